@@ -45,6 +45,8 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                      this)
     , m_recoveryLadder(recoveryLadderHost(), m_peers.devices, clock, log, this)
     , m_livenessWatchdog(livenessWatchdogHost(), m_peers.devices, m_recoveryLadder, clock, log, this)
+    , m_classifierSupervisor(classifierSupervisorHost(), m_peers.classifier, m_classifierSilence, m_peers.devices,
+                             settings, clock, log, this)
 {
     auto &queries = m_peers.devices.queries();
     m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
@@ -207,6 +209,22 @@ TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
         handleInputRouteChange(trigger, force);
     };
     host.ambientStateLabel = [this] { return ambientStateDebugLabel(); };
+    return host;
+}
+
+SoundClassifierSupervisor::Host LiveAmbientListener::classifierSupervisorHost()
+{
+    SoundClassifierSupervisor::Host host;
+    host.engineGeneration = [this] { return m_engineGeneration; };
+    host.listensOn = [this](quint64 generation) {
+        return m_state.kind() == AmbientListenerState::Kind::listening && isCurrentEngineGeneration(generation);
+    };
+    host.captureFormat = [this] { return m_captureRing.format(); };
+    host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
+    host.publishGateSource = [this](SpeechGateSource source) { publishSpeechGate(source, 0, std::nullopt); };
+    host.resetGateDiagnostics = [this] { resetVADGateDiagnostics(); };
+    host.rebuildEngine = [this](const QString &trigger) { handleInputRouteChange(trigger, true); };
+    host.memorySnapshot = m_peers.memorySnapshot;
     return host;
 }
 

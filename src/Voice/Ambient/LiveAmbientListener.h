@@ -16,6 +16,7 @@
 #include "Voice/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Ambient/OffMainClassifierVADState.h"
 #include "Voice/Ambient/ScopedHeadsetProbe.h"
+#include "Voice/Ambient/SoundClassifierSupervisor.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/Ambient/SpeechGateSource.h"
 #include "Voice/Ambient/SpeechGateStateMachine.h"
@@ -131,16 +132,6 @@ public:
         bool forceRestart = false;
     };
 
-    // Where the classifier's supervision stands.
-    struct ClassifierSupervision {
-        bool rmsFallbackAllowed = false;
-        std::optional<QDateTime> startedAt;
-        qint64 consecutiveRestartFailures = 0;
-        qint64 tier1FailureCount = 0;
-        QDateTime tier1WindowStartedAt;
-        QDateTime lastStaleRestartAt;
-        QDateTime lastTier2RebuildAt;
-    };
     // What the per-buffer gate knows of one buffer when it writes the classifier health snapshot.
     struct GateBufferFacts {
         SpeechGateSource source = SpeechGateSource::off;
@@ -169,10 +160,6 @@ public:
     static constexpr int maxTransientRetries = 3;
     static constexpr qint64 startNoopLogSpacingMs = 10000;
     static constexpr qint64 memorySoftRestartGraceMs = 5000;
-    static constexpr qint64 classifierStartDelayMs = 50;
-    static constexpr std::array<double, 5> soundClassifierBackoffSchedule{10, 20, 40, 80, 120};
-    static constexpr double classifierTier1WindowSeconds = 60;
-    static constexpr double classifierTier2SpacingSeconds = 60;
     static constexpr double gateDiagnosticSpacingSeconds = 10;
     static constexpr qint64 classifierFreshnessLimitMs = 8000;
     static constexpr double classifierFreshnessLimitSeconds = 8.0;
@@ -181,7 +168,6 @@ public:
     static constexpr int maxPendingAnalyzeCount = 2;
     static constexpr double warmupPushedSecondsLimit = 5.0;
     static constexpr double warmupWallSecondsLimit = 12.0;
-    static constexpr qint64 classifierFailureCeiling = 5;
 
     LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
                         SettingsStore &settings, Clock &clock, EventLog &log, QObject *parent = nullptr);
@@ -286,20 +272,9 @@ public:
     [[nodiscard]] MicRecoveryLadder &recoveryLadder() { return m_recoveryLadder; }
     [[nodiscard]] const MicRecoveryLadder &recoveryLadder() const { return m_recoveryLadder; }
 
-    // The classifier's life inside the listener (LiveAmbientListenerClassifier.cpp), driven by the
-    // captures and the per-buffer gate. The back-off after n failed starts: 10, 20, 40, 80 and
-    // from the fifth on 120 s; 10 s without failures.
-    [[nodiscard]] static double backoffInterval(qint64 failureCount);
-    // Starts the classifier at once on the hardware-layer capture; whether it runs.
-    bool engageAppleSoundClassifier(const AudioFormat &inputFormat, const QString &reason);
-    // A stopped classifier is started again once its back-off has passed, up to the fifth failure.
-    void retryStoppedSoundClassifierIfNeeded(const QDateTime &now, const QString &reason);
-    // A running classifier whose results went stale is restarted, and after three restarts within
-    // 60 s the engine is rebuilt (at most once per 60 s). `resultAge` in seconds.
-    void recoverStaleSoundClassifierIfNeeded(const QDateTime &now, std::optional<double> resultAge);
-    // Fresh results flow again: the failure counters start over.
-    void noteClassifierFirstResultRecovered();
-    [[nodiscard]] ClassifierSupervision classifierSupervision() const;
+    // The classifier's supervision.
+    [[nodiscard]] SoundClassifierSupervisor &classifierSupervisor() { return m_classifierSupervisor; }
+    [[nodiscard]] const SoundClassifierSupervisor &classifierSupervisor() const { return m_classifierSupervisor; }
 
     // The gate's publication and diagnostics (LiveAmbientListenerGateDiagnostics.cpp). The
     // published source, confidence (held to 0…1) and class change only when one of them differs.
@@ -502,7 +477,6 @@ private:
     // Joined by the classifier's supervision, the hardware-layer source and the speech gate
     // (LiveAmbientListenerPeers.cpp).
     void handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &outputUID);
-    void scheduleSoundClassifierStart(const AudioFormat &inputFormat, const QString &reason, quint64 generation);
     void startWithHALCaptureSource();
     void stopHALCaptureSource(const QString &reason);
     void handleHALDeadStreamDetected();
@@ -558,14 +532,7 @@ private:
                                       const QDateTime &now, bool &escalated);
     GateVerdict loudnessDecision(float db, float effectiveFloorDb) const;
 
-    // The classifier's start paths (LiveAmbientListenerClassifier.cpp).
-    void runDeferredSoundClassifierStart(const AudioFormat &inputFormat, const QString &reason, quint64 generation);
-    // Suspended by the safety setting: the classifier stays stopped and the gate runs on the
-    // Bluetooth gate or is held closed; whether the route uses Bluetooth.
-    bool holdClassifierSuspended(const QString &reason, bool builtInMicSource);
-    // The classifier runs: its source is published and its raw results come to this listener.
-    void engageClassifierStarted(const AudioFormat &inputFormat, const QString &reason, bool builtInMicSource);
-    void logClassifierStartFailure(const AudioFormat &inputFormat, const QString &reason);
+    [[nodiscard]] SoundClassifierSupervisor::Host classifierSupervisorHost();
     void logAmbientConsole(const QString &line);
     // A raw result of the classifier ended speech; called on the classifier-silence queue.
     void onClassifierSilenceFired(const OffMainClassifierVADState::Fire &fire);
@@ -600,15 +567,8 @@ private:
     // Read by the capture threads for every buffer.
     std::atomic<bool> m_suspendSoundAnalysis{false};
     MicDiagnosticsSnapshot m_lastMicDiagnosticsSnapshot;
-    bool m_soundClassifierRMSFallbackAllowed = false;
-    std::optional<QDateTime> m_soundClassifierStartedAt;
     QString m_lastVADGateDiagnosticReason;
     QDateTime m_lastVADGateDiagnosticLogAt;
-    qint64 m_classifierTier1FailureCount = 0;
-    QDateTime m_classifierTier1WindowStartedAt;
-    QDateTime m_lastClassifierTier2RebuildAt;
-    QDateTime m_lastSoundClassifierStaleRestartAt;
-    qint64 m_consecutiveClassifierRestartFailures = 0;
     QDateTime m_lastClassifierHealthDumpAt;
     UtteranceCaptureRing m_captureRing;
     LocalBluetoothSpeechGate m_localBluetoothGate;
@@ -692,4 +652,5 @@ private:
     ScopedHeadsetProbe m_headsetProbe;
     MicRecoveryLadder m_recoveryLadder;
     TapLivenessWatchdog m_livenessWatchdog;
+    SoundClassifierSupervisor m_classifierSupervisor;
 };

@@ -36,6 +36,11 @@ qint64 diagnosticAgeMs(std::optional<double> seconds)
 }
 }
 
+void LiveAmbientListener::logAmbientConsole(const QString &line)
+{
+    qCInfo(lcVoice).noquote() << line;
+}
+
 void LiveAmbientListener::publishSpeechGate(SpeechGateSource source, float confidence,
                                             const std::optional<QString> &topNonSpeech)
 {
@@ -67,6 +72,7 @@ void LiveAmbientListener::logVADGateDiagnosticIfNeeded(const QString &reason, co
         return;
     m_lastVADGateDiagnosticReason = reason;
     m_lastVADGateDiagnosticLogAt = now;
+    const SoundClassifierSupervisor::State &supervision = m_classifierSupervisor.state();
     QVariantMap payload{
         {u"step"_s, u"vad_gate_diagnostic"_s},
         {u"reason"_s, reason},
@@ -79,10 +85,10 @@ void LiveAmbientListener::logVADGateDiagnosticIfNeeded(const QString &reason, co
         {u"classifier_has_first_result"_s, m_peers.classifier.hasFirstResult()},
         {u"speech_gate_source"_s, SpeechGateSources::rawValue(m_speechGateSource)},
         {u"speech_gate_confidence"_s, m_speechGateConfidence},
-        {u"rms_fallback_allowed"_s, m_soundClassifierRMSFallbackAllowed},
+        {u"rms_fallback_allowed"_s, supervision.rmsFallbackAllowed},
     };
-    if (m_soundClassifierStartedAt)
-        payload.insert(u"classifier_started_age_ms"_s, EngineBringUp::elapsedMs(*m_soundClassifierStartedAt, m_clock.now()));
+    if (supervision.startedAt)
+        payload.insert(u"classifier_started_age_ms"_s, EngineBringUp::elapsedMs(*supervision.startedAt, m_clock.now()));
     if (classifierResultAge)
         payload.insert(u"classifier_result_age_ms"_s, diagnosticAgeMs(classifierResultAge));
     if (const auto top = m_peers.classifier.topNonSpeechClass())
@@ -113,8 +119,9 @@ void LiveAmbientListener::logClassifierHealthSnapshotIfNeeded(const GateBufferFa
     m_lastClassifierHealthDumpAt = now;
     SoundClassifier &classifier = m_peers.classifier;
     const int pending = classifier.pendingAnalyzeCountSnapshot();
-    const qint64 sinceTier2 = m_lastClassifierTier2RebuildAt.isValid() ? m_lastClassifierTier2RebuildAt.msecsTo(now)
-                                                                      : std::numeric_limits<qint64>::max();
+    const SoundClassifierSupervisor::State &supervision = m_classifierSupervisor.state();
+    const qint64 sinceTier2 = supervision.lastTier2RebuildAt.isValid() ? supervision.lastTier2RebuildAt.msecsTo(now)
+                                                                       : std::numeric_limits<qint64>::max();
     const QVariantMap payload{
         {u"step"_s, u"vad_classifier_health_snapshot"_s},
         {u"gate_source"_s, SpeechGateSources::rawValue(facts.source)},
@@ -129,17 +136,17 @@ void LiveAmbientListener::logClassifierHealthSnapshotIfNeeded(const GateBufferFa
         {u"ane_saturated"_s, pending >= 2},
         {u"pushed_audio_seconds"_s, classifier.pushedAudioSeconds()},
         {u"wall_clock_since_classifier_start_ms"_s,
-         m_soundClassifierStartedAt ? m_soundClassifierStartedAt->msecsTo(now) : qint64(-1)},
-        {u"consecutive_restart_failures"_s, m_consecutiveClassifierRestartFailures},
-        {u"tier1_failure_count"_s, m_classifierTier1FailureCount},
+         supervision.startedAt ? supervision.startedAt->msecsTo(now) : qint64(-1)},
+        {u"consecutive_restart_failures"_s, supervision.consecutiveRestartFailures},
+        {u"tier1_failure_count"_s, supervision.tier1FailureCount},
         {u"ms_since_last_tier2_rebuild"_s, sinceTier2},
-        {u"rms_fallback_allowed"_s, m_soundClassifierRMSFallbackAllowed},
+        {u"rms_fallback_allowed"_s, supervision.rmsFallbackAllowed},
         {u"rms_fallback_user_enabled"_s, m_settings.get(AmbientListenerSettings::rmsFallbackEnabled)},
         {u"speech_confidence"_s, classifier.speechConfidence()},
         {u"speech_threshold"_s, AmbientListenerSettings::classifierSpeechThreshold(m_settings)},
         {u"dbfs"_s, facts.db},
         {u"effective_voiced_floor_db"_s, effectiveVoicedFloorDb()},
-        {u"next_retry_seconds"_s, backoffInterval(m_consecutiveClassifierRestartFailures)},
+        {u"next_retry_seconds"_s, SoundClassifierSupervisor::backoffInterval(supervision.consecutiveRestartFailures)},
         {u"apple_sound_analysis_suspended"_s, facts.analysisSuspended},
         {u"ambient_state"_s, ambientStateDebugLabel()},
     };

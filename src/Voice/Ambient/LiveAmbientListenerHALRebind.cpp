@@ -233,11 +233,10 @@ void LiveAmbientListener::resetHALContinuityAfterRebind(const QString &reason, A
     m_adaptiveNoiseSampleCount = 0;
     m_gateStates.resetRuns();
     publishLevel(0, SpeechGateLevels::restingDbFS);
-    m_soundClassifierRMSFallbackAllowed = false;
-    m_soundClassifierStartedAt.reset();
+    m_classifierSupervisor.forgetStart();
     m_halRebindAudioQuarantineUntil = m_clock.now().addMSecs(halRebindAudioQuarantineMs);
     m_peers.classifier.stop();
-    engageAppleSoundClassifier(BuiltInMicCaptureService::format16kMono(), u"hal_rebind_"_s + reason);
+    m_classifierSupervisor.engageOnHardwareLayer(BuiltInMicCaptureService::format16kMono(), u"hal_rebind_"_s + reason);
     logHAL(EventKind::gateDrop, u"ambient_hal_rebind_continuity_reset"_s, u"HAL rebind reset ambient verifier continuity"_s,
            {{u"reason"_s, reason},
             {u"force"_s, force},

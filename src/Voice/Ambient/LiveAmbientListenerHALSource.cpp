@@ -178,7 +178,7 @@ void LiveAmbientListener::startWithHALCaptureSource()
     cancelTimer(m_builtInStartRetryTimer);
     m_builtInStartRetryCount = 0;
     Q_EMIT audioFormatChanged(format);
-    engageAppleSoundClassifier(format, u"hal_capture_source"_s);
+    m_classifierSupervisor.engageOnHardwareLayer(format, u"hal_capture_source"_s);
     enableSileroIfNeeded();
     m_lastTapFrameProcessedAt = now;
     logHAL(EventKind::perfStep, u"ambient_builtin_mic_started"_s,

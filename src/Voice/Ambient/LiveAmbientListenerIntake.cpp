@@ -131,7 +131,7 @@ void LiveAmbientListener::startViaBus()
         m_captureRing.adoptFormat(*format);
         Q_EMIT audioFormatChanged(*format);
         // The bus road needs the classifier as much as the engine road does.
-        scheduleSoundClassifierStart(*format, u"ambient_bus_attached"_s, m_engineGeneration);
+        m_classifierSupervisor.scheduleStart(*format, u"ambient_bus_attached"_s, m_engineGeneration);
     }
     enableSileroIfNeeded();
     m_log.log(EventKind::perfStep, u"Ambient listener attached to AudioInputBusService"_s, {},

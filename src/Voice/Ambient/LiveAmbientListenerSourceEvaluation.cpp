@@ -72,12 +72,12 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
     const bool suspended = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
     if (suspended && classifier.isRunning()) {
         classifier.stop();
-        m_soundClassifierRMSFallbackAllowed = false;
-        m_soundClassifierStartedAt.reset();
+        m_classifierSupervisor.forgetStart();
     }
     const float threshold = m_gateStates.speechThreshold();
     const float confidence = classifier.speechConfidence();
 
+    const SoundClassifierSupervisor::State &supervision = m_classifierSupervisor.state();
     ClassifierStatus status;
     status.producedFirst = classifier.hasFirstResult() || classifier.hasProducedFirstResult();
     if (const auto resultAt = classifier.lastProducedResultUpdatedAt())
@@ -86,10 +86,10 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
         && *status.resultAge <= classifierFreshnessLimitSeconds;
     status.stale = !suspended && classifier.isRunning() && status.producedFirst && !status.fresh;
     status.pushed = classifier.pushedAudioSeconds();
-    status.wall = m_soundClassifierStartedAt ? double(m_soundClassifierStartedAt->msecsTo(now)) / 1000.0 : 0.0;
+    status.wall = supervision.startedAt ? double(supervision.startedAt->msecsTo(now)) / 1000.0 : 0.0;
     status.warmupTimedOut = !suspended && classifier.isRunning() && !status.producedFirst
         && (status.pushed >= warmupPushedSecondsLimit || status.wall >= warmupWallSecondsLimit);
-    status.stopped = !suspended && !classifier.isRunning() && m_soundClassifierStartedAt.has_value();
+    status.stopped = !suspended && !classifier.isRunning() && supervision.startedAt.has_value();
     status.liveAndFresh = classifier.isRunning() && status.fresh;
 
     if (status.liveAndFresh) {
@@ -97,8 +97,8 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
         const bool pauseHold = isPauseLikeNonSpeechClass(top) && m_gateStates.recentlyVoiced(now);
         const bool speech = m_gateStates.confirmClassifierSpeech(
             (confidence >= threshold || pauseHold) && level.db >= bareFloorDb, confidence);
-        if (m_classifierTier1FailureCount > 0 || m_consecutiveClassifierRestartFailures > 0)
-            noteClassifierFirstResultRecovered();
+        if (supervision.tier1FailureCount > 0 || supervision.consecutiveRestartFailures > 0)
+            m_classifierSupervisor.noteFirstResultRecovered();
         publishSpeechGate(SpeechGateSource::appleSoundAnalysis, confidence, top);
         if (!m_lastVADGateDiagnosticReason.isEmpty())
             resetVADGateDiagnostics();
@@ -164,8 +164,8 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
                            {u"db"_s, double(level.db)}});
             }
         } else {
-            recoverStaleSoundClassifierIfNeeded(now, status.resultAge);
-            if (m_soundClassifierRMSFallbackAllowed)
+            m_classifierSupervisor.recoverStaleIfNeeded(now, status.resultAge);
+            if (supervision.rmsFallbackAllowed)
                 verdict = loudnessDecision(level.db, effectiveFloorDb);
         }
     } else if (status.warmupTimedOut) {
@@ -182,64 +182,26 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
                            {u"max_pending_analyze_count"_s, maxPendingAnalyzeCount},
                            {u"wall_clock_since_start_ms"_s, truncatedMs(status.wall)}});
             }
-        } else if (m_consecutiveClassifierRestartFailures >= classifierFailureCeiling) {
+        } else if (supervision.consecutiveRestartFailures >= SoundClassifierSupervisor::failureCeiling) {
             if (secondsSinceStamp(m_lastVADGateDiagnosticLogAt, now) >= 10.0) {
                 m_lastVADGateDiagnosticLogAt = now;
-                m_log.log(EventKind::gateDrop, u"VAD: warmup_timeout suppressed — failure ceiling reached, holding gate"_s, {},
+                m_log.log(EventKind::gateDrop,
+                          u"VAD: warmup_timeout suppressed — failure ceiling reached, holding gate"_s, {},
                           {{u"step"_s, u"vad_classifier_warmup_timeout_skipped_ceiling"_s},
-                           {u"consecutive_failures"_s, m_consecutiveClassifierRestartFailures},
-                           {u"ceiling"_s, classifierFailureCeiling},
+                           {u"consecutive_failures"_s, supervision.consecutiveRestartFailures},
+                           {u"ceiling"_s, SoundClassifierSupervisor::failureCeiling},
                            {u"trigger_kind"_s, triggerKind}});
             }
         } else {
-            ++m_consecutiveClassifierRestartFailures;
-            if (secondsSinceStamp(m_classifierTier1WindowStartedAt, now) >= classifierTier1WindowSeconds) {
-                m_classifierTier1WindowStartedAt = now;
-                m_classifierTier1FailureCount = 0;
-            }
-            ++m_classifierTier1FailureCount;
-            const QVariantMap common{{u"trigger_kind"_s, triggerKind},
-                                     {u"pushed_audio_seconds"_s, status.pushed},
-                                     {u"pending_analyze_count"_s, pending},
-                                     {u"wall_clock_since_start_ms"_s, truncatedMs(status.wall)},
-                                     {u"consecutive_failures"_s, m_consecutiveClassifierRestartFailures}};
-            if (m_classifierTier1FailureCount >= 4
-                && secondsSinceStamp(m_lastClassifierTier2RebuildAt, now) >= classifierTier2SpacingSeconds) {
-                m_lastClassifierTier2RebuildAt = now;
-                m_classifierTier1FailureCount = 0;
-                m_classifierTier1WindowStartedAt = now;
-                m_soundClassifierRMSFallbackAllowed = false;
-                m_soundClassifierStartedAt.reset();
-                classifier.stop();
-                QVariantMap payload = common;
-                payload.insert(u"step"_s, u"vad_classifier_warmup_tier2_engine_rebuild"_s);
-                // The count the rebuild follows, as every report of it names it.
-                payload.insert(u"tier1_failure_count"_s, 3);
-                m_log.log(EventKind::gateDrop, u"VAD: warmup timeouts exhausted — escalating to engine rebuild (tier 2)"_s,
-                          {}, payload);
-                handleInputRouteChange(u"classifier_warmup_tier2_recovery"_s, true);
+            if (m_classifierSupervisor.escalateWarmupTimeout(now, triggerKind, status.pushed, pending, status.wall))
                 return std::nullopt;
-            }
-            m_lastSoundClassifierStaleRestartAt = now;
-            m_soundClassifierRMSFallbackAllowed = true;
-            m_soundClassifierStartedAt.reset();
-            classifier.stopForRecovery(
-                QCoreApplication::translate("SoundClassifier", "Voice detection recovery pending"));
-            QVariantMap payload = common;
-            payload.insert(u"step"_s, u"vad_classifier_warmup_timeout_backoff"_s);
-            payload.insert(u"tier1_failure_count"_s, m_classifierTier1FailureCount);
-            payload.insert(u"next_retry_seconds"_s, backoffInterval(m_consecutiveClassifierRestartFailures));
-            m_log.log(EventKind::gateDrop,
-                      u"VAD: classifier warmup timeout — %1 (pushed %2s of audio, no first result)"_s.arg(triggerKind).arg(
-                          status.pushed, 0, 'f', 1),
-                      {}, payload);
             verdict = loudnessDecision(level.db, effectiveFloorDb);
         }
     } else if (status.stopped) {
-        retryStoppedSoundClassifierIfNeeded(now, u"classifier_stopped_after_start"_s);
+        m_classifierSupervisor.retryStoppedIfNeeded(now, u"classifier_stopped_after_start"_s);
         verdict = loudnessDecision(level.db, effectiveFloorDb);
-    } else if (m_soundClassifierRMSFallbackAllowed) {
-        retryStoppedSoundClassifierIfNeeded(now, u"classifier_fallback_latched"_s);
+    } else if (supervision.rmsFallbackAllowed) {
+        m_classifierSupervisor.retryStoppedIfNeeded(now, u"classifier_fallback_latched"_s);
         verdict = loudnessDecision(level.db, effectiveFloorDb);
     } else {
         // Warming up, never started, or suspended without Bluetooth: the gate stays shut quietly.
@@ -251,10 +213,10 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
     publishSpeechGate(verdict.source, verdict.confidence, std::nullopt);
 
     // The diagnostic names the state as it stands after the chain acted.
-    const bool stoppedNow = !suspended && !classifier.isRunning() && m_soundClassifierStartedAt.has_value();
+    const bool stoppedNow = !suspended && !classifier.isRunning() && supervision.startedAt.has_value();
     QString reason;
     QVariantMap extra{{u"is_voiced"_s, verdict.speech}};
-    if (stoppedNow || status.warmupTimedOut || m_soundClassifierRMSFallbackAllowed) {
+    if (stoppedNow || status.warmupTimedOut || supervision.rmsFallbackAllowed) {
         reason = stoppedNow ? u"sound_analysis_stopped_rms_fallback"_s
                             : (status.warmupTimedOut ? u"sound_analysis_warmup_timeout_rms_fallback"_s
                                                      : u"sound_analysis_init_failed_rms_fallback"_s);

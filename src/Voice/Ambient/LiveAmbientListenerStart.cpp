@@ -187,8 +187,7 @@ void LiveAmbientListener::clearGateBookkeeping()
 
 void LiveAmbientListener::resetStreamGateState()
 {
-    m_soundClassifierRMSFallbackAllowed = false;
-    m_soundClassifierStartedAt.reset();
+    m_classifierSupervisor.forgetStart();
     m_lastVADGateDiagnosticReason.clear();
     m_lastVADGateDiagnosticLogAt = QDateTime();
     m_adaptiveNoiseFloorDb = -70;

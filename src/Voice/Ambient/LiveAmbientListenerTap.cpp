@@ -151,7 +151,7 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
     m_inflightStartStage = u"engine_started"_s;
     logAmbientStart(u"Ambient listener engine start returned"_s, EventKind::perfStep, startID, attempt,
                     u"engine_started"_s, beganAt, {{u"engine_start_ms"_s, qint64(started.value() * 1000)}});
-    scheduleSoundClassifierStart(format, u"ambient_primary_started"_s, engineGeneration);
+    m_classifierSupervisor.scheduleStart(format, u"ambient_primary_started"_s, engineGeneration);
     co_return std::nullopt;
 }
 

@@ -36,7 +36,7 @@ private Q_SLOTS:
         QCOMPARE(health.currentHealth(), ServiceHealth::degraded(u"Starting microphone"_s));
         // The classifier starts a moment after the engine.
         QCOMPARE(rig.classifier.starts, 0);
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.classifier.starts, 1);
 
         ScriptedAudioEngine *engine = rig.engines->made.at(1);

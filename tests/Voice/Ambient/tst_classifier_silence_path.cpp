@@ -108,7 +108,7 @@ private Q_SLOTS:
         AmbientRig rig;
         rig.listener.start();
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QVERIFY(rig.classifier.hasRawResultHandler());
         rig.listener.setSilenceHysteresisOverrideMs(800);
         rig.listener.speechGateStateMachine().armClassifierSilence();

@@ -35,7 +35,7 @@ struct GateRig : AmbientRig {
             return false;
         // The gate is driven call by call, not by buffers: the silent engine is not restarted under it.
         listener.livenessWatchdog().hold();
-        clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        clock.advance(SoundClassifierSupervisor::startDelayMs);
         origin = clock.now();
         return classifier.running;
     }
@@ -312,7 +312,7 @@ private Q_SLOTS:
         const QVariantMap backoff = rig.lastPayload(u"vad_classifier_warmup_timeout_backoff"_s);
         QCOMPARE(backoff.value(u"trigger_kind"_s).toString(), trigger);
         QCOMPARE(backoff.value(u"next_retry_seconds"_s).toDouble(), 10.0);
-        QVERIFY(rig.listener.classifierSupervision().rmsFallbackAllowed);
+        QVERIFY(rig.listener.classifierSupervisor().state().rmsFallbackAllowed);
     }
 
     // Warm-up failures a minute apart back off 10, 20, 40, 80, 120 s; at five the ceiling holds the
@@ -349,7 +349,7 @@ private Q_SLOTS:
         }
         const QVariantMap rebuild = quick.lastPayload(u"vad_classifier_warmup_tier2_engine_rebuild"_s);
         QCOMPARE(rebuild.value(u"tier1_failure_count"_s).toInt(), 3);
-        QVERIFY(!quick.listener.classifierSupervision().rmsFallbackAllowed);
+        QVERIFY(!quick.listener.classifierSupervisor().state().rmsFallbackAllowed);
     }
 
     // With the fallback latched and allowed by the user, loudness judges against the floor.
@@ -392,7 +392,7 @@ private Q_SLOTS:
         rig.pump();
         rig.listener.start();
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::localBluetoothVoiceActivity);
         const QDateTime start = rig.clock.now();
         const auto verdictAt = [&](qint64 ms, float db) {

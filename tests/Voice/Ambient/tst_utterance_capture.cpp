@@ -167,7 +167,7 @@ private Q_SLOTS:
     {
         CaptureRig rig;
         QVERIFY(rig.listen());
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QString published;
         QObject::connect(&rig.listener, &AmbientListenerService::activity, &rig.listener,
                          [&](AmbientListenerService::Activity a) { published += a == AmbientListenerService::Activity::voiced ? u"V"_s : u"S"_s; });
