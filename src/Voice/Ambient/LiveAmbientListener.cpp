@@ -47,6 +47,8 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_livenessWatchdog(livenessWatchdogHost(), m_peers.devices, m_recoveryLadder, clock, log, this)
     , m_classifierSupervisor(classifierSupervisorHost(), m_peers.classifier, m_classifierSilence, m_peers.devices,
                              settings, clock, log, this)
+    , m_gateEvaluator(speechGateEvaluatorHost(), m_peers.classifier, m_classifierSupervisor, m_gateStates, settings,
+                      clock, log, this)
 {
     auto &queries = m_peers.devices.queries();
     m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
@@ -124,9 +126,9 @@ void LiveAmbientListener::refreshUserDefaultsCache()
     m_cachedVoicedFloorDb = AmbientListenerSettings::speechGateVoicedFloorDb(m_settings);
     m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(m_settings));
     m_gateStates.setSpeechThreshold(AmbientListenerSettings::classifierSpeechThreshold(m_settings));
-    m_cachedBluetoothSpeechThreshold = AmbientListenerSettings::speechThreshold(
-        m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
-        AmbientListenerSettings::bluetoothSpeechThreshold.builtIn);
+    m_gateEvaluator.setBluetoothSpeechThreshold(
+        AmbientListenerSettings::speechThreshold(m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
+                                                 AmbientListenerSettings::bluetoothSpeechThreshold.builtIn));
     m_suspendSoundAnalysis = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
 }
 
@@ -222,9 +224,25 @@ SoundClassifierSupervisor::Host LiveAmbientListener::classifierSupervisorHost()
     host.captureFormat = [this] { return m_captureRing.format(); };
     host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
     host.publishGateSource = [this](SpeechGateSource source) { publishSpeechGate(source, 0, std::nullopt); };
-    host.resetGateDiagnostics = [this] { resetVADGateDiagnostics(); };
+    host.resetGateDiagnostics = [this] { m_gateEvaluator.resetDiagnostics(); };
     host.rebuildEngine = [this](const QString &trigger) { handleInputRouteChange(trigger, true); };
     host.memorySnapshot = m_peers.memorySnapshot;
+    return host;
+}
+
+SpeechGateEvaluator::Host LiveAmbientListener::speechGateEvaluatorHost()
+{
+    SpeechGateEvaluator::Host host;
+    host.publish = [this](SpeechGateSource source, float confidence, const std::optional<QString> &top) {
+        publishSpeechGate(source, confidence, top);
+    };
+    host.publishedSource = [this] { return m_speechGateSource; };
+    host.publishedConfidence = [this] { return m_speechGateConfidence; };
+    host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
+    host.routeSignature = [this] { return localBluetoothSpeechRouteSignature(); };
+    host.effectiveVoicedFloorDb = [this] { return effectiveVoicedFloorDb(); };
+    host.ambientStateLabel = [this] { return ambientStateDebugLabel(); };
+    host.dictationIsIdle = m_peers.dictationIsIdle;
     return host;
 }
 

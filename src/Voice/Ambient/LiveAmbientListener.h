@@ -17,6 +17,7 @@
 #include "Voice/Ambient/OffMainClassifierVADState.h"
 #include "Voice/Ambient/ScopedHeadsetProbe.h"
 #include "Voice/Ambient/SoundClassifierSupervisor.h"
+#include "Voice/Ambient/SpeechGateEvaluator.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/Ambient/SpeechGateSource.h"
 #include "Voice/Ambient/SpeechGateStateMachine.h"
@@ -132,42 +133,11 @@ public:
         bool forceRestart = false;
     };
 
-    // What the per-buffer gate knows of one buffer when it writes the classifier health snapshot.
-    struct GateBufferFacts {
-        SpeechGateSource source = SpeechGateSource::off;
-        float confidence = 0;
-        // Judged on a live classifier with a fresh result: no snapshot is written.
-        bool onFreshClassifier = false;
-        std::optional<double> resultAgeSeconds;
-        float db = -70;
-        bool analysisSuspended = false;
-    };
-
-    // What the gate-source evaluation hands the state machine for one buffer.
-    struct GateVerdict {
-        bool speech = false;
-        SpeechGateSource source = SpeechGateSource::off;
-        float confidence = 0;
-        // Judged by the local Bluetooth gate: the onset is longer.
-        bool localBluetooth = false;
-        bool onFreshClassifier = false;
-        std::optional<double> resultAgeSeconds;
-        bool analysisSuspended = false;
-    };
-
     static constexpr quint32 tapBufferFrames = 8192;
     static constexpr qint64 transientRetryDelayMs = 200;
     static constexpr int maxTransientRetries = 3;
     static constexpr qint64 startNoopLogSpacingMs = 10000;
     static constexpr qint64 memorySoftRestartGraceMs = 5000;
-    static constexpr double gateDiagnosticSpacingSeconds = 10;
-    static constexpr qint64 classifierFreshnessLimitMs = 8000;
-    static constexpr double classifierFreshnessLimitSeconds = 8.0;
-    // A classifier-driven speech verdict needs the buffer at least this loud.
-    static constexpr float bareFloorDb = -75;
-    static constexpr int maxPendingAnalyzeCount = 2;
-    static constexpr double warmupPushedSecondsLimit = 5.0;
-    static constexpr double warmupWallSecondsLimit = 12.0;
 
     LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
                         SettingsStore &settings, Clock &clock, EventLog &log, QObject *parent = nullptr);
@@ -225,7 +195,6 @@ public:
 
     // The speech gate's settings as last read.
     [[nodiscard]] float voicedFloorDb() const { return m_cachedVoicedFloorDb; }
-    [[nodiscard]] float cachedBluetoothSpeechThreshold() const { return m_cachedBluetoothSpeechThreshold; }
     [[nodiscard]] float adaptiveNoiseFloorDb() const { return m_adaptiveNoiseFloorDb; }
     // The voiced and silent state machine with the Silero fusion.
     [[nodiscard]] SpeechGateStateMachine &speechGateStateMachine() { return m_gateStates; }
@@ -276,34 +245,14 @@ public:
     [[nodiscard]] SoundClassifierSupervisor &classifierSupervisor() { return m_classifierSupervisor; }
     [[nodiscard]] const SoundClassifierSupervisor &classifierSupervisor() const { return m_classifierSupervisor; }
 
-    // The gate's publication and diagnostics (LiveAmbientListenerGateDiagnostics.cpp). The
-    // published source, confidence (held to 0…1) and class change only when one of them differs.
+    // The gate's publication: the published source, confidence (held to 0…1) and class change only
+    // when one of them differs.
     void publishSpeechGate(SpeechGateSource source, float confidence, const std::optional<QString> &topNonSpeech);
-    void resetVADGateDiagnostics();
-    // At most one diagnostic per reason per 10 s; a new reason is written at once.
-    void logVADGateDiagnosticIfNeeded(const QString &reason, const QDateTime &now, float db, float speechConfidence,
-                                      std::optional<double> classifierResultAge, const QVariantMap &extra);
-    // At most one per 10 s, only while the dictation is idle and the gate is not on a fresh classifier.
-    void logClassifierHealthSnapshotIfNeeded(const GateBufferFacts &facts, const QDateTime &now);
-
-    // The gate-source evaluation of one buffer (LiveAmbientListenerSourceEvaluation.cpp): the
-    // classifier while it runs with a fresh result, the local Bluetooth gate while analysis is
-    // suspended on a Bluetooth route, else a fallback chain that holds a saturated classifier,
-    // supervises its warm-up and recovery, and judges by loudness or keeps the gate closed. None
-    // when a warm-up escalation rebuilt the engine and the buffer's processing ends.
-    std::optional<GateVerdict> evaluateSpeechGateSource(std::span<const float> mono,
-                                                        const SpeechGateLevels::Measurement &level,
-                                                        float effectiveFloorDb, const QDateTime &now);
-    // Loudness as confidence: (dB − floor + 4) / 14, held to 0…1.
-    [[nodiscard]] static float rmsFallbackScore(float db, float activeFloorDb);
-    // Breathing, coughing and the like: a pause in speech, not its end.
-    [[nodiscard]] static bool isPauseLikeNonSpeechClass(const std::optional<QString> &identifier);
-
-    // The local Bluetooth gate (LiveAmbientListenerBluetoothGate.cpp).
-    LocalSpeechScore localBluetoothSpeechScore(std::span<const float> mono, const SpeechGateLevels::Measurement &level,
-                                               float activeFloorDb, const QDateTime &now);
+    // The evaluation of each buffer and the gate's diagnostics.
+    [[nodiscard]] SpeechGateEvaluator &speechGateEvaluator() { return m_gateEvaluator; }
+    [[nodiscard]] const SpeechGateEvaluator &speechGateEvaluator() const { return m_gateEvaluator; }
+    // The route the local Bluetooth gate is calibrated for.
     [[nodiscard]] QString localBluetoothSpeechRouteSignature() const;
-    [[nodiscard]] const LocalBluetoothSpeechGate &localBluetoothGate() const { return m_localBluetoothGate; }
     // After an audio route change: forgets the gate and ends a voiced run it reported; whether
     // there was anything to reset.
     bool resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger);
@@ -525,12 +474,8 @@ private:
                                                                QString outputUID);
     [[nodiscard]] bool returnedBluetoothMicIsLive(AudioDeviceID device) const;
     void logOutputReturnRestoreAborted(const QString &step, const QString &outputUID, int attempt);
-    void resetLocalBluetoothSpeechGate();
 
-    // The source evaluation's fallback chain and its loudness decision.
-    GateVerdict evaluateFallbackChain(const SpeechGateLevels::Measurement &level, float effectiveFloorDb,
-                                      const QDateTime &now, bool &escalated);
-    GateVerdict loudnessDecision(float db, float effectiveFloorDb) const;
+    [[nodiscard]] SpeechGateEvaluator::Host speechGateEvaluatorHost();
 
     [[nodiscard]] SoundClassifierSupervisor::Host classifierSupervisorHost();
     void logAmbientConsole(const QString &line);
@@ -561,17 +506,12 @@ private:
     // Speech gate levels and settings cache.
     QDateTime m_lastLevelPublishAt;
     float m_cachedVoicedFloorDb = -42;
-    float m_cachedBluetoothSpeechThreshold = 0.55f;
     float m_adaptiveNoiseFloorDb = -70;
     int m_adaptiveNoiseSampleCount = 0;
     // Read by the capture threads for every buffer.
     std::atomic<bool> m_suspendSoundAnalysis{false};
     MicDiagnosticsSnapshot m_lastMicDiagnosticsSnapshot;
-    QString m_lastVADGateDiagnosticReason;
-    QDateTime m_lastVADGateDiagnosticLogAt;
-    QDateTime m_lastClassifierHealthDumpAt;
     UtteranceCaptureRing m_captureRing;
-    LocalBluetoothSpeechGate m_localBluetoothGate;
 
     bool m_sileroEnableInFlight = false;
 
@@ -653,4 +593,5 @@ private:
     MicRecoveryLadder m_recoveryLadder;
     TapLivenessWatchdog m_livenessWatchdog;
     SoundClassifierSupervisor m_classifierSupervisor;
+    SpeechGateEvaluator m_gateEvaluator;
 };

@@ -226,8 +226,8 @@ void LiveAmbientListener::resetHALContinuityAfterRebind(const QString &reason, A
     m_captureRing.clear();
     if (m_peers.resetSpeculativeVerifier)
         m_peers.resetSpeculativeVerifier(u"hal_rebind_"_s + reason);
-    resetLocalBluetoothSpeechGate();
-    resetVADGateDiagnostics();
+    m_gateEvaluator.resetLocalBluetoothGate();
+    m_gateEvaluator.resetDiagnostics();
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
     m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
     m_adaptiveNoiseSampleCount = 0;

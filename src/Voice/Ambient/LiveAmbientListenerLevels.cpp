@@ -63,12 +63,14 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
     if (m_gateStates.enforceVoicedSegmentCap(now))
         return;
     const float classifierConfidence = m_peers.classifier.speechConfidence();
-    const std::optional<GateVerdict> verdict = evaluateSpeechGateSource(monoSamples, level, effectiveFloor, now);
+    const std::optional<SpeechGateEvaluator::Verdict> verdict = m_gateEvaluator.evaluate(monoSamples, level,
+                                                                                         effectiveFloor, now);
     if (!verdict)
         return;
-    logClassifierHealthSnapshotIfNeeded({verdict->source, verdict->confidence, verdict->onFreshClassifier,
-                                         verdict->resultAgeSeconds, level.db, verdict->analysisSuspended},
-                                        now);
+    m_gateEvaluator.logClassifierHealthSnapshotIfNeeded({verdict->source, verdict->confidence,
+                                                         verdict->onFreshClassifier, verdict->resultAgeSeconds,
+                                                         level.db, verdict->analysisSuspended},
+                                                        now);
     m_gateStates.run(verdict->speech, verdict->localBluetooth, verdict->source, classifierConfidence, now);
 }
 

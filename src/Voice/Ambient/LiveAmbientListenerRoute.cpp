@@ -224,8 +224,7 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     unsubscribeFromConfigChange();
     retireEngine();
     m_peers.classifier.stop();
-    m_lastVADGateDiagnosticReason.clear();
-    m_lastVADGateDiagnosticLogAt = QDateTime();
+    m_gateEvaluator.resetDiagnostics();
     m_captureRing.clear();
 
     publishFormatFacts(0, 0);

@@ -188,8 +188,7 @@ void LiveAmbientListener::clearGateBookkeeping()
 void LiveAmbientListener::resetStreamGateState()
 {
     m_classifierSupervisor.forgetStart();
-    m_lastVADGateDiagnosticReason.clear();
-    m_lastVADGateDiagnosticLogAt = QDateTime();
+    m_gateEvaluator.resetDiagnostics();
     m_adaptiveNoiseFloorDb = -70;
     m_adaptiveNoiseSampleCount = 0;
     m_gateStates.forgetRuns();

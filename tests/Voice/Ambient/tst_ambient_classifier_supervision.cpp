@@ -270,7 +270,7 @@ private Q_SLOTS:
     {
         AmbientRig rig;
         const auto diagnose = [&rig](const QString &reason, const QVariantMap &extra = {}) {
-            rig.listener.logVADGateDiagnosticIfNeeded(reason, rig.clock.now(), -30, 0.5f, 2.5, extra);
+            rig.listener.speechGateEvaluator().logDiagnosticIfNeeded(reason, rig.clock.now(), -30, 0.5f, 2.5, extra);
         };
         diagnose(u"sound_analysis_stale_rms_fallback"_s, {{u"speech_gate_source"_s, u"override"_s}});
         rig.clock.advance(9900);
@@ -286,7 +286,7 @@ private Q_SLOTS:
         rig.clock.advance(1000);
         diagnose(u"sound_analysis_warmup_timeout_rms_fallback"_s);
         QCOMPARE(rig.count(u"vad_gate_diagnostic"_s), 3);
-        rig.listener.resetVADGateDiagnostics();
+        rig.listener.speechGateEvaluator().resetDiagnostics();
         diagnose(u"sound_analysis_warmup_timeout_rms_fallback"_s);
         QCOMPARE(rig.count(u"vad_gate_diagnostic"_s), 4);
 
@@ -304,23 +304,23 @@ private Q_SLOTS:
     void theHealthSnapshotIsWrittenWhileIdle()
     {
         AmbientRig rig;
-        const LiveAmbientListener::GateBufferFacts loudness{SpeechGateSource::rmsFallback, 0.2f, false, std::nullopt, -35,
-                                                            false};
+        const SpeechGateEvaluator::BufferFacts loudness{
+            SpeechGateSource::rmsFallback, 0.2f, false, std::nullopt, -35, false};
         rig.dictationIdle = false;
-        rig.listener.logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
+        rig.listener.speechGateEvaluator().logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
         rig.pump();
         QCOMPARE(rig.count(u"vad_classifier_health_snapshot"_s), 0);
 
         rig.dictationIdle = true;
-        rig.listener.logClassifierHealthSnapshotIfNeeded({SpeechGateSource::appleSoundAnalysis, 0.9f, true, 0.2, -20, false},
-                                                         rig.clock.now());
-        rig.listener.logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
+        rig.listener.speechGateEvaluator().logClassifierHealthSnapshotIfNeeded(
+            {SpeechGateSource::appleSoundAnalysis, 0.9f, true, 0.2, -20, false}, rig.clock.now());
+        rig.listener.speechGateEvaluator().logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
         QCOMPARE(rig.count(u"vad_classifier_health_snapshot"_s), 0);
         rig.pump();
         QCOMPARE(rig.count(u"vad_classifier_health_snapshot"_s), 1);
         for (int i = 0; i < 4; ++i) {
             rig.clock.advance(5000);
-            rig.listener.logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
+            rig.listener.speechGateEvaluator().logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
         }
         rig.pump();
         QCOMPARE(rig.count(u"vad_classifier_health_snapshot"_s), 3);

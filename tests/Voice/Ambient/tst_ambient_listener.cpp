@@ -344,7 +344,7 @@ private Q_SLOTS:
         rig.pump();
         const double value = key == u"nolvar.voicedFloorDb"_s ? double(rig.listener.voicedFloorDb())
             : key == u"nolvar.vad.btThreshold"_s
-            ? double(rig.listener.cachedBluetoothSpeechThreshold())
+            ? double(rig.listener.speechGateEvaluator().bluetoothSpeechThreshold())
             : rig.listener.speechGateStateMachine().silenceHysteresisSettingSeconds();
         QCOMPARE(float(value), float(cached));
     }

@@ -234,8 +234,8 @@ private Q_SLOTS:
         rig.classifier.topClass = u"breathing"_s;
         rig.classifier.confidence = .25f;
         rig.classifier.lastResultAt = rig.clock.now();
-        const auto verdict = rig.listener.evaluateSpeechGateSource({}, measuredAt(20 * std::log10(level)), -42,
-                                                                    rig.clock.now());
+        const auto verdict = rig.listener.speechGateEvaluator().evaluate({}, measuredAt(20 * std::log10(level)), -42,
+                                                                         rig.clock.now());
         QVERIFY(verdict);
         QCOMPARE(verdict->speech, speech);
     }
@@ -270,7 +270,7 @@ private Q_SLOTS:
         rig.classifier.pendingAnalyses = pending;
         rig.classifier.lastResultAt = rig.clock.now().addMSecs(-ageMs);
         const int stops = rig.classifier.stops;
-        const auto verdict = rig.listener.evaluateSpeechGateSource({}, measuredAt(-20), -42, rig.clock.now());
+        const auto verdict = rig.listener.speechGateEvaluator().evaluate({}, measuredAt(-20), -42, rig.clock.now());
         QVERIFY(verdict);
         QCOMPARE(verdict->speech, speech);
         QCOMPARE(verdict->source, source);
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QVERIFY(rig.listen());
         rig.classifier.pushedSeconds = pushed;
         rig.clock.advance(wallMs);
-        const auto verdict = rig.listener.evaluateSpeechGateSource({}, measuredAt(-20), -42, rig.clock.now());
+        const auto verdict = rig.listener.speechGateEvaluator().evaluate({}, measuredAt(-20), -42, rig.clock.now());
         QVERIFY(verdict);
         QCOMPARE(verdict->speech, false);
         if (trigger.isEmpty()) {
@@ -327,7 +327,7 @@ private Q_SLOTS:
             rig.classifier.running = true;
             rig.classifier.pushedSeconds = 5.0;
             const int stops = rig.classifier.stops;
-            QVERIFY(rig.listener.evaluateSpeechGateSource({}, measuredAt(-20), -42, rig.clock.now()));
+            QVERIFY(rig.listener.speechGateEvaluator().evaluate({}, measuredAt(-20), -42, rig.clock.now()));
             if (failure <= 5) {
                 QCOMPARE(rig.classifier.stops, stops + 1);
                 retries.append(rig.lastPayload(u"vad_classifier_warmup_timeout_backoff"_s).value(u"next_retry_seconds"_s).toDouble());
@@ -344,7 +344,8 @@ private Q_SLOTS:
             quick.clock.advance(1000);
             quick.classifier.running = true;
             quick.classifier.pushedSeconds = 5.0;
-            const auto verdict = quick.listener.evaluateSpeechGateSource({}, measuredAt(-20), -42, quick.clock.now());
+            const auto verdict = quick.listener.speechGateEvaluator().evaluate({}, measuredAt(-20), -42,
+                                                                               quick.clock.now());
             QCOMPARE(verdict.has_value(), failure < 4);
         }
         const QVariantMap rebuild = quick.lastPayload(u"vad_classifier_warmup_tier2_engine_rebuild"_s);
@@ -371,14 +372,14 @@ private Q_SLOTS:
         rig.classifier.startSucceeds = false;
         QVERIFY(!rig.listen());
         rig.settings.set(AmbientListenerSettings::rmsFallbackEnabled, true);
-        const auto verdict = rig.listener.evaluateSpeechGateSource({}, measuredAt(db), -42, rig.clock.now());
+        const auto verdict = rig.listener.speechGateEvaluator().evaluate({}, measuredAt(db), -42, rig.clock.now());
         QVERIFY(verdict);
         QCOMPARE(verdict->source, SpeechGateSource::rmsFallback);
         QCOMPARE(verdict->speech, speech);
         QVERIFY(std::abs(verdict->confidence - confidence) < 1e-4f);
 
         rig.settings.set(AmbientListenerSettings::rmsFallbackEnabled, false);
-        const auto closed = rig.listener.evaluateSpeechGateSource({}, measuredAt(db), -42, rig.clock.now());
+        const auto closed = rig.listener.speechGateEvaluator().evaluate({}, measuredAt(db), -42, rig.clock.now());
         QCOMPARE(closed->source, SpeechGateSource::off);
         QVERIFY(!closed->speech);
     }
@@ -396,17 +397,17 @@ private Q_SLOTS:
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::localBluetoothVoiceActivity);
         const QDateTime start = rig.clock.now();
         const auto verdictAt = [&](qint64 ms, float db) {
-            return rig.listener.evaluateSpeechGateSource({}, {1, 1, db}, -42, start.addMSecs(ms));
+            return rig.listener.speechGateEvaluator().evaluate({}, {1, 1, db}, -42, start.addMSecs(ms));
         };
         QVERIFY(verdictAt(0, -60)->localBluetooth);
         QVERIFY(verdictAt(700, -60)->localBluetooth);
-        QCOMPARE(rig.listener.localBluetoothGate().startedAt(), std::optional<QDateTime>(start));
+        QCOMPARE(rig.listener.speechGateEvaluator().localBluetoothGate().startedAt(), std::optional<QDateTime>(start));
         QCOMPARE(rig.listener.localBluetoothSpeechRouteSignature(), u"alsa_input.pci.analog-stereo|%1|48000|1"_s.arg(AudioTransport::builtIn));
         QVERIFY(rig.lastPayload(u"vad_gate_diagnostic"_s).contains(u"local_speech_raw_score"_s));
 
         // A route change forgets the gate and closes the run it reported.
         QVERIFY(rig.listener.resetLocalBluetoothSpeechGateForRouteChange(u"test_route"_s));
-        QVERIFY(!rig.listener.localBluetoothGate().startedAt());
+        QVERIFY(!rig.listener.speechGateEvaluator().localBluetoothGate().startedAt());
         QCOMPARE(rig.lastPayload(u"local_bluetooth_speech_gate_route_reset"_s).value(u"trigger"_s).toString(), u"test_route"_s);
         QVERIFY(!rig.listener.resetLocalBluetoothSpeechGateForRouteChange(u"again"_s));
     }
@@ -435,7 +436,7 @@ private Q_SLOTS:
         QVERIFY(rig.listener.resetLocalBluetoothSpeechGateForRouteChange(u"headset_profile"_s));
         QCOMPARE(rig.published, u"VS"_s);
         QCOMPARE(rig.lastPayload(u"local_bluetooth_speech_gate_route_reset"_s).value(u"was_voiced"_s), QVariant(true));
-        QVERIFY(!rig.listener.localBluetoothGate().startedAt());
+        QVERIFY(!rig.listener.speechGateEvaluator().localBluetoothGate().startedAt());
     }
 
     // A forced refresh that waits behind a route change in hand keeps its force when an unforced

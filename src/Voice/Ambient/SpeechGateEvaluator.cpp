@@ -1,9 +1,13 @@
-// Which source judges a buffer and what it says: the classifier while it runs with a fresh result,
-// the local Bluetooth gate while analysis is suspended on a Bluetooth route, and otherwise a chain
-// that holds a saturated classifier's last word as it ages, stops a classifier whose warm-up never
-// produced a result (and after four such failures in a minute rebuilds the engine), asks for the
-// retries of a stopped one, and judges by loudness when the user allows it or keeps the gate shut.
-#include "Voice/Ambient/LiveAmbientListener.h"
+// The fallback chain holds a saturated classifier's last word as it ages, stops a classifier whose
+// warm-up never produced a result (and after four such failures in a minute rebuilds the engine),
+// asks for the retries of a stopped one, and judges by loudness when the user allows it or keeps the
+// gate shut.
+#include "Voice/Ambient/SpeechGateEvaluator.h"
+
+#include "Core/Clock.h"
+#include "Voice/Ambient/SoundClassifierSupervisor.h"
+#include "Voice/Ambient/SpeechGateStateMachine.h"
+#include "Voice/VoiceLogging.h"
 
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
@@ -11,7 +15,6 @@
 #include "Voice/Ambient/StampAge.h"
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/SoundClassifier.h"
-#include "Voice/VAD/SileroVADService.h"
 
 #include <QCoreApplication>
 
@@ -21,11 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-qint64 truncatedMs(double seconds)
-{
-    return std::isfinite(seconds) ? qint64(std::trunc(seconds * 1000.0)) : std::numeric_limits<qint64>::max();
-}
-
 // The classifier's state as one buffer sees it.
 struct ClassifierStatus {
     bool producedFirst = false;
@@ -40,22 +38,36 @@ struct ClassifierStatus {
 };
 }
 
-float LiveAmbientListener::rmsFallbackScore(float db, float activeFloorDb)
+SpeechGateEvaluator::SpeechGateEvaluator(Host host, SoundClassifier &classifier, SoundClassifierSupervisor &supervisor,
+                                         SpeechGateStateMachine &states, SettingsStore &settings, Clock &clock,
+                                         EventLog &log, QObject *timerContext)
+    : m_host(std::move(host))
+    , m_classifier(classifier)
+    , m_supervisor(supervisor)
+    , m_states(states)
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_log(log)
+    , m_timerContext(timerContext)
+{
+}
+
+float SpeechGateEvaluator::rmsFallbackScore(float db, float activeFloorDb)
 {
     return std::clamp((db - activeFloorDb + 4) / 14, 0.0f, 1.0f);
 }
 
-bool LiveAmbientListener::isPauseLikeNonSpeechClass(const std::optional<QString> &identifier)
+bool SpeechGateEvaluator::isPauseLikeNonSpeechClass(const std::optional<QString> &identifier)
 {
-    static const QStringList pauseLike{u"breathing"_s, u"respiration"_s, u"throat_clearing"_s, u"coughing"_s,
-                                       u"sniff"_s,     u"snort"_s,       u"gasp"_s,            u"hiccup"_s,
-                                       u"lip_smack"_s, u"swallowing"_s};
+    static const QStringList pauseLike{
+        u"breathing"_s, u"respiration"_s, u"throat_clearing"_s, u"coughing"_s,  u"sniff"_s,
+        u"snort"_s,     u"gasp"_s,        u"hiccup"_s,          u"lip_smack"_s, u"swallowing"_s};
     return identifier && pauseLike.contains(*identifier);
 }
 
-LiveAmbientListener::GateVerdict LiveAmbientListener::loudnessDecision(float db, float effectiveFloorDb) const
+SpeechGateEvaluator::Verdict SpeechGateEvaluator::loudnessDecision(float db, float effectiveFloorDb) const
 {
-    GateVerdict verdict;
+    Verdict verdict;
     if (!m_settings.get(AmbientListenerSettings::rmsFallbackEnabled))
         return verdict;
     verdict.source = SpeechGateSource::rmsFallback;
@@ -64,20 +76,20 @@ LiveAmbientListener::GateVerdict LiveAmbientListener::loudnessDecision(float db,
     return verdict;
 }
 
-std::optional<LiveAmbientListener::GateVerdict>
-LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const SpeechGateLevels::Measurement &level,
-                                              float effectiveFloorDb, const QDateTime &now)
+std::optional<SpeechGateEvaluator::Verdict> SpeechGateEvaluator::evaluate(std::span<const float> mono,
+                                                                          const SpeechGateLevels::Measurement &level,
+                                                                          float effectiveFloorDb, const QDateTime &now)
 {
-    SoundClassifier &classifier = m_peers.classifier;
+    SoundClassifier &classifier = m_classifier;
     const bool suspended = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
     if (suspended && classifier.isRunning()) {
         classifier.stop();
-        m_classifierSupervisor.forgetStart();
+        m_supervisor.forgetStart();
     }
-    const float threshold = m_gateStates.speechThreshold();
+    const float threshold = m_states.speechThreshold();
     const float confidence = classifier.speechConfidence();
 
-    const SoundClassifierSupervisor::State &supervision = m_classifierSupervisor.state();
+    const SoundClassifierSupervisor::State &supervision = m_supervisor.state();
     ClassifierStatus status;
     status.producedFirst = classifier.hasFirstResult() || classifier.hasProducedFirstResult();
     if (const auto resultAt = classifier.lastProducedResultUpdatedAt())
@@ -94,50 +106,50 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
 
     if (status.liveAndFresh) {
         const std::optional<QString> top = classifier.topNonSpeechClass();
-        const bool pauseHold = isPauseLikeNonSpeechClass(top) && m_gateStates.recentlyVoiced(now);
-        const bool speech = m_gateStates.confirmClassifierSpeech(
+        const bool pauseHold = isPauseLikeNonSpeechClass(top) && m_states.recentlyVoiced(now);
+        const bool speech = m_states.confirmClassifierSpeech(
             (confidence >= threshold || pauseHold) && level.db >= bareFloorDb, confidence);
         if (supervision.tier1FailureCount > 0 || supervision.consecutiveRestartFailures > 0)
-            m_classifierSupervisor.noteFirstResultRecovered();
-        publishSpeechGate(SpeechGateSource::appleSoundAnalysis, confidence, top);
-        if (!m_lastVADGateDiagnosticReason.isEmpty())
-            resetVADGateDiagnostics();
-        return GateVerdict{speech, SpeechGateSource::appleSoundAnalysis, confidence, false, true, status.resultAge, false};
+            m_supervisor.noteFirstResultRecovered();
+        m_host.publish(SpeechGateSource::appleSoundAnalysis, confidence, top);
+        if (!m_lastDiagnosticReason.isEmpty())
+            resetDiagnostics();
+        return Verdict{speech, SpeechGateSource::appleSoundAnalysis, confidence, false, true, status.resultAge, false};
     }
 
-    if (suspended && routeUsesBluetooth()) {
+    if (suspended && m_host.routeUsesBluetooth()) {
         const LocalSpeechScore score = localBluetoothSpeechScore(mono, level, effectiveFloorDb, now);
-        const bool speech = score.score >= m_cachedBluetoothSpeechThreshold;
-        publishSpeechGate(SpeechGateSource::localBluetoothVoiceActivity, score.score, std::nullopt);
-        logVADGateDiagnosticIfNeeded(
-            u"local_bluetooth_voice_activity"_s, now, level.db, score.score, status.resultAge,
-            {{u"gate_mode"_s, u"local_bluetooth_voice_activity"_s},
-             {u"is_voiced"_s, speech},
-             {u"local_speech_threshold"_s,
-              double(AmbientListenerSettings::speechThreshold(m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
-                                                              AmbientListenerSettings::bluetoothSpeechThreshold.builtIn))},
-             {u"local_speech_score"_s, double(score.score)},
-             {u"local_speech_raw_score"_s, double(score.rawScore)},
-             {u"local_energy_score"_s, double(score.energyScore)},
-             {u"local_zcr_score"_s, double(score.zcrScore)},
-             {u"local_crest_score"_s, double(score.crestScore)},
-             {u"local_noise_floor_db"_s, double(score.noiseFloorDb)},
-             {u"local_lift_db"_s, double(score.liftDb)},
-             {u"zero_crossing_rate"_s, double(score.zeroCrossingRate)},
-             {u"crest_factor"_s, double(score.crestFactor)},
-             {u"local_calibrating"_s, score.calibrating},
-             {u"local_awaiting_usable_audio"_s, score.awaitingUsableAudio}});
-        return GateVerdict{speech, SpeechGateSource::localBluetoothVoiceActivity, score.score, true, false,
-                           status.resultAge, true};
+        const bool speech = score.score >= m_bluetoothSpeechThreshold;
+        m_host.publish(SpeechGateSource::localBluetoothVoiceActivity, score.score, std::nullopt);
+        logDiagnosticIfNeeded(u"local_bluetooth_voice_activity"_s, now, level.db, score.score, status.resultAge,
+                              {{u"gate_mode"_s, u"local_bluetooth_voice_activity"_s},
+                               {u"is_voiced"_s, speech},
+                               {u"local_speech_threshold"_s,
+                                double(AmbientListenerSettings::speechThreshold(
+                                    m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
+                                    AmbientListenerSettings::bluetoothSpeechThreshold.builtIn))},
+                               {u"local_speech_score"_s, double(score.score)},
+                               {u"local_speech_raw_score"_s, double(score.rawScore)},
+                               {u"local_energy_score"_s, double(score.energyScore)},
+                               {u"local_zcr_score"_s, double(score.zcrScore)},
+                               {u"local_crest_score"_s, double(score.crestScore)},
+                               {u"local_noise_floor_db"_s, double(score.noiseFloorDb)},
+                               {u"local_lift_db"_s, double(score.liftDb)},
+                               {u"zero_crossing_rate"_s, double(score.zeroCrossingRate)},
+                               {u"crest_factor"_s, double(score.crestFactor)},
+                               {u"local_calibrating"_s, score.calibrating},
+                               {u"local_awaiting_usable_audio"_s, score.awaitingUsableAudio}});
+        return Verdict{
+            speech, SpeechGateSource::localBluetoothVoiceActivity, score.score, true, false, status.resultAge, true};
     }
 
-    GateVerdict verdict;
+    Verdict verdict;
     verdict.resultAgeSeconds = status.resultAge;
     verdict.analysisSuspended = suspended;
     const QString triggerKind = status.wall >= warmupWallSecondsLimit && status.pushed < warmupPushedSecondsLimit
         ? u"wallclock_ceiling_tap_dead"_s
         : (classifier.pendingAnalyzeCountSnapshot() >= maxPendingAnalyzeCount ? u"ane_pending_stuck"_s
-                                                                               : u"apple_silent_after_audio_consumed"_s);
+                                                                              : u"apple_silent_after_audio_consumed"_s);
     if (status.stale) {
         const int pending = classifier.pendingAnalyzeCountSnapshot();
         if (pending >= maxPendingAnalyzeCount) {
@@ -149,10 +161,11 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
             verdict.source = SpeechGateSource::appleSoundAnalysis;
             verdict.confidence = effective;
             verdict.speech = effective >= threshold && level.db >= bareFloorDb;
-            if (secondsSinceStamp(m_lastVADGateDiagnosticLogAt, now) >= 5.0) {
-                m_lastVADGateDiagnosticLogAt = now;
+            if (secondsSinceStamp(m_lastDiagnosticLogAt, now) >= 5.0) {
+                m_lastDiagnosticLogAt = now;
                 m_log.log(EventKind::gateDrop,
-                          u"VAD: classifier stale + analyser saturated — holding gate with freshness-weighted decay"_s, {},
+                          u"VAD: classifier stale + analyser saturated — holding gate with freshness-weighted decay"_s,
+                          {},
                           {{u"step"_s, u"vad_classifier_stale_ane_saturated_tolerate"_s},
                            {u"pending_analyze_count"_s, pending},
                            {u"max_pending_analyze_count"_s, maxPendingAnalyzeCount},
@@ -164,7 +177,7 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
                            {u"db"_s, double(level.db)}});
             }
         } else {
-            m_classifierSupervisor.recoverStaleIfNeeded(now, status.resultAge);
+            m_supervisor.recoverStaleIfNeeded(now, status.resultAge);
             if (supervision.rmsFallbackAllowed)
                 verdict = loudnessDecision(level.db, effectiveFloorDb);
         }
@@ -172,10 +185,10 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
         const int pending = classifier.pendingAnalyzeCountSnapshot();
         verdict.source = SpeechGateSource::appleSoundAnalysis;
         if (pending >= maxPendingAnalyzeCount) {
-            if (secondsSinceStamp(m_lastVADGateDiagnosticLogAt, now) >= 5.0) {
-                m_lastVADGateDiagnosticLogAt = now;
-                m_log.log(EventKind::gateDrop, u"VAD: warmup_timeout suppressed — analyser saturated, holding analyzer alive"_s,
-                          {},
+            if (secondsSinceStamp(m_lastDiagnosticLogAt, now) >= 5.0) {
+                m_lastDiagnosticLogAt = now;
+                m_log.log(EventKind::gateDrop,
+                          u"VAD: warmup_timeout suppressed — analyser saturated, holding analyzer alive"_s, {},
                           {{u"step"_s, u"vad_classifier_warmup_timeout_skipped_ane_saturated"_s},
                            {u"pushed_audio_seconds"_s, status.pushed},
                            {u"pending_analyze_count"_s, pending},
@@ -183,8 +196,8 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
                            {u"wall_clock_since_start_ms"_s, truncatedMs(status.wall)}});
             }
         } else if (supervision.consecutiveRestartFailures >= SoundClassifierSupervisor::failureCeiling) {
-            if (secondsSinceStamp(m_lastVADGateDiagnosticLogAt, now) >= 10.0) {
-                m_lastVADGateDiagnosticLogAt = now;
+            if (secondsSinceStamp(m_lastDiagnosticLogAt, now) >= 10.0) {
+                m_lastDiagnosticLogAt = now;
                 m_log.log(EventKind::gateDrop,
                           u"VAD: warmup_timeout suppressed — failure ceiling reached, holding gate"_s, {},
                           {{u"step"_s, u"vad_classifier_warmup_timeout_skipped_ceiling"_s},
@@ -193,24 +206,24 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
                            {u"trigger_kind"_s, triggerKind}});
             }
         } else {
-            if (m_classifierSupervisor.escalateWarmupTimeout(now, triggerKind, status.pushed, pending, status.wall))
+            if (m_supervisor.escalateWarmupTimeout(now, triggerKind, status.pushed, pending, status.wall))
                 return std::nullopt;
             verdict = loudnessDecision(level.db, effectiveFloorDb);
         }
     } else if (status.stopped) {
-        m_classifierSupervisor.retryStoppedIfNeeded(now, u"classifier_stopped_after_start"_s);
+        m_supervisor.retryStoppedIfNeeded(now, u"classifier_stopped_after_start"_s);
         verdict = loudnessDecision(level.db, effectiveFloorDb);
     } else if (supervision.rmsFallbackAllowed) {
-        m_classifierSupervisor.retryStoppedIfNeeded(now, u"classifier_fallback_latched"_s);
+        m_supervisor.retryStoppedIfNeeded(now, u"classifier_fallback_latched"_s);
         verdict = loudnessDecision(level.db, effectiveFloorDb);
     } else {
         // Warming up, never started, or suspended without Bluetooth: the gate stays shut quietly.
-        publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-        return GateVerdict{false, SpeechGateSource::off, 0, false, false, status.resultAge, suspended};
+        m_host.publish(SpeechGateSource::off, 0, std::nullopt);
+        return Verdict{false, SpeechGateSource::off, 0, false, false, status.resultAge, suspended};
     }
     verdict.resultAgeSeconds = status.resultAge;
     verdict.analysisSuspended = suspended;
-    publishSpeechGate(verdict.source, verdict.confidence, std::nullopt);
+    m_host.publish(verdict.source, verdict.confidence, std::nullopt);
 
     // The diagnostic names the state as it stands after the chain acted.
     const bool stoppedNow = !suspended && !classifier.isRunning() && supervision.startedAt.has_value();
@@ -232,6 +245,26 @@ LiveAmbientListener::evaluateSpeechGateSource(std::span<const float> mono, const
         extra.insert(u"ane_saturated"_s, saturated);
     }
     if (!reason.isEmpty())
-        logVADGateDiagnosticIfNeeded(reason, now, level.db, confidence, status.resultAge, extra);
+        logDiagnosticIfNeeded(reason, now, level.db, confidence, status.resultAge, extra);
     return verdict;
+}
+
+LocalSpeechScore SpeechGateEvaluator::localBluetoothSpeechScore(std::span<const float> mono,
+                                                                const SpeechGateLevels::Measurement &level,
+                                                                float activeFloorDb, const QDateTime &now)
+{
+    const float threshold = AmbientListenerSettings::speechThreshold(
+        m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
+        AmbientListenerSettings::bluetoothSpeechThreshold.builtIn);
+    const QString signature = m_host.routeSignature();
+    std::optional<QString> previous;
+    const LocalSpeechScore score = m_localBluetoothGate.score(
+        {mono, level.db, level.rms, level.peak, activeFloorDb, now},
+        {signature, threshold, m_states.lastEvent() == SpeechGateStateMachine::Activity::voiced}, &previous);
+    if (previous) {
+        qCInfo(lcVoice).noquote()
+            << (u"[NolvarVAD] gate=local_bluetooth reset=route_signature_changed previous=%1 current=%2"_s.arg(
+                   *previous, signature));
+    }
+    return score;
 }
