@@ -192,9 +192,7 @@ TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
 {
     TapLivenessWatchdog::Host host;
     host.engineGeneration = [this] { return m_engineGeneration; };
-    host.listensOn = [this](quint64 generation) {
-        return m_state.kind() == AmbientListenerState::Kind::listening && isCurrentEngineGeneration(generation);
-    };
+    host.listensOn = [this](quint64 generation) { return listensOn(generation); };
     host.lastTapFrameProcessedAt = [this] { return m_lastTapFrameProcessedAt; };
     host.listeningStartedAt = [this] { return m_listeningStartedAt; };
     host.usingHardwareLayer = [this] { return m_usingHALCaptureSource; };
@@ -218,9 +216,7 @@ SoundClassifierSupervisor::Host LiveAmbientListener::classifierSupervisorHost()
 {
     SoundClassifierSupervisor::Host host;
     host.engineGeneration = [this] { return m_engineGeneration; };
-    host.listensOn = [this](quint64 generation) {
-        return m_state.kind() == AmbientListenerState::Kind::listening && isCurrentEngineGeneration(generation);
-    };
+    host.listensOn = [this](quint64 generation) { return listensOn(generation); };
     host.captureFormat = [this] { return m_captureRing.format(); };
     host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
     host.publishGateSource = [this](SpeechGateSource source) { publishSpeechGate(source, 0, std::nullopt); };

@@ -346,6 +346,11 @@ private:
     // Engine generation and its observer.
     quint64 advanceEngineGeneration();
     [[nodiscard]] bool isCurrentEngineGeneration(quint64 generation) const { return generation == m_engineGeneration; }
+    // Listening on the engine of `generation`.
+    [[nodiscard]] bool listensOn(quint64 generation) const
+    {
+        return m_state.kind() == AmbientListenerState::Kind::listening && isCurrentEngineGeneration(generation);
+    }
     void subscribeToConfigChange();
     void unsubscribeFromConfigChange();
     void installObservers();
