@@ -135,9 +135,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        QCOMPARE(
-            RecentDictationsModel::headerLabel(key, u"2024-05-03"_s, u"2024-05-02"_s, UserCalendar(QTimeZone::utc())),
-            expected);
+        QCOMPARE(RecentDictationsModel::headerLabel(key, u"2024-05-03"_s, u"2024-05-02"_s, UserCalendar(QTimeZone::utc())),
+                 expected);
     }
 
     void listsTheNewest80()

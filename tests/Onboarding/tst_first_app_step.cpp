@@ -115,9 +115,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("expected");
         // Chrome, Slack, Mail and VS Code of the priority list by their Linux desktop ids.
-        const QStringList all{
-            u"google-chrome"_s,    u"slack"_s,          u"org.gnome.Evolution"_s, u"code"_s, u"org.example.alpha"_s,
-            u"org.example.Beta"_s, u"org.example.zed"_s};
+        const QStringList all{u"google-chrome"_s, u"slack"_s, u"org.gnome.Evolution"_s, u"code"_s,
+                              u"org.example.alpha"_s, u"org.example.Beta"_s, u"org.example.zed"_s};
         QTest::newRow("no search") << QString() << all;
         QTest::newRow("blanks only") << u"   "_s << all;
         QTest::newRow("name in capitals") << u"SLACK"_s << QStringList{u"slack"_s};

@@ -147,8 +147,7 @@ private:
     Reading read(const QString &service)
     {
         const QJsonObject json = QJsonDocument::fromJson(runReader({u"menu"_s, service})).object();
-        return {json.value(u"tooltip"_s).toString(), json.value(u"icon_sum"_s).toInteger(),
-                json.value(u"menu"_s).toObject()};
+        return {json.value(u"tooltip"_s).toString(), json.value(u"icon_sum"_s).toInteger(), json.value(u"menu"_s).toObject()};
     }
 
     QProcess m_watcher;

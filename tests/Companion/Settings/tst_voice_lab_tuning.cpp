@@ -399,18 +399,17 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("secondsAgo");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("before any fire") << 0 << 0 << QString() << qint64(0) << QStringList();
-        QTest::newRow("one acoustic fire")
-            << 1 << 0 << u"acoustic"_s << qint64(5) << QStringList{u"Sound model|1 fires \u00b7 5s ago|*"_s};
+        QTest::newRow("one acoustic fire") << 1 << 0 << u"acoustic"_s << qint64(5)
+                                           << QStringList{u"Sound model|1 fires \u00b7 5s ago|*"_s};
         QTest::newRow("speech lane last, a minute ago")
             << 2 << 3 << u"sfspeech"_s << qint64(75)
             << QStringList{u"Sound model|2 fires|"_s, u"SF|3 fires \u00b7 1m ago|*"_s};
         // The lane's own label names no line: counted, but dated nowhere.
-        QTest::newRow("second-generation label")
-            << 1 << 0 << u"acoustic_v2"_s << qint64(5) << QStringList{u"Sound model|1 fires|"_s};
-        QTest::newRow("clock moved back")
-            << 0 << 1 << u"sfspeech"_s << qint64(-30) << QStringList{u"SF|1 fires \u00b7 0s ago|*"_s};
-        QTest::newRow("a day") << 0 << 1 << u"sfspeech"_s << qint64(86400)
-                               << QStringList{u"SF|1 fires \u00b7 1d ago|*"_s};
+        QTest::newRow("second-generation label") << 1 << 0 << u"acoustic_v2"_s << qint64(5)
+                                                 << QStringList{u"Sound model|1 fires|"_s};
+        QTest::newRow("clock moved back") << 0 << 1 << u"sfspeech"_s << qint64(-30)
+                                          << QStringList{u"SF|1 fires \u00b7 0s ago|*"_s};
+        QTest::newRow("a day") << 0 << 1 << u"sfspeech"_s << qint64(86400) << QStringList{u"SF|1 fires \u00b7 1d ago|*"_s};
     }
     void engineLinesCountFiresAndDateTheLatest()
     {
