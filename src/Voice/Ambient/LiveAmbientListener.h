@@ -1,7 +1,8 @@
 // The always-open ambient microphone: its own audio engine per start attempt, brought up under
 // time limits and committed only when still current; every captured buffer published and measured;
-// its state, levels, format and health. Route, wake, recovery, the hardware-layer and bus sources,
-// the speech gate's decisions and utterance capture join it through the members marked below.
+// its state, levels, format and health. Route and wake handling and the hardware-layer and bus
+// sources are its own; the speech gate, the classifier's supervision, the capture ring, the headset
+// probe, the liveness watchdogs and the recovery ladder are classes it owns.
 #pragma once
 
 #include "Health/ServiceHealth.h"
