@@ -77,7 +77,7 @@ bool listen(AmbientRig &rig)
     rig.listener.start();
     if (!rig.waitForState(AmbientListenerState::Kind::listening))
         return false;
-    rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+    rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
     return true;
 }
 

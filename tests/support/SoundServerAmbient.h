@@ -47,10 +47,11 @@ struct SoundServerAmbient {
     MemoryDiagnostics memory;
     ScriptedSleepWakeMonitor power;
     EngineCallPool calls;
-    SoundClassifierService classifier{std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
-                                      {[this] { return listener.offMainClassifierSmoothedConfidence(); }, [] {}},
-                                      settings,
-                                      Clock::system(),
-                                      log};
+    SoundClassifierService classifier{
+        std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
+        {[this] { return listener.classifierSilence().smoothedConfidence(); }, [] {}},
+        settings,
+        Clock::system(),
+        log};
     LiveAmbientListener listener;
 };

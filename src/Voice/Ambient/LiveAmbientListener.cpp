@@ -5,7 +5,6 @@
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DiagnosticsSettings.h"
 #include "Platform/Audio/AudioEngine.h"
-#include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Platform/Power/SleepWakeMonitor.h"
 #include "Voice/BuiltInMicCaptureService.h"
 #include "Voice/Ambient/AmbientListenerSettings.h"
@@ -37,16 +36,24 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_settings(settings)
     , m_clock(clock)
     , m_log(log)
-    , m_writerQueue(std::make_unique<SerialQueue>(u"app.nolvar.Nolvar.ambient.writer"_s))
     , m_engine(m_engines->createEngine())
-    , m_classifierGateway(std::make_shared<ClassifierGateway>())
-    , m_classifierSilenceQueue(std::make_unique<SerialQueue>(u"app.nolvar.classifier-silence"_s))
+    , m_classifierSilence(clock,
+                          [this](const OffMainClassifierVADState::Fire &fire) { onClassifierSilenceFired(fire); })
+    , m_gateStates(m_classifierSilence, settings, clock, log, this,
+                   [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); })
+    , m_headsetProbe(headsetProbeHost(), m_peers.devices, m_peers.halCapture, m_peers.makeProbeCapture, settings, clock,
+                     this)
+    , m_recoveryLadder(recoveryLadderHost(), m_peers.devices, clock, log, this)
+    , m_livenessWatchdog(livenessWatchdogHost(), m_peers.devices, m_recoveryLadder, clock, log, this)
+    , m_classifierSupervisor(classifierSupervisorHost(), m_peers.classifier, m_classifierSilence, m_peers.devices,
+                             settings, clock, log, this)
+    , m_gateEvaluator(speechGateEvaluatorHost(), m_peers.classifier, m_classifierSupervisor, m_gateStates, settings,
+                      clock, log, this)
 {
-    m_classifierGateway->listener = this;
     auto &queries = m_peers.devices.queries();
     m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
                                                 [&queries] { return queries.effectiveCurrentRouteUsesBluetooth(); });
-    m_cachedSilenceHysteresisSeconds = SilencePauseSettings::currentSeconds(settings);
+    m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(settings));
     subscribeToConfigChange();
     refreshUserDefaultsCache();
     installObservers();
@@ -54,13 +61,8 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
 
 LiveAmbientListener::~LiveAmbientListener()
 {
-    {
-        // A raw result on the classifier's thread now finds no listener.
-        QMutexLocker locker(&m_classifierGateway->lock);
-        m_classifierGateway->listener = nullptr;
-    }
-    m_alive->store(false);
-    m_classifierSilenceQueue->waitUntilIdle();
+    // A raw result on the classifier's thread now finds no listener.
+    m_classifierSilence.shutDown();
     // A tap still running on another thread must find its gate closed before this object goes.
     if (m_activeTapGate)
         m_activeTapGate->close();
@@ -122,12 +124,144 @@ void LiveAmbientListener::installObservers()
 void LiveAmbientListener::refreshUserDefaultsCache()
 {
     m_cachedVoicedFloorDb = AmbientListenerSettings::speechGateVoicedFloorDb(m_settings);
-    m_cachedSilenceHysteresisSeconds = SilencePauseSettings::currentSeconds(m_settings);
-    m_cachedAppleSpeechThreshold = AmbientListenerSettings::classifierSpeechThreshold(m_settings);
-    m_cachedBluetoothSpeechThreshold = AmbientListenerSettings::speechThreshold(
-        m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
-        AmbientListenerSettings::bluetoothSpeechThreshold.builtIn);
+    m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(m_settings));
+    m_gateStates.setSpeechThreshold(AmbientListenerSettings::classifierSpeechThreshold(m_settings));
+    m_gateEvaluator.setBluetoothSpeechThreshold(
+        AmbientListenerSettings::speechThreshold(m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
+                                                 AmbientListenerSettings::bluetoothSpeechThreshold.builtIn));
     m_suspendSoundAnalysis = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
+}
+
+ScopedHeadsetProbe::Host LiveAmbientListener::headsetProbeHost()
+{
+    ScopedHeadsetProbe::Host host;
+    host.listensThroughHardwareLayer = [this] {
+        return m_usingHALCaptureSource && m_state.kind() == AmbientListenerState::Kind::listening;
+    };
+    host.isRecordingUtterance = [this] { return hasActiveUtteranceCapture(); };
+    host.rebindCapture = [this](AudioDeviceID device, const QString &reason) {
+        performHALRebind(device, reason, true);
+    };
+    host.claimHeadset = [this](AudioDeviceID device, const QString &reason) { claimHeadsetMicrophone(device, reason); };
+    host.releaseHeadset = [this](AudioDeviceID device, const QString &reason) {
+        releaseHeadsetMicrophone(device, reason);
+    };
+    host.inConnectQuarantine = [this](AudioDeviceID device) {
+        return bluetoothConnectQuarantineRemainingMs(device).has_value();
+    };
+    host.log = [this](EventKind kind, const QString &step, const QString &message, const QVariantMap &payload) {
+        logHAL(kind, step, message, payload);
+    };
+    return host;
+}
+
+MicRecoveryLadder::Host LiveAmbientListener::recoveryLadderHost()
+{
+    MicRecoveryLadder::Host host;
+    host.stop = [this] { stop(); };
+    host.requestRouteRefresh = [this](const QString &trigger, bool force) { requestRouteRefresh(trigger, force); };
+    host.forgetDeadHeadset = [this](const QString &reason) {
+        m_halCaptureSourceSuppressed = false;
+        m_recentlyDeadHeadsetUID.reset();
+        m_recentlyDeadHeadsetAt.reset();
+        resetDeadHeadsetReclaim(reason);
+    };
+    host.usingHardwareLayer = [this] { return m_usingHALCaptureSource; };
+    host.boundDeviceUID = [this] { return m_halBoundDeviceUID; };
+    host.activeInputUID = [this] { return m_activeInputUID; };
+    host.allowHardwareLayer = [this](bool andLease) {
+        if (andLease)
+            m_hfpStartAwaitingLease = false;
+        m_halCaptureSourceSuppressed = false;
+    };
+    host.resetBluetoothGateForRouteChange = [this](const QString &trigger) {
+        resetLocalBluetoothSpeechGateForRouteChange(trigger);
+    };
+    host.cancelOutputReturnRestore = [this] { cancelTask(m_fallbackReleaseTask); };
+    host.isAuthorized = m_peers.isAuthorized;
+    host.canStartAudioEngine = m_peers.canStartAudioEngine;
+    host.routingWantsAmbientCapture = m_peers.routingWantsAmbientCapture;
+    host.reevaluateRouting = m_peers.reevaluateRouting;
+    host.reconcileLeases = m_peers.reconcileLeases;
+    host.noteManualRestart = m_peers.noteManualRestart;
+    host.inputStillNeedsBuiltInFallback = m_peers.inputStillNeedsBuiltInFallback;
+    return host;
+}
+
+TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
+{
+    TapLivenessWatchdog::Host host;
+    host.engineGeneration = [this] { return m_engineGeneration; };
+    host.listensOn = [this](quint64 generation) { return listensOn(generation); };
+    host.lastTapFrameProcessedAt = [this] { return m_lastTapFrameProcessedAt; };
+    host.listeningStartedAt = [this] { return m_listeningStartedAt; };
+    host.usingHardwareLayer = [this] { return m_usingHALCaptureSource; };
+    host.boundDeviceID = [this] { return m_halBoundDeviceID; };
+    host.hardwareLayerSuppressed = [this] { return m_halCaptureSourceSuppressed; };
+    host.allowHardwareLayer = [this] { m_halCaptureSourceSuppressed = false; };
+    host.failOverToHardwareLayer = [this] {
+        stop();
+        startWithHALCaptureSource();
+    };
+    host.reportFirstTapWatchdogExhausted = [this] { setFirstTapWatchdogExhausted(true); };
+    host.handleDeadHeadsetStream = [this] { handleHALDeadStreamDetected(); };
+    host.handleInputRouteChange = [this](const QString &trigger, bool force) {
+        handleInputRouteChange(trigger, force);
+    };
+    host.ambientStateLabel = [this] { return ambientStateDebugLabel(); };
+    return host;
+}
+
+SoundClassifierSupervisor::Host LiveAmbientListener::classifierSupervisorHost()
+{
+    SoundClassifierSupervisor::Host host;
+    host.engineGeneration = [this] { return m_engineGeneration; };
+    host.listensOn = [this](quint64 generation) { return listensOn(generation); };
+    host.captureFormat = [this] { return m_captureRing.format(); };
+    host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
+    host.publishGateSource = [this](SpeechGateSource source) { publishSpeechGate(source, 0, std::nullopt); };
+    host.resetGateDiagnostics = [this] { m_gateEvaluator.resetDiagnostics(); };
+    host.rebuildEngine = [this](const QString &trigger) { handleInputRouteChange(trigger, true); };
+    host.memorySnapshot = m_peers.memorySnapshot;
+    return host;
+}
+
+SpeechGateEvaluator::Host LiveAmbientListener::speechGateEvaluatorHost()
+{
+    SpeechGateEvaluator::Host host;
+    host.publish = [this](SpeechGateSource source, float confidence, const std::optional<QString> &top) {
+        publishSpeechGate(source, confidence, top);
+    };
+    host.publishedSource = [this] { return m_speechGateSource; };
+    host.publishedConfidence = [this] { return m_speechGateConfidence; };
+    host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
+    host.routeSignature = [this] { return localBluetoothSpeechRouteSignature(); };
+    host.effectiveVoicedFloorDb = [this] { return effectiveVoicedFloorDb(); };
+    host.ambientStateLabel = [this] { return ambientStateDebugLabel(); };
+    host.dictationIsIdle = m_peers.dictationIsIdle;
+    return host;
+}
+
+void LiveAmbientListener::performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode)
+{
+    m_recoveryLadder.performRebuild(trigger, mode);
+}
+
+void LiveAmbientListener::restartMicWithFallback()
+{
+    m_recoveryLadder.restartWithFallback();
+}
+
+void LiveAmbientListener::enableSileroIfNeeded()
+{
+    if (m_sileroEnableInFlight)
+        return;
+    m_sileroEnableInFlight = true;
+    if (!m_peers.enableSilero)
+        return;
+    // The connection lives as long as this listener; whatever the load ends with, it is not retried.
+    m_gateStates.setSilero(&m_peers.enableSilero(
+        this, [this](const VoiceActivityEvent &event) { m_gateStates.handleSileroActivity(event); }));
 }
 
 void LiveAmbientListener::publishState(const AmbientListenerState &state)

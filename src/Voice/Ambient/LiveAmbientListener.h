@@ -1,7 +1,8 @@
 // The always-open ambient microphone: its own audio engine per start attempt, brought up under
 // time limits and committed only when still current; every captured buffer published and measured;
-// its state, levels, format and health. Route, wake, recovery, the hardware-layer and bus sources,
-// the speech gate's decisions and utterance capture join it through the members marked below.
+// its state, levels, format and health. Route and wake handling and the hardware-layer and bus
+// sources are its own; the speech gate, the classifier's supervision, the capture ring, the headset
+// probe, the liveness watchdogs and the recovery ladder are classes it owns.
 #pragma once
 
 #include "Health/ServiceHealth.h"
@@ -10,11 +11,19 @@
 #include "Platform/ProcessMetrics/MemorySnapshot.h"
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Ambient/AmbientError.h"
+#include "Voice/Ambient/ClassifierSilencePath.h"
 #include "Voice/Ambient/LocalBluetoothSpeechGate.h"
+#include "Voice/Ambient/MicRecoveryLadder.h"
 #include "Voice/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Ambient/OffMainClassifierVADState.h"
+#include "Voice/Ambient/ScopedHeadsetProbe.h"
+#include "Voice/Ambient/SoundClassifierSupervisor.h"
+#include "Voice/Ambient/SpeechGateEvaluator.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/Ambient/SpeechGateSource.h"
+#include "Voice/Ambient/SpeechGateStateMachine.h"
+#include "Voice/Ambient/TapLivenessWatchdog.h"
+#include "Voice/Ambient/UtteranceCaptureRing.h"
 #include "Voice/VAD/VoiceActivityEvent.h"
 
 #include <QDateTime>
@@ -51,7 +60,6 @@ class SleepWakeMonitor;
 class SoundClassifier;
 class SystemAudioOutputMonitorService;
 class TapSubscription;
-class WAVStreamWriter;
 struct AttemptEngine;
 struct BusRouteContext;
 struct StartAttemptDiagnostics;
@@ -126,66 +134,11 @@ public:
         bool forceRestart = false;
     };
 
-    // Where the classifier's supervision stands.
-    struct ClassifierSupervision {
-        bool rmsFallbackAllowed = false;
-        std::optional<QDateTime> startedAt;
-        qint64 consecutiveRestartFailures = 0;
-        qint64 tier1FailureCount = 0;
-        QDateTime tier1WindowStartedAt;
-        QDateTime lastStaleRestartAt;
-        QDateTime lastTier2RebuildAt;
-    };
-    // What the per-buffer gate knows of one buffer when it writes the classifier health snapshot.
-    struct GateBufferFacts {
-        SpeechGateSource source = SpeechGateSource::off;
-        float confidence = 0;
-        // Judged on a live classifier with a fresh result: no snapshot is written.
-        bool onFreshClassifier = false;
-        std::optional<double> resultAgeSeconds;
-        float db = -70;
-        bool analysisSuspended = false;
-    };
-
-    // What the gate-source evaluation hands the state machine for one buffer.
-    struct GateVerdict {
-        bool speech = false;
-        SpeechGateSource source = SpeechGateSource::off;
-        float confidence = 0;
-        // Judged by the local Bluetooth gate: the onset is longer.
-        bool localBluetooth = false;
-        bool onFreshClassifier = false;
-        std::optional<double> resultAgeSeconds;
-        bool analysisSuspended = false;
-    };
-
     static constexpr quint32 tapBufferFrames = 8192;
     static constexpr qint64 transientRetryDelayMs = 200;
     static constexpr int maxTransientRetries = 3;
     static constexpr qint64 startNoopLogSpacingMs = 10000;
     static constexpr qint64 memorySoftRestartGraceMs = 5000;
-    static constexpr qsizetype ringKeepSamples = 500000;
-    static constexpr qsizetype ringTrimAboveSamples = 750000;
-    static constexpr qint64 classifierStartDelayMs = 50;
-    static constexpr std::array<double, 5> soundClassifierBackoffSchedule{10, 20, 40, 80, 120};
-    static constexpr double classifierTier1WindowSeconds = 60;
-    static constexpr double classifierTier2SpacingSeconds = 60;
-    static constexpr double gateDiagnosticSpacingSeconds = 10;
-    static constexpr qint64 classifierFreshnessLimitMs = 8000;
-    static constexpr double classifierFreshnessLimitSeconds = 8.0;
-    static constexpr double onsetSeconds = 0.15;
-    static constexpr double bluetoothOnsetSeconds = 0.3;
-    static constexpr double maxVoicedSegmentSeconds = 600;
-    static constexpr double sileroHoldProbability = 0.3;
-    // A classifier-driven speech verdict needs the buffer at least this loud.
-    static constexpr float bareFloorDb = -75;
-    static constexpr int maxPendingAnalyzeCount = 2;
-    static constexpr double warmupPushedSecondsLimit = 5.0;
-    static constexpr double warmupWallSecondsLimit = 12.0;
-    static constexpr qint64 classifierFailureCeiling = 5;
-    static constexpr qint64 sileroDeferralPollMs = 200;
-    static constexpr int sileroDeferralMaxPolls = 15;
-    static constexpr double sileroRepeatGuardSeconds = 2.0;
 
     LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
                         SettingsStore &settings, Clock &clock, EventLog &log, QObject *parent = nullptr);
@@ -203,7 +156,7 @@ public:
     [[nodiscard]] AmbientListenerState state() const override { return m_state; }
     [[nodiscard]] bool hasInflightStartTask() const override { return m_inflightStartTask != nullptr; }
     [[nodiscard]] bool hfpStartAwaitingLease() const override { return m_hfpStartAwaitingLease; }
-    [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return m_capturedInputFormat; }
+    [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return m_captureRing.format(); }
     [[nodiscard]] double sampleRate() const override { return m_sampleRate; }
     [[nodiscard]] float audioLevel() const override { return m_audioLevel; }
     [[nodiscard]] float currentDbFS() const override { return m_currentDbFS; }
@@ -213,8 +166,11 @@ public:
                                                  bool preserveActivityState) override;
     QCoro::Task<> endUtteranceCaptureAsync() override;
     [[nodiscard]] bool hasActiveUtteranceCapture() const override;
-    [[nodiscard]] int silenceHysteresisOverrideMs() const override { return m_silenceHysteresisOverrideMs; }
-    void setSilenceHysteresisOverrideMs(int ms) override { m_silenceHysteresisOverrideMs = ms; }
+    [[nodiscard]] int silenceHysteresisOverrideMs() const override
+    {
+        return m_gateStates.silenceHysteresisOverrideMs();
+    }
+    void setSilenceHysteresisOverrideMs(int ms) override { m_gateStates.setSilenceHysteresisOverrideMs(ms); }
     void enableSileroIfNeeded() override;
 
     // Published values beyond the interface.
@@ -227,7 +183,7 @@ public:
     // Buffers published so far; any thread.
     [[nodiscard]] quint64 audioBufferSequence() const override { return m_audioBufferSequence.load(); }
     // What the ring of recent audio holds, in bytes.
-    [[nodiscard]] qsizetype ringBufferBytes() const { return qsizetype(m_ring.size() * sizeof(float)); }
+    [[nodiscard]] qsizetype ringBufferBytes() const { return m_captureRing.bytes(); }
 
     // Health as the registry shows it, from the state and the two first-frame flags.
     [[nodiscard]] ServiceHealth currentHealth() const;
@@ -240,14 +196,10 @@ public:
 
     // The speech gate's settings as last read.
     [[nodiscard]] float voicedFloorDb() const { return m_cachedVoicedFloorDb; }
-    [[nodiscard]] double cachedSilenceHysteresisSeconds() const { return m_cachedSilenceHysteresisSeconds; }
-    [[nodiscard]] float cachedAppleSpeechThreshold() const { return m_cachedAppleSpeechThreshold; }
-    [[nodiscard]] float cachedBluetoothSpeechThreshold() const { return m_cachedBluetoothSpeechThreshold; }
     [[nodiscard]] float adaptiveNoiseFloorDb() const { return m_adaptiveNoiseFloorDb; }
-    // The gate's state: the activity it last stood at, and the tail mode after a silence fired by
-    // another path while the classifier may still report speech.
-    [[nodiscard]] Activity lastEvent() const { return m_lastEvent; }
-    [[nodiscard]] bool inTailMode() const { return m_inV1TailMode; }
+    // The voiced and silent state machine with the Silero fusion.
+    [[nodiscard]] SpeechGateStateMachine &speechGateStateMachine() { return m_gateStates; }
+    [[nodiscard]] const SpeechGateStateMachine &speechGateStateMachine() const { return m_gateStates; }
     // The voiced floor in force: the configured one moved by the room's learned noise.
     [[nodiscard]] float effectiveVoicedFloorDb() const;
 
@@ -282,112 +234,33 @@ public:
         return m_deferredRouteChangeAfterCapture;
     }
 
-    // The liveness watchdogs (LiveAmbientListenerLiveness.cpp): every 3 s of an engine generation,
-    // a capture without a buffer for 8 s (or without a first one 8 s after listening began) is
-    // restarted at most once per 60 s, handed to the rebuild from the second first-buffer restart
-    // and failed over to the hardware layer after the third; a same-route change is probed once,
-    // 2 s later.
-    static constexpr qint64 tapLivenessPeriodMs = 3000;
-    static constexpr qint64 tapStallMs = 8000;
-    static constexpr qint64 tapRestartSpacingMs = 60000;
-    static constexpr int noFirstTapRestartBudget = 3;
-    static constexpr int noFirstTapRestartsBeforeRebuild = 2;
-    static constexpr qint64 sameRouteProbeDelayMs = 2000;
-    [[nodiscard]] int consecutiveNoFirstTapRestarts() const { return m_consecutiveNoFirstTapRestarts; }
-    // Ends the tap liveness watchdog of the running engine: the capture is taken as delivering
-    // until the next start, for callers that drive the speech gate without buffers.
-    void holdTapLivenessWatchdog();
+    // The liveness watchdogs.
+    [[nodiscard]] TapLivenessWatchdog &livenessWatchdog() { return m_livenessWatchdog; }
+    [[nodiscard]] const TapLivenessWatchdog &livenessWatchdog() const { return m_livenessWatchdog; }
 
-    // The recovery ladder (LiveAmbientListenerRebuild.cpp): a forced restart with a cold-restart
-    // fallback armed for 6 s; the cold restart stands down for 1 s and lets the routing and the
-    // leases reopen the microphone; the emergency fallback pins the built-in microphone until the
-    // device it replaced is released to.
-    static constexpr qint64 rebuildFallbackGraceMs = 6000;
-    static constexpr qint64 coldRestartStandDownMs = 1000;
-    void performMicColdRestart(const QString &trigger, MicRebuildFallbackMode mode,
-                               const std::optional<QString> &builtInUID, const std::optional<QString> &releaseTargetUID);
-    // The device to hand capture back to: the first of the effective input, the hardware-layer
-    // bound device, the active input and the listed selected input that is neither empty nor the
-    // built-in microphone.
-    [[nodiscard]] std::optional<QString> fallbackReleaseTargetUID(const QString &builtInUID) const;
-    void activateEmergencyBuiltInFallback(const QString &trigger, MicRebuildFallbackMode mode, const QString &builtInUID,
-                                          const std::optional<QString> &releaseTargetUID);
-    void keepEmergencyBuiltInFallbackAfterFailedOutputReturn(const std::optional<QString> &outputUID);
-    void completeEmergencyBuiltInFallbackRelease(const QString &trigger, const std::optional<QString> &appearedUID,
-                                                 int attempt);
-    [[nodiscard]] bool shouldStillUseBuiltInFallback(MicRebuildFallbackMode mode) const;
-    [[nodiscard]] bool hasArmedRebuildFallback() const { return m_micRestartFallbackToken.has_value(); }
-    [[nodiscard]] bool isStandingDown() const { return m_micColdRestartTimer.has_value(); }
-    [[nodiscard]] bool didFallbackPinBuiltIn() const { return m_didFallbackPinBuiltIn; }
-    [[nodiscard]] std::optional<QString> pinnedFallbackReleaseTargetUID() const { return m_fallbackReleaseTargetUID; }
+    // The recovery ladder.
+    [[nodiscard]] MicRecoveryLadder &recoveryLadder() { return m_recoveryLadder; }
+    [[nodiscard]] const MicRecoveryLadder &recoveryLadder() const { return m_recoveryLadder; }
 
-    // The classifier's life inside the listener (LiveAmbientListenerClassifier.cpp), driven by the
-    // captures and the per-buffer gate. The back-off after n failed starts: 10, 20, 40, 80 and
-    // from the fifth on 120 s; 10 s without failures.
-    [[nodiscard]] static double backoffInterval(qint64 failureCount);
-    // Starts the classifier at once on the hardware-layer capture; whether it runs.
-    bool engageAppleSoundClassifier(const AudioFormat &inputFormat, const QString &reason);
-    // A stopped classifier is started again once its back-off has passed, up to the fifth failure.
-    void retryStoppedSoundClassifierIfNeeded(const QDateTime &now, const QString &reason);
-    // A running classifier whose results went stale is restarted, and after three restarts within
-    // 60 s the engine is rebuilt (at most once per 60 s). `resultAge` in seconds.
-    void recoverStaleSoundClassifierIfNeeded(const QDateTime &now, std::optional<double> resultAge);
-    // Fresh results flow again: the failure counters start over.
-    void noteClassifierFirstResultRecovered();
-    [[nodiscard]] ClassifierSupervision classifierSupervision() const;
+    // The classifier's supervision.
+    [[nodiscard]] SoundClassifierSupervisor &classifierSupervisor() { return m_classifierSupervisor; }
+    [[nodiscard]] const SoundClassifierSupervisor &classifierSupervisor() const { return m_classifierSupervisor; }
 
-    // The gate's publication and diagnostics (LiveAmbientListenerGateDiagnostics.cpp). The
-    // published source, confidence (held to 0…1) and class change only when one of them differs.
+    // The gate's publication: the published source, confidence (held to 0…1) and class change only
+    // when one of them differs.
     void publishSpeechGate(SpeechGateSource source, float confidence, const std::optional<QString> &topNonSpeech);
-    void resetVADGateDiagnostics();
-    // At most one diagnostic per reason per 10 s; a new reason is written at once.
-    void logVADGateDiagnosticIfNeeded(const QString &reason, const QDateTime &now, float db, float speechConfidence,
-                                      std::optional<double> classifierResultAge, const QVariantMap &extra);
-    // At most one per 10 s, only while the dictation is idle and the gate is not on a fresh classifier.
-    void logClassifierHealthSnapshotIfNeeded(const GateBufferFacts &facts, const QDateTime &now);
-
-    // The gate-source evaluation of one buffer (LiveAmbientListenerSourceEvaluation.cpp): the
-    // classifier while it runs with a fresh result, the local Bluetooth gate while analysis is
-    // suspended on a Bluetooth route, else a fallback chain that holds a saturated classifier,
-    // supervises its warm-up and recovery, and judges by loudness or keeps the gate closed. None
-    // when a warm-up escalation rebuilt the engine and the buffer's processing ends.
-    std::optional<GateVerdict> evaluateSpeechGateSource(std::span<const float> mono,
-                                                        const SpeechGateLevels::Measurement &level,
-                                                        float effectiveFloorDb, const QDateTime &now);
-    // Loudness as confidence: (dB − floor + 4) / 14, held to 0…1.
-    [[nodiscard]] static float rmsFallbackScore(float db, float activeFloorDb);
-    // Breathing, coughing and the like: a pause in speech, not its end.
-    [[nodiscard]] static bool isPauseLikeNonSpeechClass(const std::optional<QString> &identifier);
-
-    // The local Bluetooth gate (LiveAmbientListenerBluetoothGate.cpp).
-    LocalSpeechScore localBluetoothSpeechScore(std::span<const float> mono, const SpeechGateLevels::Measurement &level,
-                                               float activeFloorDb, const QDateTime &now);
+    // The evaluation of each buffer and the gate's diagnostics.
+    [[nodiscard]] SpeechGateEvaluator &speechGateEvaluator() { return m_gateEvaluator; }
+    [[nodiscard]] const SpeechGateEvaluator &speechGateEvaluator() const { return m_gateEvaluator; }
+    // The route the local Bluetooth gate is calibrated for.
     [[nodiscard]] QString localBluetoothSpeechRouteSignature() const;
-    [[nodiscard]] const LocalBluetoothSpeechGate &localBluetoothGate() const { return m_localBluetoothGate; }
     // After an audio route change: forgets the gate and ends a voiced run it reported; whether
     // there was anything to reset.
     bool resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger);
 
-    // The Silero fusion (LiveAmbientListenerSilero.cpp): a speech end of the detector closes a
-    // voiced run at once when the classifier agrees, after a bounded veto when it does not, and
-    // not at all when the detector itself still reads voiced.
-    void handleSileroActivity(const VoiceActivityEvent &event);
-    [[nodiscard]] bool hasPendingSileroDeferredClose() const { return m_sileroDeferral.has_value(); }
-
-    // The off-main silence path (LiveAmbientListenerClassifierSilence.cpp). The classifier's raw
-    // results arrive on its thread and are smoothed on the classifier-silence queue; the queries
-    // wait for that queue and must not be made from it.
-    void handleClassifierRawConfidence(float confidence, const QDateTime &at);
-    [[nodiscard]] float offMainClassifierSmoothedConfidence() const;
-    // Arms it with the silence hysteresis in force and the cached speech threshold.
-    void armClassifierSilence();
-    void disarmClassifierSilence();
-    // A silence fired by the gate or the Silero fusion at `at`.
-    void recordClassifierSilenceFired(const QDateTime &at);
-    // Any path fired silence less than `windowSeconds` ago.
-    [[nodiscard]] bool classifierSilenceFiredWithin(double windowSeconds) const;
-    // The silence hysteresis in force, in seconds: the recorder's override, else the setting.
-    [[nodiscard]] double silenceHysteresisSeconds() const;
+    // The off-main silence path.
+    [[nodiscard]] ClassifierSilencePath &classifierSilence() { return m_classifierSilence; }
+    [[nodiscard]] const ClassifierSilencePath &classifierSilence() const { return m_classifierSilence; }
     // The memory watchdog's request: restarts a capture whose last buffer is over 5 s old.
     void onMemorySoftRestartRequested();
     // One 16 kHz mono chunk of the hardware-layer capture, for the session it was captured in.
@@ -443,19 +316,8 @@ public:
     [[nodiscard]] static bool hasAudibleSystemOutput(const SystemAudioOutputMonitorService *monitor,
                                                      double lookbackSeconds, const QDateTime &now);
 
-    // The headset probe during an utterance (LiveAmbientListenerScopedProbe.cpp).
-    static constexpr float scopedProbeLivePeak = 0.0056234f;
-    static constexpr int scopedProbePromoteStreak = 3;
-    static constexpr qint64 scopedProbeTimeoutMs = 8000;
-    static constexpr qint64 scopedDemoteSilenceMs = 2000;
-    [[nodiscard]] bool scopedHFPHeadsetLive() const { return m_scopedHFPHeadsetLive; }
-    [[nodiscard]] bool hasScopedHFPProbe() const { return m_scopedHFPProbe != nullptr; }
-    [[nodiscard]] bool scopedHFPPolicyActive() const;
-    // An utterance capture began: the headset's microphone is probed when the policy applies.
-    void startScopedHFPProbeIfApplicable();
-    // It ended: the probe stops and a promoted headset goes back to stereo.
-    void releaseScopedHFPHeadsetAfterCapture();
-    [[nodiscard]] static float bufferPeak(const AudioPcmBuffer &buffer);
+    // The headset probe during an utterance.
+    [[nodiscard]] const ScopedHeadsetProbe &headsetProbe() const { return m_headsetProbe; }
 
 Q_SIGNALS:
     void inputChannelCountChanged(int channels);
@@ -472,11 +334,6 @@ private:
         void cancel();
     };
     class AttemptSleep;
-    // The utterance writer, swapped from other threads.
-    struct WriterBox {
-        mutable QMutex lock;
-        std::shared_ptr<WAVStreamWriter> writer;
-    };
 
     // Published values.
     void publishState(const AmbientListenerState &state);
@@ -490,6 +347,11 @@ private:
     // Engine generation and its observer.
     quint64 advanceEngineGeneration();
     [[nodiscard]] bool isCurrentEngineGeneration(quint64 generation) const { return generation == m_engineGeneration; }
+    // Listening on the engine of `generation`.
+    [[nodiscard]] bool listensOn(quint64 generation) const
+    {
+        return m_state.kind() == AmbientListenerState::Kind::listening && isCurrentEngineGeneration(generation);
+    }
     void subscribeToConfigChange();
     void unsubscribeFromConfigChange();
     void installObservers();
@@ -546,7 +408,6 @@ private:
     // Levels, floor and ring (LiveAmbientListenerLevels.cpp).
     void process(std::span<const float> monoSamples);
     void runHALCaptureChecks(float db);
-    void appendMonoToRing(std::span<const float> samples);
 
     // Recovery after a failed or wedged start.
     void abandonAudioGraphAfterStartTimeout();
@@ -565,31 +426,15 @@ private:
     // stream changes nothing.
     void handleHeadsetInputStreamReady(const QString &uid);
     void cancelRouteAndLivenessTimers();
-    // The liveness watchdogs.
-    void scheduleTapLivenessWatchdog();
-    void tapLivenessTick(quint64 generation);
-    void scheduleSameRouteLivenessProbe(const QString &trigger, const QString &inputUID, double sampleRate,
-                                        int channelCount, const QDateTime &observedTapFrameAt);
-    [[nodiscard]] bool builtInInputExists() const;
-    // The ladder's tasks and the emergency fallback, ended by stop().
-    void rebuildDeadlineReached(const QUuid &token, MicRebuildFallbackMode mode, const QString &trigger);
-    // The cold restart with the built-in microphone and the device to hand back to, as they are now.
-    void coldRestartWithBuiltInFallback(const QString &trigger, MicRebuildFallbackMode mode);
-    void coldRestartStandDownEnded(const QString &trigger, MicRebuildFallbackMode mode,
-                                   const std::optional<QString> &builtInUID,
-                                   const std::optional<QString> &releaseTargetUID);
-    void clearRebuildFallback();
-    void endRecoveryLadder();
-    void logLadder(EventKind kind, const QString &step, const QString &message, const QVariantMap &payload);
+    [[nodiscard]] TapLivenessWatchdog::Host livenessWatchdogHost();
+    [[nodiscard]] MicRecoveryLadder::Host recoveryLadderHost();
 
     // Joined by the classifier's supervision, the hardware-layer source and the speech gate
     // (LiveAmbientListenerPeers.cpp).
     void handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &outputUID);
-    void scheduleSoundClassifierStart(const AudioFormat &inputFormat, const QString &reason, quint64 generation);
     void startWithHALCaptureSource();
     void stopHALCaptureSource(const QString &reason);
     void handleHALDeadStreamDetected();
-    void demoteScopedHFPHeadset(const QString &reason);
     void resetDeadHeadsetReclaim(const QString &reason);
 
     // One main-thread task that may wait more than once; cancelling it marks it, and it ends at
@@ -598,6 +443,7 @@ private:
     static TaskToken renewTask(TaskToken &slot);
     static void cancelTask(TaskToken &slot);
     void cancelTimer(std::optional<Clock::TimerId> &timer);
+    [[nodiscard]] ScopedHeadsetProbe::Host headsetProbeHost();
     void logHAL(EventKind kind, const QString &step, const QString &message, const QVariantMap &payload = {});
     // The headset's microphone is claimed by switching its card to the two-way profile, and
     // released by switching back to stereo; a refused switch is reported, never taken as done.
@@ -634,61 +480,13 @@ private:
                                                                QString outputUID);
     [[nodiscard]] bool returnedBluetoothMicIsLive(AudioDeviceID device) const;
     void logOutputReturnRestoreAborted(const QString &step, const QString &outputUID, int attempt);
-    void onScopedProbeChunk(const AudioPcmBuffer &buffer, quint64 generation, AudioDeviceID device);
-    void promoteScopedHFPHeadset(AudioDeviceID target, quint64 generation);
-    void stopScopedHFPProbe(const QString &reason);
-    void resetLocalBluetoothSpeechGate();
 
-    // The state machine (LiveAmbientListenerSpeechGate.cpp).
-    // Ends a voiced segment that has lasted 600 s; whether it did.
-    bool enforceVoicedSegmentCap(const QDateTime &now);
-    void runSpeechGateStateMachine(const GateVerdict &verdict, float classifierConfidence, const QDateTime &now);
-    void onSpeechBuffer(const GateVerdict &verdict, const QDateTime &now);
-    void onNonSpeechBuffer(const GateVerdict &verdict, float classifierConfidence, const QDateTime &now);
-    // The gate forgets its current run and stands at silent.
-    void resetActivityRuns();
+    [[nodiscard]] SpeechGateEvaluator::Host speechGateEvaluatorHost();
 
-    // The source evaluation's fallback chain and its loudness decision.
-    GateVerdict evaluateFallbackChain(const SpeechGateLevels::Measurement &level, float effectiveFloorDb,
-                                      const QDateTime &now, bool &escalated);
-    GateVerdict loudnessDecision(float db, float effectiveFloorDb) const;
-
-    // The Silero fusion's deferred close and its fire.
-    struct SileroEndValues {
-        float sileroProbability = 0;
-        float appleConfidence = 0;
-        float appleThreshold = 0;
-        int hysteresisMs = 0;
-    };
-    struct SileroDeferral {
-        Clock::TimerId timer = 0;
-        int polls = 0;
-        float revoiceThreshold = 0.5f;
-        SileroEndValues values;
-    };
-    void armSileroEndDeferredClose(const SileroEndValues &values);
-    void pollSileroEndDeferredClose();
-    void fireDeferredSileroSilent(const SileroEndValues &values);
-    void fireSileroSilent(const QString &step, const QString &message, const QVariantMap &payload);
-    void cancelSileroEndDeferredClose();
-    [[nodiscard]] bool sileroHearsSpeechAgain(float revoiceThreshold) const;
-    [[nodiscard]] int silenceHysteresisReportMs() const;
-
-    // The capture format changed: the ring holds one rate only.
-    void adoptCaptureFormat(const AudioFormat &format);
-
-    // The classifier's start paths (LiveAmbientListenerClassifier.cpp).
-    void runDeferredSoundClassifierStart(const AudioFormat &inputFormat, const QString &reason, quint64 generation);
-    // Suspended by the safety setting: the classifier stays stopped and the gate runs on the
-    // Bluetooth gate or is held closed; whether the route uses Bluetooth.
-    bool holdClassifierSuspended(const QString &reason, bool builtInMicSource);
-    // The classifier runs: its source is published and its raw results come to this listener.
-    void engageClassifierStarted(const AudioFormat &inputFormat, const QString &reason, bool builtInMicSource);
-    void logClassifierStartFailure(const AudioFormat &inputFormat, const QString &reason);
+    [[nodiscard]] SoundClassifierSupervisor::Host classifierSupervisorHost();
     void logAmbientConsole(const QString &line);
-    // Classifier-silence queue work; nothing runs once this listener is gone.
-    void onClassifierSilenceQueue(std::function<void(OffMainClassifierVADState &)> job) const;
-    void processClassifierRawConfidence(float confidence, const QDateTime &at);
+    // A raw result of the classifier ended speech; called on the classifier-silence queue.
+    void onClassifierSilenceFired(const OffMainClassifierVADState::Fire &fire);
 
     Neighbours m_peers;
     std::unique_ptr<AudioEngineFactory> m_engines;
@@ -696,7 +494,6 @@ private:
     SettingsStore &m_settings;
     Clock &m_clock;
     EventLog &m_log;
-    std::unique_ptr<SerialQueue> m_writerQueue;
 
     // Published.
     AmbientListenerState m_state;
@@ -715,52 +512,25 @@ private:
     // Speech gate levels and settings cache.
     QDateTime m_lastLevelPublishAt;
     float m_cachedVoicedFloorDb = -42;
-    double m_cachedSilenceHysteresisSeconds = 2.0;
-    float m_cachedAppleSpeechThreshold = 0.30f;
-    float m_cachedBluetoothSpeechThreshold = 0.55f;
     float m_adaptiveNoiseFloorDb = -70;
     int m_adaptiveNoiseSampleCount = 0;
     // Read by the capture threads for every buffer.
     std::atomic<bool> m_suspendSoundAnalysis{false};
     MicDiagnosticsSnapshot m_lastMicDiagnosticsSnapshot;
-    std::optional<QDateTime> m_voicedRunStart;
-    std::optional<QDateTime> m_silentRunStart;
-    std::optional<QDateTime> m_lastVoicedEventAt;
-    Activity m_lastEvent = Activity::silent;
-    bool m_soundClassifierRMSFallbackAllowed = false;
-    std::optional<QDateTime> m_soundClassifierStartedAt;
-    QString m_lastVADGateDiagnosticReason;
-    QDateTime m_lastVADGateDiagnosticLogAt;
-    qint64 m_classifierTier1FailureCount = 0;
-    QDateTime m_classifierTier1WindowStartedAt;
-    QDateTime m_lastClassifierTier2RebuildAt;
-    QDateTime m_lastSoundClassifierStaleRestartAt;
-    qint64 m_consecutiveClassifierRestartFailures = 0;
-    QDateTime m_lastClassifierHealthDumpAt;
-    std::vector<float> m_ring;
-    WriterBox m_writerBox;
-    int m_silenceHysteresisOverrideMs = 0;
-    bool m_inV1TailMode = false;
-    LocalBluetoothSpeechGate m_localBluetoothGate;
+    UtteranceCaptureRing m_captureRing;
 
-    // The Silero fusion.
     bool m_sileroEnableInFlight = false;
-    SileroVADService *m_silero = nullptr;
-    std::optional<SileroDeferral> m_sileroDeferral;
 
     // Engine and start attempts.
     std::unique_ptr<AudioEngine> m_engine;
     quint64 m_engineGeneration = 0;
     std::shared_ptr<AudioTapGate> m_activeTapGate;
-    std::optional<AudioFormat> m_capturedInputFormat;
-    double m_capturedSampleRate = 0;
     bool m_activeEngineHadVoiceProcessing = false;
     std::optional<QDateTime> m_inflightStartBeganAt;
     QString m_inflightStartStage = QStringLiteral("idle");
     std::optional<Clock::TimerId> m_startWatchdogTimer;
     QDateTime m_lastInflightStartNoopLogAt;
     QDateTime m_lastTapFrameProcessedAt;
-    int m_consecutiveNoFirstTapRestarts = 0;
     std::optional<QString> m_stoppedInputUID;
     std::optional<QString> m_activeInputUID;
     QMetaObject::Connection m_configChangeConnection;
@@ -768,7 +538,6 @@ private:
     int m_ambientStartTransientRetries = 0;
     int m_consecutiveHardAbortRecoveries = 0;
     std::optional<Clock::TimerId> m_transientRetryTimer;
-    std::optional<QDateTime> m_micRecoveryStandDownUntil;
     std::shared_ptr<StartAttempt> m_inflightStartTask;
     std::optional<QUuid> m_inflightStartID;
 
@@ -781,19 +550,6 @@ private:
     QDateTime m_lastSameRouteConfigChangeLogAt;
     std::optional<QDateTime> m_lastSystemWakeAt;
     std::optional<Clock::TimerId> m_sameRouteSuppressedRestartTimer;
-    std::optional<Clock::TimerId> m_sameRouteLivenessProbeTimer;
-    std::optional<Clock::TimerId> m_tapLivenessWatchdogTimer;
-    QDateTime m_lastTapLivenessWatchdogRestartAt;
-
-    // The recovery ladder.
-    std::optional<Clock::TimerId> m_micRestartFallbackTimer;
-    std::optional<QUuid> m_micRestartFallbackToken;
-    std::optional<MicRebuildFallbackMode> m_micRestartFallbackMode;
-    std::optional<Clock::TimerId> m_micColdRestartTimer;
-    bool m_didFallbackPinBuiltIn = false;
-    std::optional<QString> m_preFallbackSelectedUID;
-    std::optional<QString> m_fallbackReleaseTargetUID;
-    QDateTime m_lastFallbackIgnoredLogAt;
 
     // Bus and hardware-layer sources.
     std::unique_ptr<TapSubscription> m_busSubscription;
@@ -808,8 +564,6 @@ private:
     AudioDeviceID m_halBoundDeviceID = 0;
     std::optional<QString> m_halBoundDeviceUID;
     std::optional<QDateTime> m_halSilenceRunStartedAt;
-    bool m_scopedHFPHeadsetLive = false;
-    std::optional<QDateTime> m_scopedHFPSilenceRunStartedAt;
     std::optional<QString> m_recentlyDeadHeadsetUID;
     std::optional<QDateTime> m_recentlyDeadHeadsetAt;
     bool m_hfpStartAwaitingLease = false;
@@ -837,20 +591,13 @@ private:
     std::optional<QString> m_outputRepairAttemptedForUID;
     std::optional<Clock::TimerId> m_fallbackFailureVerifyTimer;
     TaskToken m_fallbackReleaseTask;
-    std::unique_ptr<BuiltInMicCaptureService> m_scopedHFPProbe;
-    AudioDeviceID m_scopedHFPProbeDevice = 0;
-    std::optional<Clock::TimerId> m_scopedHFPProbeTimeoutTimer;
-    quint64 m_scopedHFPProbeGeneration = 0;
-    int m_scopedHFPProbeLiveStreak = 0;
 
-    // The off-main silence path: its state lives on its queue; the raw-result handler reaches this
-    // listener through the gateway, which the destructor closes first.
-    struct ClassifierGateway {
-        QMutex lock;
-        LiveAmbientListener *listener = nullptr;
-    };
-    std::shared_ptr<ClassifierGateway> m_classifierGateway;
-    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
-    mutable OffMainClassifierVADState m_classifierSilenceState;
-    std::unique_ptr<SerialQueue> m_classifierSilenceQueue;
+    // Shut down first by the destructor: its fires post to this listener.
+    ClassifierSilencePath m_classifierSilence;
+    SpeechGateStateMachine m_gateStates;
+    ScopedHeadsetProbe m_headsetProbe;
+    MicRecoveryLadder m_recoveryLadder;
+    TapLivenessWatchdog m_livenessWatchdog;
+    SoundClassifierSupervisor m_classifierSupervisor;
+    SpeechGateEvaluator m_gateEvaluator;
 };

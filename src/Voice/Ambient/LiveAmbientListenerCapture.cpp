@@ -1,29 +1,14 @@
 // Utterance capture from the ambient stream: the wait until the listener delivers audio in a known
-// format, the ring of the latest mono samples at the capture rate, a recording that opens with the
-// ring's newest samples and then takes every live buffer, and the snapshot of the ring that
-// recorders writing their own file take as pre-roll.
+// format, and the recording from the capture ring with what the gate and the headset probe do
+// around it.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/Clock.h"
-#include "Core/SerialQueue.h"
-#include "Platform/AudioFiles/WAVStreamWriter.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroFuture>
 #include <QPointer>
-#include <QFuture>
-#include <QPromise>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-// The whole-number part of rate × ms / 1000.
-size_t framesFor(double sampleRate, int ms)
-{
-    return size_t(sampleRate * (double(ms) / 1000.0));
-}
-}
 
 QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(double timeoutSeconds)
 {
@@ -44,7 +29,7 @@ QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(d
     for (;;) {
         if (!self || !(m_clock.now() < deadline))
             co_return failed(QCoreApplication::translate("AmbientListener", "timed out waiting for shared mic engine"));
-        if (m_state.kind() == AmbientListenerState::Kind::listening && m_capturedInputFormat && m_sampleRate > 0
+        if (m_state.kind() == AmbientListenerState::Kind::listening && m_captureRing.format() && m_sampleRate > 0
             && !m_halRebindInFlight)
             co_return std::nullopt;
         if (m_state.kind() == AmbientListenerState::Kind::error)
@@ -53,80 +38,32 @@ QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(d
     }
 }
 
-void LiveAmbientListener::appendMonoToRing(std::span<const float> samples)
-{
-    m_ring.insert(m_ring.end(), samples.begin(), samples.end());
-    // One removal once the ring passes one and a half times its size, not one per buffer.
-    if (qsizetype(m_ring.size()) > ringTrimAboveSamples)
-        m_ring.erase(m_ring.begin(), m_ring.end() - ringKeepSamples);
-}
-
-void LiveAmbientListener::adoptCaptureFormat(const AudioFormat &format)
-{
-    // The ring holds one rate only: samples at the old rate would play back pitch-shifted as
-    // the next capture's pre-roll.
-    if (m_capturedSampleRate != format.sampleRate())
-        m_ring.clear();
-    m_capturedInputFormat = format;
-    m_capturedSampleRate = format.sampleRate();
-}
-
 std::vector<float> LiveAmbientListener::snapshotRecentMonoSamples(int ms) const
 {
-    if (ms <= 0 || !m_capturedInputFormat)
-        return {};
-    const size_t count = std::min(framesFor(m_capturedInputFormat->sampleRate(), ms), m_ring.size());
-    if (count < 1)
-        return {};
-    return std::vector<float>(m_ring.end() - qsizetype(count), m_ring.end());
+    return m_captureRing.snapshot(ms);
 }
 
 std::optional<QString> LiveAmbientListener::beginUtteranceCapture(const QString &filePath, int preRollMs,
                                                                   bool preserveActivityState)
 {
-    if (!m_capturedInputFormat)
+    if (!m_captureRing.format())
         return AmbientError::engineStartFailed(u"input format not yet captured"_s).description();
     if (hasActiveUtteranceCapture())
         return AmbientError::captureAlreadyActive().description();
     // The gate starts from silence: the next voiced stretch is reported anew.
     if (!preserveActivityState)
-        resetActivityRuns();
-    QString error;
-    std::shared_ptr<WAVStreamWriter> writer = WAVStreamWriter::create(filePath, m_capturedInputFormat->sampleRate(), 1,
-                                                                      WAVStreamWriter::SampleFormat::Float32, &error);
-    if (!writer)
+        m_gateStates.resetRuns();
+    if (std::optional<QString> error = m_captureRing.beginRecording(filePath, preRollMs))
         return error;
-    if (preRollMs > 0) {
-        const size_t count = std::min(framesFor(m_capturedInputFormat->sampleRate(), preRollMs), m_ring.size());
-        if (count >= 1)
-            writer->append(std::span<const float>(m_ring.data() + (m_ring.size() - count), count));
-    }
-    {
-        QMutexLocker locker(&m_writerBox.lock);
-        m_writerBox.writer = std::move(writer);
-    }
-    startScopedHFPProbeIfApplicable();
+    m_headsetProbe.startIfApplicable();
     return std::nullopt;
 }
 
 QCoro::Task<> LiveAmbientListener::endUtteranceCaptureAsync()
 {
-    std::shared_ptr<WAVStreamWriter> writer;
-    {
-        QMutexLocker locker(&m_writerBox.lock);
-        writer = std::exchange(m_writerBox.writer, nullptr);
-    }
-    releaseScopedHFPHeadsetAfterCapture();
+    // Started at once: no buffer arriving from here on reaches the file.
+    QCoro::Task<> finished = m_captureRing.finishRecording();
+    m_headsetProbe.releaseAfterCapture();
     flushDeferredRouteChangeAfterCapture(u"utterance capture ended"_s);
-    if (!writer)
-        co_return;
-    // Queued behind every append already submitted, so the file holds all of them.
-    auto promise = std::make_shared<QPromise<void>>();
-    QFuture<void> finished = promise->future();
-    promise->start();
-    m_writerQueue->dispatch([writer, promise] {
-        writer->finalize();
-        promise->finish();
-    });
-    co_await finished;
+    co_await std::move(finished);
 }

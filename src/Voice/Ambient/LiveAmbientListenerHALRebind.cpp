@@ -45,7 +45,7 @@ void LiveAmbientListener::handleHALRouteChange(const QString &reason, bool force
     const AudioDeviceQueries &queries = m_peers.devices.queries();
     const bool disappeared = reason.startsWith(u"device_disappeared"_s);
     if (disappeared)
-        stopScopedHFPProbe(u"device_disappeared"_s);
+        m_headsetProbe.stop(u"device_disappeared"_s);
     // Nothing on the route is Bluetooth any more: the other paths take over.
     if (!shouldUseHALCaptureSource()) {
         logHAL(EventKind::perfStep, u"ambient_hal_route_left_bluetooth"_s,
@@ -222,25 +222,21 @@ void LiveAmbientListener::resetHALContinuityAfterRebind(const QString &reason, A
                 {u"next_device_id"_s, nextDeviceID}});
         return;
     }
-    cancelSileroEndDeferredClose();
-    m_ring.clear();
+    m_gateStates.cancelSileroEndDeferredClose();
+    m_captureRing.clear();
     if (m_peers.resetSpeculativeVerifier)
         m_peers.resetSpeculativeVerifier(u"hal_rebind_"_s + reason);
-    resetLocalBluetoothSpeechGate();
-    resetVADGateDiagnostics();
+    m_gateEvaluator.resetLocalBluetoothGate();
+    m_gateEvaluator.resetDiagnostics();
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
     m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
     m_adaptiveNoiseSampleCount = 0;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
-    m_lastVoicedEventAt.reset();
-    m_lastEvent = Activity::silent;
+    m_gateStates.resetRuns();
     publishLevel(0, SpeechGateLevels::restingDbFS);
-    m_soundClassifierRMSFallbackAllowed = false;
-    m_soundClassifierStartedAt.reset();
+    m_classifierSupervisor.forgetStart();
     m_halRebindAudioQuarantineUntil = m_clock.now().addMSecs(halRebindAudioQuarantineMs);
     m_peers.classifier.stop();
-    engageAppleSoundClassifier(BuiltInMicCaptureService::format16kMono(), u"hal_rebind_"_s + reason);
+    m_classifierSupervisor.engageOnHardwareLayer(BuiltInMicCaptureService::format16kMono(), u"hal_rebind_"_s + reason);
     logHAL(EventKind::gateDrop, u"ambient_hal_rebind_continuity_reset"_s, u"HAL rebind reset ambient verifier continuity"_s,
            {{u"reason"_s, reason},
             {u"force"_s, force},
@@ -254,7 +250,7 @@ void LiveAmbientListener::resetHALContinuityAfterRebind(const QString &reason, A
 
 void LiveAmbientListener::publishAudioSourceDiscontinuity(const QString &reason)
 {
-    const AudioFormat format = m_capturedInputFormat.value_or(BuiltInMicCaptureService::format16kMono());
+    const AudioFormat format = m_captureRing.format().value_or(BuiltInMicCaptureService::format16kMono());
     const AmbientAudioSourceDiscontinuity record{++m_audioSourceDiscontinuityRevision, reason, format.sampleRate(),
                                                  int(format.channelCount()), commonFormatNumber(format.sampleType())};
     Q_EMIT audioSourceDiscontinuity(record);
@@ -308,9 +304,9 @@ QCoro::Task<> LiveAmbientListener::runHFPFormatReadyThenRebind(TaskToken token, 
     const auto builtInUID = builtIn ? queries.deviceUID(*builtIn) : std::nullopt;
     if (!builtInUID)
         co_return;
-    const std::optional<QString> releaseTarget = fallbackReleaseTargetUID(*builtInUID);
-    activateEmergencyBuiltInFallback(reason + u"_hfp_timeout"_s, MicRebuildFallbackMode::automaticDeadCarrier,
-                                     *builtInUID, releaseTarget);
+    const std::optional<QString> releaseTarget = m_recoveryLadder.fallbackReleaseTargetUID(*builtInUID);
+    m_recoveryLadder.activateEmergencyBuiltInFallback(
+        reason + u"_hfp_timeout"_s, MicRebuildFallbackMode::automaticDeadCarrier, *builtInUID, releaseTarget);
     scheduleDeadHeadsetTimedReclaim(releaseTarget);
 }
 

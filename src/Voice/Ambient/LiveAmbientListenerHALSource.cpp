@@ -104,8 +104,8 @@ std::optional<AudioDeviceID> LiveAmbientListener::resolvedHALCaptureDeviceID() c
         if (devices.selectedInputIsBuiltIn() && builtIn)
             return builtIn;
         // In wake-word mode the headset's microphone is taken only once the probe found it live.
-        if (GlobalListenMode::current(m_settings) == AlwaysListenMode::WakeWord && !devices.pinnedUID(DeviceMode::ambient)
-            && !m_scopedHFPHeadsetLive && builtIn)
+        if (GlobalListenMode::current(m_settings) == AlwaysListenMode::WakeWord
+            && !devices.pinnedUID(DeviceMode::ambient) && !m_headsetProbe.headsetLive() && builtIn)
             return builtIn;
     }
     return devices.resolvedHALCaptureDeviceID();
@@ -124,13 +124,11 @@ void LiveAmbientListener::startWithHALCaptureSource()
     m_hfpStartAwaitingLease = false;
     m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
     m_adaptiveNoiseSampleCount = 0;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
-    m_lastVoicedEventAt.reset();
+    m_gateStates.forgetRuns();
     const quint64 generation = ++m_ambientBusSessionGeneration;
     const AudioFormat &format = BuiltInMicCaptureService::format16kMono();
     publishFormatFacts(format.sampleRate(), int(format.channelCount()));
-    adoptCaptureFormat(format);
+    m_captureRing.adoptFormat(format);
 
     const AudioDeviceQueries &queries = m_peers.devices.queries();
     const std::optional<AudioDeviceID> device = resolvedHALCaptureDeviceID();
@@ -180,7 +178,7 @@ void LiveAmbientListener::startWithHALCaptureSource()
     cancelTimer(m_builtInStartRetryTimer);
     m_builtInStartRetryCount = 0;
     Q_EMIT audioFormatChanged(format);
-    engageAppleSoundClassifier(format, u"hal_capture_source"_s);
+    m_classifierSupervisor.engageOnHardwareLayer(format, u"hal_capture_source"_s);
     enableSileroIfNeeded();
     m_lastTapFrameProcessedAt = now;
     logHAL(EventKind::perfStep, u"ambient_builtin_mic_started"_s,
@@ -395,16 +393,14 @@ void LiveAmbientListener::stopHALCaptureSource(const QString &reason)
     m_recentlyDeadHeadsetAt.reset();
     resetDeadHeadsetReclaim(u"hal_source_stopped"_s);
     m_outputRepairAttemptedForUID.reset();
-    stopScopedHFPProbe(u"hal_source_stopped"_s);
-    m_scopedHFPSilenceRunStartedAt.reset();
-    m_scopedHFPHeadsetLive = false;
+    m_headsetProbe.reset(u"hal_source_stopped"_s);
     if (m_state.kind() == AmbientListenerState::Kind::listening)
         publishState(AmbientListenerState::idle());
     m_peers.setAmbientListening(false);
     m_listeningStartedAt.reset();
     setTapHasDeliveredFrame(false);
     setFirstTapWatchdogExhausted(false);
-    m_consecutiveNoFirstTapRestarts = 0;
+    m_livenessWatchdog.resetNoFirstTapRestarts();
     logHAL(EventKind::perfStep, u"ambient_builtin_mic_stopped"_s, u"Ambient listener stopped HAL capture source"_s,
            {{u"reason"_s, reason}});
 }

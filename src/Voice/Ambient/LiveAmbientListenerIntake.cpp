@@ -5,7 +5,6 @@
 #include "Core/EventLog.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Core/SerialQueue.h"
-#include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Voice/Ambient/AmbientMonoSamples.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
 #include "Voice/InputBus/AudioInputBusService.h"
@@ -30,14 +29,7 @@ std::optional<std::vector<float>> LiveAmbientListener::intake(const AudioPcmBuff
     auto mono = AmbientMonoSamples::extract(buffer);
     if (!mono)
         return std::nullopt;
-    std::shared_ptr<WAVStreamWriter> writer;
-    {
-        QMutexLocker locker(&m_writerBox.lock);
-        writer = m_writerBox.writer;
-    }
-    // The append keeps its own writer and samples; the queue keeps buffer order.
-    if (writer)
-        m_writerQueue->dispatch([writer, samples = *mono] { writer->append(samples); });
+    m_captureRing.record(*mono);
     return mono;
 }
 
@@ -49,8 +41,7 @@ void LiveAmbientListener::processCapturedBuffer(const AudioPcmBuffer &buffer, co
 
 bool LiveAmbientListener::hasActiveUtteranceCapture() const
 {
-    QMutexLocker locker(&m_writerBox.lock);
-    return m_writerBox.writer != nullptr;
+    return m_captureRing.isRecording();
 }
 
 void LiveAmbientListener::feedExternalBuffer(const AudioPcmBuffer &buffer, quint64 sessionGeneration)
@@ -103,8 +94,7 @@ void LiveAmbientListener::startViaBus()
     }
     m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
     m_adaptiveNoiseSampleCount = 0;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
+    m_gateStates.forgetRunStarts();
     const quint64 generation = ++m_ambientBusSessionGeneration;
     AudioInputBusService &bus = m_peers.bus();
     auto subscribed = bus.subscribe(TapID::ambientRaw,
@@ -138,10 +128,10 @@ void LiveAmbientListener::startViaBus()
     const std::optional<AudioFormat> format = bus.currentBusFormat();
     if (format) {
         publishFormatFacts(format->sampleRate(), int(format->channelCount()));
-        adoptCaptureFormat(*format);
+        m_captureRing.adoptFormat(*format);
         Q_EMIT audioFormatChanged(*format);
         // The bus road needs the classifier as much as the engine road does.
-        scheduleSoundClassifierStart(*format, u"ambient_bus_attached"_s, m_engineGeneration);
+        m_classifierSupervisor.scheduleStart(*format, u"ambient_bus_attached"_s, m_engineGeneration);
     }
     enableSileroIfNeeded();
     m_log.log(EventKind::perfStep, u"Ambient listener attached to AudioInputBusService"_s, {},
@@ -155,7 +145,7 @@ void LiveAmbientListener::onBusTapRestored(const TapRestored &event, quint64 gen
     if (event.tap != TapID::ambientRaw || generation != m_ambientBusSessionGeneration)
         return;
     publishFormatFacts(event.newFormat.sampleRate(), int(event.newFormat.channelCount()));
-    adoptCaptureFormat(event.newFormat);
+    m_captureRing.adoptFormat(event.newFormat);
     Q_EMIT audioFormatChanged(event.newFormat);
 }
 
@@ -172,7 +162,7 @@ void LiveAmbientListener::stopViaBus()
     m_listeningStartedAt.reset();
     setTapHasDeliveredFrame(false);
     setFirstTapWatchdogExhausted(false);
-    m_consecutiveNoFirstTapRestarts = 0;
+    m_livenessWatchdog.resetNoFirstTapRestarts();
     m_log.log(EventKind::perfStep, u"Ambient listener detached from AudioInputBusService"_s, {},
               {{u"step"_s, u"ambient_bus_detached"_s}});
 }

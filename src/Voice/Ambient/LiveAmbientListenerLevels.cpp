@@ -23,7 +23,7 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
     const bool firstOfRun = !m_tapHasDeliveredFrame;
     setTapHasDeliveredFrame(true);
     setFirstTapWatchdogExhausted(false);
-    m_consecutiveNoFirstTapRestarts = 0;
+    m_livenessWatchdog.resetNoFirstTapRestarts();
 
     const SpeechGateLevels::Measurement level = SpeechGateLevels::measure(monoSamples);
     runHALCaptureChecks(level.db);
@@ -43,7 +43,7 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
     }
 
     // The room is learned only from silence quieter than the configured floor.
-    if (m_lastEvent == Activity::silent && level.db < m_cachedVoicedFloorDb) {
+    if (m_gateStates.lastEvent() == Activity::silent && level.db < m_cachedVoicedFloorDb) {
         m_adaptiveNoiseFloorDb = SpeechGateLevels::learnedNoiseFloor(m_adaptiveNoiseFloorDb, m_adaptiveNoiseSampleCount,
                                                                      level.db);
         m_adaptiveNoiseSampleCount = std::min(m_adaptiveNoiseSampleCount + 1, SpeechGateLevels::maxNoiseSamples);
@@ -58,18 +58,20 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
         m_lastLevelPublishAt = now;
         m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, now);
     }
-    appendMonoToRing(monoSamples);
+    m_captureRing.append(monoSamples);
 
-    if (enforceVoicedSegmentCap(now))
+    if (m_gateStates.enforceVoicedSegmentCap(now))
         return;
     const float classifierConfidence = m_peers.classifier.speechConfidence();
-    const std::optional<GateVerdict> verdict = evaluateSpeechGateSource(monoSamples, level, effectiveFloor, now);
+    const std::optional<SpeechGateEvaluator::Verdict> verdict = m_gateEvaluator.evaluate(monoSamples, level,
+                                                                                         effectiveFloor, now);
     if (!verdict)
         return;
-    logClassifierHealthSnapshotIfNeeded({verdict->source, verdict->confidence, verdict->onFreshClassifier,
-                                         verdict->resultAgeSeconds, level.db, verdict->analysisSuspended},
-                                        now);
-    runSpeechGateStateMachine(*verdict, classifierConfidence, now);
+    m_gateEvaluator.logClassifierHealthSnapshotIfNeeded({verdict->source, verdict->confidence,
+                                                         verdict->onFreshClassifier, verdict->resultAgeSeconds,
+                                                         level.db, verdict->analysisSuspended},
+                                                        now);
+    m_gateStates.run(verdict->speech, verdict->localBluetooth, verdict->source, classifierConfidence, now);
 }
 
 void LiveAmbientListener::runHALCaptureChecks(float db)
@@ -79,7 +81,7 @@ void LiveAmbientListener::runHALCaptureChecks(float db)
         && m_peers.devices.queries().inputDeviceIDIsBluetooth(m_halBoundDeviceID);
     if (!applies || db > -100) {
         m_halSilenceRunStartedAt.reset();
-        m_scopedHFPSilenceRunStartedAt.reset();
+        m_headsetProbe.forgetSilence();
     }
     if (!applies)
         return;
@@ -98,14 +100,7 @@ void LiveAmbientListener::runHALCaptureChecks(float db)
         }
         return;
     }
-    if (m_scopedHFPHeadsetLive && hasActiveUtteranceCapture()) {
-        if (!m_scopedHFPSilenceRunStartedAt) {
-            m_scopedHFPSilenceRunStartedAt = now;
-        } else if (m_scopedHFPSilenceRunStartedAt->msecsTo(now) >= 2000) {
-            m_scopedHFPSilenceRunStartedAt.reset();
-            demoteScopedHFPHeadset(u"per_frame_silence"_s);
-        }
-    }
+    m_headsetProbe.noteSilentFrame(now);
     // A headset whose output is also Bluetooth gets longer: its stream may pause between profiles.
     const qint64 deadAfterMs = m_peers.devices.queries().effectiveCurrentOutputIsBluetooth() ? 8000 : 1500;
     if (!m_halSilenceRunStartedAt) {

@@ -26,12 +26,8 @@ void LiveAmbientListener::manuallyRestartSoundClassifier()
     }
     m_log.log(EventKind::gateDrop, u"VAD: manual classifier restart requested by user"_s, {},
               {{u"step"_s, u"vad_classifier_manual_restart"_s},
-               {u"tier1_failure_count_at_request"_s, m_classifierTier1FailureCount}});
-    m_lastSoundClassifierStaleRestartAt = QDateTime();
-    m_lastClassifierTier2RebuildAt = QDateTime();
-    m_classifierTier1FailureCount = 0;
-    m_classifierTier1WindowStartedAt = m_clock.now();
-    m_consecutiveClassifierRestartFailures = 0;
+               {u"tier1_failure_count_at_request"_s, m_classifierSupervisor.state().tier1FailureCount}});
+    m_classifierSupervisor.resetForManualRestart();
     handleInputRouteChange(u"manual_classifier_restart"_s, true);
 }
 

@@ -101,7 +101,7 @@ void LiveAmbientListener::attemptDeadHeadsetReclaim(const QString &deadUID)
            {{u"headset_uid"_s, deadUID}, {u"attempt"_s, attempt}});
     if (m_usingHALCaptureSource) {
         if (attemptHALRebindToReturnedOutput(*output, u"dead_headset_timed_reclaim_%1"_s.arg(attempt))) {
-            completeEmergencyBuiltInFallbackRelease(u"dead_headset_timed_reclaim"_s, deadUID, attempt);
+            m_recoveryLadder.completeEmergencyBuiltInFallbackRelease(u"dead_headset_timed_reclaim"_s, deadUID, attempt);
             return;
         }
         m_recentlyDeadHeadsetUID = deadUID;
@@ -113,7 +113,7 @@ void LiveAmbientListener::attemptDeadHeadsetReclaim(const QString &deadUID)
            u"Re-claiming dead headset mic via route refresh (engine fallback was active)"_s,
            {{u"headset_uid"_s, deadUID}, {u"attempt"_s, attempt}});
     m_halCaptureSourceSuppressed = false;
-    completeEmergencyBuiltInFallbackRelease(u"dead_headset_timed_reclaim"_s, deadUID, attempt);
+    m_recoveryLadder.completeEmergencyBuiltInFallbackRelease(u"dead_headset_timed_reclaim"_s, deadUID, attempt);
     scheduleRouteChange(u"dead_headset_timed_reclaim_post_repair"_s, true);
 }
 
@@ -178,19 +178,18 @@ bool LiveAmbientListener::hasAudibleSystemOutput(const SystemAudioOutputMonitorS
 
 void LiveAmbientListener::handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &outputUID)
 {
-    if (!outputUID || outputUID->isEmpty() || !m_didFallbackPinBuiltIn)
+    if (!outputUID || outputUID->isEmpty() || !m_recoveryLadder.didFallbackPinBuiltIn())
         return;
     const AudioDeviceQueries &queries = m_peers.devices.queries();
     const auto output = queries.defaultBluetoothOutputDeviceID();
     if (!output)
         return;
-    if (m_fallbackReleaseTargetUID && *m_fallbackReleaseTargetUID != *outputUID) {
+    const std::optional<QString> releaseTarget = m_recoveryLadder.pinnedFallbackReleaseTargetUID();
+    if (releaseTarget && *releaseTarget != *outputUID) {
         // A wired or USB microphone the fallback replaced is still there: a headset's return is not its return.
-        const auto target = queries.inputDeviceID(*m_fallbackReleaseTargetUID);
+        const auto target = queries.inputDeviceID(*releaseTarget);
         if (target && !queries.deviceLooksBluetooth(*target)) {
-            const QDateTime now = m_clock.now();
-            if (!m_lastFallbackIgnoredLogAt.isValid() || m_lastFallbackIgnoredLogAt.msecsTo(now) >= 5000) {
-                m_lastFallbackIgnoredLogAt = now;
+            if (m_recoveryLadder.fallbackIgnoredLogDue(m_clock.now())) {
                 logHAL(EventKind::gateDrop, u"fallback_release_ignored_output_uid"_s,
                        u"Bluetooth output route returned but did not match fallback release target"_s,
                        {{u"output_matches_target"_s, false}, {u"has_release_target"_s, true}});
@@ -215,7 +214,7 @@ QCoro::Task<> LiveAmbientListener::restoreReturnedBluetoothMicAfterOutputReturn(
         if (self && m_fallbackReleaseTask == token)
             m_fallbackReleaseTask.reset();
     });
-    const auto ended = [&] { return !self || *token || !m_didFallbackPinBuiltIn; };
+    const auto ended = [&] { return !self || *token || !m_recoveryLadder.didFallbackPinBuiltIn(); };
     logHAL(EventKind::gateDrop, u"output_route_returned_restore_started"_s,
            u"Bluetooth output returned — attempting to restore headset mic"_s,
            {{u"output_device_id"_s, outputID},
@@ -240,7 +239,8 @@ QCoro::Task<> LiveAmbientListener::restoreReturnedBluetoothMicAfterOutputReturn(
         const QString reason = u"output_route_returned_restore_attempt_%1"_s.arg(attempt);
         if (ready && m_usingHALCaptureSource) {
             if (attemptHALRebindToReturnedOutput(*output, reason)) {
-                completeEmergencyBuiltInFallbackRelease(u"output_route_returned_restore_succeeded"_s, outputUID, attempt);
+                m_recoveryLadder.completeEmergencyBuiltInFallbackRelease(u"output_route_returned_restore_succeeded"_s,
+                                                                         outputUID, attempt);
                 co_return;
             }
         } else if (ready) {
@@ -253,7 +253,8 @@ QCoro::Task<> LiveAmbientListener::restoreReturnedBluetoothMicAfterOutputReturn(
             if (ended())
                 co_return;
             if (returnedBluetoothMicIsLive(*output)) {
-                completeEmergencyBuiltInFallbackRelease(u"output_route_returned_restore_succeeded"_s, outputUID, attempt);
+                m_recoveryLadder.completeEmergencyBuiltInFallbackRelease(u"output_route_returned_restore_succeeded"_s,
+                                                                         outputUID, attempt);
                 co_return;
             }
         }
@@ -268,7 +269,7 @@ QCoro::Task<> LiveAmbientListener::restoreReturnedBluetoothMicAfterOutputReturn(
     }
     if (ended())
         co_return;
-    keepEmergencyBuiltInFallbackAfterFailedOutputReturn(outputUID);
+    m_recoveryLadder.keepEmergencyBuiltInFallbackAfterFailedOutputReturn(outputUID);
 }
 
 bool LiveAmbientListener::returnedBluetoothMicIsLive(AudioDeviceID device) const
@@ -279,10 +280,8 @@ bool LiveAmbientListener::returnedBluetoothMicIsLive(AudioDeviceID device) const
 
 void LiveAmbientListener::logOutputReturnRestoreAborted(const QString &step, const QString &outputUID, int attempt)
 {
-    const QDateTime now = m_clock.now();
-    if (m_lastFallbackIgnoredLogAt.isValid() && m_lastFallbackIgnoredLogAt.msecsTo(now) < 5000)
+    if (!m_recoveryLadder.fallbackIgnoredLogDue(m_clock.now()))
         return;
-    m_lastFallbackIgnoredLogAt = now;
     logHAL(EventKind::gateDrop, step, u"Bluetooth output route no longer matches fallback release target"_s,
            {{u"attempt"_s, attempt}, {u"output_uid_present"_s, !outputUID.isEmpty()}});
 }

@@ -7,7 +7,6 @@
 #include "Core/EventLog.h"
 #include "Diagnostics/AudioEngineGuard.h"
 #include "Platform/Audio/AudioEngine.h"
-#include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Core/SerialQueue.h"
 #include "Voice/Ambient/AudioTapGate.h"
 #include "Voice/AudioEngineTeardown.h"
@@ -126,7 +125,8 @@ void LiveAmbientListener::handleInputRouteChange(const QString &trigger, bool fo
                                         {u"channels"_s, channels},
                                         {u"last_tap_frame_age_ms"_s, tapAge}};
                 if (tapAge <= liveTapAgeMs) {
-                    scheduleSameRouteLivenessProbe(trigger, currentUID, rate, channels, m_lastTapFrameProcessedAt);
+                    m_livenessWatchdog.scheduleSameRouteProbe(trigger, currentUID, rate, channels,
+                                                              m_lastTapFrameProcessedAt);
                     if (msSinceStamp(m_lastSameRouteConfigChangeLogAt, now) >= sameRouteProbeLogSpacingMs) {
                         m_lastSameRouteConfigChangeLogAt = now;
                         QVariantMap payload = facts;
@@ -209,21 +209,13 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
         std::exchange(m_activeTapGate, nullptr)->close();
     advanceEngineGeneration();
 
-    std::shared_ptr<WAVStreamWriter> writer;
-    {
-        QMutexLocker locker(&m_writerBox.lock);
-        writer = std::exchange(m_writerBox.writer, nullptr);
-    }
-    const bool wasCapturing = writer != nullptr;
-    if (writer) {
-        // Only a forced restart gets here during a capture: the recording ends with what it has.
+    // Only a forced restart gets here during a capture: the recording ends with what it has.
+    const bool wasCapturing = m_captureRing.abandonRecording();
+    if (wasCapturing) {
         qCInfo(lcVoice).noquote() << u"[Nolvar] config-change while capturing utterance — finalizing writer"_s;
-        m_writerQueue->dispatch([writer] { writer->finalize(); });
         // This restart covers whatever the capture had deferred.
         m_deferredRouteChangeAfterCapture.reset();
-        m_voicedRunStart.reset();
-        m_silentRunStart.reset();
-        m_lastEvent = Activity::silent;
+        m_gateStates.resetRuns();
         m_log.log(EventKind::perfStep, u"VAD: .silent forced by handleInputRouteChange (route flipped mid-capture)"_s,
                   {}, {{u"step"_s, u"vad_silent_fire_route_change"_s}});
         publishActivity(Activity::silent, m_clock.now());
@@ -232,17 +224,15 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     unsubscribeFromConfigChange();
     retireEngine();
     m_peers.classifier.stop();
-    m_lastVADGateDiagnosticReason.clear();
-    m_lastVADGateDiagnosticLogAt = QDateTime();
-    m_ring.clear();
+    m_gateEvaluator.resetDiagnostics();
+    m_captureRing.clear();
 
     publishFormatFacts(0, 0);
     publishLevel(m_audioLevel, -70);
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
     m_adaptiveNoiseFloorDb = -70;
     m_adaptiveNoiseSampleCount = 0;
-    m_capturedSampleRate = 0;
-    m_capturedInputFormat.reset();
+    m_captureRing.forgetFormat();
 
     QVariantMap payload = formats;
     payload.insert(u"was_capturing"_s, wasCapturing);
@@ -258,20 +248,14 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     setFirstTapWatchdogExhausted(false);
     m_activeInputUID.reset();
     m_stoppedInputUID.reset();
-    m_lastEvent = Activity::silent;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
-    m_lastVoicedEventAt.reset();
+    m_gateStates.resetRuns();
     start(routeRestartStartDelayNs, false);
 }
 
 void LiveAmbientListener::cancelRouteAndLivenessTimers()
 {
-    for (std::optional<Clock::TimerId> *timer :
-         {&m_sameRouteLivenessProbeTimer, &m_tapLivenessWatchdogTimer, &m_sameRouteSuppressedRestartTimer}) {
-        if (*timer)
-            m_clock.cancel(*std::exchange(*timer, std::nullopt));
-    }
+    m_livenessWatchdog.cancel();
+    cancelTimer(m_sameRouteSuppressedRestartTimer);
 }
 
 void LiveAmbientListener::handleWake(const QString &trigger)
@@ -292,7 +276,7 @@ void LiveAmbientListener::handleWake(const QString &trigger)
     if (m_peers.noteManualRestart)
         m_peers.noteManualRestart();
     m_peers.devices.refresh();
-    m_consecutiveNoFirstTapRestarts = 0;
+    m_livenessWatchdog.resetNoFirstTapRestarts();
     setFirstTapWatchdogExhausted(false);
     setTapHasDeliveredFrame(false);
     if (m_peers.expectsAmbientAudio && m_peers.expectsAmbientAudio())

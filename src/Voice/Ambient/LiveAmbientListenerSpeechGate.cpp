@@ -1,107 +1,65 @@
-// The voiced and silent state machine of the speech gate: the onset rule, the silence rule with its
-// hysteresis and its Silero and off-main holds, the catch-up with a silence the off-main path has
-// already published, and the cap on one voiced segment.
+// The speech gate as the listener publishes it: its source, confidence and class (only on change,
+// the Bluetooth gate starting afresh whenever it is switched in or out), the route the Bluetooth
+// gate is calibrated for, and its reset after a route change, which also ends a voiced run it had
+// reported.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
-#include "Voice/Ambient/StampAge.h"
-#include "Voice/VAD/SileroVADService.h"
 #include "Voice/VoiceLogging.h"
-
-#include <cmath>
+#include "Voice/Devices/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
 
 using namespace Qt::StringLiterals;
 
-void LiveAmbientListener::resetActivityRuns()
+QString LiveAmbientListener::localBluetoothSpeechRouteSignature() const
 {
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
-    m_lastVoicedEventAt.reset();
-    m_lastEvent = Activity::silent;
+    const AudioDeviceQueries &queries = m_peers.devices.queries();
+    return LocalBluetoothSpeechGate::makeRouteSignature(
+        queries.effectiveCurrentUID(), queries.effectiveCurrentTransportType(), m_sampleRate, m_inputChannelCount);
 }
 
-bool LiveAmbientListener::enforceVoicedSegmentCap(const QDateTime &now)
+void LiveAmbientListener::logAmbientConsole(const QString &line)
 {
-    if (m_lastEvent != Activity::voiced || !m_lastVoicedEventAt
-        || secondsSinceStamp(*m_lastVoicedEventAt, now) < maxVoicedSegmentSeconds)
+    qCInfo(lcVoice).noquote() << line;
+}
+
+void LiveAmbientListener::publishSpeechGate(SpeechGateSource source, float confidence,
+                                            const std::optional<QString> &topNonSpeech)
+{
+    const float clamped = std::clamp(confidence, 0.0f, 1.0f);
+    if (m_speechGateSource == source && m_speechGateConfidence == clamped && m_speechGateTopNonSpeech == topNonSpeech)
+        return;
+    if (source != m_speechGateSource
+        && (source == SpeechGateSource::localBluetoothVoiceActivity
+            || m_speechGateSource == SpeechGateSource::localBluetoothVoiceActivity))
+        m_gateEvaluator.resetLocalBluetoothGate();
+    m_speechGateSource = source;
+    m_speechGateConfidence = clamped;
+    m_speechGateTopNonSpeech = topNonSpeech;
+    Q_EMIT speechGateChanged();
+}
+
+bool LiveAmbientListener::resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger)
+{
+    if (m_speechGateSource != SpeechGateSource::localBluetoothVoiceActivity
+        && !m_gateEvaluator.localBluetoothGate().startedAt() && !m_gateEvaluator.localBluetoothGate().routeSignature())
         return false;
-    const qint64 elapsed = qint64(std::trunc(secondsSinceStamp(*m_lastVoicedEventAt, now)));
-    resetActivityRuns();
-    qCInfo(lcVoice).noquote() << u"[Nolvar] forced .silent at %1s max-duration cap"_s.arg(maxVoicedSegmentSeconds, 0, 'f', 1);
-    m_log.log(EventKind::perfStep, u"VAD: .silent forced by max-voiced-segment cap (long monologue)"_s, {},
-              {{u"step"_s, u"vad_silent_fire_max_voiced_cap"_s},
-               {u"elapsed_seconds"_s, elapsed},
-               {u"cap_seconds"_s, qint64(maxVoicedSegmentSeconds)}});
-    publishActivity(Activity::silent, m_clock.now());
+    const bool wasVoiced = m_gateStates.lastEvent() == Activity::voiced;
+    const QString prior = m_gateEvaluator.localBluetoothGate().routeSignature().value_or(QString());
+    m_gateEvaluator.resetLocalBluetoothGate();
+    m_gateEvaluator.resetDiagnostics();
+    publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
+    m_gateStates.resetRuns();
+    // Every subscriber sees the voiced run end.
+    if (wasVoiced)
+        publishActivity(Activity::silent, m_clock.now());
+    m_log.log(EventKind::gateDrop, u"Bluetooth speech gate reset after audio route change"_s, {},
+              {{u"step"_s, u"local_bluetooth_speech_gate_route_reset"_s},
+               {u"trigger"_s, trigger},
+               {u"was_voiced"_s, wasVoiced},
+               {u"prior_route_signature"_s, prior},
+               {u"current_route_signature"_s, localBluetoothSpeechRouteSignature()}});
+    logAmbientConsole(u"[NolvarVAD] gate=local_bluetooth reset=route_change trigger=%1 wasVoiced=%2"_s.arg(trigger).arg(
+        wasVoiced ? 1 : 0));
     return true;
-}
-
-void LiveAmbientListener::runSpeechGateStateMachine(const GateVerdict &verdict, float classifierConfidence,
-                                                    const QDateTime &now)
-{
-    if (verdict.speech)
-        onSpeechBuffer(verdict, now);
-    else
-        onNonSpeechBuffer(verdict, classifierConfidence, now);
-}
-
-void LiveAmbientListener::onSpeechBuffer(const GateVerdict &verdict, const QDateTime &now)
-{
-    m_silentRunStart.reset();
-    if (!m_voicedRunStart)
-        m_voicedRunStart = now;
-    const double onset = verdict.localBluetooth ? bluetoothOnsetSeconds : onsetSeconds;
-    if (secondsSinceStamp(*m_voicedRunStart, now) < onset || m_lastEvent == Activity::voiced)
-        return;
-    m_lastEvent = Activity::voiced;
-    m_lastVoicedEventAt = now;
-    armClassifierSilence();
-    publishActivity(Activity::voiced, m_clock.now());
-    cancelSileroEndDeferredClose();
-}
-
-void LiveAmbientListener::onNonSpeechBuffer(const GateVerdict &verdict, float classifierConfidence, const QDateTime &now)
-{
-    m_voicedRunStart.reset();
-    if (!m_silentRunStart)
-        m_silentRunStart = now;
-
-    // The off-main path has already published this silence: align without a second publication.
-    if (classifierSilenceFiredWithin(OffMainClassifierVADState::refractorySeconds) && m_lastEvent == Activity::voiced) {
-        m_lastEvent = Activity::silent;
-        m_lastVoicedEventAt.reset();
-        m_voicedRunStart.reset();
-        if (classifierConfidence >= m_cachedAppleSpeechThreshold)
-            m_inV1TailMode = true;
-        disarmClassifierSilence();
-        return;
-    }
-
-    const double held = secondsSinceStamp(*m_silentRunStart, now);
-    const double hysteresis = silenceHysteresisSeconds();
-    if (held < hysteresis)
-        return;
-    const bool sileroReady = m_silero && m_silero->isModelReady();
-    const float sileroProbability = m_silero ? m_silero->probability() : 0.0f;
-    const bool sileroActive = m_silero && m_silero->isSpeechActive();
-    if (sileroReady && (sileroActive || sileroProbability >= float(sileroHoldProbability)))
-        return;
-    // Repeats during a long silence are spaced by the last fire of any path.
-    if (classifierSilenceFiredWithin(m_lastEvent == Activity::silent ? 5.0 : 0.5))
-        return;
-
-    m_log.log(EventKind::perfStep, u"VAD: .silent fired by MainActor process() (Apple V1 + slider hysteresis)"_s, {},
-              {{u"step"_s, u"vad_silent_fire_mainactor"_s},
-               {u"apple_confidence"_s, double(classifierConfidence)},
-               {u"apple_threshold"_s, double(m_cachedAppleSpeechThreshold)},
-               {u"silero_probability"_s, double(sileroProbability)},
-               {u"silero_active"_s, sileroActive},
-               {u"silent_held_ms"_s, qint64(std::trunc(held * 1000.0))},
-               {u"silence_hysteresis_ms"_s, qint64(std::trunc(hysteresis * 1000.0))},
-               {u"gate_source"_s, SpeechGateSources::rawValue(verdict.source)}});
-    m_lastEvent = Activity::silent;
-    m_lastVoicedEventAt.reset();
-    const QDateTime firedAt = m_clock.now();
-    recordClassifierSilenceFired(firedAt);
-    publishActivity(Activity::silent, firedAt);
 }

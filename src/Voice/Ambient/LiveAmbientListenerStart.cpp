@@ -35,11 +35,8 @@ bool LiveAmbientListener::shouldUseHALCaptureSource() const
 void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
 {
     const QDateTime now = m_clock.now();
-    if (m_micRecoveryStandDownUntil) {
-        if (now < *m_micRecoveryStandDownUntil)
-            return;
-        m_micRecoveryStandDownUntil.reset();
-    }
+    if (m_recoveryLadder.refusesStartAt(now))
+        return;
     if (!m_peers.isAuthorized()) {
         m_log.log(EventKind::gateDrop, u"Ambient listener start blocked — no signed-in user"_s);
         return;
@@ -108,7 +105,7 @@ void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
 
 void LiveAmbientListener::stop()
 {
-    endRecoveryLadder();
+    m_recoveryLadder.end();
     cancelRouteAndLivenessTimers();
     if (m_usingHALCaptureSource)
         stopHALCaptureSource(u"ambient_stop"_s);
@@ -119,7 +116,7 @@ void LiveAmbientListener::stop()
     cancelTask(m_hfpReadyTask);
     cancelTimer(m_fallbackFailureVerifyTimer);
     resetDeadHeadsetReclaim(u"ambient_stop"_s);
-    stopScopedHFPProbe(u"ambient_stop"_s);
+    m_headsetProbe.stop(u"ambient_stop"_s);
     m_halCaptureSourceSuppressed = false;
     if (m_busSubscription)
         stopViaBus();
@@ -144,7 +141,7 @@ void LiveAmbientListener::stop()
     m_hfpStartAwaitingLease = false;
     m_inflightStartBeganAt.reset();
     m_inflightStartStage = u"stopped"_s;
-    m_consecutiveNoFirstTapRestarts = 0;
+    m_livenessWatchdog.resetNoFirstTapRestarts();
     if (m_activeTapGate)
         std::exchange(m_activeTapGate, nullptr)->close();
     advanceEngineGeneration();
@@ -183,22 +180,18 @@ void LiveAmbientListener::publishRestingReadings()
 void LiveAmbientListener::clearGateBookkeeping()
 {
     resetStreamGateState();
-    m_lastEvent = Activity::silent;
-    m_ring.clear();
-    cancelSileroEndDeferredClose();
+    m_gateStates.resetRuns();
+    m_captureRing.clear();
+    m_gateStates.cancelSileroEndDeferredClose();
 }
 
 void LiveAmbientListener::resetStreamGateState()
 {
-    m_soundClassifierRMSFallbackAllowed = false;
-    m_soundClassifierStartedAt.reset();
-    m_lastVADGateDiagnosticReason.clear();
-    m_lastVADGateDiagnosticLogAt = QDateTime();
+    m_classifierSupervisor.forgetStart();
+    m_gateEvaluator.resetDiagnostics();
     m_adaptiveNoiseFloorDb = -70;
     m_adaptiveNoiseSampleCount = 0;
-    m_voicedRunStart.reset();
-    m_silentRunStart.reset();
-    m_lastVoicedEventAt.reset();
+    m_gateStates.forgetRuns();
 }
 
 void LiveAmbientListener::rebuildEngineIfInputChangedWhileStopped()

@@ -186,7 +186,7 @@ void LiveAmbientListener::commitStartAttempt(const StartAttempt &attempt, std::s
     m_listeningStartedAt = now;
     m_peers.setAmbientListening(true);
     enableSileroIfNeeded();
-    scheduleTapLivenessWatchdog();
+    m_livenessWatchdog.schedule();
     logAmbientStart(u"Ambient listener startup completed"_s, EventKind::perfStep, attempt.id, 0, u"listening"_s, beganAt,
                     {{u"sample_rate"_s, m_sampleRate}, {u"channels"_s, m_inputChannelCount}});
     finishStartAttempt(attempt.id);
@@ -301,8 +301,7 @@ void LiveAmbientListener::abandonAudioGraphAfterStartTimeout()
     publishLevel(0, -70);
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
     publishFormatFacts(0, 0);
-    m_capturedInputFormat.reset();
-    m_capturedSampleRate = 0;
+    m_captureRing.forgetFormat();
     clearGateBookkeeping();
     m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(false, m_clock.now());
 }

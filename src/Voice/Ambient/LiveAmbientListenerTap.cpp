@@ -91,7 +91,7 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
                      {u"system_output_monitor_running"_s, monitorRunning},
                      {u"has_audible_system_output"_s, audible}});
     publishFormatFacts(format.sampleRate(), int(format.channelCount()));
-    adoptCaptureFormat(format);
+    m_captureRing.adoptFormat(format);
     Q_EMIT audioFormatChanged(format);
     m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, m_clock.now());
 
@@ -151,7 +151,7 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
     m_inflightStartStage = u"engine_started"_s;
     logAmbientStart(u"Ambient listener engine start returned"_s, EventKind::perfStep, startID, attempt,
                     u"engine_started"_s, beganAt, {{u"engine_start_ms"_s, qint64(started.value() * 1000)}});
-    scheduleSoundClassifierStart(format, u"ambient_primary_started"_s, engineGeneration);
+    m_classifierSupervisor.scheduleStart(format, u"ambient_primary_started"_s, engineGeneration);
     co_return std::nullopt;
 }
 

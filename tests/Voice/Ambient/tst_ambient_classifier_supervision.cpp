@@ -20,7 +20,7 @@ bool listen(AmbientRig &rig)
     rig.listener.start();
     if (!rig.waitForState(AmbientListenerState::Kind::listening))
         return false;
-    rig.listener.holdTapLivenessWatchdog();
+    rig.listener.livenessWatchdog().hold();
     return true;
 }
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void theBackOffDoublesToItsCeiling()
     {
         QFETCH(qint64, failures);
-        QTEST(LiveAmbientListener::backoffInterval(failures), "seconds");
+        QTEST(SoundClassifierSupervisor::backoffInterval(failures), "seconds");
     }
 
     // The classifier starts 50 ms after the engine, publishes its source and sends its raw results
@@ -66,12 +66,12 @@ private Q_SLOTS:
     {
         AmbientRig rig;
         QVERIFY(listen(rig));
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs - 1);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs - 1);
         QCOMPARE(rig.classifier.starts, 0);
         rig.clock.advance(1);
         QCOMPARE(rig.classifier.starts, 1);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::appleSoundAnalysis);
-        QVERIFY(rig.listener.classifierSupervision().startedAt.has_value());
+        QVERIFY(rig.listener.classifierSupervisor().state().startedAt.has_value());
         QVERIFY(rig.classifier.hasRawResultHandler());
         QCOMPARE(lastPayload(rig, u"vad_engine"_s).value(u"reason"_s).toString(), u"ambient_primary_started"_s);
 
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(listen(stopped));
         stopped.listener.stop();
         stopped.log.clear();
-        stopped.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        stopped.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(stopped.classifier.starts, 0);
         QVERIFY(stopped.log.entries().isEmpty());
         QCOMPARE(stopped.listener.speechGateSource(), SpeechGateSource::off);
@@ -92,14 +92,14 @@ private Q_SLOTS:
         rig.settings.set(RecorderSettings::forceSuspendSoundAnalysis, true);
         QVERIFY(listen(rig));
         const int stops = rig.classifier.stops;
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.classifier.starts, 0);
         QCOMPARE(rig.classifier.stops, stops + 1);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::off);
         const QVariantMap payload = lastPayload(rig, u"vad_engine"_s);
         QCOMPARE(payload.value(u"engine"_s).toString(), u"semantic_gate_held"_s);
         QCOMPARE(payload.value(u"bt_route"_s).toBool(), false);
-        QVERIFY(!rig.listener.classifierSupervision().rmsFallbackAllowed);
+        QVERIFY(!rig.listener.classifierSupervisor().state().rmsFallbackAllowed);
     }
 
     // Failed starts are retried no sooner than 10, 20, 40 and 80 s after the 1st to 4th failure;
@@ -109,10 +109,10 @@ private Q_SLOTS:
         AmbientRig rig;
         rig.classifier.startSucceeds = false;
         QVERIFY(listen(rig));
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.classifier.starts, 1);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::off);
-        QVERIFY(rig.listener.classifierSupervision().rmsFallbackAllowed);
+        QVERIFY(rig.listener.classifierSupervisor().state().rmsFallbackAllowed);
         QVariantMap failure = lastPayload(rig, u"vad_engine"_s);
         QCOMPARE(failure.value(u"engine"_s).toString(), u"rms_fallback"_s);
         QCOMPARE(failure.value(u"next_retry_seconds"_s).toDouble(), 10.0);
@@ -123,31 +123,31 @@ private Q_SLOTS:
 
         for (const qint64 seconds : {10, 20, 40, 80}) {
             const int starts = rig.classifier.starts;
-            rig.clock.advance(seconds * 1000 - LiveAmbientListener::classifierStartDelayMs - 100);
-            rig.listener.retryStoppedSoundClassifierIfNeeded(rig.clock.now(), u"classifier_fallback_latched"_s);
-            rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+            rig.clock.advance(seconds * 1000 - SoundClassifierSupervisor::startDelayMs - 100);
+            rig.listener.classifierSupervisor().retryStoppedIfNeeded(rig.clock.now(), u"classifier_fallback_latched"_s);
+            rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
             QCOMPARE(rig.classifier.starts, starts);
             rig.clock.advance(100);
-            rig.listener.retryStoppedSoundClassifierIfNeeded(rig.clock.now(), u"classifier_fallback_latched"_s);
-            rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+            rig.listener.classifierSupervisor().retryStoppedIfNeeded(rig.clock.now(), u"classifier_fallback_latched"_s);
+            rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
             QCOMPARE(rig.classifier.starts, starts + 1);
         }
-        QCOMPARE(rig.listener.classifierSupervision().consecutiveRestartFailures, qint64(5));
+        QCOMPARE(rig.listener.classifierSupervisor().state().consecutiveRestartFailures, qint64(5));
         QCOMPARE(lastPayload(rig, u"vad_engine"_s).value(u"next_retry_seconds"_s).toDouble(), 120.0);
         rig.clock.advance(1000 * 1000);
-        rig.listener.retryStoppedSoundClassifierIfNeeded(rig.clock.now(), u"classifier_fallback_latched"_s);
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.listener.classifierSupervisor().retryStoppedIfNeeded(rig.clock.now(), u"classifier_fallback_latched"_s);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.classifier.starts, 5);
 
         // Results flowing again clear the counters, and the note says how many there were.
-        rig.listener.noteClassifierFirstResultRecovered();
+        rig.listener.classifierSupervisor().noteFirstResultRecovered();
         QCOMPARE(lastPayload(rig, u"vad_classifier_recovery_succeeded"_s).value(u"backoff_failures_before_success"_s).toLongLong(),
                  qint64(5));
-        QCOMPARE(rig.listener.classifierSupervision().consecutiveRestartFailures, qint64(0));
+        QCOMPARE(rig.listener.classifierSupervisor().state().consecutiveRestartFailures, qint64(0));
         rig.log.clear();
-        rig.listener.noteClassifierFirstResultRecovered();
+        rig.listener.classifierSupervisor().noteFirstResultRecovered();
         QVERIFY(rig.log.entries().isEmpty());
-        QVERIFY(!rig.listener.classifierSupervision().tier1WindowStartedAt.isValid());
+        QVERIFY(!rig.listener.classifierSupervisor().state().tier1WindowStartedAt.isValid());
     }
 
     // With the loudness fallback switched on a failed start publishes it; the synchronous engage
@@ -158,19 +158,19 @@ private Q_SLOTS:
         rig.settings.set(AmbientListenerSettings::rmsFallbackEnabled, true);
         rig.classifier.startSucceeds = false;
         QVERIFY(listen(rig));
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::rmsFallback);
 
         AmbientRig hal;
         hal.classifier.startSucceeds = false;
         const AudioFormat format = *AudioFormat::float32(16000, 1, false);
-        QVERIFY(!hal.listener.engageAppleSoundClassifier(format, u"hal_capture_source"_s));
+        QVERIFY(!hal.listener.classifierSupervisor().engageOnHardwareLayer(format, u"hal_capture_source"_s));
         QCOMPARE(hal.listener.speechGateSource(), SpeechGateSource::off);
-        QVERIFY(hal.listener.classifierSupervision().rmsFallbackAllowed);
-        QCOMPARE(hal.listener.classifierSupervision().consecutiveRestartFailures, qint64(0));
+        QVERIFY(hal.listener.classifierSupervisor().state().rmsFallbackAllowed);
+        QCOMPARE(hal.listener.classifierSupervisor().state().consecutiveRestartFailures, qint64(0));
         QCOMPARE(hal.count(u"ambient_builtin_mic_classifier_start_failed"_s), 1);
         hal.classifier.startSucceeds = true;
-        QVERIFY(hal.listener.engageAppleSoundClassifier(format, u"hal_capture_source"_s));
+        QVERIFY(hal.listener.classifierSupervisor().engageOnHardwareLayer(format, u"hal_capture_source"_s));
         QCOMPARE(hal.listener.speechGateSource(), SpeechGateSource::appleSoundAnalysis);
     }
 
@@ -181,46 +181,46 @@ private Q_SLOTS:
     {
         AmbientRig rig;
         QVERIFY(listen(rig));
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.classifier.starts, 1);
 
-        rig.listener.recoverStaleSoundClassifierIfNeeded(rig.clock.now(), 9.0);
+        rig.listener.classifierSupervisor().recoverStaleIfNeeded(rig.clock.now(), 9.0);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::rmsFallback);
         QCOMPARE(lastPayload(rig, u"vad_engine_stale_recovery"_s).value(u"tier1_attempt"_s).toLongLong(), qint64(1));
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.classifier.starts, 2);
 
-        rig.clock.advance(9900 - LiveAmbientListener::classifierStartDelayMs);
-        rig.listener.recoverStaleSoundClassifierIfNeeded(rig.clock.now(), 9.0);
+        rig.clock.advance(9900 - SoundClassifierSupervisor::startDelayMs);
+        rig.listener.classifierSupervisor().recoverStaleIfNeeded(rig.clock.now(), 9.0);
         QCOMPARE(rig.count(u"vad_engine_stale_recovery"_s), 1);
         rig.classifier.pendingAnalyses = 2;
         rig.clock.advance(100);
-        rig.listener.recoverStaleSoundClassifierIfNeeded(rig.clock.now(), 9.0);
-        rig.listener.recoverStaleSoundClassifierIfNeeded(rig.clock.now(), std::nullopt);
+        rig.listener.classifierSupervisor().recoverStaleIfNeeded(rig.clock.now(), 9.0);
+        rig.listener.classifierSupervisor().recoverStaleIfNeeded(rig.clock.now(), std::nullopt);
         QCOMPARE(rig.count(u"vad_classifier_recover_stale_skipped_ane_saturated"_s), 2);
         QCOMPARE(lastPayload(rig, u"vad_classifier_recover_stale_skipped_ane_saturated"_s).value(u"result_age_ms"_s).toLongLong(),
                  qint64(-1));
         rig.classifier.pendingAnalyses = 0;
 
         // The 2nd, 3rd and 4th recoveries of the window; the 4th rebuilds the engine.
-        rig.listener.recoverStaleSoundClassifierIfNeeded(rig.clock.now(), 9.0);
+        rig.listener.classifierSupervisor().recoverStaleIfNeeded(rig.clock.now(), 9.0);
         rig.clock.advance(10000);
-        rig.listener.recoverStaleSoundClassifierIfNeeded(rig.clock.now(), 9.0);
-        QCOMPARE(rig.listener.classifierSupervision().tier1FailureCount, qint64(3));
+        rig.listener.classifierSupervisor().recoverStaleIfNeeded(rig.clock.now(), 9.0);
+        QCOMPARE(rig.listener.classifierSupervisor().state().tier1FailureCount, qint64(3));
         rig.clock.advance(10000);
         const int engineStarts = rig.startCalls();
-        rig.listener.recoverStaleSoundClassifierIfNeeded(rig.clock.now(), 9.0);
+        rig.listener.classifierSupervisor().recoverStaleIfNeeded(rig.clock.now(), 9.0);
         QCOMPARE(rig.count(u"vad_classifier_tier2_engine_rebuild"_s), 1);
         QCOMPARE(lastPayload(rig, u"vad_classifier_tier2_engine_rebuild"_s).value(u"tier1_failure_count"_s).toInt(), 3);
-        QCOMPARE(rig.listener.classifierSupervision().tier1FailureCount, qint64(0));
-        QCOMPARE(rig.listener.classifierSupervision().tier1WindowStartedAt, rig.clock.now());
+        QCOMPARE(rig.listener.classifierSupervisor().state().tier1FailureCount, qint64(0));
+        QCOMPARE(rig.listener.classifierSupervisor().state().tier1WindowStartedAt, rig.clock.now());
         QVERIFY(rig.restartCompletes());
-        rig.listener.holdTapLivenessWatchdog();
+        rig.listener.livenessWatchdog().hold();
         QVERIFY(rig.startCalls() > engineStarts);
 
         for (int i = 0; i < 4; ++i) {
             rig.clock.advance(10000);
-            rig.listener.recoverStaleSoundClassifierIfNeeded(rig.clock.now(), 9.0);
+            rig.listener.classifierSupervisor().recoverStaleIfNeeded(rig.clock.now(), 9.0);
         }
         QCOMPARE(rig.count(u"vad_classifier_tier2_engine_rebuild"_s), 1);
         QCOMPARE(lastPayload(rig, u"vad_engine_stale_recovery"_s).value(u"tier1_attempt"_s).toLongLong(), qint64(4));
@@ -232,20 +232,20 @@ private Q_SLOTS:
     {
         AmbientRig rig;
         QVERIFY(listen(rig));
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         rig.settings.set(AmbientListenerSettings::rmsFallbackEnabled, false);
-        rig.listener.recoverStaleSoundClassifierIfNeeded(rig.clock.now(), 12.5);
+        rig.listener.classifierSupervisor().recoverStaleIfNeeded(rig.clock.now(), 12.5);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::rmsFallback);
         QCOMPARE(lastPayload(rig, u"vad_engine_stale_recovery"_s).value(u"result_age_ms"_s).toLongLong(), qint64(12500));
 
         rig.settings.set(RecorderSettings::forceSuspendSoundAnalysis, true);
         rig.clock.advance(20000);
         const int starts = rig.classifier.starts;
-        rig.listener.recoverStaleSoundClassifierIfNeeded(rig.clock.now(), 12.5);
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.listener.classifierSupervisor().recoverStaleIfNeeded(rig.clock.now(), 12.5);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.classifier.starts, starts);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::off);
-        QVERIFY(!rig.listener.classifierSupervision().rmsFallbackAllowed);
+        QVERIFY(!rig.listener.classifierSupervisor().state().rmsFallbackAllowed);
         QCOMPARE(lastPayload(rig, u"vad_engine_stale_recovery"_s).value(u"engine"_s).toString(), u"semantic_gate_held"_s);
     }
 
@@ -270,7 +270,7 @@ private Q_SLOTS:
     {
         AmbientRig rig;
         const auto diagnose = [&rig](const QString &reason, const QVariantMap &extra = {}) {
-            rig.listener.logVADGateDiagnosticIfNeeded(reason, rig.clock.now(), -30, 0.5f, 2.5, extra);
+            rig.listener.speechGateEvaluator().logDiagnosticIfNeeded(reason, rig.clock.now(), -30, 0.5f, 2.5, extra);
         };
         diagnose(u"sound_analysis_stale_rms_fallback"_s, {{u"speech_gate_source"_s, u"override"_s}});
         rig.clock.advance(9900);
@@ -286,7 +286,7 @@ private Q_SLOTS:
         rig.clock.advance(1000);
         diagnose(u"sound_analysis_warmup_timeout_rms_fallback"_s);
         QCOMPARE(rig.count(u"vad_gate_diagnostic"_s), 3);
-        rig.listener.resetVADGateDiagnostics();
+        rig.listener.speechGateEvaluator().resetDiagnostics();
         diagnose(u"sound_analysis_warmup_timeout_rms_fallback"_s);
         QCOMPARE(rig.count(u"vad_gate_diagnostic"_s), 4);
 
@@ -304,23 +304,23 @@ private Q_SLOTS:
     void theHealthSnapshotIsWrittenWhileIdle()
     {
         AmbientRig rig;
-        const LiveAmbientListener::GateBufferFacts loudness{SpeechGateSource::rmsFallback, 0.2f, false, std::nullopt, -35,
-                                                            false};
+        const SpeechGateEvaluator::BufferFacts loudness{
+            SpeechGateSource::rmsFallback, 0.2f, false, std::nullopt, -35, false};
         rig.dictationIdle = false;
-        rig.listener.logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
+        rig.listener.speechGateEvaluator().logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
         rig.pump();
         QCOMPARE(rig.count(u"vad_classifier_health_snapshot"_s), 0);
 
         rig.dictationIdle = true;
-        rig.listener.logClassifierHealthSnapshotIfNeeded({SpeechGateSource::appleSoundAnalysis, 0.9f, true, 0.2, -20, false},
-                                                         rig.clock.now());
-        rig.listener.logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
+        rig.listener.speechGateEvaluator().logClassifierHealthSnapshotIfNeeded(
+            {SpeechGateSource::appleSoundAnalysis, 0.9f, true, 0.2, -20, false}, rig.clock.now());
+        rig.listener.speechGateEvaluator().logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
         QCOMPARE(rig.count(u"vad_classifier_health_snapshot"_s), 0);
         rig.pump();
         QCOMPARE(rig.count(u"vad_classifier_health_snapshot"_s), 1);
         for (int i = 0; i < 4; ++i) {
             rig.clock.advance(5000);
-            rig.listener.logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
+            rig.listener.speechGateEvaluator().logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
         }
         rig.pump();
         QCOMPARE(rig.count(u"vad_classifier_health_snapshot"_s), 3);

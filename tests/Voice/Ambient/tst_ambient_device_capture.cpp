@@ -579,28 +579,28 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         QCOMPARE(rig.listener.beginUtteranceCapture(dir.filePath(u"u.wav"_s), 0, false), std::nullopt);
-        QVERIFY(rig.listener.hasScopedHFPProbe());
+        QVERIFY(rig.listener.headsetProbe().isProbing());
         QCOMPARE(rig.hardware.bluetoothProfile(rig.headset), BluetoothProfile::headset);
 
         if (course == u"timeout"_s) {
-            rig.runFor(LiveAmbientListener::scopedProbeTimeoutMs + 100, rig.builtInMic);
+            rig.runFor(ScopedHeadsetProbe::timeoutMs + 100, rig.builtInMic);
         } else {
             // Quiet chunks keep the streak at nothing; the third loud chunk in a row promotes.
             for (int i = 0; i < 3; ++i)
                 rig.speak(rig.headset, 0.001f);
             QCOMPARE(rig.count(u"scoped_hfp_promoted"_s), 0);
-            for (int i = 0; i < 3 && !rig.listener.scopedHFPHeadsetLive(); ++i)
+            for (int i = 0; i < 3 && !rig.listener.headsetProbe().headsetLive(); ++i)
                 rig.speak(rig.headset, 0.2f);
             QCOMPARE(rig.values(u"scoped_hfp_promoted"_s, u"live_streak"_s), QVariantList{3});
-            QVERIFY(rig.listener.scopedHFPHeadsetLive());
+            QVERIFY(rig.listener.headsetProbe().headsetLive());
         }
         if (course == u"demote"_s)
-            rig.runFor(LiveAmbientListener::scopedDemoteSilenceMs + 600, rig.headset, 0.0f);
+            rig.runFor(ScopedHeadsetProbe::demoteSilenceMs + 600, rig.headset, 0.0f);
         if (course == u"release"_s)
             QCoro::waitFor(rig.listener.endUtteranceCaptureAsync());
 
         QCOMPARE(rig.count(expectedStep), 1);
-        QVERIFY(!rig.listener.hasScopedHFPProbe());
+        QVERIFY(!rig.listener.headsetProbe().isProbing());
         QCOMPARE(rig.halCapture.boundDeviceID(), onHeadsetAfter ? rig.headset : rig.builtInMic);
         // A headset the listener does not capture is back in stereo.
         QCOMPARE(rig.hardware.bluetoothProfile(rig.headset),
@@ -653,10 +653,10 @@ private Q_SLOTS:
         // A rebuild that leaves the headset dead pins the built-in microphone for it.
         rig.inputStillDead = true;
         rig.listener.performMicRebuildWithFallback(u"dead_carrier"_s, AmbientListenerService::MicRebuildFallbackMode::manualRestart);
-        rig.runFor(LiveAmbientListener::rebuildFallbackGraceMs + LiveAmbientListener::coldRestartStandDownMs + 100,
+        rig.runFor(MicRecoveryLadder::rebuildFallbackGraceMs + MicRecoveryLadder::coldRestartStandDownMs + 100,
                    rig.headset);
-        QVERIFY(rig.listener.didFallbackPinBuiltIn());
-        QCOMPARE(rig.listener.pinnedFallbackReleaseTargetUID(), rig.uid(rig.headset));
+        QVERIFY(rig.listener.recoveryLadder().didFallbackPinBuiltIn());
+        QCOMPARE(rig.listener.recoveryLadder().pinnedFallbackReleaseTargetUID(), rig.uid(rig.headset));
         rig.listener.start(0, false);
         QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
         rig.speak(rig.builtInMic);
@@ -688,13 +688,13 @@ private Q_SLOTS:
             steps.append(entry.payload.value(u"step"_s).toString());
         if (micReady) {
             QVERIFY2(steps.contains(u"ambient_hal_rebound_output_return_attempt"_s), qPrintable(steps.join(u',')));
-            QVERIFY(!rig.listener.didFallbackPinBuiltIn());
+            QVERIFY(!rig.listener.recoveryLadder().didFallbackPinBuiltIn());
             QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
             return;
         }
         QCOMPARE(steps.count(u"output_route_returned_restore_attempt_failed"_s), 3);
         QVERIFY(steps.contains(u"output_route_returned_restore_failed_keep_builtin"_s));
-        QVERIFY(rig.listener.didFallbackPinBuiltIn());
+        QVERIFY(rig.listener.recoveryLadder().didFallbackPinBuiltIn());
     }
 
     void audibleSystemOutput_data()

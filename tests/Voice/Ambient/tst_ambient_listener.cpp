@@ -36,7 +36,7 @@ private Q_SLOTS:
         QCOMPARE(health.currentHealth(), ServiceHealth::degraded(u"Starting microphone"_s));
         // The classifier starts a moment after the engine.
         QCOMPARE(rig.classifier.starts, 0);
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.classifier.starts, 1);
 
         ScriptedAudioEngine *engine = rig.engines->made.at(1);
@@ -343,8 +343,9 @@ private Q_SLOTS:
         rig.settings.setValue(key, stored);
         rig.pump();
         const double value = key == u"nolvar.voicedFloorDb"_s ? double(rig.listener.voicedFloorDb())
-            : key == u"nolvar.vad.btThreshold"_s              ? double(rig.listener.cachedBluetoothSpeechThreshold())
-                                                              : rig.listener.cachedSilenceHysteresisSeconds();
+            : key == u"nolvar.vad.btThreshold"_s
+            ? double(rig.listener.speechGateEvaluator().bluetoothSpeechThreshold())
+            : rig.listener.speechGateStateMachine().silenceHysteresisSettingSeconds();
         QCOMPARE(float(value), float(cached));
     }
 

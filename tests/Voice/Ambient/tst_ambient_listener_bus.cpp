@@ -44,7 +44,7 @@ private Q_SLOTS:
         QCOMPARE(rig.listener.state(), AmbientListenerState::listening());
         QCOMPARE(rig.count(u"ambient_bus_attached"_s), 1);
         QCOMPARE(rig.listener.nativeSampleRate(), 48000.0);
-        rig.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.classifier.starts, 1);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::appleSoundAnalysis);
 

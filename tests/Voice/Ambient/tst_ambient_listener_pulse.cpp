@@ -221,7 +221,7 @@ private Q_SLOTS:
         LiveAmbientListener *listening = nullptr;
         SoundClassifierService classifier(
             std::make_unique<LocalSoundAnalyzerFactory>(SileroModel::defaultModelPath()),
-            {[&listening] { return listening ? listening->offMainClassifierSmoothedConfidence() : 0.0f; }, [] {}},
+            {[&listening] { return listening ? listening->classifierSilence().smoothedConfidence() : 0.0f; }, [] {}},
             world.settings, Clock::system(), world.log);
         LiveAmbientListener listener(world.neighbours(classifier, [](bool) {}),
                                      std::make_unique<CaptureAudioEngineFactory>(*m_hardware), world.calls,

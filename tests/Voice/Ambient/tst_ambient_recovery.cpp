@@ -159,7 +159,7 @@ private Q_SLOTS:
 
         rig.clock.advance(54000);
         QCOMPARE(rig.count(u"ambient_first_tap_watchdog_force_restart"_s), 3);
-        QCOMPARE(rig.listener.consecutiveNoFirstTapRestarts(), 3);
+        QCOMPARE(rig.listener.livenessWatchdog().consecutiveNoFirstTapRestarts(), 3);
         QVERIFY(rig.restartCompletes());
         rig.clock.advance(9000);
         QCOMPARE(rig.count(u"ambient_tap_exhausted_hal_failover"_s), 1);
@@ -293,11 +293,12 @@ private Q_SLOTS:
         rig.clock.advance(1000);
         QCOMPARE(ladderSteps(), steps);
         QCOMPARE(rig.ladderCalls, ladderCalls);
-        QVERIFY(!rig.listener.hasArmedRebuildFallback());
+        QVERIFY(!rig.listener.recoveryLadder().hasArmedRebuildFallback());
         const bool pinned = stillDead && wanted;
-        QCOMPARE(rig.listener.didFallbackPinBuiltIn(), pinned);
+        QCOMPARE(rig.listener.recoveryLadder().didFallbackPinBuiltIn(), pinned);
         QCOMPARE(rig.devices.runtimeOverrideUID(), pinned ? std::optional<QString>(builtIn) : std::nullopt);
-        QCOMPARE(rig.listener.pinnedFallbackReleaseTargetUID(), pinned ? std::optional<QString>(usb) : std::nullopt);
+        QCOMPARE(rig.listener.recoveryLadder().pinnedFallbackReleaseTargetUID(),
+                 pinned ? std::optional<QString>(usb) : std::nullopt);
     }
 
     // The user's restart of the microphone goes straight to the cold restart, after telling the
@@ -320,9 +321,9 @@ private Q_SLOTS:
         QCOMPARE(started.first().payload.value(u"built_in_pin_planned"_s).toBool(), true);
         QCOMPARE(rig.listener.state().kind(), AmbientListenerState::Kind::idle);
         rig.clock.advance(1000);
-        QVERIFY(rig.listener.didFallbackPinBuiltIn());
+        QVERIFY(rig.listener.recoveryLadder().didFallbackPinBuiltIn());
         QCOMPARE(rig.devices.runtimeOverrideUID(), std::optional<QString>(builtIn));
-        QCOMPARE(rig.listener.pinnedFallbackReleaseTargetUID(), std::optional<QString>(usb));
+        QCOMPARE(rig.listener.recoveryLadder().pinnedFallbackReleaseTargetUID(), std::optional<QString>(usb));
     }
 
     // The device to hand back to is the first of the effective input, the active input and the
@@ -347,7 +348,7 @@ private Q_SLOTS:
             rig.devices.select(selected, false);
         rig.devices.refresh();
         QVERIFY(rig.listen());
-        QCOMPARE(rig.listener.fallbackReleaseTargetUID(rig.uid(rig.builtInMic)),
+        QCOMPARE(rig.listener.recoveryLadder().fallbackReleaseTargetUID(rig.uid(rig.builtInMic)),
                  target.isEmpty() ? std::nullopt : std::optional<QString>(usb));
     }
 
@@ -368,12 +369,12 @@ private Q_SLOTS:
         const QString builtIn = rig.uid(rig.builtInMic);
         rig.devices.select(usb, false);
         QVERIFY(rig.listen());
-        rig.listener.performMicColdRestart(u"island.manual_restart"_s, Mode::manualRestart, builtIn, usb);
+        rig.listener.recoveryLadder().performColdRestart(u"island.manual_restart"_s, Mode::manualRestart, builtIn, usb);
         rig.clock.advance(1000);
-        QVERIFY(rig.listener.didFallbackPinBuiltIn());
+        QVERIFY(rig.listener.recoveryLadder().didFallbackPinBuiltIn());
 
         rig.devices.clearRuntimeOverride();
-        rig.listener.keepEmergencyBuiltInFallbackAfterFailedOutputReturn(u"bluez_sink.AA_BB"_s);
+        rig.listener.recoveryLadder().keepEmergencyBuiltInFallbackAfterFailedOutputReturn(u"bluez_sink.AA_BB"_s);
         QCOMPARE(rig.devices.runtimeOverrideUID(), std::optional<QString>(builtIn));
         const auto kept = rig.withStep(u"output_route_returned_restore_failed_keep_builtin"_s);
         QCOMPARE(kept.size(), 1);
@@ -381,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(kept.first().payload.value(u"output_uid_present"_s).toBool(), true);
 
         if (end == u"release"_s) {
-            rig.listener.completeEmergencyBuiltInFallbackRelease(u"output_returned"_s, usb, 2);
+            rig.listener.recoveryLadder().completeEmergencyBuiltInFallbackRelease(u"output_returned"_s, usb, 2);
             const auto released = rig.withStep(u"fallback_release_on_reappear"_s);
             QCOMPARE(released.size(), 1);
             const auto payload = released.first().payload;
@@ -393,11 +394,11 @@ private Q_SLOTS:
             rig.listener.stop();
             QCOMPARE(rig.count(u"fallback_release_on_reappear"_s), 0);
         }
-        QVERIFY(!rig.listener.didFallbackPinBuiltIn());
+        QVERIFY(!rig.listener.recoveryLadder().didFallbackPinBuiltIn());
         QCOMPARE(rig.devices.runtimeOverrideUID(), std::nullopt);
         const int events = int(rig.log.entries().size());
-        rig.listener.keepEmergencyBuiltInFallbackAfterFailedOutputReturn(u"bluez_sink.AA_BB"_s);
-        rig.listener.completeEmergencyBuiltInFallbackRelease(u"output_returned"_s, usb, 3);
+        rig.listener.recoveryLadder().keepEmergencyBuiltInFallbackAfterFailedOutputReturn(u"bluez_sink.AA_BB"_s);
+        rig.listener.recoveryLadder().completeEmergencyBuiltInFallbackRelease(u"output_returned"_s, usb, 3);
         QCOMPARE(int(rig.log.entries().size()), events);
     }
 };

@@ -108,19 +108,19 @@ private Q_SLOTS:
         AmbientRig rig;
         rig.listener.start();
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QVERIFY(rig.classifier.hasRawResultHandler());
         rig.listener.setSilenceHysteresisOverrideMs(800);
-        rig.listener.armClassifierSilence();
+        rig.listener.speechGateStateMachine().armClassifierSilence();
 
         QSignalSpy activity(&rig.listener, &AmbientListenerService::activity);
         const QDateTime now = rig.clock.now();
         QVERIFY(rig.classifier.emitRawResult(1.0f, now));
-        QCOMPARE(rig.listener.offMainClassifierSmoothedConfidence(), 0.4f);
-        QVERIFY(!rig.listener.classifierSilenceFiredWithin(2.0));
+        QCOMPARE(rig.listener.classifierSilence().smoothedConfidence(), 0.4f);
+        QVERIFY(!rig.listener.classifierSilence().firedWithin(2.0));
         for (int i = 1; i <= 6; ++i)
             QVERIFY(rig.classifier.emitRawResult(0.0f, now.addMSecs(i * 200)));
-        QVERIFY(rig.listener.offMainClassifierSmoothedConfidence() < 0.3f);
+        QVERIFY(rig.listener.classifierSilence().smoothedConfidence() < 0.3f);
         QVERIFY(QTest::qWaitFor([&] { return activity.count() == 1; }, 5000));
         QCOMPARE(activity.first().first().value<AmbientListenerService::Activity>(), AmbientListenerService::Activity::silent);
         QVERIFY(QTest::qWaitFor([&] { return rig.count(u"vad_silent_fire_offmain"_s) == 1; }, 5000));
@@ -134,20 +134,20 @@ private Q_SLOTS:
         QVERIFY(fire.value(u"silent_held_ms"_s).toLongLong() >= 800);
         // The fire's time is its result's, 1 s after the first result.
         rig.clock.advance(1600);
-        QVERIFY(rig.listener.classifierSilenceFiredWithin(2.0));
-        QVERIFY(!rig.listener.classifierSilenceFiredWithin(0.5));
+        QVERIFY(rig.listener.classifierSilence().firedWithin(2.0));
+        QVERIFY(!rig.listener.classifierSilence().firedWithin(0.5));
 
         // Recorded fires elsewhere and disarming keep it quiet.
-        rig.listener.armClassifierSilence();
-        rig.listener.disarmClassifierSilence();
+        rig.listener.speechGateStateMachine().armClassifierSilence();
+        rig.listener.classifierSilence().disarm();
         for (int i = 1; i <= 10; ++i)
             QVERIFY(rig.classifier.emitRawResult(0.0f, now.addMSecs(5000 + i * 200)));
-        (void)rig.listener.offMainClassifierSmoothedConfidence();
+        (void)rig.listener.classifierSilence().smoothedConfidence();
         rig.pump();
         QCOMPARE(activity.count(), 1);
-        rig.listener.recordClassifierSilenceFired(rig.clock.now().addSecs(10));
+        rig.listener.classifierSilence().recordFiredElsewhere(rig.clock.now().addSecs(10));
         rig.clock.advance(11000);
-        QVERIFY(rig.listener.classifierSilenceFiredWithin(2.0));
+        QVERIFY(rig.listener.classifierSilence().firedWithin(2.0));
     }
 };
 

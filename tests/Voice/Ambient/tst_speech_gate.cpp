@@ -34,8 +34,8 @@ struct GateRig : AmbientRig {
         if (!waitForState(AmbientListenerState::Kind::listening))
             return false;
         // The gate is driven call by call, not by buffers: the silent engine is not restarted under it.
-        listener.holdTapLivenessWatchdog();
-        clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        listener.livenessWatchdog().hold();
+        clock.advance(SoundClassifierSupervisor::startDelayMs);
         origin = clock.now();
         return classifier.running;
     }
@@ -178,24 +178,24 @@ private Q_SLOTS:
     {
         GateRig rig;
         QVERIFY(rig.listenVoiced());
-        rig.listener.recordClassifierSilenceFired(rig.clock.now());
+        rig.listener.classifierSilence().recordFiredElsewhere(rig.clock.now());
         // Confident but under the bare floor: not speech, and the classifier still says 0.35.
         rig.bufferAt(1150, .35f, hushed);
         QCOMPARE(rig.published, u"V"_s);
-        QCOMPARE(rig.listener.lastEvent(), Activity::silent);
-        QVERIFY(rig.listener.inTailMode());
+        QCOMPARE(rig.listener.speechGateStateMachine().lastEvent(), Activity::silent);
+        QVERIFY(rig.listener.speechGateStateMachine().inTailMode());
 
         rig.silero.speechActive = false;
         for (qint64 at = 1200; at <= 1600; at += 100)
             rig.bufferAt(at, .6f);
         QCOMPARE(rig.published, u"V"_s);
-        QVERIFY(rig.listener.inTailMode());
+        QVERIFY(rig.listener.speechGateStateMachine().inTailMode());
         rig.silero.speechActive = true;
         rig.bufferAt(1700, .6f);
         rig.bufferAt(1850, .6f);
         QCOMPARE(rig.published, u"VV"_s);
         rig.bufferAt(1900, .1f);
-        QVERIFY(!rig.listener.inTailMode());
+        QVERIFY(!rig.listener.speechGateStateMachine().inTailMode());
     }
 
     // One voiced segment ends after 600 s, with one silent; speech that goes on opens a new one.
@@ -234,8 +234,8 @@ private Q_SLOTS:
         rig.classifier.topClass = u"breathing"_s;
         rig.classifier.confidence = .25f;
         rig.classifier.lastResultAt = rig.clock.now();
-        const auto verdict = rig.listener.evaluateSpeechGateSource({}, measuredAt(20 * std::log10(level)), -42,
-                                                                    rig.clock.now());
+        const auto verdict = rig.listener.speechGateEvaluator().evaluate({}, measuredAt(20 * std::log10(level)), -42,
+                                                                         rig.clock.now());
         QVERIFY(verdict);
         QCOMPARE(verdict->speech, speech);
     }
@@ -270,7 +270,7 @@ private Q_SLOTS:
         rig.classifier.pendingAnalyses = pending;
         rig.classifier.lastResultAt = rig.clock.now().addMSecs(-ageMs);
         const int stops = rig.classifier.stops;
-        const auto verdict = rig.listener.evaluateSpeechGateSource({}, measuredAt(-20), -42, rig.clock.now());
+        const auto verdict = rig.listener.speechGateEvaluator().evaluate({}, measuredAt(-20), -42, rig.clock.now());
         QVERIFY(verdict);
         QCOMPARE(verdict->speech, speech);
         QCOMPARE(verdict->source, source);
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QVERIFY(rig.listen());
         rig.classifier.pushedSeconds = pushed;
         rig.clock.advance(wallMs);
-        const auto verdict = rig.listener.evaluateSpeechGateSource({}, measuredAt(-20), -42, rig.clock.now());
+        const auto verdict = rig.listener.speechGateEvaluator().evaluate({}, measuredAt(-20), -42, rig.clock.now());
         QVERIFY(verdict);
         QCOMPARE(verdict->speech, false);
         if (trigger.isEmpty()) {
@@ -312,7 +312,7 @@ private Q_SLOTS:
         const QVariantMap backoff = rig.lastPayload(u"vad_classifier_warmup_timeout_backoff"_s);
         QCOMPARE(backoff.value(u"trigger_kind"_s).toString(), trigger);
         QCOMPARE(backoff.value(u"next_retry_seconds"_s).toDouble(), 10.0);
-        QVERIFY(rig.listener.classifierSupervision().rmsFallbackAllowed);
+        QVERIFY(rig.listener.classifierSupervisor().state().rmsFallbackAllowed);
     }
 
     // Warm-up failures a minute apart back off 10, 20, 40, 80, 120 s; at five the ceiling holds the
@@ -327,7 +327,7 @@ private Q_SLOTS:
             rig.classifier.running = true;
             rig.classifier.pushedSeconds = 5.0;
             const int stops = rig.classifier.stops;
-            QVERIFY(rig.listener.evaluateSpeechGateSource({}, measuredAt(-20), -42, rig.clock.now()));
+            QVERIFY(rig.listener.speechGateEvaluator().evaluate({}, measuredAt(-20), -42, rig.clock.now()));
             if (failure <= 5) {
                 QCOMPARE(rig.classifier.stops, stops + 1);
                 retries.append(rig.lastPayload(u"vad_classifier_warmup_timeout_backoff"_s).value(u"next_retry_seconds"_s).toDouble());
@@ -344,12 +344,13 @@ private Q_SLOTS:
             quick.clock.advance(1000);
             quick.classifier.running = true;
             quick.classifier.pushedSeconds = 5.0;
-            const auto verdict = quick.listener.evaluateSpeechGateSource({}, measuredAt(-20), -42, quick.clock.now());
+            const auto verdict = quick.listener.speechGateEvaluator().evaluate({}, measuredAt(-20), -42,
+                                                                               quick.clock.now());
             QCOMPARE(verdict.has_value(), failure < 4);
         }
         const QVariantMap rebuild = quick.lastPayload(u"vad_classifier_warmup_tier2_engine_rebuild"_s);
         QCOMPARE(rebuild.value(u"tier1_failure_count"_s).toInt(), 3);
-        QVERIFY(!quick.listener.classifierSupervision().rmsFallbackAllowed);
+        QVERIFY(!quick.listener.classifierSupervisor().state().rmsFallbackAllowed);
     }
 
     // With the fallback latched and allowed by the user, loudness judges against the floor.
@@ -371,14 +372,14 @@ private Q_SLOTS:
         rig.classifier.startSucceeds = false;
         QVERIFY(!rig.listen());
         rig.settings.set(AmbientListenerSettings::rmsFallbackEnabled, true);
-        const auto verdict = rig.listener.evaluateSpeechGateSource({}, measuredAt(db), -42, rig.clock.now());
+        const auto verdict = rig.listener.speechGateEvaluator().evaluate({}, measuredAt(db), -42, rig.clock.now());
         QVERIFY(verdict);
         QCOMPARE(verdict->source, SpeechGateSource::rmsFallback);
         QCOMPARE(verdict->speech, speech);
         QVERIFY(std::abs(verdict->confidence - confidence) < 1e-4f);
 
         rig.settings.set(AmbientListenerSettings::rmsFallbackEnabled, false);
-        const auto closed = rig.listener.evaluateSpeechGateSource({}, measuredAt(db), -42, rig.clock.now());
+        const auto closed = rig.listener.speechGateEvaluator().evaluate({}, measuredAt(db), -42, rig.clock.now());
         QCOMPARE(closed->source, SpeechGateSource::off);
         QVERIFY(!closed->speech);
     }
@@ -392,21 +393,21 @@ private Q_SLOTS:
         rig.pump();
         rig.listener.start();
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::localBluetoothVoiceActivity);
         const QDateTime start = rig.clock.now();
         const auto verdictAt = [&](qint64 ms, float db) {
-            return rig.listener.evaluateSpeechGateSource({}, {1, 1, db}, -42, start.addMSecs(ms));
+            return rig.listener.speechGateEvaluator().evaluate({}, {1, 1, db}, -42, start.addMSecs(ms));
         };
         QVERIFY(verdictAt(0, -60)->localBluetooth);
         QVERIFY(verdictAt(700, -60)->localBluetooth);
-        QCOMPARE(rig.listener.localBluetoothGate().startedAt(), std::optional<QDateTime>(start));
+        QCOMPARE(rig.listener.speechGateEvaluator().localBluetoothGate().startedAt(), std::optional<QDateTime>(start));
         QCOMPARE(rig.listener.localBluetoothSpeechRouteSignature(), u"alsa_input.pci.analog-stereo|%1|48000|1"_s.arg(AudioTransport::builtIn));
         QVERIFY(rig.lastPayload(u"vad_gate_diagnostic"_s).contains(u"local_speech_raw_score"_s));
 
         // A route change forgets the gate and closes the run it reported.
         QVERIFY(rig.listener.resetLocalBluetoothSpeechGateForRouteChange(u"test_route"_s));
-        QVERIFY(!rig.listener.localBluetoothGate().startedAt());
+        QVERIFY(!rig.listener.speechGateEvaluator().localBluetoothGate().startedAt());
         QCOMPARE(rig.lastPayload(u"local_bluetooth_speech_gate_route_reset"_s).value(u"trigger"_s).toString(), u"test_route"_s);
         QVERIFY(!rig.listener.resetLocalBluetoothSpeechGateForRouteChange(u"again"_s));
     }
@@ -435,7 +436,7 @@ private Q_SLOTS:
         QVERIFY(rig.listener.resetLocalBluetoothSpeechGateForRouteChange(u"headset_profile"_s));
         QCOMPARE(rig.published, u"VS"_s);
         QCOMPARE(rig.lastPayload(u"local_bluetooth_speech_gate_route_reset"_s).value(u"was_voiced"_s), QVariant(true));
-        QVERIFY(!rig.listener.localBluetoothGate().startedAt());
+        QVERIFY(!rig.listener.speechGateEvaluator().localBluetoothGate().startedAt());
     }
 
     // A forced refresh that waits behind a route change in hand keeps its force when an unforced
@@ -497,7 +498,7 @@ private Q_SLOTS:
         rig.silero.speechProbability = probability;
         QVERIFY(rig.silero.sendSpeechEnd());
         QCOMPARE(rig.published, fires ? u"VS"_s : u"V"_s);
-        QCOMPARE(rig.listener.inTailMode(), fires);
+        QCOMPARE(rig.listener.speechGateStateMachine().inTailMode(), fires);
         QCOMPARE(rig.count(u"vad_silent_fire_silero"_s), fires ? 1 : 0);
         QCOMPARE(rig.count(u"vad_silent_suppress_silero_still_voiced"_s), fires ? 0 : 1);
         // Any silence within the last 2 s makes the next speech end do nothing at all.
@@ -529,18 +530,18 @@ private Q_SLOTS:
         QVERIFY(rig.silero.sendSpeechEnd());
         QVERIFY(rig.silero.sendSpeechEnd());
         QCOMPARE(rig.count(u"vad_silent_defer_silero_apple_voiced"_s), 2);
-        QVERIFY(rig.listener.hasPendingSileroDeferredClose());
+        QVERIFY(rig.listener.speechGateStateMachine().hasPendingSileroDeferredClose());
         qint64 firedAt = -1;
         for (int poll = 1; poll <= 20 && firedAt < 0; ++poll) {
             if (poll == classifierQuietsAtPoll)
                 QVERIFY(rig.classifier.emitRawResult(0.0f, rig.clock.now()));
             rig.silero.speechActive = poll == sileroSpeaksAtPoll;
-            rig.clock.advance(LiveAmbientListener::sileroDeferralPollMs);
+            rig.clock.advance(SpeechGateStateMachine::sileroDeferralPollMs);
             if (rig.published == u"VS"_s)
-                firedAt = poll * LiveAmbientListener::sileroDeferralPollMs;
+                firedAt = poll * SpeechGateStateMachine::sileroDeferralPollMs;
         }
         QCOMPARE(firedAt, firesAfterMs);
-        QVERIFY(!rig.listener.hasPendingSileroDeferredClose());
+        QVERIFY(!rig.listener.speechGateStateMachine().hasPendingSileroDeferredClose());
         QCOMPARE(rig.count(u"vad_silent_fire_silero_deferred"_s), firesAfterMs > 0 ? 1 : 0);
     }
 
@@ -552,16 +553,16 @@ private Q_SLOTS:
         QVERIFY(rig.listen());
         QVERIFY(rig.silero.sendSpeechEnd());
         QCOMPARE(rig.published, u"S"_s);
-        QVERIFY(!rig.listener.inTailMode());
+        QVERIFY(!rig.listener.speechGateStateMachine().inTailMode());
 
         rig.clock.advance(3000);
         QVERIFY(rig.classifier.emitRawResult(0.875f, rig.clock.now()));
         QVERIFY(rig.silero.sendSpeechEnd());
-        QVERIFY(rig.listener.hasPendingSileroDeferredClose());
+        QVERIFY(rig.listener.speechGateStateMachine().hasPendingSileroDeferredClose());
         rig.bufferAt(3000, .8f);
         rig.bufferAt(3150, .8f);
         QCOMPARE(rig.published, u"SV"_s);
-        QVERIFY(!rig.listener.hasPendingSileroDeferredClose());
+        QVERIFY(!rig.listener.speechGateStateMachine().hasPendingSileroDeferredClose());
         rig.clock.advance(5000);
         QCOMPARE(rig.published, u"SV"_s);
     }

@@ -167,7 +167,7 @@ private Q_SLOTS:
     {
         CaptureRig rig;
         QVERIFY(rig.listen());
-        rig.clock.advance(LiveAmbientListener::classifierStartDelayMs);
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
         QString published;
         QObject::connect(&rig.listener, &AmbientListenerService::activity, &rig.listener,
                          [&](AmbientListenerService::Activity a) { published += a == AmbientListenerService::Activity::voiced ? u"V"_s : u"S"_s; });
@@ -182,7 +182,7 @@ private Q_SLOTS:
             speech();
         QCOMPARE(published, u"V"_s);
         QCOMPARE(rig.listener.beginUtteranceCapture(rig.path(u"u.wav"_s), 500, false), std::optional<QString>());
-        QCOMPARE(rig.listener.lastEvent(), AmbientListenerService::Activity::silent);
+        QCOMPARE(rig.listener.speechGateStateMachine().lastEvent(), AmbientListenerService::Activity::silent);
         speech();
         speech();
         QCOMPARE(published, u"V"_s);

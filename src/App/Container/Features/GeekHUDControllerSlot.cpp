@@ -95,7 +95,7 @@ GeekHUDController &Container::geekHUDController()
             r.gateSource = ambient.speechGateSource();
             r.gateConfidence = ambient.speechGateConfidence();
             r.topNonSpeech = ambient.speechGateTopNonSpeech();
-            r.topNonSpeechPauseLike = LiveAmbientListener::isPauseLikeNonSpeechClass(r.topNonSpeech);
+            r.topNonSpeechPauseLike = SpeechGateEvaluator::isPauseLikeNonSpeechClass(r.topNonSpeech);
             r.sileroReady = silero.isModelReady();
             r.sileroSpeech = silero.isSpeechActive();
             r.sileroProbability = silero.probability();

@@ -10,7 +10,7 @@ SoundClassifierService &Container::soundClassifierService()
     return m_slots.slot<SoundClassifierService>("soundClassifierService", [this] {
         // The listener is asked only once results flow or a restart is requested, long after both exist.
         SoundClassifierService::Peers peers{
-            [this] { return liveAmbientListener().offMainClassifierSmoothedConfidence(); },
+            [this] { return liveAmbientListener().classifierSilence().smoothedConfidence(); },
             [this] { liveAmbientListener().manuallyRestartSoundClassifier(); },
         };
         return std::make_unique<SoundClassifierService>(

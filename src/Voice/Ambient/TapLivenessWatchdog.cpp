@@ -1,73 +1,88 @@
-// The two watchdogs of a capture that reports running and delivers nothing: the tap liveness
-// watchdog of one engine generation, and the probe of a configuration change that kept the route.
-// Both measure delivery by the time the last buffer was processed, never by its content.
-#include "Voice/Ambient/LiveAmbientListener.h"
+// Both watchdogs measure delivery by the time the last buffer was processed, never by its content.
+#include "Voice/Ambient/TapLivenessWatchdog.h"
+
+#include "Voice/Ambient/MicRecoveryLadder.h"
 #include "Voice/Ambient/StampAge.h"
 
 #include "Core/EventLog.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 
-
 using namespace Qt::StringLiterals;
 
-bool LiveAmbientListener::builtInInputExists() const
+TapLivenessWatchdog::TapLivenessWatchdog(Host host, AudioInputDeviceService &devices, MicRecoveryLadder &ladder,
+                                         Clock &clock, EventLog &log, QObject *timerContext)
+    : m_host(std::move(host))
+    , m_devices(devices)
+    , m_ladder(ladder)
+    , m_clock(clock)
+    , m_log(log)
+    , m_timerContext(timerContext)
 {
-    return m_peers.devices.queries().builtInInputDeviceID().has_value();
 }
 
-void LiveAmbientListener::scheduleTapLivenessWatchdog()
+void TapLivenessWatchdog::cancel()
 {
-    if (m_tapLivenessWatchdogTimer)
-        m_clock.cancel(*m_tapLivenessWatchdogTimer);
-    const quint64 generation = m_engineGeneration;
+    for (std::optional<Clock::TimerId> *timer : {&m_sameRouteProbeTimer, &m_tapTimer}) {
+        if (*timer)
+            m_clock.cancel(*std::exchange(*timer, std::nullopt));
+    }
+}
+
+bool TapLivenessWatchdog::builtInInputExists() const
+{
+    return m_devices.queries().builtInInputDeviceID().has_value();
+}
+
+void TapLivenessWatchdog::schedule()
+{
+    if (m_tapTimer)
+        m_clock.cancel(*m_tapTimer);
+    const quint64 generation = m_host.engineGeneration();
     auto id = std::make_shared<Clock::TimerId>(0);
-    *id = m_clock.scheduleRepeating(tapLivenessPeriodMs, this, [this, generation, id] {
-        if (m_state.kind() == AmbientListenerState::Kind::listening && isCurrentEngineGeneration(generation))
-            tapLivenessTick(generation);
+    *id = m_clock.scheduleRepeating(periodMs, m_timerContext, [this, generation, id] {
+        if (m_host.listensOn(generation))
+            tick(generation);
         else
             m_clock.cancel(*id);
     });
-    m_tapLivenessWatchdogTimer = *id;
+    m_tapTimer = *id;
 }
 
-void LiveAmbientListener::holdTapLivenessWatchdog()
+void TapLivenessWatchdog::hold()
 {
-    if (m_tapLivenessWatchdogTimer)
-        m_clock.cancel(*std::exchange(m_tapLivenessWatchdogTimer, std::nullopt));
+    if (m_tapTimer)
+        m_clock.cancel(*std::exchange(m_tapTimer, std::nullopt));
 }
 
-void LiveAmbientListener::tapLivenessTick(quint64 generation)
+void TapLivenessWatchdog::tick(quint64 generation)
 {
     const QDateTime now = m_clock.now();
-    const qint64 lastFrameAge = msSinceStamp(m_lastTapFrameProcessedAt, now);
-    const bool hasFrame = m_listeningStartedAt && m_lastTapFrameProcessedAt.isValid()
-        && m_lastTapFrameProcessedAt > *m_listeningStartedAt;
-    const qint64 listeningAge = m_listeningStartedAt ? m_listeningStartedAt->msecsTo(now) : lastFrameAge;
-    if ((hasFrame ? lastFrameAge : listeningAge) < tapStallMs)
+    const QDateTime lastTapFrameAt = m_host.lastTapFrameProcessedAt();
+    const std::optional<QDateTime> listeningStartedAt = m_host.listeningStartedAt();
+    const qint64 lastFrameAge = msSinceStamp(lastTapFrameAt, now);
+    const bool hasFrame = listeningStartedAt && lastTapFrameAt.isValid() && lastTapFrameAt > *listeningStartedAt;
+    const qint64 listeningAge = listeningStartedAt ? listeningStartedAt->msecsTo(now) : lastFrameAge;
+    if ((hasFrame ? lastFrameAge : listeningAge) < stallMs)
         return;
 
-    const auto end = [this] {
-        if (m_tapLivenessWatchdogTimer)
-            m_clock.cancel(*std::exchange(m_tapLivenessWatchdogTimer, std::nullopt));
-    };
-    const qint64 sinceRestart = msSinceStamp(m_lastTapLivenessWatchdogRestartAt, now);
+    const auto end = [this] { hold(); };
+    const qint64 sinceRestart = msSinceStamp(m_lastRestartAt, now);
     if (!hasFrame && m_consecutiveNoFirstTapRestarts >= noFirstTapRestartBudget) {
-        if (builtInInputExists() && !m_halCaptureSourceSuppressed) {
+        if (builtInInputExists() && !m_host.hardwareLayerSuppressed()) {
             m_log.log(EventKind::gateDrop, u"AVAudioEngine tap exhausted first-frame retries — failing over to HAL capture"_s,
                       {}, {{u"step"_s, u"ambient_tap_exhausted_hal_failover"_s}});
             end();
-            stop();
-            startWithHALCaptureSource();
+            m_host.failOverToHardwareLayer();
             return;
         }
         if (builtInInputExists()) {
-            m_halCaptureSourceSuppressed = false;
+            m_host.allowHardwareLayer();
             m_log.log(EventKind::gateDrop,
                       u"Ambient tap exhausted while HAL suppressed — clearing suppression so the next tick fails over to HAL (built-in re-acquire)"_s,
                       {}, {{u"step"_s, u"ambient_tap_exhausted_unsuppress_hal"_s}});
         }
-        setFirstTapWatchdogExhausted(true);
+        m_host.reportFirstTapWatchdogExhausted();
         m_log.log(EventKind::gateDrop,
                   u"Ambient tap liveness watchdog — no first tap frame after %1s; retry budget exhausted"_s.arg(
                       listeningAge / 1000),
@@ -79,7 +94,7 @@ void LiveAmbientListener::tapLivenessTick(quint64 generation)
         return;
     }
 
-    if (sinceRestart < tapRestartSpacingMs) {
+    if (sinceRestart < restartSpacingMs) {
         const QString what = hasFrame ? u"tap dead"_s : u"no first tap frame"_s;
         m_log.log(EventKind::gateDrop,
                   u"Ambient tap liveness watchdog — %1 but restart rate-limited (%2s since last restart)"_s.arg(
@@ -93,13 +108,13 @@ void LiveAmbientListener::tapLivenessTick(quint64 generation)
         return;
     }
 
-    m_lastTapLivenessWatchdogRestartAt = now;
+    m_lastRestartAt = now;
     if (!hasFrame)
         ++m_consecutiveNoFirstTapRestarts;
     const QVariantMap facts{{u"last_tap_frame_age_ms"_s, lastFrameAge},
                             {u"listening_age_ms"_s, listeningAge},
                             {u"restart_count"_s, m_consecutiveNoFirstTapRestarts},
-                            {u"ambient_state"_s, ambientStateDebugLabel()},
+                            {u"ambient_state"_s, m_host.ambientStateLabel()},
                             {u"engine_generation"_s, generation}};
     QVariantMap payload = facts;
     if (hasFrame) {
@@ -117,8 +132,8 @@ void LiveAmbientListener::tapLivenessTick(quint64 generation)
     }
     end();
 
-    const AudioDeviceQueries &queries = m_peers.devices.queries();
-    if (!hasFrame && !m_usingHALCaptureSource && m_consecutiveNoFirstTapRestarts >= noFirstTapRestartsBeforeRebuild
+    const AudioDeviceQueries &queries = m_devices.queries();
+    if (!hasFrame && !m_host.usingHardwareLayer() && m_consecutiveNoFirstTapRestarts >= noFirstTapRestartsBeforeRebuild
         && !queries.effectiveCurrentInputIsBluetooth() && !queries.effectiveCurrentOutputIsBluetooth()
         && builtInInputExists()) {
         m_log.log(EventKind::gateDrop,
@@ -127,28 +142,29 @@ void LiveAmbientListener::tapLivenessTick(quint64 generation)
                   {{u"step"_s, u"ambient_first_tap_builtin_rebuild_fallback"_s},
                    {u"listening_age_ms"_s, listeningAge},
                    {u"restart_count"_s, m_consecutiveNoFirstTapRestarts}});
-        performMicRebuildWithFallback(u"ambient_first_tap_builtin_dead"_s, MicRebuildFallbackMode::manualRestart);
-    } else if (m_usingHALCaptureSource && queries.deviceLooksBluetooth(m_halBoundDeviceID) && builtInInputExists()) {
-        handleHALDeadStreamDetected();
+        m_ladder.performRebuild(u"ambient_first_tap_builtin_dead"_s, MicRecoveryLadder::Mode::manualRestart);
+    } else if (m_host.usingHardwareLayer() && queries.deviceLooksBluetooth(m_host.boundDeviceID())
+               && builtInInputExists()) {
+        m_host.handleDeadHeadsetStream();
     } else {
-        handleInputRouteChange(u"tap_liveness_watchdog"_s, true);
+        m_host.handleInputRouteChange(u"tap_liveness_watchdog"_s, true);
     }
 }
 
-void LiveAmbientListener::scheduleSameRouteLivenessProbe(const QString &trigger, const QString &inputUID,
-                                                         double sampleRate, int channelCount,
-                                                         const QDateTime &observedTapFrameAt)
+void TapLivenessWatchdog::scheduleSameRouteProbe(const QString &trigger, const QString &inputUID, double sampleRate,
+                                                 int channelCount, const QDateTime &observedTapFrameAt)
 {
-    if (m_sameRouteLivenessProbeTimer)
-        m_clock.cancel(*m_sameRouteLivenessProbeTimer);
-    const quint64 generation = m_engineGeneration;
-    m_sameRouteLivenessProbeTimer = m_clock.schedule(
-        sameRouteProbeDelayMs, this, [this, generation, trigger, inputUID, sampleRate, channelCount, observedTapFrameAt] {
-            if (m_state.kind() != AmbientListenerState::Kind::listening || !isCurrentEngineGeneration(generation))
+    if (m_sameRouteProbeTimer)
+        m_clock.cancel(*m_sameRouteProbeTimer);
+    const quint64 generation = m_host.engineGeneration();
+    m_sameRouteProbeTimer = m_clock.schedule(
+        sameRouteProbeDelayMs, m_timerContext,
+        [this, generation, trigger, inputUID, sampleRate, channelCount, observedTapFrameAt] {
+            if (!m_host.listensOn(generation))
                 return;
+            const QDateTime lastTapFrameAt = m_host.lastTapFrameProcessedAt();
             // A buffer arrived after the change.
-            if (m_lastTapFrameProcessedAt.isValid()
-                && (!observedTapFrameAt.isValid() || m_lastTapFrameProcessedAt > observedTapFrameAt))
+            if (lastTapFrameAt.isValid() && (!observedTapFrameAt.isValid() || lastTapFrameAt > observedTapFrameAt))
                 return;
             m_log.log(EventKind::gateDrop,
                       trigger + u" — same-route liveness probe found no fresh tap frames; restarting engine"_s, {},
@@ -157,7 +173,7 @@ void LiveAmbientListener::scheduleSameRouteLivenessProbe(const QString &trigger,
                        {u"input_uid"_s, inputUID},
                        {u"sample_rate"_s, sampleRate},
                        {u"channels"_s, channelCount},
-                       {u"last_tap_frame_age_ms"_s, msSinceStamp(m_lastTapFrameProcessedAt, m_clock.now())}});
-            handleInputRouteChange(trigger + u" liveness probe"_s, true);
+                       {u"last_tap_frame_age_ms"_s, msSinceStamp(lastTapFrameAt, m_clock.now())}});
+            m_host.handleInputRouteChange(trigger + u" liveness probe"_s, true);
         });
 }
