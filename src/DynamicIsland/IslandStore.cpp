@@ -5,6 +5,7 @@
 #include "Core/EventLog.h"
 #include "DynamicIsland/IslandContinuousCapture.h"
 #include "DynamicIsland/IslandText.h"
+#include "Localization/ApplicationLanguageChanges.h"
 #include "Models/DebugEvent.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/AmbientListenerService.h"
@@ -39,6 +40,12 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
         render(IslandState::error(micStuckMessage()));
     }
     startDropPolling();
+    // The chips' and the answer buttons' labels are worked out ahead; a new language relabels the
+    // ones shown.
+    ApplicationLanguageChanges::follow(*this, [this] {
+        applySatellites(m_state);
+        resetAnswerActions();
+    });
 }
 
 IslandStore::~IslandStore()
@@ -158,11 +165,16 @@ void IslandStore::resetForSessionEnd()
         m_rightSatellites.clear();
         Q_EMIT rightSatellitesChanged();
     }
+    resetAnswerActions();
+    setStateIfChanged(IslandState::idle());
+}
+
+void IslandStore::resetAnswerActions()
+{
     if (m_answerActions != defaultAnswerActions()) {
         m_answerActions = defaultAnswerActions();
         Q_EMIT answerActionsChanged();
     }
-    setStateIfChanged(IslandState::idle());
 }
 
 void IslandStore::clearPipelineUI(bool recompute)
@@ -197,9 +209,10 @@ QString IslandStore::resultCaption()
     if (m_lastBundleID && !m_lastBundleID->isEmpty())
         appName = cachedAppDisplayName(*m_lastBundleID);
     if (appName.isEmpty())
-        return islandText("READY · CTRL+V TO PASTE");
+        return islandText(QT_TRANSLATE_NOOP("IslandStore", "READY · CTRL+V TO PASTE"));
     const QString hotkey = m_inputs.hotkeyName ? m_inputs.hotkeyName() : QString();
-    return islandText("PASTED IN %1 · %2 AGAIN").arg(appName.toUpper(), hotkey.toUpper());
+    return islandText(QT_TRANSLATE_NOOP("IslandStore", "PASTED IN %1 · %2 AGAIN"))
+        .arg(appName.toUpper(), hotkey.toUpper());
 }
 
 void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
@@ -270,7 +283,8 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
         const QString polished = phase.polished();
         if (app.onboardingRetoneActive() && !polished.isEmpty()) {
             seedAnswerSessionIfNeeded(phase.transcript(), polished);
-            render(IslandState::answer(polished, islandText("TAP A TONE TO RE-POLISH")));
+            render(
+                IslandState::answer(polished, islandText(QT_TRANSLATE_NOOP("IslandStore", "TAP A TONE TO RE-POLISH"))));
             return;
         }
         if (app.lastDeliveryStatus() == AppState::DeliveryStatus::clipboardOnly && !polished.isEmpty()) {
@@ -288,8 +302,9 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
         render(IslandState::error(phase.message()));
         return;
     case DictationPhase::Kind::processing:
-        render(IslandState::thinking(m_pipelineLabel.isEmpty() ? islandText("Polishing") : m_pipelineLabel,
-                                     m_streamingPolishText));
+        render(IslandState::thinking(
+            m_pipelineLabel.isEmpty() ? islandText(QT_TRANSLATE_NOOP("IslandStore", "Polishing")) : m_pipelineLabel,
+            m_streamingPolishText));
         return;
     case DictationPhase::Kind::idle:
         break;
@@ -300,7 +315,7 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
     if (m_state.is(IslandState::Kind::error) && m_inputs.isMicStuck && m_inputs.isMicStuck())
         return;
     if (m_inputs.modes.isBackgroundAmbientSafetySuspended()) {
-        render(IslandState::paused(islandText("HEADSET · SAFE MIC")));
+        render(IslandState::paused(islandText(QT_TRANSLATE_NOOP("IslandStore", "HEADSET · SAFE MIC"))));
         return;
     }
     if (m_pipelineActive && !m_pipelineLabel.isEmpty()) {
@@ -447,40 +462,40 @@ void IslandStore::absorbDebugEvent(const DebugEvent &event)
                                   && !m_inputs.modes.isPaused() && !m_inputs.modes.isBackgroundAmbientSafetySuspended();
         if (active || m_inputs.appState.dictationPhase().is(DictationPhase::Kind::processing)
             || payload.contains("\"capture_id\""_L1) || alwaysOnLive)
-            setPipelineUI(true, islandText("Processing"), std::nullopt);
+            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Processing")), std::nullopt);
         return;
     }
     case EventKind::gateDrop:
         // Most gate events are diagnostics of a dictation that goes on; only a drop that ends its
         // delivery is a skip.
         if (active && payload.contains(u"\"%1\":true"_s.arg(DeliveryDrop::endsDeliveryKey())))
-            setPipelineUI(true, islandText("Skipped"), 1.2);
+            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Skipped")), 1.2);
         return;
     case EventKind::voiceMatch:
         if (active)
-            setPipelineUI(true, islandText("Verifying voice"), std::nullopt);
+            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Verifying voice")), std::nullopt);
         return;
     case EventKind::transcribe:
         if (active)
-            setPipelineUI(true, islandText("Transcribing"), std::nullopt);
+            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Transcribing")), std::nullopt);
         return;
     case EventKind::polish:
         if (active)
-            setPipelineUI(true, islandText("Polishing"), std::nullopt);
+            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Polishing")), std::nullopt);
         return;
     case EventKind::paste: {
         if (!active)
             return;
         const QString message = event.message().toLower();
         if (message.contains("failed"_L1) || message.contains("landed nowhere"_L1))
-            setPipelineUI(true, islandText("Paste failed"), 1.8);
+            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Paste failed")), 1.8);
         else
-            setPipelineUI(true, islandText("Pasted"), 1.5);
+            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Pasted")), 1.5);
         return;
     }
     case EventKind::stitch:
         if (active)
-            setPipelineUI(true, islandText("Stitching"), 1.2);
+            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Stitching")), 1.2);
         return;
     case EventKind::error:
         setPipelineUI(false, QString(), std::nullopt);

@@ -267,6 +267,7 @@ private:
 
     // Resolution.
     void recomputeState(bool allowNotRecognizedDismissal);
+    void resetAnswerActions();
     void render(const IslandState &state);
     void setStateIfChanged(const IslandState &state);
     void setAnswerCardVisibleIfChanged(bool visible);

@@ -57,11 +57,14 @@ QString IslandStore::cacheKey(PolishStyleSource source, const QString &tone, con
 QList<AnswerAction> IslandStore::defaultAnswerActions()
 {
     return {
-        {u"insert"_s, u"↵ "_s + islandText("Insert"), true},
-        {u"adjust"_s, u"✦ "_s + islandText("Adjust"), false},
-        {u"copy"_s, u"Ctrl+C "_s + islandText("Copy"), false},
-        {u"retry"_s, u"↻ "_s + islandText("Retry"), false},
-        {u"next"_s, u"→ "_s + islandText("Next"), false},
+        {u"insert"_s, u"↵ "_s + islandText(QT_TRANSLATE_NOOP("IslandStore", "Insert")), true},
+        {u"adjust"_s, u"✦ "_s + islandText(QT_TRANSLATE_NOOP("IslandStore", "Adjust")), false},
+        {u"copy"_s,
+         islandText(QT_TRANSLATE_NOOP("IslandStore", "Ctrl+C %1"))
+             .arg(islandText(QT_TRANSLATE_NOOP("IslandStore", "Copy"))),
+         false},
+        {u"retry"_s, u"↻ "_s + islandText(QT_TRANSLATE_NOOP("IslandStore", "Retry")), false},
+        {u"next"_s, u"→ "_s + islandText(QT_TRANSLATE_NOOP("IslandStore", "Next")), false},
     };
 }
 
@@ -328,10 +331,10 @@ void IslandStore::recomputeModeOptions()
         override = m_inputs.perApp.alwaysListenModeOverride(host).value_or(QString());
     const std::optional<AlwaysListenMode> parsed = alwaysListenModeFromStored(override);
     const QList<IslandModeOption> options{
-        {u"global"_s, islandText("AUTO"), override.isEmpty()},
-        {u"always_on"_s, islandText("ON"), parsed == AlwaysListenMode::AlwaysOn},
-        {u"wake_word"_s, islandText("WAKE"), parsed == AlwaysListenMode::WakeWord},
-        {u"keyboard"_s, islandText("KEY"), parsed == AlwaysListenMode::Keyboard},
+        {u"global"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "AUTO")), override.isEmpty()},
+        {u"always_on"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "ON")), parsed == AlwaysListenMode::AlwaysOn},
+        {u"wake_word"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "WAKE")), parsed == AlwaysListenMode::WakeWord},
+        {u"keyboard"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "KEY")), parsed == AlwaysListenMode::Keyboard},
     };
     if (options == m_modeOptions)
         return;

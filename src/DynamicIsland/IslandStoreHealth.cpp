@@ -18,7 +18,8 @@ namespace
 {
 QString micAdvisoryHeadline()
 {
-    return islandText("Echo cancelling or noise suppression on your microphone may suppress your voice");
+    return islandText(QT_TRANSLATE_NOOP(
+        "IslandStore", "Echo cancelling or noise suppression on your microphone may suppress your voice"));
 }
 
 // A file the retention service itself wrote into the retry cache: a regular file (no link to
@@ -75,7 +76,7 @@ bool IslandStore::survivesMicStuck(const IslandState &state)
 
 QString IslandStore::micStuckMessage()
 {
-    return islandText("Mic stopped — tap to restart");
+    return islandText(QT_TRANSLATE_NOOP("IslandStore", "Mic stopped — tap to restart"));
 }
 
 std::optional<IslandState> IslandStore::hardIslandStateForReadiness(const DictationReadiness &readiness)
@@ -241,7 +242,7 @@ void IslandStore::micModeSnapshotDelivered(const MicModeSnapshot &snapshot)
         return;
     if (m_state.is(IslandState::Kind::micAdvisory) && m_state.text() == headline)
         return;
-    render(IslandState::micAdvisory(headline, islandText("Open Settings")));
+    render(IslandState::micAdvisory(headline, islandText(QT_TRANSLATE_NOOP("IslandStore", "Open Settings"))));
     cancelTimer(m_micAdvisoryDismissTimer);
     m_micAdvisoryDismissTimer = scheduleTimer(micAdvisoryFadeMs, [this] {
         m_micAdvisoryDismissTimer = {};
@@ -268,7 +269,8 @@ void IslandStore::openMicAdvisorySettings()
     }
     // The headline stays (it keys the cooldown) and fades as it would; only the action changes.
     if (m_state.is(IslandState::Kind::micAdvisory))
-        render(IslandState::micAdvisory(m_state.text(), islandText("No sound settings installed")));
+        render(IslandState::micAdvisory(m_state.text(),
+                                        islandText(QT_TRANSLATE_NOOP("IslandStore", "No sound settings installed"))));
 }
 
 void IslandStore::dismissMicAdvisory(const QString &reason)

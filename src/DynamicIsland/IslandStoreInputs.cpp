@@ -215,7 +215,7 @@ void IslandStore::handleCapturingUpdate()
     if (m_state.is(IslandState::Kind::listening) && m_inputs.appState.dictationPhase().is(DictationPhase::Kind::idle)
         && modes.effectiveMode() == AlwaysListenMode::AlwaysOn && !modes.isPaused()
         && !modes.isBackgroundAmbientSafetySuspended())
-        setPipelineUI(true, islandText("Processing"), std::nullopt);
+        setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Processing")), std::nullopt);
     recomputeState(false);
 }
 

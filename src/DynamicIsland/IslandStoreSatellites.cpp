@@ -48,21 +48,27 @@ FixDescriptor descriptor(const FixAction &fix)
 {
     switch (fix.kind()) {
     case FixAction::Kind::OpenSystemSettings:
-        return {u"gearshape.fill"_s, Theme::purple(), islandText("fix"),
-                islandText("Grant the required permission or open the system settings")};
+        return {
+            u"gearshape.fill"_s, Theme::purple(), islandText(QT_TRANSLATE_NOOP("IslandStore", "fix")),
+            islandText(QT_TRANSLATE_NOOP("IslandStore", "Grant the required permission or open the system settings"))};
     case FixAction::Kind::RestartService:
-        return {u"arrow.clockwise.circle.fill"_s, Theme::purple(), islandText("reload"),
-                islandText("Restart the failed service")};
+        return {u"arrow.clockwise.circle.fill"_s, Theme::purple(),
+                islandText(QT_TRANSLATE_NOOP("IslandStore", "reload")),
+                islandText(QT_TRANSLATE_NOOP("IslandStore", "Restart the failed service"))};
     case FixAction::Kind::ToggleListenMode:
-        return {u"arrow.left.arrow.right"_s, white(0.85), islandText("switch"), islandText("Switch listen mode")};
+        return {u"arrow.left.arrow.right"_s, white(0.85), islandText(QT_TRANSLATE_NOOP("IslandStore", "switch")),
+                islandText(QT_TRANSLATE_NOOP("IslandStore", "Switch listen mode"))};
     case FixAction::Kind::OpenVoiceEnrollment:
-        return {u"mic.badge.plus"_s, Theme::purple(), islandText("enroll"),
-                islandText("Enroll your voice so always-on dictation can identify you")};
+        return {
+            u"mic.badge.plus"_s, Theme::purple(), islandText(QT_TRANSLATE_NOOP("IslandStore", "enroll")),
+            islandText(QT_TRANSLATE_NOOP("IslandStore", "Enroll your voice so always-on dictation can identify you"))};
     case FixAction::Kind::OpenCalibrationWizard:
-        return {u"waveform.circle"_s, Theme::purple(), islandText("calibrate"),
-                islandText("Run the environment calibration wizard")};
+        return {u"waveform.circle"_s, Theme::purple(), islandText(QT_TRANSLATE_NOOP("IslandStore", "calibrate")),
+                islandText(QT_TRANSLATE_NOOP("IslandStore", "Run the environment calibration wizard"))};
     case FixAction::Kind::RestartListening:
-        return {u"arrow.clockwise.circle.fill"_s, Theme::purple(), islandText("restart"), islandText("Restart listening")};
+        return {u"arrow.clockwise.circle.fill"_s, Theme::purple(),
+                islandText(QT_TRANSLATE_NOOP("IslandStore", "restart")),
+                islandText(QT_TRANSLATE_NOOP("IslandStore", "Restart listening"))};
     }
     return {};
 }
@@ -98,68 +104,95 @@ IslandStore::Satellites IslandStore::satellites(const IslandState &state)
     }
     case IslandState::Kind::listening:
         return {{appIconSatellite(false),
-                 satellite(u"listening.rec"_s, Kind::icon(u"●"_s, Theme::purple(), true, true), islandText("rec"),
-                           islandText("Recording — speak now"))},
-                {satellite(u"listening.cancel"_s, Kind::icon(u"✕"_s, white(0.55), false, false), islandText("cancel"),
-                           islandText("Cancel and discard this dictation"), calling(&IslandStore::onCancelDictationRequested)),
-                 satellite(u"listening.send"_s, Kind::icon(u"✓"_s, Theme::purple(), false, true), islandText("send"),
-                           islandText("Stop recording and polish what was said"),
+                 satellite(u"listening.rec"_s, Kind::icon(u"●"_s, Theme::purple(), true, true),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "rec")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Recording — speak now")))},
+                {satellite(u"listening.cancel"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "cancel")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Cancel and discard this dictation")),
+                           calling(&IslandStore::onCancelDictationRequested)),
+                 satellite(u"listening.send"_s, Kind::icon(u"✓"_s, Theme::purple(), false, true),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "send")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Stop recording and polish what was said")),
                            calling(&IslandStore::onCommitDictationRequested))}};
     case IslandState::Kind::thinking:
-        return {{appIconSatellite(false)},
-                {satellite(u"thinking.stop"_s, Kind::icon(u"■"_s, white(0.55), false, false), islandText("stop"),
-                           islandText("Abort the polish — keeps you in the same context"),
-                           calling(&IslandStore::onAbortProcessingRequested))}};
+        return {
+            {appIconSatellite(false)},
+            {satellite(u"thinking.stop"_s, Kind::icon(u"■"_s, white(0.55), false, false),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "stop")),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Abort the polish — keeps you in the same context")),
+                       calling(&IslandStore::onAbortProcessingRequested))}};
     case IslandState::Kind::answer: {
         const bool back = canGoBackInPolishHistory();
         const bool forward = canGoForwardInPolishHistory();
-        const AnswerAction adjust{u"adjust"_s, islandText("Adjust"), false};
+        const AnswerAction adjust{u"adjust"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Adjust")), false};
         return {{answerLanguageSatellite(),
                  satellite(u"answer.adjust"_s, Kind::symbol(u"wand.and.stars"_s, Theme::purple(), true, true),
-                           islandText("adjust"), islandText("Re-polish in the host app at a different intensity / tone"),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "adjust")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore",
+                                                        "Re-polish in the host app at a different intensity / tone")),
                            weakly([adjust](IslandStore &store) { store.onAnswerActionRequested(adjust); })),
-                 satellite(u"answer.back"_s, Kind::symbol(u"arrow.uturn.backward"_s, white(back ? 0.85 : 0.25), false, false),
-                           islandText("undo"), islandText("Undo — step back to the previous polish state"),
-                           back ? weakly([](IslandStore &store) {
-                               if (const auto step = store.goBackInPolishHistory())
-                                   store.onAnswerStepBack(*step);
-                           })
-                                : std::function<void()>())},
+                 satellite(
+                     u"answer.back"_s, Kind::symbol(u"arrow.uturn.backward"_s, white(back ? 0.85 : 0.25), false, false),
+                     islandText(QT_TRANSLATE_NOOP("IslandStore", "undo")),
+                     islandText(QT_TRANSLATE_NOOP("IslandStore", "Undo — step back to the previous polish state")),
+                     back ? weakly([](IslandStore &store) {
+                         if (const auto step = store.goBackInPolishHistory())
+                             store.onAnswerStepBack(*step);
+                     })
+                          : std::function<void()>())},
                 {satellite(u"answer.forward"_s,
                            Kind::symbol(u"arrow.uturn.forward"_s, white(forward ? 0.85 : 0.25), false, false),
-                           islandText("redo"), islandText("Redo — step forward to the next polish state"),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "redo")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Redo — step forward to the next polish state")),
                            forward ? weakly([](IslandStore &store) {
                                if (const auto step = store.goForwardInPolishHistory())
                                    store.onAnswerStepForward(*step);
                            })
                                    : std::function<void()>()),
-                 satellite(u"answer.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false), islandText("dismiss"),
-                           islandText("Dismiss this answer"), calling(&IslandStore::onDismissResultRequested)),
-                 satellite(u"answer.again"_s, Kind::icon(u"↻"_s, Theme::purple(), false, false), islandText("again"),
-                           islandText("Discard and start a new dictation"), calling(&IslandStore::onRetryDictationRequested))}};
+                 satellite(u"answer.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "dismiss")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Dismiss this answer")),
+                           calling(&IslandStore::onDismissResultRequested)),
+                 satellite(u"answer.again"_s, Kind::icon(u"↻"_s, Theme::purple(), false, false),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "again")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Discard and start a new dictation")),
+                           calling(&IslandStore::onRetryDictationRequested))}};
     }
     case IslandState::Kind::pasteFailed:
-        return {{satellite(u"pasteFailed.copy"_s, Kind::symbol(u"doc.on.clipboard"_s, white(0.85), false, false),
-                           islandText("copy"), islandText("Copy the polished message to the clipboard"),
-                           calling(&IslandStore::onPasteFailedCopyRequested))},
-                {satellite(u"pasteFailed.paste"_s, Kind::symbol(u"arrow.down.doc"_s, pasteAmber(), true, true),
-                           islandText("paste"), islandText("Try pasting again into the current focused field"),
-                           calling(&IslandStore::onPasteFailedRetryRequested)),
-                 satellite(u"pasteFailed.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false), islandText("dismiss"),
-                           islandText("Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere"),
-                           calling(&IslandStore::onDismissResultRequested))}};
+        return {
+            {satellite(u"pasteFailed.copy"_s, Kind::symbol(u"doc.on.clipboard"_s, white(0.85), false, false),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "copy")),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Copy the polished message to the clipboard")),
+                       calling(&IslandStore::onPasteFailedCopyRequested))},
+            {satellite(u"pasteFailed.paste"_s, Kind::symbol(u"arrow.down.doc"_s, pasteAmber(), true, true),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "paste")),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Try pasting again into the current focused field")),
+                       calling(&IslandStore::onPasteFailedRetryRequested)),
+             satellite(
+                 u"pasteFailed.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
+                 islandText(QT_TRANSLATE_NOOP("IslandStore", "dismiss")),
+                 islandText(QT_TRANSLATE_NOOP(
+                     "IslandStore", "Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere")),
+                 calling(&IslandStore::onDismissResultRequested))}};
     case IslandState::Kind::editingPolish: {
         const auto retreat = weakly([](IslandStore &store) { store.retreatPolishEditingStep(); });
         const auto advance = weakly([](IslandStore &store) { store.advancePolishEditingStep(); });
         if (state.draft().step == PolishEditStep::tone)
-            return {{satellite(u"editingPolish.back"_s, Kind::icon(u"←"_s, white(0.55), false, false),
-                               islandText("back"), islandText("Back to intensity"), retreat)},
-                    {satellite(u"editingPolish.forward"_s, Kind::icon(u"✓"_s, Theme::pink(), true, true),
-                               islandText("apply"), islandText("Apply changes — re-polish in the host app"), advance)}};
-        return {{satellite(u"editingPolish.back"_s, Kind::icon(u"✕"_s, white(0.55), false, false), islandText("cancel"),
-                           islandText("Cancel and return to the answer"), retreat)},
+            return {
+                {satellite(u"editingPolish.back"_s, Kind::icon(u"←"_s, white(0.55), false, false),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "back")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Back to intensity")), retreat)},
+                {satellite(u"editingPolish.forward"_s, Kind::icon(u"✓"_s, Theme::pink(), true, true),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "apply")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Apply changes — re-polish in the host app")),
+                           advance)}};
+        return {{satellite(u"editingPolish.back"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "cancel")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Cancel and return to the answer")), retreat)},
                 {satellite(u"editingPolish.forward"_s, Kind::icon(u"→"_s, Theme::purple(), false, false),
-                           islandText("next"), islandText("Next: pick a tone"), advance)}};
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "next")),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Next: pick a tone")), advance)}};
     }
     case IslandState::Kind::error: {
         const auto restartMic = weakly([](IslandStore &store) {
@@ -167,29 +200,35 @@ IslandStore::Satellites IslandStore::satellites(const IslandState &state)
                 store.m_inputs.restartMicWithFallback();
             store.onDismissResultRequested();
         });
-        return {{appIconSatellite(false),
-                 satellite(u"error.alert"_s, Kind::icon(u"!"_s, Theme::purple(), true, true), std::nullopt,
-                           islandText("Something went wrong — see the message above"))},
-                QList<Satellite>{satellite(u"error.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
-                                           islandText("dismiss"), islandText("Dismiss this error"),
-                                           calling(&IslandStore::onDismissResultRequested)),
-                                 satellite(u"error.restartMic"_s, Kind::icon(u"↻"_s, Theme::purple(), true, true),
-                                           islandText("restart"), islandText("Restart the microphone"), restartMic)}
-                    + readinessFixSatellites()};
+        return {
+            {appIconSatellite(false),
+             satellite(u"error.alert"_s, Kind::icon(u"!"_s, Theme::purple(), true, true), std::nullopt,
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Something went wrong — see the message above")))},
+            QList<Satellite>{satellite(u"error.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
+                                       islandText(QT_TRANSLATE_NOOP("IslandStore", "dismiss")),
+                                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Dismiss this error")),
+                                       calling(&IslandStore::onDismissResultRequested)),
+                             satellite(u"error.restartMic"_s, Kind::icon(u"↻"_s, Theme::purple(), true, true),
+                                       islandText(QT_TRANSLATE_NOOP("IslandStore", "restart")),
+                                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Restart the microphone")),
+                                       restartMic)}
+                + readinessFixSatellites()};
     }
     case IslandState::Kind::notRecognized:
         return {{appIconSatellite(false)}, {}};
     case IslandState::Kind::micAdvisory:
         return {};
     case IslandState::Kind::hovered:
-        return {{appIconSatellite(true),
-                 satellite(u"hovered.context"_s, Kind::icon(u"✦"_s, Theme::purple(), true, true), std::nullopt,
-                           islandText("Context: per-app polish + samples are active"))},
-                {satellite(u"hovered.paste-last"_s, Kind::symbol(u"doc.on.clipboard"_s, white(0.85), false, false),
-                           std::nullopt, islandText("Paste the last Nolvar dictation again"),
-                           calling(&IslandStore::onPasteLastRequested)),
-                 satellite(u"hovered.swap"_s, Kind::icon(u"⇄"_s, white(0.85), false, false), std::nullopt,
-                           islandText("Translate target (preview — not wired yet)"))}};
+        return {
+            {appIconSatellite(true),
+             satellite(u"hovered.context"_s, Kind::icon(u"✦"_s, Theme::purple(), true, true), std::nullopt,
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Context: per-app polish + samples are active")))},
+            {satellite(u"hovered.paste-last"_s, Kind::symbol(u"doc.on.clipboard"_s, white(0.85), false, false),
+                       std::nullopt,
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Paste the last Nolvar dictation again")),
+                       calling(&IslandStore::onPasteLastRequested)),
+             satellite(u"hovered.swap"_s, Kind::icon(u"⇄"_s, white(0.85), false, false), std::nullopt,
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Translate target (preview — not wired yet)")))}};
     }
     return {};
 }
@@ -198,14 +237,15 @@ Satellite IslandStore::answerLanguageSatellite()
 {
     const std::optional<QString> language = m_inputs.appState.currentLanguageOverride();
     const bool pinned = language && !language->isEmpty();
-    QString tooltip = islandText("Switch language for the next re-polish");
+    QString tooltip = islandText(QT_TRANSLATE_NOOP("IslandStore", "Switch language for the next re-polish"));
     if (pinned) {
-        tooltip = islandText("Language pinned: %1 — tap to change")
+        tooltip = islandText(QT_TRANSLATE_NOOP("IslandStore", "Language pinned: %1 — tap to change"))
                       .arg(languageDisplayName(*language, LocalizationController::stringLocale()));
     }
     return satellite(u"answer.languagePicker"_s,
-                     Kind::symbol(u"globe"_s, pinned ? Theme::purple() : white(0.85), false, pinned), islandText("lang"),
-                     tooltip, calling(&IslandStore::onAnswerLanguagePickerRequested));
+                     Kind::symbol(u"globe"_s, pinned ? Theme::purple() : white(0.85), false, pinned),
+                     islandText(QT_TRANSLATE_NOOP("IslandStore", "lang")), tooltip,
+                     calling(&IslandStore::onAnswerLanguagePickerRequested));
 }
 
 QList<Satellite> IslandStore::classifierRestartSatellites()
@@ -214,10 +254,13 @@ QList<Satellite> IslandStore::classifierRestartSatellites()
         return {};
     if (m_classifierRestartInFlight)
         return {satellite(u"speechGate.restart"_s, Kind::icon(u"…"_s, Theme::purple(), true, true),
-                          islandText("restarting"), islandText("Restarting the speech classifier…"))};
+                          islandText(QT_TRANSLATE_NOOP("IslandStore", "restarting")),
+                          islandText(QT_TRANSLATE_NOOP("IslandStore", "Restarting the speech classifier…")))};
     const QPointer<IslandStore> self(this);
-    return {satellite(u"speechGate.restart"_s, Kind::icon(u"!"_s, Theme::purple(), true, true), islandText("speech off"),
-                      islandText("Voice detection is offline — tap to restart"), [self] {
+    return {satellite(u"speechGate.restart"_s, Kind::icon(u"!"_s, Theme::purple(), true, true),
+                      islandText(QT_TRANSLATE_NOOP("IslandStore", "speech off")),
+                      islandText(QT_TRANSLATE_NOOP("IslandStore", "Voice detection is offline — tap to restart")),
+                      [self] {
                           if (self)
                               self->requestManualClassifierRestart();
                       })};
@@ -231,8 +274,9 @@ QList<Satellite> IslandStore::recoverableDropSatellites()
     const QString path = *m_recoverableDropURL;
     const QString host = m_recoverableDropHost;
     return {satellite(u"recover.drop."_s + path + u"."_s + host, Kind::icon(u"↑"_s, Theme::purple(), true, true),
-                      islandText("tap to send"),
-                      islandText("Speaker gate dropped your last utterance — click to force-send it through"),
+                      islandText(QT_TRANSLATE_NOOP("IslandStore", "tap to send")),
+                      islandText(QT_TRANSLATE_NOOP(
+                          "IslandStore", "Speaker gate dropped your last utterance — click to force-send it through")),
                       [self, path, host] {
                           if (self)
                               self->actOnRecoverableDrop(path, host);
@@ -265,7 +309,7 @@ Satellite IslandStore::appIconSatellite(bool showName)
         caption = name.size() > 14 ? name.left(13) + u"…"_s : name;
     const IslandAppBadge badge = IslandAppBadge::forBundleID(bundleID);
     return satellite(u"app."_s + bundleID, Kind::app(badge.letter, badge.gradient), caption,
-                     islandText("Active app: %1").arg(name));
+                     islandText(QT_TRANSLATE_NOOP("IslandStore", "Active app: %1")).arg(name));
 }
 
 QString IslandStore::cachedAppDisplayName(const QString &bundleID)

@@ -15,11 +15,6 @@ public:
     // is the engine's child.
     static void attach(QQmlEngine &engine);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     explicit LanguageChangeRetranslator(QQmlEngine &engine);
-
-    QQmlEngine &m_engine;
 };

@@ -17,9 +17,14 @@ namespace
 {
 constexpr qint64 parsedStepDelayMs = 70;
 
-QString keyLabel(const char *text)
+// How a label is written: in the interface language to be read, or in the English names the
+// parser reads back, for a field the user edits.
+enum class Naming { shown, typed };
+
+QString keyName(const char *english, Naming naming)
 {
-    return QCoreApplication::translate("VoiceKeyParser", text);
+    return naming == Naming::shown ? QCoreApplication::translate("VoiceKeyParser", english)
+                                   : QString::fromUtf8(english);
 }
 
 // Sequences written for the other desktop ("cmd+c", "⌘C") still parse: the command key is stored
@@ -37,15 +42,10 @@ const QHash<QString, quint64> &modifierWords()
     return words;
 }
 
-struct Key {
-    quint16 code;
-    QString label;
-};
-
-// Built at each use: the named keys' labels follow the interface language of the moment.
-std::optional<Key> keyNamed(const QString &name)
+const QHash<QString, quint16> &characterKeys()
 {
-    static const QHash<QString, quint16> letters{
+    // clang-format off
+    static const QHash<QString, quint16> keys{
         {u"a"_s, 0},  {u"s"_s, 1},  {u"d"_s, 2},  {u"f"_s, 3},  {u"h"_s, 4},  {u"g"_s, 5},  {u"z"_s, 6},
         {u"x"_s, 7},  {u"c"_s, 8},  {u"v"_s, 9},  {u"b"_s, 11}, {u"q"_s, 12}, {u"w"_s, 13}, {u"e"_s, 14},
         {u"r"_s, 15}, {u"y"_s, 16}, {u"t"_s, 17}, {u"o"_s, 31}, {u"u"_s, 32}, {u"i"_s, 34}, {u"p"_s, 35},
@@ -54,51 +54,93 @@ std::optional<Key> keyNamed(const QString &name)
         {u"8"_s, 28}, {u"9"_s, 25}, {u"0"_s, 29},
         {u"f1"_s, 122}, {u"f2"_s, 120}, {u"f3"_s, 99},  {u"f4"_s, 118},  {u"f5"_s, 96},  {u"f6"_s, 97},
         {u"f7"_s, 98},  {u"f8"_s, 100}, {u"f9"_s, 101}, {u"f10"_s, 109}, {u"f11"_s, 103}, {u"f12"_s, 111},
+        {u"["_s, 33}, {u"leftbracket"_s, 33}, {u"openbracket"_s, 33}, {u"bracketleft"_s, 33},
+        {u"]"_s, 30}, {u"rightbracket"_s, 30}, {u"closebracket"_s, 30}, {u"bracketright"_s, 30},
     };
-    if (const auto it = letters.constFind(name); it != letters.cend())
-        return Key{*it, name.toUpper()};
-    static const QStringList leftBracket{u"["_s, u"leftbracket"_s, u"openbracket"_s, u"bracketleft"_s};
-    static const QStringList rightBracket{u"]"_s, u"rightbracket"_s, u"closebracket"_s, u"bracketright"_s};
-    if (leftBracket.contains(name))
-        return Key{33, u"["_s};
-    if (rightBracket.contains(name))
-        return Key{30, u"]"_s};
-    struct Named {
-        std::array<const char16_t *, 3> names;
-        quint16 code;
-        const char *label;
-    };
-    static constexpr std::array<Named, 9> named{{
-        {{u"return", u"enter", u"ентер"}, 36, QT_TRANSLATE_NOOP("VoiceKeyParser", "Return")},
-        {{u"tab", u"таб", nullptr}, 48, QT_TRANSLATE_NOOP("VoiceKeyParser", "Tab")},
-        {{u"space", u"пробел", nullptr}, 49, QT_TRANSLATE_NOOP("VoiceKeyParser", "Space")},
-        {{u"backspace", u"delete", nullptr}, 51, QT_TRANSLATE_NOOP("VoiceKeyParser", "Backspace")},
-        {{u"escape", u"esc", u"эскейп"}, 53, QT_TRANSLATE_NOOP("VoiceKeyParser", "Esc")},
-        {{u"left", u"←", nullptr}, 123, QT_TRANSLATE_NOOP("VoiceKeyParser", "Left")},
-        {{u"right", u"→", nullptr}, 124, QT_TRANSLATE_NOOP("VoiceKeyParser", "Right")},
-        {{u"down", u"↓", nullptr}, 125, QT_TRANSLATE_NOOP("VoiceKeyParser", "Down")},
-        {{u"up", u"↑", nullptr}, 126, QT_TRANSLATE_NOOP("VoiceKeyParser", "Up")},
-    }};
-    for (const Named &key : named) {
-        for (const char16_t *spelling : key.names) {
+    // clang-format on
+    return keys;
+}
+
+// The keys with a name of their own, which the keyboard of each language labels its own way.
+struct NamedKey {
+    std::array<const char16_t *, 3> spellings;
+    quint16 code;
+    const char *label;
+};
+constexpr std::array<NamedKey, 9> namedKeys{{
+    {{u"return", u"enter", u"ентер"}, 36, QT_TRANSLATE_NOOP("VoiceKeyParser", "Return")},
+    {{u"tab", u"таб", nullptr}, 48, QT_TRANSLATE_NOOP("VoiceKeyParser", "Tab")},
+    {{u"space", u"пробел", nullptr}, 49, QT_TRANSLATE_NOOP("VoiceKeyParser", "Space")},
+    {{u"backspace", u"delete", nullptr}, 51, QT_TRANSLATE_NOOP("VoiceKeyParser", "Backspace")},
+    {{u"escape", u"esc", u"эскейп"}, 53, QT_TRANSLATE_NOOP("VoiceKeyParser", "Esc")},
+    {{u"left", u"←", nullptr}, 123, QT_TRANSLATE_NOOP("VoiceKeyParser", "Left")},
+    {{u"right", u"→", nullptr}, 124, QT_TRANSLATE_NOOP("VoiceKeyParser", "Right")},
+    {{u"down", u"↓", nullptr}, 125, QT_TRANSLATE_NOOP("VoiceKeyParser", "Down")},
+    {{u"up", u"↑", nullptr}, 126, QT_TRANSLATE_NOOP("VoiceKeyParser", "Up")},
+}};
+
+std::optional<quint16> keyCodeNamed(const QString &name)
+{
+    if (const auto it = characterKeys().constFind(name); it != characterKeys().cend())
+        return *it;
+    for (const NamedKey &key : namedKeys) {
+        for (const char16_t *spelling : key.spellings) {
             if (spelling != nullptr && name == QStringView(spelling))
-                return Key{key.code, keyLabel(key.label)};
+                return key.code;
         }
+    }
+    return std::nullopt;
+}
+
+// The key's label, the first spelling of a character key in capitals.
+std::optional<QString> keyLabel(quint16 code, Naming naming)
+{
+    for (const NamedKey &key : namedKeys) {
+        if (key.code == code)
+            return keyName(key.label, naming);
+    }
+    for (auto it = characterKeys().cbegin(); it != characterKeys().cend(); ++it) {
+        if (*it == code && (it.key().size() <= 3 || !it.key().front().isLetter()))
+            return it.key().toUpper();
     }
     return std::nullopt;
 }
 
 // Display order of the modifiers in a label, named as this desktop presses them: the command key
 // is Control, so Command and Control both read "Ctrl" (once), and Option is Alt.
-QList<std::pair<quint64, QString>> modifierDisplayOrder()
+QList<std::pair<quint64, QString>> modifierDisplayOrder(Naming naming)
 {
-    const QString control = keyLabel(QT_TRANSLATE_NOOP("VoiceKeyParser", "Ctrl"));
+    const QString control = keyName(QT_TRANSLATE_NOOP("VoiceKeyParser", "Ctrl"), naming);
     return {
         {KeyFlag::command, control},
         {KeyFlag::control, control},
-        {KeyFlag::option, keyLabel(QT_TRANSLATE_NOOP("VoiceKeyParser", "Alt"))},
-        {KeyFlag::shift, keyLabel(QT_TRANSLATE_NOOP("VoiceKeyParser", "Shift"))},
+        {KeyFlag::option, keyName(QT_TRANSLATE_NOOP("VoiceKeyParser", "Alt"), naming)},
+        {KeyFlag::shift, keyName(QT_TRANSLATE_NOOP("VoiceKeyParser", "Shift"), naming)},
     };
+}
+
+// Worked out from the key and the modifiers, so it follows the language; a step whose key this
+// table does not know keeps the label it was stored with.
+QString stepLabel(const VoiceKeyStep &step, Naming naming)
+{
+    const std::optional<QString> key = keyLabel(step.keyCode, naming);
+    if (!key)
+        return step.label;
+    QStringList parts;
+    for (const auto &[flag, label] : modifierDisplayOrder(naming)) {
+        if ((step.flags() & flag) != 0 && !parts.contains(label))
+            parts.append(label);
+    }
+    parts.append(*key);
+    return parts.join(u'+');
+}
+
+QString joined(const QList<VoiceKeyStep> &sequence, Naming naming)
+{
+    QStringList labels;
+    for (const VoiceKeyStep &step : sequence)
+        labels.append(stepLabel(step, naming));
+    return labels.join(u", "_s);
 }
 
 QString normalizeToken(const QString &token)
@@ -113,7 +155,7 @@ Outcome<VoiceKeyStep, VoiceKeyParser::ParseError> parseStep(const QString &piece
     spaced.replace(u'+', u' ').replace(QChar(0xFF0B), u' ');
     static const QRegularExpression whiteSpace(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
     quint64 flags = 0;
-    std::optional<Key> key;
+    std::optional<quint16> key;
     for (const QString &raw : spaced.split(whiteSpace, Qt::SkipEmptyParts)) {
         const QString token = normalizeToken(raw);
         if (token.isEmpty())
@@ -124,19 +166,16 @@ Outcome<VoiceKeyStep, VoiceKeyParser::ParseError> parseStep(const QString &piece
         }
         if (key)
             return ParseError{ParseError::Kind::unknownToken, token};
-        key = keyNamed(token);
+        key = keyCodeNamed(token);
         if (!key)
             return ParseError{ParseError::Kind::unknownToken, token};
     }
     if (!key)
         return ParseError{ParseError::Kind::missingKey, piece};
-    QStringList parts;
-    for (const auto &[flag, label] : modifierDisplayOrder()) {
-        if ((flags & flag) != 0 && !parts.contains(label))
-            parts.append(label);
-    }
-    parts.append(key->label);
-    return VoiceKeyStep{QUuid::createUuid(), key->code, flags, parts.join(u'+'), parsedStepDelayMs};
+    VoiceKeyStep step{QUuid::createUuid(), *key, flags, QString(), parsedStepDelayMs};
+    // Stored in the names the parser reads, whatever the interface language of the moment.
+    step.label = stepLabel(step, Naming::typed);
+    return step;
 }
 }
 
@@ -179,8 +218,10 @@ Outcome<QList<VoiceKeyStep>, VoiceKeyParser::ParseError> VoiceKeyParser::parseSe
 
 QString VoiceKeyParser::display(const QList<VoiceKeyStep> &sequence)
 {
-    QStringList labels;
-    for (const VoiceKeyStep &step : sequence)
-        labels.append(step.label);
-    return labels.join(u", "_s);
+    return joined(sequence, Naming::shown);
+}
+
+QString VoiceKeyParser::typed(const QList<VoiceKeyStep> &sequence)
+{
+    return joined(sequence, Naming::typed);
 }

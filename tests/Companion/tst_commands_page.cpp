@@ -7,6 +7,7 @@
 #include "Companion/Commands/CommandEditorModel.h"
 #include "Companion/Commands/CustomCommandsModel.h"
 #include "VoiceCommands/VoiceCommandStore.h"
+#include "support/MapTranslator.h"
 #include "support/RecordingFaultReporter.h"
 
 #include <QAbstractItemModelTester>
@@ -164,6 +165,32 @@ private Q_SLOTS:
         edit.setFields(u"Back"_s, u"back"_s, u"return"_s);
         QVERIFY(edit.save());
         QVERIFY(store->customCommands().isEmpty());
+    }
+
+    // A macro's keys read in the keyboard names of the language chosen, also for a list and an
+    // editor already on screen; the editor's field keeps the names it can read back and save.
+    void keysFollowTheLanguage()
+    {
+        QVERIFY(!store->addCommand(u"Send"_s, u"send it"_s, u"ctrl+return"_s));
+        CustomCommandsModel list(store.get());
+        CommandEditorModel edit(store.get(), store->customCommands().constFirst());
+        QSignalSpy rows(&list, &QAbstractItemModel::dataChanged);
+        QSignalSpy preview(&edit, &CommandEditorModel::fieldsChanged);
+        QSignalSpy heading(&edit, &CommandEditorModel::editingChanged);
+        {
+            const MapTranslator german(
+                {{u"Ctrl"_s, u"Strg"_s}, {u"Return"_s, u"Eingabe"_s}, {u"Edit Command"_s, u"Befehl bearbeiten"_s}});
+            QCOMPARE(rows.count(), 1);
+            QCOMPARE(preview.count(), 1);
+            QCOMPARE(heading.count(), 1);
+            QCOMPARE(list.index(0).data(CustomCommandsModel::SequenceTextRole).toString(), u"Strg+Eingabe"_s);
+            QCOMPARE(edit.previewText(), u"Strg+Eingabe"_s);
+            QCOMPARE(edit.heading(), u"Befehl bearbeiten"_s);
+            QCOMPARE(edit.sequence(), u"Ctrl+Return"_s);
+            QVERIFY(edit.save());
+        }
+        QCOMPARE(store->customCommands().constFirst().keySequence.constFirst().keyCode, quint16(36));
+        QCOMPARE(list.index(0).data(CustomCommandsModel::SequenceTextRole).toString(), u"Ctrl+Return"_s);
     }
 
 private:

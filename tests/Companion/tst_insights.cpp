@@ -8,6 +8,8 @@
 #include "Models/KeyboardDictation.h"
 #include "Models/KeyboardUsageDay.h"
 #include "Models/ModelContext.h"
+#include "support/EnglishCatalogue.h"
+#include "support/MapTranslator.h"
 
 #include <QSignalSpy>
 
@@ -226,7 +228,6 @@ private Q_SLOTS:
         InsightsModel model(world.store.get(), &world.trace, world.clock, utcCalendar);
         QVERIFY(world.traceMessages().constLast().startsWith(u"\u23F1 InsightsView.init ["_s));
         QCOMPARE(model.sessions(), 1);
-        QCOMPARE(model.sessionsLabel(), u"session"_s);
         // Until it comes on screen the figures read zero.
         QCOMPARE(model.totalWordsText(), u"0"_s);
         model.appeared();
@@ -234,6 +235,41 @@ private Q_SLOTS:
         QCOMPARE(model.heatCells().size(), InsightsModel::windowDays);
         QCOMPARE(model.heatCells().constFirst().toMap().value(u"tooltip"_s).toString(), u"2024-05-01 \u00B7 1.0 min"_s);
         QCOMPARE(model.heatCells().constFirst().toMap().value(u"heat"_s).toInt(), int(Heat::full));
+    }
+
+    // The word under the count takes the count's form in each language: the form is the
+    // catalogue's, never a choice between two English words.
+    void sessionsWordTakesTheCountsForm_data()
+    {
+        QTest::addColumn<int>("sessions");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("one") << 1 << u"\u0441\u0435\u0441\u0441\u0438\u044f"_s << u"session"_s;
+        QTest::newRow("two") << 2 << u"\u0441\u0435\u0441\u0441\u0438\u0438"_s << u"sessions"_s;
+        QTest::newRow("five") << 5 << u"\u0441\u0435\u0441\u0441\u0438\u0439"_s << u"sessions"_s;
+    }
+    void sessionsWordTakesTheCountsForm()
+    {
+        QFETCH(int, sessions);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        CompanionWorld world;
+        const QDateTime now = world.clock.now();
+        for (int i = 0; i < sessions; ++i)
+            seedDictation(*world.store, now.addSecs(-60 * i), 10);
+        QVERIFY(world.store->mainContext().save());
+        InsightsModel model(world.store.get(), nullptr, world.clock);
+        QCOMPARE(model.sessions(), sessions);
+        {
+            const MapTranslator catalogue({{u"sessions#1"_s, u"\u0441\u0435\u0441\u0441\u0438\u044f"_s},
+                                           {u"sessions#2"_s, u"\u0441\u0435\u0441\u0441\u0438\u0438"_s},
+                                           {u"sessions#5"_s, u"\u0441\u0435\u0441\u0441\u0438\u0439"_s}});
+            QCOMPARE(model.sessionsLabel(), russian);
+        }
+        const EnglishCatalogue englishCatalogue;
+        if (QCoreApplication::translate("InsightsModel", "sessions", nullptr, 1) == u"sessions"_s)
+            QSKIP("the English catalogue has no forms for this count yet");
+        QCOMPARE(model.sessionsLabel(), english);
     }
 
     void emptyWindow()

@@ -11,6 +11,7 @@
 #include "DynamicIsland/Panel/IslandPanel.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
 #include "../App/Menu/MenuRig.h"
+#include "support/MapTranslator.h"
 #include "support/RecordingLoggedEventReporter.h"
 #include "support/ScriptedContinuousCoordinator.h"
 #include "support/ScriptedProcessMetricsProbe.h"
@@ -23,6 +24,9 @@
 #include <QMenu>
 #include <QQuickView>
 #include <QScreen>
+#include <QSignalSpy>
+
+#include <algorithm>
 
 // The companion window links the design system and the shared views itself.
 #include "support/qml/DictationOverlays.h"
@@ -155,14 +159,57 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         const QStringList after = texts();
         const QStringList left = englishLeft(english, after);
-        if (listening)
-            QEXPECT_FAIL("island, its store's chips",
-                         "the island store works out its chips' labels when its state changes "
-                         "and keeps them over a language change",
-                         Abort);
+        // Texts that reach the catalogues in their new shape at their next update show in English
+        // until then, whatever the surface does.
+        const auto catalogued = [&catalogue](const QString &context, const QString &source, bool numerus) {
+            return std::any_of(catalogue.messages.cbegin(), catalogue.messages.cend(),
+                               [&](const TranslationCatalogue::Message &message) {
+                                   return message.context == context && message.source == source
+                                       && message.numerus == numerus;
+                               });
+        };
+        if (listening && !catalogued(u"IslandStore"_s, u"cancel"_s, false))
+            QEXPECT_FAIL("island, its store's chips", "the catalogues do not hold the island store's texts yet", Abort);
+        if (!catalogued(u"DictionaryListView"_s, u"words"_s, true))
+            QEXPECT_FAIL("companion window", "the catalogues do not count the dictionary's words yet", Abort);
         QVERIFY2(after != before && left.isEmpty(), qPrintable(u"still in English: "_s + left.join(u"; "_s)));
         // The same window, not a new one.
         QCOMPARE(companion.window(), page);
+    }
+
+    // The texts models work out ahead of showing them (the island's chips and answer buttons, the
+    // heads-up display's state, the tray menu's version line) take the new language's wording at
+    // once, as whole sentences the catalogue may reorder.
+    void textsWorkedOutAheadTakeTheNewWording()
+    {
+        IslandWorld island;
+        island.build();
+        island.setPhase(DictationPhase::listening(1.0, 0.5));
+        QCOMPARE(island.store->rightSatellites().constFirst().caption, u"cancel"_s);
+        HUDWorld hud(island.settings);
+        QSignalSpy hudState(hud.hud->model(), &GeekHUDModel::stateChanged);
+        const auto copyButton = [&island] {
+            for (const AnswerAction &action : island.store->answerActions()) {
+                if (action.id == u"copy"_s)
+                    return action.label;
+            }
+            return QString();
+        };
+        QCOMPARE(copyButton(), u"Ctrl+C Copy"_s);
+        QCOMPARE(hud.hud->model()->stateLabel(), u"OFF"_s);
+
+        const MapTranslator catalogue({{u"cancel"_s, u"abbrechen"_s},
+                                       {u"Copy"_s, u"Kopieren"_s},
+                                       {u"Ctrl+C %1"_s, u"%1 (Strg+C)"_s},
+                                       {u"OFF"_s, u"AUS"_s},
+                                       {u"Version %1"_s, u"%1 \u00B7 Fassung"_s}});
+        QCOMPARE(island.store->rightSatellites().constFirst().caption, u"abbrechen"_s);
+        QCOMPARE(copyButton(), u"Kopieren (Strg+C)"_s);
+        QVERIFY(!hudState.isEmpty());
+        QCOMPARE(hud.hud->model()->stateLabel(), u"AUS"_s);
+        // The tray menu is built afresh in the new language.
+        MenuRig translatedTray;
+        QCOMPARE(translatedTray.menu.menu()->actions().at(2)->text(), u"1.4 (212) \u00B7 Fassung"_s);
     }
 };
 

@@ -1,7 +1,7 @@
 // Every companion page and every onboarding step in a made-up language twice as long as English,
-// in the window a 1280x720 screen gives: each picture is saved beside the test, and no control
-// lies outside the window, no text is elided without a tooltip or cut by a clipping item, and no
-// two texts are drawn over each other.
+// in the windows a 1280x720 and a 1024x640 screen give: each picture is saved beside the test, and
+// no control lies outside the window, no text is elided without a tooltip or cut by a clipping
+// item, and no two texts are drawn over each other.
 #include "Companion/CompanionFit.h"
 #include "Companion/CompanionWindowPlacement.h"
 #include "Companion/CompanionWorld.h"
@@ -76,15 +76,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<int>("step");
-        for (const AppRoute route : AppRoutes::all())
-            QTest::newRow(qPrintable(AppRoutes::rawValue(route))) << AppRoutes::rawValue(route) << -1;
-        for (const OnboardingStep step : allOnboardingSteps)
-            QTest::newRow(qPrintable(u"onboarding %1"_s.arg(int(step)))) << QString() << int(step);
+        QTest::addColumn<QRect>("screen");
+        // The window a common laptop screen gives, and a small one's.
+        for (const QRect &screen : {QRect(0, 0, 1280, 720), QRect(0, 0, 1024, 640)}) {
+            const QString size = screen.width() == 1280 ? QString()
+                                                        : u", %1x%2"_s.arg(screen.width()).arg(screen.height());
+            for (const AppRoute route : AppRoutes::all())
+                QTest::newRow(qPrintable(AppRoutes::rawValue(route) + size))
+                    << AppRoutes::rawValue(route) << -1 << screen;
+            for (const OnboardingStep step : allOnboardingSteps)
+                QTest::newRow(qPrintable(u"onboarding %1"_s.arg(int(step)) + size)) << QString() << int(step) << screen;
+        }
     }
     void everyTextIsWhole()
     {
         QFETCH(QString, route);
         QFETCH(int, step);
+        QFETCH(QRect, screen);
         const PseudoTranslator pseudo;
         CompanionWorld world;
         if (route.isEmpty())
@@ -93,7 +101,7 @@ private Q_SLOTS:
             world.appState.setRoute(*AppRoutes::fromRaw(route));
         QQuickView view;
         view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(CompanionWindowPlacement::place(QRect(), {QRect(0, 0, 1280, 720)}).size());
+        view.resize(CompanionWindowPlacement::place(QRect(), {screen}).size());
         QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
         const QString pageName = route.isEmpty() ? u"onboardingBody"_s : u"page:"_s + route;
         QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), pageName));
@@ -104,22 +112,28 @@ private Q_SLOTS:
         // Steps and pages ease in: the texts are measured where they come to rest.
         QTest::qWait(600);
         const QString file = QDir::temp().filePath(
-            u"pseudo-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+            u"pseudo-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).remove(u',').replace(u' ', u'-')));
         view.grabWindow().save(file);
 
-        // Faults in the onboarding's views, which are being reworked meanwhile.
-        QEXPECT_FAIL("onboarding 1",
-                     "the language step's list, pushed down by the longer texts above it, runs "
-                     "below the window",
-                     Abort);
-        QEXPECT_FAIL("onboarding 4",
-                     "the learn step elides its try-it line and its message placeholder with no "
-                     "tooltip",
-                     Abort);
-        QEXPECT_FAIL("onboarding 7",
-                     "the first-app step's list, pushed down by the longer texts above it, runs "
-                     "below the window",
-                     Abort);
+        // Faults a small screen still shows.
+        static const QHash<QString, const char *> smallScreenFaults{
+            {u"home, 1024x640"_s, "the accessibility notice's text runs under its Open Settings button"},
+            {u"dictionary, 1024x640"_s, "the figures' captions run into the card beside them"},
+            {u"snippets, 1024x640"_s,
+             "the heading runs under the New snippet button, the figures into the card beside"},
+            {u"settings, 1024x640"_s, "the hotkey row's label is elided without a tooltip"},
+            {u"onboarding 0, 1024x640"_s, "the step strip's labels run past the window; the title is elided"},
+            {u"onboarding 1, 1024x640"_s, "the texts above the language list leave it no room inside the window"},
+            {u"onboarding 2, 1024x640"_s, "the step strip's labels run past the window"},
+            {u"onboarding 3, 1024x640"_s, "the step strip's labels run past the window"},
+            {u"onboarding 4, 1024x640"_s,
+             "the step strip's labels run past the window; the mode title runs over the counter"},
+            {u"onboarding 5, 1024x640"_s, "the step strip's labels run past the window"},
+            {u"onboarding 6, 1024x640"_s, "the step strip's labels run past the window; the how-to line is cut"},
+            {u"onboarding 7, 1024x640"_s, "the step strip's labels run past the window"},
+        };
+        if (const char *fault = smallScreenFaults.value(QString::fromLatin1(QTest::currentDataTag())))
+            QEXPECT_FAIL(QTest::currentDataTag(), fault, Abort);
         QStringList found = CompanionFit::controlsOutside(view);
         found += TextCuts::cut(view);
         found += TextCuts::overlapping(view);

@@ -1,8 +1,11 @@
 #include "Core/JsonFields.h"
 #include "Platform/Keys/KeyTable.h"
 #include "VoiceCommands/VoiceKeyParser.h"
+#include "support/MapTranslator.h"
 
 #include <QJsonDocument>
+
+#include <optional>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -110,6 +113,54 @@ private Q_SLOTS:
         QVERIFY(first.value() != second.value());
         QCOMPARE(VoiceKeyParser::display(first.value()), u"Ctrl+C, Ctrl+V"_s);
         QCOMPARE(VoiceKeyParser::display({}), QString());
+    }
+
+    // Keys are read in the keyboard's names of the interface language, and edited and stored in the
+    // English names the parser reads, whatever the language was when the command was made.
+    void keysAreShownInTheLanguagesNamesAndEditedInTheParsersOwn_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("modifiers and a letter") << u"cmd+shift+t"_s << u"Strg+Umschalt+T"_s << u"Ctrl+Shift+T"_s;
+        QTest::newRow("named keys, in order") << u"esc then enter"_s << u"Esc, Eingabe"_s << u"Esc, Return"_s;
+        QTest::newRow("function key and bracket") << u"alt+f4, ctrl+["_s << u"Alt+F4, Strg+["_s << u"Alt+F4, Ctrl+["_s;
+    }
+    void keysAreShownInTheLanguagesNamesAndEditedInTheParsersOwn()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        std::optional<MapTranslator> german;
+        german.emplace(
+            QHash<QString, QString>{{u"Ctrl"_s, u"Strg"_s}, {u"Shift"_s, u"Umschalt"_s}, {u"Return"_s, u"Eingabe"_s}});
+        const auto steps = VoiceKeyParser::parseSequence(input);
+        QVERIFY(steps.ok());
+        QCOMPARE(VoiceKeyParser::display(steps.value()), shown);
+        QCOMPARE(VoiceKeyParser::typed(steps.value()), typed);
+        const auto again = VoiceKeyParser::parseSequence(VoiceKeyParser::typed(steps.value()));
+        QVERIFY(again.ok());
+        QCOMPARE(VoiceKeyParser::typed(again.value()), typed);
+        // The same keys again (the command key comes back as the Control it is pressed as).
+        for (qsizetype i = 0; i < steps.value().size(); ++i)
+            QCOMPARE(again.value().at(i).keyCode, steps.value().at(i).keyCode);
+
+        // Back in English, the same steps read in English, the stored labels never were German.
+        german.reset();
+        QCOMPARE(VoiceKeyParser::display(steps.value()), typed);
+        QCOMPARE(VoiceKeyParser::display(again.value()), typed);
+        for (const VoiceKeyStep &step : steps.value())
+            QVERIFY2(!step.label.contains(u"Strg"_s) && !step.label.contains(u"Eingabe"_s), qPrintable(step.label));
+    }
+
+    // A step stored with a key this desktop's table does not know is shown as it was stored.
+    void unknownKeyKeepsItsStoredLabel()
+    {
+        VoiceKeyStep step = VoiceKeyParser::parseSequence(u"ctrl+c"_s).value().first();
+        step.keyCode = 200;
+        step.label = u"Hyper+Q"_s;
+        QCOMPARE(VoiceKeyParser::display({step}), u"Hyper+Q"_s);
+        QCOMPARE(VoiceKeyParser::typed({step}), u"Hyper+Q"_s);
     }
 
     void storedStepsRoundTripAndRefuseBadShapes()

@@ -205,7 +205,7 @@ void MenuBarMenu::refreshState()
 {
     const AppUpdateService &updates = d->services.updates;
     d->status->setText(statusLabel());
-    d->version->setText(tr("Version ") + updates.currentVersionLabel());
+    d->version->setText(tr("Version %1").arg(updates.currentVersionLabel()));
     d->updater->setText(updates.statusLabel());
     if (d->themeIconsWanted)
         d->updater->setIcon(MenuBarTexts::updaterIcon(updates.status()));

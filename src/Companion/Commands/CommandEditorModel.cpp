@@ -1,6 +1,7 @@
 #include "Companion/Commands/CommandEditorModel.h"
 
 #include "Companion/Commands/CommandsServices.h"
+#include "Localization/ApplicationLanguageChanges.h"
 #include "VoiceCommands/VoiceCommandStore.h"
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,12 @@ CommandEditorModel::CommandEditorModel(VoiceCommandStore *store, const std::opti
     , m_store(store)
 {
     load(editing);
+    // The heading and the preview are worked out here, where the view's own lookups cannot reach
+    // them; the fields keep what the user typed.
+    ApplicationLanguageChanges::follow(*this, [this] {
+        Q_EMIT editingChanged();
+        Q_EMIT fieldsChanged();
+    });
 }
 
 QString CommandEditorModel::editingId() const
@@ -40,7 +47,7 @@ void CommandEditorModel::load(const std::optional<UserVoiceCommand> &editing)
 {
     m_editing = editing;
     if (m_editing)
-        setFields(m_editing->title, m_editing->phrases.join(u", "_s), VoiceKeyParser::display(m_editing->keySequence));
+        setFields(m_editing->title, m_editing->phrases.join(u", "_s), VoiceKeyParser::typed(m_editing->keySequence));
     Q_EMIT editingChanged();
 }
 

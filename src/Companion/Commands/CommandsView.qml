@@ -39,18 +39,24 @@ Item {
 
             Item {
                 width: parent.width
-                height: Math.max(headerText.implicitHeight, newButton.y + newButton.height)
+                height: Math.max(headerText.height, newButton.y + newButton.height)
                 Column {
                     id: headerText
+                    // Beside the button, never under it: a longer heading wraps instead.
+                    width: parent.width - newButton.width - 24
                     spacing: 6
                     Eyebrow { text: qsTr("\u00B7 Commands") }
                     Text {
+                        width: parent.width
                         text: qsTr("Voice keys for power users.")
                         color: Nolvar.text
                         font: Nolvar.tracked(Nolvar.sans(28, Font.DemiBold), -0.56, false)
+                        wrapMode: Text.Wrap
                     }
                     Text {
                         objectName: "counts"
+                        width: parent.width
+                        wrapMode: Text.Wrap
                         topPadding: 2
                         text: qsTr("%1 built-in \u00B7 %2 custom").arg(page.builtIns.commandCount).arg(page.customs.count)
                         color: Nolvar.textDim

@@ -1,6 +1,7 @@
 #include "Companion/Commands/CustomCommandsModel.h"
 
 #include "Companion/Commands/CommandsServices.h"
+#include "Localization/ApplicationLanguageChanges.h"
 #include "VoiceCommands/VoiceCommandStore.h"
 
 using namespace Qt::StringLiterals;
@@ -18,6 +19,11 @@ CustomCommandsModel::CustomCommandsModel(VoiceCommandStore *store, QObject *pare
         m_count = int(m_store->customCommands().size());
         connect(m_store, &VoiceCommandStore::customCommandsChanged, this, &CustomCommandsModel::storeChanged);
     }
+    // The key sequences are shown in the language's key names.
+    ApplicationLanguageChanges::follow(*this, [this] {
+        if (m_count > 0)
+            Q_EMIT dataChanged(index(0), index(m_count - 1), {SequenceTextRole});
+    });
 }
 
 int CustomCommandsModel::rowCount(const QModelIndex &parent) const

@@ -93,7 +93,9 @@ void InsightsModel::recompute(const QString &traceName)
 
 QString InsightsModel::sessionsLabel() const
 {
-    return sessions() == 1 ? tr("session") : tr("sessions");
+    // The count stands above the word, so the word alone takes the count's form.
+    //: The word under the number of sessions, in the form that number takes.
+    return tr("sessions", nullptr, sessions());
 }
 
 QVariantList InsightsModel::entries(const QList<InsightsEntry> &list)

@@ -200,7 +200,13 @@ Item {
                     id: statsRow
                     x: 18; y: 16
                     spacing: 14
-                    BigStat { objectName: "statTotal"; value: page.list.total; label: page.list.total === 1 ? qsTr("word") : qsTr("words"); accent: Nolvar.violet }
+                    BigStat {
+                        objectName: "statTotal"
+                        value: page.list.total
+                        //: The word under the number of dictionary words, in the form that number takes.
+                        label: qsTr("words", "", page.list.total)
+                        accent: Nolvar.violet
+                    }
                     Rectangle { width: 1; height: 44; color: Nolvar.hairline }
                     BigStat { objectName: "statTaught"; value: page.list.taughtCount; label: qsTr("you taught"); accent: Nolvar.violet }
                     BigStat { objectName: "statAuto"; value: page.list.autoCount; label: qsTr("auto-learned"); accent: Nolvar.blue }

@@ -8,6 +8,7 @@
 #include "Dictation/Overlays/OverlaySettings.h"
 #include "Health/BlockReason.h"
 #include "Health/GlobalListenMode.h"
+#include "Localization/ApplicationLanguageChanges.h"
 #include "Models/DebugEvent.h"
 #include "Platform/ProcessMetrics/ProcessMetricsProbe.h"
 #include "Voice/DictationModeController.h"
@@ -128,6 +129,13 @@ GeekHUDModel::GeekHUDModel(AppState &appState, ContinuousDictationCoordinator &c
         connect(&m_modes, signal, this, &GeekHUDModel::stateChanged);
     connect(&m_settings, &SettingsStore::changed, this, &GeekHUDModel::settingChanged);
     connect(&m_debugLog, &DebugLogService::didLog, this, &GeekHUDModel::eventLogged);
+    // The state's texts are worked out here, where the views' own lookups cannot reach them. A
+    // dismissed warning stays dismissed in the new language.
+    ApplicationLanguageChanges::follow(*this, [this] {
+        if (m_dismissed)
+            m_dismissed = activeError();
+        Q_EMIT stateChanged();
+    });
     // A dismissed warning is forgotten once the warning changes, so a new one shows.
     connect(this, &GeekHUDModel::stateChanged, this, [this] {
         if (m_dismissed && activeError() != m_dismissed)

@@ -15,17 +15,24 @@ QString title(const QString &code)
 
 QList<Entry> entries(const QStringList &languages, const std::optional<QString> &current)
 {
-    QList<Entry> list{{Entry::Kind::heading, islandText("Polish in language"), {}, false},
-                      {Entry::Kind::separator, {}, {}, false}};
+    QList<Entry> list{
+        {Entry::Kind::heading, islandText(QT_TRANSLATE_NOOP("IslandStore", "Polish in language")), {}, false},
+        {Entry::Kind::separator, {}, {}, false}};
     if (languages.isEmpty()) {
-        list.append(
-            {Entry::Kind::hint, islandText("No languages set — open Settings → Voice → Languages I speak"), {}, false});
+        list.append({Entry::Kind::hint,
+                     islandText(QT_TRANSLATE_NOOP("IslandStore",
+                                                  "No languages set — open Settings → Voice → Languages I speak")),
+                     {},
+                     false});
         return list;
     }
     for (const QString &code : languages)
         list.append({Entry::Kind::language, title(code), code, current == code});
     list.append({Entry::Kind::separator, {}, {}, false});
-    list.append({Entry::Kind::automatic, islandText("Auto-detect (reset)"), {}, !current.has_value()});
+    list.append({Entry::Kind::automatic,
+                 islandText(QT_TRANSLATE_NOOP("IslandStore", "Auto-detect (reset)")),
+                 {},
+                 !current.has_value()});
     return list;
 }
 }

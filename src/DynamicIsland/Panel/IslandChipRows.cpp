@@ -30,9 +30,11 @@ IslandChip styleChip(PolishStyleSource source, bool selected)
     chip.action = IslandChip::Action::styleSource;
     chip.key = PolishStyleSources::rawValue(source);
     chip.label = samples ? IslandAnswerChips::samplesLabel() : IslandAnswerChips::customPromptLabel();
-    chip.tooltip = samples ? islandText("Polish in the voice of messages you've written in this app")
-                           : islandText("Polish using your own free-form instruction for this app");
-    chip.accessibleName = samples ? islandText("Polish using my samples") : islandText("Polish using my custom prompt");
+    chip.tooltip = samples
+        ? islandText(QT_TRANSLATE_NOOP("IslandStore", "Polish in the voice of messages you've written in this app"))
+        : islandText(QT_TRANSLATE_NOOP("IslandStore", "Polish using your own free-form instruction for this app"));
+    chip.accessibleName = samples ? islandText(QT_TRANSLATE_NOOP("IslandStore", "Polish using my samples"))
+                                  : islandText(QT_TRANSLATE_NOOP("IslandStore", "Polish using my custom prompt"));
     chip.selected = selected;
     return chip;
 }
@@ -52,18 +54,20 @@ QString rawLabel()
 
 QString samplesLabel()
 {
-    return u"✨ "_s + islandText("My samples");
+    return u"✨ "_s + islandText(QT_TRANSLATE_NOOP("IslandStore", "My samples"));
 }
 
 QString customPromptLabel()
 {
-    return u"📝 "_s + islandText("Custom");
+    return u"📝 "_s + islandText(QT_TRANSLATE_NOOP("IslandStore", "Custom"));
 }
 
 QList<LocalizedTone> fallbackTones()
 {
-    return {tone(u"casual"_s, islandText("Casual")), tone(u"formal"_s, islandText("Formal")),
-            tone(u"work_casual"_s, islandText("Work")), tone(u"punchy"_s, islandText("Punchy"))};
+    return {tone(u"casual"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Casual"))),
+            tone(u"formal"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Formal"))),
+            tone(u"work_casual"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Work"))),
+            tone(u"punchy"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Punchy")))};
 }
 
 QList<LocalizedTone> displayedTones(const QList<LocalizedTone> &tones)
@@ -77,8 +81,11 @@ QList<IslandChip> row(const QList<LocalizedTone> &tones, const std::optional<QSt
                       PolishStyleSource activeStyleSource, bool hasSamples, bool hasCustomPrompt)
 {
     const bool toneApplied = activeStyleSource == PolishStyleSource::Tone;
-    QList<IslandChip> chips{{IslandChip::Action::revertToRaw, {}, rawLabel(),
-                             islandText("Revert to the unpolished transcribed text"), {},
+    QList<IslandChip> chips{{IslandChip::Action::revertToRaw,
+                             {},
+                             rawLabel(),
+                             islandText(QT_TRANSLATE_NOOP("IslandStore", "Revert to the unpolished transcribed text")),
+                             {},
                              toneApplied && activeKey == QLatin1StringView(IslandStore::rawToneKey)}};
     for (const LocalizedTone &item : displayedTones(tones))
         chips.append(toneChip(item, toneApplied && activeKey == item.key));
@@ -95,14 +102,16 @@ namespace IslandEditPolishChips
 LocalizedTone offTone()
 {
     LocalizedTone off = tone(QString(), u"—"_s);
-    off.description = islandText("No specific tone — model uses a neutral register.");
+    off.description = islandText(QT_TRANSLATE_NOOP("IslandStore", "No specific tone — model uses a neutral register."));
     return off;
 }
 
 QList<LocalizedTone> fallbackTones()
 {
-    return {tone(u"casual"_s, islandText("Casual")), tone(u"work_casual"_s, islandText("Work")),
-            tone(u"formal"_s, islandText("Formal")), tone(u"punchy"_s, islandText("Punchy"))};
+    return {tone(u"casual"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Casual"))),
+            tone(u"work_casual"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Work"))),
+            tone(u"formal"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Formal"))),
+            tone(u"punchy"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Punchy")))};
 }
 
 QList<IslandChip> row(const PolishEditDraft &draft, const QList<LocalizedTone> &tones)

@@ -80,13 +80,13 @@ QVariantList describe(const QList<IslandChip> &chips)
 QString modeTooltip(const IslandModeOption &option)
 {
     if (option.id == u"global"_s)
-        return islandText("Use the global dictation mode");
+        return islandText(QT_TRANSLATE_NOOP("IslandStore", "Use the global dictation mode"));
     if (option.id == u"always_on"_s)
-        return islandText("Always listening in this app");
+        return islandText(QT_TRANSLATE_NOOP("IslandStore", "Always listening in this app"));
     if (option.id == u"wake_word"_s)
-        return islandText("Wait for the wake word in this app");
+        return islandText(QT_TRANSLATE_NOOP("IslandStore", "Wait for the wake word in this app"));
     if (option.id == u"keyboard"_s)
-        return islandText("Mic off in this app — hotkey only");
+        return islandText(QT_TRANSLATE_NOOP("IslandStore", "Mic off in this app — hotkey only"));
     return option.label;
 }
 

@@ -20,6 +20,9 @@ Item {
     property real horizontalPadding: 40
     property bool hasSecondaryAction: false
     default property alias content: contentHolder.data
+    // How much of the step's own content shows below the title and body with the step scrolled to
+    // its top: a list that scrolls by itself is sized to it, so all of it can be reached.
+    readonly property real contentViewportHeight: scroller.height - column.y - contentHolder.y
 
     signal primaryAction()
     signal secondaryAction()

@@ -33,6 +33,7 @@ OnboardingShell {
         spacing: 14
 
         OnboardingSurface {
+            id: searchSurface
             width: parent.width
             height: search.implicitHeight + 32
             TextField {
@@ -57,7 +58,9 @@ OnboardingShell {
             objectName: "languageGrid"
             readonly property int columns: Math.max(1, Math.floor((width + 8) / (175 + 8)))
             width: parent.width
-            height: 320
+            // Scrolls within what the step shows rather than running below the window when the
+            // texts above it grow.
+            height: Math.max(2 * cellHeight, Math.min(320, step.contentViewportHeight - searchSurface.height - parent.spacing))
             clip: true
             cellWidth: width / columns
             cellHeight: 58

@@ -73,6 +73,7 @@ OnboardingShell {
             spacing: 8
 
             Text {
+                id: appsHeading
                 text: qsTr("Your apps")
                 font: OnboardingType.text(14, Font.DemiBold)
                 color: Theme.fg3
@@ -88,6 +89,7 @@ OnboardingShell {
                     width: parent.width
 
                     TextField {
+                        id: appSearch
                         objectName: "appSearch"
                         width: parent.width
                         placeholderText: qsTr("Search apps...")
@@ -108,7 +110,10 @@ OnboardingShell {
                     ListView {
                         id: appList
                         width: parent.width
-                        height: 320
+                        // Scrolls within what the step shows rather than running below the window
+                        // when the texts above it grow.
+                        height: Math.max(112, Math.min(320, step.contentViewportHeight - appsHeading.height - 8
+                                                       - appSearch.height - 1))
                         clip: true
                         model: firstApp.appRows
                         ScrollBar.vertical: ScrollBar { }

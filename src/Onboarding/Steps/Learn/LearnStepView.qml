@@ -259,12 +259,26 @@ OnboardingShell {
                         wrapMode: TextEdit.Wrap
                         font: OnboardingType.text(17, Font.Normal)
                         color: Theme.fg
-                        placeholderText: qsTr("Your onboarding message will appear here...")
-                        placeholderTextColor: Theme.fg3
                         background: null
                         leftPadding: 5
                         Accessible.name: qsTr("Training message")
+                        Accessible.description: messagePlaceholder.text
                         onTextChanged: if (text !== learn.draftText) learn.draftText = text
+
+                        // The style's placeholder keeps to one line and cuts a longer language's
+                        // text short; this one wraps like the message it stands for.
+                        Text {
+                            id: messagePlaceholder
+                            objectName: "trainingMessagePlaceholder"
+                            x: parent.leftPadding
+                            y: parent.topPadding
+                            width: parent.width - parent.leftPadding - parent.rightPadding
+                            visible: !parent.length && !parent.preeditText
+                            text: qsTr("Your onboarding message will appear here...")
+                            font: parent.font
+                            color: Theme.fg3
+                            wrapMode: Text.Wrap
+                        }
                     }
                     Rectangle { width: parent.width; height: 1; color: Theme.rule }
                     Row {

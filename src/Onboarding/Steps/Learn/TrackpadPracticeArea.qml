@@ -30,7 +30,8 @@ Column {
     Item {
         objectName: "trackpadPracticeArea"
         width: parent.width
-        height: 86
+        // Grows with a longer language's lines instead of cutting them short.
+        height: Math.max(86, practiceTexts.height + 36)
 
         Rectangle {
             anchors.fill: parent
@@ -51,6 +52,7 @@ Column {
                     color: demo.isCaptureActive ? Theme.amber : Theme.fg
                 }
                 Column {
+                    id: practiceTexts
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 38
                     spacing: 4
@@ -60,9 +62,11 @@ Column {
                         text: recogniser.helperText
                         font: OnboardingType.text(16, Font.Medium)
                         color: demo.isCaptureActive ? Theme.amber : Theme.fg
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                     }
                     Text {
+                        width: parent.width
+                        wrapMode: Text.Wrap
                         text: qsTr("Click · hold · release")
                         font: OnboardingType.text(14, Font.Normal)
                         color: Theme.fg2
