@@ -32,8 +32,7 @@ QStringList described(const QList<InsightsEntry> &entries)
     return result;
 }
 
-void seedDictation(ModelContainer &store, const QDateTime &at, qint64 words,
-                   const QString &host = u"org.gnome.TextEditor"_s)
+void seedDictation(ModelContainer &store, const QDateTime &at, qint64 words, const QString &host = u"org.gnome.TextEditor"_s)
 {
     store.mainContext().insert(std::make_shared<KeyboardDictation>(QUuid::createUuid(), u"t"_s, u"t"_s, host,
                                                                    u"formal"_s, QString(), at, words, 60.0));
@@ -62,9 +61,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("apps");
         QTest::addColumn<QStringList>("tones");
 
-        QTest::newRow("400 words in 4 minutes")
-            << Dictations{{400, 240, u"com.apple.mail"_s, u"formal"_s}} << Days{} << qint64(400) << u"6m"_s
-            << QStringList{u"Mail=400"_s} << QStringList{u"Formal=400"_s};
+        QTest::newRow("400 words in 4 minutes") << Dictations{{400, 240, u"com.apple.mail"_s, u"formal"_s}} << Days{}
+                                                << qint64(400) << u"6m"_s << QStringList{u"Mail=400"_s}
+                                                << QStringList{u"Formal=400"_s};
         QTest::newRow("slower than typing saves nothing")
             << Dictations{{100, 300, u"com.apple.mail"_s, u"formal"_s}} << Days{} << qint64(100) << u"0m"_s
             << QStringList{u"Mail=100"_s} << QStringList{u"Formal=100"_s};
@@ -84,8 +83,7 @@ private Q_SLOTS:
             << Dictations{{7, 0, QString(), QString()}} << Days{} << qint64(7) << u"0m"_s << QStringList{u"Unknown=7"_s}
             << QStringList{u"Casual=7"_s};
         QTest::newRow("two Telegrams stay apart")
-            << Dictations{{5, 0, u"ru.keepcoder.Telegram"_s, u"formal"_s},
-                          {4, 0, u"com.tdesktop.Telegram"_s, u"formal"_s}}
+            << Dictations{{5, 0, u"ru.keepcoder.Telegram"_s, u"formal"_s}, {4, 0, u"com.tdesktop.Telegram"_s, u"formal"_s}}
             << Days{} << qint64(9) << u"0m"_s << QStringList{u"Telegram=5"_s, u"Telegram=4"_s}
             << QStringList{u"Formal=9"_s};
         QTest::newRow("ranked by words, five kept")
@@ -192,8 +190,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<qint64>>("values");
         QTest::addColumn<QList<double>>("expected");
-        QTest::newRow("the top fills its bar")
-            << QList<qint64>{50, 40, 40, 30, 20} << QList<double>{1, 0.8, 0.8, 0.6, 0.4};
+        QTest::newRow("the top fills its bar") << QList<qint64>{50, 40, 40, 30, 20} << QList<double>{1, 0.8, 0.8, 0.6, 0.4};
         QTest::newRow("all zero") << QList<qint64>{0, 0} << QList<double>{0, 0};
         QTest::newRow("none") << QList<qint64>{} << QList<double>{};
     }
@@ -305,8 +302,7 @@ private Q_SLOTS:
         QCOMPARE(model.topApps().constFirst().toMap().value(u"label"_s).toString(), u"Safari"_s);
         QCOMPARE(model.topApps().constFirst().toMap().value(u"fraction"_s).toDouble(), 1.0);
 
-        seedDay(*world.store, KeyboardUsageDay::dayKey(*calendar.addingDays(world.clock.now(), -1), calendar), 400,
-                1.0);
+        seedDay(*world.store, KeyboardUsageDay::dayKey(*calendar.addingDays(world.clock.now(), -1), calendar), 400, 1.0);
         QVERIFY(world.store->mainContext().save());
         QCOMPARE(model.figures().totalWords, 700);
     }

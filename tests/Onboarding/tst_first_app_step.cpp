@@ -266,8 +266,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QStringList>("saved");
         // "<default>": a built-in phrase, typed in capitals with punctuation.
-        QTest::newRow("phrase normalised")
-            << u"wakeWord"_s << u"  Hello,  Studio! "_s << QString() << QStringList{u"hello studio"_s};
+        QTest::newRow("phrase normalised") << u"wakeWord"_s << u"  Hello,  Studio! "_s << QString()
+                                           << QStringList{u"hello studio"_s};
         QTest::newRow("accented letter too short") << u"wakeWord"_s << u"É"_s << u"too short"_s << QStringList{};
         QTest::newRow("built-in phrase") << u"wakeWord"_s << u"<default>"_s << u"already works everywhere"_s
                                          << QStringList{};
@@ -409,7 +409,8 @@ private Q_SLOTS:
         world.recordTestMessage();
         world.step->primaryAction();
         QTRY_VERIFY(world.completed());
-        QCOMPARE(world.notes().wakeWordsOverride, (QStringList{u"notes please"_s, u"open notes"_s, u"take a note"_s}));
+        QCOMPARE(world.notes().wakeWordsOverride,
+                 (QStringList{u"notes please"_s, u"open notes"_s, u"take a note"_s}));
     }
 
     void storedWakeWordTypedAgainIsKeptOnce()

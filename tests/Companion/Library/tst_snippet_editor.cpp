@@ -24,17 +24,13 @@ class TestSnippetEditor : public QObject
 
     std::unique_ptr<SnippetEditorModel> editor(const QString &snippetId = {})
     {
-        auto model = std::make_unique<SnippetEditorModel>(&world->store.container(), &sources, &world->log,
-                                                          world->clock);
+        auto model = std::make_unique<SnippetEditorModel>(&world->store.container(), &sources, &world->log, world->clock);
         if (!snippetId.isEmpty())
             model->setSnippetId(snippetId);
         return model;
     }
 
-    static QString idOf(const std::shared_ptr<Snippet> &snippet)
-    {
-        return snippet->id().toString(QUuid::WithoutBraces);
-    }
+    static QString idOf(const std::shared_ptr<Snippet> &snippet) { return snippet->id().toString(QUuid::WithoutBraces); }
 
 private Q_SLOTS:
     void init()
@@ -71,9 +67,8 @@ private Q_SLOTS:
         QStringList tokens;
         for (const QVariant &row : model->variables())
             tokens << row.toMap().value(u"token"_s).toString();
-        QCOMPARE(tokens,
-                 (QStringList{u"{date}"_s, u"{time}"_s, u"{clipboard}"_s, u"{frontmost_app}"_s, u"{user_email}"_s,
-                              u"{user_name}"_s}));
+        QCOMPARE(tokens, (QStringList{u"{date}"_s, u"{time}"_s, u"{clipboard}"_s, u"{frontmost_app}"_s,
+                                      u"{user_email}"_s, u"{user_name}"_s}));
     }
 
     void saveIsOfferedForBothFields_data()
@@ -275,9 +270,7 @@ private Q_SLOTS:
 
     void previewResolvesVariablesAsTheyReadNow()
     {
-        sources.signedInUser = [] {
-            return std::optional<AppleUser>(AppleUser{u"u1"_s, u"ada@example.org"_s, u"Ada"_s, u"Lovelace"_s, {}});
-        };
+        sources.signedInUser = [] { return std::optional<AppleUser>(AppleUser{u"u1"_s, u"ada@example.org"_s, u"Ada"_s, u"Lovelace"_s, {}}); };
         sources.clipboardText = [] { return std::optional<QString>(u"copied"_s); };
         auto model = editor();
         model->setBodyText(u"On {date}, {user_name} pasted {clipboard}"_s);
