@@ -9,7 +9,9 @@
 #include "Models/KeyboardUsageDay.h"
 #include "Models/ModelContext.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using Dictations = QList<InsightsDictation>;
@@ -44,6 +46,19 @@ void seedDay(ModelContainer &store, const QString &key, qint64 words, double min
         std::make_shared<KeyboardUsageDay>(QUuid::createUuid(), key, words, minutes, QDateTime::currentDateTimeUtc()));
 }
 }
+
+// A language that writes a heatmap cell's tooltip minutes first, the day after them.
+class MinutesFirst : public QTranslator
+{
+public:
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    [[nodiscard]] QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "InsightsModel") == 0 && qstrcmp(sourceText, "%1 · %2 min") == 0)
+            return u"%2 Min. (%1)"_s;
+        return {};
+    }
+};
 
 class TestInsights : public QObject
 {
@@ -252,6 +267,22 @@ private Q_SLOTS:
         QCOMPARE(model.heatCells().size(), InsightsModel::windowDays);
         QCOMPARE(model.heatCells().constFirst().toMap().value(u"tooltip"_s).toString(), u"2024-05-01 \u00B7 1.0 min"_s);
         QCOMPARE(model.heatCells().constFirst().toMap().value(u"heat"_s).toInt(), int(Heat::full));
+    }
+
+    // The tooltip is one text to translate, its day and minutes placed where the language puts them.
+    void heatCellTooltipIsTranslatedWhole()
+    {
+        CompanionWorld world;
+        world.clock.setNow(QDateTime(QDate(2024, 5, 30), QTime(12, 0), QTimeZone::utc()));
+        seedDay(*world.store, u"2024-05-30"_s, 20, 2.0);
+        QVERIFY(world.store->mainContext().save());
+        InsightsModel model(world.store.get(), nullptr, world.clock, utcCalendar);
+        model.appeared();
+        MinutesFirst language;
+        QCoreApplication::installTranslator(&language);
+        const QString tooltip = model.heatCells().constLast().toMap().value(u"tooltip"_s).toString();
+        QCoreApplication::removeTranslator(&language);
+        QCOMPARE(tooltip, QLocale::system().toString(2.0, 'f', 1) + u" Min. (2024-05-30)"_s);
     }
 
     void emptyWindow()
