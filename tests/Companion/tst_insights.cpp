@@ -11,7 +11,9 @@
 #include "support/EnglishCatalogue.h"
 #include "support/MapTranslator.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using Dictations = QList<InsightsDictation>;
@@ -46,6 +48,19 @@ void seedDay(ModelContainer &store, const QString &key, qint64 words, double min
         std::make_shared<KeyboardUsageDay>(QUuid::createUuid(), key, words, minutes, QDateTime::currentDateTimeUtc()));
 }
 }
+
+// A language that writes a heatmap cell's tooltip minutes first, the day after them.
+class MinutesFirst : public QTranslator
+{
+public:
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    [[nodiscard]] QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "InsightsModel") == 0 && qstrcmp(sourceText, "%1 · %2 min") == 0)
+            return u"%2 Min. (%1)"_s;
+        return {};
+    }
+};
 
 class TestInsights : public QObject
 {
@@ -142,6 +157,24 @@ private Q_SLOTS:
         QVERIFY(count != german.toString(2500));
         QCOMPARE(hours, QLocale::system().toString(1.5, 'f', 1) + u'h');
         QVERIFY(hours != u"1,5h"_s);
+    }
+
+    // The heatmap's tooltips write their minutes as the other figures do.
+    void heatCellMinutesFollowTheSystemsLocale()
+    {
+        if (QLocale::system().language() == QLocale::German)
+            QSKIP("the system's locale is German itself");
+        CompanionWorld world;
+        world.clock.setNow(QDateTime(QDate(2024, 5, 30), QTime(12, 0), QTimeZone::utc()));
+        seedDay(*world.store, u"2024-05-30"_s, 20, 1.5);
+        QVERIFY(world.store->mainContext().save());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        InsightsModel model(world.store.get(), nullptr, world.clock, utcCalendar);
+        model.appeared();
+        const QString tooltip = model.heatCells().constLast().toMap().value(u"tooltip"_s).toString();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY2(tooltip.startsWith(u"2024-05-30 \u00B7 "_s + QLocale::system().toString(1.5, 'f', 1) + u' '),
+                 qPrintable(tooltip));
     }
 
     void names_data()
@@ -270,6 +303,22 @@ private Q_SLOTS:
         if (QCoreApplication::translate("InsightsModel", "sessions", nullptr, 1) == u"sessions"_s)
             QSKIP("the English catalogue has no forms for this count yet");
         QCOMPARE(model.sessionsLabel(), english);
+    }
+
+    // The tooltip is one text to translate, its day and minutes placed where the language puts them.
+    void heatCellTooltipIsTranslatedWhole()
+    {
+        CompanionWorld world;
+        world.clock.setNow(QDateTime(QDate(2024, 5, 30), QTime(12, 0), QTimeZone::utc()));
+        seedDay(*world.store, u"2024-05-30"_s, 20, 2.0);
+        QVERIFY(world.store->mainContext().save());
+        InsightsModel model(world.store.get(), nullptr, world.clock, utcCalendar);
+        model.appeared();
+        MinutesFirst language;
+        QCoreApplication::installTranslator(&language);
+        const QString tooltip = model.heatCells().constLast().toMap().value(u"tooltip"_s).toString();
+        QCoreApplication::removeTranslator(&language);
+        QCOMPARE(tooltip, QLocale::system().toString(2.0, 'f', 1) + u" Min. (2024-05-30)"_s);
     }
 
     void emptyWindow()

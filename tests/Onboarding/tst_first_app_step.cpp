@@ -142,6 +142,24 @@ private Q_SLOTS:
         QCOMPARE(ids(FirstAppPicker::filtered(scanned, query)), expected);
     }
 
+    // Telegram comes after Chrome and before Slack whichever desktop id its package gives it:
+    // each names more than one of the identifiers the priority list was written with.
+    void telegramKeepsItsPlaceUnderEachDesktopID_data()
+    {
+        QTest::addColumn<QString>("desktopID");
+        QTest::newRow("its desktop entry") << u"org.telegram.desktop"_s;
+        QTest::newRow("an older package") << u"telegram-desktop"_s;
+        QTest::newRow("the upstream build") << u"telegramdesktop"_s;
+    }
+    void telegramKeepsItsPlaceUnderEachDesktopID()
+    {
+        QFETCH(QString, desktopID);
+        const QList<App> scanned{app(u"org.example.alpha"_s, u"Alpha"_s), app(u"slack"_s, u"Slack"_s),
+                                 app(desktopID, u"Telegram"_s), app(u"google-chrome"_s, u"Google Chrome"_s)};
+        QCOMPARE(ids(FirstAppPicker::filtered(scanned, QString())),
+                 (QStringList{u"google-chrome"_s, desktopID, u"slack"_s, u"org.example.alpha"_s}));
+    }
+
     void pickerShowsAtMostEighteenRows()
     {
         FirstAppWorld world;

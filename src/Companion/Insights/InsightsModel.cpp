@@ -39,7 +39,8 @@ InsightsModel::InsightsModel(ModelContainer *store, UITrace *trace, Clock &clock
         build();
     if (m_store) {
         connect(&m_store->mainContext(), &ModelContext::objectsChanged, this, [this](const QStringList &types) {
-            if (!types.contains(KeyboardDictation::schema().typeName) && !types.contains(KeyboardUsageDay::schema().typeName))
+            if (!types.contains(KeyboardDictation::schema().typeName)
+                && !types.contains(KeyboardUsageDay::schema().typeName))
                 return;
             const qsizetype dictations = m_dictations.size();
             const qsizetype usageDays = m_usageDays.size();
@@ -72,7 +73,8 @@ void InsightsModel::reload()
     recent.sortBy = {{KeyboardDictation::CreatedAt, false}};
     recent.limit = dictationLimit;
     for (const auto &record : context.fetch<KeyboardDictation>(recent))
-        m_dictations.append({record->wordCount(), record->audioDurationSeconds(), record->hostApplicationID(), record->tone()});
+        m_dictations.append(
+            {record->wordCount(), record->audioDurationSeconds(), record->hostApplicationID(), record->tone()});
     // The query bounds only the start, so a new day's row joins while the page stays open.
     FetchDescriptor days;
     days.predicate = Predicate::compare(KeyboardUsageDay::DayKey, Predicate::Op::GreaterOrEqual, m_startDayKey);
@@ -124,8 +126,7 @@ QVariantList InsightsModel::heatCells() const
     for (const HeatmapBucket &bucket : cells) {
         result.append(QVariantMap{
             {u"dayKey"_s, bucket.dayKey},
-            {u"tooltip"_s,
-             bucket.dayKey + u" \u00B7 "_s + QLocale::system().toString(bucket.minutes, 'f', 1) + u' ' + tr("min")},
+            {u"tooltip"_s, tr("%1 · %2 min").arg(bucket.dayKey, QLocale::system().toString(bucket.minutes, 'f', 1))},
             {u"heat"_s, int(InsightsFigures::heat(bucket.minutes, peak))}});
     }
     return result;

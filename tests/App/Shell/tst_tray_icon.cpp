@@ -38,6 +38,7 @@ private Q_SLOTS:
         QTest::newRow("Ubuntu's GNOME") << u"ubuntu:GNOME"_s << true;
         QTest::newRow("GNOME Flashback") << u"GNOME-Flashback:GNOME"_s << true;
         QTest::newRow("Unity") << u"Unity"_s << true;
+        QTest::newRow("written in lower case") << u"ubuntu:gnome"_s << true;
         QTest::newRow("Budgie") << u"Budgie:GNOME"_s << true;
         QTest::newRow("elementary") << u"Pantheon"_s << true;
         QTest::newRow("KDE Plasma") << u"KDE"_s << false;

@@ -136,19 +136,6 @@ private Q_SLOTS:
         QVERIFY(window.find(u"entryRow:newer"_s)->y() < window.find(u"entryRow:older"_s)->y());
         window.view.grabWindow().save(u"library-page.png"_s);
 
-        // The "…" menu names each action with its symbol; Export waits for a word to export.
-        window.click(u"libraryMenu"_s);
-        QTRY_VERIFY(window.shows(u"exportItem"_s));
-        for (const auto &[item, symbol] : {std::pair{u"importItem"_s, u"tray.and.arrow.down"_s},
-                                           std::pair{u"exportItem"_s, u"tray.and.arrow.up"_s}}) {
-            const QQuickItem *icon = CompanionWorld::findItem(window.find(item), u"menuSymbol"_s);
-            QVERIFY2(icon && icon->isVisible(), qPrintable(item));
-            QCOMPARE(icon->property("symbol").toString(), symbol);
-        }
-        window.view.grabWindow().save(u"library-menu.png"_s);
-        QTest::keyClick(&window.view, Qt::Key_Escape);
-        QTRY_VERIFY(!window.shows(u"exportItem"_s));
-
         window.click(u"addWord"_s);
         QTRY_VERIFY(window.shows(u"editorSave"_s));
         QTRY_VERIFY(window.find(u"editorTerm"_s)->hasActiveFocus());
@@ -180,6 +167,33 @@ private Q_SLOTS:
     }
 
     // The list filters a moment after each key; the field keeps the keyboard through every pause.
+    // Both library pages' "…" menus: each action beside its own symbol, Export refused while
+    // there is nothing to export.
+    void theMoreMenuShowsEachActionsSymbol_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("dictionary") << QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML);
+        QTest::newRow("snippets") << QString::fromUtf8(NOLVAR_LIBRARY_SNIPPETS_QML);
+    }
+    void theMoreMenuShowsEachActionsSymbol()
+    {
+        QFETCH(QString, page);
+        LibraryViewWorld world;
+        Window window;
+        QVERIFY(window.load(page.toUtf8().constData()));
+        window.click(u"libraryMenu"_s);
+        QTRY_VERIFY(window.shows(u"exportItem"_s));
+        for (const auto &[item, symbol] : {std::pair{u"importItem"_s, u"tray.and.arrow.down"_s},
+                                           std::pair{u"exportItem"_s, u"tray.and.arrow.up"_s}}) {
+            const QQuickItem *icon = CompanionWorld::findItem(window.find(item), u"menuSymbol"_s);
+            QVERIFY2(icon && icon->isVisible(), qPrintable(item));
+            QCOMPARE(icon->property("symbol").toString(), symbol);
+        }
+        QVERIFY(window.find(u"importItem"_s)->isEnabled());
+        QVERIFY(!window.find(u"exportItem"_s)->isEnabled());
+        window.view.grabWindow().save(u"library-menu-%1.png"_s.arg(QString::fromUtf8(QTest::currentDataTag())));
+    }
+
     void theSearchFieldKeepsWhatIsTypedWithPauses()
     {
         LibraryViewWorld world;

@@ -285,35 +285,48 @@ private Q_SLOTS:
         QCOMPARE(model->charsFootnote(), u"2 lines · 8 chars"_s);
     }
 
-    // A chip keeps the other platform's identifier; the application in front is named by its desktop
-    // id, a package's or a Flatpak's.
+    // The chip the user clicks, found by its label; the identifier a snippet scoped to it keeps is
+    // the other platform's, so snippets stored before still show their chip; the application in
+    // front is named by its desktop id, a package's or a Flatpak's.
     void aChipScopedSnippetFiresOnlyInThatApp_data()
     {
-        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("storedID");
         QTest::addColumn<QString>("desktopID");
-        QTest::newRow("Telegram, its desktop entry") << u"ph.telegra.telegraph"_s << u"org.telegram.desktop"_s;
-        QTest::newRow("Telegram, an older package") << u"ph.telegra.telegraph"_s << u"telegram-desktop"_s;
-        QTest::newRow("Slack") << u"com.tinyspeck.slackmacgap"_s << u"slack"_s;
-        QTest::newRow("Slack, Flatpak") << u"com.tinyspeck.slackmacgap"_s << u"com.slack.Slack"_s;
-        QTest::newRow("Mail") << u"com.apple.mail"_s << u"thunderbird"_s;
-        QTest::newRow("WhatsApp") << u"net.whatsapp.whatsapp"_s << u"com.github.eneshecan.WhatsAppForLinux"_s;
-        QTest::newRow("Messages") << u"com.apple.MobileSMS"_s << u"sm.puri.Chatty"_s;
-        QTest::newRow("Messenger") << u"com.facebook.messenger"_s << u"com.sindresorhus.Caprine"_s;
-        QTest::newRow("Discord") << u"com.hammerandchisel.discord"_s << u"discord"_s;
-        QTest::newRow("Discord, Flatpak") << u"com.hammerandchisel.discord"_s << u"com.discordapp.Discord"_s;
-        QTest::newRow("Teams") << u"com.microsoft.skype.teams"_s << u"teams-for-linux"_s;
-        QTest::newRow("Teams, Flatpak") << u"com.microsoft.skype.teams"_s
+        QTest::newRow("Telegram, its desktop entry")
+            << u"Telegram"_s << u"ph.telegra.telegraph"_s << u"org.telegram.desktop"_s;
+        QTest::newRow("Telegram, an older package")
+            << u"Telegram"_s << u"ph.telegra.telegraph"_s << u"telegram-desktop"_s;
+        QTest::newRow("Slack") << u"Slack"_s << u"com.tinyspeck.slackmacgap"_s << u"slack"_s;
+        QTest::newRow("Slack, Flatpak") << u"Slack"_s << u"com.tinyspeck.slackmacgap"_s << u"com.slack.Slack"_s;
+        QTest::newRow("Mail") << u"Mail"_s << u"com.apple.mail"_s << u"thunderbird"_s;
+        QTest::newRow("WhatsApp") << u"WhatsApp"_s << u"net.whatsapp.whatsapp"_s
+                                  << u"com.github.eneshecan.WhatsAppForLinux"_s;
+        QTest::newRow("Messages") << u"Messages"_s << u"com.apple.MobileSMS"_s << u"sm.puri.Chatty"_s;
+        QTest::newRow("Messenger") << u"Messenger"_s << u"com.facebook.messenger"_s << u"com.sindresorhus.Caprine"_s;
+        QTest::newRow("Discord") << u"Discord"_s << u"com.hammerandchisel.discord"_s << u"discord"_s;
+        QTest::newRow("Discord, Flatpak")
+            << u"Discord"_s << u"com.hammerandchisel.discord"_s << u"com.discordapp.Discord"_s;
+        QTest::newRow("Teams") << u"Teams"_s << u"com.microsoft.skype.teams"_s << u"teams-for-linux"_s;
+        QTest::newRow("Teams, Flatpak") << u"Teams"_s << u"com.microsoft.skype.teams"_s
                                         << u"com.github.IsmaelMartinez.teams_for_linux"_s;
-        QTest::newRow("Notion") << u"notion.id"_s << u"notion-app"_s;
-        QTest::newRow("Notes") << u"com.apple.Notes"_s << u"org.gnome.Notes"_s;
-        QTest::newRow("Obsidian, Flatpak") << u"md.obsidian"_s << u"md.obsidian.Obsidian"_s;
+        QTest::newRow("Notion") << u"Notion"_s << u"notion.id"_s << u"notion-app"_s;
+        QTest::newRow("Notes") << u"Notes"_s << u"com.apple.Notes"_s << u"org.gnome.Notes"_s;
+        QTest::newRow("Obsidian, Flatpak") << u"Obsidian"_s << u"md.obsidian"_s << u"md.obsidian.Obsidian"_s;
     }
 
     void aChipScopedSnippetFiresOnlyInThatApp()
     {
-        QFETCH(QString, chip);
+        QFETCH(QString, label);
+        QFETCH(QString, storedID);
         QFETCH(QString, desktopID);
         auto model = editor();
+        QString chip;
+        for (const QVariant &app : model->knownApps()) {
+            if (app.toMap().value(u"label"_s).toString() == label)
+                chip = app.toMap().value(u"bundleID"_s).toString();
+        }
+        QVERIFY2(!chip.isEmpty(), qPrintable(label));
         model->setTrigger(u"my sig"_s);
         model->setBodyText(u"Best, Ada"_s);
         model->toggleBundle(chip);
@@ -331,6 +344,14 @@ private Q_SLOTS:
         QCOMPARE(hitsInFront(), 1);
         workspace.bringToFront(u"org.gnome.TextEditor"_s);
         QCOMPARE(hitsInFront(), 0);
+
+        // A snippet stored with the kept identifier, in the case it was written in, opens on its chip.
+        auto stored = world->addSnippet(u"other sig"_s, u"Ada"_s, 60, 1, 30);
+        stored->setEnabledApplicationIDs(storedID);
+        world->main().save();
+        auto reopened = editor(idOf(stored));
+        QVERIFY(reopened->isSelected(chip));
+        QVERIFY2(reopened->customBundleID().isEmpty(), qPrintable(reopened->customBundleID()));
     }
 };
 

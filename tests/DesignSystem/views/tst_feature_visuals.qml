@@ -74,6 +74,22 @@ Item {
             compare(dispatcher.current.scale, 1)
         }
 
+        // Going back to a line while its picture is still fading away brings that picture back
+        // for good: the fade it was in does not take it away afterwards.
+        function test_aLineComeBackToDuringItsFadeStays() {
+            const dispatcher = visualFor(0)
+            dispatcher.lineID = 1
+            dispatcher.lineID = 0
+            compare(dispatcher.current.objectName, "dictateWave")
+            tryVerify(() => !findChild(dispatcher, "aiPolish"), 2000)
+            // Longer than any fade that began before the line came back.
+            wait(Nolvar.pageDuration + 200)
+            verify(dispatcher.current !== null)
+            compare(dispatcher.current.objectName, "dictateWave")
+            verify(dispatcher.current.visible)
+            tryCompare(dispatcher.current, "opacity", 1, 2000)
+        }
+
         function test_anyAppLayoutAndHighlightCycle() {
             const visual = visualFor(2).current
             compare(visual.height, 200)
