@@ -12,6 +12,28 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListView</name>
+    <message numerus="yes">
+        <source>words</source>
+        <extracomment>The word under the number of dictionary words, in the form that number takes.</extracomment>
+        <translation>
+            <numerusform>word</numerusform>
+            <numerusform>words</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InsightsModel</name>
+    <message numerus="yes">
+        <source>sessions</source>
+        <extracomment>The word under the number of sessions, in the form that number takes.</extracomment>
+        <translation>
+            <numerusform>session</numerusform>
+            <numerusform>sessions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RightRailModel</name>
     <message numerus="yes">
         <source>days</source>

@@ -1486,6 +1486,262 @@
         <source>Send / Enter</source>
         <translation>Verzenden / Enter</translation>
     </message>
+    <message>
+        <source>Nolvar, open app…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, run shortcut…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, google…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, open website…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, take a screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print, Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, capture the whole screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift+Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, capture a selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, next tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Page Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, previous tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Page Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, new tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, close tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, reopen tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, reload page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, address bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, window left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window manager resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, window right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, maximize window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, center window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, minimize window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window manager minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, close window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window manager close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, hide app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-screen toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished">Esc</translation>
+    </message>
+    <message>
+        <source>Nolvar, undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, send it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished">Enter</translation>
+    </message>
+    <message>
+        <source>Nolvar, volume up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, volume down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, max volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 steps up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, lock screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen saver lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, turn off display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display power off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, brightness up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nolvar, brightness down</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BusError</name>
@@ -1921,13 +2177,13 @@
         <source>+  Add word</source>
         <translation>+  Woord toevoegen</translation>
     </message>
-    <message>
-        <source>word</source>
-        <translation>woord</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>words</source>
-        <translation>woorden</translation>
+        <extracomment>The word under the number of dictionary words, in the form that number takes.</extracomment>
+        <translation type="unfinished">
+            <numerusform>woorden</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>you taught</source>
@@ -2848,17 +3104,17 @@
 </context>
 <context>
     <name>InsightsModel</name>
-    <message>
-        <source>session</source>
-        <translation>sessie</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>sessies</translation>
+        <extracomment>The word under the number of sessions, in the form that number takes.</extracomment>
+        <translation type="unfinished">
+            <numerusform>sessies</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>min</source>
-        <translation>min</translation>
+        <source>%1 · %2 min</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2987,6 +3243,426 @@
         <source>Raw</source>
         <comment>Chip: revert to unpolished transcript</comment>
         <translation>Ruw</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the text in the app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish in language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No languages set — open Settings → Voice → Languages I speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-detect (reset)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>READY · CTRL+V TO PASTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PASTED IN %1 · %2 AGAIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAP A TONE TO RE-POLISH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEADSET · SAFE MIC</source>
+        <translation type="unfinished">HEADSET · VEILIGE MICROFOON</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished">Verwerken</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished">Overgeslagen</translation>
+    </message>
+    <message>
+        <source>Verifying voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation type="unfinished">Geplakt</translation>
+    </message>
+    <message>
+        <source>Stitching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Kopiëren</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished">Volgende</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation type="unfinished">AUTO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished">AAN</translation>
+    </message>
+    <message>
+        <source>WAKE</source>
+        <translation type="unfinished">WOORD</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation type="unfinished">TOETS</translation>
+    </message>
+    <message>
+        <source>Echo cancelling or noise suppression on your microphone may suppress your voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic stopped — tap to restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation type="unfinished">Instellingen openen</translation>
+    </message>
+    <message>
+        <source>No sound settings installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grant the required permission or open the system settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart the failed service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch listen mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enroll your voice so always-on dictation can identify you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the environment calibration wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording — speak now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel and discard this dictation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording and polish what was said</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort the polish — keeps you in the same context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-polish in the host app at a different intensity / tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo — step back to the previous polish state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo — step forward to the next polish state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss this answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard and start a new dictation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the polished message to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try pasting again into the current focused field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply changes — re-polish in the host app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel and return to the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: pick a tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong — see the message above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss this error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart the microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Context: per-app polish + samples are active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the last Nolvar dictation again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate target (preview — not wired yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch language for the next re-polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language pinned: %1 — tap to change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restarting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restarting the speech classifier…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speech off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice detection is offline — tap to restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tap to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker gate dropped your last utterance — click to force-send it through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active app: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish using your own free-form instruction for this app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish using my samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish using my custom prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation type="unfinished">Informeel</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation type="unfinished">Formeel</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punchy</source>
+        <translation type="unfinished">Krachtig</translation>
+    </message>
+    <message>
+        <source>Revert to the unpolished transcribed text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No specific tone — model uses a neutral register.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the global dictation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always listening in this app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for the wake word in this app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic off in this app — hotkey only</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3482,10 +4158,6 @@
         <translation>Houd %1 ingedrukt om te dicteren</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Versie </translation>
-    </message>
-    <message>
         <source>Match system</source>
         <translation>Systeem volgen</translation>
     </message>
@@ -3552,6 +4224,10 @@
     <message>
         <source>Nolvar — %1</source>
         <translation>Nolvar – %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
