@@ -3273,7 +3273,7 @@
     </message>
     <message>
         <source>PASTED IN %1 · %2 AGAIN</source>
-        <translation>WKLEJONO W %1 · %2 PONOWNIE</translation>
+        <translation>WKLEJONO W %1 · %2 — JESZCZE RAZ</translation>
     </message>
     <message>
         <source>TAP A TONE TO RE-POLISH</source>
@@ -3285,7 +3285,7 @@
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation>ZESTAW SŁUCHAWKOWY · BEZPIECZNY MIKROFON</translation>
+        <translation>ZESTAW · CHRONIONY MIKROFON</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -3649,7 +3649,7 @@
     </message>
     <message>
         <source>No specific tone — model uses a neutral register.</source>
-        <translation>Bez konkretnego tonu — model pisze neutralnie.</translation>
+        <translation>Bez konkretnego tonu — model używa neutralnego rejestru.</translation>
     </message>
     <message>
         <source>Use the global dictation mode</source>

@@ -3285,7 +3285,7 @@
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation>ГАРНИТУРА · НАДЁЖНЫЙ МИКРОФОН</translation>
+        <translation>ГАРНИТУРА · ЗАЩИЩЁННЫЙ МИКРОФОН</translation>
     </message>
     <message>
         <source>Processing</source>

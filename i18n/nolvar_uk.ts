@@ -3285,7 +3285,7 @@
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation>ГАРНІТУРА · НАДІЙНИЙ МІКРОФОН</translation>
+        <translation>ГАРНІТУРА · ЗАХИЩЕНИЙ МІКРОФОН</translation>
     </message>
     <message>
         <source>Processing</source>
