@@ -1604,7 +1604,7 @@
     </message>
     <message>
         <source>Window manager resize</source>
-        <translation>Größe über Fenstermanager</translation>
+        <translation>Fenstermanager: Größe</translation>
     </message>
     <message>
         <source>Nolvar, window right</source>
@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>Window manager minimize</source>
-        <translation>Minimieren über Fenstermanager</translation>
+        <translation>Fenstermanager: Minimieren</translation>
     </message>
     <message>
         <source>Nolvar, close window</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>Window manager close</source>
-        <translation>Schließen über Fenstermanager</translation>
+        <translation>Fenstermanager: Schließen</translation>
     </message>
     <message>
         <source>Nolvar, hide app</source>
