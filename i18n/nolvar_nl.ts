@@ -1604,7 +1604,7 @@
     </message>
     <message>
         <source>Window manager resize</source>
-        <translation>Formaat via vensterbeheer</translation>
+        <translation>Vensterbeheer: formaat</translation>
     </message>
     <message>
         <source>Nolvar, window right</source>
@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>Window manager minimize</source>
-        <translation>Minimaliseren via vensterbeheer</translation>
+        <translation>Vensterbeheer: minimaliseren</translation>
     </message>
     <message>
         <source>Nolvar, close window</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>Window manager close</source>
-        <translation>Sluiten via vensterbeheer</translation>
+        <translation>Vensterbeheer: sluiten</translation>
     </message>
     <message>
         <source>Nolvar, hide app</source>
