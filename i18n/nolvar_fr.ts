@@ -1520,7 +1520,7 @@
     </message>
     <message>
         <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, fais une capture d’écran</translation>
+        <translation>Nolvar, capture d’écran</translation>
     </message>
     <message>
         <source>Print, Return</source>
@@ -1528,7 +1528,7 @@
     </message>
     <message>
         <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, capture tout l’écran</translation>
+        <translation>Nolvar, capture de tout l’écran</translation>
     </message>
     <message>
         <source>Shift+Print</source>
@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, capture une sélection</translation>
+        <translation>Nolvar, capture d’une sélection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1604,7 +1604,7 @@
     </message>
     <message>
         <source>Window manager resize</source>
-        <translation>Redimensionnement par le gestionnaire de fenêtres</translation>
+        <translation>Fenêtres&#xa0;: taille</translation>
     </message>
     <message>
         <source>Nolvar, window right</source>
@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>Window manager minimize</source>
-        <translation>Réduction par le gestionnaire de fenêtres</translation>
+        <translation>Fenêtres&#xa0;: réduire</translation>
     </message>
     <message>
         <source>Nolvar, close window</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>Window manager close</source>
-        <translation>Fermeture par le gestionnaire de fenêtres</translation>
+        <translation>Fenêtres&#xa0;: fermer</translation>
     </message>
     <message>
         <source>Nolvar, hide app</source>
