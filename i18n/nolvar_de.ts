@@ -3578,11 +3578,11 @@
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
-        <translation>Spracherkennung wird neu gestartet …</translation>
+        <translation>Stimmerkennung wird neu gestartet …</translation>
     </message>
     <message>
         <source>speech off</source>
-        <translation>Sprache aus</translation>
+        <translation>Stimme aus</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>

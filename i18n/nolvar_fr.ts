@@ -3578,11 +3578,11 @@
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
-        <translation>Redémarrage de la détection de parole…</translation>
+        <translation>Redémarrage de la détection de la voix…</translation>
     </message>
     <message>
         <source>speech off</source>
-        <translation>parole coupée</translation>
+        <translation>voix coupée</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>

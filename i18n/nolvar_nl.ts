@@ -3330,7 +3330,7 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation>Opnieuw</translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3466,11 +3466,11 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>opnieuw</translation>
+        <translation>herhalen</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
-        <translation>Opnieuw – vooruit naar de volgende verfijning</translation>
+        <translation>Herhalen – vooruit naar de volgende verfijning</translation>
     </message>
     <message>
         <source>dismiss</source>
@@ -3578,11 +3578,11 @@
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
-        <translation>Spraakherkenning wordt herstart…</translation>
+        <translation>Stemdetectie wordt herstart…</translation>
     </message>
     <message>
         <source>speech off</source>
-        <translation>spraak uit</translation>
+        <translation>stem uit</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
