@@ -3374,7 +3374,7 @@
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
-        <translation>Concede el permiso necesario o abre la configuración del sistema</translation>
+        <translation>Conceder el permiso necesario o abrir la configuración del sistema</translation>
     </message>
     <message>
         <source>reload</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>Restart the failed service</source>
-        <translation>Reinicia el servicio que falló</translation>
+        <translation>Reiniciar el servicio que falló</translation>
     </message>
     <message>
         <source>switch</source>
@@ -3390,7 +3390,7 @@
     </message>
     <message>
         <source>Switch listen mode</source>
-        <translation>Cambia el modo de escucha</translation>
+        <translation>Cambiar el modo de escucha</translation>
     </message>
     <message>
         <source>enroll</source>
@@ -3398,7 +3398,7 @@
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
-        <translation>Crea tu perfil de voz para que el dictado siempre activo te reconozca</translation>
+        <translation>Crear tu perfil de voz para que el dictado siempre activo te reconozca</translation>
     </message>
     <message>
         <source>calibrate</source>
@@ -3406,7 +3406,7 @@
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
-        <translation>Abre el asistente de calibración del entorno</translation>
+        <translation>Abrir el asistente de calibración del entorno</translation>
     </message>
     <message>
         <source>restart</source>
@@ -3414,7 +3414,7 @@
     </message>
     <message>
         <source>Restart listening</source>
-        <translation>Reinicia la escucha</translation>
+        <translation>Reiniciar la escucha</translation>
     </message>
     <message>
         <source>rec</source>
@@ -3430,7 +3430,7 @@
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
-        <translation>Cancela y descarta este dictado</translation>
+        <translation>Cancelar y descartar este dictado</translation>
     </message>
     <message>
         <source>send</source>
@@ -3438,7 +3438,7 @@
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
-        <translation>Detén la grabación y pule lo dicho</translation>
+        <translation>Detener la grabación y pulir lo dicho</translation>
     </message>
     <message>
         <source>stop</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
-        <translation>Interrumpe el pulido sin salir del contexto</translation>
+        <translation>Interrumpir el pulido sin salir del contexto</translation>
     </message>
     <message>
         <source>adjust</source>
@@ -3454,7 +3454,7 @@
     </message>
     <message>
         <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Vuelve a pulir en la aplicación con otra intensidad o tono</translation>
+        <translation>Volver a pulir en la aplicación con otra intensidad o tono</translation>
     </message>
     <message>
         <source>undo</source>
@@ -3462,7 +3462,7 @@
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
-        <translation>Deshacer: vuelve al estado de pulido anterior</translation>
+        <translation>Deshacer: volver al estado de pulido anterior</translation>
     </message>
     <message>
         <source>redo</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
-        <translation>Rehacer: avanza al siguiente estado de pulido</translation>
+        <translation>Rehacer: avanzar al siguiente estado de pulido</translation>
     </message>
     <message>
         <source>dismiss</source>
@@ -3478,7 +3478,7 @@
     </message>
     <message>
         <source>Dismiss this answer</source>
-        <translation>Descarta esta respuesta</translation>
+        <translation>Descartar esta respuesta</translation>
     </message>
     <message>
         <source>again</source>
@@ -3486,7 +3486,7 @@
     </message>
     <message>
         <source>Discard and start a new dictation</source>
-        <translation>Descarta y empieza un dictado nuevo</translation>
+        <translation>Descartar y empezar un dictado nuevo</translation>
     </message>
     <message>
         <source>copy</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
-        <translation>Copia el mensaje pulido al portapapeles</translation>
+        <translation>Copiar el mensaje pulido al portapapeles</translation>
     </message>
     <message>
         <source>paste</source>
@@ -3502,7 +3502,7 @@
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
-        <translation>Vuelve a pegar en el campo que tiene el foco</translation>
+        <translation>Volver a pegar en el campo que tiene el foco</translation>
     </message>
     <message>
         <source>Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere</source>
@@ -3522,11 +3522,11 @@
     </message>
     <message>
         <source>Apply changes — re-polish in the host app</source>
-        <translation>Aplicar cambios: vuelve a pulir en la aplicación</translation>
+        <translation>Aplicar cambios: volver a pulir en la aplicación</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
-        <translation>Cancela y vuelve a la respuesta</translation>
+        <translation>Cancelar y volver a la respuesta</translation>
     </message>
     <message>
         <source>next</source>
@@ -3542,11 +3542,11 @@
     </message>
     <message>
         <source>Dismiss this error</source>
-        <translation>Descarta este error</translation>
+        <translation>Descartar este error</translation>
     </message>
     <message>
         <source>Restart the microphone</source>
-        <translation>Reinicia el micrófono</translation>
+        <translation>Reiniciar el micrófono</translation>
     </message>
     <message>
         <source>Context: per-app polish + samples are active</source>
@@ -3554,7 +3554,7 @@
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
-        <translation>Vuelve a pegar el último dictado de Nolvar</translation>
+        <translation>Volver a pegar el último dictado de Nolvar</translation>
     </message>
     <message>
         <source>Translate target (preview — not wired yet)</source>
@@ -3562,7 +3562,7 @@
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
-        <translation>Cambia el idioma del próximo pulido</translation>
+        <translation>Cambiar el idioma del próximo pulido</translation>
     </message>
     <message>
         <source>Language pinned: %1 — tap to change</source>
@@ -3602,11 +3602,11 @@
     </message>
     <message>
         <source>Polish in the voice of messages you&apos;ve written in this app</source>
-        <translation>Pule con el estilo de los mensajes que has escrito en esta aplicación</translation>
+        <translation>Pulir con el estilo de los mensajes que has escrito en esta aplicación</translation>
     </message>
     <message>
         <source>Polish using your own free-form instruction for this app</source>
-        <translation>Pule con tu propia instrucción libre para esta aplicación</translation>
+        <translation>Pulir con tu propia instrucción libre para esta aplicación</translation>
     </message>
     <message>
         <source>Polish using my samples</source>

@@ -3374,7 +3374,7 @@
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
-        <translation>Conceda a permissão necessária ou abra as configurações do sistema</translation>
+        <translation>Conceder a permissão necessária ou abrir as configurações do sistema</translation>
     </message>
     <message>
         <source>reload</source>
@@ -3398,7 +3398,7 @@
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
-        <translation>Crie o seu perfil de voz para que o ditado sempre ativo o reconheça</translation>
+        <translation>Criar o seu perfil de voz para que o ditado sempre ativo o reconheça</translation>
     </message>
     <message>
         <source>calibrate</source>

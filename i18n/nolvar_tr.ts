@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>Transcribing</source>
-        <translation>Dökülüyor</translation>
+        <translation>Yazıya dökülüyor</translation>
     </message>
     <message>
         <source>Paste failed</source>
@@ -3371,7 +3371,7 @@
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
-        <translation>Gereken izni verin veya sistem ayarlarını açın</translation>
+        <translation>Gereken izni ver veya sistem ayarlarını aç</translation>
     </message>
     <message>
         <source>reload</source>
@@ -3379,7 +3379,7 @@
     </message>
     <message>
         <source>Restart the failed service</source>
-        <translation>Başarısız olan hizmeti yeniden başlatın</translation>
+        <translation>Başarısız olan hizmeti yeniden başlat</translation>
     </message>
     <message>
         <source>switch</source>
@@ -3387,7 +3387,7 @@
     </message>
     <message>
         <source>Switch listen mode</source>
-        <translation>Dinleme modunu değiştirin</translation>
+        <translation>Dinleme modunu değiştir</translation>
     </message>
     <message>
         <source>enroll</source>
@@ -3399,11 +3399,11 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>ayarla</translation>
+        <translation>kalibre et</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
-        <translation>Ortam ayarlama sihirbazını çalıştırın</translation>
+        <translation>Ortam ayarlama sihirbazını çalıştır</translation>
     </message>
     <message>
         <source>restart</source>
@@ -3411,7 +3411,7 @@
     </message>
     <message>
         <source>Restart listening</source>
-        <translation>Dinlemeyi yeniden başlatın</translation>
+        <translation>Dinlemeyi yeniden başlat</translation>
     </message>
     <message>
         <source>rec</source>
@@ -3427,7 +3427,7 @@
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
-        <translation>İptal edin ve bu dikteyi atın</translation>
+        <translation>İptal et ve bu dikteyi at</translation>
     </message>
     <message>
         <source>send</source>
@@ -3435,7 +3435,7 @@
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
-        <translation>Kaydı durdurun ve söyleneni iyileştirin</translation>
+        <translation>Kaydı durdur ve söyleneni iyileştir</translation>
     </message>
     <message>
         <source>stop</source>
@@ -3443,7 +3443,7 @@
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
-        <translation>İyileştirmeyi durdurun; aynı bağlamda kalırsınız</translation>
+        <translation>İyileştirmeyi durdur; aynı bağlamda kalırsınız</translation>
     </message>
     <message>
         <source>adjust</source>
@@ -3451,7 +3451,7 @@
     </message>
     <message>
         <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Uygulamada başka bir yoğunluk veya tonla yeniden iyileştirin</translation>
+        <translation>Uygulamada başka bir yoğunluk veya tonla yeniden iyileştir</translation>
     </message>
     <message>
         <source>undo</source>
@@ -3459,7 +3459,7 @@
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
-        <translation>Geri al; önceki iyileştirme durumuna dönün</translation>
+        <translation>Geri al: önceki iyileştirme durumuna dön</translation>
     </message>
     <message>
         <source>redo</source>
@@ -3467,7 +3467,7 @@
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
-        <translation>Yinele; sonraki iyileştirme durumuna geçin</translation>
+        <translation>Yinele: sonraki iyileştirme durumuna geç</translation>
     </message>
     <message>
         <source>dismiss</source>
@@ -3475,7 +3475,7 @@
     </message>
     <message>
         <source>Dismiss this answer</source>
-        <translation>Bu yanıtı kapatın</translation>
+        <translation>Bu yanıtı kapat</translation>
     </message>
     <message>
         <source>again</source>
@@ -3483,7 +3483,7 @@
     </message>
     <message>
         <source>Discard and start a new dictation</source>
-        <translation>Atın ve yeni bir dikte başlatın</translation>
+        <translation>At ve yeni bir dikte başlat</translation>
     </message>
     <message>
         <source>copy</source>
@@ -3491,7 +3491,7 @@
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
-        <translation>İyileştirilmiş mesajı panoya kopyalayın</translation>
+        <translation>İyileştirilmiş mesajı panoya kopyala</translation>
     </message>
     <message>
         <source>paste</source>
@@ -3499,11 +3499,11 @@
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
-        <translation>Odaktaki alana yeniden yapıştırmayı deneyin</translation>
+        <translation>Odaktaki alana yeniden yapıştırmayı dene</translation>
     </message>
     <message>
         <source>Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere</source>
-        <translation>Kapatın; mesajınız panoda kalır, her yerde Ctrl+Alt+V ile yapıştırın</translation>
+        <translation>Kapat: mesajınız panoda kalır, her yerde Ctrl+Alt+V ile yapıştırabilirsiniz</translation>
     </message>
     <message>
         <source>back</source>
@@ -3519,11 +3519,11 @@
     </message>
     <message>
         <source>Apply changes — re-polish in the host app</source>
-        <translation>Değişiklikleri uygulayın; uygulamada yeniden iyileştirin</translation>
+        <translation>Değişiklikleri uygula: uygulamada yeniden iyileştir</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
-        <translation>İptal edin ve yanıta dönün</translation>
+        <translation>İptal et ve yanıta dön</translation>
     </message>
     <message>
         <source>next</source>
@@ -3539,11 +3539,11 @@
     </message>
     <message>
         <source>Dismiss this error</source>
-        <translation>Bu hatayı kapatın</translation>
+        <translation>Bu hatayı kapat</translation>
     </message>
     <message>
         <source>Restart the microphone</source>
-        <translation>Mikrofonu yeniden başlatın</translation>
+        <translation>Mikrofonu yeniden başlat</translation>
     </message>
     <message>
         <source>Context: per-app polish + samples are active</source>
@@ -3551,7 +3551,7 @@
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
-        <translation>Son Nolvar diktesini yeniden yapıştırın</translation>
+        <translation>Son Nolvar diktesini yeniden yapıştır</translation>
     </message>
     <message>
         <source>Translate target (preview — not wired yet)</source>
@@ -3559,7 +3559,7 @@
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
-        <translation>Sonraki iyileştirmenin dilini değiştirin</translation>
+        <translation>Sonraki iyileştirmenin dilini değiştir</translation>
     </message>
     <message>
         <source>Language pinned: %1 — tap to change</source>
@@ -3599,11 +3599,11 @@
     </message>
     <message>
         <source>Polish in the voice of messages you&apos;ve written in this app</source>
-        <translation>Bu uygulamada yazdığınız mesajların üslubuyla iyileştirin</translation>
+        <translation>Bu uygulamada yazdığınız mesajların üslubuyla iyileştir</translation>
     </message>
     <message>
         <source>Polish using your own free-form instruction for this app</source>
-        <translation>Bu uygulama için kendi serbest talimatınızla iyileştirin</translation>
+        <translation>Bu uygulama için kendi serbest talimatınızla iyileştir</translation>
     </message>
     <message>
         <source>Polish using my samples</source>
@@ -3639,7 +3639,7 @@
     </message>
     <message>
         <source>Revert to the unpolished transcribed text</source>
-        <translation>İyileştirilmemiş döküm metnine dönün</translation>
+        <translation>İyileştirilmemiş döküm metnine dön</translation>
     </message>
     <message>
         <source>No specific tone — model uses a neutral register.</source>
