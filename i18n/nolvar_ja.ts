@@ -3387,7 +3387,7 @@
     </message>
     <message>
         <source>Switch listen mode</source>
-        <translation>聞き取りモードを切り替え</translation>
+        <translation>リッスンモードを切り替え</translation>
     </message>
     <message>
         <source>enroll</source>
@@ -3399,11 +3399,11 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>調整</translation>
+        <translation>較正</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
-        <translation>環境のキャリブレーションウィザードを実行</translation>
+        <translation>環境の較正ウィザードを実行</translation>
     </message>
     <message>
         <source>restart</source>
@@ -3547,7 +3547,7 @@
     </message>
     <message>
         <source>Context: per-app polish + samples are active</source>
-        <translation>コンテキスト：アプリ別の仕上げとサンプルが有効です</translation>
+        <translation>コンテキスト：アプリごとの仕上げとサンプルが有効です</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
@@ -3591,7 +3591,7 @@
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
-        <translation>話者ゲートが直前の発話を除外しました — クリックして強制送信</translation>
+        <translation>話者認証で直前の発話が除外されました — クリックして強制送信</translation>
     </message>
     <message>
         <source>Active app: %1</source>
@@ -3643,7 +3643,7 @@
     </message>
     <message>
         <source>No specific tone — model uses a neutral register.</source>
-        <translation>トーン指定なし — モデルは中立的な文体を使います。</translation>
+        <translation>トーン指定なし — モデルは中立的な口調を使います。</translation>
     </message>
     <message>
         <source>Use the global dictation mode</source>

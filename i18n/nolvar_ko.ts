@@ -3647,7 +3647,7 @@
     </message>
     <message>
         <source>Use the global dictation mode</source>
-        <translation>전체 받아쓰기 모드 사용</translation>
+        <translation>전역 받아쓰기 모드 사용</translation>
     </message>
     <message>
         <source>Always listening in this app</source>
