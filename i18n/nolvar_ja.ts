@@ -3411,7 +3411,7 @@
     </message>
     <message>
         <source>Restart listening</source>
-        <translation>聞き取りを再開</translation>
+        <translation>リッスンを再開</translation>
     </message>
     <message>
         <source>rec</source>
@@ -3651,7 +3651,7 @@
     </message>
     <message>
         <source>Always listening in this app</source>
-        <translation>このアプリでは常に聞き取る</translation>
+        <translation>このアプリでは常にリッスン</translation>
     </message>
     <message>
         <source>Wait for the wake word in this app</source>
