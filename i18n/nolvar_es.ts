@@ -1488,259 +1488,259 @@
     </message>
     <message>
         <source>Nolvar, open app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, abre la aplicación…</translation>
     </message>
     <message>
         <source>Activate app</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa la aplicación</translation>
     </message>
     <message>
         <source>Nolvar, run shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, ejecuta el atajo…</translation>
     </message>
     <message>
         <source>Desktop shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos del escritorio</translation>
     </message>
     <message>
         <source>Nolvar, google…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, busca en Google…</translation>
     </message>
     <message>
         <source>Search URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de búsqueda</translation>
     </message>
     <message>
         <source>Nolvar, open website…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, abre el sitio web…</translation>
     </message>
     <message>
         <source>Default browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador predeterminado</translation>
     </message>
     <message>
         <source>Nolvar, take a screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, haz una captura de pantalla</translation>
     </message>
     <message>
         <source>Print, Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Impr Pant, Intro</translation>
     </message>
     <message>
         <source>Nolvar, capture the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, captura toda la pantalla</translation>
     </message>
     <message>
         <source>Shift+Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús+Impr Pant</translation>
     </message>
     <message>
         <source>Nolvar, capture a selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, captura una selección</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impr Pant</translation>
     </message>
     <message>
         <source>Nolvar, next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pestaña siguiente</translation>
     </message>
     <message>
         <source>Ctrl+Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Av Pág</translation>
     </message>
     <message>
         <source>Nolvar, previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pestaña anterior</translation>
     </message>
     <message>
         <source>Ctrl+Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Re Pág</translation>
     </message>
     <message>
         <source>Nolvar, new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pestaña nueva</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Nolvar, close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, cierra la pestaña</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Nolvar, reopen tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, reabre la pestaña</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+T</translation>
     </message>
     <message>
         <source>Nolvar, reload page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, recarga la página</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Nolvar, address bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, barra de direcciones</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Nolvar, window left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, ventana a la izquierda</translation>
     </message>
     <message>
         <source>Window manager resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste del gestor de ventanas</translation>
     </message>
     <message>
         <source>Nolvar, window right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, ventana a la derecha</translation>
     </message>
     <message>
         <source>Nolvar, maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, maximiza la ventana</translation>
     </message>
     <message>
         <source>Nolvar, center window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, centra la ventana</translation>
     </message>
     <message>
         <source>Nolvar, minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, minimiza la ventana</translation>
     </message>
     <message>
         <source>Window manager minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar con el gestor de ventanas</translation>
     </message>
     <message>
         <source>Nolvar, close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, cierra la ventana</translation>
     </message>
     <message>
         <source>Window manager close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar con el gestor de ventanas</translation>
     </message>
     <message>
         <source>Nolvar, hide app</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, oculta la aplicación</translation>
     </message>
     <message>
         <source>Nolvar, full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pantalla completa</translation>
     </message>
     <message>
         <source>Full-screen toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar pantalla completa</translation>
     </message>
     <message>
         <source>Nolvar, escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, escape</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Nolvar, undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, deshacer</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Nolvar, copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, copia</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Nolvar, paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pega</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Nolvar, send it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, envíalo</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished">Intro</translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Nolvar, volume up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, sube el volumen</translation>
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso</translation>
     </message>
     <message>
         <source>Nolvar, volume down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, baja el volumen</translation>
     </message>
     <message>
         <source>Nolvar, max volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, volumen al máximo</translation>
     </message>
     <message>
         <source>16 steps up</source>
-        <translation type="unfinished"></translation>
+        <translation>16 pasos arriba</translation>
     </message>
     <message>
         <source>Nolvar, mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, silencia</translation>
     </message>
     <message>
         <source>Mute toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar silencio</translation>
     </message>
     <message>
         <source>Nolvar, lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, bloquea la pantalla</translation>
     </message>
     <message>
         <source>Screen saver lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo del salvapantallas</translation>
     </message>
     <message>
         <source>Nolvar, turn off display</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, apaga la pantalla</translation>
     </message>
     <message>
         <source>Display power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado de la pantalla</translation>
     </message>
     <message>
         <source>Nolvar, brightness up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, sube el brillo</translation>
     </message>
     <message>
         <source>Brightness key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de brillo</translation>
     </message>
     <message>
         <source>Nolvar, brightness down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, baja el brillo</translation>
     </message>
 </context>
 <context>
@@ -2180,9 +2180,9 @@
     <message numerus="yes">
         <source>words</source>
         <extracomment>The word under the number of dictionary words, in the form that number takes.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>palabra</numerusform>
             <numerusform>palabras</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3107,14 +3107,14 @@
     <message numerus="yes">
         <source>sessions</source>
         <extracomment>The word under the number of sessions, in the form that number takes.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>sesión</numerusform>
             <numerusform>sesiones</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 min</translation>
     </message>
 </context>
 <context>
@@ -3246,423 +3246,423 @@
     </message>
     <message>
         <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo pegar: pulsa Ctrl+Alt+V para insertarlo</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the text in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el texto en la aplicación</translation>
     </message>
     <message>
         <source>Polish in language</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulir en el idioma</translation>
     </message>
     <message>
         <source>No languages set — open Settings → Voice → Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay idiomas: abre Configuración → Voz → Idiomas que hablo</translation>
     </message>
     <message>
         <source>Auto-detect (reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática (restablecer)</translation>
     </message>
     <message>
         <source>READY · CTRL+V TO PASTE</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO · CTRL+V PARA PEGAR</translation>
     </message>
     <message>
         <source>PASTED IN %1 · %2 AGAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PEGADO EN %1 · %2 DE NUEVO</translation>
     </message>
     <message>
         <source>TAP A TONE TO RE-POLISH</source>
-        <translation type="unfinished"></translation>
+        <translation>TOCA UN TONO PARA VOLVER A PULIR</translation>
     </message>
     <message>
         <source>Polishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Puliendo</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished">AURICULARES · MICRO SEGURO</translation>
+        <translation>AURICULARES · MICRO SEGURO</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished">Procesando</translation>
+        <translation>Procesando</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished">Omitido</translation>
+        <translation>Omitido</translation>
     </message>
     <message>
         <source>Verifying voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando la voz</translation>
     </message>
     <message>
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo</translation>
     </message>
     <message>
         <source>Paste failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al pegar</translation>
     </message>
     <message>
         <source>Pasted</source>
-        <translation type="unfinished">Pegado</translation>
+        <translation>Pegado</translation>
     </message>
     <message>
         <source>Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniendo</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Ctrl+C %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished">AUTO</translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished">SÍ</translation>
+        <translation>SIEMPRE</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished">ACTIVACIÓN</translation>
+        <translation>PALABRA</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished">TECLA</translation>
+        <translation>TECLA</translation>
     </message>
     <message>
         <source>Echo cancelling or noise suppression on your microphone may suppress your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancelación de eco o la supresión de ruido del micrófono pueden suprimir tu voz</translation>
     </message>
     <message>
         <source>Mic stopped — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono detenido: toca para reiniciar</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished">Abrir Configuración</translation>
+        <translation>Abrir Configuración</translation>
     </message>
     <message>
         <source>No sound settings installed</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay configuración de sonido instalada</translation>
     </message>
     <message>
         <source>fix</source>
-        <translation type="unfinished"></translation>
+        <translation>arreglar</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceder el permiso necesario o abrir la configuración del sistema</translation>
     </message>
     <message>
         <source>reload</source>
-        <translation type="unfinished"></translation>
+        <translation>recargar</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar el servicio que falló</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el modo de escucha</translation>
     </message>
     <message>
         <source>enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>registrar</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tu perfil de voz para que el dictado siempre activo te reconozca</translation>
     </message>
     <message>
         <source>calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrar</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el asistente de calibración del entorno</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="unfinished"></translation>
+        <translation>reiniciar</translation>
     </message>
     <message>
         <source>Restart listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar la escucha</translation>
     </message>
     <message>
         <source>rec</source>
-        <translation type="unfinished"></translation>
+        <translation>rec</translation>
     </message>
     <message>
         <source>Recording — speak now</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando: habla ahora</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelar</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar y descartar este dictado</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>enviar</translation>
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la grabación y pulir lo dicho</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>detener</translation>
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpir el pulido sin salir del contexto</translation>
     </message>
     <message>
         <source>adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustar</translation>
     </message>
     <message>
         <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a pulir en la aplicación con otra intensidad o tono</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>deshacer</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: volver al estado de pulido anterior</translation>
     </message>
     <message>
         <source>redo</source>
-        <translation type="unfinished"></translation>
+        <translation>rehacer</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer: avanzar al siguiente estado de pulido</translation>
     </message>
     <message>
         <source>dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>descartar</translation>
     </message>
     <message>
         <source>Dismiss this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar esta respuesta</translation>
     </message>
     <message>
         <source>again</source>
-        <translation type="unfinished"></translation>
+        <translation>otra vez</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar y empezar un dictado nuevo</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el mensaje pulido al portapapeles</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>pegar</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a pegar en el campo que tiene el foco</translation>
     </message>
     <message>
         <source>Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar: tu mensaje sigue en el portapapeles, pégalo con Ctrl+Alt+V donde quieras</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>atrás</translation>
     </message>
     <message>
         <source>Back to intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la intensidad</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished"></translation>
+        <translation>aplicar</translation>
     </message>
     <message>
         <source>Apply changes — re-polish in the host app</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar cambios: volver a pulir en la aplicación</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar y volver a la respuesta</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>siguiente</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: elige un tono</translation>
     </message>
     <message>
         <source>Something went wrong — see the message above</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo salió mal: lee el mensaje de arriba</translation>
     </message>
     <message>
         <source>Dismiss this error</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar este error</translation>
     </message>
     <message>
         <source>Restart the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar el micrófono</translation>
     </message>
     <message>
         <source>Context: per-app polish + samples are active</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto: pulido por aplicación y ejemplos activos</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a pegar el último dictado de Nolvar</translation>
     </message>
     <message>
         <source>Translate target (preview — not wired yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de destino (vista previa, aún sin conectar)</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el idioma del próximo pulido</translation>
     </message>
     <message>
         <source>Language pinned: %1 — tap to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma fijado: %1. Toca para cambiarlo</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma</translation>
     </message>
     <message>
         <source>restarting</source>
-        <translation type="unfinished"></translation>
+        <translation>reiniciando</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciando el clasificador de voz…</translation>
     </message>
     <message>
         <source>speech off</source>
-        <translation type="unfinished"></translation>
+        <translation>voz apagada</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>La detección de voz está desconectada: toca para reiniciar</translation>
     </message>
     <message>
         <source>tap to send</source>
-        <translation type="unfinished"></translation>
+        <translation>toca para enviar</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
-        <translation type="unfinished"></translation>
+        <translation>El filtro de voz descartó tu última frase: haz clic para enviarla igualmente</translation>
     </message>
     <message>
         <source>Active app: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación activa: %1</translation>
     </message>
     <message>
         <source>Polish in the voice of messages you&apos;ve written in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulir con el estilo de los mensajes que has escrito en esta aplicación</translation>
     </message>
     <message>
         <source>Polish using your own free-form instruction for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulir con tu propia instrucción libre para esta aplicación</translation>
     </message>
     <message>
         <source>Polish using my samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulir con mis ejemplos</translation>
     </message>
     <message>
         <source>Polish using my custom prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulir con mi instrucción personalizada</translation>
     </message>
     <message>
         <source>My samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis ejemplos</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Informal</translation>
+        <translation>Informal</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished">Formal</translation>
+        <translation>Formal</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished">Directo</translation>
+        <translation>Directo</translation>
     </message>
     <message>
         <source>Revert to the unpolished transcribed text</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al texto transcrito sin pulir</translation>
     </message>
     <message>
         <source>No specific tone — model uses a neutral register.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tono concreto: el modelo usa un registro neutro.</translation>
     </message>
     <message>
         <source>Use the global dictation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el modo de dictado global</translation>
     </message>
     <message>
         <source>Always listening in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre escuchando en esta aplicación</translation>
     </message>
     <message>
         <source>Wait for the wake word in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar la palabra de activación en esta aplicación</translation>
     </message>
     <message>
         <source>Mic off in this app — hotkey only</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono apagado en esta aplicación: solo atajo de teclado</translation>
     </message>
 </context>
 <context>
@@ -4227,7 +4227,7 @@
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>

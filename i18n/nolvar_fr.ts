@@ -1488,259 +1488,259 @@
     </message>
     <message>
         <source>Nolvar, open app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, open app…</translation>
     </message>
     <message>
         <source>Activate app</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l’application</translation>
     </message>
     <message>
         <source>Nolvar, run shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, run shortcut…</translation>
     </message>
     <message>
         <source>Desktop shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis du bureau</translation>
     </message>
     <message>
         <source>Nolvar, google…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, google…</translation>
     </message>
     <message>
         <source>Search URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de recherche</translation>
     </message>
     <message>
         <source>Nolvar, open website…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, open website…</translation>
     </message>
     <message>
         <source>Default browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur par défaut</translation>
     </message>
     <message>
         <source>Nolvar, take a screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, capture d’écran</translation>
     </message>
     <message>
         <source>Print, Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Impr. écran, Entrée</translation>
     </message>
     <message>
         <source>Nolvar, capture the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, capture de tout l’écran</translation>
     </message>
     <message>
         <source>Shift+Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+Impr. écran</translation>
     </message>
     <message>
         <source>Nolvar, capture a selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, capture d’une sélection</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impr. écran</translation>
     </message>
     <message>
         <source>Nolvar, next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, next tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Pg suiv</translation>
     </message>
     <message>
         <source>Nolvar, previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, previous tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Pg préc</translation>
     </message>
     <message>
         <source>Nolvar, new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, new tab</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Nolvar, close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, close tab</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Nolvar, reopen tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, reopen tab</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Maj+T</translation>
     </message>
     <message>
         <source>Nolvar, reload page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, reload page</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Nolvar, address bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, address bar</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Nolvar, window left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, window left</translation>
     </message>
     <message>
         <source>Window manager resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres&#xa0;: taille</translation>
     </message>
     <message>
         <source>Nolvar, window right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, window right</translation>
     </message>
     <message>
         <source>Nolvar, maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, maximize window</translation>
     </message>
     <message>
         <source>Nolvar, center window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, center window</translation>
     </message>
     <message>
         <source>Nolvar, minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, minimize window</translation>
     </message>
     <message>
         <source>Window manager minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres&#xa0;: réduire</translation>
     </message>
     <message>
         <source>Nolvar, close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, close window</translation>
     </message>
     <message>
         <source>Window manager close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres&#xa0;: fermer</translation>
     </message>
     <message>
         <source>Nolvar, hide app</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, hide app</translation>
     </message>
     <message>
         <source>Nolvar, full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, full screen</translation>
     </message>
     <message>
         <source>Full-screen toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bascule plein écran</translation>
     </message>
     <message>
         <source>Nolvar, escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, escape</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished">Échap</translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Nolvar, undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Nolvar, copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, copy</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Nolvar, paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, paste</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Nolvar, send it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, send it</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished">Entrée</translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Nolvar, volume up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, volume up</translation>
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cran</translation>
     </message>
     <message>
         <source>Nolvar, volume down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, volume down</translation>
     </message>
     <message>
         <source>Nolvar, max volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, max volume</translation>
     </message>
     <message>
         <source>16 steps up</source>
-        <translation type="unfinished"></translation>
+        <translation>16 crans vers le haut</translation>
     </message>
     <message>
         <source>Nolvar, mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, mute</translation>
     </message>
     <message>
         <source>Mute toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bascule sourdine</translation>
     </message>
     <message>
         <source>Nolvar, lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, lock screen</translation>
     </message>
     <message>
         <source>Screen saver lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage de l’écran</translation>
     </message>
     <message>
         <source>Nolvar, turn off display</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, turn off display</translation>
     </message>
     <message>
         <source>Display power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinction de l’écran</translation>
     </message>
     <message>
         <source>Nolvar, brightness up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, brightness up</translation>
     </message>
     <message>
         <source>Brightness key</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche de luminosité</translation>
     </message>
     <message>
         <source>Nolvar, brightness down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, brightness down</translation>
     </message>
 </context>
 <context>
@@ -2180,9 +2180,9 @@
     <message numerus="yes">
         <source>words</source>
         <extracomment>The word under the number of dictionary words, in the form that number takes.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>mot</numerusform>
             <numerusform>mots</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3107,14 +3107,14 @@
     <message numerus="yes">
         <source>sessions</source>
         <extracomment>The word under the number of sessions, in the form that number takes.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>session</numerusform>
             <numerusform>sessions</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2&#xa0;min</translation>
     </message>
 </context>
 <context>
@@ -3246,423 +3246,423 @@
     </message>
     <message>
         <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du collage – appuyez sur Ctrl+Alt+V pour l’insérer</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the text in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier le texte dans l’application</translation>
     </message>
     <message>
         <source>Polish in language</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiner dans la langue</translation>
     </message>
     <message>
         <source>No languages set — open Settings → Voice → Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune langue définie – ouvrez Paramètres → Voix → Langues que je parle</translation>
     </message>
     <message>
         <source>Auto-detect (reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection automatique (réinitialiser)</translation>
     </message>
     <message>
         <source>READY · CTRL+V TO PASTE</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÊT · CTRL+V POUR COLLER</translation>
     </message>
     <message>
         <source>PASTED IN %1 · %2 AGAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>COLLÉ DANS %1 · %2 POUR RECOLLER</translation>
     </message>
     <message>
         <source>TAP A TONE TO RE-POLISH</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUCHEZ UN TON POUR REPEAUFINER</translation>
     </message>
     <message>
         <source>Polishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufinage</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished">CASQUE · MICRO SÛR</translation>
+        <translation>CASQUE · MICRO PROTÉGÉ</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished">Traitement</translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished">Ignoré</translation>
+        <translation>Ignoré</translation>
     </message>
     <message>
         <source>Verifying voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la voix</translation>
     </message>
     <message>
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription</translation>
     </message>
     <message>
         <source>Paste failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du collage</translation>
     </message>
     <message>
         <source>Pasted</source>
-        <translation type="unfinished">Collé</translation>
+        <translation>Collé</translation>
     </message>
     <message>
         <source>Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Ctrl+C %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copier</translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished">AUTO</translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished">ACTIVÉ</translation>
+        <translation>ACTIF</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished">MOT</translation>
+        <translation>MOT</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished">TOUCHE</translation>
+        <translation>TOUCHE</translation>
     </message>
     <message>
         <source>Echo cancelling or noise suppression on your microphone may suppress your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annulation d’écho ou la réduction de bruit du micro peut étouffer votre voix</translation>
     </message>
     <message>
         <source>Mic stopped — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro arrêté – touchez pour redémarrer</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished">Ouvrir les paramètres</translation>
+        <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
         <source>No sound settings installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paramètre de son installé</translation>
     </message>
     <message>
         <source>fix</source>
-        <translation type="unfinished"></translation>
+        <translation>corriger</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordez l’autorisation requise ou ouvrez les paramètres du système</translation>
     </message>
     <message>
         <source>reload</source>
-        <translation type="unfinished"></translation>
+        <translation>relancer</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer le service en échec</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>changer</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de mode d’écoute</translation>
     </message>
     <message>
         <source>enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez votre voix pour que la dictée «&#xa0;Toujours actif&#xa0;» vous reconnaisse</translation>
     </message>
     <message>
         <source>calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrer</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l’assistant de calibrage de l’environnement</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="unfinished"></translation>
+        <translation>redémarrer</translation>
     </message>
     <message>
         <source>Restart listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer l’écoute</translation>
     </message>
     <message>
         <source>rec</source>
-        <translation type="unfinished"></translation>
+        <translation>enr.</translation>
     </message>
     <message>
         <source>Recording — speak now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement – parlez maintenant</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>annuler</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler et abandonner cette dictée</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyer</translation>
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’enregistrement et peaufiner ce qui a été dit</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêter</translation>
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre le peaufinage – vous restez dans le même contexte</translation>
     </message>
     <message>
         <source>adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuster</translation>
     </message>
     <message>
         <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeaufiner dans l’application avec un autre niveau / ton</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>annuler</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler – revenir au peaufinage précédent</translation>
     </message>
     <message>
         <source>redo</source>
-        <translation type="unfinished"></translation>
+        <translation>rétablir</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir – passer au peaufinage suivant</translation>
     </message>
     <message>
         <source>dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>fermer</translation>
     </message>
     <message>
         <source>Dismiss this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer cette réponse</translation>
     </message>
     <message>
         <source>again</source>
-        <translation type="unfinished"></translation>
+        <translation>recommencer</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner et commencer une nouvelle dictée</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>copier</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le message peaufiné dans le presse-papiers</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>coller</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer de coller dans le champ actif</translation>
     </message>
     <message>
         <source>Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer – votre message reste dans le presse-papiers, collez-le partout avec Ctrl+Alt+V</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>retour</translation>
     </message>
     <message>
         <source>Back to intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au niveau</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished"></translation>
+        <translation>appliquer</translation>
     </message>
     <message>
         <source>Apply changes — re-polish in the host app</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer – repeaufiner dans l’application</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler et revenir à la réponse</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>suivant</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant&#xa0;: choisissez un ton</translation>
     </message>
     <message>
         <source>Something went wrong — see the message above</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu – voir le message ci-dessus</translation>
     </message>
     <message>
         <source>Dismiss this error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer cette erreur</translation>
     </message>
     <message>
         <source>Restart the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer le micro</translation>
     </message>
     <message>
         <source>Context: per-app polish + samples are active</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte&#xa0;: peaufinage par application + exemples d’écriture actifs</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
-        <translation type="unfinished"></translation>
+        <translation>Recoller la dernière dictée Nolvar</translation>
     </message>
     <message>
         <source>Translate target (preview — not wired yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue cible (aperçu – pas encore reliée)</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de langue pour le prochain peaufinage</translation>
     </message>
     <message>
         <source>Language pinned: %1 — tap to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue fixée&#xa0;: %1 – touchez pour changer</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>langue</translation>
     </message>
     <message>
         <source>restarting</source>
-        <translation type="unfinished"></translation>
+        <translation>redémarrage</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage de la détection de la voix…</translation>
     </message>
     <message>
         <source>speech off</source>
-        <translation type="unfinished"></translation>
+        <translation>voix coupée</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection de la voix est arrêtée – touchez pour redémarrer</translation>
     </message>
     <message>
         <source>tap to send</source>
-        <translation type="unfinished"></translation>
+        <translation>touchez pour envoyer</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
-        <translation type="unfinished"></translation>
+        <translation>Le filtre de locuteur a rejeté votre dernière phrase – cliquez pour l’envoyer quand même</translation>
     </message>
     <message>
         <source>Active app: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Application active&#xa0;: %1</translation>
     </message>
     <message>
         <source>Polish in the voice of messages you&apos;ve written in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiner dans le style de vos messages dans cette application</translation>
     </message>
     <message>
         <source>Polish using your own free-form instruction for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiner avec votre propre consigne libre pour cette application</translation>
     </message>
     <message>
         <source>Polish using my samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiner avec mes exemples d’écriture</translation>
     </message>
     <message>
         <source>Polish using my custom prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Peaufiner avec ma consigne personnalisée</translation>
     </message>
     <message>
         <source>My samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes exemples</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Décontracté</translation>
+        <translation>Décontracté</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished">Soutenu</translation>
+        <translation>Soutenu</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished">Percutant</translation>
+        <translation>Percutant</translation>
     </message>
     <message>
         <source>Revert to the unpolished transcribed text</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la transcription non peaufinée</translation>
     </message>
     <message>
         <source>No specific tone — model uses a neutral register.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun ton particulier – le modèle écrit dans un registre neutre.</translation>
     </message>
     <message>
         <source>Use the global dictation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le mode de dictée global</translation>
     </message>
     <message>
         <source>Always listening in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours à l’écoute dans cette application</translation>
     </message>
     <message>
         <source>Wait for the wake word in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendre le mot d’activation dans cette application</translation>
     </message>
     <message>
         <source>Mic off in this app — hotkey only</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé dans cette application – raccourci clavier seulement</translation>
     </message>
 </context>
 <context>
@@ -4227,7 +4227,7 @@
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

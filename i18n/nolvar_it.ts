@@ -1488,259 +1488,259 @@
     </message>
     <message>
         <source>Nolvar, open app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, apri l&apos;app…</translation>
     </message>
     <message>
         <source>Activate app</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva l&apos;app</translation>
     </message>
     <message>
         <source>Nolvar, run shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, esegui la scorciatoia…</translation>
     </message>
     <message>
         <source>Desktop shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie del desktop</translation>
     </message>
     <message>
         <source>Nolvar, google…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, cerca su Google…</translation>
     </message>
     <message>
         <source>Search URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL di ricerca</translation>
     </message>
     <message>
         <source>Nolvar, open website…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, apri il sito…</translation>
     </message>
     <message>
         <source>Default browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser predefinito</translation>
     </message>
     <message>
         <source>Nolvar, take a screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, fai una schermata</translation>
     </message>
     <message>
         <source>Print, Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamp, Invio</translation>
     </message>
     <message>
         <source>Nolvar, capture the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, cattura tutto lo schermo</translation>
     </message>
     <message>
         <source>Shift+Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc+Stamp</translation>
     </message>
     <message>
         <source>Nolvar, capture a selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, cattura una selezione</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamp</translation>
     </message>
     <message>
         <source>Nolvar, next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, scheda successiva</translation>
     </message>
     <message>
         <source>Ctrl+Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Pag giù</translation>
     </message>
     <message>
         <source>Nolvar, previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, scheda precedente</translation>
     </message>
     <message>
         <source>Ctrl+Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Pag su</translation>
     </message>
     <message>
         <source>Nolvar, new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, nuova scheda</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Nolvar, close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, chiudi la scheda</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Nolvar, reopen tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, riapri la scheda</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Maiusc+T</translation>
     </message>
     <message>
         <source>Nolvar, reload page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, ricarica la pagina</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Nolvar, address bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, barra degli indirizzi</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Nolvar, window left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, finestra a sinistra</translation>
     </message>
     <message>
         <source>Window manager resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensiona col gestore finestre</translation>
     </message>
     <message>
         <source>Nolvar, window right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, finestra a destra</translation>
     </message>
     <message>
         <source>Nolvar, maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, massimizza la finestra</translation>
     </message>
     <message>
         <source>Nolvar, center window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, centra la finestra</translation>
     </message>
     <message>
         <source>Nolvar, minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, minimizza la finestra</translation>
     </message>
     <message>
         <source>Window manager minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizza col gestore finestre</translation>
     </message>
     <message>
         <source>Nolvar, close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, chiudi la finestra</translation>
     </message>
     <message>
         <source>Window manager close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi col gestore finestre</translation>
     </message>
     <message>
         <source>Nolvar, hide app</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, nascondi l&apos;app</translation>
     </message>
     <message>
         <source>Nolvar, full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, schermo intero</translation>
     </message>
     <message>
         <source>Full-screen toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva schermo intero</translation>
     </message>
     <message>
         <source>Nolvar, escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, esc</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Nolvar, undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, annulla</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Nolvar, copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, copia</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Nolvar, paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, incolla</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Nolvar, send it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, invia</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished">Invio</translation>
+        <translation>Invio</translation>
     </message>
     <message>
         <source>Nolvar, volume up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, alza il volume</translation>
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un passo</translation>
     </message>
     <message>
         <source>Nolvar, volume down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, abbassa il volume</translation>
     </message>
     <message>
         <source>Nolvar, max volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, volume al massimo</translation>
     </message>
     <message>
         <source>16 steps up</source>
-        <translation type="unfinished"></translation>
+        <translation>16 passi in su</translation>
     </message>
     <message>
         <source>Nolvar, mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, disattiva l&apos;audio</translation>
     </message>
     <message>
         <source>Mute toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva audio</translation>
     </message>
     <message>
         <source>Nolvar, lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, blocca lo schermo</translation>
     </message>
     <message>
         <source>Screen saver lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco del salvaschermo</translation>
     </message>
     <message>
         <source>Nolvar, turn off display</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, spegni lo schermo</translation>
     </message>
     <message>
         <source>Display power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento dello schermo</translation>
     </message>
     <message>
         <source>Nolvar, brightness up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, aumenta la luminosità</translation>
     </message>
     <message>
         <source>Brightness key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto luminosità</translation>
     </message>
     <message>
         <source>Nolvar, brightness down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, diminuisci la luminosità</translation>
     </message>
 </context>
 <context>
@@ -2180,9 +2180,9 @@
     <message numerus="yes">
         <source>words</source>
         <extracomment>The word under the number of dictionary words, in the form that number takes.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>parola</numerusform>
             <numerusform>parole</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3107,14 +3107,14 @@
     <message numerus="yes">
         <source>sessions</source>
         <extracomment>The word under the number of sessions, in the form that number takes.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>sessione</numerusform>
             <numerusform>sessioni</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 min</translation>
     </message>
 </context>
 <context>
@@ -3246,423 +3246,423 @@
     </message>
     <message>
         <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla non riuscito: premi Ctrl+Alt+V per inserirlo</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the text in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare il testo nell&apos;app</translation>
     </message>
     <message>
         <source>Polish in language</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinisci nella lingua</translation>
     </message>
     <message>
         <source>No languages set — open Settings → Voice → Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna lingua impostata: apri Impostazioni → Voce → Lingue che parlo</translation>
     </message>
     <message>
         <source>Auto-detect (reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico (ripristina)</translation>
     </message>
     <message>
         <source>READY · CTRL+V TO PASTE</source>
-        <translation type="unfinished"></translation>
+        <translation>PRONTO · CTRL+V PER INCOLLARE</translation>
     </message>
     <message>
         <source>PASTED IN %1 · %2 AGAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>INCOLLATO IN %1 · %2 DI NUOVO</translation>
     </message>
     <message>
         <source>TAP A TONE TO RE-POLISH</source>
-        <translation type="unfinished"></translation>
+        <translation>TOCCA UN TONO PER RIFINIRE DI NUOVO</translation>
     </message>
     <message>
         <source>Polishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinitura</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished">CUFFIE · MIC SICURO</translation>
+        <translation>CUFFIE · MIC PROTETTO</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished">Elaborazione</translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished">Saltato</translation>
+        <translation>Saltato</translation>
     </message>
     <message>
         <source>Verifying voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della voce</translation>
     </message>
     <message>
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione</translation>
     </message>
     <message>
         <source>Paste failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla non riuscito</translation>
     </message>
     <message>
         <source>Pasted</source>
-        <translation type="unfinished">Incollato</translation>
+        <translation>Incollato</translation>
     </message>
     <message>
         <source>Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola</translation>
     </message>
     <message>
         <source>Ctrl+C %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copia</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Avanti</translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished">AUTO</translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished">SÌ</translation>
+        <translation>SEMPRE</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished">ATTIVAZIONE</translation>
+        <translation>PAROLA</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished">TASTO</translation>
+        <translation>TASTO</translation>
     </message>
     <message>
         <source>Echo cancelling or noise suppression on your microphone may suppress your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione dell&apos;eco o la riduzione del rumore del microfono possono sopprimere la tua voce</translation>
     </message>
     <message>
         <source>Mic stopped — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono fermo: tocca per riavviare</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished">Apri Impostazioni</translation>
+        <translation>Apri Impostazioni</translation>
     </message>
     <message>
         <source>No sound settings installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna impostazione audio installata</translation>
     </message>
     <message>
         <source>fix</source>
-        <translation type="unfinished"></translation>
+        <translation>correggi</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedi il permesso necessario o apri le impostazioni di sistema</translation>
     </message>
     <message>
         <source>reload</source>
-        <translation type="unfinished"></translation>
+        <translation>ricarica</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia il servizio non riuscito</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>cambia</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la modalità di ascolto</translation>
     </message>
     <message>
         <source>enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>profilo</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea il tuo profilo vocale perché la dettatura sempre attiva ti riconosca</translation>
     </message>
     <message>
         <source>calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>calibra</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la procedura di calibrazione dell&apos;ambiente</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="unfinished"></translation>
+        <translation>riavvia</translation>
     </message>
     <message>
         <source>Restart listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia l&apos;ascolto</translation>
     </message>
     <message>
         <source>rec</source>
-        <translation type="unfinished"></translation>
+        <translation>rec</translation>
     </message>
     <message>
         <source>Recording — speak now</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione: parla ora</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>annulla</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla e scarta questa dettatura</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>invia</translation>
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma la registrazione e rifinisci quanto detto</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>ferma</translation>
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi la rifinitura restando nello stesso contesto</translation>
     </message>
     <message>
         <source>adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>regola</translation>
     </message>
     <message>
         <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinisci di nuovo nell&apos;app con un&apos;altra intensità o tono</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>annulla</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla: torna allo stato di rifinitura precedente</translation>
     </message>
     <message>
         <source>redo</source>
-        <translation type="unfinished"></translation>
+        <translation>ripeti</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti: passa allo stato di rifinitura successivo</translation>
     </message>
     <message>
         <source>dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>ignora</translation>
     </message>
     <message>
         <source>Dismiss this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora questa risposta</translation>
     </message>
     <message>
         <source>again</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta e inizia una nuova dettatura</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>copia</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il messaggio rifinito negli appunti</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>incolla</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova a incollare nel campo attivo</translation>
     </message>
     <message>
         <source>Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora: il messaggio resta negli appunti, incollalo ovunque con Ctrl+Alt+V</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>indietro</translation>
     </message>
     <message>
         <source>Back to intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna all&apos;intensità</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished"></translation>
+        <translation>applica</translation>
     </message>
     <message>
         <source>Apply changes — re-polish in the host app</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica le modifiche: rifinisci di nuovo nell&apos;app</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla e torna alla risposta</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>avanti</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti: scegli un tono</translation>
     </message>
     <message>
         <source>Something went wrong — see the message above</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcosa è andato storto: leggi il messaggio sopra</translation>
     </message>
     <message>
         <source>Dismiss this error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora questo errore</translation>
     </message>
     <message>
         <source>Restart the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia il microfono</translation>
     </message>
     <message>
         <source>Context: per-app polish + samples are active</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto: rifinitura per app + esempi attivi</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla di nuovo l&apos;ultima dettatura di Nolvar</translation>
     </message>
     <message>
         <source>Translate target (preview — not wired yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di destinazione (anteprima, non ancora collegata)</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia lingua per la prossima rifinitura</translation>
     </message>
     <message>
         <source>Language pinned: %1 — tap to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua fissata: %1. Tocca per cambiarla</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>lingua</translation>
     </message>
     <message>
         <source>restarting</source>
-        <translation type="unfinished"></translation>
+        <translation>riavvio</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio del classificatore vocale…</translation>
     </message>
     <message>
         <source>speech off</source>
-        <translation type="unfinished"></translation>
+        <translation>voce spenta</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevamento vocale è offline: tocca per riavviare</translation>
     </message>
     <message>
         <source>tap to send</source>
-        <translation type="unfinished"></translation>
+        <translation>tocca per inviare</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
-        <translation type="unfinished"></translation>
+        <translation>Il filtro vocale ha scartato la tua ultima frase: fai clic per inviarla comunque</translation>
     </message>
     <message>
         <source>Active app: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App attiva: %1</translation>
     </message>
     <message>
         <source>Polish in the voice of messages you&apos;ve written in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinisci con lo stile dei messaggi che hai scritto in questa app</translation>
     </message>
     <message>
         <source>Polish using your own free-form instruction for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinisci con una tua istruzione libera per questa app</translation>
     </message>
     <message>
         <source>Polish using my samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinisci con i miei esempi</translation>
     </message>
     <message>
         <source>Polish using my custom prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinisci con la mia istruzione personalizzata</translation>
     </message>
     <message>
         <source>My samples</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei esempi</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Informale</translation>
+        <translation>Informale</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished">Formale</translation>
+        <translation>Formale</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished">Incisivo</translation>
+        <translation>Incisivo</translation>
     </message>
     <message>
         <source>Revert to the unpolished transcribed text</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al testo trascritto non rifinito</translation>
     </message>
     <message>
         <source>No specific tone — model uses a neutral register.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun tono specifico: il modello usa un registro neutro.</translation>
     </message>
     <message>
         <source>Use the global dictation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la modalità di dettatura globale</translation>
     </message>
     <message>
         <source>Always listening in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre in ascolto in questa app</translation>
     </message>
     <message>
         <source>Wait for the wake word in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi la parola di attivazione in questa app</translation>
     </message>
     <message>
         <source>Mic off in this app — hotkey only</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono spento in questa app: solo scorciatoia</translation>
     </message>
 </context>
 <context>
@@ -4227,7 +4227,7 @@
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
 </context>
 <context>

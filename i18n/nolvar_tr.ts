@@ -1487,259 +1487,259 @@
     </message>
     <message>
         <source>Nolvar, open app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, uygulama aç…</translation>
     </message>
     <message>
         <source>Activate app</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamayı etkinleştirir</translation>
     </message>
     <message>
         <source>Nolvar, run shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, kısayol çalıştır…</translation>
     </message>
     <message>
         <source>Desktop shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü kısayolları</translation>
     </message>
     <message>
         <source>Nolvar, google…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, Google&apos;da ara…</translation>
     </message>
     <message>
         <source>Search URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama URL&apos;si</translation>
     </message>
     <message>
         <source>Nolvar, open website…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, web sitesi aç…</translation>
     </message>
     <message>
         <source>Default browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan tarayıcı</translation>
     </message>
     <message>
         <source>Nolvar, take a screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, ekran görüntüsü al</translation>
     </message>
     <message>
         <source>Print, Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Print, Enter</translation>
     </message>
     <message>
         <source>Nolvar, capture the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, tüm ekranın görüntüsünü al</translation>
     </message>
     <message>
         <source>Shift+Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Print</translation>
     </message>
     <message>
         <source>Nolvar, capture a selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, seçimin görüntüsünü al</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Nolvar, next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, sonraki sekme</translation>
     </message>
     <message>
         <source>Ctrl+Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Page Down</translation>
     </message>
     <message>
         <source>Nolvar, previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, önceki sekme</translation>
     </message>
     <message>
         <source>Ctrl+Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Page Up</translation>
     </message>
     <message>
         <source>Nolvar, new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, yeni sekme</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Nolvar, close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, sekmeyi kapat</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Nolvar, reopen tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, sekmeyi yeniden aç</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Nolvar, reload page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, sayfayı yenile</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Nolvar, address bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, adres çubuğu</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Nolvar, window left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pencere sola</translation>
     </message>
     <message>
         <source>Window manager resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere yöneticisiyle boyutlandırma</translation>
     </message>
     <message>
         <source>Nolvar, window right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pencere sağa</translation>
     </message>
     <message>
         <source>Nolvar, maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pencereyi büyüt</translation>
     </message>
     <message>
         <source>Nolvar, center window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pencereyi ortala</translation>
     </message>
     <message>
         <source>Nolvar, minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pencereyi küçült</translation>
     </message>
     <message>
         <source>Window manager minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere yöneticisiyle küçültme</translation>
     </message>
     <message>
         <source>Nolvar, close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, pencereyi kapat</translation>
     </message>
     <message>
         <source>Window manager close</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere yöneticisiyle kapatma</translation>
     </message>
     <message>
         <source>Nolvar, hide app</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, uygulamayı gizle</translation>
     </message>
     <message>
         <source>Nolvar, full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, tam ekran</translation>
     </message>
     <message>
         <source>Full-screen toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekranı aç/kapat</translation>
     </message>
     <message>
         <source>Nolvar, escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, escape</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Nolvar, undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, geri al</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Nolvar, copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, kopyala</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Nolvar, paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, yapıştır</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Nolvar, send it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, gönder</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished">Enter</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Nolvar, volume up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, sesi aç</translation>
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir adım</translation>
     </message>
     <message>
         <source>Nolvar, volume down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, sesi kıs</translation>
     </message>
     <message>
         <source>Nolvar, max volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, sesi sonuna kadar aç</translation>
     </message>
     <message>
         <source>16 steps up</source>
-        <translation type="unfinished"></translation>
+        <translation>16 adım yukarı</translation>
     </message>
     <message>
         <source>Nolvar, mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, sessize al</translation>
     </message>
     <message>
         <source>Mute toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessizi aç/kapat</translation>
     </message>
     <message>
         <source>Nolvar, lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, ekranı kilitle</translation>
     </message>
     <message>
         <source>Screen saver lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran koruyucu kilidi</translation>
     </message>
     <message>
         <source>Nolvar, turn off display</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, ekranı kapat</translation>
     </message>
     <message>
         <source>Display power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı kapatma</translation>
     </message>
     <message>
         <source>Nolvar, brightness up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, parlaklığı artır</translation>
     </message>
     <message>
         <source>Brightness key</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlaklık tuşu</translation>
     </message>
     <message>
         <source>Nolvar, brightness down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, parlaklığı azalt</translation>
     </message>
 </context>
 <context>
@@ -2179,7 +2179,7 @@
     <message numerus="yes">
         <source>words</source>
         <extracomment>The word under the number of dictionary words, in the form that number takes.</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>sözcük</numerusform>
         </translation>
     </message>
@@ -3105,13 +3105,13 @@
     <message numerus="yes">
         <source>sessions</source>
         <extracomment>The word under the number of sessions, in the form that number takes.</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>oturum</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 dk</translation>
     </message>
 </context>
 <context>
@@ -3243,423 +3243,423 @@
     </message>
     <message>
         <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştırılamadı; eklemek için Ctrl+Alt+V&apos;ye basın</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the text in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamadaki metin değiştirilemedi</translation>
     </message>
     <message>
         <source>Polish in language</source>
-        <translation type="unfinished"></translation>
+        <translation>İyileştirme dili</translation>
     </message>
     <message>
         <source>No languages set — open Settings → Voice → Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil ayarlanmadı; Ayarlar → Ses → Konuştuğum diller&apos;i açın</translation>
     </message>
     <message>
         <source>Auto-detect (reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik algıla (sıfırla)</translation>
     </message>
     <message>
         <source>READY · CTRL+V TO PASTE</source>
-        <translation type="unfinished"></translation>
+        <translation>HAZIR · YAPIŞTIRMAK İÇİN CTRL+V</translation>
     </message>
     <message>
         <source>PASTED IN %1 · %2 AGAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>YAPIŞTIRILDI: %1 · YENİDEN: %2</translation>
     </message>
     <message>
         <source>TAP A TONE TO RE-POLISH</source>
-        <translation type="unfinished"></translation>
+        <translation>YENİDEN İYİLEŞTİRMEK İÇİN BİR TONA DOKUNUN</translation>
     </message>
     <message>
         <source>Polishing</source>
-        <translation type="unfinished"></translation>
+        <translation>İyileştiriliyor</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished">KULAKLIK · GÜVENLİ MİKROFON</translation>
+        <translation>KULAKLIK · GÜVENLİ MİKROFON</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished">İşleniyor</translation>
+        <translation>İşleniyor</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished">Atlandı</translation>
+        <translation>Atlandı</translation>
     </message>
     <message>
         <source>Verifying voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses doğrulanıyor</translation>
     </message>
     <message>
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dökülüyor</translation>
     </message>
     <message>
         <source>Paste failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştırma başarısız</translation>
     </message>
     <message>
         <source>Pasted</source>
-        <translation type="unfinished">Yapıştırıldı</translation>
+        <translation>Yapıştırıldı</translation>
     </message>
     <message>
         <source>Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştiriliyor</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarla</translation>
     </message>
     <message>
         <source>Ctrl+C %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopyala</translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">İleri</translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished">OTOMATİK</translation>
+        <translation>OTO</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished">AÇIK</translation>
+        <translation>AÇIK</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished">UYANDIRMA</translation>
+        <translation>SÖZCÜK</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished">TUŞ</translation>
+        <translation>TUŞ</translation>
     </message>
     <message>
         <source>Echo cancelling or noise suppression on your microphone may suppress your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonunuzdaki yankı giderme veya gürültü bastırma sesinizi bastırabilir</translation>
     </message>
     <message>
         <source>Mic stopped — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon durdu; yeniden başlatmak için dokunun</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished">Ayarları Aç</translation>
+        <translation>Ayarları Aç</translation>
     </message>
     <message>
         <source>No sound settings installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses ayarları yüklü değil</translation>
     </message>
     <message>
         <source>fix</source>
-        <translation type="unfinished"></translation>
+        <translation>düzelt</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereken izni ver veya sistem ayarlarını aç</translation>
     </message>
     <message>
         <source>reload</source>
-        <translation type="unfinished"></translation>
+        <translation>yenile</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız olan hizmeti yeniden başlat</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>değiştir</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinleme modunu değiştir</translation>
     </message>
     <message>
         <source>enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>profil</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman açık diktenin sizi tanıması için ses profilinizi oluşturun</translation>
     </message>
     <message>
         <source>calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>kalibre et</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortam ayarlama sihirbazını çalıştır</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="unfinished"></translation>
+        <translation>yeniden başlat</translation>
     </message>
     <message>
         <source>Restart listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinlemeyi yeniden başlat</translation>
     </message>
     <message>
         <source>rec</source>
-        <translation type="unfinished"></translation>
+        <translation>kayıt</translation>
     </message>
     <message>
         <source>Recording — speak now</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydediliyor; şimdi konuşun</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>iptal</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal et ve bu dikteyi at</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>gönder</translation>
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı durdur ve söyleneni iyileştir</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>durdur</translation>
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
-        <translation type="unfinished"></translation>
+        <translation>İyileştirmeyi durdur; aynı bağlamda kalırsınız</translation>
     </message>
     <message>
         <source>adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>ayarla</translation>
     </message>
     <message>
         <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamada başka bir yoğunluk veya tonla yeniden iyileştir</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>geri al</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al: önceki iyileştirme durumuna dön</translation>
     </message>
     <message>
         <source>redo</source>
-        <translation type="unfinished"></translation>
+        <translation>yinele</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele: sonraki iyileştirme durumuna geç</translation>
     </message>
     <message>
         <source>dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>kapat</translation>
     </message>
     <message>
         <source>Dismiss this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu yanıtı kapat</translation>
     </message>
     <message>
         <source>again</source>
-        <translation type="unfinished"></translation>
+        <translation>yeniden</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>At ve yeni bir dikte başlat</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>kopyala</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>İyileştirilmiş mesajı panoya kopyala</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>yapıştır</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaktaki alana yeniden yapıştırmayı dene</translation>
     </message>
     <message>
         <source>Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat: mesajınız panoda kalır, her yerde Ctrl+Alt+V ile yapıştırabilirsiniz</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>geri</translation>
     </message>
     <message>
         <source>Back to intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoğunluğa dön</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished"></translation>
+        <translation>uygula</translation>
     </message>
     <message>
         <source>Apply changes — re-polish in the host app</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklikleri uygula: uygulamada yeniden iyileştir</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal et ve yanıta dön</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>ileri</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri: bir ton seçin</translation>
     </message>
     <message>
         <source>Something went wrong — see the message above</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sorun oluştu; yukarıdaki mesaja bakın</translation>
     </message>
     <message>
         <source>Dismiss this error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hatayı kapat</translation>
     </message>
     <message>
         <source>Restart the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonu yeniden başlat</translation>
     </message>
     <message>
         <source>Context: per-app polish + samples are active</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlam: uygulamaya özel iyileştirme + örnekler etkin</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Nolvar diktesini yeniden yapıştır</translation>
     </message>
     <message>
         <source>Translate target (preview — not wired yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dil (önizleme; henüz bağlı değil)</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki iyileştirmenin dilini değiştir</translation>
     </message>
     <message>
         <source>Language pinned: %1 — tap to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil sabitlendi: %1; değiştirmek için dokunun</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>dil</translation>
     </message>
     <message>
         <source>restarting</source>
-        <translation type="unfinished"></translation>
+        <translation>yeniden başlatılıyor</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma sınıflandırıcısı yeniden başlatılıyor…</translation>
     </message>
     <message>
         <source>speech off</source>
-        <translation type="unfinished"></translation>
+        <translation>konuşma kapalı</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses algılama çevrimdışı; yeniden başlatmak için dokunun</translation>
     </message>
     <message>
         <source>tap to send</source>
-        <translation type="unfinished"></translation>
+        <translation>göndermek için dokunun</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses filtresi son sözünüzü attı; yine de göndermek için tıklayın</translation>
     </message>
     <message>
         <source>Active app: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin uygulama: %1</translation>
     </message>
     <message>
         <source>Polish in the voice of messages you&apos;ve written in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulamada yazdığınız mesajların üslubuyla iyileştir</translation>
     </message>
     <message>
         <source>Polish using your own free-form instruction for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulama için kendi serbest talimatınızla iyileştir</translation>
     </message>
     <message>
         <source>Polish using my samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Örneklerimle iyileştir</translation>
     </message>
     <message>
         <source>Polish using my custom prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel istemimle iyileştir</translation>
     </message>
     <message>
         <source>My samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Örneklerim</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Gündelik</translation>
+        <translation>Gündelik</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished">Resmî</translation>
+        <translation>Resmî</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>İş</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished">Vurucu</translation>
+        <translation>Vurucu</translation>
     </message>
     <message>
         <source>Revert to the unpolished transcribed text</source>
-        <translation type="unfinished"></translation>
+        <translation>İyileştirilmemiş döküm metnine dön</translation>
     </message>
     <message>
         <source>No specific tone — model uses a neutral register.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirli bir ton yok; model tarafsız bir üslup kullanır.</translation>
     </message>
     <message>
         <source>Use the global dictation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel dikte modunu kullan</translation>
     </message>
     <message>
         <source>Always listening in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulamada her zaman dinle</translation>
     </message>
     <message>
         <source>Wait for the wake word in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulamada uyandırma sözcüğünü bekle</translation>
     </message>
     <message>
         <source>Mic off in this app — hotkey only</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulamada mikrofon kapalı; yalnızca kısayol tuşu</translation>
     </message>
 </context>
 <context>
@@ -4224,7 +4224,7 @@
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
 </context>
 <context>

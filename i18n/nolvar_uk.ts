@@ -1489,259 +1489,259 @@
     </message>
     <message>
         <source>Nolvar, open app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, open app…</translation>
     </message>
     <message>
         <source>Activate app</source>
-        <translation type="unfinished"></translation>
+        <translation>Активація застосунку</translation>
     </message>
     <message>
         <source>Nolvar, run shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, run shortcut…</translation>
     </message>
     <message>
         <source>Desktop shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ярлики стільниці</translation>
     </message>
     <message>
         <source>Nolvar, google…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, google…</translation>
     </message>
     <message>
         <source>Search URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса пошуку</translation>
     </message>
     <message>
         <source>Nolvar, open website…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, open website…</translation>
     </message>
     <message>
         <source>Default browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Типовий браузер</translation>
     </message>
     <message>
         <source>Nolvar, take a screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, take a screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Print, Enter</translation>
     </message>
     <message>
         <source>Nolvar, capture the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, capture the whole screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Print</translation>
     </message>
     <message>
         <source>Nolvar, capture a selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, capture a selection</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Nolvar, next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, next tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Page Down</translation>
     </message>
     <message>
         <source>Nolvar, previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, previous tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Page Up</translation>
     </message>
     <message>
         <source>Nolvar, new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, new tab</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Nolvar, close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, close tab</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Nolvar, reopen tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, reopen tab</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Nolvar, reload page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, reload page</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Nolvar, address bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, address bar</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Nolvar, window left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, window left</translation>
     </message>
     <message>
         <source>Window manager resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір через менеджер вікон</translation>
     </message>
     <message>
         <source>Nolvar, window right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, window right</translation>
     </message>
     <message>
         <source>Nolvar, maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, maximize window</translation>
     </message>
     <message>
         <source>Nolvar, center window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, center window</translation>
     </message>
     <message>
         <source>Nolvar, minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, minimize window</translation>
     </message>
     <message>
         <source>Window manager minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Згортання менеджером вікон</translation>
     </message>
     <message>
         <source>Nolvar, close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, close window</translation>
     </message>
     <message>
         <source>Window manager close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закриття менеджером вікон</translation>
     </message>
     <message>
         <source>Nolvar, hide app</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, hide app</translation>
     </message>
     <message>
         <source>Nolvar, full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, full screen</translation>
     </message>
     <message>
         <source>Full-screen toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Повноекранний режим увімк./вимк.</translation>
     </message>
     <message>
         <source>Nolvar, escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, escape</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Nolvar, undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Nolvar, copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, copy</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Nolvar, paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, paste</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Nolvar, send it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, send it</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished">Enter</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Nolvar, volume up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, volume up</translation>
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>На один крок</translation>
     </message>
     <message>
         <source>Nolvar, volume down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, volume down</translation>
     </message>
     <message>
         <source>Nolvar, max volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, max volume</translation>
     </message>
     <message>
         <source>16 steps up</source>
-        <translation type="unfinished"></translation>
+        <translation>На 16 кроків угору</translation>
     </message>
     <message>
         <source>Nolvar, mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, mute</translation>
     </message>
     <message>
         <source>Mute toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук увімк./вимк.</translation>
     </message>
     <message>
         <source>Nolvar, lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, lock screen</translation>
     </message>
     <message>
         <source>Screen saver lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування зберігачем екрана</translation>
     </message>
     <message>
         <source>Nolvar, turn off display</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, turn off display</translation>
     </message>
     <message>
         <source>Display power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнення дисплея</translation>
     </message>
     <message>
         <source>Nolvar, brightness up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, brightness up</translation>
     </message>
     <message>
         <source>Brightness key</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіша яскравості</translation>
     </message>
     <message>
         <source>Nolvar, brightness down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nolvar, brightness down</translation>
     </message>
 </context>
 <context>
@@ -2181,10 +2181,10 @@
     <message numerus="yes">
         <source>words</source>
         <extracomment>The word under the number of dictionary words, in the form that number takes.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>слово</numerusform>
             <numerusform>слова</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>слів</numerusform>
         </translation>
     </message>
     <message>
@@ -3109,15 +3109,15 @@
     <message numerus="yes">
         <source>sessions</source>
         <extracomment>The word under the number of sessions, in the form that number takes.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>сеанс</numerusform>
+            <numerusform>сеанси</numerusform>
             <numerusform>сеансів</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 хв</translation>
     </message>
 </context>
 <context>
@@ -3249,423 +3249,423 @@
     </message>
     <message>
         <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вставити — натисніть Ctrl+Alt+V, щоб вставити</translation>
     </message>
     <message>
         <source>Couldn&apos;t change the text in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося змінити текст у застосунку</translation>
     </message>
     <message>
         <source>Polish in language</source>
-        <translation type="unfinished"></translation>
+        <translation>Шліфувати мовою</translation>
     </message>
     <message>
         <source>No languages set — open Settings → Voice → Languages I speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Мови не задано — відкрийте Налаштування → Голос → Мої мови</translation>
     </message>
     <message>
         <source>Auto-detect (reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовизначення (скинути)</translation>
     </message>
     <message>
         <source>READY · CTRL+V TO PASTE</source>
-        <translation type="unfinished"></translation>
+        <translation>ГОТОВО · CTRL+V — ВСТАВИТИ</translation>
     </message>
     <message>
         <source>PASTED IN %1 · %2 AGAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ВСТАВЛЕНО В %1 · %2 — ЩЕ РАЗ</translation>
     </message>
     <message>
         <source>TAP A TONE TO RE-POLISH</source>
-        <translation type="unfinished"></translation>
+        <translation>ВИБЕРІТЬ ТОН ДЛЯ ПОВТОРНОГО ШЛІФУВАННЯ</translation>
     </message>
     <message>
         <source>Polishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Шліфування</translation>
     </message>
     <message>
         <source>HEADSET · SAFE MIC</source>
-        <translation type="unfinished">ГАРНІТУРА · ЗАХИСТ МІКР.</translation>
+        <translation>ГАРНІТУРА · ЗАХИЩЕНИЙ МІКРОФОН</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished">Обробка</translation>
+        <translation>Обробка</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished">Пропущено</translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Verifying voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка голосу</translation>
     </message>
     <message>
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Розшифровка</translation>
     </message>
     <message>
         <source>Paste failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій вставлення</translation>
     </message>
     <message>
         <source>Pasted</source>
-        <translation type="unfinished">Вставлено</translation>
+        <translation>Вставлено</translation>
     </message>
     <message>
         <source>Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Склеювання</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати</translation>
     </message>
     <message>
         <source>Ctrl+C %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Копіювати</translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Далі</translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished">АВТО</translation>
+        <translation>АВТО</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished">УВІМК</translation>
+        <translation>УВІМК</translation>
     </message>
     <message>
         <source>WAKE</source>
-        <translation type="unfinished">СЛОВО</translation>
+        <translation>СЛОВО</translation>
     </message>
     <message>
         <source>KEY</source>
-        <translation type="unfinished">КЛАВІША</translation>
+        <translation>КЛАВІША</translation>
     </message>
     <message>
         <source>Echo cancelling or noise suppression on your microphone may suppress your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Придушення відлуння чи шуму мікрофона може заглушувати ваш голос</translation>
     </message>
     <message>
         <source>Mic stopped — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон зупинено — натисніть, щоб перезапустити</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished">Відкрити налаштування</translation>
+        <translation>Відкрити налаштування</translation>
     </message>
     <message>
         <source>No sound settings installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування звуку не встановлено</translation>
     </message>
     <message>
         <source>fix</source>
-        <translation type="unfinished"></translation>
+        <translation>виправити</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Надайте потрібний дозвіл або відкрийте системні налаштування</translation>
     </message>
     <message>
         <source>reload</source>
-        <translation type="unfinished"></translation>
+        <translation>перезавантажити</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити службу, що збоїть</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>змінити</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити режим прослуховування</translation>
     </message>
     <message>
         <source>enroll</source>
-        <translation type="unfinished"></translation>
+        <translation>записати</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
-        <translation type="unfinished"></translation>
+        <translation>Запишіть свій голос, щоб постійне диктування впізнавало вас</translation>
     </message>
     <message>
         <source>calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>калібрування</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити майстер калібрування оточення</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="unfinished"></translation>
+        <translation>перезапуск</translation>
     </message>
     <message>
         <source>Restart listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити прослуховування</translation>
     </message>
     <message>
         <source>rec</source>
-        <translation type="unfinished"></translation>
+        <translation>запис</translation>
     </message>
     <message>
         <source>Recording — speak now</source>
-        <translation type="unfinished"></translation>
+        <translation>Іде запис — говоріть</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>скасувати</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати й відкинути це диктування</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>надіслати</translation>
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити запис і відшліфувати сказане</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>стоп</translation>
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
-        <translation type="unfinished"></translation>
+        <translation>Перервати шліфування — контекст збережеться</translation>
     </message>
     <message>
         <source>adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>налаштувати</translation>
     </message>
     <message>
         <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Перешліфувати в застосунку з іншим ступенем / тоном</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>скасувати</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати — повернутися до попереднього шліфування</translation>
     </message>
     <message>
         <source>redo</source>
-        <translation type="unfinished"></translation>
+        <translation>повторити</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити — перейти до наступного шліфування</translation>
     </message>
     <message>
         <source>dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>закрити</translation>
     </message>
     <message>
         <source>Dismiss this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити цю відповідь</translation>
     </message>
     <message>
         <source>again</source>
-        <translation type="unfinished"></translation>
+        <translation>знову</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкинути й почати нове диктування</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>копіювати</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопіювати відшліфоване повідомлення в буфер обміну</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>вставити</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
-        <translation type="unfinished"></translation>
+        <translation>Знову вставити в поле, що зараз у фокусі</translation>
     </message>
     <message>
         <source>Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити — повідомлення залишиться в буфері обміну, вставте його будь-де через Ctrl+Alt+V</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>назад</translation>
     </message>
     <message>
         <source>Back to intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад до ступеня шліфування</translation>
     </message>
     <message>
         <source>apply</source>
-        <translation type="unfinished"></translation>
+        <translation>застосувати</translation>
     </message>
     <message>
         <source>Apply changes — re-polish in the host app</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати — перешліфувати в застосунку</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати й повернутися до відповіді</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>далі</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Далі: виберіть тон</translation>
     </message>
     <message>
         <source>Something went wrong — see the message above</source>
-        <translation type="unfinished"></translation>
+        <translation>Щось пішло не так — див. повідомлення вище</translation>
     </message>
     <message>
         <source>Dismiss this error</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити цю помилку</translation>
     </message>
     <message>
         <source>Restart the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити мікрофон</translation>
     </message>
     <message>
         <source>Context: per-app polish + samples are active</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст: шліфування для застосунку та зразки активні</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
-        <translation type="unfinished"></translation>
+        <translation>Знову вставити останнє диктування Nolvar</translation>
     </message>
     <message>
         <source>Translate target (preview — not wired yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова перекладу (попередній перегляд — ще не працює)</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити мову для наступного перешліфування</translation>
     </message>
     <message>
         <source>Language pinned: %1 — tap to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Мову закріплено: %1 — натисніть, щоб змінити</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>мова</translation>
     </message>
     <message>
         <source>restarting</source>
-        <translation type="unfinished"></translation>
+        <translation>перезапуск…</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск класифікатора мовлення…</translation>
     </message>
     <message>
         <source>speech off</source>
-        <translation type="unfinished"></translation>
+        <translation>мовлення вимк.</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання голосу вимкнено — натисніть, щоб перезапустити</translation>
     </message>
     <message>
         <source>tap to send</source>
-        <translation type="unfinished"></translation>
+        <translation>натисніть, щоб надіслати</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосовий фільтр відкинув вашу останню фразу — натисніть, щоб усе одно надіслати</translation>
     </message>
     <message>
         <source>Active app: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Активний застосунок: %1</translation>
     </message>
     <message>
         <source>Polish in the voice of messages you&apos;ve written in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Шліфувати в стилі ваших повідомлень у цьому застосунку</translation>
     </message>
     <message>
         <source>Polish using your own free-form instruction for this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Шліфувати за вашою власною інструкцією для цього застосунку</translation>
     </message>
     <message>
         <source>Polish using my samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Шліфувати за моїми зразками</translation>
     </message>
     <message>
         <source>Polish using my custom prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Шліфувати за моїм запитом</translation>
     </message>
     <message>
         <source>My samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Мої зразки</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Невимушений</translation>
+        <translation>Невимушений</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished">Офіційний</translation>
+        <translation>Офіційний</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочий</translation>
     </message>
     <message>
         <source>Punchy</source>
-        <translation type="unfinished">Стислий</translation>
+        <translation>Стислий</translation>
     </message>
     <message>
         <source>Revert to the unpolished transcribed text</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути нешліфовану розшифровку</translation>
     </message>
     <message>
         <source>No specific tone — model uses a neutral register.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без особливого тону — модель пише нейтрально.</translation>
     </message>
     <message>
         <source>Use the global dictation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати загальний режим диктування</translation>
     </message>
     <message>
         <source>Always listening in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Завжди слухати в цьому застосунку</translation>
     </message>
     <message>
         <source>Wait for the wake word in this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Чекати слова активації в цьому застосунку</translation>
     </message>
     <message>
         <source>Mic off in this app — hotkey only</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимк. у цьому застосунку — лише гаряча клавіша</translation>
     </message>
 </context>
 <context>
@@ -4230,7 +4230,7 @@
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія %1</translation>
     </message>
 </context>
 <context>
