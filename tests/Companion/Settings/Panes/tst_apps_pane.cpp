@@ -246,7 +246,7 @@ private Q_SLOTS:
         dictated(world, u"Sublime_text"_s, 10);
         dictated(world, u"org.gnome.texteditor"_s, 5);
         dictated(world, u"app.nolvar.Nolvar.command"_s, 4);
-        // Newer than the exact spelling, so no earlier record of it hides the other case.
+        // Newer than the exact spelling: read after it, they would drop out as its repeats alone.
         dictated(world, u"App.Nolvar.Nolvar"_s, 3);
         dictated(world, u"APP.NOLVAR.NOLVAR.COMMAND"_s, 3);
         dictated(world, u"app.nolvar.Nolvar"_s, 4);
