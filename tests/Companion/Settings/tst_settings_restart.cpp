@@ -4,6 +4,7 @@
 #include "SettingsWorld.h"
 #include "ChoiceRows.h"
 
+#include "Apps/GlobalPolishDefaults.h"
 #include "Autocomplete/Settings/AutocompleteSettingsService.h"
 #include "Companion/Settings/Panes/ActivationPaneModel.h"
 #include "Companion/Settings/Panes/AfterPastePaneModel.h"
@@ -123,6 +124,27 @@ private Q_SLOTS:
         QVERIFY(pane.isCustomPrompt());
         QCOMPARE(pane.prompt(), u"Write like a pirate."_s);
         QCOMPARE(pane.intensity(), u"rewrite"_s);
+    }
+
+    // Back from the custom prompt to a tone: the next launch polishes with the tone chosen, by a
+    // source stored by name (an empty one reads as no choice made), and the prompt typed stays.
+    void polishToneAfterCustomPromptStays()
+    {
+        SettingsWorld world;
+        {
+            PolishPaneModel pane(&world.settings, world.store.get(), world.clock, nullptr);
+            pane.selectStyle(true);
+            pane.setPrompt(u"Write like a pirate."_s);
+            pane.selectStyle(false);
+            pane.selectPreset(u"formal"_s);
+        }
+        const auto settings = relaunched(world);
+        QVERIFY(settings);
+        PolishPaneModel pane(settings.get(), world.store.get(), world.clock, nullptr);
+        QVERIFY(!pane.isCustomPrompt());
+        QCOMPARE(GlobalPolishDefaults::styleSource(*settings), std::optional(PolishStyleSource::Tone));
+        QCOMPARE(pane.prompt(), u"Write like a pirate."_s);
+        QCOMPARE(selectedOf(pane.presets(), u"keyRaw"_s), u"formal"_s);
     }
 
     // The Smart Typing pane: the master switch, an application's choice, the number of

@@ -46,7 +46,7 @@ public:
 
     // The pane came on screen.
     Q_INVOKABLE void appear() { seedIfNeeded(); }
-    // The tone style stores no source at all; the prompt style stores "custom_prompt".
+    // Stored by name: "tone" or "custom_prompt".
     Q_INVOKABLE void selectStyle(bool customPrompt);
     // Marks every preset of the key, and only those, as the default tone.
     Q_INVOKABLE void selectPreset(const QString &keyRaw);

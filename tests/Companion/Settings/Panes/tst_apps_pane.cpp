@@ -236,7 +236,7 @@ private Q_SLOTS:
     // A window without a desktop entry is recorded by its class: such an application is offered
     // after the installed ones, newest dictation first, once, by the name the history shows; a
     // host that is an installed entry in another case, a spoken command and Nolvar's own try-out
-    // are not offered again.
+    // (in whatever case the window reported them) are not offered again.
     void pickerOffersApplicationsDictatedIntoWithoutAnEntry()
     {
         AppsWorld world;
@@ -246,7 +246,10 @@ private Q_SLOTS:
         dictated(world, u"Sublime_text"_s, 10);
         dictated(world, u"org.gnome.texteditor"_s, 5);
         dictated(world, u"app.nolvar.Nolvar.command"_s, 4);
-        dictated(world, u"app.nolvar.Nolvar"_s, 3);
+        // Newer than the exact spelling: read after it, they would drop out as its repeats alone.
+        dictated(world, u"App.Nolvar.Nolvar"_s, 3);
+        dictated(world, u"APP.NOLVAR.NOLVAR.COMMAND"_s, 3);
+        dictated(world, u"app.nolvar.Nolvar"_s, 4);
         dictated(world, QString(), 2);
         world.scanner.refresh();
         AppPickerModel picker(&world.scanner, &world.perApp, world.store.get());
