@@ -94,7 +94,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("views");
         QTest::newRow("tray menu") << u"tray menu"_s << QString();
         QTest::newRow("companion window") << u"companion window"_s << QString();
-        QTest::newRow("island, its views") << u"island, paste failed"_s << u"DynamicIsland"_s;
+        QTest::newRow("island, its views") << u"island, hovered"_s << u"DynamicIsland"_s;
         QTest::newRow("island, its store's chips") << u"island, listening"_s << QString();
         QTest::newRow("heads-up display, its views") << u"heads-up display"_s << u"Dictation/Overlays"_s;
     }
@@ -120,15 +120,16 @@ private Q_SLOTS:
         QVERIFY(page);
         QTRY_VERIFY(CompanionWorld::findItem(page->contentItem(), u"page:dictionary"_s));
 
-        // The island's own texts show when a paste failed; its chips are labelled while it listens.
+        // The island's own views speak while it is hovered; its chips are labelled while it listens.
         IslandWorld island;
         island.build();
         const bool listening = surface == u"island, listening"_s;
         if (listening) {
             island.setPhase(DictationPhase::listening(1.0, 0.5));
-        } else {
-            island.appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
-            island.setPhase(DictationPhase::result(u"raw"_s, u"Polished words."_s));
+        } else if (surface == u"island, hovered"_s) {
+            // The hovered pill's speak chip is a text of the island's own views.
+            island.setPhase(DictationPhase::idle());
+            island.store->hoverEnter();
         }
         IslandViewModel islandModel(*island.store);
         IslandPanel islandPanel(islandModel, island.clock, false);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -94,6 +95,12 @@ public:
         static const QRegularExpression argument(u"%L?(n|\\d{1,2})"_s);
         static const QRegularExpression letters(u"\\p{L}{2,}"_s);
         for (const Message &message : catalogue.messages) {
+            if (message.type.isEmpty()) {
+                for (const QString &form : message.forms)
+                    m_translations.insert(form.toCaseFolded());
+            }
+        }
+        for (const Message &message : catalogue.messages) {
             // An unfinished text shows in English; one that is gone from the sources shows nowhere.
             const bool unfinished = message.type == u"unfinished"_s;
             if ((!message.type.isEmpty() && !unfinished)
@@ -123,6 +130,9 @@ public:
     // The catalogue's key of the English text `shown` still is, or an empty text.
     [[nodiscard]] QString englishSourceOf(const QString &shown) const
     {
+        // A word both languages spell alike ("Start" for Home in German) is this language's own.
+        if (m_translations.contains(shown.toCaseFolded()))
+            return {};
         for (const auto &[pattern, key] : m_patterns) {
             if (pattern.match(shown).hasMatch())
                 return key;
@@ -132,5 +142,6 @@ public:
 
 private:
     QList<std::pair<QRegularExpression, QString>> m_patterns;
+    QSet<QString> m_translations;
 };
 }
