@@ -121,7 +121,6 @@ private Q_SLOTS:
             {u"dictionary, 1024x640"_s, "the figures' captions run into the card beside them"},
             {u"snippets, 1024x640"_s,
              "the heading runs under the New snippet button, the figures into the card beside"},
-            {u"settings, 1024x640"_s, "the hotkey row's label is elided without a tooltip"},
             {u"onboarding 0, 1024x640"_s, "the title is elided"},
             {u"onboarding 1, 1024x640"_s, "the texts above the language list leave it no room inside the window"},
             {u"onboarding 4, 1024x640"_s, "the mode title runs over the counter"},
