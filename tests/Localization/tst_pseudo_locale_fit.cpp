@@ -117,9 +117,6 @@ private Q_SLOTS:
 
         // Faults a small screen still shows.
         static const QHash<QString, const char *> smallScreenFaults{
-            {u"dictionary, 1024x640"_s, "the figures' captions run into the card beside them"},
-            {u"snippets, 1024x640"_s,
-             "the heading runs under the New snippet button, the figures into the card beside"},
             {u"onboarding 1, 1024x640"_s, "the texts above the language list leave it no room inside the window"},
         };
         if (const char *fault = smallScreenFaults.value(QString::fromLatin1(QTest::currentDataTag())))
