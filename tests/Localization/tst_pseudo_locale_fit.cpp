@@ -117,20 +117,7 @@ private Q_SLOTS:
 
         // Faults a small screen still shows.
         static const QHash<QString, const char *> smallScreenFaults{
-            {u"home, 1024x640"_s, "the accessibility notice's text runs under its Open Settings button"},
-            {u"dictionary, 1024x640"_s, "the figures' captions run into the card beside them"},
-            {u"snippets, 1024x640"_s,
-             "the heading runs under the New snippet button, the figures into the card beside"},
-            {u"settings, 1024x640"_s, "the hotkey row's label is elided without a tooltip"},
-            {u"onboarding 0, 1024x640"_s, "the step strip's labels run past the window; the title is elided"},
             {u"onboarding 1, 1024x640"_s, "the texts above the language list leave it no room inside the window"},
-            {u"onboarding 2, 1024x640"_s, "the step strip's labels run past the window"},
-            {u"onboarding 3, 1024x640"_s, "the step strip's labels run past the window"},
-            {u"onboarding 4, 1024x640"_s,
-             "the step strip's labels run past the window; the mode title runs over the counter"},
-            {u"onboarding 5, 1024x640"_s, "the step strip's labels run past the window"},
-            {u"onboarding 6, 1024x640"_s, "the step strip's labels run past the window; the how-to line is cut"},
-            {u"onboarding 7, 1024x640"_s, "the step strip's labels run past the window"},
         };
         if (const char *fault = smallScreenFaults.value(QString::fromLatin1(QTest::currentDataTag())))
             QEXPECT_FAIL(QTest::currentDataTag(), fault, Abort);

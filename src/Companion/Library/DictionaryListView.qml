@@ -189,40 +189,26 @@ Item {
             }
 
             // Figures
-            Rectangle {
+            LibraryFiguresCard {
                 width: parent.width
-                height: statsRow.implicitHeight + 32
-                radius: 16
-                color: Nolvar.hex(0x000000, 0.22)
-                border.width: 1
-                border.color: Nolvar.hairline
-                Row {
-                    id: statsRow
-                    x: 18; y: 16
-                    spacing: 14
-                    BigStat {
-                        objectName: "statTotal"
-                        value: page.list.total
-                        //: The word under the number of dictionary words, in the form that number takes.
-                        label: qsTr("words", "", page.list.total)
-                        accent: Nolvar.violet
-                    }
-                    Rectangle { width: 1; height: 44; color: Nolvar.hairline }
-                    BigStat { objectName: "statTaught"; value: page.list.taughtCount; label: qsTr("you taught"); accent: Nolvar.violet }
-                    BigStat { objectName: "statAuto"; value: page.list.autoCount; label: qsTr("auto-learned"); accent: Nolvar.blue }
+                BigStat {
+                    objectName: "statTotal"
+                    value: page.list.total
+                    //: The word under the number of dictionary words, in the form that number takes.
+                    label: qsTr("words", "", page.list.total)
+                    accent: Nolvar.violet
                 }
-                Column {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 18
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
-                    Text { anchors.right: parent.right; text: qsTr("LIVE IN POLISH"); color: Nolvar.textFaint; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) }
+                Rectangle { width: 1; height: 44; color: Nolvar.hairline }
+                BigStat { objectName: "statTaught"; value: page.list.taughtCount; label: qsTr("you taught"); accent: Nolvar.violet }
+                BigStat { objectName: "statAuto"; value: page.list.autoCount; label: qsTr("auto-learned"); accent: Nolvar.blue }
+                note: [
+                    Text { anchors.right: parent.right; text: qsTr("LIVE IN POLISH"); color: Nolvar.textFaint; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) },
                     Row {
                         spacing: 6
                         Rectangle { width: 8; height: 8; radius: 4; color: Nolvar.violet; anchors.verticalCenter: parent.verticalCenter }
                         Text { text: qsTr("Active on every dictation"); color: Nolvar.textDim; font: Nolvar.sans(12, Font.Medium) }
                     }
-                }
+                ]
             }
 
             // Suggestions waiting

@@ -231,14 +231,17 @@ Item {
             Item {
                 width: parent.width
                 height: titleColumn.implicitHeight
+                // The heading wraps beside the buttons rather than running under them.
                 Column {
                     id: titleColumn
+                    width: parent.width - headerActions.width - 16
                     spacing: 6
                     Eyebrow { text: qsTr("· Snippets") }
-                    Text { text: qsTr("Speak short. Send long."); color: Nolvar.text; font: Nolvar.tracked(Nolvar.sans(28, Font.DemiBold), -0.56, false) }
-                    Text { topPadding: 2; text: qsTr("Trigger any block of text with a short voice cue."); color: Nolvar.textDim; font: Nolvar.sans(13.5, Font.Normal) }
+                    Text { width: parent.width; wrapMode: Text.Wrap; text: qsTr("Speak short. Send long."); color: Nolvar.text; font: Nolvar.tracked(Nolvar.sans(28, Font.DemiBold), -0.56, false) }
+                    Text { width: parent.width; wrapMode: Text.Wrap; topPadding: 2; text: qsTr("Trigger any block of text with a short voice cue."); color: Nolvar.textDim; font: Nolvar.sans(13.5, Font.Normal) }
                 }
                 Row {
+                    id: headerActions
                     anchors.right: parent.right
                     y: 6
                     spacing: 8
@@ -278,34 +281,20 @@ Item {
             }
 
             // Figures
-            Rectangle {
+            LibraryFiguresCard {
                 width: parent.width
-                height: statsRow.implicitHeight + 32
-                radius: 16
-                color: Nolvar.hex(0x000000, 0.22)
-                border.width: 1
-                border.color: Nolvar.hairline
-                Row {
-                    id: statsRow
-                    x: 18; y: 16
-                    spacing: 14
-                    BigStat { objectName: "statTotal"; value: page.list.total; label: page.list.totalCaption; accent: Nolvar.violet }
-                    Rectangle { width: 1; height: 44; color: Nolvar.hairline }
-                    BigStat { objectName: "statUses"; value: page.list.totalUses; label: page.list.usesCaption; accent: Nolvar.pink }
-                    BigStat { objectName: "statSaved"; value: page.list.savingsText; label: page.list.figureCaption("saved"); accent: Nolvar.blue }
-                }
-                Column {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 18
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
-                    Text { anchors.right: parent.right; text: qsTr("LIVE IN DICTATION"); color: Nolvar.textFaint; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) }
+                BigStat { objectName: "statTotal"; value: page.list.total; label: page.list.totalCaption; accent: Nolvar.violet }
+                Rectangle { width: 1; height: 44; color: Nolvar.hairline }
+                BigStat { objectName: "statUses"; value: page.list.totalUses; label: page.list.usesCaption; accent: Nolvar.pink }
+                BigStat { objectName: "statSaved"; value: page.list.savingsText; label: page.list.figureCaption("saved"); accent: Nolvar.blue }
+                note: [
+                    Text { anchors.right: parent.right; text: qsTr("LIVE IN DICTATION"); color: Nolvar.textFaint; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) },
                     Row {
                         spacing: 6
                         SymbolIcon { width: 11; height: 11; anchors.verticalCenter: parent.verticalCenter; symbol: "waveform"; color: Nolvar.pink }
                         Text { text: qsTr("Say the trigger anywhere"); color: Nolvar.textDim; font: Nolvar.sans(12, Font.Medium) }
                     }
-                }
+                ]
             }
 
             SearchField {

@@ -20,6 +20,11 @@ AbstractButton {
     padding: 16
     Accessible.name: title
     Accessible.description: actionable ? trailing : ""
+    // A long title or value is elided on a narrow window; the pointer reads it whole.
+    ToolTip.text: [titleText.truncated ? row.title : "", trailingText.truncated ? row.trailing : ""]
+                  .filter(part => part !== "").join("\n")
+    ToolTip.visible: row.hovered && ToolTip.text !== ""
+    ToolTip.delay: 400
 
     HoverHandler {
         enabled: row.actionable
@@ -35,6 +40,7 @@ AbstractButton {
             width: parent.width - end.width - (end.width > 0 ? 12 : 0)
             spacing: 4
             Text {
+                id: titleText
                 objectName: "rowTitle"
                 width: parent.width
                 text: row.title
@@ -58,6 +64,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 12
             Text {
+                id: trailingText
                 objectName: "rowTrailing"
                 visible: row.trailing !== ""
                 anchors.verticalCenter: parent.verticalCenter

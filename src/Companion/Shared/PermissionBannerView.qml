@@ -52,14 +52,16 @@ Item {
                     color: Theme.fg
                     font: Nolvar.sans(15, Font.DemiBold)
                     width: parent.width
-                    wrapMode: Text.WordWrap
+                    // A word longer than the column (a long compound, a narrow window) breaks
+                    // inside rather than running under the button.
+                    wrapMode: Text.Wrap
                 }
                 Text {
                     text: banner.model.detail
                     color: Theme.fg2
                     font: Nolvar.sans(13, Font.Normal)
                     width: parent.width
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap
                 }
             }
             AbstractButton {

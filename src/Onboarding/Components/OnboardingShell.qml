@@ -58,9 +58,9 @@ Item {
                     text: shell.title
                     font: Nolvar.tracked(OnboardingType.title, -0.7)
                     color: Theme.fg
+                    // The column scrolls, so a long title takes the lines it needs rather than
+                    // losing its end.
                     wrapMode: Text.Wrap
-                    maximumLineCount: 3
-                    elide: Text.ElideRight
                 }
                 Text {
                     objectName: "shellBody"

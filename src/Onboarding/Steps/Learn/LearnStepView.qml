@@ -60,14 +60,18 @@ OnboardingShell {
 
                 Item {
                     width: parent.width
-                    height: eyebrow.height
+                    height: Math.max(eyebrow.height, lessonProgress.height)
+                    // The mode's name wraps beside the counter instead of running over it.
                     Text {
                         id: eyebrow
+                        width: parent.width - lessonProgress.width - 12
                         text: learn.eyebrow
                         font: OnboardingType.text(14, Font.DemiBold)
                         color: Theme.fg2
+                        wrapMode: Text.Wrap
                     }
                     Text {
+                        id: lessonProgress
                         objectName: "lessonProgress"
                         anchors.right: parent.right
                         text: qsTr("%1 / %2").arg(learn.lessonIndex + 1).arg(learn.lessonCount)
@@ -292,9 +296,12 @@ OnboardingShell {
                             color: Theme.pink
                         }
                         Text {
+                            // Wraps within the card rather than running past the window's side.
+                            width: Math.min(implicitWidth, parent.parent.width - 21)
                             text: qsTr("Voice matching stays on this computer.")
                             font: OnboardingType.text(14, Font.Normal)
                             color: Theme.fg2
+                            wrapMode: Text.Wrap
                         }
                     }
                     Text {

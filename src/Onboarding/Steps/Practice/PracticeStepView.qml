@@ -99,9 +99,11 @@ OnboardingShell {
                         width: parent.width - 23
                         spacing: 3
                         Text {
+                            width: parent.width
                             text: qsTr("How to do it · %1").arg(practice.modeName)
                             font: OnboardingType.text(14, Font.DemiBold)
                             color: Theme.fg2
+                            wrapMode: Text.Wrap
                         }
                         Text {
                             objectName: "modeHint"
