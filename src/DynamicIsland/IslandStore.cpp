@@ -45,6 +45,7 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
     ApplicationLanguageChanges::follow(*this, [this] {
         applySatellites(m_state);
         resetAnswerActions();
+        recomputeModeOptions();
     });
 }
 

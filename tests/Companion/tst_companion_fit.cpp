@@ -111,8 +111,10 @@ private Q_SLOTS:
                 target = target->property(qPrintable(hop)).value<QObject *>();
             QVERIFY(target && target->setProperty(qPrintable(property), opening.value(u"value"_s)));
         }
-        // Sheets and popovers ease in: the controls are measured where they come to rest.
+        // Sheets, popovers and steps ease in: the controls are measured where they come to rest,
+        // which on a busy X server can take longer than the easing's own time.
         QTest::qWait(600);
+        (void)QTest::qWaitFor([&view] { return CompanionFit::controlsOutside(view).isEmpty(); }, 3000);
         const QString file = QDir::temp().filePath(
             u"fit-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
         view.grabWindow().save(file);

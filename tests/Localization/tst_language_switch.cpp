@@ -94,7 +94,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("views");
         QTest::newRow("tray menu") << u"tray menu"_s << QString();
         QTest::newRow("companion window") << u"companion window"_s << QString();
-        QTest::newRow("island, its views") << u"island, hovered"_s << u"DynamicIsland"_s;
+        QTest::newRow("island, hovered") << u"island, hovered"_s << QString();
         QTest::newRow("island, its store's chips") << u"island, listening"_s << QString();
         QTest::newRow("heads-up display, its views") << u"heads-up display"_s << u"Dictation/Overlays"_s;
     }
@@ -127,9 +127,11 @@ private Q_SLOTS:
         if (listening) {
             island.setPhase(DictationPhase::listening(1.0, 0.5));
         } else if (surface == u"island, hovered"_s) {
-            // The hovered pill's speak chip is a text of the island's own views.
+            // The hovered pill: its mode chips and what its views draw around them.
             island.setPhase(DictationPhase::idle());
             island.store->hoverEnter();
+            island.advance(IslandStore::hoverEnterMs);
+            island.settle();
         }
         IslandViewModel islandModel(*island.store);
         IslandPanel islandPanel(islandModel, island.clock, false);

@@ -109,8 +109,10 @@ private Q_SLOTS:
             QObject *model = CompanionWorld::findItem(view.rootObject(), pageName)->property("vm").value<QObject *>();
             QVERIFY(model && model->setProperty("currentStep", step));
         }
-        // Steps and pages ease in: the texts are measured where they come to rest.
+        // Steps and pages ease in: the texts are measured where they come to rest, which on a
+        // busy X server can take longer than the easing's own time.
         QTest::qWait(600);
+        (void)QTest::qWaitFor([&view] { return CompanionFit::controlsOutside(view).isEmpty(); }, 3000);
         const QString file = QDir::temp().filePath(
             u"pseudo-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).remove(u',').replace(u' ', u'-')));
         view.grabWindow().save(file);
