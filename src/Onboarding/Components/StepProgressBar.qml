@@ -6,9 +6,7 @@ import Nolvar.Onboarding
 
 // The strip naming every onboarding step: passed steps joined in one group, the current step a
 // pill of its own, the steps ahead in a second group. A passed step (or the current one) can be
-// picked when `jumpable`; the row scrolls sideways and keeps the current step centred. When every
-// label together is wider than the strip, only the current step keeps its label and the others
-// shrink to short pills naming themselves in a tooltip, so no label runs past the window.
+// picked when `jumpable`; the row scrolls sideways and keeps the current step centred.
 Item {
     id: bar
 
@@ -17,20 +15,6 @@ Item {
     property bool jumpable: true
     readonly property bool reduceMotion: UiEnvironment ? UiEnvironment.reduceMotion : false
     property int hoveredStep: -1
-    // The row's width with every label shown, summed from the labels' own widths so that hiding
-    // them does not feed back into the choice.
-    property real labelledWidth: 0
-    readonly property bool compact: labelledWidth + 2 * edgeInset > width
-
-    function measure() {
-        let total = 0
-        for (let i = 0; i < repeater.count; ++i) {
-            const segment = repeater.itemAt(i)
-            if (segment)
-                total += segment.labelledWidth
-        }
-        labelledWidth = total
-    }
 
     signal jumpRequested(int step)
 
@@ -88,7 +72,6 @@ Item {
 
             Repeater {
                 id: repeater
-                onItemAdded: Qt.callLater(bar.measure)
                 model: StepProgressSegments.stepCount
                 delegate: Item {
                     id: segment
@@ -96,22 +79,14 @@ Item {
                     required property int index
                     readonly property var shape: StepProgressSegments.segment(index, bar.currentStep, bar.jumpable)
                     readonly property bool highlighted: shape.isCurrent || bar.hoveredStep === index
-                    readonly property bool labelShown: shape.isCurrent || !bar.compact
-                    readonly property real labelledWidth: label.implicitWidth + 28 + (shape.isCurrent ? 12 : 0)
 
                     objectName: "segment:" + index
-                    onLabelledWidthChanged: Qt.callLater(bar.measure)
-                    // On the segment, not the button: a step ahead is disabled and gets no hover.
-                    HoverHandler { id: segmentHover }
-                    ToolTip.text: segment.labelShown ? "" : label.text
-                    ToolTip.visible: segmentHover.hovered && !segment.labelShown
-                    ToolTip.delay: 400
                     width: button.width + (shape.isCurrent ? 12 : 0)
                     height: 36
                     AbstractButton {
                         id: button
                         x: segment.shape.isCurrent ? 6 : 0
-                        width: segment.labelShown ? label.implicitWidth + 28 : 28
+                        width: label.implicitWidth + 28
                         height: 36
                         enabled: segment.shape.canJump
                         hoverEnabled: true
@@ -153,7 +128,7 @@ Item {
                                 text: StepLabels.label(segment.index)
                                 font: Theme.sans(14, Font.Medium)
                                 color: segment.shape.isUpcoming ? Theme.fg3 : (segment.shape.isCurrent ? Theme.pink : Theme.fg2)
-                                visible: segment.labelShown && !(segment.shape.isCurrent && Nolvar.effects)
+                                visible: !(segment.shape.isCurrent && Nolvar.effects)
                                 // A new interface language changes every width: centre again.
                                 onTextChanged: if (segment.shape.isCurrent) Qt.callLater(bar.centre, false)
                             }
@@ -178,8 +153,5 @@ Item {
 
     onCurrentStepChanged: Qt.callLater(bar.centre, true)
     onWidthChanged: Qt.callLater(bar.centre, false)
-    Component.onCompleted: {
-        measure()
-        Qt.callLater(bar.centre, false)
-    }
+    Component.onCompleted: Qt.callLater(bar.centre, false)
 }
