@@ -4,6 +4,7 @@
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
+#include "Voice/Ambient/CommonFormatNumber.h"
 #include "Voice/BuiltInMicCaptureService.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
@@ -15,20 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The common-format number of a sample type: 1 float, 3 16-bit, 4 32-bit integer.
-quint32 commonFormatNumber(AudioFormat::SampleType type)
-{
-    switch (type) {
-    case AudioFormat::SampleType::float32:
-        return 1;
-    case AudioFormat::SampleType::int16:
-        return 3;
-    case AudioFormat::SampleType::int32:
-        return 4;
-    }
-    return 0;
-}
-
 // Causes that rebind even to the device already bound.
 bool reasonForcesRebind(const QString &reason)
 {

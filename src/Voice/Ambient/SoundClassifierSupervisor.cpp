@@ -9,6 +9,7 @@
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Voice/Ambient/AmbientListenerSettings.h"
+#include "Voice/Ambient/CommonFormatNumber.h"
 #include "Voice/Ambient/StampAge.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
@@ -28,20 +29,6 @@ namespace
 qint64 resultAgeMs(std::optional<double> seconds)
 {
     return seconds ? qint64(std::trunc(*seconds * 1000.0)) : -1;
-}
-
-// The raw values the platform gives sample types in diagnostics.
-int commonFormatRawValue(AudioFormat::SampleType type)
-{
-    switch (type) {
-    case AudioFormat::SampleType::float32:
-        return 1;
-    case AudioFormat::SampleType::int16:
-        return 3;
-    case AudioFormat::SampleType::int32:
-        return 4;
-    }
-    return 0;
 }
 }
 
@@ -162,7 +149,7 @@ void SoundClassifierSupervisor::logStartFailure(const AudioFormat &inputFormat, 
                         {u"reason"_s, reason},
                         {u"input_sample_rate"_s, inputFormat.sampleRate()},
                         {u"input_channels"_s, int(inputFormat.channelCount())},
-                        {u"input_common_format"_s, commonFormatRawValue(inputFormat.sampleType())},
+                        {u"input_common_format"_s, int(commonFormatNumber(inputFormat.sampleType()))},
                         {u"input_interleaved"_s, inputFormat.isInterleaved()},
                         {u"route_uses_bluetooth"_s, inputIsBluetooth || queries.effectiveCurrentOutputIsBluetooth()},
                         {u"input_is_bluetooth"_s, inputIsBluetooth},
