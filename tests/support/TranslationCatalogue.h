@@ -99,8 +99,6 @@ public:
                 for (const QString &form : message.forms)
                     m_translations.insert(form.toCaseFolded());
             }
-        }
-        for (const Message &message : catalogue.messages) {
             // An unfinished text shows in English; one that is gone from the sources shows nowhere.
             const bool unfinished = message.type == u"unfinished"_s;
             if ((!message.type.isEmpty() && !unfinished)
