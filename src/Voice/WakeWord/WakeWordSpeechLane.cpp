@@ -1,10 +1,8 @@
 #include "Voice/WakeWord/WakeWordSpeechLane.h"
 
 #include "Core/SettingsStore.h"
-#include "Platform/Audio/AudioPcmBuffer.h"
 #include "Voice/AudioSafetySettings.h"
 #include "Voice/InputBus/TapSubscription.h"
-#include "Voice/WakeWord/WakeWordGainStage.h"
 #include "Voice/WakeWord/WakeWordKeywordTiming.h"
 #include "Voice/WakeWord/WakeWordLifecyclePolicy.h"
 #include "Voice/WakeWord/WakeWordLogging.h"
@@ -30,8 +28,6 @@ constexpr qint64 kSilenceRecycleAfterSwapMs = 30'000;
 constexpr int kRearmMaximumAttempts = 2;
 constexpr double kRearmBaseDelay = 1.0;
 constexpr double kRearmMaximumDelay = 8.0;
-// The feed reports its progress to the main thread for the first buffer and every 16th.
-constexpr quint64 kFeedReportEvery = 16;
 constexpr int kPartialLogEvery = 25;
 // An unmatched utterance this long is flushed so the phrase gets a fresh request.
 constexpr qsizetype kLongUnmatchedTokens = 3;
@@ -234,29 +230,8 @@ std::optional<WakeWordError> WakeWordSpeechLane::install()
     // The feed runs on the capture thread: it touches the slot and the counters, never the lane
     // itself, except through a queued report.
     QPointer<WakeWordSpeechLane> self(this);
-    m_subscription = m_neighbours.subscribeBuffers(
-        [self, slot = m_slot, suspended = m_routeSuspended, clock = &m_clock, counters = m_feed,
-         secondarySlot = m_peers.secondLanguageSlot()](const AudioPcmBuffer &buffer, qint64,
-                                                       const BusRouteContext &route) {
-            if (suspended->load() || buffer.frameLength() == 0)
-                return;
-            std::vector<float> mono(buffer.frameLength());
-            for (quint32 frame = 0; frame < buffer.frameLength(); ++frame)
-                mono[frame] = buffer.sampleAt(frame, 0);
-            // Both text lanes hear a headset's quiet microphone raised.
-            WakeWordGainStage::apply(mono, route.isInputBluetooth);
-            // The second-language lane hears the same audio; whether it takes it is its own affair.
-            if (secondarySlot)
-                secondarySlot->append(mono, clock->now());
-            if (!slot->append(mono, clock->now())) {
-                counters->appendFailStreak.fetch_add(1);
-                return;
-            }
-            counters->appendFailStreak.store(0);
-            counters->textFeedBuffers.fetch_add(1);
-            const quint64 count = counters->buffers.fetch_add(1) + 1;
-            if (count != 1 && count % kFeedReportEvery != 0)
-                return;
+    m_subscription = m_neighbours.subscribeBuffers(WakeWordBufferFeed::make(
+        m_slot, m_peers.secondLanguageSlot(), m_routeSuspended, m_clock, m_feed, [self](quint64 count) {
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, count] {
@@ -264,7 +239,7 @@ std::optional<WakeWordError> WakeWordSpeechLane::install()
                         self->reportFeedProgress(count);
                 },
                 Qt::AutoConnection);
-        });
+        }));
     m_formatChangedSubscription = connect(&m_listener, &AmbientListenerService::audioFormatChanged, this,
                                           &WakeWordSpeechLane::handleFormatChange);
     scheduleWarmingWatchdog(loopID);

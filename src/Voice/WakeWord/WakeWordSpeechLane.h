@@ -6,11 +6,13 @@
 #pragma once
 
 #include "Voice/AmbientListenerService.h"
+#include "Voice/WakeWord/WakeWordBufferFeed.h"
 #include "Voice/WakeWord/WakeWordDetectorNeighbours.h"
 #include "Voice/WakeWord/WakeWordDetectorService.h"
 #include "Voice/WakeWord/WakeWordError.h"
 #include "Voice/WakeWord/WakeWordMatchCommitter.h"
 #include "Voice/WakeWord/WakeWordRequestSlot.h"
+#include "Voice/WakeWord/WakeWordSpeechLanePeers.h"
 #include "Voice/WakeWord/WakeWordTextProducerLifecycle.h"
 #include "Voice/WakeWord/WakeWordUtteranceRecognitionTracker.h"
 
@@ -36,43 +38,7 @@ class WakeWordSpeechLane final : public QObject
 public:
     using State = WakeWordDetectorService::State;
 
-    // What the lane asks of the detector that runs it.
-    struct Peers {
-        // The detector's published state and counters, read; written through the setters below.
-        const WakeWordDetectorService &published;
-        std::function<void(qint64)> setBufferCount;
-        std::function<void(qint64)> setPartialCount;
-        std::function<void(qint64)> setMatchCount;
-        std::function<void(const QString &)> setLastHeard;
-        std::function<void(bool)> setUsingOnDeviceRecognition;
-        // Published when the warm-up got no audio.
-        std::function<void(const QString &message)> publishError;
-        std::function<void(const QString &reason)> markTextLaneFailure;
-        std::function<void()> refreshPublishedLaneState;
-        // The recogniser of the running setup; null when there is none.
-        std::function<SpeechRecognizer *()> recognizer;
-        std::function<bool()> supportsOnDeviceRecognition;
-        std::function<std::optional<SpeechLanguageModelConfiguration>()> languageModel;
-        // The setup the detector runs; none while it is stopped. Whether its start is running.
-        std::function<std::optional<QString>()> activeSetupID;
-        std::function<bool()> setupInFlight;
-        // The detector's producer generations.
-        std::function<WakeWordTextProducerGeneration(const QString &setupID)> beginTextProducer;
-        std::function<void(const WakeWordTextProducerGeneration &)> activateTextProducer;
-        std::function<void(const WakeWordTextProducerGeneration &)> cancelTextProducer;
-        std::function<WakeWordTextProducerLifecycle::Phase(const WakeWordTextProducerGeneration &)> producerPhase;
-        std::function<qsizetype()> activeProducerCount;
-        std::function<std::optional<WakeWordMatch>(const QString &text, WakeWordFuzzyMatchScope scope,
-                                                   qsizetype utteranceStartToken)>
-            findWakeWordMatch;
-        std::function<QString()> acousticLaneStateLabel;
-        // Where the second-language lane takes the same audio; null when it is off.
-        std::function<std::shared_ptr<WakeWordRequestSlot>()> secondLanguageSlot;
-        // Stops the whole detector.
-        std::function<void()> stopDetector;
-        // One detector event, with the detector's snapshot.
-        std::function<void(const QString &step, const QString &message, EventKind kind, const QVariantMap &extra)> log;
-    };
+    using Peers = WakeWordSpeechLanePeers;
 
     static constexpr int maximumConsecutiveErrors = 3;
 
@@ -120,13 +86,6 @@ public:
     [[nodiscard]] bool usingCustomizedLanguageModel() const { return m_usingCustomizedLanguageModel; }
 
 private:
-    // The feed's counters, shared with the capture thread so they outlive a late buffer.
-    struct FeedCounters {
-        std::atomic<quint64> buffers{0};
-        std::atomic<quint64> textFeedBuffers{0};
-        std::atomic<quint64> appendFailStreak{0};
-    };
-
     std::shared_ptr<SpeechRecognitionRequest> makeRequest();
     std::unique_ptr<SpeechRecognitionTask> startTask(const std::shared_ptr<SpeechRecognitionRequest> &request,
                                                      const QString &loopID,
@@ -186,7 +145,7 @@ private:
     QDateTime m_lastInstallAt;
     QDateTime m_lastHotSwapAt;
     QDateTime m_lastPartialAt;
-    std::shared_ptr<FeedCounters> m_feed = std::make_shared<FeedCounters>();
+    std::shared_ptr<WakeWordFeedCounters> m_feed = std::make_shared<WakeWordFeedCounters>();
     WakeWordUtteranceRecognitionTracker m_utterances;
     std::optional<Clock::TimerId> m_warmingWatchdogTask;
     std::optional<Clock::TimerId> m_noPartialWatchdogTask;
