@@ -23,8 +23,6 @@ namespace
 // A value no transcript equals, so the next partial is always written.
 const QString kNoPartialYet = QString(QChar(0x0001));
 constexpr qint64 kWarmingWatchdogMs = 25'000;
-constexpr qint64 kSilenceRecycleAfterPartialMs = 1'500;
-constexpr qint64 kSilenceRecycleAfterSwapMs = 30'000;
 constexpr int kRearmMaximumAttempts = 2;
 constexpr double kRearmBaseDelay = 1.0;
 constexpr double kRearmMaximumDelay = 8.0;
@@ -41,8 +39,6 @@ constexpr double kMaximumErrorDelay = 8.0;
 constexpr qint64 kNoPartialWaitMs = 3'000;
 // An on-device recogniser that heard this many buffers and said nothing has failed silently.
 constexpr qint64 kSilentFailureBuffers = 40;
-constexpr qint64 kDurationCapMs = 30'000;
-constexpr qint64 kRecentSpeechGuardMs = 1'500;
 }
 
 WakeWordSpeechLane::WakeWordSpeechLane(Peers peers, const WakeWordDetectorNeighbours &neighbours,
@@ -55,7 +51,28 @@ WakeWordSpeechLane::WakeWordSpeechLane(Peers peers, const WakeWordDetectorNeighb
     , m_settings(settings)
     , m_clock(clock)
     , m_lastDebugLoggedPartial(kNoPartialYet)
+    , m_recycle(recyclePeers(), listener, clock)
 {
+}
+
+WakeWordRequestRecycle::Peers WakeWordSpeechLane::recyclePeers()
+{
+    return {[this](const QString &setupID) {
+                return m_peers.activeSetupID() == setupID && m_peers.published.state().kind == State::Kind::listening
+                    && m_task;
+            },
+            [this] { return m_loopID; },
+            [this] { return m_lastPartialAt; },
+            [this] { return m_lastHotSwapAt; },
+            [this](const QString &previousLoopID) { return hotSwap(previousLoopID); },
+            [this] { return m_neighbours.inputIsBluetooth(); },
+            [this](bool silent) {
+                m_utterances.noteBoundary(silent ? WakeWordUtteranceBoundaryEvent::silent
+                                                 : WakeWordUtteranceBoundaryEvent::voiced);
+            },
+            [this](const QString &step, const QString &message, EventKind kind, const QVariantMap &extra) {
+                log(step, message, kind, extra);
+            }};
 }
 
 WakeWordSpeechLane::~WakeWordSpeechLane() = default;
@@ -99,7 +116,7 @@ void WakeWordSpeechLane::cancelTimers()
 {
     cancelTimer(m_warmingWatchdogTask);
     cancelTimer(m_noPartialWatchdogTask);
-    cancelTimer(m_durationCapTask);
+    m_recycle.cancelDurationCap();
 }
 
 void WakeWordSpeechLane::release()
@@ -114,7 +131,7 @@ void WakeWordSpeechLane::unsubscribe()
 {
     m_subscription.reset();
     disconnect(m_formatChangedSubscription);
-    disconnect(m_silenceRecycleSubscription);
+    m_recycle.disconnectSilenceBoundary();
 }
 
 void WakeWordSpeechLane::endRequest()
@@ -357,7 +374,7 @@ void WakeWordSpeechLane::handleFormatChange(const AudioFormat &format)
 void WakeWordSpeechLane::tearDown()
 {
     unsubscribe();
-    cancelTimer(m_durationCapTask);
+    m_recycle.cancelDurationCap();
     cancelTimer(m_noPartialWatchdogTask);
     cancelTimer(m_warmingWatchdogTask);
     endRequest();
@@ -464,43 +481,6 @@ void WakeWordSpeechLane::runRearm(const QUuid &rearmID, const QString &setupID, 
     log(u"wake_sf_ensemble_recovery_exhausted"_s,
         u"SFSpeech ensemble recovery exhausted; remaining lane state is explicit"_s, EventKind::error,
         {{u"setup_id"_s, setupID}, {u"ai_active"_s, false}, {u"path"_s, m_peers.published.wakeWordPathLabel()}});
-}
-
-void WakeWordSpeechLane::installSilenceBoundaryRecycle(const QString &setupID)
-{
-    disconnect(m_silenceRecycleSubscription);
-    m_silenceRecycleSubscription = connect(
-        &m_listener, &AmbientListenerService::activity, this,
-        [this, setupID](AmbientListenerService::Activity activity) { handleSilenceBoundary(setupID, activity); });
-}
-
-void WakeWordSpeechLane::handleSilenceBoundary(const QString &setupID, AmbientListenerService::Activity activity)
-{
-    const bool silent = activity == AmbientListenerService::Activity::silent;
-    m_utterances.noteBoundary(silent ? WakeWordUtteranceBoundaryEvent::silent : WakeWordUtteranceBoundaryEvent::voiced);
-    if (!silent || m_peers.activeSetupID() != setupID || m_peers.published.state().kind != State::Kind::listening
-        || !m_loopID || !m_task || m_neighbours.inputIsBluetooth())
-        return;
-    const QDateTime now = m_clock.now();
-    // A request that never produced a partial has nothing to recycle from but the swap interval.
-    const qint64 sincePartial = m_lastPartialAt.isValid() ? m_lastPartialAt.msecsTo(now)
-                                                          : std::numeric_limits<qint64>::max();
-    const qint64 sinceSwap = m_lastHotSwapAt.isValid() ? m_lastHotSwapAt.msecsTo(now)
-                                                       : std::numeric_limits<qint64>::max();
-    if (sincePartial < kSilenceRecycleAfterPartialMs || sinceSwap < kSilenceRecycleAfterSwapMs)
-        return;
-    const QString previousLoop = *m_loopID;
-    if (const auto error = hotSwap(previousLoop)) {
-        log(u"wake_word_detector_silence_boundary_recycle_failed"_s,
-            u"Silence-boundary recycle failed: "_s + error->description());
-        return;
-    }
-    log(u"wake_word_detector_silence_boundary_recycle"_s,
-        u"Wake-word recognition request recycled on silence boundary"_s,
-        {{u"setup_id"_s, setupID},
-         {u"loop_id"_s, m_loopID.value_or(QString())},
-         {u"prev_loop_id"_s, previousLoop},
-         {u"ms_since_last_partial"_s, sincePartial}});
 }
 
 QVariantMap WakeWordSpeechLane::bluetoothRoutePayload() const
@@ -749,41 +729,6 @@ void WakeWordSpeechLane::scheduleNoPartialWatchdog(const std::optional<QString> 
             switchToNetworkRecognition(u"on-device recognition produced no partials after audio buffers"_s,
                                        std::nullopt);
     });
-}
-
-void WakeWordSpeechLane::scheduleDurationCapRecycle(const QString &setupID)
-{
-    cancelTimer(m_durationCapTask);
-    m_durationCapTask = m_clock.schedule(kDurationCapMs, this, [this, setupID] { runDurationCapRecycle(setupID); });
-}
-
-void WakeWordSpeechLane::runDurationCapRecycle(const QString &setupID)
-{
-    m_durationCapTask.reset();
-    const QDateTime now = m_clock.now();
-    if (m_peers.activeSetupID() == setupID && m_peers.published.state().kind == State::Kind::listening && m_task) {
-        // Speech in progress holds the recycle off until it pauses.
-        if (m_lastPartialAt.isValid() && m_lastPartialAt.msecsTo(now) < kRecentSpeechGuardMs) {
-            m_durationCapTask = m_clock.schedule(kRecentSpeechGuardMs, this,
-                                                 [this, setupID] { runDurationCapRecycle(setupID); });
-            return;
-        }
-        const bool oldEnough = !m_lastHotSwapAt.isValid() || m_lastHotSwapAt.msecsTo(now) >= kDurationCapMs;
-        const bool heardSinceSwap = m_lastPartialAt.isValid()
-            && (!m_lastHotSwapAt.isValid() || m_lastPartialAt > m_lastHotSwapAt);
-        if (m_loopID && oldEnough && heardSinceSwap) {
-            const QString previousLoop = *m_loopID;
-            if (const auto error = hotSwap(previousLoop))
-                log(u"wake_word_detector_sf_duration_cap_recycle_failed"_s,
-                    u"SF duration-cap recycle failed: "_s + error->description(), EventKind::error,
-                    {{u"setup_id"_s, setupID}, {u"loop_id"_s, previousLoop}});
-            else
-                log(u"wake_word_detector_sf_duration_cap_recycle"_s,
-                    u"SF recognition request recycled on duration cap (symmetric with AI bound)"_s,
-                    {{u"setup_id"_s, setupID}, {u"prev_loop_id"_s, previousLoop}});
-        }
-    }
-    scheduleDurationCapRecycle(setupID);
 }
 
 void WakeWordSpeechLane::cancelTimer(std::optional<Clock::TimerId> &timer)

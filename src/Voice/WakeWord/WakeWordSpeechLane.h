@@ -11,6 +11,7 @@
 #include "Voice/WakeWord/WakeWordDetectorService.h"
 #include "Voice/WakeWord/WakeWordError.h"
 #include "Voice/WakeWord/WakeWordMatchCommitter.h"
+#include "Voice/WakeWord/WakeWordRequestRecycle.h"
 #include "Voice/WakeWord/WakeWordRequestSlot.h"
 #include "Voice/WakeWord/WakeWordSpeechLanePeers.h"
 #include "Voice/WakeWord/WakeWordTextProducerLifecycle.h"
@@ -61,8 +62,8 @@ public:
     // Replaces the running request and task without a gap in the audio; the error when it could not.
     std::optional<WakeWordError> hotSwap(const QString &previousLoopID);
     void scheduleRearm(const QString &setupID, double delaySeconds, const QString &reason);
-    void installSilenceBoundaryRecycle(const QString &setupID);
-    void scheduleDurationCapRecycle(const QString &setupID);
+    void installSilenceBoundaryRecycle(const QString &setupID) { m_recycle.installSilenceBoundary(setupID); }
+    void scheduleDurationCapRecycle(const QString &setupID) { m_recycle.scheduleDurationCap(setupID); }
     // A stop, in its order: the re-arm, then the timers, then the loop itself.
     void cancelRearm();
     void cancelTimers();
@@ -109,10 +110,9 @@ private:
     void endRequest();
     void reportFeedProgress(quint64 bufferCount);
     void handleFormatChange(const AudioFormat &format);
-    void handleSilenceBoundary(const QString &setupID, AmbientListenerService::Activity activity);
     void scheduleWarmingWatchdog(const QString &loopID);
     void scheduleNoPartialWatchdog(const std::optional<QString> &setupID, const QString &loopID);
-    void runDurationCapRecycle(const QString &setupID);
+    [[nodiscard]] WakeWordRequestRecycle::Peers recyclePeers();
     void cancelTimer(std::optional<Clock::TimerId> &timer);
     void log(const QString &step, const QString &message, EventKind kind, const QVariantMap &extra = {});
     void log(const QString &step, const QString &message, const QVariantMap &extra = {});
@@ -140,7 +140,6 @@ private:
     std::optional<QString> m_firstBufferLoggedLoopID;
     std::unique_ptr<TapSubscription> m_subscription;
     QMetaObject::Connection m_formatChangedSubscription;
-    QMetaObject::Connection m_silenceRecycleSubscription;
     std::optional<AudioFormat> m_currentFormat;
     QDateTime m_lastInstallAt;
     QDateTime m_lastHotSwapAt;
@@ -149,9 +148,9 @@ private:
     WakeWordUtteranceRecognitionTracker m_utterances;
     std::optional<Clock::TimerId> m_warmingWatchdogTask;
     std::optional<Clock::TimerId> m_noPartialWatchdogTask;
-    std::optional<Clock::TimerId> m_durationCapTask;
     int m_fastBenignRejectStreak = 0;
     std::optional<Clock::TimerId> m_rearmTask;
     std::optional<QUuid> m_rearmID;
     int m_rearmAttempts = 0;
+    WakeWordRequestRecycle m_recycle;
 };
