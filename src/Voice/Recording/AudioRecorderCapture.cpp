@@ -68,7 +68,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
     }
     const QString resumeReason = u"fast hotkey recorder start failed"_s;
 
-    AudioInputNode &input = m_engine->inputNode();
+    AudioInputNode &input = m_engines.engine()->inputNode();
     input.removeTap(0);
     const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey);
     const DeviceBinding binding =
@@ -223,7 +223,7 @@ void AudioRecorderService::startClassifierFor(const AudioFormat &format)
 
 std::optional<AudioRecorderError> AudioRecorderService::installTapGuarded(const AudioFormat &format, bool feedClassifier)
 {
-    m_engine->inputNode().removeTap(0);
+    m_engines.engine()->inputNode().removeTap(0);
     try {
         installTap(format, feedClassifier);
     } catch (...) {
@@ -238,12 +238,12 @@ std::optional<AudioRecorderError> AudioRecorderService::installTapGuarded(const 
 AudioStatus AudioRecorderService::startEngine(const QString &message, const QString &step)
 {
     try {
-        m_engine->prepare();
+        m_engines.engine()->prepare();
     } catch (...) {
         // A failed prepare shows again in start.
     }
     try {
-        return m_engine->start();
+        return m_engines.engine()->start();
     } catch (...) {
         const auto [name, reason] = logRaised(message, step);
         return AudioStatus{-1, u"engine.start() raised %1: %2"_s.arg(name, reason)};
@@ -281,7 +281,7 @@ void AudioRecorderService::installTap(const AudioFormat &format, bool feedClassi
     AudioRecorderService *recorder = this;
     // Runs on the audio thread: it touches no field of the recorder, only the sink, the queue and
     // a main-thread hop that checks the generation. The recorder removes the tap before it dies.
-    m_engine->inputNode().installTap(
+    m_engines.engine()->inputNode().installTap(
         0, tapBufferFrames, format, [generation, sink, classifier, recorder](const AudioPcmBuffer &buffer, qint64) {
             if (classifier)
                 classifier->pushBuffer(buffer);

@@ -50,7 +50,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
             {{u"mode"_s, u"hotkey"_s}, {u"step"_s, u"hotkey_suspend_ambient"_s}});
     }
 
-    AudioInputNode &input = m_engine->inputNode();
+    AudioInputNode &input = m_engines.engine()->inputNode();
     input.removeTap(0);
     const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey);
     const DeviceBinding binding = bindHotkeyDevice(
@@ -150,7 +150,7 @@ bool AudioRecorderService::decideVoiceProcessing(int preRollMs, const DeviceBind
     if (forbidden || (monitorRunning && !outputRecentlyActive))
         return false;
 
-    AudioInputNode &input = m_engine->inputNode();
+    AudioInputNode &input = m_engines.engine()->inputNode();
     const AudioStatus enabled = input.setVoiceProcessingEnabled(true);
     if (!enabled.ok()) {
         // Nothing to cancel the echo with here: the recording goes on as it is.
@@ -195,7 +195,7 @@ std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcess
                                                                                     const QString &filePath)
 {
     resetAudioGraphForFreshStart();
-    AudioInputNode &input = m_engine->inputNode();
+    AudioInputNode &input = m_engines.engine()->inputNode();
     if (binding.device && input.hasAudioUnit()) {
         bindHotkeyDevice(input, binding.device,
                          {u"Hotkey fallback input device override failed (status %1) — using system default"_s,

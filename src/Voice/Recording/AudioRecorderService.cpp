@@ -36,12 +36,26 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
     , m_clock(clock)
     , m_log(log)
     , m_faults(faults)
-    , m_engine(m_collaborators.engines.createEngine())
+    , m_meter(settings, m_collaborators.environment)
+    , m_engines(RecorderEngineKeeper::Peers{
+          .engines = m_collaborators.engines,
+          .teardown = m_collaborators.engineTeardown,
+          .devices = m_collaborators.devices,
+          .clock = clock,
+          .log = log,
+          .settledIdle =
+              [this] {
+                  return m_state.kind() == State::Kind::idle
+                      && !(m_pendingFinalization && !m_pendingFinalization->isDone());
+              },
+          .fileClose = [this] { return m_pendingFileClose; },
+          .finalization = [this] { return m_pendingFinalization; },
+          .rebuildGraph = [this] { resetAudioGraphForFreshStart(); },
+      })
     , m_writerQueue(AppIdentity::qualified(u"hotkey-wav-writer"_s))
 {
     connect(&m_collaborators.devices, &AudioInputDeviceService::pinChanged, this,
             &AudioRecorderService::handlePinChange);
-    watchInputRoute();
     setCurrentHealth(ServiceHealth::running());
 }
 
@@ -50,15 +64,11 @@ AudioRecorderService::~AudioRecorderService()
     // A file close may still be stopping the engine on the writer queue.
     m_writerQueue.waitUntilIdle();
     // The tap must not outlive the recorder it reports to.
-    if (m_engine) {
-        m_engine->inputNode().removeTap(0);
-        m_engine->stop();
+    if (AudioEngine *engine = m_engines.engine()) {
+        engine->inputNode().removeTap(0);
+        engine->stop();
     }
     cancelMaxDuration();
-    for (const auto &timer : {m_pendingEngineRebuild, m_routeRecoveryDebounce, m_defaultInputDebounce}) {
-        if (timer)
-            m_clock.cancel(*timer);
-    }
     if (auto subscription = std::exchange(m_busSubscription, nullptr))
         subscription->cancel();
 }
@@ -101,7 +111,7 @@ QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::prepareStar
     m_writeFailure.reset();
     const quint64 attempt = ++m_startAttempt;
 
-    co_await resolveDeferredEngineRebuildForStart(attempt);
+    co_await m_engines.resolveRebuildForStart([this, attempt] { return attempt == m_startAttempt; });
     // A cancel while this start waited for the last file calls it off: recording now would take
     // the microphone behind the owner's back.
     if (attempt != m_startAttempt)
@@ -164,7 +174,7 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
     if (!m_filePath || !m_startedAt)
         return AudioRecorderError::noActiveSession();
 
-    if (!m_usingBusPath && !m_engine->isRunning()) {
+    if (!m_usingBusPath && !m_engines.engine()->isRunning()) {
         m_log.log(EventKind::gateDrop, u"Recorder stop finalizing after the capture stream was already stopped"_s, QString(),
                   {{u"state"_s, m_state.textForm()}, {u"audio_url_lastpath"_s, QFileInfo(*m_filePath).fileName()}});
     }
@@ -177,7 +187,7 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
     m_pendingFileClose = closeFile(ended.engine, ended.sink);
     m_pendingFinalization = std::make_shared<PendingWork>();
     finalize(m_pendingFileClose, m_pendingFinalization, std::move(ended));
-    scheduleDeferredEngineRebuild(stopRebuildDelayMs);
+    m_engines.scheduleRebuild(stopRebuildDelayMs);
     return RecordedFile{*m_filePath, duration};
 }
 
@@ -191,13 +201,13 @@ void AudioRecorderService::cancel()
     ended.filePath = filePath.value_or(QString());
     m_writeFailure.reset();
     setState(State::idle());
-    resetStatistics();
+    m_meter.resetStatistics();
 
     // A cancel while idle leaves the last stop's or cap's close in place, so its waiters still
     // learn how that file ended.
     if (ended.sink || filePath || wasCapturing)
         m_pendingFileClose = closeFile(ended.engine, ended.sink);
-    scheduleDeferredEngineRebuild(cancelRebuildDelayMs);
+    m_engines.scheduleRebuild(cancelRebuildDelayMs);
     m_pendingFinalization = std::make_shared<PendingWork>();
     finalize(m_pendingFileClose, m_pendingFinalization, std::move(ended));
 }
@@ -207,7 +217,7 @@ AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
     stopViaBusIfActive();
     EndedRecording ended;
     ended.sink = std::exchange(m_sink, nullptr);
-    ended.engine = m_engine.get();
+    ended.engine = m_engines.engine();
     ended.resumeAmbient = std::exchange(m_shouldResumeAmbientAfterStop, false);
     ended.classifierActive = std::exchange(m_soundClassifierActiveForSession, false) && m_classifierRunIsOurs;
     ended.generation = m_generation;
@@ -215,7 +225,7 @@ AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
     m_startedAt.reset();
     setElapsedSeconds(0);
     setAudioLevel(0);
-    m_engine->inputNode().removeTap(0);
+    m_engines.engine()->inputNode().removeTap(0);
     return ended;
 }
 
@@ -344,39 +354,18 @@ void AudioRecorderService::handleFileCloseFailure(const QString &filePath, const
 
 void AudioRecorderService::captureSpeechClassifierStats(const QDateTime &from, const QDateTime &to)
 {
-    m_speechClassifierListened = m_soundClassifierActiveForSession;
     if (!m_soundClassifierActiveForSession) {
-        m_speechConfidenceMean = 0;
-        m_speechConfidenceMin = 0;
-        m_speechClassifierTickCount = 0;
+        m_meter.takeClassifierStats(std::nullopt);
         return;
     }
-    const SoundConfidenceStats stats = m_collaborators.soundClassifier.aggregatedConfidenceStats(from, to);
-    m_speechConfidenceMean = stats.speechMean;
-    m_speechConfidenceMin = stats.speechMin;
-    m_speechClassifierTickCount = stats.tickCount;
-}
-
-void AudioRecorderService::resetStatistics()
-{
-    m_everAudible = false;
-    m_voicedSampleCount = 0;
-    m_meterSampleCount = 0;
-    m_speechClassifierTickCount = 0;
-    m_speechClassifierListened = false;
-    m_peakLevel = 0;
-    m_speechConfidenceMean = 0;
-    m_speechConfidenceMin = 0;
+    m_meter.takeClassifierStats(m_collaborators.soundClassifier.aggregatedConfidenceStats(from, to));
 }
 
 void AudioRecorderService::resetMeteringForStart()
 {
-    resetStatistics();
+    m_meter.resetForStart();
     setAudioLevel(0);
     setElapsedSeconds(0);
-    m_silenceRunStart.reset();
-    m_floorDbOverride.reset();
-    m_voicedFloorDbOverride.reset();
 }
 
 void AudioRecorderService::handlePinChange(const PinChange &change)
@@ -390,18 +379,6 @@ void AudioRecorderService::handlePinChange(const PinChange &change)
     }
 }
 
-void AudioRecorderService::setSilenceAutoStopSeconds(double seconds)
-{
-    m_silenceAutoStopSeconds = std::clamp(seconds, silenceMinSeconds, silenceMaxSeconds);
-}
-
-void AudioRecorderService::setSilenceAutoStopEnabled(bool enabled)
-{
-    m_silenceAutoStopEnabled = enabled;
-    if (!enabled)
-        m_silenceRunStart.reset();
-}
-
 double AudioRecorderService::maxDuration() const
 {
     if (m_maxDurationOverrideSec && *m_maxDurationOverrideSec > 0)
@@ -412,16 +389,6 @@ double AudioRecorderService::maxDuration() const
 double AudioRecorderService::effectiveMaxDurationSec(const SettingsStore &settings)
 {
     return double(settings.get(RecorderSettings::maxDictationSec));
-}
-
-bool AudioRecorderService::containsLikelySpeech() const
-{
-    return m_meterSampleCount >= 4 && m_peakLevel > 0.05f;
-}
-
-bool AudioRecorderService::containsNonTrivialSpeech() const
-{
-    return m_voicedSampleCount >= 3 && m_peakLevel > 0.1f;
 }
 
 void AudioRecorderService::setState(const State &state)

@@ -7,13 +7,15 @@
 #include "Core/SerialQueue.h"
 #include "Health/ManagedService.h"
 #include "Platform/Audio/AudioTypes.h"
-#include "Voice/Devices/InputRouteFingerprint.h"
 #include "Voice/Recording/UtteranceRecorder.h"
 #include "Voice/Recording/AudioRecorderError.h"
 #include "Voice/Recording/AudioRecorderState.h"
 #include "Voice/Recording/RecordedFile.h"
 #include "Voice/Recording/RecorderCollaborators.h"
+#include "Voice/Recording/RecorderEngineKeeper.h"
+#include "Voice/Recording/RecorderLevels.h"
 #include "Voice/Recording/RecorderResult.h"
+#include "Voice/Recording/RecordingMeter.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -46,9 +48,9 @@ class AudioRecorderService final : public ManagedService, public UtteranceRecord
 public:
     using State = AudioRecorderState;
 
-    static constexpr double defaultFloorDb = -60.0;
-    static constexpr double silenceMinSeconds = 0.2;
-    static constexpr double silenceMaxSeconds = 8.0;
+    static constexpr double defaultFloorDb = RecorderLevels::defaultFloorDb;
+    static constexpr double silenceMinSeconds = RecordingMeter::silenceMinSeconds;
+    static constexpr double silenceMaxSeconds = RecordingMeter::silenceMaxSeconds;
     static constexpr quint32 tapBufferFrames = 4096;
     // How long a headset's call profile is given to settle before its first buffers count.
     static constexpr qint64 bluetoothWarmUpMs = 200;
@@ -57,12 +59,11 @@ public:
     static constexpr qint64 cancelHandBackDelayMs = 450;
     static constexpr qint64 stopRebuildDelayMs = 850;
     static constexpr qint64 cancelRebuildDelayMs = 250;
-    // Route recovery while idle: the debounces of input-route and engine configuration changes, the
-    // spacing of rebuilds and the quiet time after one.
-    static constexpr qint64 routeChangeDebounceMs = 200;
-    static constexpr qint64 configChangeDebounceMs = 900;
-    static constexpr qint64 routeRebuildSpacingMs = 3000;
-    static constexpr qint64 configChangeIgnoreMs = 1500;
+    // Route recovery while idle.
+    static constexpr qint64 routeChangeDebounceMs = RecorderEngineKeeper::routeChangeDebounceMs;
+    static constexpr qint64 configChangeDebounceMs = RecorderEngineKeeper::configChangeDebounceMs;
+    static constexpr qint64 routeRebuildSpacingMs = RecorderEngineKeeper::routeRebuildSpacingMs;
+    static constexpr qint64 configChangeIgnoreMs = RecorderEngineKeeper::configChangeIgnoreMs;
 
     AudioRecorderService(RecorderCollaborators collaborators, SettingsStore &settings, Clock &clock, EventLog &log,
                          FaultReporter &faults, QObject *parent = nullptr);
@@ -94,12 +95,12 @@ public:
     [[nodiscard]] double elapsedSeconds() const { return m_elapsedSeconds; }
 
     // Recording settings, set before a start.
-    [[nodiscard]] double silenceAutoStopSeconds() const { return m_silenceAutoStopSeconds; }
+    [[nodiscard]] double silenceAutoStopSeconds() const { return m_meter.silenceAutoStopSeconds(); }
     // Held to 0.2…8 s.
-    void setSilenceAutoStopSeconds(double seconds);
-    [[nodiscard]] bool silenceAutoStopEnabled() const { return m_silenceAutoStopEnabled; }
+    void setSilenceAutoStopSeconds(double seconds) { m_meter.setSilenceAutoStopSeconds(seconds); }
+    [[nodiscard]] bool silenceAutoStopEnabled() const { return m_meter.silenceAutoStopEnabled(); }
     // Switching it off also forgets the current silent run.
-    void setSilenceAutoStopEnabled(bool enabled);
+    void setSilenceAutoStopEnabled(bool enabled) { m_meter.setSilenceAutoStopEnabled(enabled); }
     [[nodiscard]] std::optional<double> maxDurationOverrideSec() const override { return m_maxDurationOverrideSec; }
     void setMaxDurationOverrideSec(std::optional<double> seconds) override { m_maxDurationOverrideSec = seconds; }
     // The length cap of the next recording in seconds: a positive override, else the setting.
@@ -107,34 +108,40 @@ public:
     [[nodiscard]] static double effectiveMaxDurationSec(const SettingsStore &settings);
 
     // Statistics of the last recording: kept by stop, reset by cancel and by the next start.
-    [[nodiscard]] bool everAudible() const { return m_everAudible; }
-    [[nodiscard]] qint64 voicedSampleCount() const { return m_voicedSampleCount; }
-    [[nodiscard]] qint64 meterSampleCount() const { return m_meterSampleCount; }
-    [[nodiscard]] float peakLevel() const { return m_peakLevel; }
-    [[nodiscard]] float speechConfidenceMean() const { return m_speechConfidenceMean; }
-    [[nodiscard]] float speechConfidenceMin() const { return m_speechConfidenceMin; }
-    [[nodiscard]] int speechClassifierTickCount() const { return m_speechClassifierTickCount; }
+    [[nodiscard]] const RecordingMeter &meter() const { return m_meter; }
+    [[nodiscard]] bool everAudible() const { return m_meter.everAudible(); }
+    [[nodiscard]] qint64 voicedSampleCount() const { return m_meter.voicedSampleCount(); }
+    [[nodiscard]] qint64 meterSampleCount() const { return m_meter.meterSampleCount(); }
+    [[nodiscard]] float peakLevel() const { return m_meter.peakLevel(); }
+    [[nodiscard]] float speechConfidenceMean() const { return m_meter.speechConfidenceMean(); }
+    [[nodiscard]] float speechConfidenceMin() const { return m_meter.speechConfidenceMin(); }
+    [[nodiscard]] int speechClassifierTickCount() const { return m_meter.speechClassifierTickCount(); }
     // Whether this recording fed the classifier; without that its tick count says nothing.
-    [[nodiscard]] bool speechClassifierListened() const { return m_speechClassifierListened; }
+    [[nodiscard]] bool speechClassifierListened() const { return m_meter.speechClassifierListened(); }
     [[nodiscard]] int sampleRate() const { return m_sampleRate; }
-    [[nodiscard]] bool containsLikelySpeech() const;
-    [[nodiscard]] bool containsNonTrivialSpeech() const;
+    [[nodiscard]] bool containsLikelySpeech() const { return m_meter.containsLikelySpeech(); }
+    [[nodiscard]] bool containsNonTrivialSpeech() const { return m_meter.containsNonTrivialSpeech(); }
 
-    // Metering, shared with every capture path. The loudest channel of `buffer` as one channel;
-    // empty when the buffer cannot be read (no frames, no channels, not float).
-    [[nodiscard]] static std::vector<float> extractMonoSamples(const AudioPcmBuffer &buffer);
-    // RMS level in dBFS; -160 for nothing or near-silence.
-    [[nodiscard]] static float computeRMSdB(std::span<const float> samples);
-    // dBFS to the 0…1 meter: -60 and below give 0, 0 and above give 1.
-    [[nodiscard]] static float normalisePower(float powerDb);
-    [[nodiscard]] static float userPreferredVoicedFloorDb(const SettingsStore &settings);
-    [[nodiscard]] float effectiveVoicedFloorDb() const;
-    [[nodiscard]] float effectiveFloorDb() const;
-    // In away mode with a calibration that has samples, the floors follow its noise floor;
-    // otherwise the recorder's own. Every echo-cancelling start applies it.
-    void applyEnvironmentOverrides();
-    [[nodiscard]] std::optional<float> floorDbOverride() const { return m_floorDbOverride; }
-    [[nodiscard]] std::optional<float> voicedFloorDbOverride() const { return m_voicedFloorDbOverride; }
+    // Metering, shared with every capture path.
+    [[nodiscard]] static std::vector<float> extractMonoSamples(const AudioPcmBuffer &buffer)
+    {
+        return RecorderLevels::extractMonoSamples(buffer);
+    }
+    [[nodiscard]] static float computeRMSdB(std::span<const float> samples)
+    {
+        return RecorderLevels::computeRMSdB(samples);
+    }
+    [[nodiscard]] static float normalisePower(float powerDb) { return RecorderLevels::normalisePower(powerDb); }
+    [[nodiscard]] static float userPreferredVoicedFloorDb(const SettingsStore &settings)
+    {
+        return RecorderLevels::userPreferredVoicedFloorDb(settings);
+    }
+    [[nodiscard]] float effectiveVoicedFloorDb() const { return m_meter.effectiveVoicedFloorDb(); }
+    [[nodiscard]] float effectiveFloorDb() const { return m_meter.effectiveFloorDb(); }
+    // Every echo-cancelling start applies the floors of away mode.
+    void applyEnvironmentOverrides() { m_meter.applyEnvironmentOverrides(); }
+    [[nodiscard]] std::optional<float> floorDbOverride() const { return m_meter.floorDbOverride(); }
+    [[nodiscard]] std::optional<float> voicedFloorDbOverride() const { return m_meter.voicedFloorDbOverride(); }
     // The running recording comes from the shared input bus.
     [[nodiscard]] bool usingBusPath() const { return m_usingBusPath; }
 
@@ -168,7 +175,6 @@ private:
     [[nodiscard]] std::optional<AudioRecorderError> ensurePermission() const;
     [[nodiscard]] RecorderResult<QString> makeRecordingURL() const;
     void captureSpeechClassifierStats(const QDateTime &from, const QDateTime &to);
-    void resetStatistics();
     // Statistics, level, elapsed time, silence run and floor overrides back to a fresh recording's.
     void resetMeteringForStart();
     // Stops `engine` (when given) and finalises the sink's file behind every queued append.
@@ -248,20 +254,10 @@ private:
     void cancelMaxDuration();
     void handleMaxDurationReached();
 
-    // The engine between recordings (AudioRecorderEngine.cpp).
+    // A fresh graph on a fresh engine, and the teardown that ends a capped or failed recording
+    // (AudioRecorderEngine.cpp).
     void resetAudioGraphForFreshStart();
     void teardownEngine();
-    void replaceEngine(bool hadVPIO);
-    void retireEngine(std::unique_ptr<AudioEngine> engine, bool hadVPIO);
-    void scheduleDeferredEngineRebuild(qint64 delayMs);
-    QCoro::Task<> resolveDeferredEngineRebuildForStart(quint64 attempt);
-    // Follows the device service's route changes and vanished devices, and the engine's own
-    // configuration changes.
-    void watchInputRoute();
-    void subscribeToEngineConfigurationChanges();
-    void scheduleEngineConfigurationChangeRecovery();
-    void handleIdleRouteChange(const QString &reason);
-    [[nodiscard]] bool engineRouteStillMatchesCurrentInput() const;
 
     void setState(const State &state);
     void setAudioLevel(float level);
@@ -277,32 +273,12 @@ private:
     State m_state;
     float m_audioLevel = 0;
     double m_elapsedSeconds = 0;
-    bool m_everAudible = false;
-    qint64 m_voicedSampleCount = 0;
-    qint64 m_meterSampleCount = 0;
-    float m_peakLevel = 0;
-    float m_speechConfidenceMean = 0;
-    float m_speechConfidenceMin = 0;
-    int m_speechClassifierTickCount = 0;
-    bool m_speechClassifierListened = false;
-    std::optional<QDateTime> m_silenceRunStart;
-    double m_silenceAutoStopSeconds = 2.0;
-    bool m_silenceAutoStopEnabled = true;
-    std::optional<float> m_floorDbOverride;
-    std::optional<float> m_voicedFloorDbOverride;
+    RecordingMeter m_meter;
     std::optional<double> m_maxDurationOverrideSec;
 
     std::shared_ptr<PendingWork> m_pendingFinalization;
     std::shared_ptr<PendingWork> m_pendingFileClose;
-    std::optional<Clock::TimerId> m_pendingEngineRebuild;
-    std::unique_ptr<AudioEngine> m_engine;
-    QMetaObject::Connection m_engineConfigObserver;
-    std::optional<InputRouteFingerprint> m_engineRouteFingerprintAtSubscribe;
-    // Monotonic milliseconds of the clock; none is the distant past.
-    std::optional<qint64> m_ignoreConfigChangesUntil;
-    std::optional<qint64> m_lastConfigDrivenRebuildAt;
-    std::optional<Clock::TimerId> m_routeRecoveryDebounce;
-    std::optional<Clock::TimerId> m_defaultInputDebounce;
+    RecorderEngineKeeper m_engines;
     std::unique_ptr<TapSubscription> m_busSubscription;
     QMetaObject::Connection m_busInvalidated;
     std::shared_ptr<RecorderSink> m_sink;
