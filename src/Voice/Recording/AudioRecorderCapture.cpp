@@ -29,22 +29,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-// The name and reason of whatever the audio layer threw.
-std::pair<QString, QString> describe(const std::exception_ptr &raised)
-{
-    try {
-        std::rethrow_exception(raised);
-    } catch (const std::exception &error) {
-        return {QString::fromLatin1(typeid(error).name()), QString::fromLocal8Bit(error.what())};
-    } catch (...) {
-        return {u"unknown"_s, QString()};
-    }
-}
-
-}
-
 std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording()
 {
     // The bus's sleep pause means the audio system is mid-wake: an engine of our own would fail too.
@@ -71,18 +55,17 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
     AudioInputNode &input = m_engines.engine()->inputNode();
     input.removeTap(0);
     const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey);
-    const DeviceBinding binding =
-        bindHotkeyDevice(input, device,
-                         {u"Fast hotkey audio input device override failed (status %1) — using system default"_s,
-                          u"Pin bind: mode=hotkey device_id=%1"_s, u"fast_hotkey_audio_input_device_override"_s,
-                          u"pin_bind"_s, false});
+    const DeviceBinding binding = m_inputSteps.bindDevice(
+        input, device,
+        {u"Fast hotkey audio input device override failed (status %1) — using system default"_s,
+         u"Pin bind: mode=hotkey device_id=%1"_s, u"fast_hotkey_audio_input_device_override"_s, u"pin_bind"_s, false});
     const AudioDeviceQueries &queries = m_collaborators.devices.queries();
     const bool warmUp = binding.pinFailed
         || (binding.device ? queries.inputDeviceIDIsBluetooth(*binding.device)
                            : queries.effectiveCurrentInputIsBluetooth());
 
-    const auto format = readTapFormat(input, u"Fast hotkey tap format read raised %1 — aborting start"_s,
-                                      u"fast_hotkey_tap_format_read_exception"_s);
+    const auto format = m_inputSteps.readTapFormat(input, u"Fast hotkey tap format read raised %1 — aborting start"_s,
+                                                   u"fast_hotkey_tap_format_read_exception"_s);
     if (!format)
         return failStart(format.error(), filePath, resumeReason);
     if (const auto refused = validateTapFormat(format.value(), u"fast hotkey tap"_s))
@@ -109,8 +92,9 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
         return failStart(AudioRecorderError::startFailed(AudioRecorderTexts::tr("Microphone permission not granted")),
                          filePath, resumeReason);
 
-    const AudioStatus started = startEngine(u"Fast hotkey engine.start raised %1 — converting to start error"_s,
-                                            u"fast_hotkey_engine_start_exception"_s);
+    const AudioStatus started = m_inputSteps.startEngine(
+        *m_engines.engine(), u"Fast hotkey engine.start raised %1 — converting to start error"_s,
+        u"fast_hotkey_engine_start_exception"_s);
     if (!started.ok())
         return failStart(AudioRecorderError::startFailed(started.text), filePath, resumeReason);
 
@@ -144,47 +128,6 @@ RecorderResult<QString> AudioRecorderService::beginOwnEngineStart(bool applyEnvi
     m_collaborators.ambientLease.suspendUnderlyingAmbientForExclusiveRecorder(suspendReason, QString());
     m_shouldResumeAmbientAfterStop = true;
     return url;
-}
-
-AudioRecorderService::DeviceBinding AudioRecorderService::bindHotkeyDevice(AudioInputNode &input,
-                                                                           const std::optional<AudioDeviceID> &device,
-                                                                           const DeviceBindTexts &texts)
-{
-    DeviceBinding binding{device, false};
-    if (!device)
-        return binding;
-    if (!input.hasAudioUnit()) {
-        binding.pinFailed = true;
-        return binding;
-    }
-    const AudioStatus status = input.setCurrentDevice(*device);
-    QVariantMap payload{{u"mode"_s, u"hotkey"_s}, {u"step"_s, texts.step}};
-    if (!status.ok()) {
-        binding.pinFailed = true;
-        payload.insert(u"status"_s, status.code);
-        if (texts.logDeviceOnFailure)
-            payload.insert(u"device_id"_s, qint64(*device));
-        log(EventKind::gateDrop, texts.failureMessage.arg(status.code), payload);
-        return binding;
-    }
-    payload.insert(u"step"_s, texts.successStep);
-    payload.insert(u"device_id"_s, qint64(*device));
-    if (texts.logDeviceOnFailure)
-        payload.insert(u"status"_s, 0);
-    log(EventKind::perfStep, texts.successMessage.arg(*device), payload);
-    return binding;
-}
-
-RecorderResult<AudioFormat> AudioRecorderService::readTapFormat(AudioInputNode &input, const QString &message,
-                                                                const QString &step)
-{
-    try {
-        return input.outputFormat(0);
-    } catch (...) {
-        logRaised(message, step);
-    }
-    return AudioRecorderError::startFailed(
-        AudioRecorderTexts::tr("Input audio format unavailable (read raised on torn-down route)."));
 }
 
 std::optional<AudioRecorderError> AudioRecorderService::openWriter(const QString &filePath, const AudioFormat &format)
@@ -227,35 +170,12 @@ std::optional<AudioRecorderError> AudioRecorderService::installTapGuarded(const 
     try {
         installTap(format, feedClassifier);
     } catch (...) {
-        const auto [name, reason] = describe(std::current_exception());
+        const auto [name, reason] = RecorderInputSteps::describeRaised();
         m_faults.capture(u"audio_engine.installTap"_s, Fault{name, u"AudioRecorderService"_s, -2, reason},
                          {{u"operation"_s, u"installTap(onBus:)"_s}});
         return AudioRecorderError::startFailed(u"installTap raised %1: %2"_s.arg(name, reason));
     }
     return std::nullopt;
-}
-
-AudioStatus AudioRecorderService::startEngine(const QString &message, const QString &step)
-{
-    try {
-        m_engines.engine()->prepare();
-    } catch (...) {
-        // A failed prepare shows again in start.
-    }
-    try {
-        return m_engines.engine()->start();
-    } catch (...) {
-        const auto [name, reason] = logRaised(message, step);
-        return AudioStatus{-1, u"engine.start() raised %1: %2"_s.arg(name, reason)};
-    }
-}
-
-std::pair<QString, QString> AudioRecorderService::logRaised(const QString &message, const QString &step)
-{
-    const auto raised = describe(std::current_exception());
-    log(EventKind::error, message.arg(raised.first),
-        {{u"mode"_s, u"hotkey"_s}, {u"step"_s, step}, {u"exception"_s, raised.first}, {u"reason"_s, raised.second}});
-    return raised;
 }
 
 AudioRecorderError AudioRecorderService::failStart(const AudioRecorderError &error, const QString &filePath,

@@ -53,7 +53,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
     AudioInputNode &input = m_engines.engine()->inputNode();
     input.removeTap(0);
     const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey);
-    const DeviceBinding binding = bindHotkeyDevice(
+    const DeviceBinding binding = m_inputSteps.bindDevice(
         input, device,
         {u"Hotkey audio input device override failed (status %1) — using system default"_s,
          u"Pin bind: mode=hotkey device_id=%1"_s, u"audio_input_device_override"_s, u"pin_bind"_s, false});
@@ -63,8 +63,9 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
                            : queries.effectiveCurrentInputIsBluetooth());
     const bool voiceProcessing = decideVoiceProcessing(preRollMs, binding, inputIsBluetooth);
 
-    const auto format = readTapFormat(input, u"Hotkey primary tap format read raised %1 — aborting start"_s,
-                                      u"hotkey_primary_tap_format_read_exception"_s);
+    const auto format = m_inputSteps.readTapFormat(input,
+                                                   u"Hotkey primary tap format read raised %1 — aborting start"_s,
+                                                   u"hotkey_primary_tap_format_read_exception"_s);
     if (!format)
         return failStart(format.error(), filePath, resumeReason);
     if (const auto refused = validateTapFormat(format.value(), u"hotkey primary tap"_s))
@@ -90,8 +91,9 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
                          filePath, resumeReason);
     }
 
-    const AudioStatus started = startEngine(u"Hotkey AEC engine.start raised %1 — converting to start error"_s,
-                                            u"legacy_aec_engine_start_exception"_s);
+    const AudioStatus started = m_inputSteps.startEngine(
+        *m_engines.engine(), u"Hotkey AEC engine.start raised %1 — converting to start error"_s,
+        u"legacy_aec_engine_start_exception"_s);
     if (!started.ok()) {
         if (!voiceProcessing || !allowsRetryWithoutVoiceProcessing(started.code))
             return failStart(AudioRecorderError::startFailed(started.text), filePath, resumeReason);
@@ -197,13 +199,15 @@ std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcess
     resetAudioGraphForFreshStart();
     AudioInputNode &input = m_engines.engine()->inputNode();
     if (binding.device && input.hasAudioUnit()) {
-        bindHotkeyDevice(input, binding.device,
-                         {u"Hotkey fallback input device override failed (status %1) — using system default"_s,
-                          u"Pin bind: mode=hotkey fallback device_id=%1"_s, u"fallback_audio_input_device_override"_s,
-                          u"fallback_audio_input_device_override"_s, true});
+        m_inputSteps.bindDevice(input, binding.device,
+                                {u"Hotkey fallback input device override failed (status %1) — using system default"_s,
+                                 u"Pin bind: mode=hotkey fallback device_id=%1"_s,
+                                 u"fallback_audio_input_device_override"_s, u"fallback_audio_input_device_override"_s,
+                                 true});
     }
-    const auto format = readTapFormat(input, u"Hotkey fallback tap format read raised %1 — aborting start"_s,
-                                      u"hotkey_fallback_tap_format_read_exception"_s);
+    const auto format = m_inputSteps.readTapFormat(input,
+                                                   u"Hotkey fallback tap format read raised %1 — aborting start"_s,
+                                                   u"hotkey_fallback_tap_format_read_exception"_s);
     if (!format)
         return format.error();
     if (const auto refused = validateTapFormat(format.value(), u"hotkey fallback tap"_s))
@@ -218,8 +222,8 @@ std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcess
         return refused;
     if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted)
         return AudioRecorderError::startFailed(AudioRecorderTexts::tr("Microphone permission not granted"));
-    const AudioStatus started = startEngine(
-        u"Hotkey AEC fallback engine.start raised %1 — converting to start error"_s,
+    const AudioStatus started = m_inputSteps.startEngine(
+        *m_engines.engine(), u"Hotkey AEC fallback engine.start raised %1 — converting to start error"_s,
         u"legacy_aec_fallback_engine_start_exception"_s);
     if (!started.ok())
         return AudioRecorderError::startFailed(started.text);

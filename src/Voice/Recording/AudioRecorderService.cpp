@@ -52,6 +52,7 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
           .finalization = [this] { return m_pendingFinalization; },
           .rebuildGraph = [this] { resetAudioGraphForFreshStart(); },
       })
+    , m_inputSteps(log)
     , m_writerQueue(AppIdentity::qualified(u"hotkey-wav-writer"_s))
 {
     connect(&m_collaborators.devices, &AudioInputDeviceService::pinChanged, this,

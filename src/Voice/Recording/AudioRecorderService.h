@@ -13,6 +13,7 @@
 #include "Voice/Recording/RecordedFile.h"
 #include "Voice/Recording/RecorderCollaborators.h"
 #include "Voice/Recording/RecorderEngineKeeper.h"
+#include "Voice/Recording/RecorderInputSteps.h"
 #include "Voice/Recording/RecorderLevels.h"
 #include "Voice/Recording/RecorderResult.h"
 #include "Voice/Recording/RecordingMeter.h"
@@ -187,40 +188,19 @@ private:
     void handlePinChange(const PinChange &change);
 
     // Pieces the own-engine paths share (AudioRecorderCapture.cpp).
-    struct DeviceBindTexts {
-        QString failureMessage; // takes the status
-        QString successMessage; // takes the device
-        QString step;
-        QString successStep;
-        bool logDeviceOnFailure = false;
-    };
-    struct DeviceBinding {
-        std::optional<AudioDeviceID> device;
-        bool pinFailed = false;
-    };
+    using DeviceBinding = RecorderInputSteps::DeviceBinding;
     // The opening both own-engine starts share: fresh statistics and graph (and, when asked, the
     // floors of away mode), the recording's file name, and the microphone taken from the ambient
     // listener, noting whether it was active.
     [[nodiscard]] RecorderResult<QString> beginOwnEngineStart(bool applyEnvironment, const QString &suspendReason,
                                                               bool &ambientWasActive);
-    DeviceBinding bindHotkeyDevice(AudioInputNode &input, const std::optional<AudioDeviceID> &device,
-                                   const DeviceBindTexts &texts);
-    // The input's bus 0 format; a read that raises is logged with `message` (taking its name) and
-    // refused like a missing format.
-    [[nodiscard]] RecorderResult<AudioFormat> readTapFormat(AudioInputNode &input, const QString &message,
-                                                            const QString &step);
     [[nodiscard]] std::optional<AudioRecorderError> openWriter(const QString &filePath, const AudioFormat &format);
-    // Inside a catch: logs what the audio layer threw (`message` takes its name) and returns its
-    // name and reason.
-    std::pair<QString, QString> logRaised(const QString &message, const QString &step);
     // Undoes a start that failed after its file was made and hands the microphone back with
     // `resumeReason`.
     [[nodiscard]] AudioRecorderError failStart(const AudioRecorderError &error, const QString &filePath,
                                                const QString &resumeReason);
     [[nodiscard]] std::optional<AudioRecorderError> installTapGuarded(const AudioFormat &format, bool feedClassifier);
     void installTap(const AudioFormat &format, bool feedClassifier);
-    // Prepares and starts the engine; an exception becomes a start error, logged with `message`.
-    [[nodiscard]] AudioStatus startEngine(const QString &message, const QString &step);
     void startClassifierFor(const AudioFormat &format);
     // Any thread: appends `mono` on the writer queue and reports the sink's first write failure.
     void queueAppend(std::shared_ptr<RecorderSink> sink, std::shared_ptr<std::vector<float>> mono, quint64 generation);
@@ -247,8 +227,7 @@ private:
     void stopViaBusIfActive();
 
     // Metering and the length cap (AudioRecorderMetering.cpp).
-    [[nodiscard]] std::optional<AudioRecorderError> validateTapFormat(const AudioFormat &format,
-                                                                      const QString &stage);
+    [[nodiscard]] std::optional<AudioRecorderError> validateTapFormat(const AudioFormat &format, const QString &stage);
     void processSample(float powerDb);
     void scheduleMaxDuration();
     void cancelMaxDuration();
@@ -279,6 +258,7 @@ private:
     std::shared_ptr<PendingWork> m_pendingFinalization;
     std::shared_ptr<PendingWork> m_pendingFileClose;
     RecorderEngineKeeper m_engines;
+    RecorderInputSteps m_inputSteps;
     std::unique_ptr<TapSubscription> m_busSubscription;
     QMetaObject::Connection m_busInvalidated;
     std::shared_ptr<RecorderSink> m_sink;
