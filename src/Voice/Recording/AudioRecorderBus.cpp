@@ -98,7 +98,7 @@ std::optional<AudioRecorderService::BusRefusal> AudioRecorderService::beginFastH
     sink->path = m_sink->path;
     m_sink = sink;
     m_busSubscription = std::move(subscription);
-    m_soundClassifierActiveForSession = false;
+    m_classifierRun.leaveOut();
 
     installBusInvalidationHandlerForRecorder(generation);
     m_usingBusPath = true;

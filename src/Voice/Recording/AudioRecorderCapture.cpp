@@ -72,7 +72,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
         return failStart(*refused, filePath, resumeReason);
     if (const auto refused = openWriter(filePath, format.value()))
         return failStart(*refused, filePath, resumeReason);
-    m_soundClassifierActiveForSession = false;
+    m_classifierRun.leaveOut();
     if (const auto refused = installTapGuarded(format.value(), false))
         return failStart(*refused, filePath, resumeReason);
 
@@ -145,25 +145,6 @@ std::optional<AudioRecorderError> AudioRecorderService::openWriter(const QString
     return std::nullopt;
 }
 
-void AudioRecorderService::startClassifierFor(const AudioFormat &format)
-{
-    m_soundClassifierActiveForSession = false;
-    SoundClassifier &classifier = m_collaborators.soundClassifier;
-    if (m_settings.get(RecorderSettings::forceSuspendSoundAnalysis)) {
-        classifier.stop();
-        m_classifierRunIsOurs = false;
-        return;
-    }
-    // A run that was going before this recording is the ambient listener's: the recording uses it
-    // and leaves it running. A run this recorder started stays its own until it stops it.
-    const bool runningBefore = classifier.isRunning();
-    m_soundClassifierActiveForSession = classifier.start(format);
-    if (!m_soundClassifierActiveForSession)
-        m_classifierRunIsOurs = false;
-    else if (!runningBefore)
-        m_classifierRunIsOurs = true;
-}
-
 std::optional<AudioRecorderError> AudioRecorderService::installTapGuarded(const AudioFormat &format, bool feedClassifier)
 {
     m_engines.engine()->inputNode().removeTap(0);
@@ -197,7 +178,7 @@ void AudioRecorderService::installTap(const AudioFormat &format, bool feedClassi
 {
     const quint64 generation = m_generation;
     const std::shared_ptr<RecorderSink> sink = m_sink;
-    SoundClassifier *classifier = feedClassifier ? &m_collaborators.soundClassifier : nullptr;
+    SoundClassifier *classifier = feedClassifier ? &m_classifierRun.classifier() : nullptr;
     AudioRecorderService *recorder = this;
     // Runs on the audio thread: it touches no field of the recorder, only the sink, the queue and
     // a main-thread hop that checks the generation. The recorder removes the tap before it dies.

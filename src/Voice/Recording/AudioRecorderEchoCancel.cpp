@@ -14,8 +14,6 @@
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Recording/RecorderSettings.h"
 #include "Voice/Recording/RecorderSink.h"
-#include "Voice/SystemAudioOutputMonitorService.h"
-#include "Voice/VoiceTuningSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,7 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr qint64 outputActivityWindowMs = 1000;
 const QString resumeReason = u"legacy hotkey recorder start failed"_s;
 
 // Start failures of a voice-processing input that a plain input may not have.
@@ -61,7 +58,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
     const bool inputIsBluetooth = binding.pinFailed
         || (binding.device ? queries.inputDeviceIDIsBluetooth(*binding.device)
                            : queries.effectiveCurrentInputIsBluetooth());
-    const bool voiceProcessing = decideVoiceProcessing(preRollMs, binding, inputIsBluetooth);
+    const bool voiceProcessing = m_echoCancel.apply(input, preRollMs, binding, inputIsBluetooth);
 
     const auto format = m_inputSteps.readTapFormat(input,
                                                    u"Hotkey primary tap format read raised %1 — aborting start"_s,
@@ -74,8 +71,8 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
         return failStart(*refused, filePath, resumeReason);
     if (preRollMs >= 1)
         injectPreRoll(preRollMs, format.value());
-    startClassifierFor(format.value());
-    if (const auto refused = installTapGuarded(format.value(), m_soundClassifierActiveForSession))
+    m_classifierRun.startFor(format.value());
+    if (const auto refused = installTapGuarded(format.value(), m_classifierRun.feeding()))
         return failStart(*refused, filePath, resumeReason);
 
     if (inputIsBluetooth) {
@@ -111,60 +108,6 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
     setState(State::recording());
     scheduleMaxDuration();
     return std::nullopt;
-}
-
-bool AudioRecorderService::decideVoiceProcessing(int preRollMs, const DeviceBinding &binding, bool inputIsBluetooth)
-{
-    const AudioDeviceQueries &queries = m_collaborators.devices.queries();
-    const bool rawAudioWanted = m_settings.get(VoiceTuningSettings::dualStreamRawAudio);
-    const SystemAudioOutputMonitorService &monitor = m_collaborators.outputMonitor;
-    const bool monitorRunning = monitor.isRunning();
-    const QDateTime now = m_clock.now();
-    const bool outputRecentlyActive =
-        monitorRunning && !monitor.samples(now.addMSecs(-outputActivityWindowMs), now).empty();
-    const bool outputIsBluetooth = queries.effectiveCurrentOutputIsBluetooth();
-    // Echo cancellation resamples and filters: never under a pre-roll that must line up with it, a
-    // raw second stream, the user's wish, or a headset that would drop to its call profile.
-    const bool forbidden = rawAudioWanted || preRollMs > 0 || !m_settings.get(RecorderSettings::hotkeyEchoCancellation)
-        || queries.effectiveCurrentInputIsBluetooth() || outputIsBluetooth;
-
-    const QVariantMap bindFacts{{u"mode"_s, u"hotkey"_s},
-                                {u"pin_bind_failed"_s, binding.pinFailed},
-                                {u"device_id"_s, binding.device && !binding.pinFailed ? QVariant(qint64(*binding.device))
-                                                                                      : QVariant()}};
-    auto logSkipped = [this, &bindFacts](const QString &message, const QString &step) {
-        QVariantMap payload = bindFacts;
-        payload.insert(u"step"_s, step);
-        log(EventKind::perfStep, message, payload);
-    };
-    if (inputIsBluetooth) {
-        logSkipped(u"Legacy AEC recorder: VPIO skipped on Bluetooth input"_s, u"legacy_aec_vpio_skipped_bluetooth"_s);
-        if (outputIsBluetooth)
-            logSkipped(u"Legacy AEC recorder: VPIO skipped on Bluetooth output"_s,
-                       u"legacy_aec_vpio_skipped_bluetooth_output"_s);
-        return false;
-    }
-    if (outputIsBluetooth) {
-        logSkipped(u"Legacy AEC recorder: VPIO skipped on Bluetooth output"_s,
-                   u"legacy_aec_vpio_skipped_bluetooth_output"_s);
-        return false;
-    }
-    if (forbidden || (monitorRunning && !outputRecentlyActive))
-        return false;
-
-    AudioInputNode &input = m_engines.engine()->inputNode();
-    const AudioStatus enabled = input.setVoiceProcessingEnabled(true);
-    if (!enabled.ok()) {
-        // Nothing to cancel the echo with here: the recording goes on as it is.
-        log(EventKind::gateDrop, u"Legacy AEC recorder: echo cancellation unavailable — recording without it"_s,
-            {{u"mode"_s, u"hotkey"_s},
-             {u"step"_s, u"legacy_aec_voice_processing_unavailable"_s},
-             {u"status"_s, enabled.code},
-             {u"error"_s, enabled.text}});
-        return false;
-    }
-    // Other audio is left at its volume: the desktop's sound server does not duck for a capture.
-    return true;
 }
 
 void AudioRecorderService::injectPreRoll(int preRollMs, const AudioFormat &tapFormat)
@@ -217,8 +160,8 @@ std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcess
     QFile::remove(filePath);
     if (const auto refused = openWriter(filePath, format.value()))
         return refused;
-    startClassifierFor(format.value());
-    if (const auto refused = installTapGuarded(format.value(), m_soundClassifierActiveForSession))
+    m_classifierRun.startFor(format.value());
+    if (const auto refused = installTapGuarded(format.value(), m_classifierRun.feeding()))
         return refused;
     if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted)
         return AudioRecorderError::startFailed(AudioRecorderTexts::tr("Microphone permission not granted"));

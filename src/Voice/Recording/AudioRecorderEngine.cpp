@@ -12,9 +12,7 @@ using namespace Qt::StringLiterals;
 
 void AudioRecorderService::resetAudioGraphForFreshStart()
 {
-    if (m_soundClassifierActiveForSession && std::exchange(m_classifierRunIsOurs, false))
-        m_collaborators.soundClassifier.stop();
-    m_soundClassifierActiveForSession = false;
+    m_classifierRun.dropRecording();
     // The file's finalisation becomes the pending close: a caller awaiting the file (after the
     // length cap, say) waits for the header patch instead of reading a half-made file.
     if (auto sink = std::exchange(m_sink, nullptr))

@@ -53,6 +53,8 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
           .rebuildGraph = [this] { resetAudioGraphForFreshStart(); },
       })
     , m_inputSteps(log)
+    , m_echoCancel({settings, m_collaborators.devices.queries(), m_collaborators.outputMonitor, clock, log})
+    , m_classifierRun(m_collaborators.soundClassifier, settings)
     , m_writerQueue(AppIdentity::qualified(u"hotkey-wav-writer"_s))
 {
     connect(&m_collaborators.devices, &AudioInputDeviceService::pinChanged, this,
@@ -220,7 +222,7 @@ AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
     ended.sink = std::exchange(m_sink, nullptr);
     ended.engine = m_engines.engine();
     ended.resumeAmbient = std::exchange(m_shouldResumeAmbientAfterStop, false);
-    ended.classifierActive = std::exchange(m_soundClassifierActiveForSession, false) && m_classifierRunIsOurs;
+    ended.classifierActive = m_classifierRun.endRecording();
     ended.generation = m_generation;
     cancelMaxDuration();
     m_startedAt.reset();
@@ -294,8 +296,7 @@ void AudioRecorderService::handBack(const EndedRecording &ended)
 {
     // A newer recording keeps the classifier it started.
     if (ended.classifierActive && m_generation == ended.generation) {
-        m_collaborators.soundClassifier.stop();
-        m_classifierRunIsOurs = false;
+        m_classifierRun.stopOwnRun();
     }
     if (!ended.resumeAmbient)
         return;
@@ -355,11 +356,7 @@ void AudioRecorderService::handleFileCloseFailure(const QString &filePath, const
 
 void AudioRecorderService::captureSpeechClassifierStats(const QDateTime &from, const QDateTime &to)
 {
-    if (!m_soundClassifierActiveForSession) {
-        m_meter.takeClassifierStats(std::nullopt);
-        return;
-    }
-    m_meter.takeClassifierStats(m_collaborators.soundClassifier.aggregatedConfidenceStats(from, to));
+    m_meter.takeClassifierStats(m_classifierRun.stats(from, to));
 }
 
 void AudioRecorderService::resetMeteringForStart()

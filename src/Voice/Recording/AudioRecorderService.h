@@ -11,7 +11,9 @@
 #include "Voice/Recording/AudioRecorderError.h"
 #include "Voice/Recording/AudioRecorderState.h"
 #include "Voice/Recording/RecordedFile.h"
+#include "Voice/Recording/RecorderClassifierRun.h"
 #include "Voice/Recording/RecorderCollaborators.h"
+#include "Voice/Recording/RecorderEchoCancelChoice.h"
 #include "Voice/Recording/RecorderEngineKeeper.h"
 #include "Voice/Recording/RecorderInputSteps.h"
 #include "Voice/Recording/RecorderLevels.h"
@@ -201,7 +203,6 @@ private:
                                                const QString &resumeReason);
     [[nodiscard]] std::optional<AudioRecorderError> installTapGuarded(const AudioFormat &format, bool feedClassifier);
     void installTap(const AudioFormat &format, bool feedClassifier);
-    void startClassifierFor(const AudioFormat &format);
     // Any thread: appends `mono` on the writer queue and reports the sink's first write failure.
     void queueAppend(std::shared_ptr<RecorderSink> sink, std::shared_ptr<std::vector<float>> mono, quint64 generation);
     void deliverToMainThread(quint64 generation, float powerDb);
@@ -210,7 +211,6 @@ private:
 
     // The echo-cancelling path (AudioRecorderEchoCancel.cpp).
     [[nodiscard]] std::optional<AudioRecorderError> beginRecording(int preRollMs);
-    [[nodiscard]] bool decideVoiceProcessing(int preRollMs, const DeviceBinding &binding, bool inputIsBluetooth);
     void injectPreRoll(int preRollMs, const AudioFormat &tapFormat);
     [[nodiscard]] std::optional<AudioRecorderError> retryWithoutVoiceProcessing(const DeviceBinding &binding,
                                                                                 const QString &filePath);
@@ -259,14 +259,13 @@ private:
     std::shared_ptr<PendingWork> m_pendingFileClose;
     RecorderEngineKeeper m_engines;
     RecorderInputSteps m_inputSteps;
+    RecorderEchoCancelChoice m_echoCancel;
+    RecorderClassifierRun m_classifierRun;
     std::unique_ptr<TapSubscription> m_busSubscription;
     QMetaObject::Connection m_busInvalidated;
     std::shared_ptr<RecorderSink> m_sink;
     std::optional<QString> m_filePath;
     std::optional<QDateTime> m_startedAt;
-    bool m_soundClassifierActiveForSession = false;
-    // The classifier's current run was started by this recorder, not found running.
-    bool m_classifierRunIsOurs = false;
     bool m_shouldResumeAmbientAfterStop = false;
     bool m_usingBusPath = false;
     quint64 m_generation = 0;
