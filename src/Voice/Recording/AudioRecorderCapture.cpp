@@ -132,14 +132,10 @@ RecorderResult<QString> AudioRecorderService::beginOwnEngineStart(bool applyEnvi
 
 std::optional<AudioRecorderError> AudioRecorderService::openWriter(const QString &filePath, const AudioFormat &format)
 {
-    QString openError;
-    auto writer = WAVStreamWriter::create(filePath, format.sampleRate(), 1, WAVStreamWriter::SampleFormat::Float32,
-                                          &openError);
-    if (!writer)
-        return AudioRecorderError::startFailed(openError);
-    m_sink = std::make_shared<RecorderSink>();
-    m_sink->writer = std::move(writer);
-    m_sink->path = filePath;
+    auto sink = RecordingFileWriter::open(filePath, format);
+    if (!sink)
+        return sink.error();
+    m_sink = std::move(sink).value();
     m_filePath = filePath;
     m_sampleRate = int(std::lround(format.sampleRate()));
     return std::nullopt;
@@ -199,14 +195,10 @@ void AudioRecorderService::queueAppend(std::shared_ptr<RecorderSink> sink, std::
                                        quint64 generation)
 {
     AudioRecorderService *recorder = this;
-    m_writerQueue.dispatch([sink, mono, recorder, generation] {
-        sink->writer->append(*mono);
-        if (sink->writer->hasFailed() && !sink->failureReported.exchange(true)) {
-            const QString failure = sink->writer->failure();
-            QMetaObject::invokeMethod(
-                recorder, [recorder, generation, failure] { recorder->handleWriteFailure(generation, failure); },
-                Qt::QueuedConnection);
-        }
+    m_files.append(std::move(sink), std::move(mono), [recorder, generation](const QString &failure) {
+        QMetaObject::invokeMethod(
+            recorder, [recorder, generation, failure] { recorder->handleWriteFailure(generation, failure); },
+            Qt::QueuedConnection);
     });
 }
 

@@ -126,8 +126,7 @@ void AudioRecorderService::injectPreRoll(int preRollMs, const AudioFormat &tapFo
     if (samples.empty())
         return;
     // In the file before the tap's first buffer can be queued behind it.
-    const std::shared_ptr<RecorderSink> sink = m_sink;
-    m_writerQueue.dispatchSync([sink, &samples] { sink->writer->append(samples); });
+    m_files.appendNow(m_sink, samples);
     log(EventKind::captureBegin,
         u"Recorder pre-roll injected: %1 samples (%2ms @ %3Hz)"_s.arg(samples.size()).arg(preRollMs).arg(qint64(ambientRate)),
         {{u"step"_s, u"recorder_preroll_injected"_s},
@@ -156,7 +155,7 @@ std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcess
     if (const auto refused = validateTapFormat(format.value(), u"hotkey fallback tap"_s))
         return refused;
     // The first attempt's file went with its writer; whatever it held is dropped once it is closed.
-    m_writerQueue.waitUntilIdle();
+    m_files.waitUntilIdle();
     QFile::remove(filePath);
     if (const auto refused = openWriter(filePath, format.value()))
         return refused;

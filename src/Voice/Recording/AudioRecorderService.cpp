@@ -1,10 +1,8 @@
 #include "Voice/Recording/AudioRecorderService.h"
 #include "Voice/Recording/AudioRecorderText.h"
 
-#include "Core/AppIdentity.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
-#include "Core/RuntimeFolder.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionStatusReader.h"
 #include "Health/ServiceID.h"
@@ -19,11 +17,9 @@
 #include "Voice/SoundClassifier.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +51,7 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
     , m_inputSteps(log)
     , m_echoCancel({settings, m_collaborators.devices.queries(), m_collaborators.outputMonitor, clock, log})
     , m_classifierRun(m_collaborators.soundClassifier, settings)
-    , m_writerQueue(AppIdentity::qualified(u"hotkey-wav-writer"_s))
+    , m_files(m_collaborators.recordingsFolder)
 {
     connect(&m_collaborators.devices, &AudioInputDeviceService::pinChanged, this,
             &AudioRecorderService::handlePinChange);
@@ -65,7 +61,7 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
 AudioRecorderService::~AudioRecorderService()
 {
     // A file close may still be stopping the engine on the writer queue.
-    m_writerQueue.waitUntilIdle();
+    m_files.waitUntilIdle();
     // The tap must not outlive the recorder it reports to.
     if (AudioEngine *engine = m_engines.engine()) {
         engine->inputNode().removeTap(0);
@@ -150,12 +146,7 @@ std::optional<AudioRecorderError> AudioRecorderService::ensurePermission() const
 
 RecorderResult<QString> AudioRecorderService::makeRecordingURL() const
 {
-    const QString folder = m_collaborators.recordingsFolder.isEmpty()
-        ? RuntimeFolder::subfolder(u"nolvar-recordings"_s)
-        : m_collaborators.recordingsFolder;
-    if (folder.isEmpty() || !RuntimeFolder::ensurePrivateFolder(folder))
-        return AudioRecorderError::folderUnavailable(folder.isEmpty() ? u"no private runtime folder"_s : folder);
-    return QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".wav"_s);
+    return m_files.makeRecordingPath();
 }
 
 RecorderResult<RecordedFile> AudioRecorderService::stop()
@@ -251,17 +242,7 @@ QCoro::Task<> AudioRecorderService::awaitPendingFinalization()
 
 std::shared_ptr<PendingWork> AudioRecorderService::closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink)
 {
-    auto close = std::make_shared<PendingWork>();
-    // The file is only whole once every append queued before this job has reached it, so the
-    // close runs on the writer queue behind them. The engine is not retired before this ends.
-    m_writerQueue.dispatch([engine, sink, close] {
-        if (engine && engine->isRunning())
-            engine->stop();
-        QString failure;
-        if (sink && sink->writer && !sink->writer->finalize())
-            failure = sink->writer->failure();
-        QMetaObject::invokeMethod(close.get(), [close, failure] { close->finish(failure); }, Qt::QueuedConnection);
-    });
+    auto close = m_files.close(engine, sink);
     QPointer<AudioRecorderService> self(this);
     connect(close.get(), &PendingWork::finished, this, [self, close, sink] {
         // A failure the recording already ended on is not reported twice.

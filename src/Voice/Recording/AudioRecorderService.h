@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Core/Clock.h"
-#include "Core/SerialQueue.h"
 #include "Health/ManagedService.h"
 #include "Platform/Audio/AudioTypes.h"
 #include "Voice/Recording/UtteranceRecorder.h"
@@ -18,6 +17,7 @@
 #include "Voice/Recording/RecorderInputSteps.h"
 #include "Voice/Recording/RecorderLevels.h"
 #include "Voice/Recording/RecorderResult.h"
+#include "Voice/Recording/RecordingFileWriter.h"
 #include "Voice/Recording/RecordingMeter.h"
 
 #include <QCoro/QCoroTask>
@@ -277,5 +277,5 @@ private:
     std::optional<AudioRecorderError> m_writeFailure;
 
     // Declared last so it is destroyed first: its jobs finish while everything they touch exists.
-    SerialQueue m_writerQueue;
+    RecordingFileWriter m_files;
 };
