@@ -16,7 +16,7 @@ void AudioRecorderService::resetAudioGraphForFreshStart()
     // The file's finalisation becomes the pending close: a caller awaiting the file (after the
     // length cap, say) waits for the header patch instead of reading a half-made file.
     if (auto sink = std::exchange(m_sink, nullptr))
-        m_pendingFileClose = closeFile(nullptr, std::move(sink));
+        m_finalizer.closeFile(nullptr, std::move(sink));
     m_engines.engine()->inputNode().removeTap(0);
     m_engines.replace(true);
     cancelMaxDuration();

@@ -41,16 +41,27 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
           .log = log,
           .settledIdle =
               [this] {
-                  return m_state.kind() == State::Kind::idle
-                      && !(m_pendingFinalization && !m_pendingFinalization->isDone());
+                  const auto finalization = m_finalizer.finalization();
+                  return m_state.kind() == State::Kind::idle && !(finalization && !finalization->isDone());
               },
-          .fileClose = [this] { return m_pendingFileClose; },
-          .finalization = [this] { return m_pendingFinalization; },
+          .fileClose = [this] { return m_finalizer.fileClose(); },
+          .finalization = [this] { return m_finalizer.finalization(); },
           .rebuildGraph = [this] { resetAudioGraphForFreshStart(); },
       })
     , m_inputSteps(log)
     , m_echoCancel({settings, m_collaborators.devices.queries(), m_collaborators.outputMonitor, clock, log})
     , m_classifierRun(m_collaborators.soundClassifier, settings)
+    , m_finalizer(RecordingFinalizer::Peers{
+          .files = m_files,
+          .classifierRun = m_classifierRun,
+          .session = m_collaborators.session,
+          .ambientLease = m_collaborators.ambientLease,
+          .clock = clock,
+          .log = log,
+          .faults = faults,
+          .generation = [this] { return m_generation; },
+          .closeFailed = [this](const QString &message) { setCurrentHealth(ServiceHealth::failed(message)); },
+      })
     , m_files(m_collaborators.recordingsFolder)
 {
     connect(&m_collaborators.devices, &AudioInputDeviceService::pinChanged, this,
@@ -178,9 +189,8 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
 
     EndedRecording ended = endRecording();
     setState(State::stopped(*m_filePath, duration));
-    m_pendingFileClose = closeFile(ended.engine, ended.sink);
-    m_pendingFinalization = std::make_shared<PendingWork>();
-    finalize(m_pendingFileClose, m_pendingFinalization, std::move(ended));
+    m_finalizer.closeFile(ended.engine, ended.sink);
+    m_finalizer.finalize(std::move(ended));
     m_engines.scheduleRebuild(stopRebuildDelayMs);
     return RecordedFile{*m_filePath, duration};
 }
@@ -200,10 +210,9 @@ void AudioRecorderService::cancel()
     // A cancel while idle leaves the last stop's or cap's close in place, so its waiters still
     // learn how that file ended.
     if (ended.sink || filePath || wasCapturing)
-        m_pendingFileClose = closeFile(ended.engine, ended.sink);
+        m_finalizer.closeFile(ended.engine, ended.sink);
     m_engines.scheduleRebuild(cancelRebuildDelayMs);
-    m_pendingFinalization = std::make_shared<PendingWork>();
-    finalize(m_pendingFileClose, m_pendingFinalization, std::move(ended));
+    m_finalizer.finalize(std::move(ended));
 }
 
 AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
@@ -225,75 +234,12 @@ AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
 
 QCoro::Task<std::optional<AudioRecorderError>> AudioRecorderService::awaitFileClosed()
 {
-    const auto close = m_pendingFileClose;
-    if (!close)
-        co_return std::nullopt;
-    co_await PendingWork::waitFor(close);
-    if (close->failure().isEmpty())
-        co_return std::nullopt;
-    co_return AudioRecorderError::writeFailed(close->failure());
+    return m_finalizer.awaitFileClosed();
 }
 
 QCoro::Task<> AudioRecorderService::awaitPendingFinalization()
 {
-    const auto finalization = m_pendingFinalization;
-    co_await PendingWork::waitFor(finalization);
-}
-
-std::shared_ptr<PendingWork> AudioRecorderService::closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink)
-{
-    auto close = m_files.close(engine, sink);
-    QPointer<AudioRecorderService> self(this);
-    connect(close.get(), &PendingWork::finished, this, [self, close, sink] {
-        // A failure the recording already ended on is not reported twice.
-        if (self && sink && !close->failure().isEmpty() && !std::exchange(sink->failureHandled, true))
-            self->handleFileCloseFailure(sink->path, close->failure());
-    });
-    return close;
-}
-
-QCoro::Task<> AudioRecorderService::finalize(std::shared_ptr<PendingWork> fileClose, std::shared_ptr<PendingWork> done,
-                                             EndedRecording ended)
-{
-    QPointer<AudioRecorderService> self(this);
-    co_await PendingWork::waitFor(fileClose);
-    if (!self) {
-        done->finish();
-        co_return;
-    }
-    // The kept engine cannot have been retired yet: retiring waits for this work.
-    ended.engine->inputNode().setVoiceProcessingEnabled(false);
-    ended.engine->reset();
-    if (ended.cancelled && !ended.filePath.isEmpty())
-        QFile::remove(ended.filePath);
-    done->finish();
-    if (!ended.classifierActive && !ended.resumeAmbient)
-        co_return;
-    const qint64 delay = ended.cancelled ? cancelHandBackDelayMs : stopHandBackDelayMs;
-    m_clock.schedule(delay, this, [this, ended] { handBack(ended); });
-}
-
-void AudioRecorderService::handBack(const EndedRecording &ended)
-{
-    // A newer recording keeps the classifier it started.
-    if (ended.classifierActive && m_generation == ended.generation) {
-        m_classifierRun.stopOwnRun();
-    }
-    if (!ended.resumeAmbient)
-        return;
-    if (!m_collaborators.session.currentUserId()) {
-        if (ended.cancelled) {
-            log(EventKind::gateDrop, u"Skipped ambient resume — user signed out during recorder Phase-2 (cancel path)"_s,
-                {{u"step"_s, u"ambient_resume_skipped_post_sign_out_cancel"_s}});
-        } else {
-            log(EventKind::gateDrop, u"Skipped ambient resume — user signed out during recorder Phase-2"_s,
-                {{u"step"_s, u"ambient_resume_skipped_post_sign_out"_s}});
-        }
-        return;
-    }
-    // The lease controller counts suspensions, so a recording started meanwhile keeps it closed.
-    m_collaborators.ambientLease.resumeUnderlyingAmbientAfterExclusiveRecorder(
-        u"legacy hotkey recorder released exclusive input (deferred past animation)"_s, QString());
+    return m_finalizer.awaitPendingFinalization();
 }
 
 void AudioRecorderService::handleWriteFailure(quint64 generation, const QString &detail)
@@ -309,7 +255,7 @@ void AudioRecorderService::handleWriteFailure(quint64 generation, const QString 
         m_sink->failureHandled = true;
     // The file stays broken whatever follows: close it, hand the microphone back and drop it.
     teardownEngine();
-    const auto close = m_pendingFileClose;
+    const auto close = m_finalizer.fileClose();
     connect(close.get(), &PendingWork::finished, this, [filePath] { QFile::remove(filePath); });
     if (close->isDone())
         QFile::remove(filePath);
@@ -321,18 +267,6 @@ void AudioRecorderService::handleWriteFailure(quint64 generation, const QString 
     setState(State::failed(m_writeFailure->description()));
     setCurrentHealth(ServiceHealth::failed(m_writeFailure->description()));
     Q_EMIT silenceAutoStop();
-}
-
-void AudioRecorderService::handleFileCloseFailure(const QString &filePath, const QString &detail)
-{
-    // A file without all its audio or without a right header must not reach transcription.
-    log(EventKind::error, u"Recorder file could not be completed — recording dropped: "_s + detail,
-        {{u"step"_s, u"recorder_file_close_failed"_s}, {u"audio_url_lastpath"_s, QFileInfo(filePath).fileName()}});
-    m_faults.capture(u"audio_recorder.write_failed"_s, Fault{u"AudioRecorderError"_s, u"AudioRecorderService"_s, 0, detail},
-                     {{u"stage"_s, u"finalize"_s}});
-    if (!filePath.isEmpty())
-        QFile::remove(filePath);
-    setCurrentHealth(ServiceHealth::failed(AudioRecorderError::writeFailed(detail).description()));
 }
 
 void AudioRecorderService::captureSpeechClassifierStats(const QDateTime &from, const QDateTime &to)

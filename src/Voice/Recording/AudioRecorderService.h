@@ -18,6 +18,7 @@
 #include "Voice/Recording/RecorderLevels.h"
 #include "Voice/Recording/RecorderResult.h"
 #include "Voice/Recording/RecordingFileWriter.h"
+#include "Voice/Recording/RecordingFinalizer.h"
 #include "Voice/Recording/RecordingMeter.h"
 
 #include <QCoro/QCoroTask>
@@ -58,8 +59,8 @@ public:
     // How long a headset's call profile is given to settle before its first buffers count.
     static constexpr qint64 bluetoothWarmUpMs = 200;
     // Hand-back of the microphone and engine rebuild after a stop or a cancel.
-    static constexpr qint64 stopHandBackDelayMs = 850;
-    static constexpr qint64 cancelHandBackDelayMs = 450;
+    static constexpr qint64 stopHandBackDelayMs = RecordingFinalizer::stopHandBackDelayMs;
+    static constexpr qint64 cancelHandBackDelayMs = RecordingFinalizer::cancelHandBackDelayMs;
     static constexpr qint64 stopRebuildDelayMs = 850;
     static constexpr qint64 cancelRebuildDelayMs = 250;
     // Route recovery while idle.
@@ -156,18 +157,7 @@ Q_SIGNALS:
     void silenceAutoStop();
 
 private:
-    // What a stop or cancel takes from the recorder for the clean-up that follows it.
-    struct EndedRecording {
-        std::shared_ptr<RecorderSink> sink;
-        // The engine it recorded on: not retired before the clean-up is done with it.
-        AudioEngine *engine = nullptr;
-        bool resumeAmbient = false;
-        bool classifierActive = false;
-        quint64 generation = 0;
-        bool cancelled = false;
-        // The file a cancel deletes.
-        QString filePath;
-    };
+    using EndedRecording = RecordingFinalizer::EndedRecording;
 
     // Start and stop (AudioRecorderService.cpp).
     EndedRecording endRecording();
@@ -180,13 +170,7 @@ private:
     void captureSpeechClassifierStats(const QDateTime &from, const QDateTime &to);
     // Statistics, level, elapsed time, silence run and floor overrides back to a fresh recording's.
     void resetMeteringForStart();
-    // Stops `engine` (when given) and finalises the sink's file behind every queued append.
-    std::shared_ptr<PendingWork> closeFile(AudioEngine *engine, std::shared_ptr<RecorderSink> sink);
-    QCoro::Task<> finalize(std::shared_ptr<PendingWork> fileClose, std::shared_ptr<PendingWork> done,
-                           EndedRecording ended);
-    void handBack(const EndedRecording &ended);
     void handleWriteFailure(quint64 generation, const QString &detail);
-    void handleFileCloseFailure(const QString &filePath, const QString &detail);
     void handlePinChange(const PinChange &change);
 
     // Pieces the own-engine paths share (AudioRecorderCapture.cpp).
@@ -255,12 +239,11 @@ private:
     RecordingMeter m_meter;
     std::optional<double> m_maxDurationOverrideSec;
 
-    std::shared_ptr<PendingWork> m_pendingFinalization;
-    std::shared_ptr<PendingWork> m_pendingFileClose;
     RecorderEngineKeeper m_engines;
     RecorderInputSteps m_inputSteps;
     RecorderEchoCancelChoice m_echoCancel;
     RecorderClassifierRun m_classifierRun;
+    RecordingFinalizer m_finalizer;
     std::unique_ptr<TapSubscription> m_busSubscription;
     QMetaObject::Connection m_busInvalidated;
     std::shared_ptr<RecorderSink> m_sink;
