@@ -24,7 +24,7 @@ void AudioRecorderService::resetAudioGraphForFreshStart()
 
 void AudioRecorderService::teardownEngine()
 {
-    stopViaBusIfActive();
+    m_busLane.release();
     resetAudioGraphForFreshStart();
     if (std::exchange(m_shouldResumeAmbientAfterStop, false)) {
         m_collaborators.ambientLease.resumeUnderlyingAmbientAfterExclusiveRecorder(

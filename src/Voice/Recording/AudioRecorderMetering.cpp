@@ -34,7 +34,7 @@ std::optional<AudioRecorderError> AudioRecorderService::validateTapFormat(const 
 void AudioRecorderService::processSample(float powerDb)
 {
     const bool active = m_state.kind() == State::Kind::preparing || m_state.kind() == State::Kind::recording;
-    if (!active || (!m_usingBusPath && (!m_engines.engine() || !m_engines.engine()->isRunning())))
+    if (!active || (!m_busLane.active() && (!m_engines.engine() || !m_engines.engine()->isRunning())))
         return;
     const float level = normalisePower(powerDb);
     setAudioLevel(level);

@@ -51,6 +51,7 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
     , m_inputSteps(log)
     , m_echoCancel({settings, m_collaborators.devices.queries(), m_collaborators.outputMonitor, clock, log})
     , m_classifierRun(m_collaborators.soundClassifier, settings)
+    , m_busLane(m_collaborators.bus, settings, log)
     , m_finalizer(RecordingFinalizer::Peers{
           .files = m_files,
           .classifierRun = m_classifierRun,
@@ -79,8 +80,7 @@ AudioRecorderService::~AudioRecorderService()
         engine->stop();
     }
     cancelMaxDuration();
-    if (auto subscription = std::exchange(m_busSubscription, nullptr))
-        subscription->cancel();
+    m_busLane.abandon();
 }
 
 QString AudioRecorderService::serviceID() const
@@ -179,7 +179,7 @@ RecorderResult<RecordedFile> AudioRecorderService::stop()
     if (!m_filePath || !m_startedAt)
         return AudioRecorderError::noActiveSession();
 
-    if (!m_usingBusPath && !m_engines.engine()->isRunning()) {
+    if (!m_busLane.active() && !m_engines.engine()->isRunning()) {
         m_log.log(EventKind::gateDrop, u"Recorder stop finalizing after the capture stream was already stopped"_s, QString(),
                   {{u"state"_s, m_state.textForm()}, {u"audio_url_lastpath"_s, QFileInfo(*m_filePath).fileName()}});
     }
@@ -217,7 +217,7 @@ void AudioRecorderService::cancel()
 
 AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
 {
-    stopViaBusIfActive();
+    m_busLane.release();
     EndedRecording ended;
     ended.sink = std::exchange(m_sink, nullptr);
     ended.engine = m_engines.engine();

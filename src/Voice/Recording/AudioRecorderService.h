@@ -10,6 +10,7 @@
 #include "Voice/Recording/AudioRecorderError.h"
 #include "Voice/Recording/AudioRecorderState.h"
 #include "Voice/Recording/RecordedFile.h"
+#include "Voice/Recording/RecorderBusLane.h"
 #include "Voice/Recording/RecorderClassifierRun.h"
 #include "Voice/Recording/RecorderCollaborators.h"
 #include "Voice/Recording/RecorderEchoCancelChoice.h"
@@ -32,7 +33,6 @@
 class AudioEngine;
 class AudioFormat;
 class AudioInputNode;
-class TapSubscription;
 class AudioPcmBuffer;
 class EventLog;
 class FaultReporter;
@@ -147,7 +147,7 @@ public:
     [[nodiscard]] std::optional<float> floorDbOverride() const { return m_meter.floorDbOverride(); }
     [[nodiscard]] std::optional<float> voicedFloorDbOverride() const { return m_meter.voicedFloorDbOverride(); }
     // The running recording comes from the shared input bus.
-    [[nodiscard]] bool usingBusPath() const { return m_usingBusPath; }
+    [[nodiscard]] bool usingBusPath() const { return m_busLane.active(); }
 
 Q_SIGNALS:
     void stateChanged(const AudioRecorderState &state);
@@ -200,15 +200,8 @@ private:
                                                                                 const QString &filePath);
 
     // The shared-bus fast path (AudioRecorderBus.cpp).
-    struct BusRefusal {
-        enum class Kind { pausedForSleep, failed, noFormat };
-        Kind kind = Kind::failed;
-        QString description;
-    };
     [[nodiscard]] std::optional<AudioRecorderError> beginFastHotkey(bool forceLegacy);
-    [[nodiscard]] std::optional<BusRefusal> beginFastHotkeyRecordingViaBus();
-    void installBusInvalidationHandlerForRecorder(quint64 sessionGen);
-    void stopViaBusIfActive();
+    [[nodiscard]] std::optional<RecorderBusLane::Refusal> beginFastHotkeyRecordingViaBus();
 
     // Metering and the length cap (AudioRecorderMetering.cpp).
     [[nodiscard]] std::optional<AudioRecorderError> validateTapFormat(const AudioFormat &format, const QString &stage);
@@ -243,14 +236,12 @@ private:
     RecorderInputSteps m_inputSteps;
     RecorderEchoCancelChoice m_echoCancel;
     RecorderClassifierRun m_classifierRun;
+    RecorderBusLane m_busLane;
     RecordingFinalizer m_finalizer;
-    std::unique_ptr<TapSubscription> m_busSubscription;
-    QMetaObject::Connection m_busInvalidated;
     std::shared_ptr<RecorderSink> m_sink;
     std::optional<QString> m_filePath;
     std::optional<QDateTime> m_startedAt;
     bool m_shouldResumeAmbientAfterStop = false;
-    bool m_usingBusPath = false;
     quint64 m_generation = 0;
     // Moved on by every start and cancel, so a start that waited can tell it was called off.
     quint64 m_startAttempt = 0;
