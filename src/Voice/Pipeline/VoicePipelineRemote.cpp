@@ -208,5 +208,5 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
 
 void VoicePipeline::finishSession(const QUuid &token)
 {
-    forgetHeadless(token);
+    m_headless.forget(token);
 }

@@ -21,6 +21,21 @@ VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock,
     , m_clock(clock)
     , m_eventLog(eventLog)
     , m_faultReporter(faultReporter)
+    , m_startGate({m_peers.signInGate, m_peers.versionGate, m_peers.permissions, eventLog})
+    , m_checks({m_peers.recorder, m_peers.normalizer, m_peers.classifier, m_peers.retention, m_peers.workspace,
+                settings, eventLog, m_peers.inputIsBluetooth, m_peers.ourApplicationID})
+    , m_headless(clock, eventLog)
+    , m_speech({clock, m_peers.vad, settings, eventLog, [this](const QUuid &token) { return isCurrent(token); },
+                [this] { return m_isStartingRecorder; }, [this] { return m_sessionHostApplicationID; },
+                [this] { stop(StopTrigger::autoClose); }})
+    , m_watchers({m_peers.ambient, m_peers.recorder, m_peers.endWordWatcher, m_peers.permissions,
+                  m_peers.perAppSettings, settings, m_speech, [this] { stop(StopTrigger::autoClose); },
+                  [this](const QString &word) {
+                      m_matchedEndWord = word;
+                      stop(StopTrigger::autoClose);
+                  },
+                  [this] { return phase().is(DictationPhase::Kind::listening); },
+                  [this](const QString &message) { abortActiveCaptureForPermissionLoss(message); }})
 {
     setCurrentHealth(ServiceHealth::running());
 }
@@ -57,7 +72,7 @@ void VoicePipeline::stop(StopTrigger trigger)
     }
     if (!phase().is(DictationPhase::Kind::listening))
         return;
-    disconnectCaptureWatchers();
+    m_watchers.disconnectAll();
     setPhase(DictationPhase::processing());
     if (m_pipelineTask)
         cancelTask(m_pipelineTask);
@@ -139,8 +154,8 @@ void VoicePipeline::recorderStartWatchdogFired(const QUuid &token)
     m_isStartingRecorder = false;
     m_stopRequestedDuringStart = false;
     m_peers.appState.setDictationPanelSuppressed(false);
-    disconnectCaptureWatchers();
-    stopEndWordWatcherIfNeeded();
+    m_watchers.disconnectAll();
+    m_watchers.stopEndWordWatcherIfNeeded();
     m_peers.recorder.cancel();
     const qint64 seconds = recorderStartWatchdogMs / 1000;
     log(EventKind::error,
@@ -166,7 +181,7 @@ void VoicePipeline::armProcessingWatchdog(const QUuid &token, qint64 delayMs)
 
 void VoicePipeline::extendProcessingWatchdog(const QUuid &token, qint64 coverMs)
 {
-    if (extendHeadlessDeadline(token, coverMs))
+    if (m_headless.extend(token, coverMs))
         return;
     if (!m_processingWatchdogTask || !isCurrent(token))
         return;
@@ -212,20 +227,10 @@ bool VoicePipeline::shouldPasteExternally(const QString &host) const
     return !m_isSandboxedTryIt && !host.isEmpty() && host != m_peers.ourApplicationID;
 }
 
-void VoicePipeline::disconnectCaptureWatchers()
-{
-    disconnect(m_silenceConnection);
-    disconnect(m_forceStopConnection);
-    disconnect(m_endWordConnection);
-    disconnect(m_permissionConnection);
-    if (m_wakeWordGraceTask)
-        cancelTask(m_wakeWordGraceTask);
-}
-
 void VoicePipeline::abandonSessionWork()
 {
-    disconnectCaptureWatchers();
-    stopEndWordWatcherIfNeeded();
+    m_watchers.disconnectAll();
+    m_watchers.stopEndWordWatcherIfNeeded();
     if (m_pipelineTask)
         cancelTask(m_pipelineTask);
     cancelTimer(m_processingWatchdogTask);
@@ -234,18 +239,12 @@ void VoicePipeline::abandonSessionWork()
 
 void VoicePipeline::cancelTask(std::shared_ptr<Task> &task)
 {
-    task->cancelled = true;
-    cancelTimer(task->timer);
-    if (const std::function<void()> abort = std::exchange(task->abort, {}))
-        abort();
-    task.reset();
+    SessionWork::cancel(m_clock, task);
 }
 
 void VoicePipeline::cancelTimer(std::optional<Clock::TimerId> &timer)
 {
-    if (timer)
-        m_clock.cancel(*timer);
-    timer.reset();
+    SessionWork::cancelTimer(m_clock, timer);
 }
 
 void VoicePipeline::log(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload) const
@@ -261,9 +260,4 @@ void VoicePipeline::setPhase(const DictationPhase &phase)
 DictationPhase VoicePipeline::phase() const
 {
     return m_peers.appState.dictationPhase();
-}
-
-double VoicePipeline::secondsSinceMs(qint64 startMs) const
-{
-    return double(m_clock.monotonicMs() - startMs) / 1000.0;
 }
