@@ -1,8 +1,8 @@
 // One dictation session at a time, from the trigger to the delivered text: the session token and
-// its fields, the recorder start, stop and cancel with their watchdogs and the fade, the remote
-// flow's stages called in turn, the delivery, and the app-wide dictation phase that shows it all.
-// The start gates, the capture watchers, the speech continuation, the recording checks and the
-// demoted sessions are parts it owns.
+// its fields, the recorder start, stop and cancel and what their watchdogs do, the remote flow's
+// stages called in turn, the delivery, and the app-wide dictation phase that shows it all. The
+// start gates, the capture watchers, the speech continuation, the recording checks, the demoted
+// sessions and the session's timers are parts it owns.
 #pragma once
 
 #include "AppState/DictationPhase.h"
@@ -18,6 +18,7 @@
 #include "Voice/Pipeline/HeadlessSessions.h"
 #include "Voice/Pipeline/RecordingChecks.h"
 #include "Voice/Pipeline/SessionStartGate.h"
+#include "Voice/Pipeline/SessionWatchdogs.h"
 #include "Voice/Pipeline/SessionWork.h"
 #include "Voice/Pipeline/SpeechContinuation.h"
 #include "Voice/Pipeline/WakeMatchOrigin.h"
@@ -204,11 +205,10 @@ private:
 
     // Stop, cancel and watchdogs (VoicePipelineStop.cpp).
     void abortActiveCaptureForPermissionLoss(const QString &message);
-    void armRecorderStartWatchdog(const QUuid &token);
     void recorderStartWatchdogFired(const QUuid &token);
-    void armProcessingWatchdog(const QUuid &token, qint64 delayMs = processingWatchdogMs);
     void processingWatchdogFired(const QUuid &token);
-    void cancelFadeTask();
+    // A result or error still shown goes, and the phase is idle again.
+    void fadeToIdleIfShown();
     [[nodiscard]] bool shouldPasteExternally(const QString &host) const;
     // Drops the watchers, the end-word watcher, the processing task and both watchdogs.
     void abandonSessionWork();
@@ -271,14 +271,9 @@ private:
     HeadlessSessions m_headless;
     SpeechContinuation m_speech;
     CaptureWatchers m_watchers;
+    SessionWatchdogs m_watchdogs;
 
     std::shared_ptr<Task> m_pipelineTask;
-    std::optional<Clock::TimerId> m_resultFadeTask;
-    std::optional<Clock::TimerId> m_processingWatchdogTask;
-    // When the armed processing watchdog fires, on the monotonic clock.
-    qint64 m_processingWatchdogDeadlineMs = 0;
-    qint64 m_processingWatchdogDelayMs = processingWatchdogMs;
-    std::optional<Clock::TimerId> m_recorderStartWatchdogTask;
     std::optional<QString> m_matchedEndWord;
     QString m_postTriggerHint;
     QString m_wakeWordMatchedWord;

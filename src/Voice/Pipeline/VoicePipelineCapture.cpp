@@ -41,7 +41,7 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
             return;
         }
         m_pipelineTask.reset();
-        cancelTimer(m_processingWatchdogTask);
+        m_watchdogs.cancelProcessing();
         m_peers.recorder.cancel();
         const QString recorderState = m_peers.recorder.stateDescription();
         log(EventKind::error, u"Dictation recorder stop failed: "_s + description, m_sessionHostApplicationID,
@@ -118,7 +118,7 @@ void VoicePipeline::endCheckedSession(const CaptureCheck &check, const std::opti
         scheduleFadeToIdle(errorFadeMs);
         return;
     }
-    cancelTimer(m_processingWatchdogTask);
+    m_watchdogs.cancelProcessing();
     setPhase(DictationPhase::idle());
 }
 

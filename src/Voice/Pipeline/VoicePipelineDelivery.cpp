@@ -19,7 +19,7 @@ bool VoicePipeline::phaseMutationCancelled(const QUuid &sessionToken) const
 
 void VoicePipeline::cancelProcessingWatchdog()
 {
-    cancelTimer(m_processingWatchdogTask);
+    m_watchdogs.cancelProcessing();
 }
 
 void VoicePipeline::publishOnboardingSandboxResult(const QString &transcript, const QString &polished)

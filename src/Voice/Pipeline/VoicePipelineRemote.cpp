@@ -191,7 +191,7 @@ void VoicePipeline::endDroppedSession(const RemoteFlow &flow, const Task &task)
 {
     if (task.cancelled || !ownsPhase(flow.token))
         return;
-    cancelTimer(m_processingWatchdogTask);
+    m_watchdogs.cancelProcessing();
     setPhase(DictationPhase::idle());
 }
 

@@ -77,7 +77,7 @@ bool VoicePipeline::start(const StartRequest &request)
     }
 
     m_isSandboxedTryIt = sandboxed;
-    cancelFadeTask();
+    m_watchdogs.cancelFade();
     m_matchedEndWord.reset();
     m_postTriggerHint = request.postTriggerHint;
     m_wakeWordMatchedWord = request.wakeWordMatchedWord;
@@ -90,7 +90,7 @@ bool VoicePipeline::start(const StartRequest &request)
 
     m_startRequestToken = request.sessionIDOverride.value_or(QUuid::createUuid());
     const QUuid token = m_startRequestToken;
-    armRecorderStartWatchdog(token);
+    m_watchdogs.armRecorderStart(token, recorderStartWatchdogMs);
     const qint64 sessionStartMs = m_clock.monotonicMs();
 
     m_sessionLiveApplicationID = m_peers.focused.liveFrontmost();
@@ -160,8 +160,8 @@ bool VoicePipeline::prepareForNewSession()
     case DictationPhase::Kind::error:
         if (m_pipelineTask)
             cancelTask(m_pipelineTask);
-        cancelTimer(m_processingWatchdogTask);
-        cancelTimer(m_recorderStartWatchdogTask);
+        m_watchdogs.cancelProcessing();
+        m_watchdogs.cancelRecorderStart();
         m_peers.recorder.cancel();
         m_peers.appState.setDictationPanelSuppressed(false);
         setPhase(DictationPhase::idle());
@@ -175,7 +175,7 @@ bool VoicePipeline::prepareForNewSession()
 // stay demoted, and count as live, for the rest of the run.
 void VoicePipeline::watchHeadless(const QUuid &token, std::shared_ptr<Task> task)
 {
-    const qint64 left = m_processingWatchdogTask ? m_processingWatchdogDeadlineMs - m_clock.monotonicMs() : 0;
+    const qint64 left = m_watchdogs.isProcessingArmed() ? m_watchdogs.processingRemainingMs() : 0;
     m_headless.watch(token, std::move(task), left > 0 ? left : processingWatchdogMs);
 }
 
@@ -223,7 +223,7 @@ QCoro::Task<> VoicePipeline::runRecorderStart(RecorderStart context)
     m_watchers.armEndWordWatcherIfNeeded();
     logCaptureBegin(context);
     m_isStartingRecorder = false;
-    cancelTimer(m_recorderStartWatchdogTask);
+    m_watchdogs.cancelRecorderStart();
     setPhase(DictationPhase::listening(recorder.elapsedSeconds(), recorder.audioLevel()));
     if (m_stopRequestedDuringStart) {
         m_stopRequestedDuringStart = false;
@@ -238,7 +238,7 @@ void VoicePipeline::recorderStartFailed(const QString &typeName, const QString &
 {
     m_isStartingRecorder = false;
     m_stopRequestedDuringStart = false;
-    cancelTimer(m_recorderStartWatchdogTask);
+    m_watchdogs.cancelRecorderStart();
     m_peers.appState.setDictationPanelSuppressed(false);
     m_watchers.disconnectAll();
     m_watchers.stopEndWordWatcherIfNeeded();

@@ -36,6 +36,16 @@ VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock,
                   },
                   [this] { return phase().is(DictationPhase::Kind::listening); },
                   [this](const QString &message) { abortActiveCaptureForPermissionLoss(message); }})
+    , m_watchdogs({clock,
+                   [this](const QUuid &token) {
+                       if (isCurrent(token) && m_isStartingRecorder)
+                           recorderStartWatchdogFired(token);
+                   },
+                   [this](const QUuid &token) {
+                       if (isCurrent(token) && phase().is(DictationPhase::Kind::processing))
+                           processingWatchdogFired(token);
+                   },
+                   [this] { fadeToIdleIfShown(); }})
 {
     setCurrentHealth(ServiceHealth::running());
 }
@@ -86,7 +96,7 @@ void VoicePipeline::stop(StopTrigger trigger)
             return;
         continueStopAfterProcessingHandoff(token);
     });
-    armProcessingWatchdog(token);
+    m_watchdogs.armProcessing(token, processingWatchdogMs);
 }
 
 void VoicePipeline::cancel()
@@ -100,7 +110,7 @@ void VoicePipeline::cancel()
     m_isStartingRecorder = false;
     m_stopRequestedDuringStart = false;
     abandonSessionWork();
-    cancelFadeTask();
+    m_watchdogs.cancelFade();
     m_peers.recorder.cancel();
     m_matchedEndWord.reset();
     m_postTriggerHint.clear();
@@ -137,16 +147,6 @@ void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
     scheduleFadeToIdle(errorFadeMs);
 }
 
-void VoicePipeline::armRecorderStartWatchdog(const QUuid &token)
-{
-    cancelTimer(m_recorderStartWatchdogTask);
-    m_recorderStartWatchdogTask = m_clock.schedule(recorderStartWatchdogMs, this, [this, token] {
-        m_recorderStartWatchdogTask.reset();
-        if (isCurrent(token) && m_isStartingRecorder)
-            recorderStartWatchdogFired(token);
-    });
-}
-
 void VoicePipeline::recorderStartWatchdogFired(const QUuid &token)
 {
     // A late completion of the hanging start finds its token stale and cancels the recorder.
@@ -167,34 +167,21 @@ void VoicePipeline::recorderStartWatchdogFired(const QUuid &token)
     scheduleFadeToIdle(errorFadeMs);
 }
 
-void VoicePipeline::armProcessingWatchdog(const QUuid &token, qint64 delayMs)
-{
-    cancelTimer(m_processingWatchdogTask);
-    m_processingWatchdogDelayMs = delayMs;
-    m_processingWatchdogDeadlineMs = m_clock.monotonicMs() + delayMs;
-    m_processingWatchdogTask = m_clock.schedule(delayMs, this, [this, token] {
-        m_processingWatchdogTask.reset();
-        if (isCurrent(token) && phase().is(DictationPhase::Kind::processing))
-            processingWatchdogFired(token);
-    });
-}
-
 void VoicePipeline::extendProcessingWatchdog(const QUuid &token, qint64 coverMs)
 {
     if (m_headless.extend(token, coverMs))
         return;
-    if (!m_processingWatchdogTask || !isCurrent(token))
+    if (!m_watchdogs.isProcessingArmed() || !isCurrent(token))
         return;
-    const qint64 remainingMs = m_processingWatchdogDeadlineMs - m_clock.monotonicMs();
-    if (coverMs > remainingMs)
-        armProcessingWatchdog(token, coverMs);
+    if (coverMs > m_watchdogs.processingRemainingMs())
+        m_watchdogs.armProcessing(token, coverMs);
 }
 
 void VoicePipeline::processingWatchdogFired(const QUuid &token)
 {
     if (m_pipelineTask)
         cancelTask(m_pipelineTask);
-    const qint64 seconds = m_processingWatchdogDelayMs / 1000;
+    const qint64 seconds = m_watchdogs.processingDelayMs() / 1000;
     log(EventKind::error, u"VoicePipeline processing watchdog fired — forcing .error after %1s"_s.arg(seconds),
         QString(),
         {{u"step"_s, u"voice_pipeline_processing_watchdog_force_error"_s},
@@ -206,20 +193,16 @@ void VoicePipeline::processingWatchdogFired(const QUuid &token)
 
 void VoicePipeline::scheduleFadeToIdle(qint64 delayMs)
 {
-    cancelFadeTask();
-    m_resultFadeTask = m_clock.schedule(delayMs, this, [this] {
-        m_resultFadeTask.reset();
-        const DictationPhase current = phase();
-        if (current.is(DictationPhase::Kind::result) || current.is(DictationPhase::Kind::error)) {
-            m_peers.appState.setDictationPanelSuppressed(false);
-            setPhase(DictationPhase::idle());
-        }
-    });
+    m_watchdogs.scheduleFade(delayMs);
 }
 
-void VoicePipeline::cancelFadeTask()
+void VoicePipeline::fadeToIdleIfShown()
 {
-    cancelTimer(m_resultFadeTask);
+    const DictationPhase current = phase();
+    if (current.is(DictationPhase::Kind::result) || current.is(DictationPhase::Kind::error)) {
+        m_peers.appState.setDictationPanelSuppressed(false);
+        setPhase(DictationPhase::idle());
+    }
 }
 
 bool VoicePipeline::shouldPasteExternally(const QString &host) const
@@ -233,8 +216,8 @@ void VoicePipeline::abandonSessionWork()
     m_watchers.stopEndWordWatcherIfNeeded();
     if (m_pipelineTask)
         cancelTask(m_pipelineTask);
-    cancelTimer(m_processingWatchdogTask);
-    cancelTimer(m_recorderStartWatchdogTask);
+    m_watchdogs.cancelProcessing();
+    m_watchdogs.cancelRecorderStart();
 }
 
 void VoicePipeline::cancelTask(std::shared_ptr<Task> &task)
