@@ -81,16 +81,12 @@ void LiveContinuousDictationCoordinator::hardDisableForCurrentRoute(const QStrin
                 releaseAlwaysOnLease(reason, frontmost);
                 m_sides.stopSecondaryIfRunningOrCapturing(reason);
             }
+            QVariantMap payload = focusChangePayload(u"deferred_disable"_s, frontmost, pending);
+            payload.insert(u"reason"_s, reason);
             m_log.log(
                 EventKind::gateDrop,
                 u"effective route left always-on while utterance was active — deferring disable; will copy to NolvarClipboard after commit unless user returns"_s,
-                frontmost,
-                {{u"step"_s, u"deferred_disable"_s},
-                 {u"frontmost_new"_s, frontmost},
-                 {u"frontmost_capture"_s, m_capture.host()},
-                 {u"is_capturing"_s, m_capturing},
-                 {u"pending_work"_s, pending},
-                 {u"reason"_s, reason}});
+                frontmost, payload);
             refreshWarmingStateAfterAmbientReconcile();
             return;
         }

@@ -74,12 +74,7 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
         m_log.log(
             EventKind::gateDrop,
             u"focus left target app while utterance was active — deferring disable; will copy to NolvarClipboard after commit"_s,
-            host,
-            {{u"step"_s, u"deferred_disable"_s},
-             {u"frontmost_new"_s, host},
-             {u"frontmost_capture"_s, m_capture.host()},
-             {u"is_capturing"_s, m_capturing},
-             {u"pending_work"_s, pending}});
+            host, focusChangePayload(u"deferred_disable"_s, host, pending));
         refreshWarmingStateAfterAmbientReconcile();
         return;
     }
@@ -95,12 +90,7 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
         m_log.log(
             EventKind::gateDrop,
             u"focus moved to another always-on host while utterance was active — current capture will commit to clipboard unless user returns"_s,
-            host,
-            {{u"step"_s, u"always_on_host_switched_mid_utterance"_s},
-             {u"frontmost_new"_s, host},
-             {u"frontmost_capture"_s, m_capture.host()},
-             {u"is_capturing"_s, m_capturing},
-             {u"pending_work"_s, pending}});
+            host, focusChangePayload(u"always_on_host_switched_mid_utterance"_s, host, pending));
     }
     if (m_engaged)
         ensureAlwaysOnRouteActive(u"always-on route reconcile"_s, host);
@@ -126,6 +116,16 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
              {u"capture_host"_s, m_capture.host()},
              {u"delivery"_s, returned ? u"original_host"_s : u"clipboard"_s}});
     }
+}
+
+QVariantMap LiveContinuousDictationCoordinator::focusChangePayload(const QString &step, const QString &frontmost,
+                                                                   bool pending) const
+{
+    return {{u"step"_s, step},
+            {u"frontmost_new"_s, frontmost},
+            {u"frontmost_capture"_s, m_capture.host()},
+            {u"is_capturing"_s, m_capturing},
+            {u"pending_work"_s, pending}};
 }
 
 bool LiveContinuousDictationCoordinator::isOwnWindowToPauseIn(const QString &host) const

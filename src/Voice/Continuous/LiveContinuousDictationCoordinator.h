@@ -161,6 +161,8 @@ private:
     void blockForMissingVoiceprint(const QString &host, bool modelMissing);
     [[nodiscard]] bool workPending() const;
     [[nodiscard]] AlwaysListenMode modeOf(const QString &host) const;
+    // What the log says of a focus change while an utterance is under way.
+    [[nodiscard]] QVariantMap focusChangePayload(const QString &step, const QString &frontmost, bool pending) const;
 
     // Capture.
     void handleActivity(AmbientListenerService::Activity activity);
