@@ -20,7 +20,7 @@ void LiveContinuousDictationCoordinator::disable()
 {
     const QString host = liveFrontmost();
     m_pendingDisableOnCaptureEnd = false;
-    clearClipboardOnlyDelivery();
+    m_marks.clear();
     if (!m_engaged)
         return;
     for (const QMetaObject::Connection &connection : std::as_const(m_subscriptions))
@@ -75,7 +75,7 @@ void LiveContinuousDictationCoordinator::hardDisableForCurrentRoute(const QStrin
         const bool pending = workPending();
         if (m_capturing || pending) {
             m_pendingDisableOnCaptureEnd = true;
-            markCurrentCaptureClipboardOnly();
+            m_marks.markCurrentHost();
             // While recording, the lease stays so that the utterance can finish.
             if (!m_capturing) {
                 releaseAlwaysOnLease(reason, frontmost);
@@ -97,20 +97,20 @@ void LiveContinuousDictationCoordinator::hardDisableForCurrentRoute(const QStrin
     }
     m_sides.stopOutputMonitor(reason);
     m_pendingDisableOnCaptureEnd = false;
-    clearClipboardOnlyDelivery();
+    m_marks.clear();
 }
 
 void LiveContinuousDictationCoordinator::completeDeferredDisableIfIdle(const QString &reason,
                                                                       bool allowingCurrentInflight)
 {
-    if (!m_pendingDisableOnCaptureEnd && !pendingClipboardOnlyOnCaptureEnd())
+    if (!m_pendingDisableOnCaptureEnd && !m_marks.any())
         return;
     if (m_capturing)
         return;
     const int live = m_tickets.liveCount();
     if (live != 0 && !(live == 1 && allowingCurrentInflight))
         return;
-    pruneClipboardOnlyCaptureIDs();
+    m_marks.prune();
     if (!m_queue.isEmpty() || !m_pendingDisableOnCaptureEnd)
         return;
     if (cancelDeferredLifecycleStopIfCurrentRouteIsAlwaysOn(reason))
@@ -127,7 +127,7 @@ bool LiveContinuousDictationCoordinator::cancelDeferredLifecycleStopIfCurrentRou
     if (modeOf(frontmost) != AlwaysListenMode::AlwaysOn || !m_masterEnabled)
         return false;
     m_pendingDisableOnCaptureEnd = false;
-    restoreClipboardDelivery(frontmost);
+    m_marks.restore(frontmost);
     if (m_engaged)
         ensureAlwaysOnRouteActive(u"deferred disable skipped: "_s + reason, frontmost);
     else
@@ -144,14 +144,14 @@ void LiveContinuousDictationCoordinator::cancelDeferredDisable(const QString &re
 {
     if (m_pendingDisableOnCaptureEnd) {
         m_pendingDisableOnCaptureEnd = false;
-        clearClipboardOnlyDelivery();
+        m_marks.clear();
         const QString frontmost = liveFrontmost();
         if (m_masterEnabled && modeOf(frontmost) == AlwaysListenMode::AlwaysOn)
             ensureAlwaysOnRouteActive(u"cancel deferred disable: "_s + reason, frontmost);
         else
             releaseAlwaysOnLease(u"cancel deferred disable: "_s + reason, frontmost);
-    } else if (pendingClipboardOnlyOnCaptureEnd()) {
-        clearClipboardOnlyDelivery();
+    } else if (m_marks.any()) {
+        m_marks.clear();
     }
 }
 

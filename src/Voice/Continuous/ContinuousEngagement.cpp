@@ -65,7 +65,7 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
             return;
         }
         m_pendingDisableOnCaptureEnd = true;
-        markCurrentCaptureClipboardOnly();
+        m_marks.markCurrentHost();
         if (!m_capturing) {
             const QString reason = u"focus left target app while processing pending utterance"_s;
             m_peers.leases.release(AmbientLease::backgroundAlwaysOn, reason, host);
@@ -86,7 +86,7 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
     }
 
     if (host != m_capture.host() && (m_capturing || pending)) {
-        markCurrentCaptureClipboardOnly();
+        m_marks.markCurrentHost();
         m_log.log(
             EventKind::gateDrop,
             u"focus moved to another always-on host while utterance was active — current capture will commit to clipboard unless user returns"_s,
@@ -96,12 +96,12 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
         ensureAlwaysOnRouteActive(u"always-on route reconcile"_s, host);
     else
         enable();
-    restoreClipboardDelivery(host);
+    m_marks.restore(host);
     if (m_pendingDisableOnCaptureEnd) {
         m_pendingDisableOnCaptureEnd = false;
         const bool returned = host == m_capture.host();
         if (returned)
-            restoreClipboardDelivery(host);
+            m_marks.restore(host);
         ensureAlwaysOnRouteActive(returned ? u"returned to original always-on capture host"_s
                                            : u"entered always-on host while deferred disable pending"_s,
                                   host);

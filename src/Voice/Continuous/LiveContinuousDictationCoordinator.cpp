@@ -33,10 +33,14 @@ LiveContinuousDictationCoordinator::LiveContinuousDictationCoordinator(Peers pee
     })
     , m_queue({clock, settings, peers.perApp, peers.clipboardHistory, eventLog, m_status, [this] { m_flush.start(); }})
     , m_capture({peers.ambient, peers.focused, peers.perApp, settings, m_sides, clock, eventLog})
+    , m_marks(m_ledger, m_queue,
+              [this] {
+                  return ClipboardOnlyMarks::CurrentCapture{m_capturing, m_capture.id(), m_capture.host()};
+              })
     , m_flush({m_queue, m_ledger, m_status, eventLog, peers.router, peers.delivery, peers.speakerVerifier,
                [this] { return m_peers.focused.ourApplicationID(); }, [this] { return m_pendingDisableOnCaptureEnd; },
                [this](const QString &reason) { completeDeferredDisableIfIdle(reason, false); },
-               [this] { pruneClipboardOnlyCaptureIDs(); }})
+               [this] { m_marks.prune(); }})
     , m_runner({peers.processing, m_tickets, m_queue, m_flush,
                 [this](const UtteranceReport &report) { publish(report); },
                 [this](quint64 id, const QString &host) { untrackActiveCapture(id, host); },

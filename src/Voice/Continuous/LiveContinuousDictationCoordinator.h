@@ -10,6 +10,7 @@
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Continuous/AlwaysOnUtteranceCapture.h"
 #include "Voice/Continuous/CaptureLedger.h"
+#include "Voice/Continuous/ClipboardOnlyMarks.h"
 #include "Voice/Continuous/ContinuousSideStreams.h"
 #include "Voice/Continuous/ContinuousStatus.h"
 #include "Voice/Continuous/ContinuousWarming.h"
@@ -137,7 +138,7 @@ public:
     [[nodiscard]] const QList<PendingUtterance> &pendingUtterances() const { return m_queue.utterances(); }
     [[nodiscard]] QSet<quint64> clipboardOnlyCaptureIDs() const { return m_ledger.clipboardOnly(); }
     // Every capture number still alive: processed, delivered or being recorded.
-    [[nodiscard]] QSet<quint64> activeCaptureIDsSnapshot() const;
+    [[nodiscard]] QSet<quint64> activeCaptureIDsSnapshot() const { return m_marks.aliveCaptureIDs(); }
 
     using CleanupResult = UtteranceFolder::CleanupResult;
     static CleanupResult cleanupStaleUtterances(const QString &folder, const QDateTime &now, double maxAgeHours)
@@ -173,15 +174,8 @@ private:
     void captureDropped(const QString &reason);
     void rescheduleFlushAfterDroppedUtterance(const QString &host, const QString &reason);
 
-    // Bookkeeping and the clipboard-only marks that follow a focus change.
+    // Bookkeeping.
     void untrackActiveCapture(quint64 id, const QString &host);
-    void markClipboardDeliveryOnly(const QString &host);
-    void markCurrentCaptureClipboardOnly();
-    void restoreClipboardDelivery(const QString &host);
-    void clearClipboardOnlyDelivery();
-    void pruneClipboardOnlyCaptureIDs();
-    [[nodiscard]] QSet<quint64> captureIDsOf(const QString &host) const;
-    [[nodiscard]] bool pendingClipboardOnlyOnCaptureEnd() const;
 
     // Disengagement.
     void completeDeferredDisableIfIdle(const QString &reason, bool allowingCurrentInflight);
@@ -225,6 +219,7 @@ private:
     ProcessingTickets m_tickets;
     PendingUtteranceQueue m_queue;
     AlwaysOnUtteranceCapture m_capture;
+    ClipboardOnlyMarks m_marks;
     JoinedTextFlush m_flush;
     KeptUtteranceRunner m_runner;
 
