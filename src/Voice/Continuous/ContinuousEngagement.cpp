@@ -5,7 +5,6 @@
 
 #include "AppState/AppState.h"
 #include "Core/EventLog.h"
-#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/AmbientMicLeaseController.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
@@ -137,25 +136,10 @@ void LiveContinuousDictationCoordinator::blockForMissingVoiceprint(const QString
 {
     if (m_engaged)
         disable();
-    const auto kind = modelMissing ? ContinuousPipelineError::Kind::speakerModelUnavailable
-                                   : ContinuousPipelineError::Kind::voiceprintMissing;
     setWarming(false, modelMissing ? u"speaker model missing"_s : u"voiceprint missing"_s, {});
-    setLastDropReason(modelMissing ? u"speaker model unavailable — continuous mode blocked"_s
-                                   : u"voiceprint not enrolled — continuous mode blocked"_s);
     // Each re-route asks again: the error and its log line stand once, not once per focus change.
-    if (m_status.lastError() && m_status.lastError()->kind == kind)
+    if (!m_status.showBlocked(modelMissing))
         return;
-    if (modelMissing) {
-        setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Speaker model missing"),
-                     QCoreApplication::translate("ContinuousDictation",
-                                                 "No speaker model is installed, so your voice cannot be told from "
-                                                 "others. %1")
-                         .arg(SpeakerModelFolder::placementAdvice()));
-    } else {
-        setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
-                     QCoreApplication::translate("ContinuousDictation",
-                                                 "Enroll in Settings → Voice → Voice profile before using continuous mode"));
-    }
     m_log.log(EventKind::gateDrop,
               modelMissing ? u"Continuous mode blocked: speaker model missing"_s
                            : u"Continuous mode blocked: voiceprint missing"_s,

@@ -1,6 +1,11 @@
 #include "Voice/Continuous/ContinuousStatus.h"
 
 #include "Core/Clock.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
 
 ContinuousStatus::ContinuousStatus(Clock &clock, std::function<void()> changed)
     : m_clock(clock)
@@ -78,4 +83,27 @@ void ContinuousStatus::publish(const UtteranceReport &report)
         setLastDropReason(*report.status);
     if (report.error)
         setLastError(report.error->kind, report.error->title, report.error->detail);
+}
+
+bool ContinuousStatus::showBlocked(bool modelMissing)
+{
+    const auto kind = modelMissing ? ContinuousPipelineError::Kind::speakerModelUnavailable
+                                   : ContinuousPipelineError::Kind::voiceprintMissing;
+    setLastDropReason(modelMissing ? u"speaker model unavailable — continuous mode blocked"_s
+                                   : u"voiceprint not enrolled — continuous mode blocked"_s);
+    if (m_lastError && m_lastError->kind == kind)
+        return false;
+    if (modelMissing) {
+        setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Speaker model missing"),
+                     QCoreApplication::translate("ContinuousDictation",
+                                                 "No speaker model is installed, so your voice cannot be told from "
+                                                 "others. %1")
+                         .arg(SpeakerModelFolder::placementAdvice()));
+    } else {
+        setLastError(
+            kind, QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
+            QCoreApplication::translate("ContinuousDictation",
+                                        "Enroll in Settings → Voice → Voice profile before using continuous mode"));
+    }
+    return true;
 }

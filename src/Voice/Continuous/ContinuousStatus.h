@@ -1,6 +1,6 @@
 // What the always-on road shows of itself: its counters, the last drop reason, the last error with
-// the time it was shown, and the last owner-voice reading. Every change is announced through one
-// callback, as the coordinator's status signal.
+// the time it was shown (among them the block for want of a voiceprint), and the last owner-voice
+// reading. Every change is announced through one callback, as the coordinator's status signal.
 #pragma once
 
 #include "Voice/Continuous/UtteranceReport.h"
@@ -40,6 +40,9 @@ public:
     // What the processing of an utterance found: its drop counted, its status, failure and
     // owner-voice reading shown.
     void publish(const UtteranceReport &report);
+    // Always-on is blocked for want of a voiceprint, or of the speaker model: the status line says
+    // so, and the error is shown unless it stands already (then false).
+    bool showBlocked(bool modelMissing);
 
 private:
     Clock &m_clock;
