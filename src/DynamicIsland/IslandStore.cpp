@@ -54,6 +54,14 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
     , m_satellites(satelliteTaps(), m_appNames)
     , m_hover(clock, [this] { recomputeState(false); })
     , m_modePills(m_inputs.focusedApp, m_inputs.listenModes, m_inputs.perApp)
+    , m_levelFeed(clock, m_inputs.appState, m_inputs.hotkeyCapture, m_inputs.continuous, *m_levels,
+                  {[this]() -> const IslandState & { return m_state; },
+                   [this] { return secondsSinceContinuousCaptureStarted(); },
+                   [this] {
+                       if (m_mic.awaitingRecapture() && m_inputs.micIsCurrentlyLive && m_inputs.micIsCurrentlyLive())
+                           m_mic.recaptured();
+                   },
+                   [this] { recomputeState(false); }})
     , m_deliveries(m_inputs, deliveryReactions())
     , m_answerActions(defaultAnswerActions())
 {
@@ -178,8 +186,7 @@ void IslandStore::resetForSessionEnd()
         m_partial.reset();
         Q_EMIT partialChanged();
     }
-    m_audioLevel = 0;
-    m_levels->reset();
+    m_levelFeed.reset();
     if (m_streamingPolishText) {
         m_streamingPolishText.reset();
         Q_EMIT streamingPolishTextChanged();
@@ -295,8 +302,9 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
         }
         if (m_inputs.continuous.isCapturing()) {
             const double elapsed = secondsSinceContinuousCaptureStarted();
-            m_levels->updateListening(elapsed, m_audioLevel);
-            render(IslandState::listening(elapsed, m_audioLevel, m_partial));
+            const float level = m_levelFeed.ambientLevel();
+            m_levels->updateListening(elapsed, level);
+            render(IslandState::listening(elapsed, level, m_partial));
             return;
         }
     }
@@ -306,7 +314,7 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
 
     switch (phase.kind()) {
     case DictationPhase::Kind::listening: {
-        const float level = std::max(phase.level(), m_audioLevel);
+        const float level = std::max(phase.level(), m_levelFeed.ambientLevel());
         m_levels->updateListening(phase.elapsed(), level);
         render(IslandState::listening(phase.elapsed(), level, m_partial));
         return;
@@ -362,8 +370,9 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
         render(IslandState::idle());
         return;
     }
-    m_levels->updateArmed(m_audioLevel);
-    render(IslandState::alwaysOnArmed(m_audioLevel));
+    const float armedLevel = m_levelFeed.ambientLevel();
+    m_levels->updateArmed(armedLevel);
+    render(IslandState::alwaysOnArmed(armedLevel));
 }
 
 void IslandStore::render(const IslandState &state)

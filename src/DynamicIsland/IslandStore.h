@@ -16,6 +16,7 @@
 #include "DynamicIsland/IslandHover.h"
 #include "DynamicIsland/IslandInputDeliveries.h"
 #include "DynamicIsland/IslandInputs.h"
+#include "DynamicIsland/IslandLevelFeed.h"
 #include "DynamicIsland/IslandLevelStore.h"
 #include "DynamicIsland/IslandMicAdvisory.h"
 #include "DynamicIsland/IslandMicWatch.h"
@@ -56,8 +57,8 @@ public:
     static constexpr qint64 hoverEnterMs = IslandHover::enterMs;
     static constexpr qint64 hoverExitMs = IslandHover::exitMs;
     static constexpr qint64 notRecognizedMs = 1'500;
-    static constexpr qint64 hotkeyLevelThrottleMs = 40;
-    static constexpr qint64 ambientLevelThrottleMs = 80;
+    static constexpr qint64 hotkeyLevelThrottleMs = IslandLevelFeed::hotkeyThrottleMs;
+    static constexpr qint64 ambientLevelThrottleMs = IslandLevelFeed::ambientThrottleMs;
     static constexpr qint64 pipelineWatchdogMs = IslandPipelineLabel::watchdogMs;
     static constexpr qint64 classifierRestartSettleMs = IslandSpeechGateWatch::restartSettleMs;
     static constexpr qint64 micAdvisoryFadeMs = IslandMicAdvisory::fadeMs;
@@ -217,10 +218,6 @@ private:
     void handleListeningModeUpdate();
     void handleFrontmostApplicationUpdate(const std::optional<QString> &bundleID);
     void handleCapturingUpdate(bool capturing);
-    void hotkeyLevelDelivered();
-    void ambientLevelDelivered(float level);
-    void handleAmbientLevel(float level);
-    bool updateActiveListeningLevel(float level);
 
     // Resolution.
     void recomputeState(bool allowNotRecognizedDismissal);
@@ -257,6 +254,7 @@ private:
     IslandSatellites m_satellites;
     IslandHover m_hover;
     IslandModePills m_modePills;
+    IslandLevelFeed m_levelFeed;
     IslandReadinessFix m_readiness;
     IslandInputDeliveries m_deliveries;
 
@@ -269,12 +267,6 @@ private:
     std::optional<QString> m_streamingPolishText;
     bool m_isAppActive = true;
 
-    float m_audioLevel = 0;
     IslandTimer m_notRecognizedDismissTimer{m_clock, this};
     std::optional<QDateTime> m_continuousCaptureStartedAt;
-
-    // Level throttles: the latest value waits for its window to end.
-    IslandTimer m_hotkeyLevelTimer{m_clock, this};
-    IslandTimer m_ambientLevelTimer{m_clock, this};
-    float m_pendingAmbientLevel = 0;
 };

@@ -1,12 +1,11 @@
 // What the island store does with each change of what it follows: the dictation phase, sign-in,
-// the listening mode, the frontmost application, the always-on capture and the two level streams.
+// the listening mode, the frontmost application and the always-on capture.
 #include "DynamicIsland/IslandStore.h"
 
 #include "AppState/AppState.h"
 #include "DynamicIsland/IslandContinuousCapture.h"
 #include "DynamicIsland/IslandText.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/Capture/HotkeyCaptureService.h"
 #include "Voice/DictationModeController.h"
 
 IslandInputDeliveries::Reactions IslandStore::deliveryReactions()
@@ -35,8 +34,8 @@ IslandInputDeliveries::Reactions IslandStore::deliveryReactions()
             },
         .warming = recompute,
         .capturing = [this](bool capturing) { handleCapturingUpdate(capturing); },
-        .hotkeyLevel = [this] { hotkeyLevelDelivered(); },
-        .ambientLevel = [this](float level) { ambientLevelDelivered(level); },
+        .hotkeyLevel = [this] { m_levelFeed.hotkeyLevelDelivered(); },
+        .ambientLevel = [this](float level) { m_levelFeed.ambientLevelDelivered(level); },
         .signedIn = [this](bool signedIn) { handleSignedInUpdate(signedIn); },
         .micStuck = [this](bool stuck) { handleMicStuckUpdate(stuck); },
         .gateSource = [this](SpeechGateSource source) { m_speechGate.update(source, true); },
@@ -56,7 +55,7 @@ void IslandStore::handleDictationPhaseUpdate(const DictationPhase &phase)
             recomputeState(false);
         return;
     }
-    m_levels->updateListening(now.elapsed(), std::max(now.level(), m_audioLevel));
+    m_levels->updateListening(now.elapsed(), std::max(now.level(), m_levelFeed.ambientLevel()));
     if (m_inputs.appState.dictationPanelSuppressed() || m_state.is(IslandState::Kind::listening))
         return;
     recomputeState(false);
@@ -119,52 +118,4 @@ void IslandStore::applicationActiveChanged(bool active)
         return;
     m_isAppActive = active;
     Q_EMIT isAppActiveChanged();
-}
-
-void IslandStore::hotkeyLevelDelivered()
-{
-    if (m_hotkeyLevelTimer.pending())
-        return;
-    m_hotkeyLevelTimer.start(hotkeyLevelThrottleMs, [this] {
-        if (m_inputs.appState.dictationPhase().is(DictationPhase::Kind::listening))
-            m_levels->updateListening(m_inputs.hotkeyCapture.elapsedSeconds(), m_inputs.hotkeyCapture.audioLevel());
-    });
-}
-
-void IslandStore::ambientLevelDelivered(float level)
-{
-    m_pendingAmbientLevel = level;
-    if (m_ambientLevelTimer.pending())
-        return;
-    m_ambientLevelTimer.start(ambientLevelThrottleMs, [this] { handleAmbientLevel(m_pendingAmbientLevel); });
-}
-
-void IslandStore::handleAmbientLevel(float level)
-{
-    if (m_mic.awaitingRecapture() && m_inputs.micIsCurrentlyLive && m_inputs.micIsCurrentlyLive())
-        m_mic.recaptured();
-    m_audioLevel = level;
-    if (m_inputs.continuous.isCapturing()) {
-        if (!updateActiveListeningLevel(level))
-            recomputeState(false);
-        return;
-    }
-    if (m_state.is(IslandState::Kind::alwaysOnArmed))
-        m_levels->updateArmed(level);
-}
-
-bool IslandStore::updateActiveListeningLevel(float level)
-{
-    if (!m_state.is(IslandState::Kind::listening))
-        return false;
-    const DictationPhase phase = m_inputs.appState.dictationPhase();
-    if (phase.is(DictationPhase::Kind::listening)) {
-        m_levels->updateListening(phase.elapsed(), std::max(phase.level(), level));
-        return true;
-    }
-    if (phase.is(DictationPhase::Kind::idle) && m_inputs.continuous.isCapturing()) {
-        m_levels->updateListening(secondsSinceContinuousCaptureStarted(), level);
-        return true;
-    }
-    return false;
 }
