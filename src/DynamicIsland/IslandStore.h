@@ -3,8 +3,9 @@
 // debug events into one island state with its satellites, mode pills, answer session and polish
 // editor data, each published only when it changed. Every tap of the island comes back through
 // one of its callbacks, which the panel controller replaces with its actions. The jobs behind the
-// state are its parts: the answer session, the polish editor, the pipeline label, the health
-// watches, the recoverable drop and the satellites.
+// state are parts it owns: the deliveries of what it follows, the answer session and polish
+// editor, the pipeline label, the health watches and advisory, the recoverable drop, the level
+// feed, hover, the mode pills and the satellites.
 #pragma once
 
 #include "AppState/DictationPhase.h"
