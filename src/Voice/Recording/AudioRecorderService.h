@@ -112,7 +112,6 @@ public:
     [[nodiscard]] static double effectiveMaxDurationSec(const SettingsStore &settings);
 
     // Statistics of the last recording: kept by stop, reset by cancel and by the next start.
-    [[nodiscard]] const RecordingMeter &meter() const { return m_meter; }
     [[nodiscard]] bool everAudible() const { return m_meter.everAudible(); }
     [[nodiscard]] qint64 voicedSampleCount() const { return m_meter.voicedSampleCount(); }
     [[nodiscard]] qint64 meterSampleCount() const { return m_meter.meterSampleCount(); }
