@@ -8,8 +8,6 @@
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/DictationModeController.h"
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 namespace
@@ -21,24 +19,10 @@ constexpr qint64 escalationAfterRebuildMs = 30'000;
 constexpr qint64 stuckRetryCooldownMs = 45'000;
 constexpr qint64 manualRestartHoldOffMs = 30'000;
 constexpr qint64 standDownAfterMs = 8'000;
-constexpr qint64 recoveredReportAfterMs = 60'000;
 constexpr double unseenLiveBufferAgeSec = 12.0;
-constexpr std::array<int, 3> stuckMilestonesSec{300, 1800, 7200};
 
 constexpr FaultSeverity warningLevel = FaultSeverity::warning;
 constexpr FaultSeverity errorLevel = FaultSeverity::error;
-
-QString transport(bool hasInput, bool bluetooth)
-{
-    if (!hasInput)
-        return u"none"_s;
-    return bluetooth ? u"bluetooth"_s : u"wired_or_builtin"_s;
-}
-
-bool present(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty();
-}
 }
 
 void AudioLivenessWatchdogService::tick()
@@ -112,9 +96,9 @@ void AudioLivenessWatchdogService::triggerRecovery(const QString &reason, const 
     m_log.log(EventKind::error,
               u"Audio liveness: %1 recovery attempts failed (%2) — escalating"_s.arg(attempt).arg(reason), {},
               unrecoverablePayload);
-    report(u"audio_liveness.unrecoverable."_s + reason,
-           u"Microphone liveness recovery attempts exhausted — escalated to manual restart"_s, errorLevel,
-           unrecoverablePayload);
+    m_incident.report(u"audio_liveness.unrecoverable."_s + reason,
+                      u"Microphone liveness recovery attempts exhausted — escalated to manual restart"_s, errorLevel,
+                      unrecoverablePayload);
     Q_EMIT unrecoverable();
 }
 
@@ -129,7 +113,7 @@ void AudioLivenessWatchdogService::deadSilenceTick()
         clearStuckAndAttempts();
         resetDeadState();
         m_manualRecoverySuppressedUntilMs.reset();
-        closeIncidentWithoutRecovery(u"audio_no_longer_required"_s, now);
+        m_incident.closeWithoutRecovery(u"audio_no_longer_required"_s, now);
         return;
     }
 
@@ -140,7 +124,7 @@ void AudioLivenessWatchdogService::deadSilenceTick()
     const QString kindText = DeadInputKinds::rawValue(kind);
 
     if (kind == DeadInputKind::none) {
-        logIncidentRecovered(now);
+        m_incident.logRecovered(now, m_consecutiveRecoveryAttempts);
         resetDeadState();
         m_manualRecoverySuppressedUntilMs.reset();
         clearStuckAndAttempts();
@@ -160,8 +144,8 @@ void AudioLivenessWatchdogService::deadSilenceTick()
                    {u"window_peak_dbfs"_s, peak},
                    {u"window_dynamics_db"_s, int(degraded->dynamics)},
                    {u"baseline_peak_dbfs"_s, baseline}});
-        report(u"audio_liveness.degraded_capture"_s, u"Capture came up quiet vs device baseline; automatic rebuild"_s,
-               warningLevel, {});
+        m_incident.report(u"audio_liveness.degraded_capture"_s,
+                          u"Capture came up quiet vs device baseline; automatic rebuild"_s, warningLevel, {});
         rebuild(u"audio_liveness.degraded_capture"_s);
         return;
     }
@@ -173,16 +157,16 @@ void AudioLivenessWatchdogService::deadSilenceTick()
     }
 
     if (!m_deadRecoveryAttempted) {
-        beginIncidentIfNeeded(kind, now);
+        m_incident.beginIfNeeded(kind, now);
         m_deadRecoveryAttempted = true;
         m_deadRecoveryAtMs = now;
         setAttempts(m_consecutiveRecoveryAttempts + 1);
-        QVariantMap payload = incidentContext(u"automatic_recovery_started"_s, kindText, liveAge, now);
+        QVariantMap payload = m_incident.context(u"automatic_recovery_started"_s, kindText, liveAge, now);
         payload.insert(u"step"_s, u"audio_liveness_recovery_triggered"_s);
         m_log.log(EventKind::gateDrop,
                   u"Audio liveness: input %1 %2s — auto recovery"_s.arg(kindText).arg(qint64(liveAge)), {}, payload);
-        report(u"audio_liveness.dead_input."_s + kindText,
-               u"Microphone liveness failure detected; automatic recovery started"_s, warningLevel, payload);
+        m_incident.report(u"audio_liveness.dead_input."_s + kindText,
+                          u"Microphone liveness failure detected; automatic recovery started"_s, warningLevel, payload);
         rebuild(u"audio_liveness."_s + kindText);
         return;
     }
@@ -190,14 +174,14 @@ void AudioLivenessWatchdogService::deadSilenceTick()
     if (m_deadRecoveryAtMs && now - *m_deadRecoveryAtMs >= escalationAfterRebuildMs && !m_isStuck) {
         setStuck(true);
         m_lastDeadStuckRetryAtMs = now;
-        QVariantMap payload = incidentContext(u"unrecoverable"_s, kindText, liveAge, now);
+        QVariantMap payload = m_incident.context(u"unrecoverable"_s, kindText, liveAge, now);
         payload.insert(u"step"_s, u"audio_liveness_unrecoverable"_s);
         m_log.log(EventKind::error,
                   u"Audio liveness: input still %1 after recovery — escalating to Island"_s.arg(kindText), {},
                   payload);
-        report(u"audio_liveness.unrecoverable."_s + kindText,
-               u"Microphone still dead after automatic recovery — escalated to manual restart"_s, errorLevel,
-               payload);
+        m_incident.report(u"audio_liveness.unrecoverable."_s + kindText,
+                          u"Microphone still dead after automatic recovery — escalated to manual restart"_s, errorLevel,
+                          payload);
         Q_EMIT unrecoverable();
         return;
     }
@@ -207,7 +191,7 @@ void AudioLivenessWatchdogService::deadSilenceTick()
     if (m_lastDeadStuckRetryAtMs && now - *m_lastDeadStuckRetryAtMs < stuckRetryCooldownMs)
         return;
     m_lastDeadStuckRetryAtMs = now;
-    captureStuckMilestoneIfCrossed(kind, liveAge, now);
+    m_incident.captureStuckMilestoneIfCrossed(kind, liveAge, now);
     m_log.log(EventKind::gateDrop, u"Audio liveness: still %1 — slow stuck-retry rebuild (no strand)"_s.arg(kindText),
               {},
               {{u"step"_s, u"audio_liveness_stuck_retry"_s},
@@ -242,9 +226,9 @@ void AudioLivenessWatchdogService::noteManualRestart()
     const qint64 now = nowMs();
     DeadInputKind kind = classifyDeadInput(now);
     if (kind == DeadInputKind::none)
-        kind = m_activeIncidentInitialKind.value_or(m_deadInputKind);
-    beginIncidentIfNeeded(kind, now);
-    m_activeIncidentUsedManualRestart = true;
+        kind = m_incident.initialKind().value_or(m_deadInputKind);
+    m_incident.beginIfNeeded(kind, now);
+    m_incident.noteManualRestart();
 
     const bool wasStuck = m_isStuck;
     const int attemptsBefore = m_consecutiveRecoveryAttempts;
@@ -258,14 +242,14 @@ void AudioLivenessWatchdogService::noteManualRestart()
     m_manualRecoverySuppressedUntilMs = now + manualRestartHoldOffMs;
     m_lastRecoveryAtMs = now;
 
-    QVariantMap payload = incidentContext(u"manual_restart"_s, DeadInputKinds::rawValue(kind), std::nullopt, now);
+    QVariantMap payload = m_incident.context(u"manual_restart"_s, DeadInputKinds::rawValue(kind), std::nullopt, now);
     payload.insert(u"step"_s, u"audio_liveness_manual_recovery_armed"_s);
     payload.insert(u"suppression_ms"_s, manualRestartHoldOffMs);
     payload.insert(u"stuck_before_restart"_s, wasStuck);
     payload.insert(u"attempts_before_restart"_s, attemptsBefore);
     m_log.log(EventKind::gateDrop, u"Audio liveness: manual recovery owns the mic rebuild window"_s, {}, payload);
-    report(u"audio_liveness.manual_restart"_s,
-           u"User requested manual microphone recovery after a liveness failure"_s, warningLevel, payload);
+    m_incident.report(u"audio_liveness.manual_restart"_s,
+                      u"User requested manual microphone recovery after a liveness failure"_s, warningLevel, payload);
 }
 
 void AudioLivenessWatchdogService::forceUnrecoverable(const QString &reason)
@@ -273,121 +257,11 @@ void AudioLivenessWatchdogService::forceUnrecoverable(const QString &reason)
     if (m_isStuck)
         return;
     const qint64 now = nowMs();
-    beginIncidentIfNeeded(classifyDeadInput(now), now);
+    m_incident.beginIfNeeded(classifyDeadInput(now), now);
     setStuck(true);
-    QVariantMap payload = incidentContext(u"unrecoverable_external"_s, reason, std::nullopt, now);
+    QVariantMap payload = m_incident.context(u"unrecoverable_external"_s, reason, std::nullopt, now);
     payload.insert(u"step"_s, u"audio_liveness_unrecoverable"_s);
     m_log.log(EventKind::error,
               u"Audio liveness: external escalation (%1) — surfacing Island reload button"_s.arg(reason), {}, payload);
     Q_EMIT unrecoverable();
-}
-
-void AudioLivenessWatchdogService::beginIncidentIfNeeded(DeadInputKind kind, qint64 now)
-{
-    if (m_activeIncidentID)
-        return;
-    m_activeIncidentID = QUuid::createUuid();
-    m_activeIncidentStartedAtMs = now;
-    m_activeIncidentInitialKind = kind;
-    m_activeIncidentUsedManualRestart = false;
-    m_capturedStuckMilestones.clear();
-}
-
-void AudioLivenessWatchdogService::clearIncidentTracking()
-{
-    m_activeIncidentID.reset();
-    m_activeIncidentStartedAtMs.reset();
-    m_activeIncidentInitialKind.reset();
-    m_activeIncidentUsedManualRestart = false;
-    m_capturedStuckMilestones.clear();
-}
-
-QVariantMap AudioLivenessWatchdogService::incidentContext(const QString &phase, const QString &reason,
-                                                          std::optional<double> liveBufferAgeSec, qint64 now) const
-{
-    const LivenessRouteContext route = m_neighbours.ambient.currentLivenessRouteContext();
-    const DeviceSnapshot &snapshot = m_neighbours.devices.snapshot();
-    const qint64 ageMs = m_activeIncidentStartedAtMs ? std::max<qint64>(0, now - *m_activeIncidentStartedAtMs) : 0;
-
-    QVariantMap context{
-        {u"incident_id"_s, m_activeIncidentID ? m_activeIncidentID->toString(QUuid::WithoutBraces).toUpper()
-                                              : u"untracked"_s},
-        {u"phase"_s, phase},
-        {u"reason"_s, reason},
-        {u"incident_age_ms"_s, ageMs},
-        {u"initial_reason"_s,
-         m_activeIncidentInitialKind ? DeadInputKinds::rawValue(*m_activeIncidentInitialKind) : reason},
-        {u"manual_restart_used"_s, m_activeIncidentUsedManualRestart},
-        {u"route_epoch"_s, route.routeEpoch},
-        {u"carrier_input_transport"_s, transport(route.inputUID.has_value(), route.isBluetoothInput)},
-        {u"effective_input_transport"_s,
-         transport(snapshot.effectiveInputUID.has_value(), snapshot.effectiveInputIsBluetooth)},
-        {u"output_bluetooth"_s, m_neighbours.devices.queries().effectiveCurrentOutputIsBluetooth()},
-        {u"using_hal_capture"_s, m_neighbours.ambient.isUsingHALCaptureSource()},
-        {u"effective_mode"_s, rawValue(m_neighbours.modes.effectiveMode())},
-        {u"runtime_override_active"_s, present(snapshot.runtimeOverrideInputUID)},
-        {u"user_pin_active"_s, present(snapshot.preferredInputUID)},
-    };
-    if (liveBufferAgeSec)
-        context.insert(u"live_buffer_age_sec"_s, std::max(0.0, *liveBufferAgeSec));
-    return context;
-}
-
-void AudioLivenessWatchdogService::logIncidentRecovered(qint64 now)
-{
-    if (!m_activeIncidentID)
-        return;
-    const QString initial =
-        m_activeIncidentInitialKind ? DeadInputKinds::rawValue(*m_activeIncidentInitialKind) : u"unknown"_s;
-    QVariantMap payload = incidentContext(u"recovered"_s, initial, std::nullopt, now);
-    payload.insert(u"step"_s, u"audio_liveness_recovered"_s);
-    payload.insert(u"recovery_attempts"_s, m_consecutiveRecoveryAttempts);
-    m_log.log(EventKind::gateDrop, u"Audio liveness: real microphone audio returned"_s, {}, payload);
-    if (m_activeIncidentStartedAtMs && now - *m_activeIncidentStartedAtMs >= recoveredReportAfterMs)
-        report(u"audio_liveness.recovered"_s, u"Microphone recovered after a dead-input incident"_s, warningLevel,
-               payload);
-    clearIncidentTracking();
-}
-
-void AudioLivenessWatchdogService::closeIncidentWithoutRecovery(const QString &outcome, qint64 now)
-{
-    if (!m_activeIncidentID)
-        return;
-    const QString initial =
-        m_activeIncidentInitialKind ? DeadInputKinds::rawValue(*m_activeIncidentInitialKind) : u"unknown"_s;
-    QVariantMap payload = incidentContext(u"closed"_s, initial, std::nullopt, now);
-    payload.insert(u"step"_s, u"audio_liveness_incident_closed"_s);
-    payload.insert(u"outcome"_s, outcome);
-    m_log.log(EventKind::gateDrop, u"Audio liveness incident closed because ambient capture is no longer required"_s,
-              {}, payload);
-    clearIncidentTracking();
-}
-
-void AudioLivenessWatchdogService::captureStuckMilestoneIfCrossed(DeadInputKind kind, double liveAgeSec, qint64 now)
-{
-    if (!m_activeIncidentStartedAtMs)
-        return;
-    const qint64 ageMs = now - *m_activeIncidentStartedAtMs;
-    for (const int milestone : stuckMilestonesSec) {
-        if (qint64(milestone) * 1000 > ageMs || m_capturedStuckMilestones.contains(milestone))
-            continue;
-        m_capturedStuckMilestones.insert(milestone);
-        QVariantMap payload =
-            incidentContext(u"stuck_milestone"_s, DeadInputKinds::rawValue(kind), liveAgeSec, now);
-        payload.insert(u"step"_s, u"audio_liveness_stuck_milestone"_s);
-        payload.insert(u"milestone_sec"_s, milestone);
-        m_log.log(EventKind::error, u"Audio liveness: mic still dead %1s after escalation"_s.arg(milestone), {},
-                  payload);
-        report(u"audio_liveness.stuck_milestone."_s + QString::number(milestone),
-               u"Dead-microphone incident still unrecovered after %1s"_s.arg(milestone), errorLevel, payload);
-    }
-}
-
-void AudioLivenessWatchdogService::report(const QString &signature, const QString &message, FaultSeverity severity,
-                                          const QVariantMap &extra)
-{
-    if (!m_faults.isEnabled())
-        return;
-    // Message-style reports: the fault's description carries the message.
-    m_faults.capture(signature, Fault{u"AudioLiveness"_s, u"AudioLivenessWatchdogService"_s, 0, message, severity}, extra);
 }

@@ -61,15 +61,14 @@ void AudioLivenessWatchdogService::LockedTime::setIfEmpty(qint64 value)
         m_value = value;
 }
 
-AudioLivenessWatchdogService::AudioLivenessWatchdogService(Neighbours neighbours, SettingsStore &settings,
-                                                           Clock &clock, EventLog &log, FaultReporter &faults,
-                                                           QObject *parent)
+AudioLivenessWatchdogService::AudioLivenessWatchdogService(Neighbours neighbours, SettingsStore &settings, Clock &clock,
+                                                           EventLog &log, FaultReporter &faults, QObject *parent)
     : QObject(parent)
     , m_neighbours(std::move(neighbours))
     , m_settings(settings)
     , m_clock(clock)
     , m_log(log)
-    , m_faults(faults)
+    , m_incident({m_neighbours.ambient, m_neighbours.modes, m_neighbours.devices, log, faults})
 {
 }
 
@@ -184,7 +183,7 @@ void AudioLivenessWatchdogService::stop()
     m_deadCheckTimer.reset();
     clearCarrierWindow();
     m_manualRecoverySuppressedUntilMs.reset();
-    clearIncidentTracking();
+    m_incident.clear();
     m_requiresAudioFalseSinceMs.reset();
 }
 

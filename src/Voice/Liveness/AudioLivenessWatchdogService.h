@@ -6,6 +6,7 @@
 #include "Core/FaultReporter.h"
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Liveness/DeadInputKind.h"
+#include "Voice/Liveness/LivenessIncident.h"
 
 #include <QList>
 #include <QObject>
@@ -139,20 +140,11 @@ private:
     void triggerRecovery(const QString &reason, const QVariantMap &extra);
     void rebuild(const QString &trigger);
     void resetDeadState();
-    void beginIncidentIfNeeded(DeadInputKind kind, qint64 nowMs);
-    void clearIncidentTracking();
-    [[nodiscard]] QVariantMap incidentContext(const QString &phase, const QString &reason,
-                                              std::optional<double> liveBufferAgeSec, qint64 nowMs) const;
-    void logIncidentRecovered(qint64 nowMs);
-    void closeIncidentWithoutRecovery(const QString &outcome, qint64 nowMs);
-    void captureStuckMilestoneIfCrossed(DeadInputKind kind, double liveAgeSec, qint64 nowMs);
-    void report(const QString &signature, const QString &message, FaultSeverity severity, const QVariantMap &extra);
 
     Neighbours m_neighbours;
     SettingsStore &m_settings;
     Clock &m_clock;
     EventLog &m_log;
-    FaultReporter &m_faults;
 
     std::optional<QDateTime> m_lastBufferAt;
     int m_consecutiveRecoveryAttempts = 0;
@@ -168,13 +160,9 @@ private:
     std::optional<qint64> m_deadRecoveryAtMs;
     std::optional<qint64> m_lastDeadStuckRetryAtMs;
     std::optional<qint64> m_manualRecoverySuppressedUntilMs;
-    std::optional<QUuid> m_activeIncidentID;
-    std::optional<qint64> m_activeIncidentStartedAtMs;
-    std::optional<DeadInputKind> m_activeIncidentInitialKind;
-    bool m_activeIncidentUsedManualRestart = false;
-    QSet<int> m_capturedStuckMilestones;
     std::optional<qint64> m_requiresAudioFalseSinceMs;
     bool m_degradedRecoveryAttempted = false;
+    LivenessIncident m_incident;
 
     // Written by audio threads.
     LockedTime m_lastBuffer;
