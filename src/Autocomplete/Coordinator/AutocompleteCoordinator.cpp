@@ -38,7 +38,7 @@ AutocompleteCoordinator::AutocompleteCoordinator(AutocompleteSettingsService &se
     , m_settings(settings)
     , m_focusedApp(focusedApp)
     , m_debugLog(debugLog)
-    , m_modelContainer(modelContainer)
+    , m_requestHints(modelContainer)
     , m_permissions(std::move(permissions))
     , m_autocompleteService(autocompleteService)
     , m_dropdownPanel(dropdownPanel)
@@ -46,14 +46,12 @@ AutocompleteCoordinator::AutocompleteCoordinator(AutocompleteSettingsService &se
     , m_clock(clock)
     , m_contextBuffer(settings.settings().maxContextChars, clock)
     , m_keystrokeMonitor(desktop.rawInput, desktop.keyboardLevels, std::move(desktop.ownWindowFocused))
-    , m_triggerLogic(
-          [store = QPointer<AutocompleteSettingsService>(&settings)] {
-              return store ? store->settings().debounceMs : kFallbackDebounceMs;
-          },
-          [store = QPointer<AutocompleteSettingsService>(&settings)] {
-              return store ? store->settings().minContextChars : kFallbackMinContextChars;
-          },
-          clock)
+    , m_triggerLogic([store = QPointer<AutocompleteSettingsService>(
+                          &settings)] { return store ? store->settings().debounceMs : kFallbackDebounceMs; },
+                     [store = QPointer<AutocompleteSettingsService>(&settings)] {
+                         return store ? store->settings().minContextChars : kFallbackMinContextChars;
+                     },
+                     clock)
     , m_focusedTextFieldReader(desktop.workspace, desktop.accessibility, desktop.windows)
     , m_eventTap(desktop.tapGrabber, m_permissions.inputMonitoringGrantedNow)
 {

@@ -9,6 +9,7 @@
 #include "Autocomplete/Capture/AutocompleteTriggerLogic.h"
 #include "Autocomplete/Capture/KeystrokeMonitor.h"
 #include "Autocomplete/Capture/TypingContextBuffer.h"
+#include "Autocomplete/Coordinator/SuggestionRequestHints.h"
 #include "Autocomplete/Network/AutocompleteRequest.h"
 #include "Core/EventKind.h"
 #include "Health/PermissionSnapshot.h"
@@ -100,7 +101,10 @@ public:
     // for a change of input monitoring or accessibility.
     void permissionSnapshotChanged(const PermissionSnapshot &snapshot);
 
-    [[nodiscard]] static std::optional<QString> inferLanguageFromContext(const QString &context);
+    [[nodiscard]] static std::optional<QString> inferLanguageFromContext(const QString &context)
+    {
+        return SuggestionRequestHints::inferLanguageFromContext(context);
+    }
 
 Q_SIGNALS:
     void stateChanged();
@@ -131,8 +135,6 @@ private:
     void requestFailed(const std::exception_ptr &failure);
     [[nodiscard]] bool requestStillWanted(const QString &applicationID, quint64 generation) const;
     void cancelInflightRequest();
-    [[nodiscard]] QStringList fetchRecentExamples(const QString &applicationID, const std::optional<QString> &language,
-                                                  int limit) const;
     void acceptCurrentSuggestion(const QString &via);
     QCoro::Task<> pasteAccepted(QString text, std::optional<QString> host, QString via);
     void acceptByDigit(int digit);
@@ -148,7 +150,7 @@ private:
     AutocompleteSettingsService &m_settings;
     FocusedAppService &m_focusedApp;
     EventLog &m_debugLog;
-    ModelContainer *m_modelContainer;
+    SuggestionRequestHints m_requestHints;
     Permissions m_permissions;
     AutocompleteService &m_autocompleteService;
     SuggestionDropdownPanel &m_dropdownPanel;
