@@ -127,8 +127,9 @@ private Q_SLOTS:
                               << u"OnboardingFlowView.qml SettingsRootView.qml DictionaryListView.qml "
                                  "SnippetsListView.qml AppsPane.qml InsightsView.qml CommandsView.qml "
                                  "LoopingVideoView.qml"_s;
-        QTest::newRow("settings") << true << AppRoute::settings << u"SettingsRootView.qml"_s
-                                  << u"HomeView.qml OnboardingFlowView.qml DictionaryListView.qml"_s;
+        QTest::newRow("settings") << true << AppRoute::settings << u"SettingsRootView.qml ActivationPane.qml"_s
+                                  << u"HomeView.qml OnboardingFlowView.qml DictionaryListView.qml VoiceLabPane.qml "
+                                     "AccountPane.qml"_s;
         QTest::newRow("signed out") << false << AppRoute::home << u"OnboardingFlowView.qml"_s
                                     << u"HomeView.qml SettingsRootView.qml"_s;
     }
