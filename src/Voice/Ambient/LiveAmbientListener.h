@@ -1,8 +1,8 @@
 // The always-open ambient microphone: its own audio engine per start attempt, brought up under
 // time limits and committed only when still current; every captured buffer published and measured;
-// its state, levels, format and health. Route and wake handling and the hardware-layer and bus
-// sources are its own; the speech gate, the classifier's supervision, the capture ring, the headset
-// probe, the liveness watchdogs and the recovery ladder are classes it owns.
+// its state, levels, format and health. Route and wake handling and the bus source are its own; the
+// sound-server source capture, the speech gate, the classifier's supervision, the capture ring, the
+// liveness watchdogs and the recovery ladder are classes it owns.
 #pragma once
 
 #include "Health/ServiceHealth.h"
@@ -12,11 +12,13 @@
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Ambient/AmbientError.h"
 #include "Voice/Ambient/ClassifierSilencePath.h"
+#include "Voice/Ambient/HeadsetMicReclaim.h"
 #include "Voice/Ambient/LocalBluetoothSpeechGate.h"
 #include "Voice/Ambient/MicRecoveryLadder.h"
 #include "Voice/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Ambient/OffMainClassifierVADState.h"
-#include "Voice/Ambient/ScopedHeadsetProbe.h"
+#include "Voice/Ambient/PulseSourceCapture.h"
+#include "Voice/Ambient/RouteChangeHandler.h"
 #include "Voice/Ambient/SoundClassifierSupervisor.h"
 #include "Voice/Ambient/SpeechGateEvaluator.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
@@ -129,10 +131,7 @@ public:
     };
 
     // One route-change request; merged requests join their triggers with "+".
-    struct RouteChangeRequest {
-        QString trigger;
-        bool forceRestart = false;
-    };
+    using RouteChangeRequest = RouteChangeHandler::Request;
 
     static constexpr quint32 tapBufferFrames = 8192;
     static constexpr qint64 transientRetryDelayMs = 200;
@@ -150,12 +149,12 @@ public:
     void requestHALRouteRebind(const QString &reason) override;
     [[nodiscard]] bool activeCaptureSourceMatchesPolicy() const override;
     [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override;
-    [[nodiscard]] bool isUsingHALCaptureSource() const override { return m_usingHALCaptureSource; }
+    [[nodiscard]] bool isUsingHALCaptureSource() const override { return m_source.isActive(); }
     void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override;
     void requestRouteRefresh(const QString &trigger, bool forceRestart) override;
     [[nodiscard]] AmbientListenerState state() const override { return m_state; }
     [[nodiscard]] bool hasInflightStartTask() const override { return m_inflightStartTask != nullptr; }
-    [[nodiscard]] bool hfpStartAwaitingLease() const override { return m_hfpStartAwaitingLease; }
+    [[nodiscard]] bool hfpStartAwaitingLease() const override { return m_source.awaitsLease(); }
     [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return m_captureRing.format(); }
     [[nodiscard]] double sampleRate() const override { return m_sampleRate; }
     [[nodiscard]] float audioLevel() const override { return m_audioLevel; }
@@ -210,16 +209,8 @@ public:
     // own recovery, then restarts cold, pinning the built-in microphone when another device was in use.
     void restartMicWithFallback();
 
-    // Route, pin, configuration and wake handling (LiveAmbientListenerRoute.cpp): a route or
-    // configuration change is dropped inside the settle window, probed when the route stayed the
-    // same and the tap is live, deferred while an utterance is written, delayed against restart
-    // storms, coalesced within 0.5 s, or restarts capture on a fresh engine.
-    static constexpr qint64 routeSettleWindowMs = 1500;
-    static constexpr qint64 liveTapAgeMs = 2000;
-    static constexpr qint64 sameRouteProbeLogSpacingMs = 5000;
-    static constexpr qint64 sameRouteRestartIntervalMs = 10000;
-    static constexpr qint64 minimumDelayedRestartMs = 100;
-    static constexpr qint64 restartCoalescingMs = 500;
+    // Route, pin, configuration and wake handling (LiveAmbientListenerRoute.cpp): whether a change
+    // restarts capture on a fresh engine, 0.2 s later, is the route-change handler's call.
     static constexpr quint64 routeRestartStartDelayNs = 200000000;
     static constexpr qint64 wakeDebounceMs = 5000;
     void handleInputRouteChange(const QString &trigger, bool forceRestart);
@@ -231,7 +222,7 @@ public:
     void handleWake(const QString &trigger);
     [[nodiscard]] std::optional<RouteChangeRequest> deferredRouteChangeAfterCapture() const
     {
-        return m_deferredRouteChangeAfterCapture;
+        return m_routes.deferredAfterCapture();
     }
 
     // The liveness watchdogs.
@@ -263,61 +254,22 @@ public:
     [[nodiscard]] const ClassifierSilencePath &classifierSilence() const { return m_classifierSilence; }
     // The memory watchdog's request: restarts a capture whose last buffer is over 5 s old.
     void onMemorySoftRestartRequested();
-    // One 16 kHz mono chunk of the hardware-layer capture, for the session it was captured in.
-    void feedExternalBuffer(const AudioPcmBuffer &buffer, quint64 sessionGeneration);
 
-    // The hardware-layer source (LiveAmbientListenerHALSource.cpp): while the input or the output
-    // is Bluetooth, capture runs at 16 kHz mono on another microphone (normally the built-in one) so
-    // that the headset keeps its stereo profile; a just-connected headset is given 2.5 s, a headset
-    // whose format is not ready 20 s, a failing built-in start ten retries; a start is checked
-    // after 1.2 s and the stream watched every 5 s for a 15 s stall.
-    static constexpr qint64 btConnectQuarantineMs = 2500;
-    static constexpr qint64 hfpWaitMs = 20000;
-    static constexpr qint64 hfpPollMs = 500;
-    static constexpr qint64 formatProbeTimeoutMs = 350;
-    static constexpr qint64 builtInStartRetryDelayMs = 600;
-    static constexpr int builtInStartRetries = 10;
-    static constexpr qint64 halSelfVerifyDelayMs = 1200;
-    static constexpr qint64 halLivenessPollMs = 5000;
-    static constexpr qint64 halLivenessStallMs = 15000;
-    static constexpr qint64 deadHeadsetAvoidMs = 6000;
-    // A burst of route changes (a headset switching profile removes and adds its devices) reaches
-    // the hardware-layer source once, this long after its last change.
-    static constexpr qint64 halRouteChangeDebounceMs = 200;
-    // The device the hardware-layer capture takes now.
-    [[nodiscard]] std::optional<AudioDeviceID> resolvedHALCaptureDeviceID() const;
+    // The capture straight from a sound-server source while a Bluetooth device is on the route.
+    [[nodiscard]] PulseSourceCapture &sourceCapture() { return m_source; }
+    [[nodiscard]] const PulseSourceCapture &sourceCapture() const { return m_source; }
     // "idle", or the captured device's name followed by "/HAL" or "/engine".
     [[nodiscard]] QString activeMicrophoneLabel() const;
-    [[nodiscard]] bool isHALCaptureSourceSuppressed() const { return m_halCaptureSourceSuppressed; }
-    [[nodiscard]] AudioDeviceID halBoundDeviceID() const { return m_halBoundDeviceID; }
-    [[nodiscard]] std::optional<QString> recentlyDeadHeadsetUID() const { return m_recentlyDeadHeadsetUID; }
-
-    // Rebinds (LiveAmbientListenerHALRebind.cpp): the capture moves to another device in place;
-    // a just-connected headset is deferred, a headset without a usable format waited for up to
-    // 20 s, a failed headset retried in 3 s, a failed wired device replaced by the built-in one.
-    static constexpr qint64 halRebindSelfIgnoreMs = 1500;
-    static constexpr qint64 halRebindSpacingMs = 3000;
-    static constexpr qint64 halRebindAudioQuarantineMs = 350;
-    void performHALRebind(AudioDeviceID target, const QString &reason, bool force);
     [[nodiscard]] quint64 audioSourceDiscontinuityRevision() const override { return m_audioSourceDiscontinuityRevision; }
 
-    // The headset's way back (LiveAmbientListenerReclaim.cpp): timed re-claims 10, 30 and 90 s
-    // after a dead stream, a wedged output repaired once first; a check 5 s after the source was
-    // given up; and the return of the headset's output, tried three times.
-    static constexpr std::array<qint64, 3> deadHeadsetReclaimDelaysMs{10000, 30000, 90000};
-    static constexpr qint64 reclaimCaptureDeferMs = 3000;
-    static constexpr qint64 fallbackVerifyDelayMs = 5000;
-    static constexpr int outputReturnAttempts = 3;
-    static constexpr qint64 outputReturnLiveCheckMs = 1500;
-    static constexpr qint64 outputReturnRetryMs = 750;
-    [[nodiscard]] int deadHeadsetReclaimAttempt() const { return m_deadHeadsetReclaimAttempt; }
-    [[nodiscard]] bool hasOutputReturnRestore() const { return m_fallbackReleaseTask != nullptr; }
+    // The headset's way back after its microphone died.
+    [[nodiscard]] const HeadsetMicReclaim &headsetReclaim() const { return m_reclaim; }
     // Whether the system output carried sound in the last `lookbackSeconds`.
     [[nodiscard]] static bool hasAudibleSystemOutput(const SystemAudioOutputMonitorService *monitor,
                                                      double lookbackSeconds, const QDateTime &now);
 
     // The headset probe during an utterance.
-    [[nodiscard]] const ScopedHeadsetProbe &headsetProbe() const { return m_headsetProbe; }
+    [[nodiscard]] const ScopedHeadsetProbe &headsetProbe() const { return m_source.headsetProbe(); }
 
 Q_SIGNALS:
     void inputChannelCountChanged(int channels);
@@ -364,7 +316,6 @@ private:
     [[nodiscard]] qint64 msSince(const std::optional<QDateTime> &at) const;
 
     // Start and stop (LiveAmbientListenerStart.cpp).
-    [[nodiscard]] bool shouldUseHALCaptureSource() const;
     [[nodiscard]] bool routeUsesBluetooth() const;
     void rebuildEngineIfInputChangedWhileStopped();
     void retireEngine();
@@ -407,7 +358,6 @@ private:
 
     // Levels, floor and ring (LiveAmbientListenerLevels.cpp).
     void process(std::span<const float> monoSamples);
-    void runHALCaptureChecks(float db);
 
     // Recovery after a failed or wedged start.
     void abandonAudioGraphAfterStartTimeout();
@@ -417,69 +367,28 @@ private:
     // Tears the capture down and starts it again 0.2 s later on a fresh engine; `formats` holds the
     // previous and current input, rate and channels for its log.
     void restartOnFreshEngine(const QString &trigger, bool forceRestart, const QVariantMap &formats);
-    void handleHALRouteChange(const QString &reason, bool force);
-    // Routes a device-service route change: to the hardware-layer source after the debounce while
-    // it captures, else to the engine's route handling at once.
+    // Routes a device-service route change: to the source capture after the debounce while it
+    // captures, else to the engine's route handling at once.
     void deviceRouteChanged();
-    void restartOnRemainingDefault(const QString &reason);
-    // Retries the headset found dead once its own microphone stream is up; another headset's
-    // stream changes nothing.
-    void handleHeadsetInputStreamReady(const QString &uid);
     void cancelRouteAndLivenessTimers();
+    [[nodiscard]] RouteChangeHandler::Host routeChangeHandlerHost();
+    // The engine's input format now; a read that raised is reported and reads as none.
+    [[nodiscard]] RouteChangeHandler::EngineFormat readEngineInputFormat(const QString &trigger);
     [[nodiscard]] TapLivenessWatchdog::Host livenessWatchdogHost();
     [[nodiscard]] MicRecoveryLadder::Host recoveryLadderHost();
 
-    // Joined by the classifier's supervision, the hardware-layer source and the speech gate
+    // Joined by the classifier's supervision, the source capture and the speech gate
     // (LiveAmbientListenerPeers.cpp).
-    void handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &outputUID);
-    void startWithHALCaptureSource();
-    void stopHALCaptureSource(const QString &reason);
-    void handleHALDeadStreamDetected();
-    void resetDeadHeadsetReclaim(const QString &reason);
+    [[nodiscard]] PulseSourceCapture::Host sourceCaptureHost();
+    [[nodiscard]] HeadsetMicReclaim::Host headsetReclaimHost();
+    // The listener shows `message` as its error and no longer listens.
+    void publishErrorState(const QString &message);
+    // The capture closed, whichever source it was: the listener no longer listens.
+    void publishSourceDetached();
+    // The source capture moved: the gate, the ring and the classifier start afresh.
+    void resetStreamAfterSourceMove(const QString &reason);
 
-    // One main-thread task that may wait more than once; cancelling it marks it, and it ends at
-    // its next check.
-    using TaskToken = std::shared_ptr<bool>;
-    static TaskToken renewTask(TaskToken &slot);
-    static void cancelTask(TaskToken &slot);
-    void cancelTimer(std::optional<Clock::TimerId> &timer);
-    [[nodiscard]] ScopedHeadsetProbe::Host headsetProbeHost();
-    void logHAL(EventKind kind, const QString &step, const QString &message, const QVariantMap &payload = {});
-    // The headset's microphone is claimed by switching its card to the two-way profile, and
-    // released by switching back to stereo; a refused switch is reported, never taken as done.
-    void claimHeadsetMicrophone(AudioDeviceID device, const QString &reason);
-    void releaseHeadsetMicrophone(AudioDeviceID device, const QString &reason);
-    // A usable input format now: a rate and a channel; a headset only in its two-way profile.
-    QCoro::Task<bool> inputFormatReady(AudioDeviceID device);
-    [[nodiscard]] std::optional<qint64> bluetoothConnectQuarantineRemainingMs(AudioDeviceID device) const;
-    void scheduleHFPFormatReadyThenStart(const QString &reason);
-    QCoro::Task<> runHFPFormatReadyThenStart(TaskToken token, QString reason, quint64 generation, QDateTime beganAt);
-    void scheduleBuiltInStartRetry(const QString &reason);
-    void scheduleHALCaptureSelfVerify(quint64 sessionGeneration);
-    void scheduleHALLivenessWatchdog();
-    void halLivenessTick(quint64 generation);
-    void scheduleDeferredHALRebind(const QString &reason, qint64 delayMs);
-    void scheduleHFPFormatReadyThenRebind(std::optional<AudioDeviceID> target, const QString &reason);
-    QCoro::Task<> runHFPFormatReadyThenRebind(TaskToken token, std::optional<AudioDeviceID> target, QString reason,
-                                              quint64 generation);
-    // A rebind took effect: the binding, its time and what follows every move of the source.
-    void commitHALRebind(AudioDeviceID device, const QString &reason, bool resetContinuity, bool force,
-                         bool selfIgnore, AudioDeviceID previousID, const std::optional<QString> &previousUID);
-    void resetHALContinuityAfterRebind(const QString &reason, AudioDeviceID previousDeviceID,
-                                       const std::optional<QString> &previousUID, AudioDeviceID nextDeviceID,
-                                       const std::optional<QString> &nextUID, bool force);
     void publishAudioSourceDiscontinuity(const QString &reason);
-    bool attemptHALRebindToReturnedOutput(AudioDeviceID device, const QString &reason);
-    void scheduleDeadHeadsetTimedReclaim(const std::optional<QString> &deadUID);
-    void attemptDeadHeadsetReclaim(const QString &deadUID);
-    void deferDeadHeadsetReclaim(const QString &deadUID, qint64 delayMs);
-    QCoro::Task<> repairThenReclaim(TaskToken token, QString deadUID);
-    void scheduleFallbackFailureVerify(const QString &reason);
-    void scheduleOutputReturnMicRestore(AudioDeviceID outputID, const QString &outputUID);
-    QCoro::Task<> restoreReturnedBluetoothMicAfterOutputReturn(TaskToken token, AudioDeviceID outputID,
-                                                               QString outputUID);
-    [[nodiscard]] bool returnedBluetoothMicIsLive(AudioDeviceID device) const;
-    void logOutputReturnRestoreAborted(const QString &step, const QString &outputUID, int attempt);
 
     [[nodiscard]] SpeechGateEvaluator::Host speechGateEvaluatorHost();
 
@@ -541,61 +450,23 @@ private:
     std::shared_ptr<StartAttempt> m_inflightStartTask;
     std::optional<QUuid> m_inflightStartID;
 
-    // Route and wake handling, and the liveness watchdogs.
-    bool m_routeChangeInFlight = false;
-    std::optional<RouteChangeRequest> m_pendingRouteChange;
-    std::optional<RouteChangeRequest> m_deferredRouteChangeAfterCapture;
-    QDateTime m_lastConfigChangeRestart;
-    QDateTime m_lastSameRouteForcedRestartAt;
-    QDateTime m_lastSameRouteConfigChangeLogAt;
+    // Wake handling.
     std::optional<QDateTime> m_lastSystemWakeAt;
-    std::optional<Clock::TimerId> m_sameRouteSuppressedRestartTimer;
 
-    // Bus and hardware-layer sources.
+    // The bus source, and the session it shares with the source capture.
     std::unique_ptr<TapSubscription> m_busSubscription;
     QMetaObject::Connection m_busTapRestored;
     QMetaObject::Connection m_busTapInvalidated;
     quint64 m_ambientBusSessionGeneration = 0;
     QDateTime m_lastBusFallbackLogAt;
-    bool m_usingHALCaptureSource = false;
-    bool m_halCaptureSourceSuppressed = false;
-    bool m_halRebindInFlight = false;
-    QDateTime m_halRebindAudioQuarantineUntil;
-    AudioDeviceID m_halBoundDeviceID = 0;
-    std::optional<QString> m_halBoundDeviceUID;
-    std::optional<QDateTime> m_halSilenceRunStartedAt;
-    std::optional<QString> m_recentlyDeadHeadsetUID;
-    std::optional<QDateTime> m_recentlyDeadHeadsetAt;
-    bool m_hfpStartAwaitingLease = false;
-    int m_halFeedCalls = 0;
-    int m_halFeedProcessed = 0;
-    int m_halFeedDropState = 0;
-    int m_halFeedDropGeneration = 0;
-    int m_halFeedDropQuarantine = 0;
-    std::optional<Clock::TimerId> m_btConnectQuarantineStartTimer;
-    TaskToken m_hfpReadyTask;
-    std::optional<Clock::TimerId> m_builtInStartRetryTimer;
-    int m_builtInStartRetryCount = 0;
-    std::optional<Clock::TimerId> m_halCaptureSelfVerifyTimer;
-    std::optional<Clock::TimerId> m_halLivenessTimer;
-    QDateTime m_halLivenessProgressAt;
-    qint64 m_halLivenessFrames = 0;
-    std::optional<Clock::TimerId> m_deferredHALRebindTimer;
-    std::optional<Clock::TimerId> m_halRouteChangeDebounceTimer;
-    std::optional<QDateTime> m_lastHALRebindAt;
-    QDateTime m_halRebindSelfIgnoreUntil;
     quint64 m_audioSourceDiscontinuityRevision = 0;
-    std::optional<Clock::TimerId> m_deadHeadsetReclaimTimer;
-    TaskToken m_deadHeadsetRepairTask;
-    int m_deadHeadsetReclaimAttempt = 0;
-    std::optional<QString> m_outputRepairAttemptedForUID;
-    std::optional<Clock::TimerId> m_fallbackFailureVerifyTimer;
-    TaskToken m_fallbackReleaseTask;
 
     // Shut down first by the destructor: its fires post to this listener.
     ClassifierSilencePath m_classifierSilence;
     SpeechGateStateMachine m_gateStates;
-    ScopedHeadsetProbe m_headsetProbe;
+    PulseSourceCapture m_source;
+    HeadsetMicReclaim m_reclaim;
+    RouteChangeHandler m_routes;
     MicRecoveryLadder m_recoveryLadder;
     TapLivenessWatchdog m_livenessWatchdog;
     SoundClassifierSupervisor m_classifierSupervisor;

@@ -1,12 +1,15 @@
 // Every accepted buffer, whatever its source: counted, classified, published, written and measured;
-// the admission of hardware-layer chunks, and the bus path's attach, handlers and detach.
+// the bus path's attach, handlers and detach; what the listener publishes and resets when a source
+// closes or moves.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Core/SerialQueue.h"
 #include "Voice/Ambient/AmbientMonoSamples.h"
+#include "Voice/Ambient/CommonFormatNumber.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
+#include "Voice/BuiltInMicCaptureService.h"
 #include "Voice/InputBus/AudioInputBusService.h"
 #include "Voice/InputBus/BusRouteContext.h"
 #include "Voice/InputBus/TapInvalidated.h"
@@ -42,25 +45,6 @@ void LiveAmbientListener::processCapturedBuffer(const AudioPcmBuffer &buffer, co
 bool LiveAmbientListener::hasActiveUtteranceCapture() const
 {
     return m_captureRing.isRecording();
-}
-
-void LiveAmbientListener::feedExternalBuffer(const AudioPcmBuffer &buffer, quint64 sessionGeneration)
-{
-    ++m_halFeedCalls;
-    if (!m_usingHALCaptureSource || m_state.kind() != AmbientListenerState::Kind::listening) {
-        ++m_halFeedDropState;
-        return;
-    }
-    if (sessionGeneration != m_ambientBusSessionGeneration) {
-        ++m_halFeedDropGeneration;
-        return;
-    }
-    if (m_clock.now() < m_halRebindAudioQuarantineUntil) {
-        ++m_halFeedDropQuarantine;
-        return;
-    }
-    ++m_halFeedProcessed;
-    processCapturedBuffer(buffer, buffer.format());
 }
 
 void LiveAmbientListener::onBusBuffer(const AudioPcmBuffer &buffer, const BusRouteContext &context, quint64 generation)
@@ -156,6 +140,13 @@ void LiveAmbientListener::stopViaBus()
         std::exchange(m_busSubscription, nullptr)->cancel();
     disconnect(std::exchange(m_busTapRestored, {}));
     disconnect(std::exchange(m_busTapInvalidated, {}));
+    publishSourceDetached();
+    m_log.log(EventKind::perfStep, u"Ambient listener detached from AudioInputBusService"_s, {},
+              {{u"step"_s, u"ambient_bus_detached"_s}});
+}
+
+void LiveAmbientListener::publishSourceDetached()
+{
     if (m_state.kind() == AmbientListenerState::Kind::listening)
         publishState(AmbientListenerState::idle());
     m_peers.setAmbientListening(false);
@@ -163,6 +154,30 @@ void LiveAmbientListener::stopViaBus()
     setTapHasDeliveredFrame(false);
     setFirstTapWatchdogExhausted(false);
     m_livenessWatchdog.resetNoFirstTapRestarts();
-    m_log.log(EventKind::perfStep, u"Ambient listener detached from AudioInputBusService"_s, {},
-              {{u"step"_s, u"ambient_bus_detached"_s}});
+}
+
+void LiveAmbientListener::resetStreamAfterSourceMove(const QString &reason)
+{
+    m_gateStates.cancelSileroEndDeferredClose();
+    m_captureRing.clear();
+    if (m_peers.resetSpeculativeVerifier)
+        m_peers.resetSpeculativeVerifier(u"hal_rebind_"_s + reason);
+    m_gateEvaluator.resetLocalBluetoothGate();
+    m_gateEvaluator.resetDiagnostics();
+    publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
+    m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
+    m_adaptiveNoiseSampleCount = 0;
+    m_gateStates.resetRuns();
+    publishLevel(0, SpeechGateLevels::restingDbFS);
+    m_classifierSupervisor.forgetStart();
+    m_peers.classifier.stop();
+    m_classifierSupervisor.engageOnHardwareLayer(BuiltInMicCaptureService::format16kMono(), u"hal_rebind_"_s + reason);
+}
+
+void LiveAmbientListener::publishAudioSourceDiscontinuity(const QString &reason)
+{
+    const AudioFormat format = m_captureRing.format().value_or(BuiltInMicCaptureService::format16kMono());
+    const AmbientAudioSourceDiscontinuity record{++m_audioSourceDiscontinuityRevision, reason, format.sampleRate(),
+                                                 int(format.channelCount()), commonFormatNumber(format.sampleType())};
+    Q_EMIT audioSourceDiscontinuity(record);
 }

@@ -27,11 +27,6 @@ bool LiveAmbientListener::routeUsesBluetooth() const
     return m_peers.devices.queries().effectiveCurrentRouteUsesBluetooth();
 }
 
-bool LiveAmbientListener::shouldUseHALCaptureSource() const
-{
-    return routeUsesBluetooth();
-}
-
 void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
 {
     const QDateTime now = m_clock.now();
@@ -50,8 +45,8 @@ void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
                   {{u"step"_s, u"ambient_start_deferred_no_mic_permission"_s}});
         return;
     }
-    if (!m_halCaptureSourceSuppressed && shouldUseHALCaptureSource()) {
-        startWithHALCaptureSource();
+    if (!m_source.isSuppressed() && m_source.routeWantsSource()) {
+        m_source.start();
         return;
     }
     // The setting first: the bus is not brought up just to learn that it is off.
@@ -107,17 +102,13 @@ void LiveAmbientListener::stop()
 {
     m_recoveryLadder.end();
     cancelRouteAndLivenessTimers();
-    if (m_usingHALCaptureSource)
-        stopHALCaptureSource(u"ambient_stop"_s);
-    // What the hardware-layer source left waiting would reopen or judge a closed microphone.
-    cancelTimer(m_btConnectQuarantineStartTimer);
-    cancelTimer(m_builtInStartRetryTimer);
-    m_builtInStartRetryCount = 0;
-    cancelTask(m_hfpReadyTask);
-    cancelTimer(m_fallbackFailureVerifyTimer);
-    resetDeadHeadsetReclaim(u"ambient_stop"_s);
-    m_headsetProbe.stop(u"ambient_stop"_s);
-    m_halCaptureSourceSuppressed = false;
+    if (m_source.isActive())
+        m_source.stop(u"ambient_stop"_s);
+    // What the source capture left waiting would reopen or judge a closed microphone.
+    m_source.cancelPending();
+    m_reclaim.stop();
+    m_source.headsetProbe().stop(u"ambient_stop"_s);
+    m_source.allow();
     if (m_busSubscription)
         stopViaBus();
     m_ambientStartTransientRetries = 0;
@@ -138,7 +129,7 @@ void LiveAmbientListener::stop()
     m_inflightStartID.reset();
     if (m_startWatchdogTimer)
         m_clock.cancel(*std::exchange(m_startWatchdogTimer, std::nullopt));
-    m_hfpStartAwaitingLease = false;
+    m_source.stopAwaitingLease();
     m_inflightStartBeganAt.reset();
     m_inflightStartStage = u"stopped"_s;
     m_livenessWatchdog.resetNoFirstTapRestarts();

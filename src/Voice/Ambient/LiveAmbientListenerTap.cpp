@@ -1,4 +1,5 @@
-// The own engine's bring-up to a running engine with an inert tap, and the tap block itself.
+// The own engine's bring-up to a running engine with an inert tap, the tap block itself, and the
+// sound the system plays, which the bring-up reports.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
@@ -170,4 +171,23 @@ void LiveAmbientListener::onTapBuffer(const AudioPcmBuffer &buffer, const std::s
             return;
         process(samples);
     }, Qt::QueuedConnection);
+}
+
+bool LiveAmbientListener::hasAudibleSystemOutput(const SystemAudioOutputMonitorService *monitor, double lookbackSeconds,
+                                                 const QDateTime &now)
+{
+    if (!monitor || !monitor->isRunning())
+        return false;
+    const std::vector<float> samples = monitor->samples(now.addMSecs(-qint64(lookbackSeconds * 1000.0)), now);
+    if (samples.empty())
+        return false;
+    double sumSquares = 0;
+    float peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+        sumSquares += double(sample) * double(sample);
+    }
+    if (peak > 0.002f)
+        return true;
+    return std::sqrt(sumSquares / double(samples.size())) > 0.0008;
 }

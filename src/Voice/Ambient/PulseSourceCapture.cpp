@@ -1,0 +1,519 @@
+// While a Bluetooth device is the input or the output, ambient capture runs at 16 kHz mono straight
+// from a sound-server source on another microphone, normally the built-in one, so that the headset
+// keeps its stereo profile. Around the capture: the device choice, the deferral after a headset
+// connected, the wait for a headset's format, the retries of a failed built-in start, the check
+// 1.2 s after a start, the liveness watchdog, the admission of chunks, the dead-stream watch and
+// the stop.
+#include "Voice/Ambient/PulseSourceCapture.h"
+
+#include "Core/EventLog.h"
+#include "Core/SettingsStore.h"
+#include "Health/GlobalListenMode.h"
+#include "Platform/Audio/AudioPcmBuffer.h"
+#include "Voice/BuiltInMicCaptureService.h"
+#include "Voice/Devices/AudioDeviceQueries.h"
+#include "Voice/Devices/AudioInputDeviceService.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+PulseSourceCapture::PulseSourceCapture(Host host, Peers peers, QObject *context)
+    : m_host(std::move(host))
+    , m_peers(std::move(peers))
+    , m_context(context)
+    , m_headsetProbe(headsetProbeHost(), m_peers.devices, m_peers.capture, m_peers.makeProbeCapture, m_peers.settings,
+                     m_peers.clock, context)
+{
+}
+
+PulseSourceCapture::~PulseSourceCapture() = default;
+
+ScopedHeadsetProbe::Host PulseSourceCapture::headsetProbeHost()
+{
+    ScopedHeadsetProbe::Host host;
+    host.listensThroughHardwareLayer = [this] { return m_active && isListening(); };
+    host.isRecordingUtterance = [this] { return m_host.isRecordingUtterance(); };
+    host.rebindCapture = [this](AudioDeviceID device, const QString &reason) { rebind(device, reason, true); };
+    host.claimHeadset = [this](AudioDeviceID device, const QString &reason) { claimHeadsetMicrophone(device, reason); };
+    host.releaseHeadset = [this](AudioDeviceID device, const QString &reason) {
+        releaseHeadsetMicrophone(device, reason);
+    };
+    host.inConnectQuarantine = [this](AudioDeviceID device) {
+        return connectQuarantineRemainingMs(device).has_value();
+    };
+    host.log = [this](EventKind kind, const QString &step, const QString &message, const QVariantMap &payload) {
+        log(kind, step, message, payload);
+    };
+    return host;
+}
+
+void PulseSourceCapture::log(EventKind kind, const QString &step, const QString &message, const QVariantMap &payload)
+{
+    QVariantMap entry = payload;
+    entry.insert(u"step"_s, step);
+    m_peers.log.log(kind, message, {}, entry);
+}
+
+bool PulseSourceCapture::wantsAudio() const
+{
+    return m_peers.expectsAmbientAudio && m_peers.expectsAmbientAudio();
+}
+
+void PulseSourceCapture::cancelFormatWait()
+{
+    CancellableWork::cancelTask(m_formatReadyTask);
+    m_awaitingLease = false;
+}
+
+void PulseSourceCapture::cancelPending()
+{
+    cancelTimer(m_connectQuarantineStartTimer);
+    cancelTimer(m_builtInStartRetryTimer);
+    m_builtInStartRetryCount = 0;
+    CancellableWork::cancelTask(m_formatReadyTask);
+}
+
+void PulseSourceCapture::markHeadsetDead(const QString &uid)
+{
+    m_recentlyDeadHeadsetUID = uid;
+    m_recentlyDeadHeadsetAt = m_peers.clock.now();
+}
+
+void PulseSourceCapture::forgetDeadHeadset()
+{
+    m_recentlyDeadHeadsetUID.reset();
+    m_recentlyDeadHeadsetAt.reset();
+}
+
+void PulseSourceCapture::claimHeadsetMicrophone(AudioDeviceID device, const QString &reason)
+{
+    AudioHardware &hardware = m_peers.devices.queries().hardware();
+    if (!m_peers.devices.queries().deviceLooksBluetooth(device)
+        || hardware.bluetoothProfile(device) == BluetoothProfile::headset)
+        return;
+    const AudioStatus status = hardware.setBluetoothProfile(device, BluetoothProfile::headset);
+    if (!status.ok())
+        log(EventKind::error, u"ambient_hal_headset_claim_refused"_s,
+            u"Headset refused its two-way profile — its microphone stays closed"_s,
+            {{u"reason"_s, reason}, {u"device_id"_s, device}, {u"os_status"_s, status.code}});
+}
+
+void PulseSourceCapture::releaseHeadsetMicrophone(AudioDeviceID device, const QString &reason)
+{
+    AudioHardware &hardware = m_peers.devices.queries().hardware();
+    if (device == 0 || !m_peers.devices.queries().deviceLooksBluetooth(device)
+        || hardware.bluetoothProfile(device) != BluetoothProfile::headset)
+        return;
+    const AudioStatus status = hardware.setBluetoothProfile(device, BluetoothProfile::highQuality);
+    if (!status.ok())
+        log(EventKind::error, u"ambient_hal_headset_release_refused"_s,
+            u"Headset refused its stereo profile after its microphone was released"_s,
+            {{u"reason"_s, reason}, {u"device_id"_s, device}, {u"os_status"_s, status.code}});
+}
+
+QCoro::Task<bool> PulseSourceCapture::inputFormatReady(AudioDeviceID device)
+{
+    const AudioDeviceQueries &queries = m_peers.devices.queries();
+    // A headset shows a usable microphone only in its two-way profile.
+    if (queries.deviceLooksBluetooth(device)
+        && queries.hardware().bluetoothProfile(device) != BluetoothProfile::headset)
+        co_return false;
+    co_return co_await queries.inputStreamFormatReadyForCapture(device, formatProbeTimeoutMs);
+}
+
+std::optional<qint64> PulseSourceCapture::connectQuarantineRemainingMs(AudioDeviceID device) const
+{
+    const AudioDeviceQueries &queries = m_peers.devices.queries();
+    if (!queries.deviceLooksBluetooth(device))
+        return std::nullopt;
+    const auto uid = queries.deviceUID(device);
+    if (!uid)
+        return std::nullopt;
+    const auto since = m_peers.devices.timeSinceDeviceArrival(*uid);
+    if (!since)
+        return std::nullopt;
+    const qint64 remaining = btConnectQuarantineMs - qint64(*since * 1000.0);
+    return remaining > 0 ? std::optional(remaining) : std::nullopt;
+}
+
+bool PulseSourceCapture::routeWantsSource() const
+{
+    return m_peers.devices.queries().effectiveCurrentRouteUsesBluetooth();
+}
+
+std::optional<AudioDeviceID> PulseSourceCapture::resolvedDeviceID() const
+{
+    const AudioInputDeviceService &devices = m_peers.devices;
+    const AudioDeviceQueries &queries = devices.queries();
+    if (queries.effectiveCurrentOutputIsBluetooth()) {
+        const auto builtIn = queries.builtInInputDeviceID();
+        if (devices.selectedInputIsBuiltIn() && builtIn)
+            return builtIn;
+        // In wake-word mode the headset's microphone is taken only once the probe found it live.
+        if (GlobalListenMode::current(m_peers.settings) == AlwaysListenMode::WakeWord
+            && !devices.pinnedUID(DeviceMode::ambient) && !m_headsetProbe.headsetLive() && builtIn)
+            return builtIn;
+    }
+    return devices.resolvedHALCaptureDeviceID();
+}
+
+bool PulseSourceCapture::deliversFrom(AudioDeviceID device) const
+{
+    return m_active && m_peers.capture && m_peers.capture->boundDeviceID() == device
+        && m_peers.capture->framesDeliveredSinceLastBind() > 0;
+}
+
+void PulseSourceCapture::start()
+{
+    if (m_active)
+        return;
+    if (!m_peers.capture) {
+        // No capture of this kind here: the other paths take over.
+        m_suppressed = true;
+        m_host.startListener();
+        return;
+    }
+    m_awaitingLease = false;
+    const quint64 session = m_host.beginSession();
+    const AudioFormat &format = BuiltInMicCaptureService::format16kMono();
+    m_host.prepareStream(format);
+
+    const AudioDeviceQueries &queries = m_peers.devices.queries();
+    const std::optional<AudioDeviceID> device = resolvedDeviceID();
+    if (!device) {
+        m_suppressed = true;
+        m_host.publishError(QCoreApplication::translate("AmbientListener", "No audio input device"));
+        log(EventKind::gateDrop, u"ambient_hal_no_device"_s, u"HAL capture: no input device to bind"_s);
+        return;
+    }
+    if (const auto remaining = connectQuarantineRemainingMs(*device)) {
+        log(EventKind::gateDrop, u"ambient_hal_bt_connect_quarantine_start"_s,
+            u"HAL capture: Bluetooth device just connected — deferring input claim until its output route settles"_s,
+            {{u"remaining_ms"_s, *remaining}, {u"device_id"_s, *device}});
+        cancelTimer(m_connectQuarantineStartTimer);
+        m_connectQuarantineStartTimer = m_peers.clock.schedule(*remaining, m_context, [this] {
+            m_connectQuarantineStartTimer.reset();
+            if (!isListening())
+                m_host.startListener();
+        });
+        return;
+    }
+    m_boundDeviceID = *device;
+    m_boundDeviceUID = queries.deviceUID(*device);
+    claimHeadsetMicrophone(*device, u"ambient_follow_device"_s);
+    const bool started = m_peers.capture->start(u"ambient_follow_device"_s, *device,
+                                                [context = m_context, this, session](const AudioPcmBuffer &chunk) {
+                                                    if (context)
+                                                        onChunk(chunk, session);
+                                                });
+    if (!started) {
+        if (queries.deviceLooksBluetooth(*device)) {
+            m_peers.capture->stop(u"ambient_hal_start_format_not_ready"_s);
+            log(EventKind::gateDrop, u"ambient_hal_start_waiting_for_hfp"_s,
+                u"HAL capture: Bluetooth input format not ready — waiting for HFP before fallback"_s);
+            scheduleFormatReadyThenStart(u"ambient_hal_start_format_not_ready"_s);
+        } else {
+            scheduleBuiltInStartRetry(u"ambient_builtin_mic_start_failed"_s);
+        }
+        return;
+    }
+    m_active = true;
+    cancelTimer(m_builtInStartRetryTimer);
+    m_builtInStartRetryCount = 0;
+    m_host.streamStarted(format);
+    log(EventKind::perfStep, u"ambient_builtin_mic_started"_s,
+        u"Ambient listener started on built-in mic (Bluetooth output kept stereo)"_s);
+    scheduleSelfVerify(session);
+    scheduleLivenessWatchdog();
+}
+
+void PulseSourceCapture::onChunk(const AudioPcmBuffer &buffer, quint64 session)
+{
+    ++m_feedCalls;
+    if (!m_active || !isListening()) {
+        ++m_feedDropState;
+        return;
+    }
+    if (session != m_host.session()) {
+        ++m_feedDropGeneration;
+        return;
+    }
+    if (m_peers.clock.now() < m_rebindAudioQuarantineUntil) {
+        ++m_feedDropQuarantine;
+        return;
+    }
+    ++m_feedProcessed;
+    m_host.deliver(buffer);
+}
+
+void PulseSourceCapture::scheduleFormatReadyThenStart(const QString &reason)
+{
+    TaskToken token = CancellableWork::renewTask(m_formatReadyTask);
+    m_awaitingLease = true;
+    runFormatReadyThenStart(token, reason, m_host.session(), m_peers.clock.now());
+}
+
+QCoro::Task<> PulseSourceCapture::runFormatReadyThenStart(TaskToken token, QString reason, quint64 session,
+                                                          QDateTime beganAt)
+{
+    QPointer<QObject> self(m_context);
+    Clock &clock = m_peers.clock;
+    const QDateTime deadline = beganAt.addMSecs(hfpWaitMs);
+    const auto contextGone = [&] { return *token || isListening() || m_host.session() != session || !m_awaitingLease; };
+    // A newer wait owns the slot and the flag once this one was replaced.
+    const auto endWait = [&] {
+        if (m_formatReadyTask != token)
+            return;
+        m_formatReadyTask.reset();
+        m_awaitingLease = false;
+    };
+    const auto elapsed = [&] { return beganAt.msecsTo(clock.now()); };
+    while (!*token && clock.now() < deadline) {
+        if (contextGone()) {
+            endWait();
+            log(EventKind::gateDrop, u"ambient_hal_hfp_wait_aborted"_s,
+                u"HAL capture: HFP wait aborted — ambient context no longer relevant"_s,
+                {{u"reason"_s, reason}, {u"elapsed_ms"_s, elapsed()}, {u"is_listening"_s, isListening()}});
+            co_return;
+        }
+        if (wantsAudio()) {
+            if (const auto device = resolvedDeviceID()) {
+                const bool ready = co_await inputFormatReady(*device);
+                if (!self)
+                    co_return;
+                if (contextGone()) {
+                    endWait();
+                    co_return;
+                }
+                if (ready) {
+                    endWait();
+                    start();
+                    co_return;
+                }
+            }
+        }
+        co_await sleepFor(clock, hfpPollMs, self);
+        if (!self)
+            co_return;
+    }
+    if (contextGone()) {
+        endWait();
+        co_return;
+    }
+    endWait();
+    if (!wantsAudio()) {
+        log(EventKind::gateDrop, u"ambient_hal_hfp_timeout_deferred_no_lease"_s,
+            u"HAL capture: HFP wait timed out while lease paused — deferring to lease reconcile"_s,
+            {{u"reason"_s, reason},
+             {u"took_fallback"_s, false},
+             {u"lease_expects_ambient"_s, false},
+             {u"elapsed_ms"_s, elapsed()}});
+        co_return;
+    }
+    m_suppressed = true;
+    log(EventKind::gateDrop, u"ambient_hal_start_hfp_timeout"_s,
+        u"HAL capture: Bluetooth input format did not become ready — falling back to engine path"_s,
+        {{u"reason"_s, reason},
+         {u"took_fallback"_s, true},
+         {u"lease_expects_ambient"_s, true},
+         {u"elapsed_ms"_s, elapsed()}});
+    m_host.startListener();
+    const QString outputUID = m_peers.devices.queries().effectiveCurrentOutputUID();
+    if (!outputUID.isEmpty())
+        m_host.scheduleReclaim(outputUID);
+}
+
+void PulseSourceCapture::scheduleBuiltInStartRetry(const QString &reason)
+{
+    cancelTimer(m_builtInStartRetryTimer);
+    const int attempt = ++m_builtInStartRetryCount;
+    const quint64 session = m_host.session();
+    if (attempt > builtInStartRetries) {
+        m_builtInStartRetryCount = 0;
+        m_suppressed = true;
+        log(EventKind::gateDrop, u"ambient_builtin_mic_start_retry_exhausted"_s,
+            u"Built-in mic start retries exhausted — falling back to normal capture"_s,
+            {{u"reason"_s, reason}, {u"attempts"_s, builtInStartRetries}});
+        m_host.startListener();
+        return;
+    }
+    log(EventKind::gateDrop, u"ambient_builtin_mic_start_retry"_s,
+        u"Built-in mic start failed — retrying (%1/%2)"_s.arg(attempt).arg(builtInStartRetries),
+        {{u"reason"_s, reason}, {u"attempt"_s, attempt}});
+    m_builtInStartRetryTimer = m_peers.clock.schedule(builtInStartRetryDelayMs, m_context, [this, session] {
+        m_builtInStartRetryTimer.reset();
+        if (session == m_host.session() && !isListening() && wantsAudio())
+            start();
+        else
+            m_builtInStartRetryCount = 0;
+    });
+}
+
+void PulseSourceCapture::scheduleSelfVerify(quint64 session)
+{
+    cancelTimer(m_selfVerifyTimer);
+    m_selfVerifyTimer = m_peers.clock.schedule(selfVerifyDelayMs, m_context, [this, session] {
+        m_selfVerifyTimer.reset();
+        if (!m_active || m_host.session() != session)
+            return;
+        const qint64 frames = m_peers.capture->framesDeliveredSinceLastBind();
+        if (frames >= 1) {
+            log(EventKind::perfStep, u"ambient_builtin_mic_self_verify_ok"_s,
+                u"Built-in mic source self-verify passed"_s, {{u"frames"_s, frames}});
+            return;
+        }
+        m_suppressed = true;
+        log(EventKind::gateDrop, u"ambient_builtin_mic_self_verify_failed"_s,
+            u"Built-in mic source delivered no frames — falling back to normal capture"_s);
+        stop(u"self_verify_no_frames"_s);
+        m_host.startListener();
+    });
+}
+
+void PulseSourceCapture::scheduleLivenessWatchdog()
+{
+    cancelTimer(m_livenessTimer);
+    const quint64 session = m_host.session();
+    m_livenessProgressAt = m_peers.clock.now();
+    m_livenessFrames = m_peers.capture->framesDelivered();
+    m_livenessTimer = m_peers.clock.scheduleRepeating(livenessPollMs, m_context,
+                                                      [this, session] { livenessTick(session); });
+}
+
+void PulseSourceCapture::livenessTick(quint64 session)
+{
+    if (!m_active || !isListening() || m_host.session() != session) {
+        cancelTimer(m_livenessTimer);
+        return;
+    }
+    const QDateTime now = m_peers.clock.now();
+    BuiltInMicCaptureService &capture = *m_peers.capture;
+    // A rebind moves the capture on purpose: never judged as a stall.
+    if (m_rebindInFlight) {
+        m_livenessProgressAt = now;
+        return;
+    }
+    const qint64 frames = capture.framesDelivered();
+    if (frames > m_livenessFrames) {
+        m_livenessProgressAt = now;
+        m_livenessFrames = frames;
+        return;
+    }
+    if (m_livenessProgressAt.msecsTo(now) < livenessStallMs)
+        return;
+    const QDateTime lastTapFrameAt = m_host.lastTapFrameAt();
+    log(EventKind::gateDrop, u"ambient_hal_liveness_stall"_s, u"HAL source liveness stall — forcing rebind"_s,
+        {{u"raw_ioproc_callbacks"_s, capture.rawIOProcCallbacks()},
+         {u"frames_delivered"_s, frames},
+         {u"frames_since_bind"_s, capture.framesDeliveredSinceLastBind()},
+         {u"mic_is_running"_s, capture.isRunning()},
+         {u"bound_device_id"_s, capture.boundDeviceID()},
+         {u"feed_calls"_s, m_feedCalls},
+         {u"feed_processed"_s, m_feedProcessed},
+         {u"feed_drop_state"_s, m_feedDropState},
+         {u"feed_drop_generation"_s, m_feedDropGeneration},
+         {u"feed_drop_quarantine"_s, m_feedDropQuarantine},
+         {u"last_tap_frame_age_ms"_s, lastTapFrameAt.isValid() ? lastTapFrameAt.msecsTo(now) : qint64(-1)}});
+    m_feedCalls = m_feedProcessed = m_feedDropState = m_feedDropGeneration = m_feedDropQuarantine = 0;
+    if (m_peers.devices.queries().deviceLooksBluetooth(m_boundDeviceID))
+        handleDeadStream();
+    else
+        handleRouteChange(u"liveness_stall"_s, false);
+    m_livenessProgressAt = m_peers.clock.now();
+    m_livenessFrames = capture.framesDelivered();
+}
+
+void PulseSourceCapture::stop(const QString &reason)
+{
+    cancelTimer(m_selfVerifyTimer);
+    cancelTimer(m_deferredRebindTimer);
+    cancelTimer(m_routeChangeDebounceTimer);
+    cancelFormatWait();
+    cancelTimer(m_livenessTimer);
+    m_host.beginSession();
+    const AudioDeviceID bound = m_boundDeviceID;
+    if (m_peers.capture)
+        m_peers.capture->stop(reason);
+    releaseHeadsetMicrophone(bound, reason);
+    m_active = false;
+    m_boundDeviceID = 0;
+    m_boundDeviceUID.reset();
+    m_lastRebindAt.reset();
+    m_rebindSelfIgnoreUntil = QDateTime();
+    m_rebindInFlight = false;
+    m_silenceRunStartedAt.reset();
+    forgetDeadHeadset();
+    m_host.sourceStopped();
+    m_headsetProbe.reset(u"hal_source_stopped"_s);
+    m_host.streamStopped();
+    log(EventKind::perfStep, u"ambient_builtin_mic_stopped"_s, u"Ambient listener stopped HAL capture source"_s,
+        {{u"reason"_s, reason}});
+}
+
+void PulseSourceCapture::releaseCapture(const QString &reason)
+{
+    if (m_active && m_peers.capture)
+        m_peers.capture->stop(reason);
+}
+
+void PulseSourceCapture::handleDeadStream()
+{
+    const AudioDeviceQueries &queries = m_peers.devices.queries();
+    if (!m_active || !isListening() || !queries.deviceLooksBluetooth(m_boundDeviceID))
+        return;
+    const auto builtIn = queries.builtInInputDeviceID();
+    if (!builtIn || *builtIn == m_boundDeviceID)
+        return;
+    m_recentlyDeadHeadsetUID = m_boundDeviceUID;
+    m_recentlyDeadHeadsetAt = m_peers.clock.now();
+    const bool outputIsBluetooth = queries.effectiveCurrentOutputIsBluetooth();
+    log(EventKind::gateDrop, u"ambient_hal_dead_stream_fallback"_s,
+        outputIsBluetooth
+            ? u"Bluetooth HAL stream is digital-silence (HFP never negotiated) — falling back to built-in"_s
+            : u"Bluetooth headset handed off (output left Mac) — releasing mic claim so the handoff completes, switching to built-in"_s,
+        {{u"dead_headset_uid"_s, m_boundDeviceUID.value_or(QString())},
+         {u"is_handoff"_s, !outputIsBluetooth},
+         {u"output_is_bluetooth"_s, outputIsBluetooth}});
+    const std::optional<QString> deadUID = m_boundDeviceUID;
+    rebind(*builtIn, u"dead_a2dp_stream_fallback"_s, true);
+    if (outputIsBluetooth)
+        m_host.scheduleReclaim(deadUID);
+}
+
+void PulseSourceCapture::checkLevel(float db)
+{
+    const QDateTime now = m_peers.clock.now();
+    const bool applies = m_active && !m_rebindInFlight && now >= m_rebindAudioQuarantineUntil
+        && m_peers.devices.queries().inputDeviceIDIsBluetooth(m_boundDeviceID);
+    if (!applies || db > -100) {
+        m_silenceRunStartedAt.reset();
+        m_headsetProbe.forgetSilence();
+    }
+    if (!applies)
+        return;
+    if (db > -100) {
+        // The headset given up as dead delivers live audio again.
+        if (m_recentlyDeadHeadsetUID && m_boundDeviceUID && *m_recentlyDeadHeadsetUID == *m_boundDeviceUID) {
+            m_peers.log.log(
+                EventKind::gateDrop, u"Bluetooth headset mic recovered (HFP up, live audio) after dead-A2DP fallback"_s,
+                {},
+                {{u"step"_s, u"ambient_hal_headset_recovered"_s},
+                 {u"headset_uid"_s, m_boundDeviceUID.value_or(QString())},
+                 {u"alive_after_ms"_s, m_recentlyDeadHeadsetAt ? m_recentlyDeadHeadsetAt->msecsTo(now) : qint64(-1)},
+                 {u"db"_s, double(db)}});
+            forgetDeadHeadset();
+            m_host.resetReclaim(u"headset_live_audio"_s);
+        }
+        return;
+    }
+    m_headsetProbe.noteSilentFrame(now);
+    // A headset whose output is also Bluetooth gets longer: its stream may pause between profiles.
+    const qint64 deadAfterMs = m_peers.devices.queries().effectiveCurrentOutputIsBluetooth() ? 8000 : 1500;
+    if (!m_silenceRunStartedAt) {
+        m_silenceRunStartedAt = now;
+    } else if (m_silenceRunStartedAt->msecsTo(now) >= deadAfterMs) {
+        m_silenceRunStartedAt.reset();
+        handleDeadStream();
+    }
+}
