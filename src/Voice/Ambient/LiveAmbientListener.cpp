@@ -37,6 +37,7 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_clock(clock)
     , m_log(log)
     , m_engine(m_engines->createEngine())
+    , m_attempts(startAttemptsHost(), settings, clock, log, this)
     , m_classifierSilence(clock,
                           [this](const OffMainClassifierVADState::Fire &fire) { onClassifierSilenceFired(fire); })
     , m_gateStates(m_classifierSilence, settings, clock, log, this,
@@ -75,8 +76,7 @@ LiveAmbientListener::~LiveAmbientListener()
         m_activeTapGate->close();
     // Marked only: a body asleep in its start delay is woken by this object's destruction and ends
     // there; a wake queued to this object now would never run and leave it suspended for good.
-    if (m_inflightStartTask)
-        m_inflightStartTask->cancelled = true;
+    m_attempts.markInFlightCancelled();
     if (m_busSubscription)
         m_busSubscription->cancel();
     // The shared capture outlives this listener: it must not keep feeding it.
@@ -137,6 +137,16 @@ void LiveAmbientListener::refreshUserDefaultsCache()
         AmbientListenerSettings::speechThreshold(m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
                                                  AmbientListenerSettings::bluetoothSpeechThreshold.builtIn));
     m_suspendSoundAnalysis = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
+}
+
+EngineStartAttempts::Host LiveAmbientListener::startAttemptsHost()
+{
+    EngineStartAttempts::Host host;
+    host.isListening = [this] { return m_state.kind() == AmbientListenerState::Kind::listening; };
+    host.stateLabel = [this] { return ambientStateDebugLabel(); };
+    host.recoverFromWedgedStart = [this](const QUuid &startID) { recoverFromWedgedStart(startID); };
+    host.retryStart = [this] { start(0, true); };
+    return host;
 }
 
 PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
@@ -386,8 +396,7 @@ QString LiveAmbientListener::ambientStateDebugLabel() const
 
 LiveAmbientListener::StartDebugSnapshot LiveAmbientListener::startDebugSnapshot() const
 {
-    return {m_inflightStartTask != nullptr, m_inflightStartID ? shortStartID(*m_inflightStartID) : QString(),
-            m_inflightStartStage, msSince(m_inflightStartBeganAt)};
+    return m_attempts.snapshot();
 }
 
 QString LiveAmbientListener::activeMicrophoneShortLabel() const
@@ -477,48 +486,4 @@ void LiveAmbientListener::unsubscribeFromConfigChange()
     if (m_configChangeConnection)
         disconnect(m_configChangeConnection);
     m_configChangeConnection = {};
-}
-
-QString LiveAmbientListener::shortStartID(const QUuid &id)
-{
-    return id.toString(QUuid::WithoutBraces).left(8);
-}
-
-qint64 LiveAmbientListener::msSince(const std::optional<QDateTime> &at) const
-{
-    return at ? EngineBringUp::elapsedMs(*at, m_clock.now()) : 0;
-}
-
-void LiveAmbientListener::logAmbientStart(const QString &message, EventKind kind, const QUuid &startID, int attempt,
-                                          const QString &stage, const std::optional<QDateTime> &beganAt,
-                                          const QVariantMap &payload)
-{
-    QVariantMap entry{
-        {u"step"_s, u"ambient_start"_s},
-        {u"start_id"_s, shortStartID(startID)},
-        {u"attempt"_s, attempt},
-        {u"stage"_s, stage},
-        {u"ambient_state"_s, ambientStateDebugLabel()},
-        {u"is_start_in_flight"_s, m_inflightStartTask != nullptr},
-    };
-    if (beganAt)
-        entry.insert(u"elapsed_ms"_s, msSince(beganAt));
-    if (m_inflightStartBeganAt)
-        entry.insert(u"inflight_age_ms"_s, msSince(m_inflightStartBeganAt));
-    for (auto it = payload.cbegin(); it != payload.cend(); ++it) {
-        // An absent value removes the key.
-        if (it.value().isValid())
-            entry.insert(it.key(), it.value());
-        else
-            entry.remove(it.key());
-    }
-    m_log.log(kind, message, {}, entry);
-    if (m_settings.get(DiagnosticsSettings::perfConsoleLogging)) {
-        qCInfo(lcVoice).noquote() << u"[NolvarAmbientStart] stage=%1 startID=%2 attempt=%3 state=%4 inflight=%5 message=%6"_s
-                                         .arg(stage, shortStartID(startID))
-                                         .arg(attempt)
-                                         .arg(ambientStateDebugLabel())
-                                         .arg(m_inflightStartTask ? 1 : 0)
-                                         .arg(message);
-    }
 }

@@ -12,6 +12,7 @@
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Ambient/AmbientError.h"
 #include "Voice/Ambient/ClassifierSilencePath.h"
+#include "Voice/Ambient/EngineStartAttempts.h"
 #include "Voice/Ambient/HeadsetMicReclaim.h"
 #include "Voice/Ambient/LocalBluetoothSpeechGate.h"
 #include "Voice/Ambient/MicRecoveryLadder.h"
@@ -134,9 +135,6 @@ public:
     using RouteChangeRequest = RouteChangeHandler::Request;
 
     static constexpr quint32 tapBufferFrames = 8192;
-    static constexpr qint64 transientRetryDelayMs = 200;
-    static constexpr int maxTransientRetries = 3;
-    static constexpr qint64 startNoopLogSpacingMs = 10000;
     static constexpr qint64 memorySoftRestartGraceMs = 5000;
 
     LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
@@ -153,7 +151,7 @@ public:
     void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override;
     void requestRouteRefresh(const QString &trigger, bool forceRestart) override;
     [[nodiscard]] AmbientListenerState state() const override { return m_state; }
-    [[nodiscard]] bool hasInflightStartTask() const override { return m_inflightStartTask != nullptr; }
+    [[nodiscard]] bool hasInflightStartTask() const override { return m_attempts.inFlight(); }
     [[nodiscard]] bool hfpStartAwaitingLease() const override { return m_source.awaitsLease(); }
     [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return m_captureRing.format(); }
     [[nodiscard]] double sampleRate() const override { return m_sampleRate; }
@@ -278,14 +276,7 @@ Q_SIGNALS:
     void firstTapWatchdogExhaustedChanged(bool exhausted);
 
 private:
-    // One engine start in flight; cancelling it wakes a body that sleeps.
-    struct StartAttempt {
-        QUuid id;
-        bool cancelled = false;
-        std::function<void()> wakeSleep;
-        void cancel();
-    };
-    class AttemptSleep;
+    using StartAttempt = EngineStartAttempts::Attempt;
 
     // Published values.
     void publishState(const AmbientListenerState &state);
@@ -309,11 +300,7 @@ private:
     void installObservers();
     void refreshUserDefaultsCache();
 
-    // The start log line.
-    void logAmbientStart(const QString &message, EventKind kind, const QUuid &startID, int attempt, const QString &stage,
-                         const std::optional<QDateTime> &beganAt, const QVariantMap &payload = {});
-    [[nodiscard]] static QString shortStartID(const QUuid &id);
-    [[nodiscard]] qint64 msSince(const std::optional<QDateTime> &at) const;
+    [[nodiscard]] EngineStartAttempts::Host startAttemptsHost();
 
     // Start and stop (LiveAmbientListenerStart.cpp).
     [[nodiscard]] bool routeUsesBluetooth() const;
@@ -334,10 +321,6 @@ private:
     void commitStartAttempt(const StartAttempt &attempt, std::shared_ptr<AttemptEngine> engine,
                             std::shared_ptr<AudioTapGate> gate, const QString &inputUID, const QDateTime &beganAt);
     void discardStartedEngine(const std::shared_ptr<AttemptEngine> &engine);
-    void finishStartAttempt(const QUuid &startID);
-    void scheduleStartWatchdog(const QUuid &startID, const QDateTime &beganAt, int checkpoint);
-    void scheduleHardAbort(const QUuid &startID);
-    void scheduleTransientRetry();
 
     // Engine bring-up and the tap (LiveAmbientListenerTap.cpp).
     QCoro::Task<std::optional<AmbientError>> installTap(std::shared_ptr<AttemptEngine> engine, QUuid startID, int attempt,
@@ -435,20 +418,12 @@ private:
     quint64 m_engineGeneration = 0;
     std::shared_ptr<AudioTapGate> m_activeTapGate;
     bool m_activeEngineHadVoiceProcessing = false;
-    std::optional<QDateTime> m_inflightStartBeganAt;
-    QString m_inflightStartStage = QStringLiteral("idle");
-    std::optional<Clock::TimerId> m_startWatchdogTimer;
-    QDateTime m_lastInflightStartNoopLogAt;
     QDateTime m_lastTapFrameProcessedAt;
     std::optional<QString> m_stoppedInputUID;
     std::optional<QString> m_activeInputUID;
     QMetaObject::Connection m_configChangeConnection;
     std::optional<QDateTime> m_listeningStartedAt;
-    int m_ambientStartTransientRetries = 0;
-    int m_consecutiveHardAbortRecoveries = 0;
-    std::optional<Clock::TimerId> m_transientRetryTimer;
-    std::shared_ptr<StartAttempt> m_inflightStartTask;
-    std::optional<QUuid> m_inflightStartID;
+    EngineStartAttempts m_attempts;
 
     // Wake handling.
     std::optional<QDateTime> m_lastSystemWakeAt;

@@ -80,13 +80,8 @@ RouteChangeHandler::EngineFormat LiveAmbientListener::readEngineInputFormat(cons
 void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forceRestart, const QVariantMap &formats)
 {
     qCInfo(lcVoice).noquote() << u"[Nolvar] "_s + trigger + u" — restarting tap on new input device"_s;
-    if (m_inflightStartTask)
-        std::exchange(m_inflightStartTask, nullptr)->cancel();
-    if (m_startWatchdogTimer)
-        m_clock.cancel(*std::exchange(m_startWatchdogTimer, std::nullopt));
+    m_attempts.abandon(u"config_change"_s);
     cancelRouteAndLivenessTimers();
-    m_inflightStartBeganAt.reset();
-    m_inflightStartStage = u"config_change"_s;
     if (m_activeTapGate)
         std::exchange(m_activeTapGate, nullptr)->close();
     advanceEngineGeneration();

@@ -30,9 +30,9 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
     QPointer<LiveAmbientListener> self(this);
     const QDateTime beganAt = diagnostics.beganAt;
     const double limit = EngineBringUp::callTimeoutSeconds;
-    m_inflightStartStage = u"install_tap_begin"_s;
-    logAmbientStart(u"Ambient listener tap installation began"_s, EventKind::perfStep, startID, attempt,
-                    u"install_tap_begin"_s, beganAt);
+    m_attempts.setStage(u"install_tap_begin"_s);
+    m_attempts.log(u"Ambient listener tap installation began"_s, EventKind::perfStep, startID, attempt,
+                   u"install_tap_begin"_s, beganAt);
 
     const std::optional<AudioDeviceID> device = m_peers.devices.resolvedBackgroundDeviceID(DeviceMode::ambient, true);
     auto resolved = co_await m_bringUp->resolveInputBringUpWithTimeout(engine, device, limit);
@@ -42,14 +42,14 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
         co_return resolved.error();
     const InputBringUpResult bringUp = resolved.value();
     if (bringUp.pinAttempted) {
-        m_inflightStartStage = u"device_override"_s;
+        m_attempts.setStage(u"device_override"_s);
         if (bringUp.pinStatus != 0) {
             m_log.log(EventKind::gateDrop,
                       u"Audio input device override failed (status %1) — using system default"_s.arg(bringUp.pinStatus));
         } else if (bringUp.pinnedDeviceID) {
             const auto id = qint64(*bringUp.pinnedDeviceID);
-            logAmbientStart(u"Ambient listener input device override applied"_s, EventKind::perfStep, startID, attempt,
-                            u"device_override"_s, beganAt, {{u"device_id"_s, id}});
+            m_attempts.log(u"Ambient listener input device override applied"_s, EventKind::perfStep, startID, attempt,
+                           u"device_override"_s, beganAt, {{u"device_id"_s, id}});
             m_log.log(EventKind::perfStep, u"Pin bind: mode=ambient device_id=%1"_s.arg(id), {},
                       {{u"step"_s, u"pin_bind"_s}, {u"mode"_s, u"ambient"_s}, {u"device_id"_s, id}});
         }
@@ -83,14 +83,14 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
     if (auto refused = m_bringUp->validateTapFormat(format, u"ambient primary tap"_s))
         co_return refused;
 
-    m_inflightStartStage = u"format_ready"_s;
-    logAmbientStart(u"Ambient listener input format ready"_s, EventKind::perfStep, startID, attempt, u"format_ready"_s,
-                    beganAt,
-                    {{u"sample_rate"_s, format.sampleRate()},
-                     {u"channels"_s, int(format.channelCount())},
-                     {u"voice_processing_enabled"_s, false},
-                     {u"system_output_monitor_running"_s, monitorRunning},
-                     {u"has_audible_system_output"_s, audible}});
+    m_attempts.setStage(u"format_ready"_s);
+    m_attempts.log(u"Ambient listener input format ready"_s, EventKind::perfStep, startID, attempt, u"format_ready"_s,
+                   beganAt,
+                   {{u"sample_rate"_s, format.sampleRate()},
+                    {u"channels"_s, int(format.channelCount())},
+                    {u"voice_processing_enabled"_s, false},
+                    {u"system_output_monitor_running"_s, monitorRunning},
+                    {u"has_audible_system_output"_s, audible}});
     publishFormatFacts(format.sampleRate(), int(format.channelCount()));
     m_captureRing.adoptFormat(format);
     Q_EMIT audioFormatChanged(format);
@@ -113,7 +113,7 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
         co_return AmbientError::inputDeviceChangedDuringStartup();
     }
 
-    m_inflightStartStage = u"tap_install"_s;
+    m_attempts.setStage(u"tap_install"_s);
     AudioInputNode &input = engine->engine->inputNode();
     input.removeTap(0);
     m_peers.classifier.stop();
@@ -127,13 +127,13 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
     if (const auto raised = AudioEngineGuard::safeInstallTap(
             &m_log, [&input, &block] { input.installTap(0, tapBufferFrames, AudioFormat(), block); }))
         co_return AmbientError::platform(raised->description);
-    m_inflightStartStage = u"tap_installed"_s;
-    logAmbientStart(u"Ambient listener input tap installed"_s, EventKind::perfStep, startID, attempt, u"tap_installed"_s,
-                    beganAt);
+    m_attempts.setStage(u"tap_installed"_s);
+    m_attempts.log(u"Ambient listener input tap installed"_s, EventKind::perfStep, startID, attempt, u"tap_installed"_s,
+                   beganAt);
 
-    m_inflightStartStage = u"engine_start"_s;
-    logAmbientStart(u"Ambient listener engine start began"_s, EventKind::perfStep, startID, attempt, u"engine_start"_s,
-                    beganAt, {{u"timeout_seconds"_s, limit}});
+    m_attempts.setStage(u"engine_start"_s);
+    m_attempts.log(u"Ambient listener engine start began"_s, EventKind::perfStep, startID, attempt, u"engine_start"_s,
+                   beganAt, {{u"timeout_seconds"_s, limit}});
     if (!m_peers.canStartAudioEngine()) {
         m_log.log(EventKind::perfStep, u"engine.start deferred — mic permission not granted yet"_s, {},
                   {{u"step"_s, u"engine_start_deferred_no_mic_permission"_s}, {u"site"_s, u"ambient_async"_s}});
@@ -149,9 +149,9 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
             co_return started.error();
         co_return AmbientError::engineStartFailed(started.error().description());
     }
-    m_inflightStartStage = u"engine_started"_s;
-    logAmbientStart(u"Ambient listener engine start returned"_s, EventKind::perfStep, startID, attempt,
-                    u"engine_started"_s, beganAt, {{u"engine_start_ms"_s, qint64(started.value() * 1000)}});
+    m_attempts.setStage(u"engine_started"_s);
+    m_attempts.log(u"Ambient listener engine start returned"_s, EventKind::perfStep, startID, attempt,
+                   u"engine_started"_s, beganAt, {{u"engine_start_ms"_s, qint64(started.value() * 1000)}});
     m_classifierSupervisor.scheduleStart(format, u"ambient_primary_started"_s, engineGeneration);
     co_return std::nullopt;
 }

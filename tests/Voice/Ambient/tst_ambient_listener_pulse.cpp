@@ -307,7 +307,7 @@ private Q_SLOTS:
             const bool listening = QTest::qWaitFor([&] {
                 if (const int seen = logged(u"transient-retrying after UID flap"_s); seen > retries) {
                     retries = seen;
-                    clock.advance(LiveAmbientListener::transientRetryDelayMs);
+                    clock.advance(EngineStartAttempts::transientRetryDelayMs);
                 }
                 return listener.state().kind() == AmbientListenerState::Kind::listening;
             }, waitMs);
