@@ -43,8 +43,8 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_gateStates(m_classifierSilence, settings, clock, log, this,
                    [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); })
     , m_source(sourceCaptureHost(),
-               {m_peers.devices, m_recoveryLadder, settings, clock, log, m_peers.halCapture, m_peers.makeProbeCapture,
-                m_peers.expectsAmbientAudio, m_peers.reconcileLeases},
+               {m_peers.devices, m_recoveryLadder, settings, clock, log, m_peers.sourceCapture,
+                m_peers.makeProbeCapture, m_peers.expectsAmbientAudio, m_peers.reconcileLeases},
                this)
     , m_reclaim(headsetReclaimHost(),
                 {m_peers.devices, m_source, m_recoveryLadder, clock, log, m_peers.expectsAmbientAudio,
@@ -92,7 +92,7 @@ void LiveAmbientListener::installObservers()
     AudioInputDeviceService &devices = m_peers.devices;
     connect(&devices, &AudioInputDeviceService::routeChanged, this, [this] { deviceRouteChanged(); },
             Qt::QueuedConnection);
-    // The hardware-layer source follows a device that left and the dead headset whose microphone came up.
+    // The source capture follows a device that left and the dead headset whose microphone came up.
     connect(
         &devices, &AudioInputDeviceService::deviceDisappeared, this,
         [this] { m_source.handleRouteChange(u"device_disappeared"_s, false); }, Qt::QueuedConnection);
@@ -428,7 +428,7 @@ QString LiveAmbientListener::activeMicrophoneLabel() const
         return *uid;
     };
     if (m_source.isActive()) {
-        const AudioDeviceID bound = m_peers.halCapture ? m_peers.halCapture->boundDeviceID() : 0;
+        const AudioDeviceID bound = m_peers.sourceCapture ? m_peers.sourceCapture->boundDeviceID() : 0;
         return nameOf(bound ? m_peers.devices.queries().deviceUID(bound) : std::nullopt) + u"/HAL"_s;
     }
     return nameOf(m_peers.devices.queries().effectiveCurrentUID()) + u"/engine"_s;

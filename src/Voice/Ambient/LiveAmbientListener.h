@@ -114,8 +114,8 @@ public:
         // The liveness watchdog's verdict after a rebuild: the input still needs the built-in
         // microphone (automatic: its fallback rule; manual: the input is dead).
         std::function<bool(MicRebuildFallbackMode mode)> inputStillNeedsBuiltInFallback = {};
-        // The hardware-layer capture of one input device at 16 kHz mono; unset bars that source.
-        BuiltInMicCaptureService *halCapture = nullptr;
+        // The capture of one sound-server source at 16 kHz mono; unset bars the source capture.
+        BuiltInMicCaptureService *sourceCapture = nullptr;
         // A second capture of that kind, for the headset probe during an utterance; unset: no probe.
         std::function<std::unique_ptr<BuiltInMicCaptureService>()> makeProbeCapture = {};
         // Switches a headset output left in its two-way profile back to stereo: none when nothing
@@ -144,10 +144,10 @@ public:
     // AmbientListenerService
     void start(quint64 startDelayNanoseconds = 0, bool forceLegacy = false) override;
     void stop() override;
-    void requestHALRouteRebind(const QString &reason) override;
+    void requestSourceCaptureRebind(const QString &reason) override;
     [[nodiscard]] bool activeCaptureSourceMatchesPolicy() const override;
     [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override;
-    [[nodiscard]] bool isUsingHALCaptureSource() const override { return m_source.isActive(); }
+    [[nodiscard]] bool isUsingSourceCapture() const override { return m_source.isActive(); }
     void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override;
     void requestRouteRefresh(const QString &trigger, bool forceRestart) override;
     [[nodiscard]] AmbientListenerState state() const override { return m_state; }

@@ -162,7 +162,7 @@ void LiveAmbientListener::handleWake(const QString &trigger)
         scheduleRouteChange(trigger, true);
 }
 
-void LiveAmbientListener::requestHALRouteRebind(const QString &reason)
+void LiveAmbientListener::requestSourceCaptureRebind(const QString &reason)
 {
     m_source.handleRouteChange(reason, false);
 }
@@ -180,6 +180,6 @@ bool LiveAmbientListener::activeCaptureSourceMatchesPolicy() const
 {
     if (m_state.kind() != AmbientListenerState::Kind::listening)
         return true;
-    // A barred hardware layer leaves the own engine as the source the route allows.
+    // A barred source capture leaves the own engine as the source the route allows.
     return m_source.isActive() == (m_source.routeWantsSource() && !m_source.isSuppressed());
 }

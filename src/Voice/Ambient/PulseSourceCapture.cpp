@@ -155,7 +155,7 @@ std::optional<AudioDeviceID> PulseSourceCapture::resolvedDeviceID() const
             && !devices.pinnedUID(DeviceMode::ambient) && !m_headsetProbe.headsetLive() && builtIn)
             return builtIn;
     }
-    return devices.resolvedHALCaptureDeviceID();
+    return devices.resolvedSourceCaptureDeviceID();
 }
 
 bool PulseSourceCapture::deliversFrom(AudioDeviceID device) const
