@@ -38,6 +38,7 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_log(log)
     , m_engine(m_engines->createEngine())
     , m_attempts(startAttemptsHost(), settings, clock, log, this)
+    , m_bus(busAttachmentHost(), m_peers.bus, clock, log, this)
     , m_classifierSilence(clock,
                           [this](const OffMainClassifierVADState::Fire &fire) { onClassifierSilenceFired(fire); })
     , m_gateStates(m_classifierSilence, settings, clock, log, this,
@@ -77,8 +78,7 @@ LiveAmbientListener::~LiveAmbientListener()
     // Marked only: a body asleep in its start delay is woken by this object's destruction and ends
     // there; a wake queued to this object now would never run and leave it suspended for good.
     m_attempts.markInFlightCancelled();
-    if (m_busSubscription)
-        m_busSubscription->cancel();
+    m_bus.cancel();
     // The shared capture outlives this listener: it must not keep feeding it.
     m_source.releaseCapture(u"ambient_listener_destroyed"_s);
     if (m_engine)

@@ -10,6 +10,7 @@
 #include "Platform/Audio/AudioTypes.h"
 #include "Platform/ProcessMetrics/MemorySnapshot.h"
 #include "Voice/AmbientListenerService.h"
+#include "Voice/Ambient/AmbientBusAttachment.h"
 #include "Voice/Ambient/AmbientError.h"
 #include "Voice/Ambient/ClassifierSilencePath.h"
 #include "Voice/Ambient/EngineStartAttempts.h"
@@ -62,12 +63,8 @@ class SileroVADService;
 class SleepWakeMonitor;
 class SoundClassifier;
 class SystemAudioOutputMonitorService;
-class TapSubscription;
 struct AttemptEngine;
-struct BusRouteContext;
 struct StartAttemptDiagnostics;
-struct TapInvalidated;
-struct TapRestored;
 
 class LiveAmbientListener final : public AmbientListenerService
 {
@@ -333,11 +330,9 @@ private:
     // The steps every accepted buffer takes on the thread that delivered it, up to the writer; its
     // mono samples for the gate, or none when it has no usable samples.
     std::optional<std::vector<float>> intake(const AudioPcmBuffer &buffer);
-    void startViaBus();
-    void stopViaBus();
-    void onBusBuffer(const AudioPcmBuffer &buffer, const BusRouteContext &context, quint64 generation);
-    void onBusTapRestored(const TapRestored &event, quint64 generation);
-    void onBusTapInvalidated(const TapInvalidated &event, quint64 generation);
+    [[nodiscard]] AmbientBusAttachment::Host busAttachmentHost();
+    // A stream's format, published and adopted by the ring.
+    void publishStreamFormat(const AudioFormat &format);
 
     // Levels, floor and ring (LiveAmbientListenerLevels.cpp).
     void process(std::span<const float> monoSamples);
@@ -428,12 +423,9 @@ private:
     // Wake handling.
     std::optional<QDateTime> m_lastSystemWakeAt;
 
-    // The bus source, and the session it shares with the source capture.
-    std::unique_ptr<TapSubscription> m_busSubscription;
-    QMetaObject::Connection m_busTapRestored;
-    QMetaObject::Connection m_busTapInvalidated;
+    // The session the bus attachment and the source capture share.
     quint64 m_ambientBusSessionGeneration = 0;
-    QDateTime m_lastBusFallbackLogAt;
+    AmbientBusAttachment m_bus;
     quint64 m_audioSourceDiscontinuityRevision = 0;
 
     // Shut down first by the destructor: its fires post to this listener.

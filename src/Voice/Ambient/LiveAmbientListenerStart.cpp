@@ -44,7 +44,7 @@ void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
     }
     // The setting first: the bus is not brought up just to learn that it is off.
     if (!forceLegacy && m_settings.get(InputBusSettings::singleBus) && m_peers.bus().isEnabled()) {
-        startViaBus();
+        m_bus.attach();
         return;
     }
     if (m_attempts.inFlight()) {
@@ -76,8 +76,8 @@ void LiveAmbientListener::stop()
     m_reclaim.stop();
     m_source.headsetProbe().stop(u"ambient_stop"_s);
     m_source.allow();
-    if (m_busSubscription)
-        stopViaBus();
+    if (m_bus.isAttached())
+        m_bus.detach();
     m_attempts.stop();
     m_source.stopAwaitingLease();
     m_livenessWatchdog.resetNoFirstTapRestarts();

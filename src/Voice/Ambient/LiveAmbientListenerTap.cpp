@@ -91,9 +91,7 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
                     {u"voice_processing_enabled"_s, false},
                     {u"system_output_monitor_running"_s, monitorRunning},
                     {u"has_audible_system_output"_s, audible}});
-    publishFormatFacts(format.sampleRate(), int(format.channelCount()));
-    m_captureRing.adoptFormat(format);
-    Q_EMIT audioFormatChanged(format);
+    publishStreamFormat(format);
     m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, m_clock.now());
 
     auto secondRead = co_await m_bringUp->readInputFormatWithTimeout(engine, limit, u"tap_install_format_recheck"_s);
