@@ -142,7 +142,7 @@ void LiveAmbientListener::refreshUserDefaultsCache()
 EngineStartAttempts::Host LiveAmbientListener::startAttemptsHost()
 {
     EngineStartAttempts::Host host;
-    host.isListening = [this] { return m_state.kind() == AmbientListenerState::Kind::listening; };
+    host.isListening = [this] { return isListening(); };
     host.stateLabel = [this] { return ambientStateDebugLabel(); };
     host.recoverFromWedgedStart = [this](const QUuid &startID) { recoverFromWedgedStart(startID); };
     host.retryStart = [this] { start(0, true); };
@@ -152,7 +152,7 @@ EngineStartAttempts::Host LiveAmbientListener::startAttemptsHost()
 PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
 {
     PulseSourceCapture::Host host;
-    host.isListening = [this] { return m_state.kind() == AmbientListenerState::Kind::listening; };
+    host.isListening = [this] { return isListening(); };
     host.isRecordingUtterance = [this] { return hasActiveUtteranceCapture(); };
     host.startListener = [this] { start(0, false); };
     host.session = [this] { return m_ambientBusSessionGeneration; };
@@ -191,7 +191,7 @@ PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
 HeadsetMicReclaim::Host LiveAmbientListener::headsetReclaimHost()
 {
     HeadsetMicReclaim::Host host;
-    host.isListening = [this] { return m_state.kind() == AmbientListenerState::Kind::listening; };
+    host.isListening = [this] { return isListening(); };
     host.isRecordingUtterance = [this] { return hasActiveUtteranceCapture(); };
     host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
     host.refreshRoute = [this](const QString &trigger) { scheduleRouteChange(trigger, true); };

@@ -235,10 +235,11 @@ private:
     // Engine generation and its observer.
     quint64 advanceEngineGeneration();
     [[nodiscard]] bool isCurrentEngineGeneration(quint64 generation) const { return generation == m_engineGeneration; }
+    [[nodiscard]] bool isListening() const { return m_state.kind() == AmbientListenerState::Kind::listening; }
     // Listening on the engine of `generation`.
     [[nodiscard]] bool listensOn(quint64 generation) const
     {
-        return m_state.kind() == AmbientListenerState::Kind::listening && isCurrentEngineGeneration(generation);
+        return isListening() && isCurrentEngineGeneration(generation);
     }
     void subscribeToConfigChange();
     void unsubscribeFromConfigChange();

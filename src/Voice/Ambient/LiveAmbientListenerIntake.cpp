@@ -44,7 +44,7 @@ bool LiveAmbientListener::hasActiveUtteranceCapture() const
 AmbientBusAttachment::Host LiveAmbientListener::busAttachmentHost()
 {
     AmbientBusAttachment::Host host;
-    host.isListening = [this] { return m_state.kind() == AmbientListenerState::Kind::listening; };
+    host.isListening = [this] { return isListening(); };
     host.stateLabel = [this] { return ambientStateDebugLabel(); };
     host.startOnOwnEngine = [this] { start(0, true); };
     host.session = [this] { return m_ambientBusSessionGeneration; };

@@ -38,7 +38,7 @@ void LiveAmbientListener::handleInputRouteChange(const QString &trigger, bool fo
 RouteChangeHandler::Host LiveAmbientListener::routeChangeHandlerHost()
 {
     RouteChangeHandler::Host host;
-    host.isListening = [this] { return m_state.kind() == AmbientListenerState::Kind::listening; };
+    host.isListening = [this] { return isListening(); };
     host.isInError = [this] { return m_state.kind() == AmbientListenerState::Kind::error; };
     host.restartFromError = [this](const QString &) {
         publishState(AmbientListenerState::idle());
