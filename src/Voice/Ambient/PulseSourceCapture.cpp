@@ -1,9 +1,8 @@
 // While a Bluetooth device is the input or the output, ambient capture runs at 16 kHz mono straight
 // from a sound-server source on another microphone, normally the built-in one, so that the headset
 // keeps its stereo profile. Around the capture: the device choice, the deferral after a headset
-// connected, the wait for a headset's format, the retries of a failed built-in start, the check
-// 1.2 s after a start, the liveness watchdog, the admission of chunks, the dead-stream watch and
-// the stop.
+// connected, the wait for a headset's format, the retries of a failed built-in start, the admission
+// of chunks, the dead-stream watch and the stop.
 #include "Voice/Ambient/PulseSourceCapture.h"
 
 #include "Core/EventLog.h"
@@ -22,12 +21,35 @@ PulseSourceCapture::PulseSourceCapture(Host host, Peers peers, QObject *context)
     : m_host(std::move(host))
     , m_peers(std::move(peers))
     , m_context(context)
+    , m_watch(streamWatchHost(), m_peers.capture, m_peers.clock, m_peers.log, context)
     , m_headsetProbe(headsetProbeHost(), m_peers.devices, m_peers.capture, m_peers.makeProbeCapture, m_peers.settings,
                      m_peers.clock, context)
 {
 }
 
 PulseSourceCapture::~PulseSourceCapture() = default;
+
+SourceStreamWatch::Host PulseSourceCapture::streamWatchHost()
+{
+    SourceStreamWatch::Host host;
+    host.isActive = [this] { return m_active; };
+    host.isListening = [this] { return isListening(); };
+    host.session = [this] { return m_host.session(); };
+    host.isRebinding = [this] { return m_rebindInFlight; };
+    host.lastTapFrameAt = [this] { return m_host.lastTapFrameAt(); };
+    host.deliveredNothing = [this] {
+        m_suppressed = true;
+        stop(u"self_verify_no_frames"_s);
+        m_host.startListener();
+    };
+    host.stalled = [this] {
+        if (m_peers.devices.queries().deviceLooksBluetooth(m_boundDeviceID))
+            handleDeadStream();
+        else
+            handleRouteChange(u"liveness_stall"_s, false);
+    };
+    return host;
+}
 
 ScopedHeadsetProbe::Host PulseSourceCapture::headsetProbeHost()
 {
@@ -224,26 +246,26 @@ void PulseSourceCapture::start()
     m_host.streamStarted(format);
     log(EventKind::perfStep, u"ambient_builtin_mic_started"_s,
         u"Ambient listener started on built-in mic (Bluetooth output kept stereo)"_s);
-    scheduleSelfVerify(session);
-    scheduleLivenessWatchdog();
+    m_watch.verifyDelivery(session);
+    m_watch.watchLiveness();
 }
 
 void PulseSourceCapture::onChunk(const AudioPcmBuffer &buffer, quint64 session)
 {
-    ++m_feedCalls;
+    using Fate = SourceStreamWatch::ChunkFate;
     if (!m_active || !isListening()) {
-        ++m_feedDropState;
+        m_watch.noteChunk(Fate::droppedNotListening);
         return;
     }
     if (session != m_host.session()) {
-        ++m_feedDropGeneration;
+        m_watch.noteChunk(Fate::droppedOldSession);
         return;
     }
     if (m_peers.clock.now() < m_rebindAudioQuarantineUntil) {
-        ++m_feedDropQuarantine;
+        m_watch.noteChunk(Fate::droppedQuarantine);
         return;
     }
-    ++m_feedProcessed;
+    m_watch.noteChunk(Fate::processed);
     m_host.deliver(buffer);
 }
 
@@ -350,87 +372,12 @@ void PulseSourceCapture::scheduleBuiltInStartRetry(const QString &reason)
     });
 }
 
-void PulseSourceCapture::scheduleSelfVerify(quint64 session)
-{
-    cancelTimer(m_selfVerifyTimer);
-    m_selfVerifyTimer = m_peers.clock.schedule(selfVerifyDelayMs, m_context, [this, session] {
-        m_selfVerifyTimer.reset();
-        if (!m_active || m_host.session() != session)
-            return;
-        const qint64 frames = m_peers.capture->framesDeliveredSinceLastBind();
-        if (frames >= 1) {
-            log(EventKind::perfStep, u"ambient_builtin_mic_self_verify_ok"_s,
-                u"Built-in mic source self-verify passed"_s, {{u"frames"_s, frames}});
-            return;
-        }
-        m_suppressed = true;
-        log(EventKind::gateDrop, u"ambient_builtin_mic_self_verify_failed"_s,
-            u"Built-in mic source delivered no frames — falling back to normal capture"_s);
-        stop(u"self_verify_no_frames"_s);
-        m_host.startListener();
-    });
-}
-
-void PulseSourceCapture::scheduleLivenessWatchdog()
-{
-    cancelTimer(m_livenessTimer);
-    const quint64 session = m_host.session();
-    m_livenessProgressAt = m_peers.clock.now();
-    m_livenessFrames = m_peers.capture->framesDelivered();
-    m_livenessTimer = m_peers.clock.scheduleRepeating(livenessPollMs, m_context,
-                                                      [this, session] { livenessTick(session); });
-}
-
-void PulseSourceCapture::livenessTick(quint64 session)
-{
-    if (!m_active || !isListening() || m_host.session() != session) {
-        cancelTimer(m_livenessTimer);
-        return;
-    }
-    const QDateTime now = m_peers.clock.now();
-    BuiltInMicCaptureService &capture = *m_peers.capture;
-    // A rebind moves the capture on purpose: never judged as a stall.
-    if (m_rebindInFlight) {
-        m_livenessProgressAt = now;
-        return;
-    }
-    const qint64 frames = capture.framesDelivered();
-    if (frames > m_livenessFrames) {
-        m_livenessProgressAt = now;
-        m_livenessFrames = frames;
-        return;
-    }
-    if (m_livenessProgressAt.msecsTo(now) < livenessStallMs)
-        return;
-    const QDateTime lastTapFrameAt = m_host.lastTapFrameAt();
-    log(EventKind::gateDrop, u"ambient_hal_liveness_stall"_s, u"HAL source liveness stall — forcing rebind"_s,
-        {{u"raw_ioproc_callbacks"_s, capture.rawIOProcCallbacks()},
-         {u"frames_delivered"_s, frames},
-         {u"frames_since_bind"_s, capture.framesDeliveredSinceLastBind()},
-         {u"mic_is_running"_s, capture.isRunning()},
-         {u"bound_device_id"_s, capture.boundDeviceID()},
-         {u"feed_calls"_s, m_feedCalls},
-         {u"feed_processed"_s, m_feedProcessed},
-         {u"feed_drop_state"_s, m_feedDropState},
-         {u"feed_drop_generation"_s, m_feedDropGeneration},
-         {u"feed_drop_quarantine"_s, m_feedDropQuarantine},
-         {u"last_tap_frame_age_ms"_s, lastTapFrameAt.isValid() ? lastTapFrameAt.msecsTo(now) : qint64(-1)}});
-    m_feedCalls = m_feedProcessed = m_feedDropState = m_feedDropGeneration = m_feedDropQuarantine = 0;
-    if (m_peers.devices.queries().deviceLooksBluetooth(m_boundDeviceID))
-        handleDeadStream();
-    else
-        handleRouteChange(u"liveness_stall"_s, false);
-    m_livenessProgressAt = m_peers.clock.now();
-    m_livenessFrames = capture.framesDelivered();
-}
-
 void PulseSourceCapture::stop(const QString &reason)
 {
-    cancelTimer(m_selfVerifyTimer);
+    m_watch.stop();
     cancelTimer(m_deferredRebindTimer);
     cancelTimer(m_routeChangeDebounceTimer);
     cancelFormatWait();
-    cancelTimer(m_livenessTimer);
     m_host.beginSession();
     const AudioDeviceID bound = m_boundDeviceID;
     if (m_peers.capture)

@@ -9,6 +9,7 @@
 #include "Platform/Audio/AudioTypes.h"
 #include "Voice/Ambient/CancellableWork.h"
 #include "Voice/Ambient/ScopedHeadsetProbe.h"
+#include "Voice/Ambient/SourceStreamWatch.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -31,17 +32,13 @@ class PulseSourceCapture final
 {
 public:
     // A just-connected headset is given 2.5 s, a headset whose format is not ready 20 s, a failing
-    // built-in start ten retries; a start is checked after 1.2 s and the stream watched every 5 s
-    // for a 15 s stall.
+    // built-in start ten retries.
     static constexpr qint64 btConnectQuarantineMs = 2500;
     static constexpr qint64 hfpWaitMs = 20000;
     static constexpr qint64 hfpPollMs = 500;
     static constexpr qint64 formatProbeTimeoutMs = 350;
     static constexpr qint64 builtInStartRetryDelayMs = 600;
     static constexpr int builtInStartRetries = 10;
-    static constexpr qint64 selfVerifyDelayMs = 1200;
-    static constexpr qint64 livenessPollMs = 5000;
-    static constexpr qint64 livenessStallMs = 15000;
     static constexpr qint64 deadHeadsetAvoidMs = 6000;
     // A burst of route changes (a headset switching profile removes and adds its devices) reaches
     // the source once, this long after its last change.
@@ -179,9 +176,7 @@ private:
     void scheduleFormatReadyThenStart(const QString &reason);
     QCoro::Task<> runFormatReadyThenStart(TaskToken token, QString reason, quint64 session, QDateTime beganAt);
     void scheduleBuiltInStartRetry(const QString &reason);
-    void scheduleSelfVerify(quint64 session);
-    void scheduleLivenessWatchdog();
-    void livenessTick(quint64 session);
+    [[nodiscard]] SourceStreamWatch::Host streamWatchHost();
     void restartOnRemainingDefault(const QString &reason);
 
     void scheduleDeferredRebind(const QString &reason, qint64 delayMs);
@@ -212,23 +207,13 @@ private:
     std::optional<QString> m_recentlyDeadHeadsetUID;
     std::optional<QDateTime> m_recentlyDeadHeadsetAt;
 
-    // Chunks offered and what became of them, for the stall report.
-    int m_feedCalls = 0;
-    int m_feedProcessed = 0;
-    int m_feedDropState = 0;
-    int m_feedDropGeneration = 0;
-    int m_feedDropQuarantine = 0;
-
     std::optional<Clock::TimerId> m_connectQuarantineStartTimer;
     TaskToken m_formatReadyTask;
     std::optional<Clock::TimerId> m_builtInStartRetryTimer;
     int m_builtInStartRetryCount = 0;
-    std::optional<Clock::TimerId> m_selfVerifyTimer;
-    std::optional<Clock::TimerId> m_livenessTimer;
-    QDateTime m_livenessProgressAt;
-    qint64 m_livenessFrames = 0;
     std::optional<Clock::TimerId> m_deferredRebindTimer;
     std::optional<Clock::TimerId> m_routeChangeDebounceTimer;
 
+    SourceStreamWatch m_watch;
     ScopedHeadsetProbe m_headsetProbe;
 };

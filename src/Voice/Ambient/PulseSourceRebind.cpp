@@ -182,7 +182,7 @@ void PulseSourceCapture::commitRebind(AudioDeviceID device, const QString &reaso
         resetContinuityAfterRebind(reason, previousID, previousUID, device, m_boundDeviceUID, force);
     m_host.publishDiscontinuity(reason);
     m_host.noteTapFrame(now);
-    scheduleSelfVerify(m_host.session());
+    m_watch.verifyDelivery(m_host.session());
 }
 
 void PulseSourceCapture::resetContinuityAfterRebind(const QString &reason, AudioDeviceID previousDeviceID,

@@ -125,7 +125,7 @@ private Q_SLOTS:
 
         rig.speak(rig.builtInMic);
         QVERIFY(rig.listener.audioBufferSequence() > 0);
-        rig.clock.advance(PulseSourceCapture::selfVerifyDelayMs);
+        rig.clock.advance(SourceStreamWatch::selfVerifyDelayMs);
         QCOMPARE(rig.count(u"ambient_builtin_mic_self_verify_ok"_s), 1);
 
         rig.listener.stop();
@@ -352,7 +352,7 @@ private Q_SLOTS:
         rig.listener.start(0, false);
         if (framesBeforeCheck)
             rig.speak(rig.builtInMic);
-        rig.clock.advance(PulseSourceCapture::selfVerifyDelayMs);
+        rig.clock.advance(SourceStreamWatch::selfVerifyDelayMs);
         if (!framesBeforeCheck) {
             QCOMPARE(rig.count(u"ambient_builtin_mic_self_verify_failed"_s), 1);
             QVERIFY(!rig.listener.isUsingSourceCapture());
@@ -361,7 +361,7 @@ private Q_SLOTS:
             return;
         }
         // The watchdog polls every 5 s: a stream silent since the start is reported at 15 to 20 s.
-        rig.clock.advance(14000 - PulseSourceCapture::selfVerifyDelayMs);
+        rig.clock.advance(14000 - SourceStreamWatch::selfVerifyDelayMs);
         QCOMPARE(rig.count(u"ambient_hal_liveness_stall"_s), 0);
         rig.clock.advance(6000);
         const auto stalls = rig.withStep(u"ambient_hal_liveness_stall"_s);
