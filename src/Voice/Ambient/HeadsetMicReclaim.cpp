@@ -241,7 +241,7 @@ QCoro::Task<> HeadsetMicReclaim::restoreAfterOutputReturn(TaskToken token, Audio
             logOutputReturnRestoreAborted(u"output_route_returned_restore_output_changed"_s, outputUID, attempt);
             co_return;
         }
-        const bool ready = co_await m_peers.source.inputFormatReady(*output);
+        const bool ready = co_await m_peers.source.headsetProfiles().inputFormatReady(*output);
         if (ended())
             co_return;
         const QString reason = u"output_route_returned_restore_attempt_%1"_s.arg(attempt);

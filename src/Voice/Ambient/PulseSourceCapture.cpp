@@ -21,6 +21,7 @@ PulseSourceCapture::PulseSourceCapture(Host host, Peers peers, QObject *context)
     : m_host(std::move(host))
     , m_peers(std::move(peers))
     , m_context(context)
+    , m_headsets(m_peers.devices, m_peers.log)
     , m_watch(streamWatchHost(), m_peers.capture, m_peers.clock, m_peers.log, context)
     , m_headsetProbe(headsetProbeHost(), m_peers.devices, m_peers.capture, m_peers.makeProbeCapture, m_peers.settings,
                      m_peers.clock, context)
@@ -57,12 +58,10 @@ ScopedHeadsetProbe::Host PulseSourceCapture::headsetProbeHost()
     host.listensThroughHardwareLayer = [this] { return m_active && isListening(); };
     host.isRecordingUtterance = [this] { return m_host.isRecordingUtterance(); };
     host.rebindCapture = [this](AudioDeviceID device, const QString &reason) { rebind(device, reason, true); };
-    host.claimHeadset = [this](AudioDeviceID device, const QString &reason) { claimHeadsetMicrophone(device, reason); };
-    host.releaseHeadset = [this](AudioDeviceID device, const QString &reason) {
-        releaseHeadsetMicrophone(device, reason);
-    };
+    host.claimHeadset = [this](AudioDeviceID device, const QString &reason) { m_headsets.claim(device, reason); };
+    host.releaseHeadset = [this](AudioDeviceID device, const QString &reason) { m_headsets.release(device, reason); };
     host.inConnectQuarantine = [this](AudioDeviceID device) {
-        return connectQuarantineRemainingMs(device).has_value();
+        return m_headsets.connectQuarantineRemainingMs(device).has_value();
     };
     host.log = [this](EventKind kind, const QString &step, const QString &message, const QVariantMap &payload) {
         log(kind, step, message, payload);
@@ -106,57 +105,6 @@ void PulseSourceCapture::forgetDeadHeadset()
 {
     m_recentlyDeadHeadsetUID.reset();
     m_recentlyDeadHeadsetAt.reset();
-}
-
-void PulseSourceCapture::claimHeadsetMicrophone(AudioDeviceID device, const QString &reason)
-{
-    AudioHardware &hardware = m_peers.devices.queries().hardware();
-    if (!m_peers.devices.queries().deviceLooksBluetooth(device)
-        || hardware.bluetoothProfile(device) == BluetoothProfile::headset)
-        return;
-    const AudioStatus status = hardware.setBluetoothProfile(device, BluetoothProfile::headset);
-    if (!status.ok())
-        log(EventKind::error, u"ambient_hal_headset_claim_refused"_s,
-            u"Headset refused its two-way profile — its microphone stays closed"_s,
-            {{u"reason"_s, reason}, {u"device_id"_s, device}, {u"os_status"_s, status.code}});
-}
-
-void PulseSourceCapture::releaseHeadsetMicrophone(AudioDeviceID device, const QString &reason)
-{
-    AudioHardware &hardware = m_peers.devices.queries().hardware();
-    if (device == 0 || !m_peers.devices.queries().deviceLooksBluetooth(device)
-        || hardware.bluetoothProfile(device) != BluetoothProfile::headset)
-        return;
-    const AudioStatus status = hardware.setBluetoothProfile(device, BluetoothProfile::highQuality);
-    if (!status.ok())
-        log(EventKind::error, u"ambient_hal_headset_release_refused"_s,
-            u"Headset refused its stereo profile after its microphone was released"_s,
-            {{u"reason"_s, reason}, {u"device_id"_s, device}, {u"os_status"_s, status.code}});
-}
-
-QCoro::Task<bool> PulseSourceCapture::inputFormatReady(AudioDeviceID device)
-{
-    const AudioDeviceQueries &queries = m_peers.devices.queries();
-    // A headset shows a usable microphone only in its two-way profile.
-    if (queries.deviceLooksBluetooth(device)
-        && queries.hardware().bluetoothProfile(device) != BluetoothProfile::headset)
-        co_return false;
-    co_return co_await queries.inputStreamFormatReadyForCapture(device, formatProbeTimeoutMs);
-}
-
-std::optional<qint64> PulseSourceCapture::connectQuarantineRemainingMs(AudioDeviceID device) const
-{
-    const AudioDeviceQueries &queries = m_peers.devices.queries();
-    if (!queries.deviceLooksBluetooth(device))
-        return std::nullopt;
-    const auto uid = queries.deviceUID(device);
-    if (!uid)
-        return std::nullopt;
-    const auto since = m_peers.devices.timeSinceDeviceArrival(*uid);
-    if (!since)
-        return std::nullopt;
-    const qint64 remaining = btConnectQuarantineMs - qint64(*since * 1000.0);
-    return remaining > 0 ? std::optional(remaining) : std::nullopt;
 }
 
 bool PulseSourceCapture::routeWantsSource() const
@@ -209,7 +157,7 @@ void PulseSourceCapture::start()
         log(EventKind::gateDrop, u"ambient_hal_no_device"_s, u"HAL capture: no input device to bind"_s);
         return;
     }
-    if (const auto remaining = connectQuarantineRemainingMs(*device)) {
+    if (const auto remaining = m_headsets.connectQuarantineRemainingMs(*device)) {
         log(EventKind::gateDrop, u"ambient_hal_bt_connect_quarantine_start"_s,
             u"HAL capture: Bluetooth device just connected — deferring input claim until its output route settles"_s,
             {{u"remaining_ms"_s, *remaining}, {u"device_id"_s, *device}});
@@ -223,7 +171,7 @@ void PulseSourceCapture::start()
     }
     m_boundDeviceID = *device;
     m_boundDeviceUID = queries.deviceUID(*device);
-    claimHeadsetMicrophone(*device, u"ambient_follow_device"_s);
+    m_headsets.claim(*device, u"ambient_follow_device"_s);
     const bool started = m_peers.capture->start(u"ambient_follow_device"_s, *device,
                                                 [context = m_context, this, session](const AudioPcmBuffer &chunk) {
                                                     if (context)
@@ -301,7 +249,7 @@ QCoro::Task<> PulseSourceCapture::runFormatReadyThenStart(TaskToken token, QStri
         }
         if (wantsAudio()) {
             if (const auto device = resolvedDeviceID()) {
-                const bool ready = co_await inputFormatReady(*device);
+                const bool ready = co_await m_headsets.inputFormatReady(*device);
                 if (!self)
                     co_return;
                 if (contextGone()) {
@@ -382,7 +330,7 @@ void PulseSourceCapture::stop(const QString &reason)
     const AudioDeviceID bound = m_boundDeviceID;
     if (m_peers.capture)
         m_peers.capture->stop(reason);
-    releaseHeadsetMicrophone(bound, reason);
+    m_headsets.release(bound, reason);
     m_active = false;
     m_boundDeviceID = 0;
     m_boundDeviceUID.reset();

@@ -7,6 +7,7 @@
 #include "Core/Clock.h"
 #include "Core/EventKind.h"
 #include "Platform/Audio/AudioTypes.h"
+#include "Voice/Ambient/HeadsetProfiles.h"
 #include "Voice/Ambient/CancellableWork.h"
 #include "Voice/Ambient/ScopedHeadsetProbe.h"
 #include "Voice/Ambient/SourceStreamWatch.h"
@@ -33,10 +34,8 @@ class PulseSourceCapture final
 public:
     // A just-connected headset is given 2.5 s, a headset whose format is not ready 20 s, a failing
     // built-in start ten retries.
-    static constexpr qint64 btConnectQuarantineMs = 2500;
     static constexpr qint64 hfpWaitMs = 20000;
     static constexpr qint64 hfpPollMs = 500;
-    static constexpr qint64 formatProbeTimeoutMs = 350;
     static constexpr qint64 builtInStartRetryDelayMs = 600;
     static constexpr int builtInStartRetries = 10;
     static constexpr qint64 deadHeadsetAvoidMs = 6000;
@@ -155,13 +154,8 @@ public:
     // The level of one buffer: a headset's digital silence is its dead stream, live audio from
     // one given up as dead is its recovery.
     void checkLevel(float db);
-
-    // The headset's microphone is claimed by switching its card to the two-way profile, and
-    // released by switching back to stereo; a refused switch is reported, never taken as done.
-    void claimHeadsetMicrophone(AudioDeviceID device, const QString &reason);
-    void releaseHeadsetMicrophone(AudioDeviceID device, const QString &reason);
-    // A usable input format now: a rate and a channel; a headset only in its two-way profile.
-    QCoro::Task<bool> inputFormatReady(AudioDeviceID device);
+    // The headsets' profile switches and readiness.
+    [[nodiscard]] HeadsetProfiles &headsetProfiles() { return m_headsets; }
 
 private:
     using TaskToken = CancellableWork::TaskToken;
@@ -171,7 +165,6 @@ private:
     [[nodiscard]] bool isListening() const { return m_host.isListening(); }
     [[nodiscard]] bool wantsAudio() const;
 
-    [[nodiscard]] std::optional<qint64> connectQuarantineRemainingMs(AudioDeviceID device) const;
     void onChunk(const AudioPcmBuffer &buffer, quint64 session);
     void scheduleFormatReadyThenStart(const QString &reason);
     QCoro::Task<> runFormatReadyThenStart(TaskToken token, QString reason, quint64 session, QDateTime beganAt);
@@ -214,6 +207,7 @@ private:
     std::optional<Clock::TimerId> m_deferredRebindTimer;
     std::optional<Clock::TimerId> m_routeChangeDebounceTimer;
 
+    HeadsetProfiles m_headsets;
     SourceStreamWatch m_watch;
     ScopedHeadsetProbe m_headsetProbe;
 };

@@ -111,7 +111,7 @@ void PulseSourceCapture::rebind(AudioDeviceID target, const QString &reason, boo
     BuiltInMicCaptureService &capture = *m_peers.capture;
     const AudioDeviceQueries &queries = m_peers.devices.queries();
     if (target != capture.boundDeviceID()) {
-        if (const auto remaining = connectQuarantineRemainingMs(target)) {
+        if (const auto remaining = m_headsets.connectQuarantineRemainingMs(target)) {
             log(EventKind::gateDrop, u"ambient_hal_bt_connect_quarantine_rebind"_s,
                 u"Ambient HAL rebind deferred — Bluetooth device just connected, letting its output route settle"_s,
                 {{u"reason"_s, reason}, {u"remaining_ms"_s, *remaining}, {u"device_id"_s, target}});
@@ -124,7 +124,7 @@ void PulseSourceCapture::rebind(AudioDeviceID target, const QString &reason, boo
     m_rebindInFlight = true;
     const AudioDeviceID previousID = m_boundDeviceID;
     const std::optional<QString> previousUID = m_boundDeviceUID;
-    claimHeadsetMicrophone(target, reason);
+    m_headsets.claim(target, reason);
     switch (capture.rebind(target, reason, force)) {
     case BuiltInMicCaptureService::RebindResult::unchanged:
         break;
@@ -177,7 +177,7 @@ void PulseSourceCapture::commitRebind(AudioDeviceID device, const QString &reaso
         m_rebindSelfIgnoreUntil = now.addMSecs(rebindSelfIgnoreMs);
     // The headset left behind goes back to stereo.
     if (previousID != device)
-        releaseHeadsetMicrophone(previousID, reason);
+        m_headsets.release(previousID, reason);
     if (resetContinuity)
         resetContinuityAfterRebind(reason, previousID, previousUID, device, m_boundDeviceUID, force);
     m_host.publishDiscontinuity(reason);
@@ -240,7 +240,7 @@ QCoro::Task<> PulseSourceCapture::runFormatReadyThenRebind(TaskToken token, std:
         if (sessionGone())
             co_return;
         if (const auto device = target ? target : resolvedDeviceID()) {
-            const bool ready = co_await inputFormatReady(*device);
+            const bool ready = co_await m_headsets.inputFormatReady(*device);
             if (!self || *token || sessionGone())
                 co_return;
             if (ready) {
@@ -278,7 +278,7 @@ bool PulseSourceCapture::rebindToReturnedOutput(AudioDeviceID device, const QStr
     const AudioDeviceID previousID = m_boundDeviceID;
     const std::optional<QString> previousUID = m_boundDeviceUID;
     m_rebindInFlight = true;
-    claimHeadsetMicrophone(device, reason);
+    m_headsets.claim(device, reason);
     const auto result = m_peers.capture ? m_peers.capture->rebind(device, reason, true)
                                         : BuiltInMicCaptureService::RebindResult::failed;
     m_rebindInFlight = false;
@@ -302,6 +302,6 @@ bool PulseSourceCapture::rebindToReturnedOutput(AudioDeviceID device, const QStr
             u"Returned Bluetooth output mic rebind failed"_s, {{u"reason"_s, reason}, {u"device_id"_s, device}});
     // The claim that did not land is let go: the headset returns to stereo.
     if (!m_peers.capture || m_peers.capture->boundDeviceID() != device)
-        releaseHeadsetMicrophone(device, reason);
+        m_headsets.release(device, reason);
     return false;
 }
