@@ -22,6 +22,8 @@ PulseSourceCapture::PulseSourceCapture(Host host, Peers peers, QObject *context)
     , m_peers(std::move(peers))
     , m_context(context)
     , m_headsets(m_peers.devices, m_peers.log)
+    , m_deadHeadset({[this] { handleDeadStream(); }, [this] { m_host.resetReclaim(u"headset_live_audio"_s); }},
+                    m_headsetProbe, m_peers.devices, m_peers.clock, m_peers.log)
     , m_watch(streamWatchHost(), m_peers.capture, m_peers.clock, m_peers.log, context)
     , m_headsetProbe(headsetProbeHost(), m_peers.devices, m_peers.capture, m_peers.makeProbeCapture, m_peers.settings,
                      m_peers.clock, context)
@@ -93,18 +95,6 @@ void PulseSourceCapture::cancelPending()
     cancelTimer(m_builtInStartRetryTimer);
     m_builtInStartRetryCount = 0;
     CancellableWork::cancelTask(m_formatReadyTask);
-}
-
-void PulseSourceCapture::markHeadsetDead(const QString &uid)
-{
-    m_recentlyDeadHeadsetUID = uid;
-    m_recentlyDeadHeadsetAt = m_peers.clock.now();
-}
-
-void PulseSourceCapture::forgetDeadHeadset()
-{
-    m_recentlyDeadHeadsetUID.reset();
-    m_recentlyDeadHeadsetAt.reset();
 }
 
 bool PulseSourceCapture::routeWantsSource() const
@@ -337,8 +327,8 @@ void PulseSourceCapture::stop(const QString &reason)
     m_lastRebindAt.reset();
     m_rebindSelfIgnoreUntil = QDateTime();
     m_rebindInFlight = false;
-    m_silenceRunStartedAt.reset();
-    forgetDeadHeadset();
+    m_deadHeadset.forgetSilence();
+    m_deadHeadset.forget();
     m_host.sourceStopped();
     m_headsetProbe.reset(u"hal_source_stopped"_s);
     m_host.streamStopped();
@@ -360,8 +350,7 @@ void PulseSourceCapture::handleDeadStream()
     const auto builtIn = queries.builtInInputDeviceID();
     if (!builtIn || *builtIn == m_boundDeviceID)
         return;
-    m_recentlyDeadHeadsetUID = m_boundDeviceUID;
-    m_recentlyDeadHeadsetAt = m_peers.clock.now();
+    m_deadHeadset.markDead(m_boundDeviceUID);
     const bool outputIsBluetooth = queries.effectiveCurrentOutputIsBluetooth();
     log(EventKind::gateDrop, u"ambient_hal_dead_stream_fallback"_s,
         outputIsBluetooth
@@ -378,37 +367,7 @@ void PulseSourceCapture::handleDeadStream()
 
 void PulseSourceCapture::checkLevel(float db)
 {
-    const QDateTime now = m_peers.clock.now();
-    const bool applies = m_active && !m_rebindInFlight && now >= m_rebindAudioQuarantineUntil
+    const bool applies = m_active && !m_rebindInFlight && m_peers.clock.now() >= m_rebindAudioQuarantineUntil
         && m_peers.devices.queries().inputDeviceIDIsBluetooth(m_boundDeviceID);
-    if (!applies || db > -100) {
-        m_silenceRunStartedAt.reset();
-        m_headsetProbe.forgetSilence();
-    }
-    if (!applies)
-        return;
-    if (db > -100) {
-        // The headset given up as dead delivers live audio again.
-        if (m_recentlyDeadHeadsetUID && m_boundDeviceUID && *m_recentlyDeadHeadsetUID == *m_boundDeviceUID) {
-            m_peers.log.log(
-                EventKind::gateDrop, u"Bluetooth headset mic recovered (HFP up, live audio) after dead-A2DP fallback"_s,
-                {},
-                {{u"step"_s, u"ambient_hal_headset_recovered"_s},
-                 {u"headset_uid"_s, m_boundDeviceUID.value_or(QString())},
-                 {u"alive_after_ms"_s, m_recentlyDeadHeadsetAt ? m_recentlyDeadHeadsetAt->msecsTo(now) : qint64(-1)},
-                 {u"db"_s, double(db)}});
-            forgetDeadHeadset();
-            m_host.resetReclaim(u"headset_live_audio"_s);
-        }
-        return;
-    }
-    m_headsetProbe.noteSilentFrame(now);
-    // A headset whose output is also Bluetooth gets longer: its stream may pause between profiles.
-    const qint64 deadAfterMs = m_peers.devices.queries().effectiveCurrentOutputIsBluetooth() ? 8000 : 1500;
-    if (!m_silenceRunStartedAt) {
-        m_silenceRunStartedAt = now;
-    } else if (m_silenceRunStartedAt->msecsTo(now) >= deadAfterMs) {
-        m_silenceRunStartedAt.reset();
-        handleDeadStream();
-    }
+    m_deadHeadset.checkLevel(db, applies, m_boundDeviceUID);
 }

@@ -7,6 +7,7 @@
 #include "Core/Clock.h"
 #include "Core/EventKind.h"
 #include "Platform/Audio/AudioTypes.h"
+#include "Voice/Ambient/DeadHeadsetWatch.h"
 #include "Voice/Ambient/HeadsetProfiles.h"
 #include "Voice/Ambient/CancellableWork.h"
 #include "Voice/Ambient/ScopedHeadsetProbe.h"
@@ -38,7 +39,6 @@ public:
     static constexpr qint64 hfpPollMs = 500;
     static constexpr qint64 builtInStartRetryDelayMs = 600;
     static constexpr int builtInStartRetries = 10;
-    static constexpr qint64 deadHeadsetAvoidMs = 6000;
     // A burst of route changes (a headset switching profile removes and adds its devices) reaches
     // the source once, this long after its last change.
     static constexpr qint64 routeChangeDebounceMs = 200;
@@ -109,7 +109,7 @@ public:
     [[nodiscard]] bool awaitsLease() const { return m_awaitingLease; }
     [[nodiscard]] AudioDeviceID boundDeviceID() const { return m_boundDeviceID; }
     [[nodiscard]] std::optional<QString> boundDeviceUID() const { return m_boundDeviceUID; }
-    [[nodiscard]] std::optional<QString> recentlyDeadHeadsetUID() const { return m_recentlyDeadHeadsetUID; }
+    [[nodiscard]] std::optional<QString> recentlyDeadHeadsetUID() const { return m_deadHeadset.recentlyDeadUID(); }
     // The device the capture takes now.
     [[nodiscard]] std::optional<AudioDeviceID> resolvedDeviceID() const;
     // A Bluetooth device is the input or the output.
@@ -127,8 +127,8 @@ public:
     void cancelFormatWait();
     // What a start left waiting: the connect deferral, the built-in retries and a format wait.
     void cancelPending();
-    void markHeadsetDead(const QString &uid);
-    void forgetDeadHeadset();
+    void markHeadsetDead(const QString &uid) { m_deadHeadset.markDead(uid); }
+    void forgetDeadHeadset() { m_deadHeadset.forget(); }
 
     void start();
     void stop(const QString &reason);
@@ -196,9 +196,6 @@ private:
     QDateTime m_rebindAudioQuarantineUntil;
     std::optional<QDateTime> m_lastRebindAt;
     QDateTime m_rebindSelfIgnoreUntil;
-    std::optional<QDateTime> m_silenceRunStartedAt;
-    std::optional<QString> m_recentlyDeadHeadsetUID;
-    std::optional<QDateTime> m_recentlyDeadHeadsetAt;
 
     std::optional<Clock::TimerId> m_connectQuarantineStartTimer;
     TaskToken m_formatReadyTask;
@@ -208,6 +205,7 @@ private:
     std::optional<Clock::TimerId> m_routeChangeDebounceTimer;
 
     HeadsetProfiles m_headsets;
+    DeadHeadsetWatch m_deadHeadset;
     SourceStreamWatch m_watch;
     ScopedHeadsetProbe m_headsetProbe;
 };

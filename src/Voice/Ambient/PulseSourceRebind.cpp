@@ -52,8 +52,7 @@ void PulseSourceCapture::handleRouteChange(const QString &reason, bool force)
     if (sameDevice && !forced)
         return;
     const auto targetUID = queries.deviceUID(*target);
-    if (m_recentlyDeadHeadsetUID && targetUID == m_recentlyDeadHeadsetUID && m_recentlyDeadHeadsetAt
-        && m_recentlyDeadHeadsetAt->msecsTo(now) < deadHeadsetAvoidMs) {
+    if (m_deadHeadset.avoids(targetUID, now)) {
         log(EventKind::gateDrop, u"ambient_hal_dead_headset_skip"_s,
             u"HAL capture: not rebinding to a headset found dead moments ago"_s,
             {{u"reason"_s, reason}, {u"headset_uid"_s, *targetUID}});
@@ -95,9 +94,9 @@ void PulseSourceCapture::debounceRouteChange()
 
 void PulseSourceCapture::headsetInputStreamReady(const QString &uid)
 {
-    if (!m_active || !isListening() || m_recentlyDeadHeadsetUID != uid)
+    if (!m_active || !isListening() || m_deadHeadset.recentlyDeadUID() != uid)
         return;
-    forgetDeadHeadset();
+    m_deadHeadset.forget();
     log(EventKind::gateDrop, u"ambient_hal_dead_headset_retry"_s,
         u"Headset input stream ready (hands-free up) — retrying headset mic after dead-stream fallback"_s,
         {{u"headset_uid"_s, uid}});
