@@ -19,13 +19,8 @@ void HeadsetProfiles::claim(AudioDeviceID device, const QString &reason)
     if (!m_devices.queries().deviceLooksBluetooth(device)
         || hardware.bluetoothProfile(device) == BluetoothProfile::headset)
         return;
-    const AudioStatus status = hardware.setBluetoothProfile(device, BluetoothProfile::headset);
-    if (!status.ok())
-        m_log.log(EventKind::error, u"Headset refused its two-way profile — its microphone stays closed"_s, {},
-                  {{u"step"_s, u"ambient_hal_headset_claim_refused"_s},
-                   {u"reason"_s, reason},
-                   {u"device_id"_s, device},
-                   {u"os_status"_s, status.code}});
+    switchTo(device, BluetoothProfile::headset, reason, u"ambient_hal_headset_claim_refused"_s,
+             u"Headset refused its two-way profile — its microphone stays closed"_s);
 }
 
 void HeadsetProfiles::release(AudioDeviceID device, const QString &reason)
@@ -34,13 +29,18 @@ void HeadsetProfiles::release(AudioDeviceID device, const QString &reason)
     if (device == 0 || !m_devices.queries().deviceLooksBluetooth(device)
         || hardware.bluetoothProfile(device) != BluetoothProfile::headset)
         return;
-    const AudioStatus status = hardware.setBluetoothProfile(device, BluetoothProfile::highQuality);
+    switchTo(device, BluetoothProfile::highQuality, reason, u"ambient_hal_headset_release_refused"_s,
+             u"Headset refused its stereo profile after its microphone was released"_s);
+}
+
+void HeadsetProfiles::switchTo(AudioDeviceID device, BluetoothProfile profile, const QString &reason,
+                               const QString &refusedStep, const QString &refusedMessage)
+{
+    const AudioStatus status = m_devices.queries().hardware().setBluetoothProfile(device, profile);
     if (!status.ok())
-        m_log.log(EventKind::error, u"Headset refused its stereo profile after its microphone was released"_s, {},
-                  {{u"step"_s, u"ambient_hal_headset_release_refused"_s},
-                   {u"reason"_s, reason},
-                   {u"device_id"_s, device},
-                   {u"os_status"_s, status.code}});
+        m_log.log(
+            EventKind::error, refusedMessage, {},
+            {{u"step"_s, refusedStep}, {u"reason"_s, reason}, {u"device_id"_s, device}, {u"os_status"_s, status.code}});
 }
 
 QCoro::Task<bool> HeadsetProfiles::inputFormatReady(AudioDeviceID device)

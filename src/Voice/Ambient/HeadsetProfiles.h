@@ -31,6 +31,9 @@ public:
     [[nodiscard]] std::optional<qint64> connectQuarantineRemainingMs(AudioDeviceID device) const;
 
 private:
+    void switchTo(AudioDeviceID device, BluetoothProfile profile, const QString &reason, const QString &refusedStep,
+                  const QString &refusedMessage);
+
     AudioInputDeviceService &m_devices;
     EventLog &m_log;
 };
