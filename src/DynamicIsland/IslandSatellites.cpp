@@ -1,16 +1,11 @@
-// The island store's satellites: which round buttons stand beside the pill in each state, the
-// application badge, the health offers and the signature that decides whether a side changed.
-#include "DynamicIsland/IslandStore.h"
+#include "DynamicIsland/IslandSatellites.h"
 
-#include "AppState/AppState.h"
 #include "DesignSystem/Theme.h"
 #include "DynamicIsland/IslandAppBadge.h"
+#include "DynamicIsland/IslandAppNames.h"
 #include "DynamicIsland/IslandText.h"
 #include "DynamicIsland/LanguageDisplayName.h"
 #include "Localization/LocalizationController.h"
-
-#include <QLocale>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -74,110 +69,92 @@ FixDescriptor descriptor(const FixAction &fix)
 }
 }
 
-std::function<void()> IslandStore::calling(std::function<void()> IslandStore::*callback)
+IslandSatellites::IslandSatellites(Taps taps, IslandAppNames &names)
+    : m_taps(std::move(taps))
+    , m_names(names)
 {
-    return [store = QPointer<IslandStore>(this), callback] {
-        if (store)
-            (store->*callback)();
-    };
 }
 
-IslandStore::Satellites IslandStore::satellites(const IslandState &state)
+IslandSatellites::Sides IslandSatellites::build(const IslandState &state, const Facts &facts)
 {
-    const QPointer<IslandStore> self(this);
-    const auto weakly = [self](auto action) {
-        return [self, action] {
-            if (self)
-                action(*self);
-        };
-    };
     switch (state.kind()) {
     case IslandState::Kind::alwaysOnArmed:
-        return {classifierRestartSatellites(), readinessFixSatellites()};
+        return {classifierRestart(facts), readinessFix(facts)};
     case IslandState::Kind::paused:
     case IslandState::Kind::idle:
     case IslandState::Kind::warming: {
-        QList<Satellite> left = classifierRestartSatellites();
+        QList<Satellite> left = classifierRestart(facts);
         if (state.is(IslandState::Kind::paused))
-            left.prepend(appIconSatellite(false));
-        return {left, recoverableDropSatellites() + readinessFixSatellites()};
+            left.prepend(appIcon(false));
+        return {left, recoverableDrop(facts) + readinessFix(facts)};
     }
     case IslandState::Kind::listening:
-        return {{appIconSatellite(false),
+        return {{appIcon(false),
                  satellite(u"listening.rec"_s, Kind::icon(u"●"_s, Theme::purple(), true, true),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "rec")),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "Recording — speak now")))},
                 {satellite(u"listening.cancel"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "cancel")),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "Cancel and discard this dictation")),
-                           calling(&IslandStore::onCancelDictationRequested)),
+                           m_taps.cancelDictation),
                  satellite(u"listening.send"_s, Kind::icon(u"✓"_s, Theme::purple(), false, true),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "send")),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "Stop recording and polish what was said")),
-                           calling(&IslandStore::onCommitDictationRequested))}};
+                           m_taps.commitDictation)}};
     case IslandState::Kind::thinking:
         return {
-            {appIconSatellite(false)},
+            {appIcon(false)},
             {satellite(u"thinking.stop"_s, Kind::icon(u"■"_s, white(0.55), false, false),
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "stop")),
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "Abort the polish — keeps you in the same context")),
-                       calling(&IslandStore::onAbortProcessingRequested))}};
+                       m_taps.abortProcessing)}};
     case IslandState::Kind::answer: {
-        const bool back = canGoBackInPolishHistory();
-        const bool forward = canGoForwardInPolishHistory();
+        const bool back = facts.canGoBack;
+        const bool forward = facts.canGoForward;
         const AnswerAction adjust{u"adjust"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Adjust")), false};
-        return {{answerLanguageSatellite(),
+        return {{answerLanguage(facts),
                  satellite(u"answer.adjust"_s, Kind::symbol(u"wand.and.stars"_s, Theme::purple(), true, true),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "adjust")),
                            islandText(QT_TRANSLATE_NOOP("IslandStore",
                                                         "Re-polish in the host app at a different intensity / tone")),
-                           weakly([adjust](IslandStore &store) { store.onAnswerActionRequested(adjust); })),
+                           [tap = m_taps.answerAction, adjust] { tap(adjust); }),
                  satellite(
                      u"answer.back"_s, Kind::symbol(u"arrow.uturn.backward"_s, white(back ? 0.85 : 0.25), false, false),
                      islandText(QT_TRANSLATE_NOOP("IslandStore", "undo")),
                      islandText(QT_TRANSLATE_NOOP("IslandStore", "Undo — step back to the previous polish state")),
-                     back ? weakly([](IslandStore &store) {
-                         if (const auto step = store.goBackInPolishHistory())
-                             store.onAnswerStepBack(*step);
-                     })
-                          : std::function<void()>())},
+                     back ? m_taps.stepBack : std::function<void()>())},
                 {satellite(u"answer.forward"_s,
                            Kind::symbol(u"arrow.uturn.forward"_s, white(forward ? 0.85 : 0.25), false, false),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "redo")),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "Redo — step forward to the next polish state")),
-                           forward ? weakly([](IslandStore &store) {
-                               if (const auto step = store.goForwardInPolishHistory())
-                                   store.onAnswerStepForward(*step);
-                           })
-                                   : std::function<void()>()),
+                           forward ? m_taps.stepForward : std::function<void()>()),
                  satellite(u"answer.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "dismiss")),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Dismiss this answer")),
-                           calling(&IslandStore::onDismissResultRequested)),
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Dismiss this answer")), m_taps.dismissResult),
                  satellite(u"answer.again"_s, Kind::icon(u"↻"_s, Theme::purple(), false, false),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "again")),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "Discard and start a new dictation")),
-                           calling(&IslandStore::onRetryDictationRequested))}};
+                           m_taps.retryDictation)}};
     }
     case IslandState::Kind::pasteFailed:
         return {
             {satellite(u"pasteFailed.copy"_s, Kind::symbol(u"doc.on.clipboard"_s, white(0.85), false, false),
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "copy")),
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "Copy the polished message to the clipboard")),
-                       calling(&IslandStore::onPasteFailedCopyRequested))},
+                       m_taps.pasteFailedCopy)},
             {satellite(u"pasteFailed.paste"_s, Kind::symbol(u"arrow.down.doc"_s, pasteAmber(), true, true),
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "paste")),
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "Try pasting again into the current focused field")),
-                       calling(&IslandStore::onPasteFailedRetryRequested)),
+                       m_taps.pasteFailedRetry),
              satellite(
                  u"pasteFailed.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
                  islandText(QT_TRANSLATE_NOOP("IslandStore", "dismiss")),
                  islandText(QT_TRANSLATE_NOOP(
                      "IslandStore", "Dismiss — your message stays on the clipboard, paste with Ctrl+Alt+V anywhere")),
-                 calling(&IslandStore::onDismissResultRequested))}};
+                 m_taps.dismissResult)}};
     case IslandState::Kind::editingPolish: {
-        const auto retreat = weakly([](IslandStore &store) { store.retreatPolishEditingStep(); });
-        const auto advance = weakly([](IslandStore &store) { store.advancePolishEditingStep(); });
+        const std::function<void()> &retreat = m_taps.retreatPolishEditing;
+        const std::function<void()> &advance = m_taps.advancePolishEditing;
         if (state.draft().step == PolishEditStep::tone)
             return {
                 {satellite(u"editingPolish.back"_s, Kind::icon(u"←"_s, white(0.55), false, false),
@@ -194,48 +171,41 @@ IslandStore::Satellites IslandStore::satellites(const IslandState &state)
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "next")),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "Next: pick a tone")), advance)}};
     }
-    case IslandState::Kind::error: {
-        const auto restartMic = weakly([](IslandStore &store) {
-            if (store.m_inputs.restartMicWithFallback)
-                store.m_inputs.restartMicWithFallback();
-            store.onDismissResultRequested();
-        });
+    case IslandState::Kind::error:
         return {
-            {appIconSatellite(false),
+            {appIcon(false),
              satellite(u"error.alert"_s, Kind::icon(u"!"_s, Theme::purple(), true, true), std::nullopt,
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "Something went wrong — see the message above")))},
-            QList<Satellite>{satellite(u"error.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
-                                       islandText(QT_TRANSLATE_NOOP("IslandStore", "dismiss")),
-                                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Dismiss this error")),
-                                       calling(&IslandStore::onDismissResultRequested)),
-                             satellite(u"error.restartMic"_s, Kind::icon(u"↻"_s, Theme::purple(), true, true),
-                                       islandText(QT_TRANSLATE_NOOP("IslandStore", "restart")),
-                                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Restart the microphone")),
-                                       restartMic)}
-                + readinessFixSatellites()};
-    }
+            QList<Satellite>{
+                satellite(u"error.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
+                          islandText(QT_TRANSLATE_NOOP("IslandStore", "dismiss")),
+                          islandText(QT_TRANSLATE_NOOP("IslandStore", "Dismiss this error")), m_taps.dismissResult),
+                satellite(u"error.restartMic"_s, Kind::icon(u"↻"_s, Theme::purple(), true, true),
+                          islandText(QT_TRANSLATE_NOOP("IslandStore", "restart")),
+                          islandText(QT_TRANSLATE_NOOP("IslandStore", "Restart the microphone")), m_taps.restartMic)}
+                + readinessFix(facts)};
     case IslandState::Kind::notRecognized:
-        return {{appIconSatellite(false)}, {}};
+        return {{appIcon(false)}, {}};
     case IslandState::Kind::micAdvisory:
         return {};
     case IslandState::Kind::hovered:
         return {
-            {appIconSatellite(true),
+            {appIcon(true),
              satellite(u"hovered.context"_s, Kind::icon(u"✦"_s, Theme::purple(), true, true), std::nullopt,
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "Context: per-app polish + samples are active")))},
             {satellite(u"hovered.paste-last"_s, Kind::symbol(u"doc.on.clipboard"_s, white(0.85), false, false),
                        std::nullopt,
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "Paste the last Nolvar dictation again")),
-                       calling(&IslandStore::onPasteLastRequested)),
+                       m_taps.pasteLast),
              satellite(u"hovered.swap"_s, Kind::icon(u"⇄"_s, white(0.85), false, false), std::nullopt,
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "Translate target (preview — not wired yet)")))}};
     }
     return {};
 }
 
-Satellite IslandStore::answerLanguageSatellite()
+Satellite IslandSatellites::answerLanguage(const Facts &facts) const
 {
-    const std::optional<QString> language = m_inputs.appState.currentLanguageOverride();
+    const std::optional<QString> &language = facts.languageOverride;
     const bool pinned = language && !language->isEmpty();
     QString tooltip = islandText(QT_TRANSLATE_NOOP("IslandStore", "Switch language for the next re-polish"));
     if (pinned) {
@@ -244,66 +214,54 @@ Satellite IslandStore::answerLanguageSatellite()
     }
     return satellite(u"answer.languagePicker"_s,
                      Kind::symbol(u"globe"_s, pinned ? Theme::purple() : white(0.85), false, pinned),
-                     islandText(QT_TRANSLATE_NOOP("IslandStore", "lang")), tooltip,
-                     calling(&IslandStore::onAnswerLanguagePickerRequested));
+                     islandText(QT_TRANSLATE_NOOP("IslandStore", "lang")), tooltip, m_taps.answerLanguagePicker);
 }
 
-QList<Satellite> IslandStore::classifierRestartSatellites()
+QList<Satellite> IslandSatellites::classifierRestart(const Facts &facts) const
 {
-    if (!m_classifierDegraded)
+    if (!facts.classifierDegraded)
         return {};
-    if (m_classifierRestartInFlight)
+    if (facts.classifierRestartInFlight)
         return {satellite(u"speechGate.restart"_s, Kind::icon(u"…"_s, Theme::purple(), true, true),
                           islandText(QT_TRANSLATE_NOOP("IslandStore", "restarting")),
                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Restarting the speech classifier…")))};
-    const QPointer<IslandStore> self(this);
     return {satellite(u"speechGate.restart"_s, Kind::icon(u"!"_s, Theme::purple(), true, true),
                       islandText(QT_TRANSLATE_NOOP("IslandStore", "speech off")),
                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Voice detection is offline — tap to restart")),
-                      [self] {
-                          if (self)
-                              self->requestManualClassifierRestart();
-                      })};
+                      m_taps.restartClassifier)};
 }
 
-QList<Satellite> IslandStore::recoverableDropSatellites()
+QList<Satellite> IslandSatellites::recoverableDrop(const Facts &facts) const
 {
-    if (!m_recoverableDropURL)
+    if (!facts.recoverableDropURL)
         return {};
-    const QPointer<IslandStore> self(this);
-    const QString path = *m_recoverableDropURL;
-    const QString host = m_recoverableDropHost;
+    const QString path = *facts.recoverableDropURL;
+    const QString host = facts.recoverableDropHost;
     return {satellite(u"recover.drop."_s + path + u"."_s + host, Kind::icon(u"↑"_s, Theme::purple(), true, true),
                       islandText(QT_TRANSLATE_NOOP("IslandStore", "tap to send")),
                       islandText(QT_TRANSLATE_NOOP(
                           "IslandStore", "Speaker gate dropped your last utterance — click to force-send it through")),
-                      [self, path, host] {
-                          if (self)
-                              self->actOnRecoverableDrop(path, host);
-                      })};
+                      [tap = m_taps.recoverDrop, path, host] { tap(path, host); })};
 }
 
-QList<Satellite> IslandStore::readinessFixSatellites()
+QList<Satellite> IslandSatellites::readinessFix(const Facts &facts) const
 {
-    if (!m_activeReadinessFix)
+    if (!facts.readinessFix)
         return {};
-    const FixDescriptor fix = descriptor(*m_activeReadinessFix);
-    const QPointer<IslandStore> self(this);
-    const FixAction action = *m_activeReadinessFix;
+    const FixDescriptor fix = descriptor(*facts.readinessFix);
+    const FixAction action = *facts.readinessFix;
     return {satellite(u"readiness.fix"_s, Kind::symbol(fix.glyph, fix.tint, true, true), fix.caption, fix.tooltip,
-                      [self, action] {
-                          if (self)
-                              self->onReadinessFixRequested(action);
-                      })};
+                      [tap = m_taps.readinessFix, action] { tap(action); })};
 }
 
-Satellite IslandStore::appIconSatellite(bool showName)
+Satellite IslandSatellites::appIcon(bool showName)
 {
-    if (!m_lastBundleID || m_lastBundleID->isEmpty())
+    const std::optional<QString> &frontmost = m_names.frontmostID();
+    if (!frontmost || frontmost->isEmpty())
         return satellite(u"app.nolvar"_s, Kind::app(u"N"_s, {Theme::pink(), Theme::purple(), Theme::cyan()}),
                          std::nullopt, std::nullopt);
-    const QString bundleID = *m_lastBundleID;
-    const QString name = cachedAppDisplayName(bundleID);
+    const QString bundleID = *frontmost;
+    const QString name = m_names.displayName(bundleID);
     std::optional<QString> caption;
     if (showName)
         caption = name.size() > 14 ? name.left(13) + u"…"_s : name;
@@ -312,28 +270,7 @@ Satellite IslandStore::appIconSatellite(bool showName)
                      islandText(QT_TRANSLATE_NOOP("IslandStore", "Active app: %1")).arg(name));
 }
 
-QString IslandStore::cachedAppDisplayName(const QString &bundleID)
-{
-    if (const auto cached = m_appDisplayNameCache.constFind(bundleID); cached != m_appDisplayNameCache.cend())
-        return *cached;
-    const QString name = bundleID == m_lastBundleID && m_lastAppDisplayName && !m_lastAppDisplayName->isEmpty()
-                             ? *m_lastAppDisplayName
-                             : fallbackDisplayName(bundleID);
-    m_appDisplayNameCache.insert(bundleID, name);
-    return name;
-}
-
-QString IslandStore::fallbackDisplayName(const QString &bundleID)
-{
-    const QString trimmed = bundleID.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    const QStringList pieces = trimmed.split(u'.', Qt::SkipEmptyParts);
-    const QString last = pieces.isEmpty() ? trimmed : pieces.last();
-    return last.left(1).toUpper() + last.mid(1);
-}
-
-QStringList IslandStore::satelliteSignature(const QList<Satellite> &satellites)
+QStringList IslandSatellites::signature(const QList<Satellite> &satellites)
 {
     const auto flag = [](bool value) { return value ? u"true"_s : u"false"_s; };
     QStringList signature;
