@@ -1245,8 +1245,9 @@ void WakeWordDetector::handleSilenceBoundary(const QString &setupID, AmbientList
     if (!silent || m_activeSetupID != setupID || state().kind != State::Kind::listening || !m_activeRecognitionLoopID
         || !m_recognitionTask || m_neighbours.inputIsBluetooth())
         return;
+    if (!WakeWordRequestRecyclePolicy::heardSinceSwap(m_lastPartialAt, m_lastHotSwapAt))
+        return;
     const QDateTime now = m_clock.now();
-    // A request that never produced a partial has nothing to recycle from but the swap interval.
     const qint64 sincePartial = m_lastPartialAt.isValid() ? m_lastPartialAt.msecsTo(now)
                                                           : std::numeric_limits<qint64>::max();
     const qint64 sinceSwap = m_lastHotSwapAt.isValid() ? m_lastHotSwapAt.msecsTo(now)

@@ -364,8 +364,7 @@ void WakeWordDetector::runSFDurationCapRecycle(const QString &setupID)
             return;
         }
         const bool oldEnough = !m_lastHotSwapAt.isValid() || m_lastHotSwapAt.msecsTo(now) >= kDurationCapMs;
-        const bool heardSinceSwap =
-            m_lastPartialAt.isValid() && (!m_lastHotSwapAt.isValid() || m_lastPartialAt > m_lastHotSwapAt);
+        const bool heardSinceSwap = WakeWordRequestRecyclePolicy::heardSinceSwap(m_lastPartialAt, m_lastHotSwapAt);
         if (m_activeRecognitionLoopID && oldEnough && heardSinceSwap) {
             const QString previousLoop = *m_activeRecognitionLoopID;
             if (const auto error = hotSwapRequest(previousLoop))
