@@ -194,10 +194,10 @@ endif()
 # options and the precompiled header built with them, all but its moc output: that is nearly
 # always empty (a test's class has its moc included by its source), and loading the header would
 # be all that unit's work.
-# The benchmarks, which the optimised trees build too, keep the tree's options.
+# The benchmarks take them too: the optimised trees, whose figures count, have no such options.
 function(nolvar_compile_test_program target)
     set(header nolvar_pch)
-    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/(tests|fuzz)(/|$)")
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/(tests|fuzz|bench)(/|$)")
         target_compile_options(${target} PRIVATE ${NOLVAR_TEST_PROGRAM_OPTIONS})
         if(TARGET nolvar_test_pch)
             set(header nolvar_test_pch)

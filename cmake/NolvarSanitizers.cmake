@@ -20,10 +20,11 @@ if(NOLVAR_SANITIZE)
     # as they do in the release builds, while frames stay readable; line tables are all a report
     # needs, and full debug information would make the tree much slower to compile and link.
     add_compile_options(-O1 -g1)
-    # The test programs' own code (tests/ and fuzz/, not the helpers they share with the
-    # benchmarks) is compiled by this tree alone, so the optimiser has no warning there that a
-    # release tree would show; unoptimised, it compiles in little more than half the time, with
-    # every check still in place.
-    set(NOLVAR_TEST_PROGRAM_OPTIONS -O0)
+    # The test programs' own code (tests/, fuzz/ and bench/, not the helpers the tests share with
+    # the benchmarks) is compiled by this tree alone, so the optimiser has no warning there that a
+    # release tree would show. It is compiled unoptimised and uninstrumented, in about half the
+    # time: the sanitizers watch the code under test, which is all instrumented, and a program
+    # still links their runtime, so a finding anywhere in the libraries, and every leak, fails it.
+    set(NOLVAR_TEST_PROGRAM_OPTIONS -O0 -fno-sanitize=all)
     set(NOLVAR_TEST_TIMEOUT_FACTOR 3)
 endif()

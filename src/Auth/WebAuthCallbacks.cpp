@@ -1,5 +1,5 @@
 // The callback side of the browser sign-in: reading "nolvar://auth" URLs, admitting one to the
-// code exchange, and the delivery claims that keep two running copies from exchanging one code.
+// code exchange and recording its outcome, and which running copy owns a callback.
 #include "Auth/WebAuthCoordinator.h"
 
 #include "Auth/SignInCompletion.h"
@@ -7,20 +7,12 @@
 #include "Auth/WebAuthMessages.h"
 #include "Auth/WebAuthPkce.h"
 #include "Core/Clock.h"
-#include "Core/EventLog.h"
 #include "Core/GuardedSleep.h"
-#include "Keychain/KeychainItem.h"
-#include "Keychain/KeychainStorage.h"
 #include "Networking/AuthService.h"
 #include "Platform/Desktop/DesktopShell.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QUrlQuery>
-
-#include <cerrno>
-
-#include <signal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -69,21 +61,6 @@ std::optional<CallbackParts> callbackParts(const QUrl &given)
 WebAuthCallbackHandling outcome(WebAuthCallbackHandling::Kind kind, const WebAuthCallbackIdentity &identity)
 {
     return {kind, identity.codeFingerprint, identity.handoffID};
-}
-
-bool processIsRunning(qint32 processID)
-{
-    return processID > 0 && (::kill(pid_t(processID), 0) == 0 || errno == EPERM);
-}
-
-// A relayed delivery reaches the copy it was sent to and, when no acknowledgement comes back in
-// time, is run again by the copy that sent it, under the same identifier. Only one of them may
-// exchange the code: the other is refused while the claimant runs. The claim of a copy that
-// ended mid-exchange may be taken over.
-bool heldByAnotherCopy(const WebAuthCallbackDeliveryState &record, qint32 ownProcessID)
-{
-    return record.claimedByProcessID && *record.claimedByProcessID != ownProcessID
-        && processIsRunning(*record.claimedByProcessID);
 }
 }
 
@@ -136,7 +113,7 @@ WebAuthCallbackHandling WebAuthCoordinator::handleCallback(const QUrl &url)
         break;
     }
 
-    std::optional<WebAuthPendingState> pending = m_pendingState ? m_pendingState : loadPendingState(false);
+    std::optional<WebAuthPendingState> pending = m_pendingState ? m_pendingState : m_store.readPending(false);
     if (!pending) {
         fail(WebAuthMessages::noSignInInProgress());
         return {};
@@ -184,7 +161,7 @@ QCoro::Task<> WebAuthCoordinator::runExchange(QString code, WebAuthPendingState 
     // The answer may come while this copy waits on the secret store inside the callback lock;
     // recording the outcome needs that lock, so it waits until the holder is done.
     while (WebAuthCallbackLock::isHeldInThisProcess(m_lockPath)) {
-        if (!co_await GuardedSleep(m_services.clock, kNestedLockRetryMs, *this))
+        if (!co_await GuardedSleep(m_services.clock, WebAuthCallbackDeliveries::nestedLockRetryMs, *this))
             co_return;
     }
     if (token != m_exchangeToken || !isCurrent(operationID, generation))
@@ -198,8 +175,8 @@ QCoro::Task<> WebAuthCoordinator::runExchange(QString code, WebAuthPendingState 
 void WebAuthCoordinator::finishExchangeFailure(const std::exception_ptr &error, const WebAuthPendingState &pending,
                                                const WebAuthCallbackIdentity &identity)
 {
-    if (m_activeCallbackDeliveryID)
-        releaseCallbackDeliveryAfterFailure(*m_activeCallbackDeliveryID, identity);
+    if (const std::optional<QUuid> &delivery = m_deliveries.activeDeliveryID())
+        m_deliveries.releaseAfterFailure(*delivery, identity);
     m_activeOperationID.reset();
     m_activeCallbackIdentity.reset();
     // A code that a forged link carried fails here; the user's own approval can still finish
@@ -232,28 +209,29 @@ void WebAuthCoordinator::refuseCode(const QString &codeFingerprint)
         refused.removeFirst();
     // Stored with the hand-off, so a copy that relayed the link reads the refusal too and does
     // not try the code itself. A failed write leaves this copy's memory of it.
-    persistPendingState(*m_pendingState);
+    m_store.writePending(*m_pendingState);
 }
 
 bool WebAuthCoordinator::isRefusedForThisSignIn(const WebAuthCallbackIdentity &identity)
 {
-    const std::optional<WebAuthPendingState> pending = m_pendingState ? m_pendingState : loadPendingState(false);
+    const std::optional<WebAuthPendingState> pending = m_pendingState ? m_pendingState : m_store.readPending(false);
     return pending && (!identity.handoffID || *identity.handoffID == pending->handoffId)
         && pending->refusedCodeFingerprints.contains(identity.codeFingerprint);
 }
 
 bool WebAuthCoordinator::hasPendingHandoffAnywhere()
 {
-    return loadPendingState(true).has_value();
+    return m_store.readPending(true).has_value();
 }
 
 void WebAuthCoordinator::finishExchangeSuccess(const AuthSignInResponse &response, const WebAuthPendingState &pending,
                                                const WebAuthCallbackIdentity &identity)
 {
     const WebAuthCompletedCallbackState completed{identity.codeFingerprint, identity.handoffID, pending.expiresAt};
-    if (!persistCompletedCallback(completed) || !markCallbackDeliveryCompleted(m_activeCallbackDeliveryID, identity)) {
-        if (m_activeCallbackDeliveryID)
-            releaseCallbackDeliveryAfterFailure(*m_activeCallbackDeliveryID, identity);
+    if (!m_store.writeCompletedCallback(completed)
+        || !m_deliveries.markCompleted(m_deliveries.activeDeliveryID(), identity)) {
+        if (const std::optional<QUuid> &delivery = m_deliveries.activeDeliveryID())
+            m_deliveries.releaseAfterFailure(*delivery, identity);
         m_activeOperationID.reset();
         m_activeCallbackIdentity.reset();
         fail(WebAuthMessages::couldNotSaveResult());
@@ -284,104 +262,6 @@ WebAuthCallbackExchangeStatus WebAuthCoordinator::callbackExchangeStatus(const W
     return WebAuthCallbackExchangeStatus::None;
 }
 
-std::optional<WebAuthCallbackDeliveryState> WebAuthCoordinator::heldCallbackDelivery()
-{
-    return m_callbackDeliveryState ? m_callbackDeliveryState : loadCallbackDelivery(false);
-}
-
-// A claim reads the shared record afresh under the lock: another running copy may have
-// claimed since this one last looked. Releases and markings concern this copy's own claim.
-WebAuthCallbackClaim WebAuthCoordinator::claimCallbackDelivery(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)
-{
-    using Claim = WebAuthCallbackClaim;
-    const WebAuthCallbackLock lock(m_lockPath);
-    // Refused for now: the relay posts again and a local run retries after its pause.
-    if (lock.isNested())
-        return Claim::Refused;
-    const QDateTime now = m_services.clock.now();
-    const auto stored = m_services.keychain.readFreshUnlessFailed(QString::fromLatin1(KeychainItem::webAuthCallbackDelivery));
-    if (!stored) {
-        // Unreadable is not unclaimed: another copy may hold this code, so this one leaves it alone.
-        m_services.eventLog.log(EventKind::gateDrop, u"Sign-in callback claim refused: the secret store did not answer"_s, {},
-                                {{u"step"_s, u"web_auth_callback_claim_unreadable"_s}});
-        return Claim::Refused;
-    }
-    const std::optional<WebAuthCallbackDeliveryState> record =
-        *stored ? WebAuthCallbackDeliveryState::fromJson(**stored) : std::nullopt;
-    const qint32 ownProcessID = qint32(QCoreApplication::applicationPid());
-    if (record) {
-        if (record->isUsable(now)) {
-            if (!record->matches(deliveryID, identity))
-                return Claim::Refused;
-            if (record->phase == WebAuthCallbackDeliveryPhase::Completed) {
-                m_callbackDeliveryState = record;
-                return Claim::Exchanged;
-            }
-            if (heldByAnotherCopy(*record, ownProcessID))
-                return Claim::Refused;
-            WebAuthCallbackDeliveryState held = *record;
-            // Taken over from a copy that ended mid-exchange: the claim is this copy's now.
-            if (held.claimedByProcessID && *held.claimedByProcessID != ownProcessID) {
-                held.claimedByProcessID = ownProcessID;
-                if (!persistCallbackDelivery(held))
-                    return Claim::Refused;
-            }
-            m_callbackDeliveryState = held;
-            m_activeCallbackDeliveryID = deliveryID;
-            return Claim::Granted;
-        }
-        clearCallbackDelivery();
-    }
-    // The hand-off is read afresh too: another copy may have finished with it since this one
-    // loaded it, and a code must never be exchanged twice.
-    const std::optional<WebAuthPendingState> pending = loadPendingState(true);
-    if (!pending || !pending->isUsable(now) || (identity.handoffID && *identity.handoffID != pending->handoffId))
-        return Claim::Refused;
-    const WebAuthCallbackDeliveryState claim{deliveryID, identity.codeFingerprint, identity.handoffID,
-                                             pending->expiresAt, WebAuthCallbackDeliveryPhase::Exchanging, ownProcessID};
-    if (!persistCallbackDelivery(claim))
-        return Claim::Refused;
-    m_callbackDeliveryState = claim;
-    m_activeCallbackDeliveryID = deliveryID;
-    return Claim::Granted;
-}
-
-bool WebAuthCoordinator::releaseCallbackDeliveryAfterFailure(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)
-{
-    const WebAuthCallbackLock lock(m_lockPath);
-    if (lock.isNested()) {
-        // Released once the holder is done, so the claim does not linger until it expires.
-        m_services.clock.schedule(kNestedLockRetryMs, this, [this, deliveryID, identity] {
-            releaseCallbackDeliveryAfterFailure(deliveryID, identity);
-        });
-        return false;
-    }
-    const auto record = heldCallbackDelivery();
-    if (!record || record->phase == WebAuthCallbackDeliveryPhase::Completed || !record->matches(deliveryID, identity))
-        return false;
-    clearCallbackDelivery();
-    return true;
-}
-
-bool WebAuthCoordinator::markCallbackDeliveryCompleted(const std::optional<QUuid> &deliveryID, const WebAuthCallbackIdentity &identity)
-{
-    if (!deliveryID)
-        return true;
-    const WebAuthCallbackLock lock(m_lockPath);
-    if (lock.isNested())
-        return false;
-    const auto record = heldCallbackDelivery();
-    if (!record || !record->matches(*deliveryID, identity))
-        return false;
-    WebAuthCallbackDeliveryState completed = *record;
-    completed.phase = WebAuthCallbackDeliveryPhase::Completed;
-    if (!persistCallbackDelivery(completed))
-        return false;
-    m_callbackDeliveryState = completed;
-    m_activeCallbackDeliveryID.reset();
-    return true;
-}
-
 bool WebAuthCoordinator::owns(const std::optional<QString> &callbackHandoffID, const std::optional<QString> &locallyStarted,
                               const std::optional<QString> &pendingHandoffID)
 {
@@ -398,7 +278,7 @@ bool WebAuthCoordinator::locallyOwnsCallback(const QUrl &url)
     if ((m_activeCallbackIdentity && m_activeCallbackIdentity->matches(*identity))
         || (m_completedCallbackIdentity && m_completedCallbackIdentity->matches(*identity)))
         return true;
-    const std::optional<WebAuthPendingState> pending = m_pendingState ? m_pendingState : loadPendingState(false);
+    const std::optional<WebAuthPendingState> pending = m_pendingState ? m_pendingState : m_store.readPending(false);
     std::optional<QString> pendingID;
     if (pending && pending->isUsable(m_services.clock.now()))
         pendingID = pending->handoffId;
@@ -410,7 +290,7 @@ std::optional<qint32> WebAuthCoordinator::callbackOwnerProcessID(const QUrl &url
     const auto identity = callbackIdentity(url);
     if (!identity)
         return std::nullopt;
-    const auto pending = loadPendingState(true);
+    const auto pending = m_store.readPending(true);
     if (!pending || (identity->handoffID && *identity->handoffID != pending->handoffId))
         return std::nullopt;
     return pending->ownerProcessID;
@@ -426,17 +306,10 @@ bool WebAuthCoordinator::refreshDurableHandoffStateForLocalFallback()
     if (startingOrExchanging || m_activeCallbackIdentity || m_locallyStartedHandoffID)
         return false;
     const QDateTime now = m_services.clock.now();
-    if (auto pending = loadPendingState(true))
+    if (auto pending = m_store.readPending(true))
         m_pendingState = std::move(pending);
     else if (m_pendingState && !m_pendingState->isUsable(now))
         m_pendingState.reset();
-    if (auto delivery = loadCallbackDelivery(true))
-        m_callbackDeliveryState = std::move(delivery);
-    else if (m_callbackDeliveryState && !m_callbackDeliveryState->isUsable(now))
-        m_callbackDeliveryState.reset();
-    if (m_callbackDeliveryState && m_callbackDeliveryState->phase == WebAuthCallbackDeliveryPhase::Exchanging)
-        m_activeCallbackDeliveryID = m_callbackDeliveryState->deliveryID;
-    else
-        m_activeCallbackDeliveryID.reset();
+    m_deliveries.refresh(now);
     return true;
 }

@@ -5,11 +5,8 @@
 #include "Auth/WebAuthCallbackLock.h"
 #include "Auth/WebAuthMessages.h"
 #include "Auth/WebAuthPkce.h"
-#include "Auth/WebAuthSettings.h"
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
-#include "Core/SettingsStore.h"
-#include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Networking/AuthService.h"
 #include "Platform/Analytics/AnalyticsSink.h"
@@ -21,23 +18,17 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-QString item(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-}
-
 WebAuthCoordinator::WebAuthCoordinator(Services services, QUrl webBaseURL, QString lockPath, QObject *parent)
     : QObject(parent)
     , m_services(services)
     , m_webBaseURL(std::move(webBaseURL))
     , m_lockPath(lockPath.isEmpty() ? WebAuthCallbackLock::defaultPath() : std::move(lockPath))
+    , m_store(m_services.keychain, m_services.settings, m_services.clock)
+    , m_deliveries(m_store, m_services.clock, m_services.eventLog, m_lockPath)
 {
     restorePendingState();
     restoreCompletedCallback();
-    restoreCallbackDelivery();
+    m_deliveries.restore(m_completedCallbackIdentity);
     resumePendingApprovalPolling();
 }
 
@@ -79,74 +70,14 @@ void WebAuthCoordinator::clearPendingState()
 {
     m_pendingState.reset();
     m_locallyStartedHandoffID.reset();
-    m_services.keychain.remove(item(KeychainItem::webAuthPending));
-}
-
-void WebAuthCoordinator::clearCompletedCallback()
-{
-    m_services.keychain.remove(item(KeychainItem::webAuthCompletedCallback));
-    m_services.settings.reset(WebAuthSettings::completedCallbackCopy);
-}
-
-void WebAuthCoordinator::clearCallbackDelivery()
-{
-    m_callbackDeliveryState.reset();
-    m_activeCallbackDeliveryID.reset();
-    m_services.keychain.remove(item(KeychainItem::webAuthCallbackDelivery));
-}
-
-bool WebAuthCoordinator::persistPendingState(const WebAuthPendingState &state)
-{
-    return m_services.keychain.write(state.toJson(), item(KeychainItem::webAuthPending));
-}
-
-std::optional<WebAuthPendingState> WebAuthCoordinator::loadPendingState(bool fresh)
-{
-    const QString key = item(KeychainItem::webAuthPending);
-    const std::optional<QString> text = fresh ? m_services.keychain.readFresh(key) : m_services.keychain.read(key);
-    if (!text)
-        return std::nullopt;
-    auto state = WebAuthPendingState::fromJson(*text);
-    if (!state || !state->isUsable(m_services.clock.now())) {
-        m_services.keychain.remove(key);
-        return std::nullopt;
-    }
-    return state;
-}
-
-bool WebAuthCoordinator::persistCompletedCallback(const WebAuthCompletedCallbackState &state)
-{
-    const QString text = state.toJson();
-    const bool stored = m_services.keychain.write(text, item(KeychainItem::webAuthCompletedCallback));
-    m_services.settings.set(WebAuthSettings::completedCallbackCopy, text);
-    return stored || m_services.settings.isSet(WebAuthSettings::completedCallbackCopy);
-}
-
-std::optional<WebAuthCompletedCallbackState> WebAuthCoordinator::loadCompletedCallback()
-{
-    std::optional<QString> text = m_services.keychain.read(item(KeychainItem::webAuthCompletedCallback));
-    if (!text && m_services.settings.isSet(WebAuthSettings::completedCallbackCopy))
-        text = m_services.settings.get(WebAuthSettings::completedCallbackCopy);
-    return text ? WebAuthCompletedCallbackState::fromJson(*text) : std::nullopt;
-}
-
-bool WebAuthCoordinator::persistCallbackDelivery(const WebAuthCallbackDeliveryState &state)
-{
-    return m_services.keychain.write(state.toJson(), item(KeychainItem::webAuthCallbackDelivery));
-}
-
-std::optional<WebAuthCallbackDeliveryState> WebAuthCoordinator::loadCallbackDelivery(bool fresh)
-{
-    const QString key = item(KeychainItem::webAuthCallbackDelivery);
-    const std::optional<QString> text = fresh ? m_services.keychain.readFresh(key) : m_services.keychain.read(key);
-    return text ? WebAuthCallbackDeliveryState::fromJson(*text) : std::nullopt;
+    m_store.removePending();
 }
 
 // ---- launch restore -----------------------------------------------------------------------
 
 void WebAuthCoordinator::restorePendingState()
 {
-    if (auto state = loadPendingState(false)) {
+    if (auto state = m_store.readPending(false)) {
         m_pendingState = std::move(state);
         setPhase({WebAuthPhase::Kind::WaitingInBrowser, {}});
     }
@@ -154,7 +85,7 @@ void WebAuthCoordinator::restorePendingState()
 
 void WebAuthCoordinator::restoreCompletedCallback()
 {
-    const auto record = loadCompletedCallback();
+    const auto record = m_store.readCompletedCallback();
     if (record && record->isUsable(m_services.clock.now()) && m_services.session.hasCurrentUser()
         && m_services.keychain.hasBackendRefreshToken()) {
         m_completedCallbackState = record;
@@ -162,36 +93,7 @@ void WebAuthCoordinator::restoreCompletedCallback()
         setPhase({WebAuthPhase::Kind::Success, {}});
         return;
     }
-    clearCompletedCallback();
-}
-
-// Under the lock: another running copy may claim between this copy's read and its clearing,
-// and removing that claim would let a third copy exchange the same code again.
-void WebAuthCoordinator::restoreCallbackDelivery()
-{
-    const WebAuthCallbackLock lock(m_lockPath);
-    if (lock.isNested())
-        return;
-    const auto record = loadCallbackDelivery(true);
-    if (!record)
-        return;
-    if (!record->isUsable(m_services.clock.now())) {
-        clearCallbackDelivery();
-        return;
-    }
-    m_callbackDeliveryState = record;
-    if (record->phase != WebAuthCallbackDeliveryPhase::Exchanging)
-        return;
-    m_activeCallbackDeliveryID = record->deliveryID;
-    const WebAuthCallbackIdentity recorded{record->codeFingerprint, record->handoffId};
-    if (m_completedCallbackIdentity && m_completedCallbackIdentity->matches(recorded)) {
-        WebAuthCallbackDeliveryState completed = *record;
-        completed.phase = WebAuthCallbackDeliveryPhase::Completed;
-        if (persistCallbackDelivery(completed)) {
-            m_callbackDeliveryState = completed;
-            m_activeCallbackDeliveryID.reset();
-        }
-    }
+    m_store.removeCompletedCallback();
 }
 
 void WebAuthCoordinator::resumePendingApprovalPolling()
@@ -251,7 +153,7 @@ QCoro::Task<> WebAuthCoordinator::runStart(QUuid operationID, quint64 generation
 
     const WebAuthPendingState record{response->handoffId, verifier, deviceSecret,
                                      m_services.clock.now().addSecs(response->expiresIn), qint32(QCoreApplication::applicationPid())};
-    if (!record.isUsable(m_services.clock.now()) || !persistPendingState(record)) {
+    if (!record.isUsable(m_services.clock.now()) || !m_store.writePending(record)) {
         abandon(WebAuthMessages::couldNotSaveRequest());
         co_return;
     }
@@ -303,8 +205,8 @@ void WebAuthCoordinator::abandonEverything()
     clearPendingState();
     m_completedCallbackIdentity.reset();
     m_completedCallbackState.reset();
-    clearCompletedCallback();
-    clearCallbackDelivery();
+    m_store.removeCompletedCallback();
+    m_deliveries.clear();
 }
 
 void WebAuthCoordinator::cancelForSessionEnd()

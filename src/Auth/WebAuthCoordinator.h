@@ -3,6 +3,8 @@
 // and hands the tokens to the session. The hand-off survives a relaunch in the secret store.
 #pragma once
 
+#include "Auth/WebAuthCallbackDeliveries.h"
+#include "Auth/WebAuthHandoffStore.h"
 #include "Auth/WebAuthPhase.h"
 #include "Auth/WebAuthRecords.h"
 
@@ -61,8 +63,14 @@ public:
     WebAuthCallbackHandling handleCallback(const QUrl &url);
     [[nodiscard]] WebAuthCallbackExchangeStatus callbackExchangeStatus(const WebAuthCallbackIdentity &identity) const;
     // The relay's claim on one delivery; two running copies never both win one code.
-    WebAuthCallbackClaim claimCallbackDelivery(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity);
-    bool releaseCallbackDeliveryAfterFailure(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity);
+    WebAuthCallbackClaim claimCallbackDelivery(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)
+    {
+        return m_deliveries.claim(deliveryID, identity);
+    }
+    bool releaseCallbackDeliveryAfterFailure(const QUuid &deliveryID, const WebAuthCallbackIdentity &identity)
+    {
+        return m_deliveries.releaseAfterFailure(deliveryID, identity);
+    }
     [[nodiscard]] bool locallyOwnsCallback(const QUrl &url);
     [[nodiscard]] std::optional<qint32> callbackOwnerProcessID(const QUrl &url);
     bool refreshDurableHandoffStateForLocalFallback();
@@ -85,9 +93,6 @@ Q_SIGNALS:
     void phaseChanged();
 
 private:
-    // How often work that needs the callback lock looks again while this copy itself holds it.
-    static constexpr qint64 kNestedLockRetryMs = 20;
-
     void setPhase(const WebAuthPhase &phase);
     void fail(const QString &message) { setPhase(WebAuthPhase::failed(message)); }
     [[nodiscard]] bool isCurrent(const QUuid &operationID, quint64 generation) const;
@@ -97,21 +102,9 @@ private:
     void abandonEverything();
 
     void clearPendingState();
-    void clearCompletedCallback();
-    void clearCallbackDelivery();
-    bool persistPendingState(const WebAuthPendingState &state);
-    std::optional<WebAuthPendingState> loadPendingState(bool fresh);
-    bool persistCompletedCallback(const WebAuthCompletedCallbackState &state);
-    std::optional<WebAuthCompletedCallbackState> loadCompletedCallback();
-    bool persistCallbackDelivery(const WebAuthCallbackDeliveryState &state);
-    std::optional<WebAuthCallbackDeliveryState> loadCallbackDelivery(bool fresh);
-    // This copy's delivery record: the one in memory, else the stored one.
-    std::optional<WebAuthCallbackDeliveryState> heldCallbackDelivery();
-    bool markCallbackDeliveryCompleted(const std::optional<QUuid> &deliveryID, const WebAuthCallbackIdentity &identity);
 
     void restorePendingState();
     void restoreCompletedCallback();
-    void restoreCallbackDelivery();
     void resumePendingApprovalPolling();
 
     QCoro::Task<> runStart(QUuid operationID, quint64 generation, quint64 token, QString verifier, QString challenge,
@@ -133,6 +126,8 @@ private:
     Services m_services;
     QUrl m_webBaseURL;
     QString m_lockPath;
+    WebAuthHandoffStore m_store;
+    WebAuthCallbackDeliveries m_deliveries;
 
     WebAuthPhase m_phase;
     std::optional<WebAuthPendingState> m_pendingState;
@@ -141,8 +136,6 @@ private:
     std::optional<WebAuthCallbackIdentity> m_activeCallbackIdentity;
     std::optional<WebAuthCallbackIdentity> m_completedCallbackIdentity;
     std::optional<WebAuthCompletedCallbackState> m_completedCallbackState;
-    std::optional<WebAuthCallbackDeliveryState> m_callbackDeliveryState;
-    std::optional<QUuid> m_activeCallbackDeliveryID;
     WebAuthOperationGeneration m_operationGeneration;
     // Each running task remembers the token it started under; moving a token on cancels it.
     quint64 m_startToken = 0;

@@ -1,19 +1,15 @@
 #include "DynamicIsland/IslandStore.h"
 
 #include "AppState/AppState.h"
-#include "Core/DeliveryDrop.h"
-#include "Core/EventLog.h"
 #include "DynamicIsland/IslandContinuousCapture.h"
 #include "DynamicIsland/IslandText.h"
 #include "Localization/ApplicationLanguageChanges.h"
 #include "Models/DebugEvent.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/AmbientListenerService.h"
-#include "Voice/Capture/HotkeyCaptureService.h"
 #include "Voice/DictationModeController.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
@@ -24,22 +20,64 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
     , m_clock(clock)
     , m_log(log)
     , m_levels(new IslandLevelStore(this))
+    , m_appNames(m_inputs.focusedApp.hostApplicationID(), m_inputs.focusedApp.hostDisplayName())
+    , m_answer(m_inputs.appState, m_inputs.focusedApp, m_inputs.perApp, m_inputs.tones)
+    , m_editor(
+          [this] {
+              Q_EMIT editingPolishDraftChanged();
+              recomputeState(false);
+          },
+          [this](const PolishEditDraft &draft) { onApplyPolishEditing(draft); })
+    , m_pipeline(clock, log,
+                 {[this] { return m_inputs.appState.dictationPhase().is(DictationPhase::Kind::processing); },
+                  [this] { return alwaysOnLive(); }, [this] { recomputeState(false); }})
+    , m_speechGate(clock,
+                   {[this] { return expectsLiveSpeechGate(); }, [this] { return m_inputs.speechGateSource(); },
+                    [this] { Q_EMIT healthFlagsChanged(); }, [this] { recomputeState(false); },
+                    [this] { onManualClassifierRestartRequested(); }})
+    , m_mic(clock,
+            {m_inputs.isMicStuck, [this] { return expectsLiveSpeechGate(); },
+             [this] { return m_inputs.appState.isAmbientListening(); },
+             [this] { return isSignedIn() && !readinessHardBlocks(); }, [this] { Q_EMIT healthFlagsChanged(); },
+             [this] { recomputeState(false); }})
+    , m_advisory(clock, log,
+                 {[this]() -> const IslandState & { return m_state; },
+                  [this](const IslandState &state) { render(state); }, [this] { recomputeState(false); },
+                  [this] { return onMicSettingsRequested(); }})
+    , m_drop(clock,
+             {m_inputs.retryCacheEntries,
+              [this] {
+                  Q_EMIT recoverableDropURLChanged();
+                  applySatellites(m_state);
+              },
+              [this](const QString &path, const QString &host) { onRecoverDropRequested(path, host); }})
+    , m_satellites(satelliteTaps(), m_appNames)
+    , m_hover(clock, [this] { recomputeState(false); })
+    , m_modePills(m_inputs.focusedApp, m_inputs.listenModes, m_inputs.perApp)
+    , m_levelFeed(clock, m_inputs.appState, m_inputs.hotkeyCapture, m_inputs.continuous, *m_levels,
+                  {[this]() -> const IslandState & { return m_state; },
+                   [this] { return secondsSinceContinuousCaptureStarted(); },
+                   [this] {
+                       if (m_mic.awaitingRecapture() && m_inputs.micIsCurrentlyLive && m_inputs.micIsCurrentlyLive())
+                           m_mic.recaptured();
+                   },
+                   [this] { recomputeState(false); }})
+    , m_deliveries(m_inputs, deliveryReactions())
     , m_answerActions(defaultAnswerActions())
 {
-    m_lastBundleID = m_inputs.focusedApp.hostApplicationID();
-    m_lastAppDisplayName = m_inputs.focusedApp.hostDisplayName();
+    connect(&m_answer, &IslandAnswerSession::changed, this, &IslandStore::answerSessionChanged);
+    connect(&m_answer, &IslandAnswerSession::tonesChanged, this, &IslandStore::editingPolishTonesChanged);
     recomputeModeOptions();
-    subscribe();
     recomputeState(false);
-    // What the subscriptions would deliver first: the current speech gate, the ambient microphone
-    // and the watchdog's verdict.
-    updateClassifierDegradedTracking(m_deliveredGateSource, true);
-    updateAmbientOffTracking();
-    if (m_deliveredStuck) {
-        setHealthFlag(m_awaitingMicRecapture, true);
+    // What the deliveries would pass on first: the current speech gate, the ambient microphone and
+    // the watchdog's verdict.
+    m_speechGate.update(m_deliveries.gateSource(), true);
+    m_mic.update();
+    if (m_deliveries.micStuck()) {
+        m_mic.setAwaitingRecapture(true);
         render(IslandState::error(micStuckMessage()));
     }
-    startDropPolling();
+    m_drop.startPolling();
     // The chips' and the answer buttons' labels are worked out ahead; a new language relabels the
     // ones shown.
     ApplicationLanguageChanges::follow(*this, [this] {
@@ -49,68 +87,86 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
     });
 }
 
-IslandStore::~IslandStore()
+IslandStore::~IslandStore() = default;
+
+IslandSatellites::Taps IslandStore::satelliteTaps()
 {
-    if (m_dropPollTimer)
-        m_clock.cancel(m_dropPollTimer);
-    for (Timer *timer : {&m_hoverEnterTimer, &m_hoverExitTimer, &m_notRecognizedDismissTimer, &m_pipelineClearTimer,
-                         &m_pipelineWatchdogTimer, &m_classifierDegradedArmTimer, &m_ambientOffArmTimer,
-                         &m_micAdvisoryDismissTimer, &m_hotkeyLevelTimer, &m_ambientLevelTimer})
-        cancelTimer(*timer);
+    const QPointer<IslandStore> self(this);
+    const auto calling = [self](std::function<void()> IslandStore::*callback) {
+        return [self, callback] {
+            if (self)
+                (self.data()->*callback)();
+        };
+    };
+    const auto weakly = [self](auto action) {
+        return [self, action] {
+            if (self)
+                action(*self);
+        };
+    };
+    return {
+        .cancelDictation = calling(&IslandStore::onCancelDictationRequested),
+        .commitDictation = calling(&IslandStore::onCommitDictationRequested),
+        .abortProcessing = calling(&IslandStore::onAbortProcessingRequested),
+        .answerAction =
+            [self](const AnswerAction &action) {
+                if (self)
+                    self->onAnswerActionRequested(action);
+            },
+        .stepBack = weakly([](IslandStore &store) {
+            if (const auto step = store.goBackInPolishHistory())
+                store.onAnswerStepBack(*step);
+        }),
+        .stepForward = weakly([](IslandStore &store) {
+            if (const auto step = store.goForwardInPolishHistory())
+                store.onAnswerStepForward(*step);
+        }),
+        .dismissResult = calling(&IslandStore::onDismissResultRequested),
+        .retryDictation = calling(&IslandStore::onRetryDictationRequested),
+        .pasteFailedCopy = calling(&IslandStore::onPasteFailedCopyRequested),
+        .pasteFailedRetry = calling(&IslandStore::onPasteFailedRetryRequested),
+        .retreatPolishEditing = weakly([](IslandStore &store) { store.retreatPolishEditingStep(); }),
+        .advancePolishEditing = weakly([](IslandStore &store) { store.advancePolishEditingStep(); }),
+        .restartMic = weakly([](IslandStore &store) {
+            if (store.m_inputs.restartMicWithFallback)
+                store.m_inputs.restartMicWithFallback();
+            store.onDismissResultRequested();
+        }),
+        .pasteLast = calling(&IslandStore::onPasteLastRequested),
+        .answerLanguagePicker = calling(&IslandStore::onAnswerLanguagePickerRequested),
+        .restartClassifier = weakly([](IslandStore &store) { store.m_speechGate.requestRestart(); }),
+        .recoverDrop =
+            [self](const QString &path, const QString &host) {
+                if (self)
+                    self->m_drop.act(path, host);
+            },
+        .readinessFix =
+            [self](const FixAction &action) {
+                if (self)
+                    self->onReadinessFixRequested(action);
+            },
+    };
 }
 
-// ---- Timers
-
-void IslandStore::cancelTimer(Timer &timer)
+IslandSatellites::Facts IslandStore::satelliteFacts() const
 {
-    if (timer.id)
-        m_clock.cancel(timer.id);
-    timer.id = 0;
-}
-
-IslandStore::Timer IslandStore::scheduleTimer(qint64 delayMs, std::function<void()> action)
-{
-    // Held by the store's clock with the store as context: nothing runs once the store is gone.
-    return Timer{m_clock.schedule(delayMs, this, std::move(action))};
+    return {canGoBackInPolishHistory(),
+            canGoForwardInPolishHistory(),
+            m_speechGate.degraded(),
+            m_speechGate.restartInFlight(),
+            m_drop.url(),
+            m_drop.host(),
+            m_readiness.fix(),
+            m_inputs.appState.currentLanguageOverride()};
 }
 
 // ---- Hover, flash, reset
 
-void IslandStore::hoverEnter()
-{
-    cancelTimer(m_hoverExitTimer);
-    cancelTimer(m_hoverEnterTimer);
-    m_hoverEnterTimer = scheduleTimer(hoverEnterMs, [this] {
-        m_hoverEnterTimer = {};
-        setHoverIntent(true);
-    });
-}
-
-void IslandStore::hoverExit()
-{
-    cancelTimer(m_hoverEnterTimer);
-    cancelTimer(m_hoverExitTimer);
-    m_hoverExitTimer = scheduleTimer(hoverExitMs, [this] {
-        m_hoverExitTimer = {};
-        if (m_hoverIntent)
-            setHoverIntent(false);
-    });
-}
-
-void IslandStore::setHoverIntent(bool intent)
-{
-    if (m_hoverIntent == intent)
-        return;
-    m_hoverIntent = intent;
-    recomputeState(false);
-}
-
 void IslandStore::flashNotRecognized(const QString &message)
 {
-    cancelTimer(m_notRecognizedDismissTimer);
+    m_notRecognizedDismissTimer.cancel();
     render(IslandState::notRecognized(message));
-    m_notRecognizedDismissTimer = scheduleTimer(notRecognizedMs, [this] {
-        m_notRecognizedDismissTimer = {};
+    m_notRecognizedDismissTimer.start(notRecognizedMs, [this] {
         if (m_state.is(IslandState::Kind::notRecognized))
             recomputeState(true);
     });
@@ -118,46 +174,27 @@ void IslandStore::flashNotRecognized(const QString &message)
 
 void IslandStore::resetForSessionEnd()
 {
-    for (Timer *timer : {&m_hoverEnterTimer, &m_hoverExitTimer, &m_pipelineClearTimer, &m_pipelineWatchdogTimer,
-                         &m_classifierDegradedArmTimer, &m_micAdvisoryDismissTimer, &m_notRecognizedDismissTimer})
-        cancelTimer(*timer);
-    setHoverIntent(false);
-    setEditingPolishDraft(std::nullopt);
-    m_activeReadinessFix.reset();
-    m_classifierGateOffSince.reset();
-    m_classifierRestartInFlight = false;
-    setHealthFlag(m_classifierDegraded, false);
-    m_pipelineActive = false;
-    m_pipelineLabel.clear();
-    m_pipelineUIClearedAt = m_clock.now();
+    m_notRecognizedDismissTimer.cancel();
+    m_advisory.cancelFade();
+    m_hover.reset();
+    m_editor.close();
+    m_readiness.forget();
+    m_speechGate.reset();
+    m_pipeline.clear(false);
     m_continuousCaptureStartedAt.reset();
     if (m_partial) {
         m_partial.reset();
         Q_EMIT partialChanged();
     }
-    m_audioLevel = 0;
-    m_levels->reset();
+    m_levelFeed.reset();
     if (m_streamingPolishText) {
         m_streamingPolishText.reset();
         Q_EMIT streamingPolishTextChanged();
     }
-    m_toneVariantCache.clear();
-    m_polishHistory.clear();
-    m_historyCursor = -1;
-    m_editingPolishCustomPrompt.clear();
-    m_editingPolishSampleMessages.clear();
-    m_lastAppliedChipStyleSource = PolishStyleSource::Tone;
-    m_lastAppliedChipToneKey.reset();
-    Q_EMIT answerSessionChanged();
-    m_seededTranscriptForCurrentSession.reset();
-    m_pastedHostBundleID.reset();
+    m_answer.reset();
     setAnswerCardVisibleIfChanged(false);
-    if (m_recoverableDropURL) {
-        m_recoverableDropURL.reset();
+    if (m_drop.reset())
         Q_EMIT recoverableDropURLChanged();
-    }
-    m_recoverableDropHost.clear();
-    m_dismissedDropURLs.clear();
     if (!m_leftSatellites.isEmpty()) {
         m_leftSatellites.clear();
         Q_EMIT leftSatellitesChanged();
@@ -180,14 +217,7 @@ void IslandStore::resetAnswerActions()
 
 void IslandStore::clearPipelineUI(bool recompute)
 {
-    cancelTimer(m_pipelineClearTimer);
-    cancelTimer(m_pipelineWatchdogTimer);
-    const bool wasShown = m_pipelineActive || !m_pipelineLabel.isEmpty();
-    m_pipelineActive = false;
-    m_pipelineLabel.clear();
-    m_pipelineUIClearedAt = m_clock.now();
-    if (recompute && wasShown)
-        recomputeState(false);
+    m_pipeline.clear(recompute);
 }
 
 // ---- Resolution
@@ -204,11 +234,19 @@ double IslandStore::secondsSinceContinuousCaptureStarted() const
     return double(m_continuousCaptureStartedAt->msecsTo(m_clock.now())) / 1000.0;
 }
 
+bool IslandStore::alwaysOnLive() const
+{
+    const DictationModeController &modes = m_inputs.modes;
+    return modes.effectiveMode() == AlwaysListenMode::AlwaysOn && !modes.isPaused()
+        && !modes.isBackgroundAmbientSafetySuspended();
+}
+
 QString IslandStore::resultCaption()
 {
     QString appName;
-    if (m_lastBundleID && !m_lastBundleID->isEmpty())
-        appName = cachedAppDisplayName(*m_lastBundleID);
+    const std::optional<QString> &frontmost = m_appNames.frontmostID();
+    if (frontmost && !frontmost->isEmpty())
+        appName = m_appNames.displayName(*frontmost);
     if (appName.isEmpty())
         return islandText(QT_TRANSLATE_NOOP("IslandStore", "READY · CTRL+V TO PASTE"));
     const QString hotkey = m_inputs.hotkeyName ? m_inputs.hotkeyName() : QString();
@@ -227,15 +265,15 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
     });
 
     if (app.dictationPanelSuppressed()) {
-        render(m_hoverIntent ? IslandState::hovered() : IslandState::idle());
+        render(m_hover.intent() ? IslandState::hovered() : IslandState::idle());
         return;
     }
-    if (m_editingPolishDraft) {
-        render(IslandState::editingPolish(*m_editingPolishDraft));
+    if (const std::optional<PolishEditDraft> &draft = m_editor.draft()) {
+        render(IslandState::editingPolish(*draft));
         return;
     }
     if (!isSignedIn()) {
-        m_activeReadinessFix.reset();
+        m_readiness.forget();
         clearPipelineUI(false);
         render(IslandState::idle());
         return;
@@ -248,12 +286,12 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
     if (!clipboardResultPending) {
         const DictationReadiness readiness = app.dictationReadiness();
         if (phaseIdle) {
-            if (const auto hard = hardIslandStateForReadiness(readiness)) {
+            if (const auto hard = m_readiness.hardState(readiness)) {
                 clearPipelineUI(false);
                 render(*hard);
                 return;
             }
-            if (const auto soft = islandStateForReadiness(readiness)) {
+            if (const auto soft = m_readiness.softState(readiness)) {
                 render(*soft);
                 return;
             }
@@ -264,8 +302,9 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
         }
         if (m_inputs.continuous.isCapturing()) {
             const double elapsed = secondsSinceContinuousCaptureStarted();
-            m_levels->updateListening(elapsed, m_audioLevel);
-            render(IslandState::listening(elapsed, m_audioLevel, m_partial));
+            const float level = m_levelFeed.ambientLevel();
+            m_levels->updateListening(elapsed, level);
+            render(IslandState::listening(elapsed, level, m_partial));
             return;
         }
     }
@@ -275,7 +314,7 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
 
     switch (phase.kind()) {
     case DictationPhase::Kind::listening: {
-        const float level = std::max(phase.level(), m_audioLevel);
+        const float level = std::max(phase.level(), m_levelFeed.ambientLevel());
         m_levels->updateListening(phase.elapsed(), level);
         render(IslandState::listening(phase.elapsed(), level, m_partial));
         return;
@@ -303,27 +342,27 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
         render(IslandState::error(phase.message()));
         return;
     case DictationPhase::Kind::processing:
-        render(IslandState::thinking(
-            m_pipelineLabel.isEmpty() ? islandText(QT_TRANSLATE_NOOP("IslandStore", "Polishing")) : m_pipelineLabel,
-            m_streamingPolishText));
+        render(IslandState::thinking(m_pipeline.label().isEmpty()
+                                         ? islandText(QT_TRANSLATE_NOOP("IslandStore", "Polishing"))
+                                         : m_pipeline.label(),
+                                     m_streamingPolishText));
         return;
     case DictationPhase::Kind::idle:
         break;
     }
 
-    m_seededTranscriptForCurrentSession.reset();
-    m_pastedHostBundleID.reset();
+    m_answer.forgetSeed();
     if (m_state.is(IslandState::Kind::error) && m_inputs.isMicStuck && m_inputs.isMicStuck())
         return;
     if (m_inputs.modes.isBackgroundAmbientSafetySuspended()) {
         render(IslandState::paused(islandText(QT_TRANSLATE_NOOP("IslandStore", "HEADSET · SAFE MIC"))));
         return;
     }
-    if (m_pipelineActive && !m_pipelineLabel.isEmpty()) {
-        render(IslandState::thinking(m_pipelineLabel, m_streamingPolishText));
+    if (m_pipeline.active() && !m_pipeline.label().isEmpty()) {
+        render(IslandState::thinking(m_pipeline.label(), m_streamingPolishText));
         return;
     }
-    if (m_hoverIntent) {
+    if (m_hover.intent()) {
         render(IslandState::hovered());
         return;
     }
@@ -331,14 +370,15 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
         render(IslandState::idle());
         return;
     }
-    m_levels->updateArmed(m_audioLevel);
-    render(IslandState::alwaysOnArmed(m_audioLevel));
+    const float armedLevel = m_levelFeed.ambientLevel();
+    m_levels->updateArmed(armedLevel);
+    render(IslandState::alwaysOnArmed(armedLevel));
 }
 
 void IslandStore::render(const IslandState &state)
 {
     IslandState shown = state;
-    if (micLooksDead() && isSignedIn() && !readinessHardBlocks() && !survivesMicStuck(state))
+    if (m_mic.looksDead() && isSignedIn() && !readinessHardBlocks() && !IslandMicWatch::survivesStuck(state))
         shown = IslandState::error(micStuckMessage());
     setStateIfChanged(shown);
     if (!shown.is(IslandState::Kind::thinking)) {
@@ -374,140 +414,19 @@ void IslandStore::setAnswerCardVisibleIfChanged(bool visible)
 
 void IslandStore::applySatellites(const IslandState &state)
 {
-    Satellites next = satellites(state);
-    if (satelliteSignature(next.left) != satelliteSignature(m_leftSatellites)) {
+    IslandSatellites::Sides next = m_satellites.build(state, satelliteFacts());
+    if (IslandSatellites::signature(next.left) != IslandSatellites::signature(m_leftSatellites)) {
         m_leftSatellites = std::move(next.left);
         Q_EMIT leftSatellitesChanged();
     }
-    if (satelliteSignature(next.right) != satelliteSignature(m_rightSatellites)) {
+    if (IslandSatellites::signature(next.right) != IslandSatellites::signature(m_rightSatellites)) {
         m_rightSatellites = std::move(next.right);
         Q_EMIT rightSatellitesChanged();
     }
 }
 
-// ---- Pipeline label
-
-bool IslandStore::drivesPipelineLabel(EventKind kind)
-{
-    switch (kind) {
-    case EventKind::captureBegin:
-    case EventKind::captureEnd:
-    case EventKind::gateDrop:
-    case EventKind::voiceMatch:
-    case EventKind::transcribe:
-    case EventKind::polish:
-    case EventKind::paste:
-    case EventKind::stitch:
-    case EventKind::error:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void IslandStore::setPipelineUI(bool active, const QString &label, std::optional<double> clearAfterSeconds)
-{
-    const bool changed = active != m_pipelineActive || label != m_pipelineLabel;
-    if (!clearAfterSeconds)
-        cancelTimer(m_pipelineClearTimer);
-    m_pipelineActive = active;
-    m_pipelineLabel = label;
-    if (!active && label.isEmpty())
-        m_pipelineUIClearedAt = m_clock.now();
-    if (active && !clearAfterSeconds) {
-        schedulePipelineWatchdog(label);
-    } else {
-        cancelTimer(m_pipelineWatchdogTimer);
-        if (clearAfterSeconds)
-            scheduleClearPipelineLabel(*clearAfterSeconds);
-    }
-    if (changed)
-        recomputeState(false);
-}
-
-void IslandStore::scheduleClearPipelineLabel(double seconds)
-{
-    cancelTimer(m_pipelineClearTimer);
-    m_pipelineClearTimer = scheduleTimer(qint64(seconds * 1000.0), [this] {
-        m_pipelineClearTimer = {};
-        clearPipelineUI(true);
-    });
-}
-
-void IslandStore::schedulePipelineWatchdog(const QString &label)
-{
-    cancelTimer(m_pipelineWatchdogTimer);
-    m_pipelineWatchdogTimer = scheduleTimer(pipelineWatchdogMs, [this, label] {
-        m_pipelineWatchdogTimer = {};
-        if (!m_pipelineActive || m_pipelineLabel != label)
-            return;
-        m_log.log(EventKind::perfStep, u"Dynamic Island pipeline UI watchdog cleared a stuck label"_s, QString(),
-                  {{u"step"_s, u"island_pipeline_ui_watchdog_clear"_s}, {u"label"_s, label}});
-        clearPipelineUI(true);
-    });
-}
-
-void IslandStore::absorbDebugEvent(const DebugEvent &event)
-{
-    if (m_pipelineUIClearedAt.isValid() && event.createdAt() < m_pipelineUIClearedAt)
-        return;
-    const QString payload = event.payloadJSON();
-    const bool active = m_pipelineActive;
-    switch (event.kind()) {
-    case EventKind::captureEnd: {
-        if (payload.contains("\"cancelled\":true"_L1)) {
-            setPipelineUI(false, QString(), std::nullopt);
-            return;
-        }
-        const bool alwaysOnLive = m_inputs.modes.effectiveMode() == AlwaysListenMode::AlwaysOn
-                                  && !m_inputs.modes.isPaused() && !m_inputs.modes.isBackgroundAmbientSafetySuspended();
-        if (active || m_inputs.appState.dictationPhase().is(DictationPhase::Kind::processing)
-            || payload.contains("\"capture_id\""_L1) || alwaysOnLive)
-            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Processing")), std::nullopt);
-        return;
-    }
-    case EventKind::gateDrop:
-        // Most gate events are diagnostics of a dictation that goes on; only a drop that ends its
-        // delivery is a skip.
-        if (active && payload.contains(u"\"%1\":true"_s.arg(DeliveryDrop::endsDeliveryKey())))
-            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Skipped")), 1.2);
-        return;
-    case EventKind::voiceMatch:
-        if (active)
-            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Verifying voice")), std::nullopt);
-        return;
-    case EventKind::transcribe:
-        if (active)
-            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Transcribing")), std::nullopt);
-        return;
-    case EventKind::polish:
-        if (active)
-            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Polishing")), std::nullopt);
-        return;
-    case EventKind::paste: {
-        if (!active)
-            return;
-        const QString message = event.message().toLower();
-        if (message.contains("failed"_L1) || message.contains("landed nowhere"_L1))
-            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Paste failed")), 1.8);
-        else
-            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Pasted")), 1.5);
-        return;
-    }
-    case EventKind::stitch:
-        if (active)
-            setPipelineUI(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Stitching")), 1.2);
-        return;
-    case EventKind::error:
-        setPipelineUI(false, QString(), std::nullopt);
-        return;
-    default:
-        return;
-    }
-}
-
 void IslandStore::debugEventLogged(const std::shared_ptr<const DebugEvent> &event)
 {
-    if (event && drivesPipelineLabel(event->kind()))
-        absorbDebugEvent(*event);
+    if (event && IslandPipelineLabel::drives(event->kind()))
+        m_pipeline.absorb(*event);
 }

@@ -1,10 +1,10 @@
-// Leaving always-on: at once, or deferred until the utterance in progress has been handed on, and
-// the points where a deferred disable completes or is called off.
+// Leaving always-on: at once, or deferred until the utterance in progress has been handed on, the
+// points where a deferred disable completes or is called off, and the secondary stream's stop
+// after the last deferred capture.
 #include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
 
 #include "Core/EventLog.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/Secondary/DualStreamSecondaryService.h"
 #include "Voice/Speaker/SessionTrustService.h"
 
 #include "Core/GuardedSleep.h"
@@ -16,54 +16,37 @@ void LiveContinuousDictationCoordinator::releaseAlwaysOnLease(const QString &rea
     m_peers.leases.release(AmbientLease::backgroundAlwaysOn, reason, host);
 }
 
-void LiveContinuousDictationCoordinator::stopSecondaryWhenActive(const QString &reason)
-{
-    cancelDualStreamSecondaryStart();
-    if (m_peers.secondary.isRunning() || m_peers.secondary.isCapturing())
-        m_peers.secondary.stop(reason);
-}
-
 void LiveContinuousDictationCoordinator::disable()
 {
     const QString host = liveFrontmost();
     m_pendingDisableOnCaptureEnd = false;
-    clearClipboardOnlyDelivery();
+    m_marks.clear();
     if (!m_engaged)
         return;
     for (const QMetaObject::Connection &connection : std::as_const(m_subscriptions))
         QObject::disconnect(connection);
     m_subscriptions.clear();
     setWarming(false, u"continuous coordinator disabled"_s, {});
-    cancelInflight();
+    m_tickets.cancelAll();
     if (m_capturing) {
-        // Never processed: its files go as soon as they are closed.
-        const QString secondaryPath = m_currentSecondaryPath.value_or(QString());
-        [[maybe_unused]] QCoro::Task<> deleting =
-            deleteWhenClosed(m_peers.ambient.endUtteranceCaptureAsync(),
-                             std::exchange(m_currentUtterancePath, std::nullopt).value_or(QString()),
-                             takeSecondaryFinalize(), secondaryPath);
-        m_captureStartedAt.reset();
+        // Never processed.
+        m_capture.discard();
+        m_capture.forget();
         setCapturing(false);
     }
     releaseAlwaysOnLease(u"continuous coordinator disabled"_s, host);
-    stopSystemAudioOutputMonitor(u"continuous coordinator disabled"_s);
-    cancelDualStreamSecondaryStart();
-    QPointer<LiveContinuousDictationCoordinator> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (self)
-                self->m_peers.secondary.stop(u"continuous coordinator disabled (deferred)"_s);
-        },
-        Qt::QueuedConnection);
+    m_sides.stopOutputMonitor(u"continuous coordinator disabled"_s);
+    m_sides.cancelSecondaryStart();
+    m_sides.stopSecondaryLater(u"continuous coordinator disabled (deferred)"_s);
     setEngaged(false);
     // Words already transcribed are still delivered.
-    if (!m_pending.isEmpty()) {
+    if (!m_queue.isEmpty()) {
+        QPointer<LiveContinuousDictationCoordinator> self(this);
         QMetaObject::invokeMethod(
             this,
             [self] {
                 if (self)
-                    self->startFlush({});
+                    self->m_flush.start();
             },
             Qt::QueuedConnection);
     }
@@ -78,10 +61,9 @@ void LiveContinuousDictationCoordinator::masterDisable()
     m_pendingDisableOnCaptureEnd = false;
     if (m_engaged)
         disable();
-    stopSystemAudioOutputMonitor(u"continuous master disabled"_s);
+    m_sides.stopOutputMonitor(u"continuous master disabled"_s);
     releaseAlwaysOnLease(u"continuous master disabled safety reconcile"_s, host);
-    cancelDualStreamSecondaryStart();
-    m_peers.secondary.stop(u"continuous master disabled"_s);
+    m_sides.stopSecondary(u"continuous master disabled"_s);
 }
 
 void LiveContinuousDictationCoordinator::hardDisableForCurrentRoute(const QString &reason)
@@ -93,47 +75,43 @@ void LiveContinuousDictationCoordinator::hardDisableForCurrentRoute(const QStrin
         const bool pending = workPending();
         if (m_capturing || pending) {
             m_pendingDisableOnCaptureEnd = true;
-            markCurrentCaptureClipboardOnly();
+            m_marks.markCurrentHost();
             // While recording, the lease stays so that the utterance can finish.
             if (!m_capturing) {
                 releaseAlwaysOnLease(reason, frontmost);
-                stopSecondaryWhenActive(reason);
+                m_sides.stopSecondaryIfRunningOrCapturing(reason);
             }
-            m_log.log(EventKind::gateDrop,
-                      u"effective route left always-on while utterance was active — deferring disable; will copy to NolvarClipboard after commit unless user returns"_s,
-                      frontmost,
-                      {{u"step"_s, u"deferred_disable"_s},
-                       {u"frontmost_new"_s, frontmost},
-                       {u"frontmost_capture"_s, m_captureHost},
-                       {u"is_capturing"_s, m_capturing},
-                       {u"pending_work"_s, pending},
-                       {u"reason"_s, reason}});
+            QVariantMap payload = focusChangePayload(u"deferred_disable"_s, frontmost, pending);
+            payload.insert(u"reason"_s, reason);
+            m_log.log(
+                EventKind::gateDrop,
+                u"effective route left always-on while utterance was active — deferring disable; will copy to NolvarClipboard after commit unless user returns"_s,
+                frontmost, payload);
             refreshWarmingStateAfterAmbientReconcile();
             return;
         }
         disable();
     } else {
         releaseAlwaysOnLease(reason, frontmost);
-        stopSecondaryWhenActive(reason);
+        m_sides.stopSecondaryIfRunningOrCapturing(reason);
     }
-    stopSystemAudioOutputMonitor(reason);
+    m_sides.stopOutputMonitor(reason);
     m_pendingDisableOnCaptureEnd = false;
-    clearClipboardOnlyDelivery();
+    m_marks.clear();
 }
 
 void LiveContinuousDictationCoordinator::completeDeferredDisableIfIdle(const QString &reason,
                                                                       bool allowingCurrentInflight)
 {
-    if (!m_pendingDisableOnCaptureEnd && !pendingClipboardOnlyOnCaptureEnd())
+    if (!m_pendingDisableOnCaptureEnd && !m_marks.any())
         return;
     if (m_capturing)
         return;
-    const auto live = std::count_if(m_inflight.cbegin(), m_inflight.cend(),
-                                    [](const TaskRef &task) { return !task->isCancelled(); });
+    const int live = m_tickets.liveCount();
     if (live != 0 && !(live == 1 && allowingCurrentInflight))
         return;
-    pruneClipboardOnlyCaptureIDs();
-    if (!m_pending.isEmpty() || !m_pendingDisableOnCaptureEnd)
+    m_marks.prune();
+    if (!m_queue.isEmpty() || !m_pendingDisableOnCaptureEnd)
         return;
     if (cancelDeferredLifecycleStopIfCurrentRouteIsAlwaysOn(reason))
         return;
@@ -149,7 +127,7 @@ bool LiveContinuousDictationCoordinator::cancelDeferredLifecycleStopIfCurrentRou
     if (modeOf(frontmost) != AlwaysListenMode::AlwaysOn || !m_masterEnabled)
         return false;
     m_pendingDisableOnCaptureEnd = false;
-    restoreClipboardDelivery(frontmost);
+    m_marks.restore(frontmost);
     if (m_engaged)
         ensureAlwaysOnRouteActive(u"deferred disable skipped: "_s + reason, frontmost);
     else
@@ -166,14 +144,14 @@ void LiveContinuousDictationCoordinator::cancelDeferredDisable(const QString &re
 {
     if (m_pendingDisableOnCaptureEnd) {
         m_pendingDisableOnCaptureEnd = false;
-        clearClipboardOnlyDelivery();
+        m_marks.clear();
         const QString frontmost = liveFrontmost();
         if (m_masterEnabled && modeOf(frontmost) == AlwaysListenMode::AlwaysOn)
             ensureAlwaysOnRouteActive(u"cancel deferred disable: "_s + reason, frontmost);
         else
             releaseAlwaysOnLease(u"cancel deferred disable: "_s + reason, frontmost);
-    } else if (pendingClipboardOnlyOnCaptureEnd()) {
-        clearClipboardOnlyDelivery();
+    } else if (m_marks.any()) {
+        m_marks.clear();
     }
 }
 
@@ -192,16 +170,48 @@ QCoro::Task<> LiveContinuousDictationCoordinator::forceReset()
 
 void LiveContinuousDictationCoordinator::clearPendingFlushOnSignOut()
 {
-    const qsizetype count = m_pending.size();
-    m_pending.clear();
-    m_clock.cancel(std::exchange(m_flushTimer, 0));
-    if (m_counters.pendingInBuffer != 0) {
-        m_counters.pendingInBuffer = 0;
-        countersChanged();
-    }
+    const qsizetype count = m_queue.takeAll().size();
+    m_queue.cancelFlush();
+    if (m_status.counters().pendingInBuffer != 0)
+        m_status.setPendingInBuffer(0);
     if (count == 0)
         return;
     m_log.log(EventKind::gateDrop,
               u"Continuous coordinator: dropped %1 pending utterance(s) on sign-out (no polish, no paste)"_s.arg(count),
               {}, {{u"step"_s, u"pending_utterances_dropped_on_sign_out"_s}, {u"count"_s, int(count)}});
+}
+
+std::optional<LiveContinuousDictationCoordinator::SecondaryFinalize> LiveContinuousDictationCoordinator::
+    stopSecondaryAfterDeferredCapture(std::optional<SecondaryFinalize> finalize, const QString &reason)
+{
+    QPointer<LiveContinuousDictationCoordinator> self(this);
+    if (!finalize) {
+        QMetaObject::invokeMethod(
+            this,
+            [self, reason] {
+                if (self)
+                    self->stopSecondaryAfterDeferredCaptureEnded(reason);
+            },
+            Qt::QueuedConnection);
+        return std::nullopt;
+    }
+    return finalizeThenStop(self, std::move(*finalize), reason);
+}
+
+QCoro::Task<std::optional<QString>> LiveContinuousDictationCoordinator::finalizeThenStop(
+    QPointer<LiveContinuousDictationCoordinator> self, SecondaryFinalize finalize, QString reason)
+{
+    std::optional<QString> written = co_await finalize;
+    if (self)
+        self->stopSecondaryAfterDeferredCaptureEnded(reason);
+    co_return written;
+}
+
+void LiveContinuousDictationCoordinator::stopSecondaryAfterDeferredCaptureEnded(const QString &reason)
+{
+    if (!m_pendingDisableOnCaptureEnd)
+        return;
+    if (cancelDeferredLifecycleStopIfCurrentRouteIsAlwaysOn(reason))
+        return;
+    m_sides.stopSecondary(reason);
 }

@@ -5,17 +5,12 @@
 
 #include "AppState/AppState.h"
 #include "Core/EventLog.h"
-#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "TextDelivery/NolvarClipboardService.h"
 #include "Voice/AmbientMicLeaseController.h"
 #include "Voice/Routing/AlwaysListenModeResolver.h"
-#include "Voice/Secondary/DualStreamSecondaryService.h"
 #include "Voice/SpeakerVerifierService.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -45,9 +40,7 @@ AlwaysListenMode LiveContinuousDictationCoordinator::modeOf(const QString &host)
 
 bool LiveContinuousDictationCoordinator::workPending() const
 {
-    if (m_flushTimer != 0 || !m_pending.isEmpty())
-        return true;
-    return std::any_of(m_inflight.cbegin(), m_inflight.cend(), [](const TaskRef &task) { return !task->isCancelled(); });
+    return m_queue.isFlushScheduled() || !m_queue.isEmpty() || m_tickets.liveCount() != 0;
 }
 
 void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
@@ -71,21 +64,16 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
             return;
         }
         m_pendingDisableOnCaptureEnd = true;
-        markCurrentCaptureClipboardOnly();
+        m_marks.markCurrentHost();
         if (!m_capturing) {
             const QString reason = u"focus left target app while processing pending utterance"_s;
             m_peers.leases.release(AmbientLease::backgroundAlwaysOn, reason, host);
-            cancelDualStreamSecondaryStart();
-            m_peers.secondary.stop(reason);
+            m_sides.stopSecondary(reason);
         }
-        m_log.log(EventKind::gateDrop,
-                  u"focus left target app while utterance was active — deferring disable; will copy to NolvarClipboard after commit"_s,
-                  host,
-                  {{u"step"_s, u"deferred_disable"_s},
-                   {u"frontmost_new"_s, host},
-                   {u"frontmost_capture"_s, m_captureHost},
-                   {u"is_capturing"_s, m_capturing},
-                   {u"pending_work"_s, pending}});
+        m_log.log(
+            EventKind::gateDrop,
+            u"focus left target app while utterance was active — deferring disable; will copy to NolvarClipboard after commit"_s,
+            host, focusChangePayload(u"deferred_disable"_s, host, pending));
         refreshWarmingStateAfterAmbientReconcile();
         return;
     }
@@ -96,39 +84,47 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
         return;
     }
 
-    if (host != m_captureHost && (m_capturing || pending)) {
-        markCurrentCaptureClipboardOnly();
-        m_log.log(EventKind::gateDrop,
-                  u"focus moved to another always-on host while utterance was active — current capture will commit to clipboard unless user returns"_s,
-                  host,
-                  {{u"step"_s, u"always_on_host_switched_mid_utterance"_s},
-                   {u"frontmost_new"_s, host},
-                   {u"frontmost_capture"_s, m_captureHost},
-                   {u"is_capturing"_s, m_capturing},
-                   {u"pending_work"_s, pending}});
+    if (host != m_capture.host() && (m_capturing || pending)) {
+        m_marks.markCurrentHost();
+        m_log.log(
+            EventKind::gateDrop,
+            u"focus moved to another always-on host while utterance was active — current capture will commit to clipboard unless user returns"_s,
+            host, focusChangePayload(u"always_on_host_switched_mid_utterance"_s, host, pending));
     }
     if (m_engaged)
         ensureAlwaysOnRouteActive(u"always-on route reconcile"_s, host);
     else
         enable();
-    restoreClipboardDelivery(host);
+    m_marks.restore(host);
     if (m_pendingDisableOnCaptureEnd) {
         m_pendingDisableOnCaptureEnd = false;
-        const bool returned = host == m_captureHost;
+        const bool returned = host == m_capture.host();
         if (returned)
-            restoreClipboardDelivery(host);
+            m_marks.restore(host);
         ensureAlwaysOnRouteActive(returned ? u"returned to original always-on capture host"_s
                                            : u"entered always-on host while deferred disable pending"_s,
                                   host);
-        m_log.log(EventKind::gateDrop,
-                  returned ? u"user returned to original always-on capture host — cancelling deferred disable, will paste normally"_s
-                           : u"user entered another always-on host — cancelling deferred engine stop; current utterance remains clipboard-only"_s,
-                  host,
-                  {{u"step"_s, u"deferred_disable_cancelled"_s},
-                   {u"frontmost_now"_s, host},
-                   {u"capture_host"_s, m_captureHost},
-                   {u"delivery"_s, returned ? u"original_host"_s : u"clipboard"_s}});
+        m_log.log(
+            EventKind::gateDrop,
+            returned
+                ? u"user returned to original always-on capture host — cancelling deferred disable, will paste normally"_s
+                : u"user entered another always-on host — cancelling deferred engine stop; current utterance remains clipboard-only"_s,
+            host,
+            {{u"step"_s, u"deferred_disable_cancelled"_s},
+             {u"frontmost_now"_s, host},
+             {u"capture_host"_s, m_capture.host()},
+             {u"delivery"_s, returned ? u"original_host"_s : u"clipboard"_s}});
     }
+}
+
+QVariantMap LiveContinuousDictationCoordinator::focusChangePayload(const QString &step, const QString &frontmost,
+                                                                   bool pending) const
+{
+    return {{u"step"_s, step},
+            {u"frontmost_new"_s, frontmost},
+            {u"frontmost_capture"_s, m_capture.host()},
+            {u"is_capturing"_s, m_capturing},
+            {u"pending_work"_s, pending}};
 }
 
 bool LiveContinuousDictationCoordinator::isOwnWindowToPauseIn(const QString &host) const
@@ -136,37 +132,14 @@ bool LiveContinuousDictationCoordinator::isOwnWindowToPauseIn(const QString &hos
     return !host.isEmpty() && host == m_peers.focused.ourApplicationID() && !m_peers.modes.onboardingContext(host);
 }
 
-void LiveContinuousDictationCoordinator::setPausedForSelfWindow(bool paused)
-{
-    if (m_pausedForSelfWindow == paused)
-        return;
-    m_pausedForSelfWindow = paused;
-    Q_EMIT pausedForSelfWindowChanged();
-}
-
 void LiveContinuousDictationCoordinator::blockForMissingVoiceprint(const QString &host, bool modelMissing)
 {
     if (m_engaged)
         disable();
-    const auto kind = modelMissing ? ContinuousPipelineError::Kind::speakerModelUnavailable
-                                   : ContinuousPipelineError::Kind::voiceprintMissing;
     setWarming(false, modelMissing ? u"speaker model missing"_s : u"voiceprint missing"_s, {});
-    setLastDropReason(modelMissing ? u"speaker model unavailable — continuous mode blocked"_s
-                                   : u"voiceprint not enrolled — continuous mode blocked"_s);
     // Each re-route asks again: the error and its log line stand once, not once per focus change.
-    if (m_lastError && m_lastError->kind == kind)
+    if (!m_status.showBlocked(modelMissing))
         return;
-    if (modelMissing) {
-        setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Speaker model missing"),
-                     QCoreApplication::translate("ContinuousDictation",
-                                                 "No speaker model is installed, so your voice cannot be told from "
-                                                 "others. %1")
-                         .arg(SpeakerModelFolder::placementAdvice()));
-    } else {
-        setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
-                     QCoreApplication::translate("ContinuousDictation",
-                                                 "Enroll in Settings → Voice → Voice profile before using continuous mode"));
-    }
     m_log.log(EventKind::gateDrop,
               modelMissing ? u"Continuous mode blocked: speaker model missing"_s
                            : u"Continuous mode blocked: voiceprint missing"_s,
@@ -218,7 +191,7 @@ void LiveContinuousDictationCoordinator::enable(const QString &reason, const QSt
         },
         Qt::QueuedConnection);
     if (listening)
-        reconcileBackgroundSystemAudioOutputMonitor(u"continuous coordinator enabled on already-live ambient"_s);
+        m_sides.keepOutputMonitorOffInBackground(u"continuous coordinator enabled on already-live ambient"_s);
 }
 
 void LiveContinuousDictationCoordinator::ensureAlwaysOnRouteActive(const QString &reason, const QString &host)
@@ -232,8 +205,8 @@ void LiveContinuousDictationCoordinator::ensureAlwaysOnRouteActive(const QString
         m_peers.leases.reconcile(reason, host);
     refreshWarmingStateAfterAmbientReconcile();
     if (m_peers.ambient.state().kind() == AmbientListenerState::Kind::listening)
-        reconcileBackgroundSystemAudioOutputMonitor(reason);
-    stopContinuousDualStreamSecondaryIfNeeded(reason);
+        m_sides.keepOutputMonitorOffInBackground(reason);
+    m_sides.keepSecondaryOffInBackground(reason);
 }
 
 void LiveContinuousDictationCoordinator::otherFlowChanged(bool active)
@@ -248,53 +221,30 @@ void LiveContinuousDictationCoordinator::otherFlowChanged(bool active)
     }
     m_pausedForOtherFlow = true;
     cancelDeferredDisable(u"other dictation flow became active"_s);
-    cancelInflight();
-    m_clock.cancel(std::exchange(m_flushTimer, 0));
-    moveQueueToClipboardHistory(u"other dictation flow became active"_s);
+    m_tickets.cancelAll();
+    m_queue.cancelFlush();
+    m_queue.moveToClipboardHistory(u"other dictation flow became active"_s);
     if (m_capturing) {
-        // The paused utterance is never processed: its files go as soon as they are closed.
-        const QString secondaryPath = m_currentSecondaryPath.value_or(QString());
-        [[maybe_unused]] QCoro::Task<> deleting =
-            deleteWhenClosed(m_peers.ambient.endUtteranceCaptureAsync(), m_currentUtterancePath.value_or(QString()),
-                             takeSecondaryFinalize(), secondaryPath);
+        // The paused utterance is never processed.
+        m_capture.discard();
         setCapturing(false);
     }
-}
-
-void LiveContinuousDictationCoordinator::moveQueueToClipboardHistory(const QString &reason)
-{
-    if (m_pending.isEmpty())
-        return;
-    // The text was spoken and transcribed: another flow taking the microphone must not lose it, so
-    // it waits in the clipboard history, where the user can paste it later.
-    const QList<PendingUtterance> queued = std::exchange(m_pending, {});
-    for (const PendingUtterance &utterance : queued)
-        m_peers.clipboardHistory.record(utterance.text, NolvarClipboardService::Source::dictation, utterance.host);
-    m_counters.pendingInBuffer = 0;
-    countersChanged();
-    m_log.log(EventKind::gateDrop,
-              u"Continuous coordinator: moved %1 queued utterance(s) to the clipboard history"_s.arg(queued.size()), {},
-              {{u"step"_s, u"pending_utterances_to_clipboard_history"_s},
-               {u"count"_s, int(queued.size())},
-               {u"reason"_s, reason}});
 }
 
 void LiveContinuousDictationCoordinator::ambientStateChanged(const AmbientListenerState &state)
 {
     switch (state.kind()) {
     case AmbientListenerState::Kind::idle: {
-        cancelDualStreamSecondaryStart();
-        if (m_peers.secondary.isRunning())
-            m_peers.secondary.stop(u"ambient state idle"_s);
+        m_sides.stopSecondaryIfRunning(u"ambient state idle"_s);
         refreshWarmingStateAfterAmbientReconcile();
         return;
     }
     case AmbientListenerState::Kind::listening: {
         setWarming(false, u"ambient state listening"_s, {});
-        if (m_lastError && m_lastError->kind == ContinuousPipelineError::Kind::ambientMicFailed)
+        if (m_status.lastError() && m_status.lastError()->kind == ContinuousPipelineError::Kind::ambientMicFailed)
             clearLastError();
-        reconcileBackgroundSystemAudioOutputMonitor(u"ambient listener ready"_s);
-        stopContinuousDualStreamSecondaryIfNeeded(u"ambient listener ready"_s);
+        m_sides.keepOutputMonitorOffInBackground(u"ambient listener ready"_s);
+        m_sides.keepSecondaryOffInBackground(u"ambient listener ready"_s);
         return;
     }
     case AmbientListenerState::Kind::error:

@@ -1,119 +1,59 @@
-// Construction, the published state, the error setters and the housekeeping of the utterance
-// folder and the input level.
+// Construction and the wiring of the owned parts, the published state, and the input-level
+// warning.
 #include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
 
+#include "AppState/AppState.h"
 #include "Core/EventLog.h"
-#include "Core/RuntimeFolder.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/AmbientMicLeaseController.h"
-#include "Voice/Continuous/UtteranceProcessing.h"
 #include "Voice/Devices/AudioDeviceQueries.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-const QString utteranceFolderName = u"nolvar-utterances"_s;
-}
 
 LiveContinuousDictationCoordinator::LiveContinuousDictationCoordinator(Peers peers, SettingsStore &settings,
                                                                        Clock &clock, EventLog &eventLog,
                                                                        FaultReporter &faultReporter, QObject *parent)
     : ContinuousDictationCoordinator(parent)
     , m_peers(peers)
-    , m_settings(settings)
     , m_clock(clock)
     , m_log(eventLog)
     , m_faults(faultReporter)
+    , m_status(clock, [this] { Q_EMIT statusChanged(); })
+    , m_folder(clock, eventLog)
+    , m_warming({peers.ambient, clock, eventLog, [this] { return liveFrontmost(); },
+                 [this] { return warmingRouteSnapshot(); }, [this] { Q_EMIT warmingChanged(); }})
+    , m_sides({peers.secondary, peers.outputMonitor, peers.deviceQueries, settings, eventLog,
+               [this] { return liveFrontmost(); }})
+    , m_tickets([this](int remaining) {
+        m_log.log(EventKind::gateDrop,
+                  u"inflightTasks overflow — cancelled oldest (cap=%1)"_s.arg(ProcessingTickets::cap), {},
+                  {{u"cap"_s, ProcessingTickets::cap}, {u"current_count"_s, remaining}});
+    })
+    , m_queue({clock, settings, peers.perApp, peers.clipboardHistory, eventLog, m_status, [this] { m_flush.start(); }})
+    , m_capture({peers.ambient, peers.focused, peers.perApp, settings, m_sides, clock, eventLog})
+    , m_marks(m_ledger, m_queue,
+              [this] {
+                  return ClipboardOnlyMarks::CurrentCapture{m_capturing, m_capture.id(), m_capture.host()};
+              })
+    , m_flush({m_queue, m_ledger, m_status, eventLog, peers.router, peers.delivery, peers.speakerVerifier,
+               [this] { return m_peers.focused.ourApplicationID(); }, [this] { return m_pendingDisableOnCaptureEnd; },
+               [this](const QString &reason) { completeDeferredDisableIfIdle(reason, false); },
+               [this] { m_marks.prune(); }})
+    , m_runner({peers.processing, m_tickets, m_queue, m_flush,
+                [this](const UtteranceReport &report) { publish(report); },
+                [this](quint64 id, const QString &host) { untrackActiveCapture(id, host); },
+                [this](const TaskRef &ticket, const KeptUtterance &utterance, std::optional<PendingUtterance> queued) {
+                    processingEnded(ticket, utterance, std::move(queued));
+                }})
 {
-    const QString root = RuntimeFolder::root();
-    if (!root.isEmpty()) {
-        const CleanupResult result = cleanupStaleUtterances(root + u'/' + utteranceFolderName, m_clock.now(),
-                                                            staleUtteranceHours);
-        logCleanup(result);
-    }
-    m_cleanupTimer = m_clock.scheduleRepeating(cleanupPeriodMs, this, [this] { runCleanup(); });
 }
 
 LiveContinuousDictationCoordinator::~LiveContinuousDictationCoordinator()
 {
-    m_clock.cancel(m_cleanupTimer);
-    m_clock.cancel(m_warmingFirstTimer);
-    m_clock.cancel(m_warmingSecondTimer);
-    m_clock.cancel(m_flushTimer);
     for (const QMetaObject::Connection &connection : std::as_const(m_subscriptions))
         QObject::disconnect(connection);
-}
-
-QString LiveContinuousDictationCoordinator::utteranceFolder()
-{
-    return RuntimeFolder::subfolder(utteranceFolderName);
-}
-
-LiveContinuousDictationCoordinator::CleanupResult
-LiveContinuousDictationCoordinator::cleanupStaleUtterances(const QString &folder, const QDateTime &now,
-                                                           double maxAgeHours)
-{
-    CleanupResult result;
-    const QFileInfo folderInfo(folder);
-    // A folder someone replaced with a link is not ours to empty.
-    if (folderInfo.isSymLink() || !folderInfo.isDir())
-        return result;
-    const QDateTime cutoff = now.addMSecs(-qint64(std::llround(maxAgeHours * 3600.0 * 1000.0)));
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink())
-            continue;
-        const QDateTime modified = entry.lastModified();
-        if (!modified.isValid() || modified >= cutoff)
-            continue;
-        const qint64 size = entry.size();
-        if (!QFile::remove(entry.filePath()))
-            continue;
-        ++result.deletedCount;
-        result.freedBytes += size;
-    }
-    return result;
-}
-
-void LiveContinuousDictationCoordinator::runCleanup()
-{
-    const QString root = RuntimeFolder::root();
-    if (root.isEmpty())
-        return;
-    const QString folder = root + u'/' + utteranceFolderName;
-    const QDateTime now = m_clock.now();
-    QPointer<LiveContinuousDictationCoordinator> self(this);
-    // The folder may hold hours of audio: list and delete off the main thread, log back on it.
-    QFuture<CleanupResult> done = QtConcurrent::run([folder, now] {
-        return cleanupStaleUtterances(folder, now, staleUtteranceHours);
-    });
-    done.then(this, [self](CleanupResult result) {
-        if (self)
-            self->logCleanup(result);
-    });
-}
-
-void LiveContinuousDictationCoordinator::logCleanup(const CleanupResult &result)
-{
-    if (result.deletedCount == 0)
-        return;
-    m_log.log(EventKind::gateDrop,
-              u"utterances temp cleanup: removed %1 orphan files, freed %2 MB"_s.arg(result.deletedCount).arg(
-                  QString::number(double(result.freedBytes) / 1'000'000.0, 'f', 1)),
-              {},
-              {{u"deleted_count"_s, result.deletedCount},
-               {u"freed_bytes"_s, result.freedBytes},
-               {u"max_age_hours"_s, staleUtteranceHours}});
 }
 
 void LiveContinuousDictationCoordinator::checkAndWarnLowInputVolume()
@@ -129,34 +69,36 @@ void LiveContinuousDictationCoordinator::checkAndWarnLowInputVolume()
                                              "to ~75%. Recognition won't work below ~25%."));
 }
 
-void LiveContinuousDictationCoordinator::setLastError(ContinuousPipelineError::Kind kind, const QString &title,
-                                                      const QString &detail)
+void LiveContinuousDictationCoordinator::refreshWarmingStateAfterAmbientReconcile()
 {
-    m_lastError = ContinuousPipelineError{title, detail, m_clock.now(), kind};
-    Q_EMIT statusChanged();
+    m_warming.refresh(m_masterEnabled && m_engaged && !m_pausedForOtherFlow && holdsAlwaysOnLease());
 }
 
-void LiveContinuousDictationCoordinator::setLastVoice(double confidence, bool passed)
+QVariantMap LiveContinuousDictationCoordinator::warmingRouteSnapshot() const
 {
-    if (m_lastVoiceConfidence == confidence && m_lastVoicePassed == passed)
+    return {
+        {u"master_enabled"_s, m_masterEnabled},
+        {u"is_engaged"_s, m_engaged},
+        {u"paused_for_other_flow"_s, m_pausedForOtherFlow},
+        {u"paused_for_self_window"_s, false},
+        {u"ambient_listening_app_state"_s, m_peers.appState.isAmbientListening()},
+        {u"active_leases"_s, m_peers.leases.leaseLabels()},
+        {u"active_lease_count"_s, int(m_peers.leases.activeLeases().size())},
+        {u"dictation_phase"_s, m_peers.appState.dictationPhase().description()},
+        {u"is_capturing"_s, m_capturing},
+        {u"capture_host"_s, m_capture.host()},
+        {u"pending_disable_on_capture_end"_s, m_pendingDisableOnCaptureEnd},
+        {u"pending_utterances"_s, int(m_queue.utterances().size())},
+        {u"inflight_tasks"_s, m_tickets.size()},
+    };
+}
+
+void LiveContinuousDictationCoordinator::setPausedForSelfWindow(bool paused)
+{
+    if (m_pausedForSelfWindow == paused)
         return;
-    m_lastVoiceConfidence = confidence;
-    m_lastVoicePassed = passed;
-    Q_EMIT statusChanged();
-}
-
-void LiveContinuousDictationCoordinator::clearLastError()
-{
-    if (!m_lastError)
-        return;
-    m_lastError.reset();
-    Q_EMIT statusChanged();
-}
-
-void LiveContinuousDictationCoordinator::setLastDropReason(const QString &reason)
-{
-    m_lastDropReason = reason;
-    Q_EMIT statusChanged();
+    m_pausedForSelfWindow = paused;
+    Q_EMIT pausedForSelfWindowChanged();
 }
 
 void LiveContinuousDictationCoordinator::setCapturing(bool capturing)

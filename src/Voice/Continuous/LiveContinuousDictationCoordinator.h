@@ -8,19 +8,28 @@
 #include "Core/Clock.h"
 #include "Health/AlwaysListenMode.h"
 #include "Voice/AmbientListenerService.h"
+#include "Voice/Continuous/AlwaysOnUtteranceCapture.h"
+#include "Voice/Continuous/CaptureLedger.h"
+#include "Voice/Continuous/ClipboardOnlyMarks.h"
+#include "Voice/Continuous/ContinuousSideStreams.h"
+#include "Voice/Continuous/ContinuousStatus.h"
+#include "Voice/Continuous/ContinuousWarming.h"
 #include "Voice/Continuous/FlushDelivery.h"
+#include "Voice/Continuous/JoinedTextFlush.h"
 #include "Voice/Continuous/KeptUtterance.h"
+#include "Voice/Continuous/KeptUtteranceRunner.h"
 #include "Voice/Continuous/PendingUtterance.h"
+#include "Voice/Continuous/PendingUtteranceQueue.h"
+#include "Voice/Continuous/ProcessingTickets.h"
+#include "Voice/Continuous/UtteranceFolder.h"
 #include "Voice/Continuous/UtteranceReport.h"
 #include "Voice/Retry/CachedUtteranceForceSender.h"
 #include "Voice/Routing/ContinuousDictationCoordinator.h"
 
-#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSet>
-#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -69,17 +78,10 @@ public:
         FlushDelivery &delivery;
     };
 
-    static constexpr int preRollMs = 1800;
+    static constexpr int preRollMs = AlwaysOnUtteranceCapture::preRollMs;
     static constexpr double shortestKeptSeconds = 0.2;
     static constexpr double longestKeptSeconds = 620.0;
-    static constexpr int inflightCap = 20;
-    static constexpr qint64 warmingWatchdogFirstMs = 6000;
-    static constexpr qint64 warmingWatchdogSecondMs = 15000;
-    static constexpr qint64 warmingRelogMs = 10000;
-    static constexpr double staleUtteranceHours = 4.0;
-    static constexpr qint64 cleanupPeriodMs = 30LL * 60 * 1000;
     static constexpr float lowInputVolume = 0.25f;
-    static constexpr int pendingCap = 30;
 
     // Removes stale utterance files once now and every 30 minutes after.
     LiveContinuousDictationCoordinator(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog,
@@ -89,16 +91,16 @@ public:
     // ContinuousDictationCoordinator
     [[nodiscard]] bool masterEnabled() const override { return m_masterEnabled; }
     [[nodiscard]] bool isEngaged() const override { return m_engaged; }
-    [[nodiscard]] bool isWarming() const override { return m_warming; }
+    [[nodiscard]] bool isWarming() const override { return m_warming.isWarming(); }
     [[nodiscard]] bool isCapturing() const override { return m_capturing; }
     [[nodiscard]] bool isPausedForSelfWindow() const override { return m_pausedForSelfWindow; }
     [[nodiscard]] bool isCaptureHandoffBusy() const override;
-    [[nodiscard]] ContinuousDictationCounters counters() const override { return m_counters; }
-    [[nodiscard]] QString lastDropReason() const override { return m_lastDropReason; }
-    [[nodiscard]] std::optional<ContinuousPipelineError> lastError() const override { return m_lastError; }
-    [[nodiscard]] double lastVoiceConfidence() const override { return m_lastVoiceConfidence; }
-    [[nodiscard]] bool lastVoicePassed() const override { return m_lastVoicePassed; }
-    void clearLastError() override;
+    [[nodiscard]] ContinuousDictationCounters counters() const override { return m_status.counters(); }
+    [[nodiscard]] QString lastDropReason() const override { return m_status.lastDropReason(); }
+    [[nodiscard]] std::optional<ContinuousPipelineError> lastError() const override { return m_status.lastError(); }
+    [[nodiscard]] double lastVoiceConfidence() const override { return m_status.lastVoiceConfidence(); }
+    [[nodiscard]] bool lastVoicePassed() const override { return m_status.lastVoicePassed(); }
+    void clearLastError() override { m_status.clearLastError(); }
     void reevaluateMode() override;
     void applyForCurrentFrontmost() override;
     void masterDisable() override;
@@ -109,13 +111,16 @@ public:
     void checkAndWarnLowInputVolume() override;
 
     using Drop = UtteranceReport::Drop;
-    void countDrop(Drop drop);
-    void setLastDropReason(const QString &reason);
-    void setLastError(ContinuousPipelineError::Kind kind, const QString &title, const QString &detail);
-    void setLastVoice(double confidence, bool passed);
+    void countDrop(Drop drop) { m_status.countDrop(drop); }
+    void setLastDropReason(const QString &reason) { m_status.setLastDropReason(reason); }
+    void setLastError(ContinuousPipelineError::Kind kind, const QString &title, const QString &detail)
+    {
+        m_status.setLastError(kind, title, detail);
+    }
+    void setLastVoice(double confidence, bool passed) { m_status.setLastVoice(confidence, passed); }
     // What the processing of an utterance found: its drop counted, its status, failure and
     // owner-voice reading shown.
-    void publish(const UtteranceReport &report);
+    void publish(const UtteranceReport &report) { m_status.publish(report); }
 
     // CachedUtteranceForceSender: runs a copy of the kept recording through the processing with
     // the owner-voice gate bypassed, as one more in-flight utterance; the kept file is only read.
@@ -126,30 +131,26 @@ public:
     QCoro::Task<> forceReset();
 
     // Processing tasks not yet removed, finished or not.
-    [[nodiscard]] int inflightTaskCount() const override { return int(m_inflight.size()); }
+    [[nodiscard]] int inflightTaskCount() const override { return m_tickets.size(); }
     [[nodiscard]] bool isPausedForOtherFlow() const { return m_pausedForOtherFlow; }
     [[nodiscard]] bool pendingDisableOnCaptureEnd() const { return m_pendingDisableOnCaptureEnd; }
-    [[nodiscard]] QString captureHost() const { return m_captureHost; }
-    [[nodiscard]] const QList<PendingUtterance> &pendingUtterances() const { return m_pending; }
-    [[nodiscard]] QSet<quint64> clipboardOnlyCaptureIDs() const { return m_clipboardOnly; }
+    [[nodiscard]] QString captureHost() const { return m_capture.host(); }
+    [[nodiscard]] const QList<PendingUtterance> &pendingUtterances() const { return m_queue.utterances(); }
+    [[nodiscard]] QSet<quint64> clipboardOnlyCaptureIDs() const { return m_ledger.clipboardOnly(); }
     // Every capture number still alive: processed, delivered or being recorded.
-    [[nodiscard]] QSet<quint64> activeCaptureIDsSnapshot() const;
+    [[nodiscard]] QSet<quint64> activeCaptureIDsSnapshot() const { return m_marks.aliveCaptureIDs(); }
 
-    // Deletes the files of the utterance folder last modified before now − maxAgeHours (one at
-    // the cut-off stays); never follows a symbolic link. The count and bytes freed.
-    struct CleanupResult {
-        int deletedCount = 0;
-        qint64 freedBytes = 0;
-    };
-    static CleanupResult cleanupStaleUtterances(const QString &folder, const QDateTime &now, double maxAgeHours);
+    using CleanupResult = UtteranceFolder::CleanupResult;
+    static CleanupResult cleanupStaleUtterances(const QString &folder, const QDateTime &now, double maxAgeHours)
+    {
+        return UtteranceFolder::cleanupStale(folder, now, maxAgeHours);
+    }
     // The private utterance folder, created on demand; empty when it cannot be made safe.
-    [[nodiscard]] static QString utteranceFolder();
-    // The join window in milliseconds: an application's own window (0 or below: none), else the
-    // global one as the setting reads.
-    [[nodiscard]] static qint64 joinWindowMs(qint64 appOverrideMs, qint64 globalMs);
+    [[nodiscard]] static QString utteranceFolder() { return UtteranceFolder::path(); }
 
 private:
-    using TaskRef = std::shared_ptr<ProcessingTicket>;
+    using TaskRef = ProcessingTickets::Ticket;
+    using SecondaryFinalize = KeptUtteranceRunner::SecondaryFinalize;
 
     // Engagement.
     void masterEnable();
@@ -161,108 +162,66 @@ private:
     void blockForMissingVoiceprint(const QString &host, bool modelMissing);
     [[nodiscard]] bool workPending() const;
     [[nodiscard]] AlwaysListenMode modeOf(const QString &host) const;
-    void moveQueueToClipboardHistory(const QString &reason);
+    // What the log says of a focus change while an utterance is under way.
+    [[nodiscard]] QVariantMap focusChangePayload(const QString &step, const QString &frontmost, bool pending) const;
 
     // Capture.
     void handleActivity(AmbientListenerService::Activity activity);
     void beginCapture();
     void finishCapture();
-    [[nodiscard]] int silenceHysteresisMsFor(const QString &host) const;
-    void lazyStartSecondary();
-    void armSecondary(const QString &primaryPath);
-    [[nodiscard]] std::optional<QCoro::Task<std::optional<QString>>> takeSecondaryFinalize();
-    void startProcessing(KeptUtterance utterance, QCoro::Task<> primaryFinalize,
-                         std::optional<QCoro::Task<std::optional<QString>>> secondaryFinalize);
-    static QCoro::Task<> runProcessing(QPointer<LiveContinuousDictationCoordinator> self, UtteranceProcessing &processing,
-                                       KeptUtterance utterance, QCoro::Task<> primaryFinalize,
-                                       std::optional<QCoro::Task<std::optional<QString>>> secondaryFinalize,
-                                       TaskRef ticket);
-    // Deletes the files of an utterance nobody processes, each once it is closed.
-    static QCoro::Task<> deleteWhenClosed(std::optional<QCoro::Task<>> primaryFinalize, QString primaryPath,
-                                          std::optional<QCoro::Task<std::optional<QString>>> secondaryFinalize,
-                                          QString secondaryPath);
     void processingEnded(const TaskRef &ticket, const KeptUtterance &utterance,
                          std::optional<PendingUtterance> queued);
     void captureDropped(const QString &reason);
-    void enqueue(PendingUtterance utterance);
-
-    // Join window and flush.
-    void scheduleFlush();
     void rescheduleFlushAfterDroppedUtterance(const QString &host, const QString &reason);
-    void startFlush(std::shared_ptr<const ProcessingTicket> cancel);
-    // Runs until the batch is delivered; a cancelled `cancel` stops its polish.
-    static QCoro::Task<> flushPendingNow(QPointer<LiveContinuousDictationCoordinator> self,
-                                         std::shared_ptr<const ProcessingTicket> cancel);
-    [[nodiscard]] bool isClipboardDeliveryForced(const QList<PendingUtterance> &batch) const;
-    void trackDeliveryCaptures(const QSet<quint64> &ids, const QString &host);
-    void untrackDeliveryCaptures(const QSet<quint64> &ids, const QString &host);
-    void commitFlush(const FlushBatch &batch, const FlushDelivery::Delivered &delivered);
-    void endFlush(const FlushBatch &batch);
 
     // Bookkeeping.
-    void trackActiveCapture(quint64 id, const QString &host);
     void untrackActiveCapture(quint64 id, const QString &host);
-    void enforceInflightCap();
-    void cancelInflight();
-
-    // Clipboard-only delivery.
-    void markClipboardDeliveryOnly(const QString &host);
-    void markCurrentCaptureClipboardOnly();
-    void restoreClipboardDelivery(const QString &host);
-    void clearClipboardOnlyDelivery();
-    void pruneClipboardOnlyCaptureIDs();
-    [[nodiscard]] QSet<quint64> captureIDsOf(const QString &host) const;
-    [[nodiscard]] bool pendingClipboardOnlyOnCaptureEnd() const;
 
     // Disengagement.
     void completeDeferredDisableIfIdle(const QString &reason, bool allowingCurrentInflight);
     void cancelDeferredDisable(const QString &reason);
     bool cancelDeferredLifecycleStopIfCurrentRouteIsAlwaysOn(const QString &reason);
     void releaseAlwaysOnLease(const QString &reason, const QString &host);
-    void stopSecondaryWhenActive(const QString &reason);
-    void logDeferral(const QString &message, const QString &host, const QString &reason);
+    // Stops the secondary stream once the capture's secondary file is closed, unless the user is
+    // back in an always-on application; returns the finalize for the processing to take over.
+    [[nodiscard]] std::optional<SecondaryFinalize> stopSecondaryAfterDeferredCapture(
+        std::optional<SecondaryFinalize> finalize, const QString &reason);
+    static QCoro::Task<std::optional<QString>> finalizeThenStop(QPointer<LiveContinuousDictationCoordinator> self,
+                                                                SecondaryFinalize finalize, QString reason);
+    void stopSecondaryAfterDeferredCaptureEnded(const QString &reason);
 
-    // Warming.
-    void setWarming(bool warming, const QString &reason, const QVariantMap &payload);
+    // State.
+    void setWarming(bool warming, const QString &reason, const QVariantMap &payload = {})
+    {
+        m_warming.set(warming, reason, payload);
+    }
+    void refreshWarmingStateAfterAmbientReconcile();
+    [[nodiscard]] QVariantMap warmingRouteSnapshot() const;
     void setPausedForSelfWindow(bool paused);
     // This application's own window, outside an onboarding that lets it listen in a chosen mode.
     [[nodiscard]] bool isOwnWindowToPauseIn(const QString &host) const;
-    void refreshWarmingStateAfterAmbientReconcile();
-    void scheduleWarmingWatchdog(const QString &initialReason);
-    void warmingWatchdogFired(const QString &message, const QString &reason, const QString &initialReason);
-    [[nodiscard]] QVariantMap warmingDiagnosticsPayload(const QString &reason, const QVariantMap &extra) const;
-    [[nodiscard]] QString ambientStateLabel() const;
-
-    // Secondary stream and output monitor.
-    void cancelDualStreamSecondaryStart();
-    void stopContinuousDualStreamSecondaryIfNeeded(const QString &reason);
-    // Stops the secondary stream once the capture's secondary file is closed, unless the user is
-    // back in an always-on application; returns the finalize for the processing to take over.
-    [[nodiscard]] std::optional<QCoro::Task<std::optional<QString>>>
-    stopSecondaryAfterDeferredCapture(std::optional<QCoro::Task<std::optional<QString>>> finalize,
-                                      const QString &reason);
-    static QCoro::Task<std::optional<QString>> finalizeThenStop(QPointer<LiveContinuousDictationCoordinator> self,
-                                                                QCoro::Task<std::optional<QString>> finalize,
-                                                                QString reason);
-    void stopSecondaryAfterDeferredCaptureEnded(const QString &reason);
-    void stopSystemAudioOutputMonitor(const QString &reason);
-    void reconcileBackgroundSystemAudioOutputMonitor(const QString &reason);
-
-    // Housekeeping and state.
-    void runCleanup();
-    void logCleanup(const CleanupResult &result);
     void setCapturing(bool capturing);
     void setEngaged(bool engaged);
     void setMasterEnabled(bool enabled);
-    void countersChanged() { Q_EMIT statusChanged(); }
     [[nodiscard]] QString liveFrontmost() const;
     [[nodiscard]] bool holdsAlwaysOnLease() const;
 
     Peers m_peers;
-    SettingsStore &m_settings;
     Clock &m_clock;
     EventLog &m_log;
     FaultReporter &m_faults;
+
+    ContinuousStatus m_status;
+    UtteranceFolder m_folder;
+    ContinuousWarming m_warming;
+    ContinuousSideStreams m_sides;
+    CaptureLedger m_ledger;
+    ProcessingTickets m_tickets;
+    PendingUtteranceQueue m_queue;
+    AlwaysOnUtteranceCapture m_capture;
+    ClipboardOnlyMarks m_marks;
+    JoinedTextFlush m_flush;
+    KeptUtteranceRunner m_runner;
 
     // Subscriptions while engaged.
     QList<QMetaObject::Connection> m_subscriptions;
@@ -272,42 +231,7 @@ private:
     bool m_pausedForOtherFlow = false;
     bool m_engaged = false;
     bool m_masterEnabled = false;
-    bool m_warming = false;
     bool m_pausedForSelfWindow = false;
-    std::optional<QDateTime> m_warmingStartedAt;
-    Clock::TimerId m_warmingFirstTimer = 0;
-    Clock::TimerId m_warmingSecondTimer = 0;
-    QDateTime m_lastWarmingLogAt;
 
     bool m_capturing = false;
-    std::optional<QString> m_currentUtterancePath;
-    std::optional<QString> m_currentSecondaryPath;
-    bool m_currentDualStreamSnapshot = false;
-    std::optional<QDateTime> m_captureStartedAt;
-    // The same moment on the monotonic clock, which the speculative embedding's audio is timed by.
-    qint64 m_captureStartedMonotonicMs = 0;
-    quint64 m_captureSequence = 0;
-    quint64 m_currentCaptureID = 0;
-    QString m_captureHost;
-    TargetWindow m_captureWindow;
-
-    QSet<quint64> m_clipboardOnly;
-    QHash<QString, QSet<quint64>> m_activeByHost;
-    QHash<QString, QSet<quint64>> m_deliveryByHost;
-
-    TaskRef m_inflightTask;
-    QList<TaskRef> m_inflight;
-
-    QList<PendingUtterance> m_pending;
-    // The scheduled flush of the join window; 0 when none is due.
-    Clock::TimerId m_flushTimer = 0;
-
-    quint64 m_secondaryStartGeneration = 0;
-    Clock::TimerId m_cleanupTimer = 0;
-
-    ContinuousDictationCounters m_counters;
-    QString m_lastDropReason;
-    std::optional<ContinuousPipelineError> m_lastError;
-    double m_lastVoiceConfidence = 0;
-    bool m_lastVoicePassed = false;
 };

@@ -1,7 +1,8 @@
-// One dictation session at a time, from the trigger to the delivered text: the start gates, the
-// session token, the watchers that end a capture, stop and cancel with their watchdogs, the capture
-// checks, the remote flow's stages called in turn, the delivery, and the app-wide dictation phase
-// that shows it all.
+// One dictation session at a time, from the trigger to the delivered text: the session token and
+// its fields, the recorder start, stop and cancel and what their watchdogs do, the remote flow's
+// stages called in turn, the delivery, and the app-wide dictation phase that shows it all. The
+// start gates, the capture watchers, the speech continuation, the recording checks, the demoted
+// sessions and the session's timers are parts it owns.
 #pragma once
 
 #include "AppState/DictationPhase.h"
@@ -10,9 +11,16 @@
 #include "Voice/Delivery/DictationDelivery.h"
 #include "Voice/AmbientListenerService.h"
 #include "Voice/Pipeline/AudioGainNormalizing.h"
+#include "Voice/Pipeline/CaptureCheck.h"
+#include "Voice/Pipeline/CaptureWatchers.h"
 #include "Voice/Capture/CapturedRecording.h"
 #include "Voice/Pipeline/DeliveredResultDisplay.h"
-#include "Voice/Pipeline/RemoteFlowWork.h"
+#include "Voice/Pipeline/HeadlessSessions.h"
+#include "Voice/Pipeline/RecordingChecks.h"
+#include "Voice/Pipeline/SessionStartGate.h"
+#include "Voice/Pipeline/SessionWatchdogs.h"
+#include "Voice/Pipeline/SessionWork.h"
+#include "Voice/Pipeline/SpeechContinuation.h"
 #include "Voice/Pipeline/WakeMatchOrigin.h"
 #include "Voice/Retry/DictationPhaseOwner.h"
 
@@ -72,16 +80,8 @@ public:
     static constexpr qint64 resultFadeMs = 4'000;
     // A release before the recorder ran still yields this much audio.
     static constexpr qint64 minimumCaptureMs = 550;
-    static constexpr qint64 wakeProbeIntervalMs = 250;
-    static constexpr double wakeProbeMinimumSeconds = 0.6;
-    static constexpr double minimumClipSeconds = 0.3;
-    static constexpr double classifierSilentArchiveSeconds = 4.0;
-    static constexpr double inMemoryNormalizationLimitSeconds = 20.0;
-    static constexpr double silentMicLevelDb = -75.0;
-    static constexpr double defaultTranscribeFloorDb = -50.0;
-    static constexpr double bluetoothTranscribeFloorDb = -55.0;
-    static constexpr qint64 perAppMaxDurationMinSec = 60;
-    static constexpr qint64 perAppMaxDurationMaxSec = 600;
+    static constexpr double inMemoryNormalizationLimitSeconds = RecordingChecks::inMemoryNormalizationLimitSeconds;
+    static constexpr double defaultTranscribeFloorDb = RecordingChecks::defaultTranscribeFloorDb;
 
     // The services a session talks to; each outlives the pipeline.
     struct Peers {
@@ -135,7 +135,7 @@ public:
     // Why the last start() refused: "reason" ("signed_out", "update_required",
     // "missing_permission" with "permission" and "status", "recorder_start_in_flight",
     // "active_phase"); empty after a start that went ahead.
-    [[nodiscard]] QVariantMap lastStartRefusal() const { return m_lastStartRefusal; }
+    [[nodiscard]] QVariantMap lastStartRefusal() const { return m_startGate.lastRefusal(); }
     // Ends the capture and hands it to processing; ignored outside listening.
     void stop(StopTrigger trigger);
     // Abandons the session at once, in any phase, without a result.
@@ -146,12 +146,10 @@ public:
     // keeps them with the session alone.
     void setOnboardingSampleSink(OnboardingSampleSink *sink) { m_onboardingSamples = sink; }
 
-    [[nodiscard]] static QList<Permission> requiredPermissionsForSession(const QString &activationSource,
-                                                                         bool armEndWordWatcher,
-                                                                         const QString &postTriggerHint,
-                                                                         std::optional<WakeMatchOrigin> origin,
-                                                                         bool isSandboxedTryIt);
-    [[nodiscard]] static double resolvedWakeWordSilenceGraceSeconds(const SettingsStore &settings);
+    [[nodiscard]] static double resolvedWakeWordSilenceGraceSeconds(const SettingsStore &settings)
+    {
+        return SpeechContinuation::graceSeconds(settings);
+    }
     // The live frontmost id unless it is empty or ours, else the last other frontmost one.
     [[nodiscard]] static QString resolveSessionHost(const QString &liveApplicationID, const QString &snapshotApplicationID,
                                                     const QString &ourApplicationID);
@@ -160,12 +158,12 @@ public:
 
     // The session as other types may read it.
     [[nodiscard]] QUuid startRequestToken() const { return m_startRequestToken; }
-    [[nodiscard]] QSet<QUuid> headlessDeliveryTokens() const { return m_headlessDeliveryTokens; }
+    [[nodiscard]] QSet<QUuid> headlessDeliveryTokens() const { return m_headless.tokens(); }
     [[nodiscard]] bool isSandboxedTryIt() const { return m_isSandboxedTryIt; }
     [[nodiscard]] QString sessionActivationSource() const { return m_sessionActivationSource; }
     [[nodiscard]] bool isStartingRecorder() const { return m_isStartingRecorder; }
     [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_matchedEndWord; }
-    [[nodiscard]] bool wakeTimedOutWithoutContinuation() const { return m_wakeTimedOutWithoutContinuation; }
+    [[nodiscard]] bool wakeTimedOutWithoutContinuation() const { return m_speech.timedOutWithoutContinuation(); }
 
     // DictationPhaseOwner: a retried result shows like a dictation's and fades with the session's
     // own fade, so a dictation started since is never faded.
@@ -183,29 +181,7 @@ Q_SIGNALS:
     void dictationDelivered(const QString &sessionID, const QString &text, bool headless);
 
 private:
-    // A piece of asynchronous session work: cancelling marks it, drops its pending timer and stops
-    // the request the work is waiting on (a streamed polish).
-    struct Task : RemoteFlowWork {
-        std::optional<Clock::TimerId> timer;
-    };
-    // What a capture-check run carries from the hand-off.
-    struct CaptureCheck {
-        CapturedRecording recording;
-        QString host;
-        TargetWindow window;
-        QString sessionID;
-        QString mode;
-        QUuid token;
-        // The session's wake facts, fixed at the hand-off so a demoted session keeps its own.
-        bool keywordBoundaryAvailable = false;
-        bool timedOutWithoutFreshSpeech = false;
-        bool postTriggerHintIsEmpty = true;
-        bool historyOnly = false;
-        bool isSandboxedTryIt = false;
-        QString wakeWordMatchedWord;
-        std::optional<WakeMatchOrigin> wakeWordMatchOrigin;
-        std::optional<QDateTime> wakeWordKeywordEndedAt;
-    };
+    using Task = SessionWork;
     // What the recorder start carries.
     struct RecorderStart {
         QUuid token;
@@ -218,30 +194,22 @@ private:
         CompletionPolicy completionPolicy = CompletionPolicy::manualReleaseOnly;
     };
 
-    // A session demoted to headless delivery: its released work and the deadline that bounds it.
-    struct HeadlessWatch {
-        std::shared_ptr<Task> task;
-        std::optional<Clock::TimerId> timer;
-        // When the deadline passes, on the monotonic clock.
-        qint64 deadlineMs = 0;
-    };
-
     // Start (VoicePipelineStart.cpp).
     bool prepareForNewSession();
     void logStartRefused(const QString &activationSource, const QString &reason);
     QCoro::Task<> runRecorderStart(RecorderStart context);
     void recorderStartFailed(const QString &typeName, const QString &description);
     void logCaptureBegin(const RecorderStart &context);
+    // Stops once the capture holds the shortest recording a release keeps.
+    void startDeferredStop(const QUuid &token);
 
     // Stop, cancel and watchdogs (VoicePipelineStop.cpp).
     void abortActiveCaptureForPermissionLoss(const QString &message);
-    void armRecorderStartWatchdog(const QUuid &token);
     void recorderStartWatchdogFired(const QUuid &token);
-    void armProcessingWatchdog(const QUuid &token, qint64 delayMs = processingWatchdogMs);
     void processingWatchdogFired(const QUuid &token);
-    void cancelFadeTask();
+    // A result or error still shown goes, and the phase is idle again.
+    void fadeToIdleIfShown();
     [[nodiscard]] bool shouldPasteExternally(const QString &host) const;
-    void disconnectCaptureWatchers();
     // Drops the watchers, the end-word watcher, the processing task and both watchdogs.
     void abandonSessionWork();
     void cancelTask(std::shared_ptr<Task> &task);
@@ -252,7 +220,6 @@ private:
     QCoro::Task<> runCaptureChecks(CaptureCheck check, std::shared_ptr<Task> task);
     // Ends a session the checks stopped: an error with its fade, or idle at once when consumed.
     void endCheckedSession(const CaptureCheck &check, const std::optional<QString> &errorMessage);
-    [[nodiscard]] double transcribeFloorDb(bool isBluetooth) const;
     [[nodiscard]] bool isCurrent(const QUuid &token) const { return token == m_startRequestToken; }
     [[nodiscard]] bool isLive(const QUuid &token) const;
     // The session may write the dictation phase: current, and not demoted to headless delivery.
@@ -279,16 +246,9 @@ private:
     // Delivery of the session's text (VoicePipelineDelivery.cpp).
     QCoro::Task<> deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled);
 
-    // Sessions demoted to headless delivery (VoicePipelineHeadless.cpp). A demoted session keeps
-    // the time its processing watchdog had left, stretched by its transcription budget like the
-    // watchdog; past it, the session is given up and leaves the list.
+    // A demoted session keeps the time its processing watchdog had left, stretched by its
+    // transcription budget like the watchdog; past it, the session is given up.
     void watchHeadless(const QUuid &token, std::shared_ptr<Task> task);
-    void armHeadlessDeadline(const QUuid &token, qint64 delayMs);
-    // False when the token was not demoted (or no longer is).
-    bool extendHeadlessDeadline(const QUuid &token, qint64 coverMs);
-    void headlessDeadlinePassed(const QUuid &token);
-    // True when the token was in the list.
-    bool forgetHeadless(const QUuid &token);
 
     // True when the session's work was cancelled or a newer session has started since.
     [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const;
@@ -297,45 +257,23 @@ private:
     void scheduleFadeToIdle(qint64 delayMs) override;
     void publishOnboardingSandboxResult(const QString &transcript, const QString &polished) override;
 
-    // Capture watchers (VoicePipelineWatchers.cpp).
-    void applyPerAppSilenceOverride();
-    void applyPerAppMaxDurationOverride();
-    void armEndWordWatcherIfNeeded();
-    void stopEndWordWatcherIfNeeded();
-    void handleAmbientActivity(AmbientListenerService::Activity activity, bool endOfUtterance, bool aligned, bool wakeSession,
-                               qint64 sessionStartMs);
-    void startWakeContinuationProbe(const QUuid &token, bool aligned, double graceSeconds);
-    void wakeContinuationProbeTick(const QUuid &token, bool aligned, double graceSeconds, qint64 probeStartMs);
-    void handlePermissionSnapshot();
-    void startDeferredStop(const QUuid &token);
-
     void log(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload) const;
     void setPhase(const DictationPhase &phase);
     [[nodiscard]] DictationPhase phase() const;
-    [[nodiscard]] double secondsSinceMs(qint64 startMs) const;
 
     Peers m_peers;
     SettingsStore &m_settings;
     Clock &m_clock;
     EventLog &m_eventLog;
     FaultReporter &m_faultReporter;
+    SessionStartGate m_startGate;
+    RecordingChecks m_checks;
+    HeadlessSessions m_headless;
+    SpeechContinuation m_speech;
+    CaptureWatchers m_watchers;
+    SessionWatchdogs m_watchdogs;
 
-    QMetaObject::Connection m_silenceConnection;
-    QMetaObject::Connection m_forceStopConnection;
-    QMetaObject::Connection m_endWordConnection;
-    QMetaObject::Connection m_permissionConnection;
     std::shared_ptr<Task> m_pipelineTask;
-    std::optional<Clock::TimerId> m_resultFadeTask;
-    std::optional<Clock::TimerId> m_processingWatchdogTask;
-    // When the armed processing watchdog fires, on the monotonic clock.
-    qint64 m_processingWatchdogDeadlineMs = 0;
-    qint64 m_processingWatchdogDelayMs = processingWatchdogMs;
-    std::optional<Clock::TimerId> m_recorderStartWatchdogTask;
-    std::shared_ptr<Task> m_wakeWordGraceTask;
-    bool m_wakeContinuationArmed = false;
-    bool m_wakeContinuationObserved = false;
-    bool m_sessionSawVoiced = false;
-    bool m_wakeTimedOutWithoutContinuation = false;
     std::optional<QString> m_matchedEndWord;
     QString m_postTriggerHint;
     QString m_wakeWordMatchedWord;
@@ -346,14 +284,9 @@ private:
     QString m_sessionLiveApplicationID;
     QString m_sessionSnapshotApplicationID;
     QString m_sessionActivationSource = QStringLiteral("hotkey");
-    QList<Permission> m_sessionRequiredPermissions{Permission::Microphone};
-    bool m_endWordWatcherActive = false;
     bool m_isStartingRecorder = false;
     bool m_stopRequestedDuringStart = false;
     QUuid m_startRequestToken = QUuid::createUuid();
-    QSet<QUuid> m_headlessDeliveryTokens;
-    QHash<QUuid, HeadlessWatch> m_headlessWatches;
     bool m_isSandboxedTryIt = false;
-    QVariantMap m_lastStartRefusal;
     OnboardingSampleSink *m_onboardingSamples = nullptr;
 };

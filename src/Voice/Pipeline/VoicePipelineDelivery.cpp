@@ -19,7 +19,7 @@ bool VoicePipeline::phaseMutationCancelled(const QUuid &sessionToken) const
 
 void VoicePipeline::cancelProcessingWatchdog()
 {
-    cancelTimer(m_processingWatchdogTask);
+    m_watchdogs.cancelProcessing();
 }
 
 void VoicePipeline::publishOnboardingSandboxResult(const QString &transcript, const QString &polished)
@@ -79,7 +79,7 @@ QCoro::Task<> VoicePipeline::deliverDictation(const RemoteFlow &flow, QString po
     dictation.activationSource = flow.activationSource;
     dictation.isSandboxedTryIt = flow.isSandboxedTryIt;
     // A demoted session's text goes out headless, and the session leaves the demoted ones.
-    dictation.superseded = forgetHeadless(flow.token);
+    dictation.superseded = m_headless.forget(flow.token);
     const QUuid token = flow.token;
     std::function<bool()> phaseLost = [self, token] { return !self || self->phaseMutationCancelled(token); };
     QCoro::Task<DeliveryOutcome> finalizing = m_peers.delivery.finalizeDictation(dictation, std::move(phaseLost));

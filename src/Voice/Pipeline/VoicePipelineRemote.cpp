@@ -191,7 +191,7 @@ void VoicePipeline::endDroppedSession(const RemoteFlow &flow, const Task &task)
 {
     if (task.cancelled || !ownsPhase(flow.token))
         return;
-    cancelTimer(m_processingWatchdogTask);
+    m_watchdogs.cancelProcessing();
     setPhase(DictationPhase::idle());
 }
 
@@ -208,5 +208,5 @@ QCoro::Task<> VoicePipeline::polishAndDeliver(RemoteFlow &flow, std::shared_ptr<
 
 void VoicePipeline::finishSession(const QUuid &token)
 {
-    forgetHeadless(token);
+    m_headless.forget(token);
 }

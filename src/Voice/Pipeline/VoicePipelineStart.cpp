@@ -4,20 +4,18 @@
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
-#include "Health/PermissionWatcherService.h"
 #include "Networking/AIService.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/TargetWindowTracker.h"
-#include "Voice/Pipeline/AppVersionGate.h"
 #include "Voice/Capture/CaptureFailure.h"
 #include "Voice/Capture/HotkeyCaptureService.h"
 #include "Voice/Capture/SilencePauseSettings.h"
 #include "Voice/Pipeline/PipelineSettings.h"
 #include "Voice/Pipeline/SessionToken.h"
-#include "Voice/Pipeline/SignInGate.h"
-#include "Voice/VAD/SileroVADService.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,28 +26,6 @@ bool takesPreRoll(const QString &source)
 {
     return source == u"wake_word"_s || source == u"onboarding_always_on"_s || source == u"onboarding_practice_always_on"_s;
 }
-}
-
-QList<Permission> VoicePipeline::requiredPermissionsForSession(const QString &activationSource, bool armEndWordWatcher,
-                                                               const QString &postTriggerHint,
-                                                               std::optional<WakeMatchOrigin> origin,
-                                                               bool isSandboxedTryIt)
-{
-    QList<Permission> permissions{Permission::Microphone};
-    if (!isSandboxedTryIt)
-        permissions.append(Permission::Accessibility);
-    // An acoustic lane needs no speech recogniser, not even for end words.
-    const bool needsSpeech = origin != WakeMatchOrigin::acousticBrandModel
-                             && (activationSource == u"wake_word"_s || activationSource == u"onboarding_wake_word"_s
-                                 || armEndWordWatcher || !postTriggerHint.trimmed().isEmpty());
-    if (needsSpeech)
-        permissions.append(Permission::SpeechRecognition);
-    return permissions;
-}
-
-double VoicePipeline::resolvedWakeWordSilenceGraceSeconds(const SettingsStore &settings)
-{
-    return double(settings.get(PipelineSettings::wakeWordGraceMs)) / 1000.0;
 }
 
 QString VoicePipeline::resolveSessionHost(const QString &liveApplicationID, const QString &snapshotApplicationID,
@@ -81,38 +57,13 @@ std::optional<VoicePipeline::CompletionPolicy> VoicePipeline::completionPolicyFr
 bool VoicePipeline::start(const StartRequest &request)
 {
     const QString source = request.activationSource;
-    m_lastStartRefusal.clear();
-    // The sign-in gate tells the user itself.
-    if (!m_peers.signInGate.allowOrDeny(source)) {
-        m_lastStartRefusal = {{u"reason"_s, u"signed_out"_s}};
-        return false;
-    }
-    if (m_peers.versionGate.isBlocked()) {
-        m_lastStartRefusal = {{u"reason"_s, u"update_required"_s}};
-        log(EventKind::gateDrop, u"Voice pipeline start blocked — force-update gate active"_s, QString(),
-            {{u"step"_s, u"voice_pipeline_start_blocked_force_update"_s}, {u"activation_source"_s, source}});
-        return false;
-    }
     // Before onboarding is finished every session is a try-it session.
     const bool sandboxed = request.isSandboxedTryIt || !m_settings.get(PipelineSettings::onboardingCompleted);
-    m_peers.permissions.forceRefresh();
-    const QList<Permission> required = requiredPermissionsForSession(
-        source, request.armEndWordWatcher, request.postTriggerHint, request.wakeWordMatchOrigin, sandboxed);
-    if (const std::optional<PermissionRowState> missing = m_peers.permissions.runtimeFirstMissingRequiredRow(required)) {
-        // Asked for on the user's behalf; the caller starts again later.
-        QCoro::Task<> asking = m_peers.permissions.requestIfPossible(missing->permission);
-        Q_UNUSED(asking);
-        m_lastStartRefusal = {{u"reason"_s, u"missing_permission"_s},
-                              {u"permission"_s, ::rawValue(missing->permission)},
-                              {u"status"_s, ::rawValue(missing->status)}};
-        log(EventKind::gateDrop, u"Voice pipeline start blocked by missing required permission: "_s + missing->title,
-            QString(),
-            {{u"step"_s, u"voice_pipeline_start_blocked_permission"_s},
-             {u"activation_source"_s, source},
-             {u"permission"_s, ::rawValue(missing->permission)},
-             {u"status"_s, ::rawValue(missing->status)}});
+    const std::optional<QList<Permission>> passed = m_startGate.check(
+        {source, request.armEndWordWatcher, request.postTriggerHint, request.wakeWordMatchOrigin, sandboxed});
+    if (!passed)
         return false;
-    }
+    const QList<Permission> required = *passed;
     // Warms also for starts the next two checks refuse: the user is about to dictate anyway.
     QCoro::Task<> warming = m_peers.aiService.prewarmTransport();
     Q_UNUSED(warming);
@@ -126,24 +77,20 @@ bool VoicePipeline::start(const StartRequest &request)
     }
 
     m_isSandboxedTryIt = sandboxed;
-    cancelFadeTask();
+    m_watchdogs.cancelFade();
     m_matchedEndWord.reset();
     m_postTriggerHint = request.postTriggerHint;
     m_wakeWordMatchedWord = request.wakeWordMatchedWord;
     m_wakeWordMatchOrigin = request.wakeWordMatchOrigin;
     m_wakeWordKeywordEndedAt = request.wakeWordKeywordEndedAt;
-    m_wakeContinuationArmed = false;
-    m_wakeContinuationObserved = false;
-    m_sessionSawVoiced = false;
-    m_wakeTimedOutWithoutContinuation = false;
+    m_speech.reset();
     m_sessionActivationSource = source;
-    m_sessionRequiredPermissions = required;
     m_isStartingRecorder = true;
     m_stopRequestedDuringStart = false;
 
     m_startRequestToken = request.sessionIDOverride.value_or(QUuid::createUuid());
     const QUuid token = m_startRequestToken;
-    armRecorderStartWatchdog(token);
+    m_watchdogs.armRecorderStart(token, recorderStartWatchdogMs);
     const qint64 sessionStartMs = m_clock.monotonicMs();
 
     m_sessionLiveApplicationID = m_peers.focused.liveFrontmost();
@@ -157,24 +104,13 @@ bool VoicePipeline::start(const StartRequest &request)
 
     const bool wakeSession = source == u"wake_word"_s;
     const bool aligned = wakeSession && m_wakeWordKeywordEndedAt.has_value();
-    // Speech already going on at the start must pause before the probe may count speech.
-    if (aligned)
-        m_wakeContinuationArmed = !m_peers.vad.isSpeechActive();
-    if (m_wakeWordGraceTask)
-        cancelTask(m_wakeWordGraceTask);
+    m_speech.prepare(aligned);
 
-    const bool endOfUtterance = request.completionPolicy == CompletionPolicy::endOfUtterance;
-    m_silenceConnection = connect(&m_peers.ambient, &AmbientListenerService::activity, this,
-                                  [this, endOfUtterance, aligned, wakeSession, sessionStartMs](AmbientListenerService::Activity activity) {
-                                      handleAmbientActivity(activity, endOfUtterance, aligned, wakeSession, sessionStartMs);
-                                  });
+    m_watchers.watch({request.completionPolicy == CompletionPolicy::endOfUtterance, aligned, wakeSession,
+                      sessionStartMs, required,
+                      request.armEndWordWatcher || !request.postTriggerHint.trimmed().isEmpty()});
     if (wakeSession)
-        startWakeContinuationProbe(token, aligned, resolvedWakeWordSilenceGraceSeconds(m_settings));
-    m_forceStopConnection = connect(&m_peers.recorder, &HotkeyCaptureService::silenceAutoStop, this,
-                                    [this] { stop(StopTrigger::autoClose); });
-    m_permissionConnection = connect(&m_peers.permissions, &PermissionWatcherService::liveSnapshotDidRefresh, this,
-                                     [this] { handlePermissionSnapshot(); });
-    m_endWordWatcherActive = request.armEndWordWatcher || !request.postTriggerHint.trimmed().isEmpty();
+        m_speech.startProbe(token, aligned, resolvedWakeWordSilenceGraceSeconds(m_settings));
 
     m_peers.appState.setDictationPanelSuppressed(request.presentation == Presentation::suppressed);
     setPhase(DictationPhase::listening(0, 0));
@@ -204,7 +140,7 @@ bool VoicePipeline::prepareForNewSession()
         return true;
     case DictationPhase::Kind::processing: {
         const QUuid prior = m_startRequestToken;
-        m_headlessDeliveryTokens.insert(prior);
+        m_headless.demote(prior);
         // Released within the hand-off delay: the earlier capture is closed now, while the session
         // fields are still its own and before the new recording starts.
         if (m_pipelineTask && m_pipelineTask->timer) {
@@ -224,8 +160,8 @@ bool VoicePipeline::prepareForNewSession()
     case DictationPhase::Kind::error:
         if (m_pipelineTask)
             cancelTask(m_pipelineTask);
-        cancelTimer(m_processingWatchdogTask);
-        cancelTimer(m_recorderStartWatchdogTask);
+        m_watchdogs.cancelProcessing();
+        m_watchdogs.cancelRecorderStart();
         m_peers.recorder.cancel();
         m_peers.appState.setDictationPanelSuppressed(false);
         setPhase(DictationPhase::idle());
@@ -234,9 +170,18 @@ bool VoicePipeline::prepareForNewSession()
     return false;
 }
 
+// Once demoted, a session has no watchdog of its own any more: the processing watchdog belongs to
+// whichever session holds the phase. Without a deadline, a session whose work never ends would
+// stay demoted, and count as live, for the rest of the run.
+void VoicePipeline::watchHeadless(const QUuid &token, std::shared_ptr<Task> task)
+{
+    const qint64 left = m_watchdogs.isProcessingArmed() ? m_watchdogs.processingRemainingMs() : 0;
+    m_headless.watch(token, std::move(task), left > 0 ? left : processingWatchdogMs);
+}
+
 void VoicePipeline::logStartRefused(const QString &activationSource, const QString &reason)
 {
-    m_lastStartRefusal = {{u"reason"_s, reason}};
+    m_startGate.refuse(reason);
     log(EventKind::gateDrop, u"Voice pipeline start refused: "_s + reason, m_peers.focused.liveFrontmost(),
         {{u"step"_s, u"voice_pipeline_start_refused"_s},
          {u"reason"_s, reason},
@@ -274,12 +219,11 @@ QCoro::Task<> VoicePipeline::runRecorderStart(RecorderStart context)
         recorderStartFailed(failure->typeName(), failure->description());
         co_return;
     }
-    applyPerAppSilenceOverride();
-    applyPerAppMaxDurationOverride();
-    armEndWordWatcherIfNeeded();
+    m_watchers.applyPerAppLimits(m_sessionHostApplicationID, shouldPasteExternally(m_sessionHostApplicationID));
+    m_watchers.armEndWordWatcherIfNeeded();
     logCaptureBegin(context);
     m_isStartingRecorder = false;
-    cancelTimer(m_recorderStartWatchdogTask);
+    m_watchdogs.cancelRecorderStart();
     setPhase(DictationPhase::listening(recorder.elapsedSeconds(), recorder.audioLevel()));
     if (m_stopRequestedDuringStart) {
         m_stopRequestedDuringStart = false;
@@ -294,10 +238,10 @@ void VoicePipeline::recorderStartFailed(const QString &typeName, const QString &
 {
     m_isStartingRecorder = false;
     m_stopRequestedDuringStart = false;
-    cancelTimer(m_recorderStartWatchdogTask);
+    m_watchdogs.cancelRecorderStart();
     m_peers.appState.setDictationPanelSuppressed(false);
-    disconnectCaptureWatchers();
-    stopEndWordWatcherIfNeeded();
+    m_watchers.disconnectAll();
+    m_watchers.stopEndWordWatcherIfNeeded();
     setPhase(DictationPhase::error(description));
     log(EventKind::error, u"Dictation pipeline failed: "_s + description, QString(),
         {{u"mode"_s, m_sessionActivationSource},
@@ -306,6 +250,15 @@ void VoicePipeline::recorderStartFailed(const QString &typeName, const QString &
     m_faultReporter.capture(u"voice.recorder_start_failed"_s, Fault{typeName, u"VoicePipeline"_s, 0, description},
                             {{u"mode"_s, m_sessionActivationSource}, {u"stage"_s, u"recorder_start"_s}});
     scheduleFadeToIdle(errorFadeMs);
+}
+
+void VoicePipeline::startDeferredStop(const QUuid &token)
+{
+    const double remainingMs = double(minimumCaptureMs) - m_peers.recorder.elapsedSeconds() * 1000.0;
+    m_clock.schedule(qint64(std::max(0.0, remainingMs)), this, [this, token] {
+        if (isCurrent(token))
+            stop(StopTrigger::manual);
+    });
 }
 
 void VoicePipeline::logCaptureBegin(const RecorderStart &context)

@@ -21,6 +21,31 @@ VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock,
     , m_clock(clock)
     , m_eventLog(eventLog)
     , m_faultReporter(faultReporter)
+    , m_startGate({m_peers.signInGate, m_peers.versionGate, m_peers.permissions, eventLog})
+    , m_checks({m_peers.recorder, m_peers.normalizer, m_peers.classifier, m_peers.retention, m_peers.workspace,
+                settings, eventLog, m_peers.inputIsBluetooth, m_peers.ourApplicationID})
+    , m_headless(clock, eventLog)
+    , m_speech({clock, m_peers.vad, settings, eventLog, [this](const QUuid &token) { return isCurrent(token); },
+                [this] { return m_isStartingRecorder; }, [this] { return m_sessionHostApplicationID; },
+                [this] { stop(StopTrigger::autoClose); }})
+    , m_watchers({m_peers.ambient, m_peers.recorder, m_peers.endWordWatcher, m_peers.permissions,
+                  m_peers.perAppSettings, settings, m_speech, [this] { stop(StopTrigger::autoClose); },
+                  [this](const QString &word) {
+                      m_matchedEndWord = word;
+                      stop(StopTrigger::autoClose);
+                  },
+                  [this] { return phase().is(DictationPhase::Kind::listening); },
+                  [this](const QString &message) { abortActiveCaptureForPermissionLoss(message); }})
+    , m_watchdogs({clock,
+                   [this](const QUuid &token) {
+                       if (isCurrent(token) && m_isStartingRecorder)
+                           recorderStartWatchdogFired(token);
+                   },
+                   [this](const QUuid &token) {
+                       if (isCurrent(token) && phase().is(DictationPhase::Kind::processing))
+                           processingWatchdogFired(token);
+                   },
+                   [this] { fadeToIdleIfShown(); }})
 {
     setCurrentHealth(ServiceHealth::running());
 }
@@ -57,7 +82,7 @@ void VoicePipeline::stop(StopTrigger trigger)
     }
     if (!phase().is(DictationPhase::Kind::listening))
         return;
-    disconnectCaptureWatchers();
+    m_watchers.disconnectAll();
     setPhase(DictationPhase::processing());
     if (m_pipelineTask)
         cancelTask(m_pipelineTask);
@@ -71,7 +96,7 @@ void VoicePipeline::stop(StopTrigger trigger)
             return;
         continueStopAfterProcessingHandoff(token);
     });
-    armProcessingWatchdog(token);
+    m_watchdogs.armProcessing(token, processingWatchdogMs);
 }
 
 void VoicePipeline::cancel()
@@ -85,7 +110,7 @@ void VoicePipeline::cancel()
     m_isStartingRecorder = false;
     m_stopRequestedDuringStart = false;
     abandonSessionWork();
-    cancelFadeTask();
+    m_watchdogs.cancelFade();
     m_peers.recorder.cancel();
     m_matchedEndWord.reset();
     m_postTriggerHint.clear();
@@ -122,16 +147,6 @@ void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
     scheduleFadeToIdle(errorFadeMs);
 }
 
-void VoicePipeline::armRecorderStartWatchdog(const QUuid &token)
-{
-    cancelTimer(m_recorderStartWatchdogTask);
-    m_recorderStartWatchdogTask = m_clock.schedule(recorderStartWatchdogMs, this, [this, token] {
-        m_recorderStartWatchdogTask.reset();
-        if (isCurrent(token) && m_isStartingRecorder)
-            recorderStartWatchdogFired(token);
-    });
-}
-
 void VoicePipeline::recorderStartWatchdogFired(const QUuid &token)
 {
     // A late completion of the hanging start finds its token stale and cancels the recorder.
@@ -139,8 +154,8 @@ void VoicePipeline::recorderStartWatchdogFired(const QUuid &token)
     m_isStartingRecorder = false;
     m_stopRequestedDuringStart = false;
     m_peers.appState.setDictationPanelSuppressed(false);
-    disconnectCaptureWatchers();
-    stopEndWordWatcherIfNeeded();
+    m_watchers.disconnectAll();
+    m_watchers.stopEndWordWatcherIfNeeded();
     m_peers.recorder.cancel();
     const qint64 seconds = recorderStartWatchdogMs / 1000;
     log(EventKind::error,
@@ -152,34 +167,21 @@ void VoicePipeline::recorderStartWatchdogFired(const QUuid &token)
     scheduleFadeToIdle(errorFadeMs);
 }
 
-void VoicePipeline::armProcessingWatchdog(const QUuid &token, qint64 delayMs)
-{
-    cancelTimer(m_processingWatchdogTask);
-    m_processingWatchdogDelayMs = delayMs;
-    m_processingWatchdogDeadlineMs = m_clock.monotonicMs() + delayMs;
-    m_processingWatchdogTask = m_clock.schedule(delayMs, this, [this, token] {
-        m_processingWatchdogTask.reset();
-        if (isCurrent(token) && phase().is(DictationPhase::Kind::processing))
-            processingWatchdogFired(token);
-    });
-}
-
 void VoicePipeline::extendProcessingWatchdog(const QUuid &token, qint64 coverMs)
 {
-    if (extendHeadlessDeadline(token, coverMs))
+    if (m_headless.extend(token, coverMs))
         return;
-    if (!m_processingWatchdogTask || !isCurrent(token))
+    if (!m_watchdogs.isProcessingArmed() || !isCurrent(token))
         return;
-    const qint64 remainingMs = m_processingWatchdogDeadlineMs - m_clock.monotonicMs();
-    if (coverMs > remainingMs)
-        armProcessingWatchdog(token, coverMs);
+    if (coverMs > m_watchdogs.processingRemainingMs())
+        m_watchdogs.armProcessing(token, coverMs);
 }
 
 void VoicePipeline::processingWatchdogFired(const QUuid &token)
 {
     if (m_pipelineTask)
         cancelTask(m_pipelineTask);
-    const qint64 seconds = m_processingWatchdogDelayMs / 1000;
+    const qint64 seconds = m_watchdogs.processingDelayMs() / 1000;
     log(EventKind::error, u"VoicePipeline processing watchdog fired — forcing .error after %1s"_s.arg(seconds),
         QString(),
         {{u"step"_s, u"voice_pipeline_processing_watchdog_force_error"_s},
@@ -191,20 +193,16 @@ void VoicePipeline::processingWatchdogFired(const QUuid &token)
 
 void VoicePipeline::scheduleFadeToIdle(qint64 delayMs)
 {
-    cancelFadeTask();
-    m_resultFadeTask = m_clock.schedule(delayMs, this, [this] {
-        m_resultFadeTask.reset();
-        const DictationPhase current = phase();
-        if (current.is(DictationPhase::Kind::result) || current.is(DictationPhase::Kind::error)) {
-            m_peers.appState.setDictationPanelSuppressed(false);
-            setPhase(DictationPhase::idle());
-        }
-    });
+    m_watchdogs.scheduleFade(delayMs);
 }
 
-void VoicePipeline::cancelFadeTask()
+void VoicePipeline::fadeToIdleIfShown()
 {
-    cancelTimer(m_resultFadeTask);
+    const DictationPhase current = phase();
+    if (current.is(DictationPhase::Kind::result) || current.is(DictationPhase::Kind::error)) {
+        m_peers.appState.setDictationPanelSuppressed(false);
+        setPhase(DictationPhase::idle());
+    }
 }
 
 bool VoicePipeline::shouldPasteExternally(const QString &host) const
@@ -212,40 +210,24 @@ bool VoicePipeline::shouldPasteExternally(const QString &host) const
     return !m_isSandboxedTryIt && !host.isEmpty() && host != m_peers.ourApplicationID;
 }
 
-void VoicePipeline::disconnectCaptureWatchers()
-{
-    disconnect(m_silenceConnection);
-    disconnect(m_forceStopConnection);
-    disconnect(m_endWordConnection);
-    disconnect(m_permissionConnection);
-    if (m_wakeWordGraceTask)
-        cancelTask(m_wakeWordGraceTask);
-}
-
 void VoicePipeline::abandonSessionWork()
 {
-    disconnectCaptureWatchers();
-    stopEndWordWatcherIfNeeded();
+    m_watchers.disconnectAll();
+    m_watchers.stopEndWordWatcherIfNeeded();
     if (m_pipelineTask)
         cancelTask(m_pipelineTask);
-    cancelTimer(m_processingWatchdogTask);
-    cancelTimer(m_recorderStartWatchdogTask);
+    m_watchdogs.cancelProcessing();
+    m_watchdogs.cancelRecorderStart();
 }
 
 void VoicePipeline::cancelTask(std::shared_ptr<Task> &task)
 {
-    task->cancelled = true;
-    cancelTimer(task->timer);
-    if (const std::function<void()> abort = std::exchange(task->abort, {}))
-        abort();
-    task.reset();
+    SessionWork::cancel(m_clock, task);
 }
 
 void VoicePipeline::cancelTimer(std::optional<Clock::TimerId> &timer)
 {
-    if (timer)
-        m_clock.cancel(*timer);
-    timer.reset();
+    SessionWork::cancelTimer(m_clock, timer);
 }
 
 void VoicePipeline::log(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload) const
@@ -261,9 +243,4 @@ void VoicePipeline::setPhase(const DictationPhase &phase)
 DictationPhase VoicePipeline::phase() const
 {
     return m_peers.appState.dictationPhase();
-}
-
-double VoicePipeline::secondsSinceMs(qint64 startMs) const
-{
-    return double(m_clock.monotonicMs() - startMs) / 1000.0;
 }

@@ -8,7 +8,6 @@
 #include "Voice/AudioSafetySettings.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/Routing/SpeechSafety.h"
-#include "Voice/WakeWord/WakeWordDetector.h"
 #include "Voice/WakeWord/WakeWordGainStage.h"
 
 using namespace Qt::StringLiterals;
@@ -16,53 +15,100 @@ using namespace Qt::StringLiterals;
 namespace
 {
 using DetectorKind = WakeWordDetectorService::State::Kind;
-
-LiveWakeWordCoordinator::TriggerSource triggerSource(WakeWordDetection::Origin origin)
-{
-    switch (origin) {
-    case WakeWordDetection::Origin::appleIntelligence:
-        return LiveWakeWordCoordinator::TriggerSource::appleIntelligence;
-    case WakeWordDetection::Origin::acousticBrandModel:
-        return LiveWakeWordCoordinator::TriggerSource::acousticKWS;
-    case WakeWordDetection::Origin::sfSpeech:
-        break;
-    }
-    return LiveWakeWordCoordinator::TriggerSource::sfSpeech;
-}
 }
 
-LiveWakeWordCoordinator::LiveWakeWordCoordinator(Peers peers, SettingsStore &settings, Clock &clock,
-                                                 EventLog &eventLog, QObject *parent)
+LiveWakeWordCoordinator::LiveWakeWordCoordinator(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog,
+                                                 QObject *parent)
     : m_peers(std::move(peers))
     , m_settings(settings)
     , m_clock(clock)
     , m_eventLog(eventLog)
-    , m_noAmbientBufferWarmupError(WakeWordDetector::noAmbientBufferWarmupErrorMessage())
+    , m_triggerGate(triggerGatePeers(), settings, clock)
+    , m_liveness(livenessPeers(), settings, clock)
+    , m_noAudio(noAudioPeers(), clock)
 {
     setParent(parent);
+}
+
+WakeWordTriggerGate::Peers LiveWakeWordCoordinator::triggerGatePeers()
+{
+    return {m_peers.detector,
+            m_peers.ambient,
+            m_peers.appState,
+            m_peers.ai,
+            m_peers.focused,
+            m_peers.modes,
+            m_peers.devices,
+            m_peers.isAuthorized,
+            m_peers.hasCurrentUser,
+            m_peers.ownerVoice,
+            m_peers.isBrandGarble,
+            m_peers.startPipeline,
+            [this] { return m_engagedAt; },
+            [this](const QString &step, const QString &message, const WakeWordDetection &match, TriggerSource source,
+                   EventKind kind,
+                   const QVariantMap &extra) { logTrigger(step, message, match, source, kind, extra); }};
+}
+
+WakeWordNoAudioRecovery::Peers LiveWakeWordCoordinator::noAudioPeers()
+{
+    return {m_peers.detector,
+            m_peers.ambient,
+            m_peers.ambientHealth,
+            m_peers.leases,
+            [this] { return m_engaged && !m_pausedForDictation; },
+            [this] { return m_lifecycleGeneration; },
+            [this](const QString &reason) {
+                m_engagedAt = m_clock.now();
+                reconcileDetectorForCurrentRoute(reason, false);
+            },
+            [this](const QString &step, const QString &message, EventKind kind, const QVariantMap &extra) {
+                logLifecycle(step, message, kind, extra);
+            }};
+}
+
+WakeWordRecognizerLivenessWatchdog::Peers LiveWakeWordCoordinator::livenessPeers()
+{
+    return {m_peers.detector,
+            m_peers.ambient,
+            m_peers.outputMonitor,
+            [this] { return m_engaged && !m_pausedForDictation; },
+            [this] { return recoveryIsOwned(); },
+            [this] {
+                const WakeWordDetectorService &detector = m_peers.detector;
+                return m_engaged && m_peers.isAuthorized() && missingPermissions(false).isEmpty()
+                    && speechFeaturesAvailable() && detector.hasReadyWakeLane()
+                    && detector.hasActiveTextRecognizerLane() && ambientOperational()
+                    && m_peers.leases.expectsAmbientAudio();
+            },
+            [this](const QString &reason, const QDateTime &now) {
+                m_peers.detector.stop();
+                m_engagedAt = now;
+                reconcileDetectorForCurrentRoute(reason, false);
+            },
+            [this](const QString &step, const QString &message, EventKind kind, const QVariantMap &extra) {
+                logLifecycle(step, message, kind, extra);
+            }};
 }
 
 LiveWakeWordCoordinator::~LiveWakeWordCoordinator()
 {
     unsubscribe();
-    for (const auto &timer : {m_heartbeat, m_liveness, m_noBufferDeferralEnd}) {
-        if (timer)
-            m_clock.cancel(*timer);
-    }
-    cancelRelevance();
+    if (m_heartbeat)
+        m_clock.cancel(*m_heartbeat);
+    m_liveness.stop();
+    m_noAudio.cancelDeferral();
+    m_triggerGate.cancelRelevance();
 }
 
 QString LiveWakeWordCoordinator::label(TriggerSource source)
 {
-    switch (source) {
-    case TriggerSource::appleIntelligence:
-        return u"AI"_s;
-    case TriggerSource::acousticKWS:
-        return u"KWS"_s;
-    case TriggerSource::sfSpeech:
-        break;
-    }
-    return u"SF"_s;
+    return ::label(source);
+}
+
+QString LiveWakeWordCoordinator::reasonCode(RecognizerRecoverySource source)
+{
+    return WakeWordRecognizerLivenessWatchdog::reasonCode(source);
 }
 
 // --- Engagement.
@@ -91,7 +137,7 @@ void LiveWakeWordCoordinator::enable()
         return;
     }
     ++m_lifecycleGeneration;
-    resetNoBufferRecovery();
+    m_noAudio.reset();
     logLifecycle(u"wake_word_coordinator_enable_begin"_s, u"Wake-word coordinator enable begin"_s, EventKind::wakeWord);
     subscribe();
     m_peers.leases.acquire(AmbientLease::backgroundWakeWord, u"wake-word coordinator enabled"_s, QString());
@@ -100,7 +146,7 @@ void LiveWakeWordCoordinator::enable()
     Q_EMIT engagedChanged();
     reconcileDetectorForCurrentRoute(u"wake-word coordinator enabled"_s, true);
     startHeartbeat();
-    startRecognizerLivenessWatchdog();
+    m_liveness.start();
     logLifecycle(u"wake_word_coordinator_enable_end"_s, u"Wake-word coordinator enable end"_s, EventKind::wakeWord);
 }
 
@@ -114,10 +160,10 @@ void LiveWakeWordCoordinator::disable()
     logLifecycle(u"wake_word_coordinator_disable_begin"_s, u"Wake-word coordinator disable begin"_s,
                  EventKind::wakeWord);
     unsubscribe();
-    cancelRelevance();
-    stopRecognizerLivenessWatchdog();
+    m_triggerGate.cancelRelevance();
+    m_liveness.stop();
     const quint64 generation = ++m_lifecycleGeneration;
-    resetNoBufferRecovery();
+    m_noAudio.reset();
     // The stop waits for a later turn so that an enable() right after keeps the detector running.
     QPointer<LiveWakeWordCoordinator> self(this);
     m_clock.schedule(0, this, [self, generation] {
@@ -144,7 +190,7 @@ void LiveWakeWordCoordinator::subscribe()
     m_lastPhaseWasListening = false;
     m_subscriptions = {
         connect(&detector, &WakeWordDetectorService::didTrigger, this,
-                [this](const WakeWordDetection &match) { handleTrigger(match, triggerSource(match.origin)); }),
+                [this](const WakeWordDetection &match) { m_triggerGate.handle(match, triggerSourceOf(match.origin)); }),
         connect(&detector, &WakeWordDetectorService::stateChanged, this, [this] { detectorStateDelivered(); }),
         connect(&m_peers.ambient, &AmbientListenerService::stateChanged, this,
                 [this](const AmbientListenerState &state) { ambientStateDelivered(state); }),
@@ -162,20 +208,6 @@ void LiveWakeWordCoordinator::unsubscribe()
     for (const QMetaObject::Connection &connection : std::as_const(m_subscriptions))
         disconnect(connection);
     m_subscriptions.clear();
-}
-
-void LiveWakeWordCoordinator::resetNoBufferRecovery()
-{
-    m_noBufferWindowStartedAt.reset();
-    m_noBufferRecoveryCount = 0;
-    m_noBufferConsecutiveRecoveries = 0;
-    m_lastNoBufferErrorAt.reset();
-    if (m_noBufferDeferralEnd) {
-        m_clock.cancel(*m_noBufferDeferralEnd);
-        m_noBufferDeferralEnd.reset();
-    }
-    m_pendingRevivalAfterAmbientRecovery = false;
-    m_recoveryInFlight = false;
 }
 
 // --- Status and repair.
@@ -211,15 +243,15 @@ bool LiveWakeWordCoordinator::speechFeaturesAvailable() const
 
 bool LiveWakeWordCoordinator::recoveryIsOwned() const
 {
-    return m_recoveryInFlight || m_peers.detector.hasPendingLaneRecovery() || m_peers.ambient.isStartInFlight();
+    return m_noAudio.inFlight() || m_peers.detector.hasPendingLaneRecovery() || m_peers.ambient.isStartInFlight();
 }
 
 WakeWordRuntimeStatus LiveWakeWordCoordinator::runtimeStatusForCurrentRoute() const
 {
-    const bool owned = m_recoveryInFlight || m_peers.detector.hasPendingLaneRecovery();
+    const bool owned = m_noAudio.inFlight() || m_peers.detector.hasPendingLaneRecovery();
     return WakeWordRuntimeHealthPolicy::status(m_engaged, m_pausedForDictation, owned, detectorListeningWithReadyLane(),
                                                ambientOperational(), wakeLeaseHeld(),
-                                               m_peers.leases.expectsAmbientAudio(), m_recognizerRecoveryExhausted);
+                                               m_peers.leases.expectsAmbientAudio(), m_liveness.recoveryExhausted());
 }
 
 void LiveWakeWordCoordinator::ensureListeningForCurrentRoute(const QString &reason)
@@ -233,18 +265,9 @@ void LiveWakeWordCoordinator::ensureListeningForCurrentRoute(const QString &reas
         disable();
         return;
     }
-    m_recoveryInFlight = false;
-    m_pendingRevivalAfterAmbientRecovery = false;
-    if (m_noBufferDeferralEnd) {
-        m_clock.cancel(*m_noBufferDeferralEnd);
-        m_noBufferDeferralEnd.reset();
-    }
-    const bool wasExhausted = m_recognizerRecoveryExhausted;
-    if (wasExhausted) {
-        m_recognizerRecoveryExhausted = false;
-        m_stallRecoveryCount = 0;
-        m_stallRecoveryWindowStartedAt.reset();
-    }
+    m_noAudio.dropOwnership();
+    m_noAudio.cancelDeferral();
+    const bool wasExhausted = m_liveness.takeExhaustedRecovery();
     const auto health = m_peers.ambientHealth.currentHealth().kind();
     const bool ambientFailed = health == ServiceHealth::Kind::Failed || health == ServiceHealth::Kind::Fatal;
     const auto state = m_peers.detector.state().kind;
@@ -261,7 +284,7 @@ void LiveWakeWordCoordinator::ensureListeningForCurrentRoute(const QString &reas
         m_peers.leases.acquire(AmbientLease::backgroundWakeWord,
                                u"wake-word route self-heal restored missing lease: "_s + reason, QString());
     reconcileDetectorForCurrentRoute(reason, false);
-    startRecognizerLivenessWatchdog();
+    m_liveness.start();
 }
 
 // --- Per-route reconcile.
@@ -315,9 +338,9 @@ void LiveWakeWordCoordinator::reconcileDetectorForCurrentRoute(const QString &re
         return;
     }
     WakeWordDetectorService &detector = m_peers.detector;
-    switch (WakeWordDetectorReconcilePolicy::action(m_recoveryInFlight, detector.state().kind == DetectorKind::error,
-                                                    detector.hasPendingLaneRecovery(),
-                                                    detectorListeningWithReadyLane(), forceRestartFromError)) {
+    switch (WakeWordDetectorReconcilePolicy::action(m_noAudio.inFlight(), detector.state().kind == DetectorKind::error,
+                                                    detector.hasPendingLaneRecovery(), detectorListeningWithReadyLane(),
+                                                    forceRestartFromError)) {
     case WakeWordDetectorReconcileAction::skipCoordinatorRecovery:
         logLifecycle(u"wake_word_detector_route_skip_coordinator_recovery"_s,
                      u"Wake-word route reconcile deferred to coordinator-owned recovery"_s, EventKind::wakeWord,
@@ -350,8 +373,8 @@ void LiveWakeWordCoordinator::detectorStateDelivered()
     const WakeWordDetectorService::State state = m_peers.detector.state();
     if (state.kind != DetectorKind::error)
         return;
-    if (state.detail.contains(m_noAmbientBufferWarmupError)) {
-        recoverFromNoAmbientBufferWarmupError(state.detail);
+    if (m_noAudio.isNoAudioError(state.detail)) {
+        m_noAudio.recover(state.detail);
         return;
     }
     logLifecycle(u"wake_word_detector_error_owned_by_detector_watchdog"_s,
@@ -368,22 +391,11 @@ void LiveWakeWordCoordinator::ambientStateDelivered(const AmbientListenerState &
         return;
     const QDateTime now = m_clock.now();
     m_engagedAt = now;
-    m_lastRecognizerProgressAt = now;
-    m_lastRecognizerProgressCount = m_peers.detector.recognizerProgressCount();
-    rebaselineTextFeedProgress(now);
+    m_liveness.rebaselineAfterAmbientRecovery(now);
     logLifecycle(u"wake_word_coordinator_engaged_at_reset_on_ambient_recovery"_s,
                  u"Wake-word coordinator reset engagedAt warm-up baseline on ambient recovery"_s, EventKind::wakeWord);
-    if (!m_pendingRevivalAfterAmbientRecovery)
+    if (!m_noAudio.takeRevivalAfterAmbientRecovery())
         return;
-    m_pendingRevivalAfterAmbientRecovery = false;
-    logLifecycle(u"wake_word_detector_revived_after_ambient_recovery"_s,
-                 u"Ambient recovered — rebuilding wake-word detector after deferred no-buffer recovery"_s,
-                 EventKind::wakeWord);
-    m_recoveryInFlight = false;
-    if (m_noBufferDeferralEnd) {
-        m_clock.cancel(*m_noBufferDeferralEnd);
-        m_noBufferDeferralEnd.reset();
-    }
     reconcileDetectorForCurrentRoute(u"ambient recovered after deferred no-buffer recovery"_s, true);
 }
 
@@ -392,10 +404,7 @@ void LiveWakeWordCoordinator::activityDelivered(AmbientListenerService::Activity
     const bool voiced = activity == AmbientListenerService::Activity::voiced;
     // The wake lanes' gain stage tracks the peak of speech only.
     WakeWordGainStage::setVoicedActive(voiced);
-    if (voiced)
-        m_lastVoicedAt = m_clock.now();
-    else
-        m_lastSilentAt = m_clock.now();
+    m_liveness.noteActivity(voiced, m_clock.now());
 }
 
 void LiveWakeWordCoordinator::phaseDelivered(const DictationPhase &phase)
@@ -414,12 +423,11 @@ void LiveWakeWordCoordinator::pauseForDictation()
 {
     if (!m_engaged || m_pausedForDictation)
         return;
-    m_recoveryInFlight = false;
-    m_pendingRevivalAfterAmbientRecovery = false;
+    m_noAudio.dropOwnership();
     logLifecycle(u"wake_word_coordinator_pause_for_dictation"_s,
                  u"Wake-word coordinator pauses detector for active dictation"_s, EventKind::wakeWord);
     m_peers.detector.stop();
-    stopRecognizerLivenessWatchdog();
+    m_liveness.stop();
     m_pausedForDictation = true;
 }
 
@@ -432,5 +440,5 @@ void LiveWakeWordCoordinator::resumeAfterDictation()
     m_pausedForDictation = false;
     m_engagedAt = m_clock.now();
     reconcileDetectorForCurrentRoute(u"dictation ended"_s, false);
-    startRecognizerLivenessWatchdog();
+    m_liveness.start();
 }

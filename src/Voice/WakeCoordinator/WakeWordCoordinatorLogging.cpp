@@ -53,9 +53,9 @@ QVariantMap LiveWakeWordCoordinator::baseDiagnosticPayload(const QString &step) 
         {u"ambient_buffer_sequence"_s, m_peers.ambient.audioBufferSequence()},
         {u"text_feed_progress"_s, detector.textInputProgressCount()},
         {u"text_feed_generation_revision"_s, detector.textInputGenerationRevision()},
-        {u"text_feed_supervision"_s, progressActionLabel(m_progressTracker.lastAction)},
-        {u"text_feed_flat_samples"_s, m_progressTracker.consecutiveFlatSamples},
-        {u"recognizer_recovery_exhausted"_s, m_recognizerRecoveryExhausted},
+        {u"text_feed_supervision"_s, progressActionLabel(m_liveness.progressTracker().lastAction)},
+        {u"text_feed_flat_samples"_s, m_liveness.progressTracker().consecutiveFlatSamples},
+        {u"recognizer_recovery_exhausted"_s, m_liveness.recoveryExhausted()},
         // No music classifier advises the wake lanes here.
         {u"music_classifier_advisory"_s, false},
         {u"detector_partials"_s, detector.partialCount()},

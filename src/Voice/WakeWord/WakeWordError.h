@@ -28,4 +28,12 @@ struct WakeWordError {
         }
         return {};
     }
+
+    // What the detector's no-audio watchdog puts into its error; the coordinator recovers that one
+    // itself.
+    [[nodiscard]] static QString noAmbientAudioDescription()
+    {
+        return QCoreApplication::translate("WakeWordDetector",
+                                           "Wake-word detector did not receive audio from ambient listener");
+    }
 };

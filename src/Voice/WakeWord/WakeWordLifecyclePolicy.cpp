@@ -49,11 +49,6 @@ qint64 WakeWordRecognizerProgressPolicy::aggregate(qint64 sfPartialCount, const 
     return qint64(std::min<quint64>(total, quint64(std::numeric_limits<qint64>::max())));
 }
 
-bool WakeWordRequestRecyclePolicy::heardSinceSwap(const QDateTime &lastPartialAt, const QDateTime &lastHotSwapAt)
-{
-    return lastPartialAt.isValid() && (!lastHotSwapAt.isValid() || lastPartialAt > lastHotSwapAt);
-}
-
 WakeWordCandidateGenerationDecision WakeWordCandidateGenerationPolicy::decision(bool setupMatches,
                                                                                 bool admittedForIntentionalHandoff,
                                                                                 bool producerIsActive,

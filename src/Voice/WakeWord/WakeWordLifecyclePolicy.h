@@ -2,7 +2,6 @@
 // audio source re-arms and how that re-arm ended, and the progress count the liveness check reads.
 #pragma once
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -45,13 +44,6 @@ namespace WakeWordRecognizerProgressPolicy
 // Partials, analyser results and matches added without wrapping (negative counts as 0), at most
 // the largest signed 64-bit value.
 [[nodiscard]] qint64 aggregate(qint64 sfPartialCount, const QList<quint64> &aiResultCounts, qint64 matchCount);
-}
-
-namespace WakeWordRequestRecyclePolicy
-{
-// A request recycled gains something only when it heard anything since it was made: one that
-// heard nothing is as fresh as its replacement, whose models would only be loaded again.
-[[nodiscard]] bool heardSinceSwap(const QDateTime &lastPartialAt, const QDateTime &lastHotSwapAt);
 }
 
 enum class WakeWordCandidateGenerationDecision { commit, waitForProducerReadiness, dropStale };

@@ -1,5 +1,12 @@
 #include "Voice/WakeWord/WakeWordTextProducerLifecycle.h"
 
+using namespace Qt::StringLiterals;
+
+QString laneLabel(WakeWordTextProducerLane lane)
+{
+    return lane == WakeWordTextProducerLane::speechRecognizer ? u"sfSpeech"_s : u"appleIntelligence"_s;
+}
+
 void WakeWordTextProducerLifecycle::begin(const WakeWordTextProducerGeneration &generation)
 {
     active.remove(generation);

@@ -8,6 +8,9 @@
 
 enum class WakeWordTextProducerLane { speechRecognizer, languageModel };
 
+// The lane's name in the detector's events.
+[[nodiscard]] QString laneLabel(WakeWordTextProducerLane lane);
+
 [[nodiscard]] inline size_t qHash(WakeWordTextProducerLane lane, size_t seed = 0) noexcept
 {
     return ::qHash(int(lane), seed);

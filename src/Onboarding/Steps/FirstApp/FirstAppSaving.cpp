@@ -58,7 +58,7 @@ void FirstAppStepModel::persistAndAdvance()
         return;
     if (!validateWakeWord())
         return;
-    if (!m_appSampleComplete) {
+    if (!m_testMessage.complete()) {
         setValidationError(tr("Record the final onboarding phrase before saving the app setup."));
         return;
     }
@@ -131,7 +131,7 @@ QCoro::Task<> FirstAppStepModel::commitAndFinish(InstalledAppsScanner::Installed
     setValidationError(
         samples.lastCommitError().value_or(tr("Couldn't save the voiceprint yet. Try recording the final phrase again.")));
     // The settings stay saved; the voiceprint needs a new test message.
-    m_appSampleComplete = false;
+    m_testMessage.discard();
     Q_EMIT changed();
 }
 
@@ -162,8 +162,7 @@ void FirstAppStepModel::finish(const InstalledAppsScanner::InstalledApp &app, co
         flow->advance();
         return;
     }
-    if (m_sampleSpeechGate)
-        m_sampleSpeechGate->disengage();
+    m_testMessage.disengageGate();
     m_completionNotice = lines.join(u"\n\n"_s);
     Q_EMIT changed();
 }

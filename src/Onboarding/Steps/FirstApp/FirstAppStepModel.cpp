@@ -10,7 +10,6 @@
 #include "Models/ModelContext.h"
 #include "Models/TonePreset.h"
 #include "Models/UserProfile.h"
-#include "Onboarding/OnboardingAmbientSpeechGate.h"
 #include "Onboarding/OnboardingEnvironment.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
@@ -40,22 +39,26 @@ FirstAppStepModel::FirstAppStepModel(OnboardingEnvironment &environment, Onboard
 FirstAppStepModel::FirstAppStepModel(OnboardingEnvironment *environment, QObject *parent)
     : OnboardingStepModel(environment, parent)
     , m_customInstruction(tr("Address people the way I would in this app. Keep it concise, warm, and ready to send."))
+    , m_testMessage(this->environment(),
+                    {[this] { return m_activeStage == FirstAppSetupStage::sample; }, [this] { return isPreview(); },
+                     [this] { return hasRealOnboarding(); }, [this] { return effectiveAppMode(); },
+                     [this](const std::optional<QString> &error) { m_validationError = error; },
+                     [this] { Q_EMIT changed(); }})
 {
     OnboardingEnvironment *env = this->environment();
     if (!env)
         return;
     const OnboardingEnvironment::Services &services = env->services();
-    m_sampleSpeechGate = std::make_unique<OnboardingAmbientSpeechGate>(services.ambient, services.leases);
     connect(&services.installedApps, &InstalledAppsScanner::appsChanged, this, &FirstAppStepModel::pickerChanged);
     connect(&services.installedApps, &InstalledAppsScanner::isLoadingChanged, this, &FirstAppStepModel::pickerChanged);
     connect(&services.samples, &OnboardingVoiceprintSampleStore::isCommittingChanged, this, &FirstAppStepModel::changed);
     connect(&services.samples, &OnboardingVoiceprintSampleStore::lastResultChanged, this, [this] {
         if (hasRealOnboarding())
-            consumeAppSandboxResultIfAvailable();
+            m_testMessage.consumeResultIfAvailable();
     });
     connect(&services.appState, &AppState::dictationPhaseChanged, this, [this](const DictationPhase &phase) {
         if (hasRealOnboarding())
-            handleAppSamplePhaseChange(phase);
+            m_testMessage.phaseChanged(phase);
     });
     connect(&services.modeResolver, &AlwaysListenModeResolver::onboardingModeSelectionRequested, this,
             [this](const AlwaysListenModeResolver::OnboardingModeSelection &selection) {
@@ -77,6 +80,27 @@ FirstAppStepModel::~FirstAppStepModel()
 {
     *m_alive = false;
     disappeared();
+}
+
+// Test message
+
+QString FirstAppStepModel::finalSamplePrompt()
+{
+    return tr("Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.");
+}
+
+void FirstAppStepModel::sampleAction()
+{
+    if (isLocked() && !m_testMessage.ownsSession())
+        return;
+    setValidationError(std::nullopt);
+    if (isPreview()) {
+        m_testMessage.finish(finalSamplePrompt());
+        return;
+    }
+    if (m_testMessage.complete())
+        m_testMessage.reset();
+    m_testMessage.toggleRecording(u"onboarding_first_app"_s);
 }
 
 void FirstAppStepModel::classBegin()
@@ -107,7 +131,7 @@ bool FirstAppStepModel::isCommitting() const
 
 bool FirstAppStepModel::isLocked() const
 {
-    return isCommitting() || m_ownsAppSampleSession || !m_completionNotice.isEmpty();
+    return isCommitting() || m_testMessage.ownsSession() || !m_completionNotice.isEmpty();
 }
 
 bool FirstAppStepModel::headersLocked() const
@@ -127,7 +151,7 @@ void FirstAppStepModel::appeared()
         return;
     environment()->services().samples.setSandboxCaptureEnabled(true);
     syncAppModeContext();
-    consumeAppSandboxResultIfAvailable();
+    m_testMessage.consumeResultIfAvailable();
 }
 
 void FirstAppStepModel::disappeared()
@@ -135,12 +159,11 @@ void FirstAppStepModel::disappeared()
     if (!m_shown)
         return;
     m_shown = false;
-    if (m_sampleSpeechGate)
-        m_sampleSpeechGate->disengage();
+    m_testMessage.disengageGate();
     clearAppModeContext();
     if (!hasRealOnboarding())
         return;
-    cancelAppSampleSessionIfNeeded();
+    m_testMessage.cancelSessionIfNeeded();
     // Switching captures off also drops a result nobody took.
     environment()->services().samples.setSandboxCaptureEnabled(false);
 }
@@ -202,7 +225,7 @@ void FirstAppStepModel::selectApp(const InstalledAppsScanner::InstalledApp &app)
     if (!m_selectedApp || m_selectedApp->applicationID != app.applicationID) {
         m_selectedApp = app;
         loadExistingSettingsForSelection();
-        resetFinalSample();
+        m_testMessage.reset();
         m_furthestStage = FirstAppSetupStage::polish;
         Q_EMIT pickerChanged();
     }
@@ -278,9 +301,9 @@ void FirstAppStepModel::setActiveStage(std::optional<FirstAppSetupStage> stage)
     const std::optional<FirstAppSetupStage> old = m_activeStage;
     m_activeStage = stage;
     if (old == FirstAppSetupStage::sample)
-        cancelAppSampleSessionIfNeeded();
+        m_testMessage.cancelSessionIfNeeded();
     syncAppModeContext();
-    prepareFinalSample();
+    m_testMessage.prepare();
     Q_EMIT changed();
 }
 
@@ -365,7 +388,7 @@ bool FirstAppStepModel::canUsePrimaryAction() const
         return false;
     if (m_activeStage != FirstAppSetupStage::sample)
         return true;
-    return m_appSampleComplete && !m_appSamplePreview.trimmed().isEmpty() && !m_ownsAppSampleSession;
+    return m_testMessage.complete() && !m_testMessage.preview().trimmed().isEmpty() && !m_testMessage.ownsSession();
 }
 
 void FirstAppStepModel::primaryAction()
@@ -433,9 +456,9 @@ void FirstAppStepModel::setModeSelection(FirstAppModeSelection selection)
     if (m_modeSelection == selection)
         return;
     m_modeSelection = selection;
-    resetFinalSample();
+    m_testMessage.reset();
     syncAppModeContext();
-    prepareFinalSample();
+    m_testMessage.prepare();
     Q_EMIT changed();
 }
 
@@ -487,7 +510,7 @@ void FirstAppStepModel::setUsesPersonalInstruction(bool uses)
     if (m_usesPersonalInstruction == uses)
         return;
     m_usesPersonalInstruction = uses;
-    resetFinalSample();
+    m_testMessage.reset();
     Q_EMIT changed();
 }
 
@@ -496,7 +519,7 @@ void FirstAppStepModel::setSelectedToneKey(const QString &key)
     if (m_selectedToneKey == key)
         return;
     m_selectedToneKey = key;
-    resetFinalSample();
+    m_testMessage.reset();
     Q_EMIT changed();
 }
 
@@ -516,7 +539,7 @@ void FirstAppStepModel::setCustomInstruction(const QString &text)
     if (m_customInstruction == text)
         return;
     m_customInstruction = text;
-    resetFinalSample();
+    m_testMessage.reset();
     Q_EMIT changed();
 }
 
@@ -525,7 +548,7 @@ void FirstAppStepModel::setCustomWakeWord(const QString &text)
     if (m_customWakeWord == text)
         return;
     m_customWakeWord = text;
-    resetFinalSample();
+    m_testMessage.reset();
     Q_EMIT changed();
 }
 
@@ -534,7 +557,7 @@ void FirstAppStepModel::setPostAction(PostAction action)
     if (m_postAction == action)
         return;
     m_postAction = action;
-    resetFinalSample();
+    m_testMessage.reset();
     Q_EMIT changed();
 }
 

@@ -16,6 +16,7 @@
 
 #include "Models/PostAction.h"
 #include "Onboarding/Steps/FirstApp/FirstAppChoices.h"
+#include "Onboarding/Steps/FirstApp/FirstAppTestMessage.h"
 #include "Onboarding/Steps/OnboardingStepModel.h"
 #include "TextDelivery/InstalledAppsScanner.h"
 
@@ -28,9 +29,6 @@
 
 #include <memory>
 #include <optional>
-
-class DictationPhase;
-class OnboardingAmbientSpeechGate;
 
 class FirstAppStepModel : public OnboardingStepModel, public QQmlParserStatus
 {
@@ -159,13 +157,13 @@ public:
     void persistAndAdvance();
 
     // Final sample.
-    [[nodiscard]] bool ownsAppSampleSession() const { return m_ownsAppSampleSession; }
-    [[nodiscard]] bool appSampleComplete() const { return m_appSampleComplete; }
-    [[nodiscard]] QString appSamplePreview() const { return m_appSamplePreview; }
-    void setAppSamplePreview(const QString &text);
-    [[nodiscard]] bool sampleIsProcessing() const;
-    [[nodiscard]] QString sampleInstructions() const;
-    [[nodiscard]] QString sampleActionTitle() const;
+    [[nodiscard]] bool ownsAppSampleSession() const { return m_testMessage.ownsSession(); }
+    [[nodiscard]] bool appSampleComplete() const { return m_testMessage.complete(); }
+    [[nodiscard]] QString appSamplePreview() const { return m_testMessage.preview(); }
+    void setAppSamplePreview(const QString &text) { m_testMessage.setPreview(text); }
+    [[nodiscard]] bool sampleIsProcessing() const { return m_testMessage.isProcessing(); }
+    [[nodiscard]] QString sampleInstructions() const { return m_testMessage.instructions(); }
+    [[nodiscard]] QString sampleActionTitle() const { return m_testMessage.actionTitle(); }
     [[nodiscard]] static QString finalSamplePrompt();
     Q_INVOKABLE void sampleAction();
 
@@ -206,16 +204,6 @@ private:
     void finish(const InstalledAppsScanner::InstalledApp &app, const QString &notice, bool voiceprintImpossible,
                 FirstAppModeSelection stored);
 
-    // Final sample (FirstAppFinalSample.cpp).
-    void toggleAppSampleRecording(const QString &activationSource);
-    void prepareFinalSample();
-    void resetFinalSample();
-    void cancelAppSampleSessionIfNeeded();
-    void handleAppSamplePhaseChange(const DictationPhase &phase);
-    bool consumeAppSandboxResultIfAvailable();
-    void completeAppSample(const QString &text);
-
-    std::unique_ptr<OnboardingAmbientSpeechGate> m_sampleSpeechGate;
     const QUuid m_modeContextOwner = QUuid::createUuid();
     bool m_shown = false;
     QString m_query;
@@ -230,9 +218,7 @@ private:
     QString m_customWakeWord;
     PostAction m_postAction = PostAction::none;
     std::optional<QString> m_validationError;
-    bool m_ownsAppSampleSession = false;
-    bool m_appSampleComplete = false;
-    QString m_appSamplePreview;
     QString m_completionNotice;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    FirstAppTestMessage m_testMessage;
 };
