@@ -8,7 +8,6 @@
 #include "Voice/WakeWord/WakeWordLifecyclePolicy.h"
 #include "Voice/WakeWord/WakeWordLogging.h"
 #include "Voice/WakeWord/WakeWordMatching.h"
-#include "Voice/WakeWord/WakeWordStaticBrandLexicon.h"
 
 #include <QCoreApplication>
 #include <QPointer>
