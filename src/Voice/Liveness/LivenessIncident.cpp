@@ -71,7 +71,7 @@ QVariantMap LivenessIncident::context(const QString &phase, const QString &reaso
         {u"effective_input_transport"_s,
          transport(snapshot.effectiveInputUID.has_value(), snapshot.effectiveInputIsBluetooth)},
         {u"output_bluetooth"_s, m_peers.devices.queries().effectiveCurrentOutputIsBluetooth()},
-        {u"using_hal_capture"_s, m_peers.ambient.isUsingHALCaptureSource()},
+        {u"using_hal_capture"_s, m_peers.ambient.isUsingSourceCapture()},
         {u"effective_mode"_s, rawValue(m_peers.modes.effectiveMode())},
         {u"runtime_override_active"_s, present(snapshot.runtimeOverrideInputUID)},
         {u"user_pin_active"_s, present(snapshot.preferredInputUID)},
