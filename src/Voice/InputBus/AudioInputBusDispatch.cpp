@@ -46,8 +46,10 @@ BusResult<BusDone> AudioInputBusService::installPrimaryLaneTap(TapID tap)
 BusResult<BusDone> AudioInputBusService::installPrimaryPhysicalTap()
 {
     AudioInputNode &node = m_primaryEngine->inputNode();
-    const auto format = readInputFormat(node, {EventKind::error, u"installPrimaryPhysicalTap"_s, u"failing install"_s,
-                                               u"bus_primary_physical_tap_format_read_exception"_s});
+    const auto format = m_binding.readInputFormat(node,
+                                                  {EventKind::error, u"installPrimaryPhysicalTap"_s,
+                                                   u"failing install"_s,
+                                                   u"bus_primary_physical_tap_format_read_exception"_s});
     if (!format)
         return BusErrors::wrapped(4, u"Primary engine input format read raised on a torn-down route — cannot install tap"_s);
     if (format->isEmpty())
@@ -88,7 +90,7 @@ BusResult<BusDone> AudioInputBusService::installPrimaryPhysicalTap()
     m_primaryPhysicalTapFormat = *format;
     m_primaryTapBufferPool = std::move(pool);
     m_lastPrimaryBufferAt = now();
-    m_currentRouteContext16k = makeRouteContext16k();
+    m_currentRouteContext16k = BusInputBinding::makeRouteContext16k(m_currentRouteContext);
     info(u"Installed primary physical tap — native %1 Hz × %2ch"_s.arg(format->sampleRate()).arg(format->channelCount()));
     return BusDone{};
 }

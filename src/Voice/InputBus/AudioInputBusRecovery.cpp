@@ -67,7 +67,7 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
         return;
     }
 
-    auto bound = applySelectedInputDevice(m_primaryEngine->inputNode(), DeviceMode::primary);
+    auto bound = m_binding.applySelectedInputDevice(m_primaryEngine->inputNode(), DeviceMode::primary);
     if (!bound) {
         failRebuild(bound.failure(), oldLanes, oldContext);
         return;
@@ -77,7 +77,7 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
         return;
     }
 
-    const BusRouteContext newContext = makeRouteContext(*m_primaryEngine, bound.value());
+    const BusRouteContext newContext = m_binding.makeRouteContext(*m_primaryEngine, bound.value());
     m_currentRouteContext = newContext;
     const AudioFormat emptyFormat;
     bool restoredAny = false;
@@ -155,33 +155,8 @@ bool AudioInputBusService::primaryRouteStillMatchesCurrentInput()
 {
     if (!m_primaryPhysicalTapInstalled || !m_currentRouteContext)
         return false;
-    const BusRouteContext &context = *m_currentRouteContext;
-    const AudioDeviceQueries &queries = m_neighbours.devices.queries();
-    QString currentUID;
-    bool currentIsBluetooth = false;
-    if (context.followsSystemDefault) {
-        currentUID = m_neighbours.devices.snapshot().effectiveInputUID.value_or(queries.effectiveCurrentUID());
-        currentIsBluetooth = queries.effectiveCurrentInputIsBluetooth();
-    } else {
-        const auto device = context.inputUID == u"unknown"_s ? std::nullopt : queries.inputDeviceID(context.inputUID);
-        if (!device)
-            return false;
-        // The device the primary use resolves to may have moved (the user chose a new default
-        // input): a bound engine would otherwise stay on the old one for good.
-        if (const auto wanted = m_neighbours.devices.resolvedDeviceID(DeviceMode::primary); wanted && *wanted != *device)
-            return false;
-        currentUID = context.inputUID;
-        currentIsBluetooth = queries.deviceLooksBluetooth(*device);
-    }
-    if (currentUID != context.inputUID || currentIsBluetooth != context.isInputBluetooth)
-        return false;
-    AudioInputNode &node = m_primaryEngine->inputNode();
-    const auto format = readInputFormat(node, {EventKind::gateDrop, u"primaryRouteStillMatchesCurrentInput"_s,
-                                               u"treating route as changed"_s,
-                                               u"bus_primary_route_match_format_read_exception"_s});
-    if (!format)
-        return false;
-    return formatsEquivalent(m_primaryPhysicalTapFormat.value_or(context.format), *format);
+    return m_binding.routeStillMatchesCurrentInput(*m_currentRouteContext, m_primaryEngine->inputNode(),
+                                                   m_primaryPhysicalTapFormat);
 }
 
 void AudioInputBusService::startTapLivenessWatchdog()

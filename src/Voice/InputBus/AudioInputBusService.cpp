@@ -40,6 +40,7 @@ AudioInputBusService::AudioInputBusService(Neighbours neighbours, std::unique_pt
     , m_log(log)
     , m_faults(faults)
     , m_lifeline(std::make_shared<BusLifeline>(this))
+    , m_binding(m_neighbours.devices, log)
     , m_primaryEngine(m_engines->createEngine())
 {
     wireDeviceObservers();
@@ -185,20 +186,21 @@ BusResult<BusDone> AudioInputBusService::startPrimaryEngine()
         // without a route; without one every buffer would be dropped.
         if (!m_currentRouteContext) {
             const AudioDeviceID bound = m_primaryEngine->inputNode().currentDevice();
-            m_currentRouteContext = makeRouteContext(*m_primaryEngine, bound ? std::optional(bound) : std::nullopt);
+            m_currentRouteContext = m_binding.makeRouteContext(*m_primaryEngine,
+                                                               bound ? std::optional(bound) : std::nullopt);
             setRouteEpoch(m_currentRouteContext->epoch);
         }
         return BusDone{};
     }
     if (!m_neighbours.canStartAudioEngine || !m_neighbours.canStartAudioEngine())
-        return micPermissionDeferredError(u"primary_start_preflight"_s);
-    auto bound = applySelectedInputDevice(m_primaryEngine->inputNode(), DeviceMode::primary);
+        return m_binding.micPermissionDeferredError(u"primary_start_preflight"_s);
+    auto bound = m_binding.applySelectedInputDevice(m_primaryEngine->inputNode(), DeviceMode::primary);
     if (!bound)
         return bound.failure();
     m_ignoreEngineConfigChangesUntil = now() + Timing::configQuietWindowMs;
     if (auto error = startEngine(*m_primaryEngine, false))
         return *error;
-    m_currentRouteContext = makeRouteContext(*m_primaryEngine, bound.value());
+    m_currentRouteContext = m_binding.makeRouteContext(*m_primaryEngine, bound.value());
     setRouteEpoch(m_currentRouteContext->epoch);
     info(u"Primary engine started — inputUID=%1 bt=%2"_s.arg(m_currentRouteContext->inputUID)
              .arg(m_currentRouteContext->isInputBluetooth));
@@ -281,6 +283,15 @@ void AudioInputBusService::shutdown(bool forAppTermination)
         // After a sign-out the next session's bus must still follow routes, sleep and stalls.
         wireDeviceObservers();
     }
+}
+
+void AudioInputBusService::markPrimaryEngineIdle(const QString &reason)
+{
+    if (hasPrimaryLaneSubscribers() || !m_primaryEngineEverStarted)
+        return;
+    info(u"Primary engine kept warm — no primary-lane subscribers remain"_s);
+    m_log.log(EventKind::perfStep, u"AudioInputBusService primary engine kept warm after last primary subscriber"_s,
+              QString(), {{u"step"_s, u"bus_primary_engine_kept_warm_idle"_s}, {u"reason"_s, reason}});
 }
 
 void AudioInputBusService::setRouteEpoch(quint64 epoch)

@@ -7,6 +7,7 @@
 #include "Core/EventKind.h"
 #include "Platform/Audio/AudioEngine.h"
 #include "Voice/InputBus/Ambient16kConverter.h"
+#include "Voice/InputBus/BusInputBinding.h"
 #include "Voice/InputBus/BusResult.h"
 #include "Voice/InputBus/BusRouteContext.h"
 #include "Voice/InputBus/ClassifierWindowCutter.h"
@@ -109,7 +110,10 @@ public:
     [[nodiscard]] bool hasPrimaryLaneSubscribers() const;
 
     // Rates within 1 Hz, and the same channel count, sample type and interleaving.
-    [[nodiscard]] static bool formatsEquivalent(const AudioFormat &a, const AudioFormat &b);
+    [[nodiscard]] static bool formatsEquivalent(const AudioFormat &a, const AudioFormat &b)
+    {
+        return BusInputBinding::formatsEquivalent(a, b);
+    }
 
 Q_SIGNALS:
     void tapInvalidated(const TapInvalidated &event);
@@ -136,20 +140,6 @@ private:
     void setRouteEpoch(quint64 epoch);
     void info(const QString &line) const;
 
-    // Route context and binding.
-    [[nodiscard]] BusResult<std::optional<AudioDeviceID>> applySelectedInputDevice(AudioInputNode &node, DeviceMode mode);
-    [[nodiscard]] BusRouteContext makeRouteContext(AudioEngine &engine, std::optional<AudioDeviceID> boundDeviceID,
-                                                   std::optional<bool> inputIsBluetoothOverride = {});
-    [[nodiscard]] std::optional<BusRouteContext> makeRouteContext16k() const;
-    [[nodiscard]] AudioEngineError micPermissionDeferredError(const QString &site);
-    // Where an input format is read, for the event written when the read raises.
-    struct FormatReadSite {
-        EventKind kind;
-        QString operation;
-        QString consequence;
-        QString step;
-    };
-    [[nodiscard]] std::optional<AudioFormat> readInputFormat(AudioInputNode &node, const FormatReadSite &site);
     void markPrimaryEngineIdle(const QString &reason);
 
     // Taps and dispatch.
@@ -193,6 +183,7 @@ private:
     EventLog &m_log;
     FaultReporter &m_faults;
     std::shared_ptr<BusLifeline> m_lifeline;
+    BusInputBinding m_binding;
 
     std::unique_ptr<AudioEngine> m_primaryEngine;
     QMap<TapID, QList<Subscription>> m_subscriptions;
