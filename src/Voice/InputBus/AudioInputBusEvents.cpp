@@ -28,7 +28,7 @@ void AudioInputBusService::wireDeviceObservers()
     m_observers.append(connect(&power, &SleepWakeMonitor::willSleep, this, [this] { handleSystemWillSleep(); }));
     m_observers.append(connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleSystemDidWake(); }));
     m_observers.append(connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleSystemDidWake(); }));
-    subscribeToPrimaryEngineConfigurationChanges();
+    m_configChanges.watch(m_primaryEngine.get());
     startTapLivenessWatchdog();
 }
 
@@ -141,59 +141,29 @@ void AudioInputBusService::finishWakeSettle()
                {u"pre_wake_uid"_s, preWakeUID}});
 }
 
-void AudioInputBusService::subscribeToPrimaryEngineConfigurationChanges()
+BusConfigChangeRecovery::Peers AudioInputBusService::configChangePeers()
 {
-    disconnect(m_configChangeObserver);
-    AudioEngine *engine = m_primaryEngine.get();
-    // Queued: the engine reports from its own thread; by the time the job runs the engine may have
-    // been replaced, and only the current one counts.
-    m_configChangeObserver = connect(
-        engine, &AudioEngine::configurationChanged, this,
-        [this, engine] {
-            if (!m_isShutdownInProgress && engine == m_primaryEngine.get())
-                scheduleEngineConfigurationChangeRecovery();
-        },
-        Qt::QueuedConnection);
-}
-
-void AudioInputBusService::scheduleEngineConfigurationChangeRecovery()
-{
-    if (m_isShutdownInProgress || m_isPausedForSleep)
-        return;
-    if (!m_primaryEngineEverStarted && !m_primaryPhysicalTapInstalled && !hasPrimaryLaneSubscribers())
-        return;
-    if (m_ignoreEngineConfigChangesUntil && now() < *m_ignoreEngineConfigChangesUntil)
-        return;
-    schedule(m_configChangeRecovery, Timing::configChangeDelayMs, [this] { handleEngineConfigurationChange(); });
-}
-
-void AudioInputBusService::handleEngineConfigurationChange()
-{
-    if (m_isShutdownInProgress || m_isPausedForSleep || m_isRebuilding)
-        return;
-    if (!m_primaryEngineEverStarted || !m_primaryPhysicalTapInstalled || !hasPrimaryLaneSubscribers())
-        return;
-    const double quietSeconds = double(Timing::configChangeDelayMs) / 1000.0;
-    // The sound server may report a change that left device and format as they were.
-    if (primaryRouteStillMatchesCurrentInput() && primaryEngineIsRunning()) {
-        m_log.log(EventKind::perfStep, u"Engine configuration change skipped — input route unchanged"_s, QString(),
-                  {{u"step"_s, u"bus_engine_config_change_noop"_s},
-                   {u"input_uid"_s, m_currentRouteContext ? m_currentRouteContext->inputUID : QString()},
-                   {u"quiet_window_seconds"_s, quietSeconds}});
-        return;
-    }
-    const qint64 at = now();
-    if (m_ignoreEngineConfigChangesUntil && at < *m_ignoreEngineConfigChangesUntil)
-        return;
-    if (isWithin(m_lastConfigDrivenRebuildAt, at, Timing::configRebuildSpacingMs))
-        return;
-    m_lastConfigDrivenRebuildAt = at;
-    m_ignoreEngineConfigChangesUntil = at + Timing::configQuietWindowMs;
-    m_log.log(EventKind::perfStep, u"Engine configuration change — forcing rebuild"_s, QString(),
-              {{u"step"_s, u"bus_engine_config_change"_s},
-               {u"input_is_bluetooth"_s, m_neighbours.devices.queries().effectiveCurrentInputIsBluetooth()},
-               {u"quiet_window_seconds"_s, quietSeconds},
-               {u"min_interval_seconds"_s, double(Timing::configRebuildSpacingMs) / 1000.0}});
-    rebuildPrimaryEngine(BusInvalidationReason::routeChanged(
-        m_currentRouteContext ? std::optional(m_currentRouteContext->inputUID) : std::nullopt));
+    const auto currentInputUID = [this] { return m_currentRouteContext ? m_currentRouteContext->inputUID : QString(); };
+    return {
+        .isCurrentEngine =
+            [this](const AudioEngine *engine) { return !m_isShutdownInProgress && engine == m_primaryEngine.get(); },
+        .mayLook =
+            [this] {
+                return !m_isShutdownInProgress && !m_isPausedForSleep
+                    && (m_primaryEngineEverStarted || m_primaryPhysicalTapInstalled || hasPrimaryLaneSubscribers());
+            },
+        .mayRebuild =
+            [this] {
+                return !m_isShutdownInProgress && !m_isPausedForSleep && !m_isRebuilding && m_primaryEngineEverStarted
+                    && m_primaryPhysicalTapInstalled && hasPrimaryLaneSubscribers();
+            },
+        .routeUnchanged = [this] { return primaryRouteStillMatchesCurrentInput() && primaryEngineIsRunning(); },
+        .inputUID = currentInputUID,
+        .inputIsBluetooth = [this] { return m_neighbours.devices.queries().effectiveCurrentInputIsBluetooth(); },
+        .rebuild =
+            [this] {
+                rebuildPrimaryEngine(BusInvalidationReason::routeChanged(
+                    m_currentRouteContext ? std::optional(m_currentRouteContext->inputUID) : std::nullopt));
+            },
+    };
 }

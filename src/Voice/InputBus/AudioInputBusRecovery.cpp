@@ -32,8 +32,8 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
         m_lastWatchdogRebuildAt.reset();
         return;
     }
-    cancelTimer(m_configChangeRecovery);
-    m_ignoreEngineConfigChangesUntil = now() + Timing::configQuietWindowMs;
+    m_configChanges.cancelPending();
+    m_configChanges.openQuietWindow();
 
     m_isRebuilding = true;
     if (reason.kind != BusInvalidationReason::Kind::deviceDisappeared)
@@ -54,7 +54,7 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
     m_primaryTapBufferPool.reset();
     m_currentRouteContext.reset();
     replacePrimaryEngine();
-    subscribeToPrimaryEngineConfigurationChanges();
+    m_configChanges.watch(m_primaryEngine.get());
 
     if (!m_neighbours.canStartAudioEngine || !m_neighbours.canStartAudioEngine()) {
         m_primaryEngineEverStarted = false;

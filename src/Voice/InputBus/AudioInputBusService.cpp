@@ -41,6 +41,7 @@ AudioInputBusService::AudioInputBusService(Neighbours neighbours, std::unique_pt
     , m_faults(faults)
     , m_lifeline(std::make_shared<BusLifeline>(this))
     , m_binding(m_neighbours.devices, log)
+    , m_configChanges(configChangePeers(), clock, log, *this)
     , m_primaryEngine(m_engines->createEngine())
 {
     wireDeviceObservers();
@@ -50,12 +51,12 @@ AudioInputBusService::AudioInputBusService(Neighbours neighbours, std::unique_pt
 AudioInputBusService::~AudioInputBusService()
 {
     m_lifeline->detach();
-    for (PendingTimer *timer : {&m_routeDebounce, &m_configChangeRecovery, &m_wakeSettle, &m_pendingRebuildRetry,
-                                &m_tapLivenessWatchdog})
+    for (PendingTimer *timer : {&m_routeDebounce, &m_wakeSettle, &m_pendingRebuildRetry, &m_tapLivenessWatchdog})
         cancelTimer(*timer);
+    m_configChanges.cancelPending();
     for (const auto &connection : std::as_const(m_observers))
         disconnect(connection);
-    disconnect(m_configChangeObserver);
+    m_configChanges.stopWatching();
     if (m_primaryEngine) {
         // A tap callback may still be running on the engine's thread: take the tap off first.
         m_primaryEngine->inputNode().removeTap(0);
@@ -197,7 +198,7 @@ BusResult<BusDone> AudioInputBusService::startPrimaryEngine()
     auto bound = m_binding.applySelectedInputDevice(m_primaryEngine->inputNode(), DeviceMode::primary);
     if (!bound)
         return bound.failure();
-    m_ignoreEngineConfigChangesUntil = now() + Timing::configQuietWindowMs;
+    m_configChanges.openQuietWindow();
     if (auto error = startEngine(*m_primaryEngine, false))
         return *error;
     m_currentRouteContext = m_binding.makeRouteContext(*m_primaryEngine, bound.value());
@@ -240,7 +241,7 @@ std::optional<EngineFault> AudioInputBusService::toFault(const AudioStatus &stat
 
 void AudioInputBusService::replacePrimaryEngine()
 {
-    disconnect(m_configChangeObserver);
+    m_configChanges.stopWatching();
     m_primaryEngine->inputNode().removeTap(0);
     std::unique_ptr<AudioEngine> old = std::exchange(m_primaryEngine, m_engines->createEngine());
     m_neighbours.teardown.deferred(std::move(old), false);
@@ -251,9 +252,9 @@ void AudioInputBusService::shutdown(bool forAppTermination)
     if (m_isShutdownInProgress)
         return;
     m_isShutdownInProgress = true;
-    for (PendingTimer *timer : {&m_routeDebounce, &m_configChangeRecovery, &m_wakeSettle, &m_pendingRebuildRetry,
-                                &m_tapLivenessWatchdog})
+    for (PendingTimer *timer : {&m_routeDebounce, &m_wakeSettle, &m_pendingRebuildRetry, &m_tapLivenessWatchdog})
         cancelTimer(*timer);
+    m_configChanges.cancelPending();
     for (const auto &connection : std::as_const(m_observers))
         disconnect(connection);
     m_observers.clear();

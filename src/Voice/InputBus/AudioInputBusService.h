@@ -7,9 +7,11 @@
 #include "Core/EventKind.h"
 #include "Platform/Audio/AudioEngine.h"
 #include "Voice/InputBus/Ambient16kConverter.h"
+#include "Voice/InputBus/BusConfigChangeRecovery.h"
 #include "Voice/InputBus/BusInputBinding.h"
 #include "Voice/InputBus/BusResult.h"
 #include "Voice/InputBus/BusRouteContext.h"
+#include "Voice/InputBus/BusTiming.h"
 #include "Voice/InputBus/ClassifierWindowCutter.h"
 #include "Voice/InputBus/TapID.h"
 #include "Voice/InputBus/TapInvalidated.h"
@@ -59,21 +61,7 @@ public:
         std::function<bool()> canStartAudioEngine;
     };
 
-    struct Timing {
-        static constexpr qint64 configQuietWindowMs = 1500;
-        static constexpr qint64 rebuildRetryDelayMs = 60000;
-        static constexpr qint64 watchdogPeriodMs = 5000;
-        static constexpr qint64 staleThresholdMs = 15000;
-        static constexpr qint64 bluetoothSilenceMs = 30000;
-        static constexpr qint64 watchdogMinIntervalMs = 60000;
-        static constexpr qint64 poolTelemetryIntervalMs = 30000;
-        static constexpr qint64 routeDebounceMs = 200;
-        static constexpr qint64 wakeSettleMs = 1500;
-        static constexpr qint64 shortSleepMs = 10000;
-        static constexpr qint64 wakeRebuildSpacingMs = 2000;
-        static constexpr qint64 configChangeDelayMs = 900;
-        static constexpr qint64 configRebuildSpacingMs = 3000;
-    };
+    using Timing = BusTiming;
     static constexpr quint32 tapBufferFrames = 4096;
 
     // Wires the device, sleep and engine observers and starts the tap liveness watchdog; the engine
@@ -167,9 +155,7 @@ private:
     void handleSystemWillSleep();
     void handleSystemDidWake();
     void finishWakeSettle();
-    void subscribeToPrimaryEngineConfigurationChanges();
-    void scheduleEngineConfigurationChangeRecovery();
-    void handleEngineConfigurationChange();
+    [[nodiscard]] BusConfigChangeRecovery::Peers configChangePeers();
 
     void cancelTimer(PendingTimer &timer);
     void schedule(PendingTimer &timer, qint64 delayMs, std::function<void()> callback);
@@ -184,6 +170,7 @@ private:
     FaultReporter &m_faults;
     std::shared_ptr<BusLifeline> m_lifeline;
     BusInputBinding m_binding;
+    BusConfigChangeRecovery m_configChanges;
 
     std::unique_ptr<AudioEngine> m_primaryEngine;
     QMap<TapID, QList<Subscription>> m_subscriptions;
@@ -205,8 +192,6 @@ private:
     bool m_rebuildPendingAfterWake = false;
 
     // Times on the clock's monotonic scale; none is the distant past.
-    std::optional<qint64> m_ignoreEngineConfigChangesUntil;
-    std::optional<qint64> m_lastConfigDrivenRebuildAt;
     std::optional<qint64> m_recentPrimaryPeakAt;
     std::optional<qint64> m_lastPrimaryBufferAt;
     std::optional<qint64> m_lastWatchdogRebuildAt;
@@ -215,10 +200,8 @@ private:
     std::optional<qint64> m_lastPoolFallbackLogAt;
 
     PendingTimer m_routeDebounce;
-    PendingTimer m_configChangeRecovery;
     PendingTimer m_wakeSettle;
     PendingTimer m_pendingRebuildRetry;
     PendingTimer m_tapLivenessWatchdog;
     QList<QMetaObject::Connection> m_observers;
-    QMetaObject::Connection m_configChangeObserver;
 };
