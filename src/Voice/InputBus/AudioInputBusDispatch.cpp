@@ -89,7 +89,7 @@ BusResult<BusDone> AudioInputBusService::installPrimaryPhysicalTap()
     m_primaryPhysicalTapInstalled = true;
     m_primaryPhysicalTapFormat = *format;
     m_primaryTapBufferPool = std::move(pool);
-    m_lastPrimaryBufferAt = now();
+    m_liveness.restartBufferClock(now());
     m_currentRouteContext16k = BusInputBinding::makeRouteContext16k(m_currentRouteContext);
     info(u"Installed primary physical tap — native %1 Hz × %2ch"_s.arg(format->sampleRate()).arg(format->channelCount()));
     return BusDone{};
@@ -108,10 +108,8 @@ void AudioInputBusService::dispatchPrimaryBuffer(const AudioPcmBuffer &buffer, q
 {
     if (m_isRebuilding || !m_currentRouteContext)
         return;
-    const qint64 at = now();
-    m_lastPrimaryBufferAt = at;
-    if (const auto peak = BusBufferCopy::channel0Peak(buffer); peak && *peak > recentPeakThreshold)
-        m_recentPrimaryPeakAt = at;
+    const auto peak = BusBufferCopy::channel0Peak(buffer);
+    m_liveness.noteBuffer(peak && *peak > recentPeakThreshold);
 
     const BusRouteContext context = *m_currentRouteContext;
     callHandlers(TapID::ambientRaw, buffer, sampleTime, context);

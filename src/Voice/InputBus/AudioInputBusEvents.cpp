@@ -29,7 +29,7 @@ void AudioInputBusService::wireDeviceObservers()
     m_observers.append(connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleSystemDidWake(); }));
     m_observers.append(connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleSystemDidWake(); }));
     m_configChanges.watch(m_primaryEngine.get());
-    startTapLivenessWatchdog();
+    m_liveness.start();
 }
 
 void AudioInputBusService::handleRouteChanged()
@@ -73,7 +73,7 @@ void AudioInputBusService::handlePinChanged(const PinChange &change)
 void AudioInputBusService::handleSystemWillSleep()
 {
     m_isPausedForSleep = true;
-    m_preSleepLastBufferAt = m_lastPrimaryBufferAt;
+    m_preSleepLastBufferAt = m_liveness.lastBufferAt();
     cancelTimer(m_wakeSettle);
     cancelTimer(m_pendingRebuildRetry);
     info(u"System will sleep — bus marked paused"_s);
@@ -101,7 +101,7 @@ void AudioInputBusService::finishWakeSettle()
         return;
     }
     const qint64 at = now();
-    m_lastPrimaryBufferAt = at;
+    m_liveness.restartBufferClock(at);
     m_neighbours.devices.refresh();
 
     const bool hadPrimarySubscribers = hasPrimaryLaneSubscribers();

@@ -1,5 +1,5 @@
 // The bus's recovery: rebuilding the primary engine, the retry after a failed rebuild, the check
-// whether the engine still matches the input route, the tap liveness watchdog and the pool report.
+// whether the engine still matches the input route, and what the tap liveness watchdog asks of it.
 #include "Voice/InputBus/AudioInputBusService.h"
 
 #include "Core/Clock.h"
@@ -11,14 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-double seconds(qint64 ms)
-{
-    return double(ms) / 1000.0;
-}
-}
-
 void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &reason)
 {
     if (m_isShutdownInProgress || m_isRebuilding)
@@ -29,7 +21,7 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
         m_log.log(EventKind::perfStep, u"Bus rebuild refused — system paused for sleep"_s, QString(),
                   {{u"step"_s, u"bus_rebuild_refused_for_sleep"_s}, {u"reason"_s, reason.description()}});
         m_rebuildPendingAfterWake = true;
-        m_lastWatchdogRebuildAt.reset();
+        m_liveness.forgetLastRebuild();
         return;
     }
     m_configChanges.cancelPending();
@@ -37,7 +29,7 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
 
     m_isRebuilding = true;
     if (reason.kind != BusInvalidationReason::Kind::deviceDisappeared)
-        m_lastWatchdogRebuildAt.reset();
+        m_liveness.forgetLastRebuild();
     const std::optional<BusRouteContext> oldContext = m_currentRouteContext;
     for (auto it = m_installedTaps.cbegin(); it != m_installedTaps.cend(); ++it)
         Q_EMIT tapInvalidated(TapInvalidated{it.key(), reason, it.value(), oldContext});
@@ -131,7 +123,7 @@ void AudioInputBusService::failRebuild(const BusFailure &failure, const QList<Ta
         m_subscriptions.remove(lane);
     }
     m_primaryPhysicalTapInstalled = false;
-    m_lastWatchdogRebuildAt = now();
+    m_liveness.noteFailedRebuild();
     recordBusFallback(u"bus_rebuild_failed: "_s + description);
     schedule(m_pendingRebuildRetry, Timing::rebuildRetryDelayMs, [this] { retryRebuildAfterFailure(); });
     m_isRebuilding = false;
@@ -143,7 +135,7 @@ void AudioInputBusService::retryRebuildAfterFailure()
         return;
     if ((m_primaryEngineEverStarted && m_primaryPhysicalTapInstalled) || !hasPrimaryLaneSubscribers())
         return;
-    const double delaySeconds = seconds(Timing::rebuildRetryDelayMs);
+    const double delaySeconds = double(Timing::rebuildRetryDelayMs) / 1000.0;
     qCCritical(lcInputBus).noquote() << u"Retrying bus rebuild after %1s — previous attempt failed"_s.arg(delaySeconds);
     m_log.log(EventKind::perfStep, u"Bus rebuild retry after failure delay"_s, QString(),
               {{u"step"_s, u"bus_rebuild_retry_after_failure"_s}, {u"retry_delay_seconds"_s, delaySeconds}});
@@ -159,70 +151,20 @@ bool AudioInputBusService::primaryRouteStillMatchesCurrentInput()
                                                    m_primaryPhysicalTapFormat);
 }
 
-void AudioInputBusService::startTapLivenessWatchdog()
+BusTapLivenessWatchdog::Peers AudioInputBusService::livenessPeers()
 {
-    cancelTimer(m_tapLivenessWatchdog);
-    m_tapLivenessWatchdog.id = m_clock.scheduleRepeating(Timing::watchdogPeriodMs, this, [this] { checkTapLiveness(); });
-}
-
-void AudioInputBusService::checkTapLiveness()
-{
-    flushPoolFallbackTelemetryIfNeeded();
-    if (m_isShutdownInProgress || m_isPausedForSleep || m_isRebuilding)
-        return;
-    if (!m_primaryEngineEverStarted || !m_primaryPhysicalTapInstalled || !hasPrimaryLaneSubscribers())
-        return;
-    const qint64 at = now();
-    const qint64 elapsedMs = m_lastPrimaryBufferAt ? at - *m_lastPrimaryBufferAt : Timing::staleThresholdMs + 1;
-    const bool bluetoothSilent = m_neighbours.devices.queries().effectiveCurrentInputIsBluetooth()
-        && m_recentPrimaryPeakAt && at - *m_recentPrimaryPeakAt > Timing::bluetoothSilenceMs;
-    if (elapsedMs <= Timing::staleThresholdMs && !bluetoothSilent)
-        return;
-    if (bluetoothSilent)
-        m_log.log(EventKind::perfStep, u"Bus tap amplitude wedge — BT route silent >30s, forcing rebuild"_s, QString(),
-                  {{u"step"_s, u"bus_tap_amplitude_wedge"_s},
-                   {u"elapsed_since_last_buffer_seconds"_s, seconds(elapsedMs)},
-                   {u"input_is_bluetooth"_s, true}});
-    if (isWithin(m_lastWatchdogRebuildAt, at, Timing::watchdogMinIntervalMs)) {
-        const double sinceRebuild = seconds(at - *m_lastWatchdogRebuildAt);
-        qCCritical(lcInputBus).noquote()
-            << u"Tap liveness watchdog suppressed: only %1s since last rebuild — chronic stall"_s.arg(sinceRebuild);
-        m_log.log(EventKind::perfStep, u"Bus tap liveness watchdog suppressed (chronic stall — sound server wedged)"_s, QString(),
-                  {{u"step"_s, u"bus_tap_liveness_chronic_stall_suppressed"_s},
-                   {u"elapsed_seconds"_s, seconds(elapsedMs)},
-                   {u"seconds_since_last_rebuild"_s, sinceRebuild},
-                   {u"min_interval_seconds"_s, seconds(Timing::watchdogMinIntervalMs)}});
-        return;
-    }
-    qCCritical(lcInputBus).noquote() << u"Tap liveness watchdog: no buffer in %1s — forcing rebuild"_s.arg(seconds(elapsedMs));
-    m_log.log(EventKind::gateDrop, u"Bus tap liveness watchdog: stale tap, forcing rebuild"_s, QString(),
-              {{u"step"_s, u"bus_tap_liveness_stale_rebuild"_s},
-               {u"elapsed_seconds"_s, seconds(elapsedMs)},
-               {u"stale_threshold_seconds"_s, seconds(Timing::staleThresholdMs)}});
-    m_lastPrimaryBufferAt = at;
-    m_lastWatchdogRebuildAt = at;
-    rebuildPrimaryEngine(BusInvalidationReason::deviceDisappeared(
-        m_currentRouteContext ? m_currentRouteContext->inputUID : u"unknown"_s));
-}
-
-void AudioInputBusService::flushPoolFallbackTelemetryIfNeeded()
-{
-    const qint64 at = now();
-    if (isWithin(m_lastPoolFallbackLogAt, at, Timing::poolTelemetryIntervalMs))
-        return;
-    const quint64 hits = m_lifeline->poolHits.load();
-    const quint64 fallbacks = m_lifeline->poolFallbacks.load();
-    if (hits + fallbacks == 0)
-        return;
-    m_lastPoolFallbackLogAt = at;
-    m_lifeline->poolHits.store(0);
-    m_lifeline->poolFallbacks.store(0);
-    const double ratio = double(fallbacks) / double(hits + fallbacks);
-    const auto percentage = qint64(ratio * 100.0);
-    m_log.log(EventKind::perfStep,
-              u"Bus tap pool window: %1 hits, %2 fallbacks (%3%)"_s.arg(hits).arg(fallbacks).arg(percentage), QString(),
-              {{u"step"_s, u"bus_pool_flush"_s},
-               {u"hits"_s, qint64(hits)},
-               {u"fallbacks"_s, qint64(fallbacks)},
-               {u"fallback_ratio"_s, ratio}});
+    return {
+        .onTick = [this] { m_poolTelemetry.flushIfDue(*m_lifeline); },
+        .mayCheck =
+            [this] {
+                return !m_isShutdownInProgress && !m_isPausedForSleep && !m_isRebuilding && m_primaryEngineEverStarted
+                    && m_primaryPhysicalTapInstalled && hasPrimaryLaneSubscribers();
+            },
+        .inputIsBluetooth = [this] { return m_neighbours.devices.queries().effectiveCurrentInputIsBluetooth(); },
+        .rebuild =
+            [this] {
+                rebuildPrimaryEngine(BusInvalidationReason::deviceDisappeared(
+                    m_currentRouteContext ? m_currentRouteContext->inputUID : u"unknown"_s));
+            },
+    };
 }

@@ -42,6 +42,8 @@ AudioInputBusService::AudioInputBusService(Neighbours neighbours, std::unique_pt
     , m_lifeline(std::make_shared<BusLifeline>(this))
     , m_binding(m_neighbours.devices, log)
     , m_configChanges(configChangePeers(), clock, log, *this)
+    , m_poolTelemetry(clock, log)
+    , m_liveness(livenessPeers(), clock, log, *this)
     , m_primaryEngine(m_engines->createEngine())
 {
     wireDeviceObservers();
@@ -51,8 +53,9 @@ AudioInputBusService::AudioInputBusService(Neighbours neighbours, std::unique_pt
 AudioInputBusService::~AudioInputBusService()
 {
     m_lifeline->detach();
-    for (PendingTimer *timer : {&m_routeDebounce, &m_wakeSettle, &m_pendingRebuildRetry, &m_tapLivenessWatchdog})
+    for (PendingTimer *timer : {&m_routeDebounce, &m_wakeSettle, &m_pendingRebuildRetry})
         cancelTimer(*timer);
+    m_liveness.stop();
     m_configChanges.cancelPending();
     for (const auto &connection : std::as_const(m_observers))
         disconnect(connection);
@@ -252,8 +255,9 @@ void AudioInputBusService::shutdown(bool forAppTermination)
     if (m_isShutdownInProgress)
         return;
     m_isShutdownInProgress = true;
-    for (PendingTimer *timer : {&m_routeDebounce, &m_wakeSettle, &m_pendingRebuildRetry, &m_tapLivenessWatchdog})
+    for (PendingTimer *timer : {&m_routeDebounce, &m_wakeSettle, &m_pendingRebuildRetry})
         cancelTimer(*timer);
+    m_liveness.stop();
     m_configChanges.cancelPending();
     for (const auto &connection : std::as_const(m_observers))
         disconnect(connection);
@@ -273,8 +277,7 @@ void AudioInputBusService::shutdown(bool forAppTermination)
     dropPhysicalTapState();
     m_primaryTapBufferPool.reset();
     m_lastWakeRebuildAt.reset();
-    m_lastWatchdogRebuildAt.reset();
-    m_lastPrimaryBufferAt.reset();
+    m_liveness.reset();
     m_preSleepLastBufferAt.reset();
     m_rebuildPendingAfterWake = false;
     m_isPausedForSleep = false;

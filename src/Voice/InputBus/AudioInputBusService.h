@@ -9,8 +9,10 @@
 #include "Voice/InputBus/Ambient16kConverter.h"
 #include "Voice/InputBus/BusConfigChangeRecovery.h"
 #include "Voice/InputBus/BusInputBinding.h"
+#include "Voice/InputBus/BusPoolTelemetry.h"
 #include "Voice/InputBus/BusResult.h"
 #include "Voice/InputBus/BusRouteContext.h"
+#include "Voice/InputBus/BusTapLivenessWatchdog.h"
 #include "Voice/InputBus/BusTiming.h"
 #include "Voice/InputBus/ClassifierWindowCutter.h"
 #include "Voice/InputBus/TapID.h"
@@ -143,9 +145,7 @@ private:
     void failRebuild(const BusFailure &failure, const QList<TapID> &oldLanes, const std::optional<BusRouteContext> &oldContext);
     void retryRebuildAfterFailure();
     [[nodiscard]] bool primaryRouteStillMatchesCurrentInput();
-    void startTapLivenessWatchdog();
-    void checkTapLiveness();
-    void flushPoolFallbackTelemetryIfNeeded();
+    [[nodiscard]] BusTapLivenessWatchdog::Peers livenessPeers();
 
     // Events.
     void wireDeviceObservers();
@@ -171,6 +171,8 @@ private:
     std::shared_ptr<BusLifeline> m_lifeline;
     BusInputBinding m_binding;
     BusConfigChangeRecovery m_configChanges;
+    BusPoolTelemetry m_poolTelemetry;
+    BusTapLivenessWatchdog m_liveness;
 
     std::unique_ptr<AudioEngine> m_primaryEngine;
     QMap<TapID, QList<Subscription>> m_subscriptions;
@@ -192,16 +194,11 @@ private:
     bool m_rebuildPendingAfterWake = false;
 
     // Times on the clock's monotonic scale; none is the distant past.
-    std::optional<qint64> m_recentPrimaryPeakAt;
-    std::optional<qint64> m_lastPrimaryBufferAt;
-    std::optional<qint64> m_lastWatchdogRebuildAt;
     std::optional<qint64> m_lastWakeRebuildAt;
     std::optional<qint64> m_preSleepLastBufferAt;
-    std::optional<qint64> m_lastPoolFallbackLogAt;
 
     PendingTimer m_routeDebounce;
     PendingTimer m_wakeSettle;
     PendingTimer m_pendingRebuildRetry;
-    PendingTimer m_tapLivenessWatchdog;
     QList<QMetaObject::Connection> m_observers;
 };
