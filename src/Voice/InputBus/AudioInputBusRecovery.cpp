@@ -15,12 +15,12 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
 {
     if (m_isShutdownInProgress || m_isRebuilding)
         return;
-    if (m_isPausedForSleep) {
+    if (m_sleep.isPaused()) {
         qCCritical(lcInputBus).noquote() << u"rebuildPrimaryEngine refused — system paused for sleep (reason: %1)"_s.arg(
             reason.description());
         m_log.log(EventKind::perfStep, u"Bus rebuild refused — system paused for sleep"_s, QString(),
                   {{u"step"_s, u"bus_rebuild_refused_for_sleep"_s}, {u"reason"_s, reason.description()}});
-        m_rebuildPendingAfterWake = true;
+        m_sleep.deferRebuildUntilWake();
         m_liveness.forgetLastRebuild();
         return;
     }
@@ -131,7 +131,7 @@ void AudioInputBusService::failRebuild(const BusFailure &failure, const QList<Ta
 
 void AudioInputBusService::retryRebuildAfterFailure()
 {
-    if (m_isShutdownInProgress || m_isPausedForSleep || isSessionDisabled())
+    if (m_isShutdownInProgress || m_sleep.isPaused() || isSessionDisabled())
         return;
     if ((m_primaryEngineEverStarted && m_primaryPhysicalTapInstalled) || !hasPrimaryLaneSubscribers())
         return;
@@ -157,7 +157,7 @@ BusTapLivenessWatchdog::Peers AudioInputBusService::livenessPeers()
         .onTick = [this] { m_poolTelemetry.flushIfDue(*m_lifeline); },
         .mayCheck =
             [this] {
-                return !m_isShutdownInProgress && !m_isPausedForSleep && !m_isRebuilding && m_primaryEngineEverStarted
+                return !m_isShutdownInProgress && !m_sleep.isPaused() && !m_isRebuilding && m_primaryEngineEverStarted
                     && m_primaryPhysicalTapInstalled && hasPrimaryLaneSubscribers();
             },
         .inputIsBluetooth = [this] { return m_neighbours.devices.queries().effectiveCurrentInputIsBluetooth(); },

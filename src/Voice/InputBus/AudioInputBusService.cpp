@@ -44,6 +44,7 @@ AudioInputBusService::AudioInputBusService(Neighbours neighbours, std::unique_pt
     , m_configChanges(configChangePeers(), clock, log, *this)
     , m_poolTelemetry(clock, log)
     , m_liveness(livenessPeers(), clock, log, *this)
+    , m_sleep(sleepWakePeers(), clock, log, *this)
     , m_primaryEngine(m_engines->createEngine())
 {
     wireDeviceObservers();
@@ -53,8 +54,9 @@ AudioInputBusService::AudioInputBusService(Neighbours neighbours, std::unique_pt
 AudioInputBusService::~AudioInputBusService()
 {
     m_lifeline->detach();
-    for (PendingTimer *timer : {&m_routeDebounce, &m_wakeSettle, &m_pendingRebuildRetry})
+    for (PendingTimer *timer : {&m_routeDebounce, &m_pendingRebuildRetry})
         cancelTimer(*timer);
+    m_sleep.cancelSettle();
     m_liveness.stop();
     m_configChanges.cancelPending();
     for (const auto &connection : std::as_const(m_observers))
@@ -98,7 +100,7 @@ std::optional<AudioFormat> AudioInputBusService::currentBusFormat() const
 BusResult<std::unique_ptr<TapSubscription>> AudioInputBusService::subscribe(TapID tap, TapHandler handler)
 {
     const QString lane = TapIDs::description(tap);
-    if (m_isPausedForSleep)
+    if (m_sleep.isPaused())
         return BusError::busPausedForSleep();
     if (m_isRebuilding) {
         m_log.log(EventKind::gateDrop, u"AudioInputBusService subscribe refused — primary engine rebuild in flight"_s,
@@ -255,8 +257,9 @@ void AudioInputBusService::shutdown(bool forAppTermination)
     if (m_isShutdownInProgress)
         return;
     m_isShutdownInProgress = true;
-    for (PendingTimer *timer : {&m_routeDebounce, &m_wakeSettle, &m_pendingRebuildRetry})
+    for (PendingTimer *timer : {&m_routeDebounce, &m_pendingRebuildRetry})
         cancelTimer(*timer);
+    m_sleep.cancelSettle();
     m_liveness.stop();
     m_configChanges.cancelPending();
     for (const auto &connection : std::as_const(m_observers))
@@ -276,11 +279,8 @@ void AudioInputBusService::shutdown(bool forAppTermination)
     m_currentRouteContext.reset();
     dropPhysicalTapState();
     m_primaryTapBufferPool.reset();
-    m_lastWakeRebuildAt.reset();
     m_liveness.reset();
-    m_preSleepLastBufferAt.reset();
-    m_rebuildPendingAfterWake = false;
-    m_isPausedForSleep = false;
+    m_sleep.reset();
     info(u"AudioInputBusService shutdown complete"_s);
     if (!forAppTermination) {
         m_isShutdownInProgress = false;
@@ -314,11 +314,6 @@ void AudioInputBusService::info(const QString &line) const
 qint64 AudioInputBusService::now() const
 {
     return m_clock.monotonicMs();
-}
-
-bool AudioInputBusService::isWithin(const std::optional<qint64> &since, qint64 now, qint64 spanMs)
-{
-    return since && now - *since < spanMs;
 }
 
 void AudioInputBusService::cancelTimer(PendingTimer &timer)

@@ -12,6 +12,7 @@
 #include "Voice/InputBus/BusPoolTelemetry.h"
 #include "Voice/InputBus/BusResult.h"
 #include "Voice/InputBus/BusRouteContext.h"
+#include "Voice/InputBus/BusSleepWakeCycle.h"
 #include "Voice/InputBus/BusTapLivenessWatchdog.h"
 #include "Voice/InputBus/BusTiming.h"
 #include "Voice/InputBus/ClassifierWindowCutter.h"
@@ -90,11 +91,11 @@ public:
     [[nodiscard]] quint64 routeEpoch() const { return m_routeEpoch; }
     [[nodiscard]] const std::optional<BusRouteContext> &currentRouteContext() const { return m_currentRouteContext; }
     [[nodiscard]] std::optional<AudioFormat> currentBusFormat() const;
-    [[nodiscard]] bool isPausedForSleep() const { return m_isPausedForSleep; }
+    [[nodiscard]] bool isPausedForSleep() const { return m_sleep.isPaused(); }
     [[nodiscard]] bool primaryEngineEverStarted() const { return m_primaryEngineEverStarted; }
     [[nodiscard]] bool primaryEngineIsRunning() const { return m_primaryEngine && m_primaryEngine->isRunning(); }
     [[nodiscard]] bool primaryPhysicalTapInstalled() const { return m_primaryPhysicalTapInstalled; }
-    [[nodiscard]] bool rebuildPendingAfterWake() const { return m_rebuildPendingAfterWake; }
+    [[nodiscard]] bool rebuildPendingAfterWake() const { return m_sleep.rebuildPendingAfterWake(); }
     [[nodiscard]] qsizetype subscriberCount(TapID tap) const { return m_subscriptions.value(tap).size(); }
     [[nodiscard]] bool isTapInstalled(TapID tap) const { return m_installedTaps.contains(tap); }
     [[nodiscard]] bool hasPrimaryLaneSubscribers() const;
@@ -153,14 +154,12 @@ private:
     void handleDeviceDisappeared(const QString &uid);
     void handlePinChanged(const PinChange &change);
     void handleSystemWillSleep();
-    void handleSystemDidWake();
-    void finishWakeSettle();
+    [[nodiscard]] BusSleepWakeCycle::Peers sleepWakePeers();
     [[nodiscard]] BusConfigChangeRecovery::Peers configChangePeers();
 
     void cancelTimer(PendingTimer &timer);
     void schedule(PendingTimer &timer, qint64 delayMs, std::function<void()> callback);
     [[nodiscard]] qint64 now() const;
-    [[nodiscard]] static bool isWithin(const std::optional<qint64> &since, qint64 now, qint64 spanMs);
 
     Neighbours m_neighbours;
     std::unique_ptr<AudioEngineFactory> m_engines;
@@ -173,6 +172,7 @@ private:
     BusConfigChangeRecovery m_configChanges;
     BusPoolTelemetry m_poolTelemetry;
     BusTapLivenessWatchdog m_liveness;
+    BusSleepWakeCycle m_sleep;
 
     std::unique_ptr<AudioEngine> m_primaryEngine;
     QMap<TapID, QList<Subscription>> m_subscriptions;
@@ -190,15 +190,10 @@ private:
     quint64 m_routeEpoch = 0;
     bool m_isRebuilding = false;
     bool m_isShutdownInProgress = false;
-    bool m_isPausedForSleep = false;
-    bool m_rebuildPendingAfterWake = false;
 
     // Times on the clock's monotonic scale; none is the distant past.
-    std::optional<qint64> m_lastWakeRebuildAt;
-    std::optional<qint64> m_preSleepLastBufferAt;
 
     PendingTimer m_routeDebounce;
-    PendingTimer m_wakeSettle;
     PendingTimer m_pendingRebuildRetry;
     QList<QMetaObject::Connection> m_observers;
 };
