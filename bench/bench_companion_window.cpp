@@ -99,7 +99,7 @@ private Q_SLOTS:
         report(u"companion_window_open_cold"_s, openToFirstFrame(companion), u"ms"_s, u"<= 400"_s);
         closeAndSettle(companion);
         const Resident afterClose = resident();
-        report(u"companion_window_open_warm"_s, openToFirstFrame(companion), u"ms"_s, u"<= 400"_s);
+        report(u"companion_window_open_warm"_s, openToFirstFrame(companion), u"ms"_s, u"<= 150"_s);
         closeAndSettle(companion);
         const Resident afterSecondClose = resident();
         // What an open and a close leave owned; the library code and resources first touched by

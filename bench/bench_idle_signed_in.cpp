@@ -108,6 +108,7 @@ int main(int argc, char **argv)
     // Five MiB over ten cycles: nothing accumulates from one open to the next.
     BenchFigures::report(u"window_cycle_rss_growth"_s, (after.residentMiB - afterFirstMiB) / double(qMax(1, cycles - 1)),
                          u"MiB"_s, u"<= 0.5"_s);
+    BenchFigures::report(u"window_cycles_rss_growth"_s, after.residentMiB - afterFirstMiB, u"MiB"_s, u"<= 5"_s);
     IdleWatch::report(u"idle_after_window_cycles"_s, after);
     return 0;
 }

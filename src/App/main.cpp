@@ -2,6 +2,7 @@
 #include "App/Instance/SingleInstanceRule.h"
 #include "App/Menu/MenuBarMenu.h"
 #include "App/Shell/ApplicationShell.h"
+#include "App/Shell/SceneGraphChoice.h"
 #include "App/Shell/TrayIcon.h"
 #include "App/Url/OpenedUrlRouter.h"
 #include "AppState/AppState.h"
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     preferX11WhenAvailable();
     preferDesktopFileChooser();
     QApplication app(argc, argv);
+    SceneGraphChoice::applyForDisplay();
     QApplication::setApplicationName(QStringLiteral("nolvar"));
     QApplication::setOrganizationName(QStringLiteral("nolvar"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(AppIdentity::displayName));

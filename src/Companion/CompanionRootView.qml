@@ -2,7 +2,6 @@ import QtQuick
 import Nolvar.DesignSystem
 import Nolvar.Companion
 import Nolvar.Companion.Shared
-import Nolvar.Onboarding
 
 // The companion window's content: the backdrop, then the onboarding, the permission gate or the
 // signed-in layout, and over everything the forced-update overlay while this build is blocked.
@@ -31,14 +30,18 @@ Item {
         anchors.fill: parent
         accent: root.model.accent
     }
-    // Only a video that exists costs a player.
+    // Only a video that exists costs a player, and the player's modules: the view is named by its
+    // file, since a type named here would load them with this file.
     Loader {
         readonly property url clip: VideoResources.locate("nolvar-wave", "mp4")
+        objectName: "video"
         anchors.fill: parent
-        active: clip.toString() !== ""
         opacity: 0.2
         enabled: false
-        sourceComponent: LoopingVideoView { resource: "nolvar-wave" }
+        Component.onCompleted: {
+            if (clip.toString() !== "")
+                setSource(Qt.resolvedUrl("../DesignSystem/LoopingVideoView.qml"), { resource: "nolvar-wave" })
+        }
     }
     Loader {
         objectName: "particles"
@@ -58,11 +61,14 @@ Item {
         objectName: "onboarding"
         anchors.fill: parent
         active: root.body === "onboarding"
-        // The preview switch is constantly off; leaving a preview only clears the stored flag.
-        sourceComponent: OnboardingFlowView {
-            isPreview: false
-            onExitPreview: root.model.exitOnboardingPreview()
-        }
+        // Named by its file, like the pages: a signed-in user's window never compiles the flow.
+        // It is built as it comes, not a preview (the preview switch is constantly off).
+        source: Qt.resolvedUrl("../Onboarding/OnboardingFlowView.qml")
+    }
+    Connections {
+        target: onboarding.item
+        // Leaving a preview only clears the stored flag.
+        function onExitPreview() { root.model.exitOnboardingPreview() }
     }
     Loader {
         id: content

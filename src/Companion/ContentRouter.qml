@@ -1,8 +1,6 @@
 import QtQuick
 import Nolvar.DesignSystem
 import Nolvar.Companion
-import Nolvar.Companion.Settings
-import Nolvar.Companion.Library
 
 // The page of the current route, built anew whenever the route changes (so every page starts
 // from its first state) and kept while the route stays.
@@ -10,15 +8,18 @@ Item {
     id: router
 
     readonly property ContentRouterModel model: ContentRouterModel {}
-    // The pages that have landed, by route; every other route shows the placeholder.
+    // The pages that have landed, by route; every other route shows the placeholder. They are
+    // named by their files, not by their types: a type named in this file would be compiled with
+    // it, so opening the window would compile every page and all they hold, where only the page
+    // shown is needed.
     readonly property var pages: ({
-        "home": homePage,
-        "insights": insightsPage,
-        "commands": commandsPage,
-        "settings": settingsPage,
-        "dictionary": dictionaryPage,
-        "snippets": snippetsPage,
-        "apps": appsPage
+        "home": Qt.resolvedUrl("Home/HomeView.qml"),
+        "insights": Qt.resolvedUrl("Insights/InsightsView.qml"),
+        "commands": Qt.resolvedUrl("Commands/CommandsView.qml"),
+        "settings": Qt.resolvedUrl("Settings/SettingsRootView.qml"),
+        "dictionary": Qt.resolvedUrl("Library/DictionaryListView.qml"),
+        "snippets": Qt.resolvedUrl("Library/SnippetsListView.qml"),
+        "apps": Qt.resolvedUrl("Settings/Panes/AppsPane.qml")
     })
 
     clip: true
@@ -31,16 +32,16 @@ Item {
             objectName: "page:" + modelData
             width: router.width
             height: router.height
-            sourceComponent: router.pages[modelData] || placeholderPage
+            // A delegate shows one route for all its life.
+            Component.onCompleted: {
+                const page = router.pages[modelData]
+                if (page)
+                    setSource(page)
+                else
+                    sourceComponent = placeholderPage
+            }
         }
     }
 
     Component { id: placeholderPage; PagePlaceholder { title: router.model.title } }
-    Component { id: homePage; HomeView {} }
-    Component { id: insightsPage; InsightsView {} }
-    Component { id: commandsPage; CommandsView {} }
-    Component { id: settingsPage; SettingsRootView {} }
-    Component { id: dictionaryPage; DictionaryListView {} }
-    Component { id: snippetsPage; SnippetsListView {} }
-    Component { id: appsPage; AppsPane {} }
 }

@@ -48,17 +48,17 @@ public:
 
     // Liveness.
     [[nodiscard]] virtual LivenessRouteContext currentLivenessRouteContext() const = 0;
-    // Ambient capture runs through the hardware layer's built-in capture.
-    [[nodiscard]] virtual bool isUsingHALCaptureSource() const = 0;
+    // Ambient capture runs straight from a sound-server source, not through the listener's engine.
+    [[nodiscard]] virtual bool isUsingSourceCapture() const = 0;
     // Starts an asynchronous rebuild with a bounded cold-restart fallback; the outcome shows only as
     // audio returning.
     virtual void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) = 0;
     // Queues an input route change, coalesced behind one already in flight.
     virtual void requestRouteRefresh(const QString &trigger, bool forceRestart) = 0;
-    // Re-evaluates the hardware-layer capture's device for the current route; nothing on the other
+    // Re-evaluates the source capture's device for the current route; nothing on the other
     // sources.
-    virtual void requestHALRouteRebind(const QString &reason) = 0;
-    // False only while listening on another source than the route calls for (the hardware layer on
+    virtual void requestSourceCaptureRebind(const QString &reason) = 0;
+    // False only while listening on another source than the route calls for (the source capture on
     // a Bluetooth route, the own engine otherwise).
     [[nodiscard]] virtual bool activeCaptureSourceMatchesPolicy() const = 0;
 

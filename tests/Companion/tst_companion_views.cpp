@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -57,6 +58,19 @@ struct Window {
         QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
     }
 };
+
+// The names of the QML files an engine compiles.
+class CompiledFiles final : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile)
+            names.insert(url.fileName());
+        return url;
+    }
+    QSet<QString> names;
+};
 }
 
 class TestCompanionViews : public QObject
@@ -98,6 +112,45 @@ private Q_SLOTS:
         QTRY_COMPARE(window.find(u"overlayLayer"_s)->opacity(), 1.0);
         QVERIFY(window.shows(u"updateCard"_s));
         QVERIFY(window.grab(u"overlay"_s) > 20);
+    }
+
+    // The window compiles what it shows, not every page, the onboarding and the video player it
+    // could show: that is most of its opening time and of the memory it holds while open.
+    void compilesOnlyWhatItShows_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<AppRoute>("route");
+        // File names, separated by spaces.
+        QTest::addColumn<QString>("compiled");
+        QTest::addColumn<QString>("notCompiled");
+        QTest::newRow("home") << true << AppRoute::home << u"HomeView.qml RightRailView.qml"_s
+                              << u"OnboardingFlowView.qml SettingsRootView.qml DictionaryListView.qml "
+                                 "SnippetsListView.qml AppsPane.qml InsightsView.qml CommandsView.qml "
+                                 "LoopingVideoView.qml"_s;
+        QTest::newRow("settings") << true << AppRoute::settings << u"SettingsRootView.qml ActivationPane.qml"_s
+                                  << u"HomeView.qml OnboardingFlowView.qml DictionaryListView.qml VoiceLabPane.qml "
+                                     "AccountPane.qml"_s;
+        QTest::newRow("signed out") << false << AppRoute::home << u"OnboardingFlowView.qml"_s
+                                    << u"HomeView.qml SettingsRootView.qml"_s;
+    }
+    void compilesOnlyWhatItShows()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(AppRoute, route);
+        QFETCH(QString, compiled);
+        QFETCH(QString, notCompiled);
+        CompanionWorld world;
+        world.session.setUsable(signedIn);
+        world.appState.setRoute(route);
+        Window window;
+        CompiledFiles files;
+        window.view.engine()->addUrlInterceptor(&files);
+        QVERIFY(window.load());
+        for (const QString &name : compiled.split(u' '))
+            QVERIFY2(files.names.contains(name), qPrintable(name));
+        for (const QString &name : notCompiled.split(u' '))
+            QVERIFY2(!files.names.contains(name), qPrintable(name));
+        window.view.engine()->removeUrlInterceptor(&files);
     }
 
     void overlayFadesOutOverAQuarterSecond()

@@ -67,12 +67,12 @@ class TestX11IslandIdle : public QObject
         }
         return false;
     }
-    // Keyboard mode, ready, no dictation, the pointer away from the pill.
-    void rest()
+    // Ready, no dictation, the pointer away from the pill; keyboard mode unless told.
+    void rest(AlwaysListenMode mode = AlwaysListenMode::Keyboard)
     {
         m_pointer = QPointF(20, 20);
         m_island->appState.setDictationReadiness(DictationReadiness::ready());
-        m_island->setMode(AlwaysListenMode::Keyboard);
+        m_island->setMode(mode);
         m_island->setPhase(DictationPhase::idle());
         m_island->advance(IslandPanelController::hoverIntervalMs + IslandStore::hoverExitMs);
     }
@@ -124,14 +124,17 @@ private Q_SLOTS:
     // States a user leaves the island in for hours: drawn once, then nothing.
     void aRestingIslandDrawsNoFrames_data()
     {
+        QTest::addColumn<AlwaysListenMode>("mode");
         QTest::addColumn<QString>("state");
-        QTest::newRow("idle") << u"idle"_s;
-        QTest::newRow("paused") << u"paused"_s;
+        QTest::newRow("idle") << AlwaysListenMode::Keyboard << u"idle"_s;
+        QTest::newRow("idle, waiting for the wake phrase") << AlwaysListenMode::WakeWord << u"idle"_s;
+        QTest::newRow("paused") << AlwaysListenMode::Keyboard << u"paused"_s;
     }
     void aRestingIslandDrawsNoFrames()
     {
+        QFETCH(AlwaysListenMode, mode);
         QFETCH(QString, state);
-        rest();
+        rest(mode);
         enter(state);
         QVERIFY2(fallsQuiet(), "the island kept drawing after it came to rest");
         QCOMPARE_LE(framesOver(watchMs), strayFrames);

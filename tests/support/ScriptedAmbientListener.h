@@ -31,7 +31,7 @@ public:
 
     bool expectsAudio = true;
     LivenessRouteContext route;
-    bool usingHALCapture = false;
+    bool usingSourceCapture = false;
     QList<Rebuild> rebuilds;
     QList<RouteRefresh> routeRefreshes;
     // Exclusive suspensions still counted, and every suspend ("suspend:<reason>"), resume
@@ -119,7 +119,7 @@ public:
 
     // AmbientListenerService
     [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override { return route; }
-    [[nodiscard]] bool isUsingHALCaptureSource() const override { return usingHALCapture; }
+    [[nodiscard]] bool isUsingSourceCapture() const override { return usingSourceCapture; }
     void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override
     {
         rebuilds.append({trigger, mode});
@@ -128,7 +128,7 @@ public:
     {
         routeRefreshes.append({trigger, forceRestart});
     }
-    void requestHALRouteRebind(const QString &reason) override
+    void requestSourceCaptureRebind(const QString &reason) override
     {
         listenerCalls.append(QStringLiteral("hal_rebind:") + reason);
     }

@@ -56,11 +56,11 @@ public:
     [[nodiscard]] bool hasReadyWakeLane() const override { return readyLane; }
     [[nodiscard]] bool hasPendingLaneRecovery() const override { return pendingLaneRecovery; }
     [[nodiscard]] bool hasActiveTextRecognizerLane() const override { return textLaneActive; }
-    [[nodiscard]] bool isSFSpeechProducerOperational() const override { return sfOperational; }
+    [[nodiscard]] bool isSpeechLaneOperational() const override { return sfOperational; }
     [[nodiscard]] qint64 recognizerProgressCount() const override { return recognizerProgress; }
     [[nodiscard]] quint64 textInputProgressCount() const override { return textFeed; }
     [[nodiscard]] quint64 textInputGenerationRevision() const override { return textGeneration; }
-    [[nodiscard]] quint64 sfSlotStarvationStreak() const override { return starvationStreak; }
+    [[nodiscard]] quint64 speechLaneStarvationStreak() const override { return starvationStreak; }
     [[nodiscard]] QDateTime lastPartialAt() const override { return partialAt; }
 
     void detect(const WakeWordDetection &match) { Q_EMIT didTrigger(match); }

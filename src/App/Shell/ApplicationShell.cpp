@@ -21,7 +21,6 @@ ApplicationShell::ApplicationShell(LocalizationController &localization, Keychai
     , m_companion(new CompanionWindow(localization, this))
     , m_notices(new DesktopNotices(QDBusConnection::sessionBus(), this))
 {
-    NolvarFonts::registerBundled();
     ServiceSlot<UITrace>::set(&m_uiTrace);
     ServiceSlot<UiEnvironment>::set(&m_uiEnvironment);
     ServiceSlot<LocalizationController>::set(&m_localization);
@@ -56,6 +55,9 @@ void ApplicationShell::start()
     if (!available)
         qCInfo(lcShell) << "no system tray yet; the icon appears when one starts";
     Q_EMIT trayReady(available);
+    // Only the views draw with the bundled faces, and loading them (with the desktop's font
+    // configuration) would hold the tray back: the island and the window come after this.
+    NolvarFonts::registerBundled();
     // The store may have been found missing before the tray was there to say so.
     if (m_keychain.isMemoryOnly())
         showMemoryOnlyNoticeOnce();

@@ -8,14 +8,15 @@ Item {
     id: screen
 
     readonly property SettingsRootModel model: SettingsRootModel {}
+    // Named by their files, like the window's pages: only the pane shown is compiled.
     readonly property var panes: ({
-        "activation": activationPane,
-        "voice": voicePane,
-        "polish": polishPane,
-        "afterPaste": afterPastePane,
-        "system": systemPane,
-        "account": accountPane,
-        "voiceLab": voiceLabPane
+        "activation": Qt.resolvedUrl("Panes/ActivationPane.qml"),
+        "voice": Qt.resolvedUrl("Panes/VoicePane.qml"),
+        "polish": Qt.resolvedUrl("Panes/PolishPane.qml"),
+        "afterPaste": Qt.resolvedUrl("Panes/AfterPastePane.qml"),
+        "system": Qt.resolvedUrl("Panes/SystemPane.qml"),
+        "account": Qt.resolvedUrl("Panes/AccountPane.qml"),
+        "voiceLab": Qt.resolvedUrl("VoiceLab/VoiceLabPane.qml")
     })
 
     objectName: "settingsRoot"
@@ -84,16 +85,23 @@ Item {
         anchors.left: sidebar.right
         anchors.right: parent.right
         height: parent.height
-        sourceComponent: screen.panes[screen.model.selected] ?? paneOnItsWay
+
+        // Either a pane's file or the stand-in, so set in one place: a file replaces the
+        // stand-in and the stand-in a file.
+        function show() {
+            const pane = screen.panes[screen.model.selected]
+            if (pane)
+                setSource(pane)
+            else
+                sourceComponent = paneOnItsWay
+        }
+        Component.onCompleted: show()
+        Connections {
+            target: screen.model
+            function onSelectedChanged() { content.show() }
+        }
     }
 
-    Component { id: activationPane; ActivationPane {} }
-    Component { id: voicePane; VoicePane {} }
-    Component { id: polishPane; PolishPane {} }
-    Component { id: afterPastePane; AfterPastePane {} }
-    Component { id: systemPane; SystemPane {} }
-    Component { id: accountPane; AccountPane {} }
-    Component { id: voiceLabPane; VoiceLabPane {} }
     Component {
         id: paneOnItsWay
         PaneOnItsWay {

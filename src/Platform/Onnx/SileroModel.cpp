@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +68,12 @@ SileroModel::~SileroModel() = default;
 
 Outcome<float, QString> SileroModel::infer(std::span<const float, frameSamples> frame, State &state)
 {
+    const bool quiet = std::all_of(frame.begin(), frame.end(),
+                                   [](float sample) { return std::abs(sample) < quietPeak; });
+    if (quiet && state.quietFrames >= quietFramesHeard) {
+        std::copy(frame.end() - contextSamples, frame.end(), state.context.begin());
+        return state.lastProbability;
+    }
     Runtime &rt = *m_runtime;
     std::copy(state.context.begin(), state.context.end(), rt.input.begin());
     std::copy(frame.begin(), frame.end(), rt.input.begin() + contextSamples);
@@ -86,7 +93,10 @@ Outcome<float, QString> SileroModel::infer(std::span<const float, frameSamples> 
         const float *nextState = outputs[1].GetTensorData<float>();
         std::copy(nextState, nextState + stateValues, state.recurrent.begin());
         std::copy(frame.end() - contextSamples, frame.end(), state.context.begin());
-        return std::clamp(probability, 0.0f, 1.0f);
+        m_networkRuns.fetch_add(1, std::memory_order_relaxed);
+        state.quietFrames = quiet ? state.quietFrames + 1 : 0;
+        state.lastProbability = std::clamp(probability, 0.0f, 1.0f);
+        return state.lastProbability;
     } catch (const Ort::Exception &error) {
         return QString::fromUtf8(error.what());
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <span>
 
@@ -17,11 +18,20 @@ public:
     static constexpr int frameSamples = 512;
     static constexpr int contextSamples = 64;
     static constexpr int stateValues = 2 * 1 * 128;
+    // A frame whose loudest sample stays under -70 dBFS (about ten steps of 16-bit audio) holds
+    // nothing anyone could hear; the meter reads zero there too.
+    static constexpr float quietPeak = 0.00031622776f;
+    // Quiet frames in a row the network still hears, so that its state settles on the quiet as it
+    // would if it heard all of them; after these, the quiet is no longer run through it.
+    static constexpr int quietFramesHeard = 16;
 
     // What one stream carries between frames; a default-constructed state starts a stream afresh.
     struct State {
         std::array<float, stateValues> recurrent{};
         std::array<float, contextSamples> context{};
+        // Quiet frames in a row so far, and the probability the network last gave.
+        int quietFrames = 0;
+        float lastProbability = 0;
     };
 
     // The model file the build was set up with.
@@ -35,11 +45,15 @@ public:
     SileroModel &operator=(const SileroModel &) = delete;
 
     // The speech probability (0…1) of one frame; `state` moves on only when inference succeeds.
-    // Not reentrant: one caller at a time.
+    // A long quiet stretch costs nothing: past its first frames, each quiet frame keeps the
+    // probability the network gave the last one it heard. Not reentrant: one caller at a time.
     [[nodiscard]] Outcome<float, QString> infer(std::span<const float, frameSamples> frame, State &state);
+    // How many frames went through the network, over every stream.
+    [[nodiscard]] quint64 networkRuns() const { return m_networkRuns.load(std::memory_order_relaxed); }
 
 private:
     struct Runtime;
     explicit SileroModel(std::unique_ptr<Runtime> runtime);
     std::unique_ptr<Runtime> m_runtime;
+    std::atomic<quint64> m_networkRuns{0};
 };

@@ -81,11 +81,20 @@ void SoundSceneScorer::scoreFrame()
         frame.speech = probability ? probability.value() : 0.0f;
     }
     double energy = 0;
-    for (int i = 0; i < fftSize; ++i) {
-        energy += double(samples[size_t(i)]) * samples[size_t(i)];
-        m_spectrum->input[size_t(i)] = samples[size_t(i)] * m_spectrum->window[size_t(i)];
-    }
+    for (const float sample : samples)
+        energy += double(sample) * sample;
     frame.db = float(10 * std::log10(energy / fftSize + 1e-12));
+    // A frame too quiet to carry a class has no spectrum worth taking.
+    if (frame.db >= activeDb)
+        measureSpectrum(samples, frame);
+    m_frames.push_back(frame);
+    m_pending.clear();
+}
+
+void SoundSceneScorer::measureSpectrum(std::span<const float, SileroModel::frameSamples> samples, Frame &frame)
+{
+    for (int i = 0; i < fftSize; ++i)
+        m_spectrum->input[size_t(i)] = samples[size_t(i)] * m_spectrum->window[size_t(i)];
     kiss_fftr(m_spectrum->config, m_spectrum->input.data(), m_spectrum->output.data());
     double logSum = 0;
     double sum = 0;
@@ -102,8 +111,6 @@ void SoundSceneScorer::scoreFrame()
     }
     const int count = highBin - lowBin + 1;
     frame.flatness = float(std::exp(logSum / count) / (sum / count));
-    m_frames.push_back(frame);
-    m_pending.clear();
 }
 
 SoundClassificationResult SoundSceneScorer::scoreWindow(qint64 endSample) const

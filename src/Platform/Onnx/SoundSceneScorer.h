@@ -37,6 +37,8 @@ private:
     struct Spectrum;
 
     void scoreFrame();
+    // The frame's spectral flatness and strongest bin.
+    void measureSpectrum(std::span<const float, SileroModel::frameSamples> samples, Frame &frame);
     [[nodiscard]] SoundClassificationResult scoreWindow(qint64 endSample) const;
 
     std::shared_ptr<SileroModel> m_model;

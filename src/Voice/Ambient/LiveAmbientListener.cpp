@@ -37,12 +37,21 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_clock(clock)
     , m_log(log)
     , m_engine(m_engines->createEngine())
+    , m_attempts(startAttemptsHost(), settings, clock, log, this)
+    , m_bus(busAttachmentHost(), m_peers.bus, clock, log, this)
     , m_classifierSilence(clock,
                           [this](const OffMainClassifierVADState::Fire &fire) { onClassifierSilenceFired(fire); })
     , m_gateStates(m_classifierSilence, settings, clock, log, this,
                    [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); })
-    , m_headsetProbe(headsetProbeHost(), m_peers.devices, m_peers.halCapture, m_peers.makeProbeCapture, settings, clock,
-                     this)
+    , m_source(sourceCaptureHost(),
+               {m_peers.devices, m_recoveryLadder, settings, clock, log, m_peers.sourceCapture,
+                m_peers.makeProbeCapture, m_peers.expectsAmbientAudio, m_peers.reconcileLeases},
+               this)
+    , m_reclaim(headsetReclaimHost(),
+                {m_peers.devices, m_source, m_recoveryLadder, clock, log, m_peers.expectsAmbientAudio,
+                 m_peers.repairWedgedBluetoothOutput, m_peers.forceLivenessUnrecoverable},
+                this)
+    , m_routes(routeChangeHandlerHost(), {m_peers.devices, clock, log, m_peers.expectsAmbientAudio}, this)
     , m_recoveryLadder(recoveryLadderHost(), m_peers.devices, clock, log, this)
     , m_livenessWatchdog(livenessWatchdogHost(), m_peers.devices, m_recoveryLadder, clock, log, this)
     , m_classifierSupervisor(classifierSupervisorHost(), m_peers.classifier, m_classifierSilence, m_peers.devices,
@@ -68,13 +77,10 @@ LiveAmbientListener::~LiveAmbientListener()
         m_activeTapGate->close();
     // Marked only: a body asleep in its start delay is woken by this object's destruction and ends
     // there; a wake queued to this object now would never run and leave it suspended for good.
-    if (m_inflightStartTask)
-        m_inflightStartTask->cancelled = true;
-    if (m_busSubscription)
-        m_busSubscription->cancel();
+    m_attempts.markInFlightCancelled();
+    m_bus.cancel();
     // The shared capture outlives this listener: it must not keep feeding it.
-    if (m_usingHALCaptureSource && m_peers.halCapture)
-        m_peers.halCapture->stop(u"ambient_listener_destroyed"_s);
+    m_source.releaseCapture(u"ambient_listener_destroyed"_s);
     if (m_engine)
         m_engine->inputNode().removeTap(0);
 }
@@ -86,11 +92,13 @@ void LiveAmbientListener::installObservers()
     AudioInputDeviceService &devices = m_peers.devices;
     connect(&devices, &AudioInputDeviceService::routeChanged, this, [this] { deviceRouteChanged(); },
             Qt::QueuedConnection);
-    // The hardware-layer source follows a device that left and the dead headset whose microphone came up.
-    connect(&devices, &AudioInputDeviceService::deviceDisappeared, this,
-            [this] { handleHALRouteChange(u"device_disappeared"_s, false); }, Qt::QueuedConnection);
-    connect(&devices, &AudioInputDeviceService::inputStreamReady, this,
-            [this](const QString &uid) { handleHeadsetInputStreamReady(uid); }, Qt::QueuedConnection);
+    // The source capture follows a device that left and the dead headset whose microphone came up.
+    connect(
+        &devices, &AudioInputDeviceService::deviceDisappeared, this,
+        [this] { m_source.handleRouteChange(u"device_disappeared"_s, false); }, Qt::QueuedConnection);
+    connect(
+        &devices, &AudioInputDeviceService::inputStreamReady, this,
+        [this](const QString &uid) { m_source.headsetInputStreamReady(uid); }, Qt::QueuedConnection);
     connect(&devices, &AudioInputDeviceService::pinChanged, this, [this](const PinChange &change) {
         if (change.mode != DeviceMode::global && change.mode != DeviceMode::ambient)
             return;
@@ -108,8 +116,7 @@ void LiveAmbientListener::installObservers()
                 *lastOutput = uid;
                 outputDebounce->start();
             });
-    connect(outputDebounce, &QTimer::timeout, this,
-            [this, lastOutput] { handleOutputRouteReturnedForFallbackRelease(*lastOutput); });
+    connect(outputDebounce, &QTimer::timeout, this, [this, lastOutput] { m_reclaim.outputRouteReturned(*lastOutput); });
     SleepWakeMonitor &power = m_peers.sleepWake;
     connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleWake(u"system_wake"_s); }, Qt::QueuedConnection);
     // The screen saver ending is the display waking.
@@ -132,26 +139,63 @@ void LiveAmbientListener::refreshUserDefaultsCache()
     m_suspendSoundAnalysis = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
 }
 
-ScopedHeadsetProbe::Host LiveAmbientListener::headsetProbeHost()
+EngineStartAttempts::Host LiveAmbientListener::startAttemptsHost()
 {
-    ScopedHeadsetProbe::Host host;
-    host.listensThroughHardwareLayer = [this] {
-        return m_usingHALCaptureSource && m_state.kind() == AmbientListenerState::Kind::listening;
-    };
+    EngineStartAttempts::Host host;
+    host.isListening = [this] { return isListening(); };
+    host.stateLabel = [this] { return ambientStateDebugLabel(); };
+    host.recoverFromWedgedStart = [this](const QUuid &startID) { recoverFromWedgedStart(startID); };
+    host.retryStart = [this] { start(0, true); };
+    return host;
+}
+
+PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
+{
+    PulseSourceCapture::Host host;
+    host.isListening = [this] { return isListening(); };
     host.isRecordingUtterance = [this] { return hasActiveUtteranceCapture(); };
-    host.rebindCapture = [this](AudioDeviceID device, const QString &reason) {
-        performHALRebind(device, reason, true);
+    host.startListener = [this] { start(0, false); };
+    host.session = [this] { return m_ambientBusSessionGeneration; };
+    host.beginSession = [this] { return ++m_ambientBusSessionGeneration; };
+    host.prepareStream = [this](const AudioFormat &format) {
+        m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
+        m_adaptiveNoiseSampleCount = 0;
+        m_gateStates.forgetRuns();
+        publishFormatFacts(format.sampleRate(), int(format.channelCount()));
+        m_captureRing.adoptFormat(format);
     };
-    host.claimHeadset = [this](AudioDeviceID device, const QString &reason) { claimHeadsetMicrophone(device, reason); };
-    host.releaseHeadset = [this](AudioDeviceID device, const QString &reason) {
-        releaseHeadsetMicrophone(device, reason);
+    host.streamStarted = [this](const AudioFormat &format) {
+        const QDateTime now = m_clock.now();
+        publishState(AmbientListenerState::listening());
+        m_peers.setAmbientListening(true);
+        m_listeningStartedAt = now;
+        Q_EMIT audioFormatChanged(format);
+        m_classifierSupervisor.engageOnHardwareLayer(format, u"hal_capture_source"_s);
+        enableSileroIfNeeded();
+        m_lastTapFrameProcessedAt = now;
     };
-    host.inConnectQuarantine = [this](AudioDeviceID device) {
-        return bluetoothConnectQuarantineRemainingMs(device).has_value();
-    };
-    host.log = [this](EventKind kind, const QString &step, const QString &message, const QVariantMap &payload) {
-        logHAL(kind, step, message, payload);
-    };
+    host.streamStopped = [this] { publishSourceDetached(); };
+    host.publishError = [this](const QString &message) { publishErrorState(message); };
+    host.deliver = [this](const AudioPcmBuffer &buffer) { processCapturedBuffer(buffer, buffer.format()); };
+    host.resetStreamAfterRebind = [this](const QString &reason) { resetStreamAfterSourceMove(reason); };
+    host.publishDiscontinuity = [this](const QString &reason) { publishAudioSourceDiscontinuity(reason); };
+    host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
+    host.noteTapFrame = [this](const QDateTime &at) { m_lastTapFrameProcessedAt = at; };
+    host.scheduleReclaim = [this](const std::optional<QString> &uid) { m_reclaim.schedule(uid); };
+    host.resetReclaim = [this](const QString &reason) { m_reclaim.reset(reason); };
+    host.verifyFallback = [this](const QString &reason) { m_reclaim.verifyFallback(reason); };
+    host.sourceStopped = [this] { m_reclaim.sourceStopped(); };
+    return host;
+}
+
+HeadsetMicReclaim::Host LiveAmbientListener::headsetReclaimHost()
+{
+    HeadsetMicReclaim::Host host;
+    host.isListening = [this] { return isListening(); };
+    host.isRecordingUtterance = [this] { return hasActiveUtteranceCapture(); };
+    host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
+    host.refreshRoute = [this](const QString &trigger) { scheduleRouteChange(trigger, true); };
+    host.publishError = [this](const QString &message) { publishErrorState(message); };
     return host;
 }
 
@@ -161,23 +205,22 @@ MicRecoveryLadder::Host LiveAmbientListener::recoveryLadderHost()
     host.stop = [this] { stop(); };
     host.requestRouteRefresh = [this](const QString &trigger, bool force) { requestRouteRefresh(trigger, force); };
     host.forgetDeadHeadset = [this](const QString &reason) {
-        m_halCaptureSourceSuppressed = false;
-        m_recentlyDeadHeadsetUID.reset();
-        m_recentlyDeadHeadsetAt.reset();
-        resetDeadHeadsetReclaim(reason);
+        m_source.allow();
+        m_source.forgetDeadHeadset();
+        m_reclaim.reset(reason);
     };
-    host.usingHardwareLayer = [this] { return m_usingHALCaptureSource; };
-    host.boundDeviceUID = [this] { return m_halBoundDeviceUID; };
+    host.usingHardwareLayer = [this] { return m_source.isActive(); };
+    host.boundDeviceUID = [this] { return m_source.boundDeviceUID(); };
     host.activeInputUID = [this] { return m_activeInputUID; };
     host.allowHardwareLayer = [this](bool andLease) {
         if (andLease)
-            m_hfpStartAwaitingLease = false;
-        m_halCaptureSourceSuppressed = false;
+            m_source.stopAwaitingLease();
+        m_source.allow();
     };
     host.resetBluetoothGateForRouteChange = [this](const QString &trigger) {
         resetLocalBluetoothSpeechGateForRouteChange(trigger);
     };
-    host.cancelOutputReturnRestore = [this] { cancelTask(m_fallbackReleaseTask); };
+    host.cancelOutputReturnRestore = [this] { m_reclaim.cancelOutputReturnRestore(); };
     host.isAuthorized = m_peers.isAuthorized;
     host.canStartAudioEngine = m_peers.canStartAudioEngine;
     host.routingWantsAmbientCapture = m_peers.routingWantsAmbientCapture;
@@ -195,16 +238,16 @@ TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
     host.listensOn = [this](quint64 generation) { return listensOn(generation); };
     host.lastTapFrameProcessedAt = [this] { return m_lastTapFrameProcessedAt; };
     host.listeningStartedAt = [this] { return m_listeningStartedAt; };
-    host.usingHardwareLayer = [this] { return m_usingHALCaptureSource; };
-    host.boundDeviceID = [this] { return m_halBoundDeviceID; };
-    host.hardwareLayerSuppressed = [this] { return m_halCaptureSourceSuppressed; };
-    host.allowHardwareLayer = [this] { m_halCaptureSourceSuppressed = false; };
+    host.usingHardwareLayer = [this] { return m_source.isActive(); };
+    host.boundDeviceID = [this] { return m_source.boundDeviceID(); };
+    host.hardwareLayerSuppressed = [this] { return m_source.isSuppressed(); };
+    host.allowHardwareLayer = [this] { m_source.allow(); };
     host.failOverToHardwareLayer = [this] {
         stop();
-        startWithHALCaptureSource();
+        m_source.start();
     };
     host.reportFirstTapWatchdogExhausted = [this] { setFirstTapWatchdogExhausted(true); };
-    host.handleDeadHeadsetStream = [this] { handleHALDeadStreamDetected(); };
+    host.handleDeadHeadsetStream = [this] { m_source.handleDeadStream(); };
     host.handleInputRouteChange = [this](const QString &trigger, bool force) {
         handleInputRouteChange(trigger, force);
     };
@@ -270,6 +313,12 @@ void LiveAmbientListener::publishState(const AmbientListenerState &state)
         return;
     m_state = state;
     Q_EMIT stateChanged(m_state);
+}
+
+void LiveAmbientListener::publishErrorState(const QString &message)
+{
+    publishState(AmbientListenerState::error(message));
+    m_peers.setAmbientListening(false);
 }
 
 void LiveAmbientListener::publishLevel(float level, float dbfs)
@@ -347,16 +396,15 @@ QString LiveAmbientListener::ambientStateDebugLabel() const
 
 LiveAmbientListener::StartDebugSnapshot LiveAmbientListener::startDebugSnapshot() const
 {
-    return {m_inflightStartTask != nullptr, m_inflightStartID ? shortStartID(*m_inflightStartID) : QString(),
-            m_inflightStartStage, msSince(m_inflightStartBeganAt)};
+    return m_attempts.snapshot();
 }
 
 QString LiveAmbientListener::activeMicrophoneShortLabel() const
 {
     if (m_state.kind() != AmbientListenerState::Kind::listening)
         return u"—"_s;
-    const QString uid = m_usingHALCaptureSource ? m_halBoundDeviceUID.value_or(QString())
-                                                : m_peers.devices.queries().effectiveCurrentUID();
+    const QString uid = m_source.isActive() ? m_source.boundDeviceUID().value_or(QString())
+                                            : m_peers.devices.queries().effectiveCurrentUID();
     if (uid.isEmpty())
         return u"?"_s;
     for (const auto &device : m_peers.devices.devices()) {
@@ -364,6 +412,26 @@ QString LiveAmbientListener::activeMicrophoneShortLabel() const
             return device.name;
     }
     return u"?"_s;
+}
+
+QString LiveAmbientListener::activeMicrophoneLabel() const
+{
+    if (m_state.kind() != AmbientListenerState::Kind::listening)
+        return u"idle"_s;
+    const auto nameOf = [this](const std::optional<QString> &uid) {
+        if (!uid || uid->isEmpty())
+            return u"none"_s;
+        for (const auto &device : m_peers.devices.devices()) {
+            if (device.id == *uid)
+                return device.name;
+        }
+        return *uid;
+    };
+    if (m_source.isActive()) {
+        const AudioDeviceID bound = m_peers.sourceCapture ? m_peers.sourceCapture->boundDeviceID() : 0;
+        return nameOf(bound ? m_peers.devices.queries().deviceUID(bound) : std::nullopt) + u"/HAL"_s;
+    }
+    return nameOf(m_peers.devices.queries().effectiveCurrentUID()) + u"/engine"_s;
 }
 
 MicDiagnosticsSnapshot LiveAmbientListener::currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const
@@ -418,48 +486,4 @@ void LiveAmbientListener::unsubscribeFromConfigChange()
     if (m_configChangeConnection)
         disconnect(m_configChangeConnection);
     m_configChangeConnection = {};
-}
-
-QString LiveAmbientListener::shortStartID(const QUuid &id)
-{
-    return id.toString(QUuid::WithoutBraces).left(8);
-}
-
-qint64 LiveAmbientListener::msSince(const std::optional<QDateTime> &at) const
-{
-    return at ? EngineBringUp::elapsedMs(*at, m_clock.now()) : 0;
-}
-
-void LiveAmbientListener::logAmbientStart(const QString &message, EventKind kind, const QUuid &startID, int attempt,
-                                          const QString &stage, const std::optional<QDateTime> &beganAt,
-                                          const QVariantMap &payload)
-{
-    QVariantMap entry{
-        {u"step"_s, u"ambient_start"_s},
-        {u"start_id"_s, shortStartID(startID)},
-        {u"attempt"_s, attempt},
-        {u"stage"_s, stage},
-        {u"ambient_state"_s, ambientStateDebugLabel()},
-        {u"is_start_in_flight"_s, m_inflightStartTask != nullptr},
-    };
-    if (beganAt)
-        entry.insert(u"elapsed_ms"_s, msSince(beganAt));
-    if (m_inflightStartBeganAt)
-        entry.insert(u"inflight_age_ms"_s, msSince(m_inflightStartBeganAt));
-    for (auto it = payload.cbegin(); it != payload.cend(); ++it) {
-        // An absent value removes the key.
-        if (it.value().isValid())
-            entry.insert(it.key(), it.value());
-        else
-            entry.remove(it.key());
-    }
-    m_log.log(kind, message, {}, entry);
-    if (m_settings.get(DiagnosticsSettings::perfConsoleLogging)) {
-        qCInfo(lcVoice).noquote() << u"[NolvarAmbientStart] stage=%1 startID=%2 attempt=%3 state=%4 inflight=%5 message=%6"_s
-                                         .arg(stage, shortStartID(startID))
-                                         .arg(attempt)
-                                         .arg(ambientStateDebugLabel())
-                                         .arg(m_inflightStartTask ? 1 : 0)
-                                         .arg(message);
-    }
 }

@@ -1,8 +1,9 @@
 // The always-open ambient microphone: its own audio engine per start attempt, brought up under
 // time limits and committed only when still current; every captured buffer published and measured;
-// its state, levels, format and health. Route and wake handling and the hardware-layer and bus
-// sources are its own; the speech gate, the classifier's supervision, the capture ring, the headset
-// probe, the liveness watchdogs and the recovery ladder are classes it owns.
+// its state, levels, format and health. Wake handling is its own; the start attempts' bookkeeping,
+// the bus attachment, the sound-server source capture, the headset's reclaim, the route-change
+// decisions, the speech gate, the classifier's supervision, the capture ring, the liveness
+// watchdogs and the recovery ladder are classes it owns.
 #pragma once
 
 #include "Health/ServiceHealth.h"
@@ -10,13 +11,18 @@
 #include "Platform/Audio/AudioTypes.h"
 #include "Platform/ProcessMetrics/MemorySnapshot.h"
 #include "Voice/AmbientListenerService.h"
+#include "Voice/Ambient/AmbientBusAttachment.h"
+#include "Voice/Ambient/AmbientListenerNeighbours.h"
 #include "Voice/Ambient/AmbientError.h"
 #include "Voice/Ambient/ClassifierSilencePath.h"
+#include "Voice/Ambient/EngineStartAttempts.h"
+#include "Voice/Ambient/HeadsetMicReclaim.h"
 #include "Voice/Ambient/LocalBluetoothSpeechGate.h"
 #include "Voice/Ambient/MicRecoveryLadder.h"
 #include "Voice/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Ambient/OffMainClassifierVADState.h"
-#include "Voice/Ambient/ScopedHeadsetProbe.h"
+#include "Voice/Ambient/PulseSourceCapture.h"
+#include "Voice/Ambient/RouteChangeHandler.h"
 #include "Voice/Ambient/SoundClassifierSupervisor.h"
 #include "Voice/Ambient/SpeechGateEvaluator.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
@@ -59,12 +65,8 @@ class SileroVADService;
 class SleepWakeMonitor;
 class SoundClassifier;
 class SystemAudioOutputMonitorService;
-class TapSubscription;
 struct AttemptEngine;
-struct BusRouteContext;
 struct StartAttemptDiagnostics;
-struct TapInvalidated;
-struct TapRestored;
 
 class LiveAmbientListener final : public AmbientListenerService
 {
@@ -72,72 +74,12 @@ class LiveAmbientListener final : public AmbientListenerService
 
 public:
     // What the listener reads and drives besides its engines. Each outlives it.
-    struct Neighbours {
-        AudioInputDeviceService &devices;
-        AudioEngineTeardown &teardown;
-        SoundClassifier &classifier;
-        MemoryDiagnostics &memory;
-        SleepWakeMonitor &sleepWake;
-        // A usable backend session exists.
-        std::function<bool()> isAuthorized;
-        // The sign-in gate of a user-driven restart: refuses (and asks for sign-in) without a session.
-        std::function<bool(const QString &activationSource)> allowOrDeny;
-        // Refreshes the permission snapshot; whether the microphone may be opened now.
-        std::function<bool()> canStartAudioEngine;
-        // The app-wide "the ambient microphone is open".
-        std::function<void(bool)> setAmbientListening;
-        // The liveness watchdog's note of a buffer; any thread.
-        std::function<void()> noteBufferReceived;
-        // The shared input bus, asked for only when its path is taken.
-        std::function<AudioInputBusService &()> bus;
-        // The dictation phase is idle; unset counts as idle.
-        std::function<bool()> dictationIsIdle = {};
-        // Loads the neural voice-activity detector, sends its speech events to `onEvent` on the
-        // thread of `context` for as long as `context` lives, and returns it. Unset: no detector.
-        std::function<SileroVADService &(QObject *context, std::function<void(const VoiceActivityEvent &)> onEvent)>
-            enableSilero = {};
-        // The recovery ladder's partners; each unset one answers no and does nothing.
-        // A lease wants the microphone open now.
-        std::function<bool()> expectsAmbientAudio = {};
-        // The lease controller brings the listener in line again.
-        std::function<void(const QString &reason)> reconcileLeases = {};
-        // The routing wants ambient capture: a hands-free mode routed, not paused, background
-        // capture not held off for the route.
-        std::function<bool()> routingWantsAmbientCapture = {};
-        // The routing routes again.
-        std::function<void(const QString &reason)> reevaluateRouting = {};
-        // The liveness watchdog hears of a restart the listener made on purpose.
-        std::function<void()> noteManualRestart = {};
-        // The liveness watchdog's verdict after a rebuild: the input still needs the built-in
-        // microphone (automatic: its fallback rule; manual: the input is dead).
-        std::function<bool(MicRebuildFallbackMode mode)> inputStillNeedsBuiltInFallback = {};
-        // The hardware-layer capture of one input device at 16 kHz mono; unset bars that source.
-        BuiltInMicCaptureService *halCapture = nullptr;
-        // A second capture of that kind, for the headset probe during an utterance; unset: no probe.
-        std::function<std::unique_ptr<BuiltInMicCaptureService>()> makeProbeCapture = {};
-        // Switches a headset output left in its two-way profile back to stereo: none when nothing
-        // was attempted, else whether it plays stereo again.
-        std::function<QCoro::Task<std::optional<bool>>(const QString &reason)> repairWedgedBluetoothOutput = {};
-        // The speculative speaker verifier forgets what it heard on the old source.
-        std::function<void(const QString &reason)> resetSpeculativeVerifier = {};
-        // The liveness watchdog gives the input up and offers the reload.
-        std::function<void(const QString &reason)> forceLivenessUnrecoverable = {};
-        // What the computer plays; unset: nothing audible.
-        SystemAudioOutputMonitorService *outputMonitor = nullptr;
-        // The memory figures a failed classifier start is logged with; unset or none leaves them out.
-        std::function<std::optional<MemorySnapshot>()> memorySnapshot = {};
-    };
+    using Neighbours = AmbientListenerNeighbours;
 
     // One route-change request; merged requests join their triggers with "+".
-    struct RouteChangeRequest {
-        QString trigger;
-        bool forceRestart = false;
-    };
+    using RouteChangeRequest = RouteChangeHandler::Request;
 
     static constexpr quint32 tapBufferFrames = 8192;
-    static constexpr qint64 transientRetryDelayMs = 200;
-    static constexpr int maxTransientRetries = 3;
-    static constexpr qint64 startNoopLogSpacingMs = 10000;
     static constexpr qint64 memorySoftRestartGraceMs = 5000;
 
     LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
@@ -147,15 +89,15 @@ public:
     // AmbientListenerService
     void start(quint64 startDelayNanoseconds = 0, bool forceLegacy = false) override;
     void stop() override;
-    void requestHALRouteRebind(const QString &reason) override;
+    void requestSourceCaptureRebind(const QString &reason) override;
     [[nodiscard]] bool activeCaptureSourceMatchesPolicy() const override;
     [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override;
-    [[nodiscard]] bool isUsingHALCaptureSource() const override { return m_usingHALCaptureSource; }
+    [[nodiscard]] bool isUsingSourceCapture() const override { return m_source.isActive(); }
     void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override;
     void requestRouteRefresh(const QString &trigger, bool forceRestart) override;
     [[nodiscard]] AmbientListenerState state() const override { return m_state; }
-    [[nodiscard]] bool hasInflightStartTask() const override { return m_inflightStartTask != nullptr; }
-    [[nodiscard]] bool hfpStartAwaitingLease() const override { return m_hfpStartAwaitingLease; }
+    [[nodiscard]] bool hasInflightStartTask() const override { return m_attempts.inFlight(); }
+    [[nodiscard]] bool hfpStartAwaitingLease() const override { return m_source.awaitsLease(); }
     [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return m_captureRing.format(); }
     [[nodiscard]] double sampleRate() const override { return m_sampleRate; }
     [[nodiscard]] float audioLevel() const override { return m_audioLevel; }
@@ -210,16 +152,8 @@ public:
     // own recovery, then restarts cold, pinning the built-in microphone when another device was in use.
     void restartMicWithFallback();
 
-    // Route, pin, configuration and wake handling (LiveAmbientListenerRoute.cpp): a route or
-    // configuration change is dropped inside the settle window, probed when the route stayed the
-    // same and the tap is live, deferred while an utterance is written, delayed against restart
-    // storms, coalesced within 0.5 s, or restarts capture on a fresh engine.
-    static constexpr qint64 routeSettleWindowMs = 1500;
-    static constexpr qint64 liveTapAgeMs = 2000;
-    static constexpr qint64 sameRouteProbeLogSpacingMs = 5000;
-    static constexpr qint64 sameRouteRestartIntervalMs = 10000;
-    static constexpr qint64 minimumDelayedRestartMs = 100;
-    static constexpr qint64 restartCoalescingMs = 500;
+    // Route, pin, configuration and wake handling (LiveAmbientListenerRoute.cpp): whether a change
+    // restarts capture on a fresh engine, 0.2 s later, is the route-change handler's call.
     static constexpr quint64 routeRestartStartDelayNs = 200000000;
     static constexpr qint64 wakeDebounceMs = 5000;
     void handleInputRouteChange(const QString &trigger, bool forceRestart);
@@ -231,7 +165,7 @@ public:
     void handleWake(const QString &trigger);
     [[nodiscard]] std::optional<RouteChangeRequest> deferredRouteChangeAfterCapture() const
     {
-        return m_deferredRouteChangeAfterCapture;
+        return m_routes.deferredAfterCapture();
     }
 
     // The liveness watchdogs.
@@ -263,61 +197,22 @@ public:
     [[nodiscard]] const ClassifierSilencePath &classifierSilence() const { return m_classifierSilence; }
     // The memory watchdog's request: restarts a capture whose last buffer is over 5 s old.
     void onMemorySoftRestartRequested();
-    // One 16 kHz mono chunk of the hardware-layer capture, for the session it was captured in.
-    void feedExternalBuffer(const AudioPcmBuffer &buffer, quint64 sessionGeneration);
 
-    // The hardware-layer source (LiveAmbientListenerHALSource.cpp): while the input or the output
-    // is Bluetooth, capture runs at 16 kHz mono on another microphone (normally the built-in one) so
-    // that the headset keeps its stereo profile; a just-connected headset is given 2.5 s, a headset
-    // whose format is not ready 20 s, a failing built-in start ten retries; a start is checked
-    // after 1.2 s and the stream watched every 5 s for a 15 s stall.
-    static constexpr qint64 btConnectQuarantineMs = 2500;
-    static constexpr qint64 hfpWaitMs = 20000;
-    static constexpr qint64 hfpPollMs = 500;
-    static constexpr qint64 formatProbeTimeoutMs = 350;
-    static constexpr qint64 builtInStartRetryDelayMs = 600;
-    static constexpr int builtInStartRetries = 10;
-    static constexpr qint64 halSelfVerifyDelayMs = 1200;
-    static constexpr qint64 halLivenessPollMs = 5000;
-    static constexpr qint64 halLivenessStallMs = 15000;
-    static constexpr qint64 deadHeadsetAvoidMs = 6000;
-    // A burst of route changes (a headset switching profile removes and adds its devices) reaches
-    // the hardware-layer source once, this long after its last change.
-    static constexpr qint64 halRouteChangeDebounceMs = 200;
-    // The device the hardware-layer capture takes now.
-    [[nodiscard]] std::optional<AudioDeviceID> resolvedHALCaptureDeviceID() const;
+    // The capture straight from a sound-server source while a Bluetooth device is on the route.
+    [[nodiscard]] PulseSourceCapture &sourceCapture() { return m_source; }
+    [[nodiscard]] const PulseSourceCapture &sourceCapture() const { return m_source; }
     // "idle", or the captured device's name followed by "/HAL" or "/engine".
     [[nodiscard]] QString activeMicrophoneLabel() const;
-    [[nodiscard]] bool isHALCaptureSourceSuppressed() const { return m_halCaptureSourceSuppressed; }
-    [[nodiscard]] AudioDeviceID halBoundDeviceID() const { return m_halBoundDeviceID; }
-    [[nodiscard]] std::optional<QString> recentlyDeadHeadsetUID() const { return m_recentlyDeadHeadsetUID; }
-
-    // Rebinds (LiveAmbientListenerHALRebind.cpp): the capture moves to another device in place;
-    // a just-connected headset is deferred, a headset without a usable format waited for up to
-    // 20 s, a failed headset retried in 3 s, a failed wired device replaced by the built-in one.
-    static constexpr qint64 halRebindSelfIgnoreMs = 1500;
-    static constexpr qint64 halRebindSpacingMs = 3000;
-    static constexpr qint64 halRebindAudioQuarantineMs = 350;
-    void performHALRebind(AudioDeviceID target, const QString &reason, bool force);
     [[nodiscard]] quint64 audioSourceDiscontinuityRevision() const override { return m_audioSourceDiscontinuityRevision; }
 
-    // The headset's way back (LiveAmbientListenerReclaim.cpp): timed re-claims 10, 30 and 90 s
-    // after a dead stream, a wedged output repaired once first; a check 5 s after the source was
-    // given up; and the return of the headset's output, tried three times.
-    static constexpr std::array<qint64, 3> deadHeadsetReclaimDelaysMs{10000, 30000, 90000};
-    static constexpr qint64 reclaimCaptureDeferMs = 3000;
-    static constexpr qint64 fallbackVerifyDelayMs = 5000;
-    static constexpr int outputReturnAttempts = 3;
-    static constexpr qint64 outputReturnLiveCheckMs = 1500;
-    static constexpr qint64 outputReturnRetryMs = 750;
-    [[nodiscard]] int deadHeadsetReclaimAttempt() const { return m_deadHeadsetReclaimAttempt; }
-    [[nodiscard]] bool hasOutputReturnRestore() const { return m_fallbackReleaseTask != nullptr; }
+    // The headset's way back after its microphone died.
+    [[nodiscard]] const HeadsetMicReclaim &headsetReclaim() const { return m_reclaim; }
     // Whether the system output carried sound in the last `lookbackSeconds`.
     [[nodiscard]] static bool hasAudibleSystemOutput(const SystemAudioOutputMonitorService *monitor,
                                                      double lookbackSeconds, const QDateTime &now);
 
     // The headset probe during an utterance.
-    [[nodiscard]] const ScopedHeadsetProbe &headsetProbe() const { return m_headsetProbe; }
+    [[nodiscard]] const ScopedHeadsetProbe &headsetProbe() const { return m_source.headsetProbe(); }
 
 Q_SIGNALS:
     void inputChannelCountChanged(int channels);
@@ -326,14 +221,7 @@ Q_SIGNALS:
     void firstTapWatchdogExhaustedChanged(bool exhausted);
 
 private:
-    // One engine start in flight; cancelling it wakes a body that sleeps.
-    struct StartAttempt {
-        QUuid id;
-        bool cancelled = false;
-        std::function<void()> wakeSleep;
-        void cancel();
-    };
-    class AttemptSleep;
+    using StartAttempt = EngineStartAttempts::Attempt;
 
     // Published values.
     void publishState(const AmbientListenerState &state);
@@ -347,24 +235,20 @@ private:
     // Engine generation and its observer.
     quint64 advanceEngineGeneration();
     [[nodiscard]] bool isCurrentEngineGeneration(quint64 generation) const { return generation == m_engineGeneration; }
+    [[nodiscard]] bool isListening() const { return m_state.kind() == AmbientListenerState::Kind::listening; }
     // Listening on the engine of `generation`.
     [[nodiscard]] bool listensOn(quint64 generation) const
     {
-        return m_state.kind() == AmbientListenerState::Kind::listening && isCurrentEngineGeneration(generation);
+        return isListening() && isCurrentEngineGeneration(generation);
     }
     void subscribeToConfigChange();
     void unsubscribeFromConfigChange();
     void installObservers();
     void refreshUserDefaultsCache();
 
-    // The start log line.
-    void logAmbientStart(const QString &message, EventKind kind, const QUuid &startID, int attempt, const QString &stage,
-                         const std::optional<QDateTime> &beganAt, const QVariantMap &payload = {});
-    [[nodiscard]] static QString shortStartID(const QUuid &id);
-    [[nodiscard]] qint64 msSince(const std::optional<QDateTime> &at) const;
+    [[nodiscard]] EngineStartAttempts::Host startAttemptsHost();
 
     // Start and stop (LiveAmbientListenerStart.cpp).
-    [[nodiscard]] bool shouldUseHALCaptureSource() const;
     [[nodiscard]] bool routeUsesBluetooth() const;
     void rebuildEngineIfInputChangedWhileStopped();
     void retireEngine();
@@ -383,10 +267,6 @@ private:
     void commitStartAttempt(const StartAttempt &attempt, std::shared_ptr<AttemptEngine> engine,
                             std::shared_ptr<AudioTapGate> gate, const QString &inputUID, const QDateTime &beganAt);
     void discardStartedEngine(const std::shared_ptr<AttemptEngine> &engine);
-    void finishStartAttempt(const QUuid &startID);
-    void scheduleStartWatchdog(const QUuid &startID, const QDateTime &beganAt, int checkpoint);
-    void scheduleHardAbort(const QUuid &startID);
-    void scheduleTransientRetry();
 
     // Engine bring-up and the tap (LiveAmbientListenerTap.cpp).
     QCoro::Task<std::optional<AmbientError>> installTap(std::shared_ptr<AttemptEngine> engine, QUuid startID, int attempt,
@@ -399,15 +279,12 @@ private:
     // The steps every accepted buffer takes on the thread that delivered it, up to the writer; its
     // mono samples for the gate, or none when it has no usable samples.
     std::optional<std::vector<float>> intake(const AudioPcmBuffer &buffer);
-    void startViaBus();
-    void stopViaBus();
-    void onBusBuffer(const AudioPcmBuffer &buffer, const BusRouteContext &context, quint64 generation);
-    void onBusTapRestored(const TapRestored &event, quint64 generation);
-    void onBusTapInvalidated(const TapInvalidated &event, quint64 generation);
+    [[nodiscard]] AmbientBusAttachment::Host busAttachmentHost();
+    // A stream's format, published and adopted by the ring.
+    void publishStreamFormat(const AudioFormat &format);
 
     // Levels, floor and ring (LiveAmbientListenerLevels.cpp).
     void process(std::span<const float> monoSamples);
-    void runHALCaptureChecks(float db);
 
     // Recovery after a failed or wedged start.
     void abandonAudioGraphAfterStartTimeout();
@@ -417,69 +294,28 @@ private:
     // Tears the capture down and starts it again 0.2 s later on a fresh engine; `formats` holds the
     // previous and current input, rate and channels for its log.
     void restartOnFreshEngine(const QString &trigger, bool forceRestart, const QVariantMap &formats);
-    void handleHALRouteChange(const QString &reason, bool force);
-    // Routes a device-service route change: to the hardware-layer source after the debounce while
-    // it captures, else to the engine's route handling at once.
+    // Routes a device-service route change: to the source capture after the debounce while it
+    // captures, else to the engine's route handling at once.
     void deviceRouteChanged();
-    void restartOnRemainingDefault(const QString &reason);
-    // Retries the headset found dead once its own microphone stream is up; another headset's
-    // stream changes nothing.
-    void handleHeadsetInputStreamReady(const QString &uid);
     void cancelRouteAndLivenessTimers();
+    [[nodiscard]] RouteChangeHandler::Host routeChangeHandlerHost();
+    // The engine's input format now; a read that raised is reported and reads as none.
+    [[nodiscard]] RouteChangeHandler::EngineFormat readEngineInputFormat(const QString &trigger);
     [[nodiscard]] TapLivenessWatchdog::Host livenessWatchdogHost();
     [[nodiscard]] MicRecoveryLadder::Host recoveryLadderHost();
 
-    // Joined by the classifier's supervision, the hardware-layer source and the speech gate
+    // Joined by the classifier's supervision, the source capture and the speech gate
     // (LiveAmbientListenerPeers.cpp).
-    void handleOutputRouteReturnedForFallbackRelease(const std::optional<QString> &outputUID);
-    void startWithHALCaptureSource();
-    void stopHALCaptureSource(const QString &reason);
-    void handleHALDeadStreamDetected();
-    void resetDeadHeadsetReclaim(const QString &reason);
+    [[nodiscard]] PulseSourceCapture::Host sourceCaptureHost();
+    [[nodiscard]] HeadsetMicReclaim::Host headsetReclaimHost();
+    // The listener shows `message` as its error and no longer listens.
+    void publishErrorState(const QString &message);
+    // The capture closed, whichever source it was: the listener no longer listens.
+    void publishSourceDetached();
+    // The source capture moved: the gate, the ring and the classifier start afresh.
+    void resetStreamAfterSourceMove(const QString &reason);
 
-    // One main-thread task that may wait more than once; cancelling it marks it, and it ends at
-    // its next check.
-    using TaskToken = std::shared_ptr<bool>;
-    static TaskToken renewTask(TaskToken &slot);
-    static void cancelTask(TaskToken &slot);
-    void cancelTimer(std::optional<Clock::TimerId> &timer);
-    [[nodiscard]] ScopedHeadsetProbe::Host headsetProbeHost();
-    void logHAL(EventKind kind, const QString &step, const QString &message, const QVariantMap &payload = {});
-    // The headset's microphone is claimed by switching its card to the two-way profile, and
-    // released by switching back to stereo; a refused switch is reported, never taken as done.
-    void claimHeadsetMicrophone(AudioDeviceID device, const QString &reason);
-    void releaseHeadsetMicrophone(AudioDeviceID device, const QString &reason);
-    // A usable input format now: a rate and a channel; a headset only in its two-way profile.
-    QCoro::Task<bool> inputFormatReady(AudioDeviceID device);
-    [[nodiscard]] std::optional<qint64> bluetoothConnectQuarantineRemainingMs(AudioDeviceID device) const;
-    void scheduleHFPFormatReadyThenStart(const QString &reason);
-    QCoro::Task<> runHFPFormatReadyThenStart(TaskToken token, QString reason, quint64 generation, QDateTime beganAt);
-    void scheduleBuiltInStartRetry(const QString &reason);
-    void scheduleHALCaptureSelfVerify(quint64 sessionGeneration);
-    void scheduleHALLivenessWatchdog();
-    void halLivenessTick(quint64 generation);
-    void scheduleDeferredHALRebind(const QString &reason, qint64 delayMs);
-    void scheduleHFPFormatReadyThenRebind(std::optional<AudioDeviceID> target, const QString &reason);
-    QCoro::Task<> runHFPFormatReadyThenRebind(TaskToken token, std::optional<AudioDeviceID> target, QString reason,
-                                              quint64 generation);
-    // A rebind took effect: the binding, its time and what follows every move of the source.
-    void commitHALRebind(AudioDeviceID device, const QString &reason, bool resetContinuity, bool force,
-                         bool selfIgnore, AudioDeviceID previousID, const std::optional<QString> &previousUID);
-    void resetHALContinuityAfterRebind(const QString &reason, AudioDeviceID previousDeviceID,
-                                       const std::optional<QString> &previousUID, AudioDeviceID nextDeviceID,
-                                       const std::optional<QString> &nextUID, bool force);
     void publishAudioSourceDiscontinuity(const QString &reason);
-    bool attemptHALRebindToReturnedOutput(AudioDeviceID device, const QString &reason);
-    void scheduleDeadHeadsetTimedReclaim(const std::optional<QString> &deadUID);
-    void attemptDeadHeadsetReclaim(const QString &deadUID);
-    void deferDeadHeadsetReclaim(const QString &deadUID, qint64 delayMs);
-    QCoro::Task<> repairThenReclaim(TaskToken token, QString deadUID);
-    void scheduleFallbackFailureVerify(const QString &reason);
-    void scheduleOutputReturnMicRestore(AudioDeviceID outputID, const QString &outputUID);
-    QCoro::Task<> restoreReturnedBluetoothMicAfterOutputReturn(TaskToken token, AudioDeviceID outputID,
-                                                               QString outputUID);
-    [[nodiscard]] bool returnedBluetoothMicIsLive(AudioDeviceID device) const;
-    void logOutputReturnRestoreAborted(const QString &step, const QString &outputUID, int attempt);
 
     [[nodiscard]] SpeechGateEvaluator::Host speechGateEvaluatorHost();
 
@@ -526,76 +362,27 @@ private:
     quint64 m_engineGeneration = 0;
     std::shared_ptr<AudioTapGate> m_activeTapGate;
     bool m_activeEngineHadVoiceProcessing = false;
-    std::optional<QDateTime> m_inflightStartBeganAt;
-    QString m_inflightStartStage = QStringLiteral("idle");
-    std::optional<Clock::TimerId> m_startWatchdogTimer;
-    QDateTime m_lastInflightStartNoopLogAt;
     QDateTime m_lastTapFrameProcessedAt;
     std::optional<QString> m_stoppedInputUID;
     std::optional<QString> m_activeInputUID;
     QMetaObject::Connection m_configChangeConnection;
     std::optional<QDateTime> m_listeningStartedAt;
-    int m_ambientStartTransientRetries = 0;
-    int m_consecutiveHardAbortRecoveries = 0;
-    std::optional<Clock::TimerId> m_transientRetryTimer;
-    std::shared_ptr<StartAttempt> m_inflightStartTask;
-    std::optional<QUuid> m_inflightStartID;
+    EngineStartAttempts m_attempts;
 
-    // Route and wake handling, and the liveness watchdogs.
-    bool m_routeChangeInFlight = false;
-    std::optional<RouteChangeRequest> m_pendingRouteChange;
-    std::optional<RouteChangeRequest> m_deferredRouteChangeAfterCapture;
-    QDateTime m_lastConfigChangeRestart;
-    QDateTime m_lastSameRouteForcedRestartAt;
-    QDateTime m_lastSameRouteConfigChangeLogAt;
+    // Wake handling.
     std::optional<QDateTime> m_lastSystemWakeAt;
-    std::optional<Clock::TimerId> m_sameRouteSuppressedRestartTimer;
 
-    // Bus and hardware-layer sources.
-    std::unique_ptr<TapSubscription> m_busSubscription;
-    QMetaObject::Connection m_busTapRestored;
-    QMetaObject::Connection m_busTapInvalidated;
+    // The session the bus attachment and the source capture share.
     quint64 m_ambientBusSessionGeneration = 0;
-    QDateTime m_lastBusFallbackLogAt;
-    bool m_usingHALCaptureSource = false;
-    bool m_halCaptureSourceSuppressed = false;
-    bool m_halRebindInFlight = false;
-    QDateTime m_halRebindAudioQuarantineUntil;
-    AudioDeviceID m_halBoundDeviceID = 0;
-    std::optional<QString> m_halBoundDeviceUID;
-    std::optional<QDateTime> m_halSilenceRunStartedAt;
-    std::optional<QString> m_recentlyDeadHeadsetUID;
-    std::optional<QDateTime> m_recentlyDeadHeadsetAt;
-    bool m_hfpStartAwaitingLease = false;
-    int m_halFeedCalls = 0;
-    int m_halFeedProcessed = 0;
-    int m_halFeedDropState = 0;
-    int m_halFeedDropGeneration = 0;
-    int m_halFeedDropQuarantine = 0;
-    std::optional<Clock::TimerId> m_btConnectQuarantineStartTimer;
-    TaskToken m_hfpReadyTask;
-    std::optional<Clock::TimerId> m_builtInStartRetryTimer;
-    int m_builtInStartRetryCount = 0;
-    std::optional<Clock::TimerId> m_halCaptureSelfVerifyTimer;
-    std::optional<Clock::TimerId> m_halLivenessTimer;
-    QDateTime m_halLivenessProgressAt;
-    qint64 m_halLivenessFrames = 0;
-    std::optional<Clock::TimerId> m_deferredHALRebindTimer;
-    std::optional<Clock::TimerId> m_halRouteChangeDebounceTimer;
-    std::optional<QDateTime> m_lastHALRebindAt;
-    QDateTime m_halRebindSelfIgnoreUntil;
+    AmbientBusAttachment m_bus;
     quint64 m_audioSourceDiscontinuityRevision = 0;
-    std::optional<Clock::TimerId> m_deadHeadsetReclaimTimer;
-    TaskToken m_deadHeadsetRepairTask;
-    int m_deadHeadsetReclaimAttempt = 0;
-    std::optional<QString> m_outputRepairAttemptedForUID;
-    std::optional<Clock::TimerId> m_fallbackFailureVerifyTimer;
-    TaskToken m_fallbackReleaseTask;
 
     // Shut down first by the destructor: its fires post to this listener.
     ClassifierSilencePath m_classifierSilence;
     SpeechGateStateMachine m_gateStates;
-    ScopedHeadsetProbe m_headsetProbe;
+    PulseSourceCapture m_source;
+    HeadsetMicReclaim m_reclaim;
+    RouteChangeHandler m_routes;
     MicRecoveryLadder m_recoveryLadder;
     TapLivenessWatchdog m_livenessWatchdog;
     SoundClassifierSupervisor m_classifierSupervisor;

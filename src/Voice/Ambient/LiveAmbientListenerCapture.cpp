@@ -30,7 +30,7 @@ QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(d
         if (!self || !(m_clock.now() < deadline))
             co_return failed(QCoreApplication::translate("AmbientListener", "timed out waiting for shared mic engine"));
         if (m_state.kind() == AmbientListenerState::Kind::listening && m_captureRing.format() && m_sampleRate > 0
-            && !m_halRebindInFlight)
+            && !m_source.isRebinding())
             co_return std::nullopt;
         if (m_state.kind() == AmbientListenerState::Kind::error)
             co_return failed(m_state.message());
@@ -55,7 +55,7 @@ std::optional<QString> LiveAmbientListener::beginUtteranceCapture(const QString 
         m_gateStates.resetRuns();
     if (std::optional<QString> error = m_captureRing.beginRecording(filePath, preRollMs))
         return error;
-    m_headsetProbe.startIfApplicable();
+    m_source.headsetProbe().startIfApplicable();
     return std::nullopt;
 }
 
@@ -63,7 +63,7 @@ QCoro::Task<> LiveAmbientListener::endUtteranceCaptureAsync()
 {
     // Started at once: no buffer arriving from here on reaches the file.
     QCoro::Task<> finished = m_captureRing.finishRecording();
-    m_headsetProbe.releaseAfterCapture();
+    m_source.headsetProbe().releaseAfterCapture();
     flushDeferredRouteChangeAfterCapture(u"utterance capture ended"_s);
     co_await std::move(finished);
 }

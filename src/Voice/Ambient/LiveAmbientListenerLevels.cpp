@@ -1,13 +1,11 @@
 // The per-buffer speech gate in its order: first-frame bookkeeping, level, the dead-stream watch of
-// a headset captured through the hardware layer, the learned noise floor, the meter and the
+// a headset captured straight from its source, the learned noise floor, the meter and the
 // pre-roll ring; then the voiced-segment cap, the source evaluation, the health snapshot and the
 // voiced and silent state machine.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
 #include "Voice/Ambient/SpeechGateLevels.h"
-#include "Voice/Devices/AudioDeviceQueries.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
 #include "Voice/SoundClassifier.h"
 
 #include <cmath>
@@ -26,7 +24,7 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
     m_livenessWatchdog.resetNoFirstTapRestarts();
 
     const SpeechGateLevels::Measurement level = SpeechGateLevels::measure(monoSamples);
-    runHALCaptureChecks(level.db);
+    m_source.checkLevel(level.db);
 
     if (firstOfRun) {
         m_log.log(EventKind::gateDrop,
@@ -34,8 +32,8 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
                       .arg(qint64(std::trunc(level.db))),
                   {},
                   {{u"step"_s, u"ambient_first_frame"_s},
-                   {u"using_hal_source"_s, m_usingHALCaptureSource},
-                   {u"hal_suppressed"_s, m_halCaptureSourceSuppressed},
+                   {u"using_hal_source"_s, m_source.isActive()},
+                   {u"hal_suppressed"_s, m_source.isSuppressed()},
                    {u"rms"_s, double(level.rms)},
                    {u"db"_s, double(level.db)},
                    {u"frame_count"_s, qint64(monoSamples.size())},
@@ -72,41 +70,4 @@ void LiveAmbientListener::process(std::span<const float> monoSamples)
                                                          level.db, verdict->analysisSuspended},
                                                         now);
     m_gateStates.run(verdict->speech, verdict->localBluetooth, verdict->source, classifierConfidence, now);
-}
-
-void LiveAmbientListener::runHALCaptureChecks(float db)
-{
-    const QDateTime now = m_clock.now();
-    const bool applies = m_usingHALCaptureSource && !m_halRebindInFlight && now >= m_halRebindAudioQuarantineUntil
-        && m_peers.devices.queries().inputDeviceIDIsBluetooth(m_halBoundDeviceID);
-    if (!applies || db > -100) {
-        m_halSilenceRunStartedAt.reset();
-        m_headsetProbe.forgetSilence();
-    }
-    if (!applies)
-        return;
-    if (db > -100) {
-        // The headset given up as dead delivers live audio again.
-        if (m_recentlyDeadHeadsetUID && m_halBoundDeviceUID && *m_recentlyDeadHeadsetUID == *m_halBoundDeviceUID) {
-            m_log.log(EventKind::gateDrop, u"Bluetooth headset mic recovered (HFP up, live audio) after dead-A2DP fallback"_s,
-                      {},
-                      {{u"step"_s, u"ambient_hal_headset_recovered"_s},
-                       {u"headset_uid"_s, m_halBoundDeviceUID.value_or(QString())},
-                       {u"alive_after_ms"_s, m_recentlyDeadHeadsetAt ? m_recentlyDeadHeadsetAt->msecsTo(now) : qint64(-1)},
-                       {u"db"_s, double(db)}});
-            m_recentlyDeadHeadsetUID.reset();
-            m_recentlyDeadHeadsetAt.reset();
-            resetDeadHeadsetReclaim(u"headset_live_audio"_s);
-        }
-        return;
-    }
-    m_headsetProbe.noteSilentFrame(now);
-    // A headset whose output is also Bluetooth gets longer: its stream may pause between profiles.
-    const qint64 deadAfterMs = m_peers.devices.queries().effectiveCurrentOutputIsBluetooth() ? 8000 : 1500;
-    if (!m_halSilenceRunStartedAt) {
-        m_halSilenceRunStartedAt = now;
-    } else if (m_halSilenceRunStartedAt->msecsTo(now) >= deadAfterMs) {
-        m_halSilenceRunStartedAt.reset();
-        handleHALDeadStreamDetected();
-    }
 }

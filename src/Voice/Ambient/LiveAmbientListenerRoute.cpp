@@ -1,8 +1,7 @@
-// Route, pin, configuration and wake events: whether the running capture is left alone, probed
-// for liveness, deferred until the utterance being written ends, delayed against restart storms or
-// restarted on a fresh engine; and the coalescing of requests that arrive while one is handled.
+// Route, pin, configuration and wake events as the listener meets them: the route-change handler's
+// view of the listener, the restart on a fresh engine it asks for, the wake debounce, and the
+// device-service route changes the source capture takes while it captures.
 #include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/Ambient/StampAge.h"
 
 #include "Core/EventLog.h"
 #include "Diagnostics/AudioEngineGuard.h"
@@ -14,10 +13,6 @@
 #include "Voice/SoundClassifier.h"
 #include "Voice/VoiceLogging.h"
 
-#include <QPointer>
-
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 void LiveAmbientListener::requestRouteRefresh(const QString &trigger, bool forceRestart)
@@ -27,184 +22,66 @@ void LiveAmbientListener::requestRouteRefresh(const QString &trigger, bool force
 
 void LiveAmbientListener::scheduleRouteChange(const QString &trigger, bool forceRestart)
 {
-    if (m_routeChangeInFlight) {
-        if (m_pendingRouteChange) {
-            m_pendingRouteChange->trigger += u"+"_s + trigger;
-            m_pendingRouteChange->forceRestart = m_pendingRouteChange->forceRestart || forceRestart;
-        } else {
-            m_pendingRouteChange = RouteChangeRequest{trigger, forceRestart};
-        }
-        m_log.log(EventKind::gateDrop, trigger + u" — coalesced behind in-flight route change"_s, {},
-                  {{u"step"_s, u"ambient_route_change_coalesced"_s},
-                   {u"trigger"_s, trigger},
-                   {u"force_restart"_s, forceRestart}});
-        return;
-    }
-    m_routeChangeInFlight = true;
-    handleInputRouteChange(trigger, forceRestart);
-    m_routeChangeInFlight = false;
-    if (auto pending = std::exchange(m_pendingRouteChange, std::nullopt)) {
-        QMetaObject::invokeMethod(this, [this, request = *pending] {
-            scheduleRouteChange(request.trigger, request.forceRestart);
-        }, Qt::QueuedConnection);
-    }
+    m_routes.schedule(trigger, forceRestart);
 }
 
 void LiveAmbientListener::flushDeferredRouteChangeAfterCapture(const QString &reason)
 {
-    auto deferred = std::exchange(m_deferredRouteChangeAfterCapture, std::nullopt);
-    if (!deferred)
-        return;
-    QMetaObject::invokeMethod(this, [this, request = *deferred, reason] {
-        scheduleRouteChange(request.trigger + u" after capture ended: "_s + reason, request.forceRestart);
-    }, Qt::QueuedConnection);
+    m_routes.flushDeferredAfterCapture(reason);
 }
 
 void LiveAmbientListener::handleInputRouteChange(const QString &trigger, bool forceRestart)
 {
-    if (m_state.kind() != AmbientListenerState::Kind::listening) {
-        // Only a forced request restarts a listener stuck in error, and only while a lease wants it.
-        if (forceRestart && m_state.kind() == AmbientListenerState::Kind::error && m_peers.expectsAmbientAudio
-            && m_peers.expectsAmbientAudio()) {
-            m_log.log(EventKind::perfStep,
-                      trigger + u": ambient engine wedged in error — bootstrapping start() instead of a route refresh"_s,
-                      {}, {{u"step"_s, u"ambient_force_restart_from_error"_s}, {u"trigger"_s, trigger}});
-            publishState(AmbientListenerState::idle());
-            start(0, true);
-        }
-        return;
-    }
-    if (m_usingHALCaptureSource) {
-        handleHALRouteChange(trigger, forceRestart);
-        return;
-    }
-    const QDateTime now = m_clock.now();
-    if (!forceRestart && m_listeningStartedAt && m_listeningStartedAt->msecsTo(now) < routeSettleWindowMs) {
-        m_log.log(EventKind::gateDrop, trigger + u" — dropped inside settle window after listening start"_s, {},
-                  {{u"step"_s, u"ambient_route_change_settle_drop"_s},
-                   {u"trigger"_s, trigger},
-                   {u"ms_since_listening"_s, m_listeningStartedAt->msecsTo(now)}});
-        return;
-    }
+    m_routes.handle(trigger, forceRestart);
+}
 
-    const QString currentUID = m_peers.devices.resolvedAmbientInputUID();
-    QVariantMap formats{
-        {u"previous_input_uid"_s, m_activeInputUID.value_or(QString())},
-        {u"current_input_uid"_s, currentUID},
-        {u"previous_sample_rate"_s, m_sampleRate},
-        {u"current_sample_rate"_s, 0.0},
-        {u"previous_channels"_s, m_inputChannelCount},
-        {u"current_channels"_s, 0},
+RouteChangeHandler::Host LiveAmbientListener::routeChangeHandlerHost()
+{
+    RouteChangeHandler::Host host;
+    host.isListening = [this] { return isListening(); };
+    host.isInError = [this] { return m_state.kind() == AmbientListenerState::Kind::error; };
+    host.restartFromError = [this](const QString &) {
+        publishState(AmbientListenerState::idle());
+        start(0, true);
     };
-    bool sameRoute = false;
-    if (!forceRestart) {
-        if (m_activeInputUID && *m_activeInputUID == currentUID) {
-            AudioFormat format;
-            const auto fault = AudioEngineGuard::runCatching([&] { format = m_engine->inputNode().outputFormat(0); });
-            double rate = 0;
-            int channels = 0;
-            if (fault) {
-                m_log.log(EventKind::gateDrop,
-                          trigger + u" — inputNode format read raised "_s + fault->name + u"; treating route as changed"_s,
-                          {},
-                          {{u"step"_s, u"ambient_route_change_format_read_exception"_s},
-                           {u"trigger"_s, trigger},
-                           {u"exception"_s, fault->name},
-                           {u"reason"_s, fault->reason}});
-            } else {
-                rate = format.sampleRate();
-                channels = int(format.channelCount());
-            }
-            formats.insert(u"current_sample_rate"_s, rate);
-            formats.insert(u"current_channels"_s, channels);
-            if (m_sampleRate > 0 && rate > 0 && std::abs(m_sampleRate - rate) < 1.0 && channels == m_inputChannelCount) {
-                const qint64 tapAge = msSinceStamp(m_lastTapFrameProcessedAt, now);
-                const QVariantMap facts{{u"trigger"_s, trigger},
-                                        {u"input_uid"_s, currentUID},
-                                        {u"sample_rate"_s, rate},
-                                        {u"channels"_s, channels},
-                                        {u"last_tap_frame_age_ms"_s, tapAge}};
-                if (tapAge <= liveTapAgeMs) {
-                    m_livenessWatchdog.scheduleSameRouteProbe(trigger, currentUID, rate, channels,
-                                                              m_lastTapFrameProcessedAt);
-                    if (msSinceStamp(m_lastSameRouteConfigChangeLogAt, now) >= sameRouteProbeLogSpacingMs) {
-                        m_lastSameRouteConfigChangeLogAt = now;
-                        QVariantMap payload = facts;
-                        payload.insert(u"step"_s, u"ambient_config_change_same_route_liveness_probe"_s);
-                        m_log.log(EventKind::perfStep,
-                                  trigger + u" deferred — input route unchanged; verifying tap liveness"_s, {}, payload);
-                    }
-                    resetLocalBluetoothSpeechGateForRouteChange(trigger);
-                    return;
-                }
-                QVariantMap payload = facts;
-                payload.insert(u"step"_s, u"ambient_config_change_same_route_stale_tap"_s);
-                m_log.log(EventKind::gateDrop, trigger + u" — restarting same-route engine because tap is stale"_s, {},
-                          payload);
-                sameRoute = true;
-            }
-        }
+    host.sourceActive = [this] { return m_source.isActive(); };
+    host.sourceRouteChange = [this](const QString &trigger, bool force) { m_source.handleRouteChange(trigger, force); };
+    host.listeningStartedAt = [this] { return m_listeningStartedAt; };
+    host.activeInputUID = [this] { return m_activeInputUID; };
+    host.publishedFormat = [this] { return RouteChangeHandler::EngineFormat{m_sampleRate, m_inputChannelCount}; };
+    host.readEngineFormat = [this](const QString &trigger) { return readEngineInputFormat(trigger); };
+    host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
+    host.probeSameRoute = [this](const QString &trigger, const QString &uid, double rate, int channels) {
+        m_livenessWatchdog.scheduleSameRouteProbe(trigger, uid, rate, channels, m_lastTapFrameProcessedAt);
+    };
+    host.resetBluetoothGate = [this](const QString &trigger) { resetLocalBluetoothSpeechGateForRouteChange(trigger); };
+    host.isRecordingUtterance = [this] { return hasActiveUtteranceCapture(); };
+    host.restart = [this](const QString &trigger, bool force, const QVariantMap &formats) {
+        restartOnFreshEngine(trigger, force, formats);
+    };
+    return host;
+}
 
-        // A change never cuts the utterance being written: its end replays it.
-        if (hasActiveUtteranceCapture()) {
-            if (m_deferredRouteChangeAfterCapture)
-                m_deferredRouteChangeAfterCapture->trigger += u"+"_s + trigger;
-            else
-                m_deferredRouteChangeAfterCapture = RouteChangeRequest{trigger, false};
-            QVariantMap payload = formats;
-            payload.insert(u"step"_s, u"ambient_route_change_deferred_during_capture"_s);
-            payload.insert(u"trigger"_s, trigger);
-            payload.insert(u"force_restart"_s, false);
-            payload.insert(u"last_tap_frame_age_ms"_s, msSinceStamp(m_lastTapFrameProcessedAt, now));
-            m_log.log(EventKind::perfStep, trigger + u" deferred until active dictation capture ends"_s, {}, payload);
-            resetLocalBluetoothSpeechGateForRouteChange(trigger);
-            return;
-        }
-
-        const qint64 sinceSameRouteRestart = msSinceStamp(m_lastSameRouteForcedRestartAt, now);
-        if (sameRoute && sinceSameRouteRestart < sameRouteRestartIntervalMs) {
-            const qint64 delayMs = std::max(sameRouteRestartIntervalMs - sinceSameRouteRestart, minimumDelayedRestartMs);
-            if (m_sameRouteSuppressedRestartTimer)
-                m_clock.cancel(*m_sameRouteSuppressedRestartTimer);
-            m_sameRouteSuppressedRestartTimer = m_clock.schedule(delayMs, this, [this, trigger] {
-                m_sameRouteSuppressedRestartTimer.reset();
-                if (m_state.kind() == AmbientListenerState::Kind::listening)
-                    handleInputRouteChange(trigger + u" delayed same-route stale restart"_s, true);
-            });
-            m_log.log(EventKind::gateDrop, trigger + u" — same-route restart delayed to avoid CoreAudio restart storm"_s,
-                      {},
-                      {{u"step"_s, u"ambient_config_change_same_route_restart_suppressed"_s},
-                       {u"trigger"_s, trigger},
-                       {u"input_uid"_s, currentUID},
-                       {u"minimum_interval_ms"_s, sameRouteRestartIntervalMs},
-                       {u"last_restart_age_ms"_s, sinceSameRouteRestart},
-                       {u"delayed_restart_after_ms"_s, delayMs}});
-            resetLocalBluetoothSpeechGateForRouteChange(trigger);
-            return;
-        }
-    }
-
-    // The start that the previous restart scheduled covers this one.
-    if (msSinceStamp(m_lastConfigChangeRestart, now) < restartCoalescingMs) {
-        resetLocalBluetoothSpeechGateForRouteChange(trigger);
-        return;
-    }
-    m_lastConfigChangeRestart = now;
-    if (sameRoute)
-        m_lastSameRouteForcedRestartAt = now;
-    restartOnFreshEngine(trigger, forceRestart, formats);
+RouteChangeHandler::EngineFormat LiveAmbientListener::readEngineInputFormat(const QString &trigger)
+{
+    AudioFormat format;
+    const auto fault = AudioEngineGuard::runCatching([&] { format = m_engine->inputNode().outputFormat(0); });
+    if (!fault)
+        return {format.sampleRate(), int(format.channelCount())};
+    m_log.log(EventKind::gateDrop,
+              trigger + u" — inputNode format read raised "_s + fault->name + u"; treating route as changed"_s, {},
+              {{u"step"_s, u"ambient_route_change_format_read_exception"_s},
+               {u"trigger"_s, trigger},
+               {u"exception"_s, fault->name},
+               {u"reason"_s, fault->reason}});
+    return {};
 }
 
 void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forceRestart, const QVariantMap &formats)
 {
     qCInfo(lcVoice).noquote() << u"[Nolvar] "_s + trigger + u" — restarting tap on new input device"_s;
-    if (m_inflightStartTask)
-        std::exchange(m_inflightStartTask, nullptr)->cancel();
-    if (m_startWatchdogTimer)
-        m_clock.cancel(*std::exchange(m_startWatchdogTimer, std::nullopt));
+    m_attempts.abandon(u"config_change"_s);
     cancelRouteAndLivenessTimers();
-    m_inflightStartBeganAt.reset();
-    m_inflightStartStage = u"config_change"_s;
     if (m_activeTapGate)
         std::exchange(m_activeTapGate, nullptr)->close();
     advanceEngineGeneration();
@@ -214,7 +91,7 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     if (wasCapturing) {
         qCInfo(lcVoice).noquote() << u"[Nolvar] config-change while capturing utterance — finalizing writer"_s;
         // This restart covers whatever the capture had deferred.
-        m_deferredRouteChangeAfterCapture.reset();
+        m_routes.forgetDeferred();
         m_gateStates.resetRuns();
         m_log.log(EventKind::perfStep, u"VAD: .silent forced by handleInputRouteChange (route flipped mid-capture)"_s,
                   {}, {{u"step"_s, u"vad_silent_fire_route_change"_s}});
@@ -255,7 +132,7 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
 void LiveAmbientListener::cancelRouteAndLivenessTimers()
 {
     m_livenessWatchdog.cancel();
-    cancelTimer(m_sameRouteSuppressedRestartTimer);
+    m_routes.cancelDelayedRestart();
 }
 
 void LiveAmbientListener::handleWake(const QString &trigger)
@@ -285,15 +162,24 @@ void LiveAmbientListener::handleWake(const QString &trigger)
         scheduleRouteChange(trigger, true);
 }
 
-void LiveAmbientListener::requestHALRouteRebind(const QString &reason)
+void LiveAmbientListener::requestSourceCaptureRebind(const QString &reason)
 {
-    handleHALRouteChange(reason, false);
+    m_source.handleRouteChange(reason, false);
+}
+
+void LiveAmbientListener::deviceRouteChanged()
+{
+    if (!m_source.isActive()) {
+        handleInputRouteChange(u"AudioInputDeviceService.routeChanged"_s, false);
+        return;
+    }
+    m_source.debounceRouteChange();
 }
 
 bool LiveAmbientListener::activeCaptureSourceMatchesPolicy() const
 {
     if (m_state.kind() != AmbientListenerState::Kind::listening)
         return true;
-    // A barred hardware layer leaves the own engine as the source the route allows.
-    return m_usingHALCaptureSource == (shouldUseHALCaptureSource() && !m_halCaptureSourceSuppressed);
+    // A barred source capture leaves the own engine as the source the route allows.
+    return m_source.isActive() == (m_source.routeWantsSource() && !m_source.isSuppressed());
 }

@@ -15,21 +15,9 @@
 
 using namespace Qt::StringLiterals;
 
-void LiveAmbientListener::StartAttempt::cancel()
-{
-    cancelled = true;
-    if (auto wake = std::exchange(wakeSleep, {}))
-        wake();
-}
-
 bool LiveAmbientListener::routeUsesBluetooth() const
 {
     return m_peers.devices.queries().effectiveCurrentRouteUsesBluetooth();
-}
-
-bool LiveAmbientListener::shouldUseHALCaptureSource() const
-{
-    return routeUsesBluetooth();
 }
 
 void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
@@ -50,97 +38,48 @@ void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
                   {{u"step"_s, u"ambient_start_deferred_no_mic_permission"_s}});
         return;
     }
-    if (!m_halCaptureSourceSuppressed && shouldUseHALCaptureSource()) {
-        startWithHALCaptureSource();
+    if (!m_source.isSuppressed() && m_source.routeWantsSource()) {
+        m_source.start();
         return;
     }
     // The setting first: the bus is not brought up just to learn that it is off.
     if (!forceLegacy && m_settings.get(InputBusSettings::singleBus) && m_peers.bus().isEnabled()) {
-        startViaBus();
+        m_bus.attach();
         return;
     }
-    if (m_inflightStartTask) {
+    if (m_attempts.inFlight()) {
         if (!forceLegacy) {
-            if (m_lastInflightStartNoopLogAt.msecsTo(now) >= startNoopLogSpacingMs || !m_lastInflightStartNoopLogAt.isValid()) {
-                m_lastInflightStartNoopLogAt = now;
-                m_log.log(EventKind::perfStep, u"Ambient listener start skipped — startup already in flight"_s, {},
-                          {{u"step"_s, u"ambient_start_noop"_s},
-                           {u"ambient_state"_s, ambientStateDebugLabel()},
-                           {u"stage"_s, m_inflightStartStage},
-                           {u"inflight_age_ms"_s, msSince(m_inflightStartBeganAt)}});
-            }
+            m_attempts.noteSkipped(now);
             return;
         }
-        m_log.log(EventKind::perfStep, u"Ambient start: forceLegacy bypasses inflight guard"_s, {},
-                  {{u"step"_s, u"ambient_start_forceLegacy_bypass_inflight"_s},
-                   {u"stage"_s, m_inflightStartStage},
-                   {u"inflight_age_ms"_s, msSince(m_inflightStartBeganAt)},
-                   {u"cancelled_start_id"_s, m_inflightStartID ? shortStartID(*m_inflightStartID) : u"?"_s}});
         // Every callback of the superseded engine is ignored from here on.
+        m_attempts.supersede();
         advanceEngineGeneration();
-        if (m_startWatchdogTimer)
-            m_clock.cancel(*std::exchange(m_startWatchdogTimer, std::nullopt));
-        std::exchange(m_inflightStartTask, nullptr)->cancel();
-        m_inflightStartID.reset();
-        m_inflightStartBeganAt.reset();
-        m_inflightStartStage = u"forceLegacy_bypass"_s;
     }
     rebuildEngineIfInputChangedWhileStopped();
 
-    auto attempt = std::make_shared<StartAttempt>();
-    attempt->id = QUuid::createUuid();
-    m_inflightStartID = attempt->id;
-    m_inflightStartBeganAt = now;
-    m_inflightStartStage = u"created"_s;
-    // The distant past: the next in-flight refusal logs again.
-    m_lastInflightStartNoopLogAt = QDateTime();
-    logAmbientStart(u"Ambient listener startup began"_s, EventKind::perfStep, attempt->id, 0, u"created"_s, now);
-    m_inflightStartTask = attempt;
+    std::shared_ptr<StartAttempt> attempt = m_attempts.begin(now);
     runStartBody(attempt, now, startDelayNanoseconds);
     // The body may have ended at once (a refusal before its first wait): its supervisors then find
     // no attempt of theirs in flight.
-    scheduleStartWatchdog(attempt->id, now, 0);
-    scheduleHardAbort(attempt->id);
+    m_attempts.supervise(attempt->id, now);
 }
 
 void LiveAmbientListener::stop()
 {
     m_recoveryLadder.end();
     cancelRouteAndLivenessTimers();
-    if (m_usingHALCaptureSource)
-        stopHALCaptureSource(u"ambient_stop"_s);
-    // What the hardware-layer source left waiting would reopen or judge a closed microphone.
-    cancelTimer(m_btConnectQuarantineStartTimer);
-    cancelTimer(m_builtInStartRetryTimer);
-    m_builtInStartRetryCount = 0;
-    cancelTask(m_hfpReadyTask);
-    cancelTimer(m_fallbackFailureVerifyTimer);
-    resetDeadHeadsetReclaim(u"ambient_stop"_s);
-    m_headsetProbe.stop(u"ambient_stop"_s);
-    m_halCaptureSourceSuppressed = false;
-    if (m_busSubscription)
-        stopViaBus();
-    m_ambientStartTransientRetries = 0;
-    m_consecutiveHardAbortRecoveries = 0;
-    // A retry still waiting would reopen the microphone that was just closed.
-    if (m_transientRetryTimer)
-        m_clock.cancel(*std::exchange(m_transientRetryTimer, std::nullopt));
-    if (m_inflightStartTask) {
-        const StartDebugSnapshot snapshot = startDebugSnapshot();
-        m_log.log(EventKind::gateDrop, u"Ambient listener stop cancelled in-flight startup"_s, {},
-                  {{u"step"_s, u"ambient_start_cancelled_by_stop"_s},
-                   {u"start_id"_s, snapshot.startID},
-                   {u"stage"_s, snapshot.stage},
-                   {u"age_ms"_s, snapshot.ageMs},
-                   {u"ambient_state"_s, ambientStateDebugLabel()}});
-        std::exchange(m_inflightStartTask, nullptr)->cancel();
-    }
-    m_inflightStartID.reset();
-    if (m_startWatchdogTimer)
-        m_clock.cancel(*std::exchange(m_startWatchdogTimer, std::nullopt));
-    m_hfpStartAwaitingLease = false;
-    m_inflightStartBeganAt.reset();
-    m_inflightStartStage = u"stopped"_s;
+    if (m_source.isActive())
+        m_source.stop(u"ambient_stop"_s);
+    // What the source capture left waiting would reopen or judge a closed microphone.
+    m_source.cancelPending();
+    m_reclaim.stop();
+    m_source.headsetProbe().stop(u"ambient_stop"_s);
+    m_source.allow();
+    if (m_bus.isAttached())
+        m_bus.detach();
+    m_attempts.stop();
+    m_source.stopAwaitingLease();
     m_livenessWatchdog.resetNoFirstTapRestarts();
     if (m_activeTapGate)
         std::exchange(m_activeTapGate, nullptr)->close();

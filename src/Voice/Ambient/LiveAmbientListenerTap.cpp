@@ -1,4 +1,5 @@
-// The own engine's bring-up to a running engine with an inert tap, and the tap block itself.
+// The own engine's bring-up to a running engine with an inert tap, the tap block itself, and the
+// sound the system plays, which the bring-up reports.
 #include "Voice/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
@@ -29,9 +30,9 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
     QPointer<LiveAmbientListener> self(this);
     const QDateTime beganAt = diagnostics.beganAt;
     const double limit = EngineBringUp::callTimeoutSeconds;
-    m_inflightStartStage = u"install_tap_begin"_s;
-    logAmbientStart(u"Ambient listener tap installation began"_s, EventKind::perfStep, startID, attempt,
-                    u"install_tap_begin"_s, beganAt);
+    m_attempts.setStage(u"install_tap_begin"_s);
+    m_attempts.log(u"Ambient listener tap installation began"_s, EventKind::perfStep, startID, attempt,
+                   u"install_tap_begin"_s, beganAt);
 
     const std::optional<AudioDeviceID> device = m_peers.devices.resolvedBackgroundDeviceID(DeviceMode::ambient, true);
     auto resolved = co_await m_bringUp->resolveInputBringUpWithTimeout(engine, device, limit);
@@ -41,14 +42,14 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
         co_return resolved.error();
     const InputBringUpResult bringUp = resolved.value();
     if (bringUp.pinAttempted) {
-        m_inflightStartStage = u"device_override"_s;
+        m_attempts.setStage(u"device_override"_s);
         if (bringUp.pinStatus != 0) {
             m_log.log(EventKind::gateDrop,
                       u"Audio input device override failed (status %1) — using system default"_s.arg(bringUp.pinStatus));
         } else if (bringUp.pinnedDeviceID) {
             const auto id = qint64(*bringUp.pinnedDeviceID);
-            logAmbientStart(u"Ambient listener input device override applied"_s, EventKind::perfStep, startID, attempt,
-                            u"device_override"_s, beganAt, {{u"device_id"_s, id}});
+            m_attempts.log(u"Ambient listener input device override applied"_s, EventKind::perfStep, startID, attempt,
+                           u"device_override"_s, beganAt, {{u"device_id"_s, id}});
             m_log.log(EventKind::perfStep, u"Pin bind: mode=ambient device_id=%1"_s.arg(id), {},
                       {{u"step"_s, u"pin_bind"_s}, {u"mode"_s, u"ambient"_s}, {u"device_id"_s, id}});
         }
@@ -82,17 +83,15 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
     if (auto refused = m_bringUp->validateTapFormat(format, u"ambient primary tap"_s))
         co_return refused;
 
-    m_inflightStartStage = u"format_ready"_s;
-    logAmbientStart(u"Ambient listener input format ready"_s, EventKind::perfStep, startID, attempt, u"format_ready"_s,
-                    beganAt,
-                    {{u"sample_rate"_s, format.sampleRate()},
-                     {u"channels"_s, int(format.channelCount())},
-                     {u"voice_processing_enabled"_s, false},
-                     {u"system_output_monitor_running"_s, monitorRunning},
-                     {u"has_audible_system_output"_s, audible}});
-    publishFormatFacts(format.sampleRate(), int(format.channelCount()));
-    m_captureRing.adoptFormat(format);
-    Q_EMIT audioFormatChanged(format);
+    m_attempts.setStage(u"format_ready"_s);
+    m_attempts.log(u"Ambient listener input format ready"_s, EventKind::perfStep, startID, attempt, u"format_ready"_s,
+                   beganAt,
+                   {{u"sample_rate"_s, format.sampleRate()},
+                    {u"channels"_s, int(format.channelCount())},
+                    {u"voice_processing_enabled"_s, false},
+                    {u"system_output_monitor_running"_s, monitorRunning},
+                    {u"has_audible_system_output"_s, audible}});
+    publishStreamFormat(format);
     m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, m_clock.now());
 
     auto secondRead = co_await m_bringUp->readInputFormatWithTimeout(engine, limit, u"tap_install_format_recheck"_s);
@@ -112,7 +111,7 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
         co_return AmbientError::inputDeviceChangedDuringStartup();
     }
 
-    m_inflightStartStage = u"tap_install"_s;
+    m_attempts.setStage(u"tap_install"_s);
     AudioInputNode &input = engine->engine->inputNode();
     input.removeTap(0);
     m_peers.classifier.stop();
@@ -126,13 +125,13 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
     if (const auto raised = AudioEngineGuard::safeInstallTap(
             &m_log, [&input, &block] { input.installTap(0, tapBufferFrames, AudioFormat(), block); }))
         co_return AmbientError::platform(raised->description);
-    m_inflightStartStage = u"tap_installed"_s;
-    logAmbientStart(u"Ambient listener input tap installed"_s, EventKind::perfStep, startID, attempt, u"tap_installed"_s,
-                    beganAt);
+    m_attempts.setStage(u"tap_installed"_s);
+    m_attempts.log(u"Ambient listener input tap installed"_s, EventKind::perfStep, startID, attempt, u"tap_installed"_s,
+                   beganAt);
 
-    m_inflightStartStage = u"engine_start"_s;
-    logAmbientStart(u"Ambient listener engine start began"_s, EventKind::perfStep, startID, attempt, u"engine_start"_s,
-                    beganAt, {{u"timeout_seconds"_s, limit}});
+    m_attempts.setStage(u"engine_start"_s);
+    m_attempts.log(u"Ambient listener engine start began"_s, EventKind::perfStep, startID, attempt, u"engine_start"_s,
+                   beganAt, {{u"timeout_seconds"_s, limit}});
     if (!m_peers.canStartAudioEngine()) {
         m_log.log(EventKind::perfStep, u"engine.start deferred — mic permission not granted yet"_s, {},
                   {{u"step"_s, u"engine_start_deferred_no_mic_permission"_s}, {u"site"_s, u"ambient_async"_s}});
@@ -148,9 +147,9 @@ LiveAmbientListener::installTap(std::shared_ptr<AttemptEngine> engine, QUuid sta
             co_return started.error();
         co_return AmbientError::engineStartFailed(started.error().description());
     }
-    m_inflightStartStage = u"engine_started"_s;
-    logAmbientStart(u"Ambient listener engine start returned"_s, EventKind::perfStep, startID, attempt,
-                    u"engine_started"_s, beganAt, {{u"engine_start_ms"_s, qint64(started.value() * 1000)}});
+    m_attempts.setStage(u"engine_started"_s);
+    m_attempts.log(u"Ambient listener engine start returned"_s, EventKind::perfStep, startID, attempt,
+                   u"engine_started"_s, beganAt, {{u"engine_start_ms"_s, qint64(started.value() * 1000)}});
     m_classifierSupervisor.scheduleStart(format, u"ambient_primary_started"_s, engineGeneration);
     co_return std::nullopt;
 }
@@ -170,4 +169,23 @@ void LiveAmbientListener::onTapBuffer(const AudioPcmBuffer &buffer, const std::s
             return;
         process(samples);
     }, Qt::QueuedConnection);
+}
+
+bool LiveAmbientListener::hasAudibleSystemOutput(const SystemAudioOutputMonitorService *monitor, double lookbackSeconds,
+                                                 const QDateTime &now)
+{
+    if (!monitor || !monitor->isRunning())
+        return false;
+    const std::vector<float> samples = monitor->samples(now.addMSecs(-qint64(lookbackSeconds * 1000.0)), now);
+    if (samples.empty())
+        return false;
+    double sumSquares = 0;
+    float peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+        sumSquares += double(sample) * double(sample);
+    }
+    if (peak > 0.002f)
+        return true;
+    return std::sqrt(sumSquares / double(samples.size())) > 0.0008;
 }

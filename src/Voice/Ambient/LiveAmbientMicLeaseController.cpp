@@ -178,7 +178,7 @@ void LiveAmbientMicLeaseController::reconcile(const QString &action, std::option
         if (!shouldListen) {
             ambient.stop();
         } else if (ambient.activeCaptureSourceMatchesPolicy()) {
-            ambient.requestHALRouteRebind(u"lease_reconcile_"_s + action);
+            ambient.requestSourceCaptureRebind(u"lease_reconcile_"_s + action);
         } else {
             // Back on the source that the route now calls for.
             ambient.stop();

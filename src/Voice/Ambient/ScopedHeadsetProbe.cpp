@@ -59,7 +59,7 @@ void ScopedHeadsetProbe::startIfApplicable()
     if (m_headsetLive || m_probe || !m_makeProbe || !m_capture)
         return;
     const AudioDeviceQueries &queries = m_devices.queries();
-    const auto device = m_devices.resolvedHALCaptureDeviceID();
+    const auto device = m_devices.resolvedSourceCaptureDeviceID();
     if (!device || !queries.deviceLooksBluetooth(*device) || m_capture->boundDeviceID() == *device)
         return;
     if (m_host.inConnectQuarantine(*device)) {

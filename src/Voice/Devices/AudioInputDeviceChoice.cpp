@@ -79,7 +79,7 @@ std::optional<AudioDeviceID> AudioInputDeviceService::resolvedBackgroundDeviceID
     return defaultOrBuiltIn();
 }
 
-std::optional<AudioDeviceID> AudioInputDeviceService::resolvedHALCaptureDeviceID() const
+std::optional<AudioDeviceID> AudioInputDeviceService::resolvedSourceCaptureDeviceID() const
 {
     if (const auto device = presentDevice(m_runtimeOverrideUID))
         return device;

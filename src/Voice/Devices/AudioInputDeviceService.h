@@ -65,7 +65,7 @@ public:
     [[nodiscard]] std::optional<QString> pinnedUID(DeviceMode mode) const;
     [[nodiscard]] std::optional<AudioDeviceID> resolvedDeviceID(DeviceMode mode) const;
     [[nodiscard]] std::optional<AudioDeviceID> resolvedBackgroundDeviceID(DeviceMode mode, bool allowRuntimeOverride) const;
-    [[nodiscard]] std::optional<AudioDeviceID> resolvedHALCaptureDeviceID() const;
+    [[nodiscard]] std::optional<AudioDeviceID> resolvedSourceCaptureDeviceID() const;
     [[nodiscard]] QString resolvedAmbientInputUID() const;
     [[nodiscard]] bool selectedInputIsBuiltIn() const;
     [[nodiscard]] QString currentEffectiveInputUIDFromSnapshot() const;

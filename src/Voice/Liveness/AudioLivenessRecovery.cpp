@@ -310,8 +310,8 @@ QVariantMap AudioLivenessWatchdogService::incidentContext(const QString &phase, 
     const qint64 ageMs = m_activeIncidentStartedAtMs ? std::max<qint64>(0, now - *m_activeIncidentStartedAtMs) : 0;
 
     QVariantMap context{
-        {u"incident_id"_s, m_activeIncidentID ? m_activeIncidentID->toString(QUuid::WithoutBraces).toUpper()
-                                              : u"untracked"_s},
+        {u"incident_id"_s,
+         m_activeIncidentID ? m_activeIncidentID->toString(QUuid::WithoutBraces).toUpper() : u"untracked"_s},
         {u"phase"_s, phase},
         {u"reason"_s, reason},
         {u"incident_age_ms"_s, ageMs},
@@ -323,7 +323,7 @@ QVariantMap AudioLivenessWatchdogService::incidentContext(const QString &phase, 
         {u"effective_input_transport"_s,
          transport(snapshot.effectiveInputUID.has_value(), snapshot.effectiveInputIsBluetooth)},
         {u"output_bluetooth"_s, m_neighbours.devices.queries().effectiveCurrentOutputIsBluetooth()},
-        {u"using_hal_capture"_s, m_neighbours.ambient.isUsingHALCaptureSource()},
+        {u"using_hal_capture"_s, m_neighbours.ambient.isUsingSourceCapture()},
         {u"effective_mode"_s, rawValue(m_neighbours.modes.effectiveMode())},
         {u"runtime_override_active"_s, present(snapshot.runtimeOverrideInputUID)},
         {u"user_pin_active"_s, present(snapshot.preferredInputUID)},

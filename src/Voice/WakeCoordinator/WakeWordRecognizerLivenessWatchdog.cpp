@@ -164,11 +164,11 @@ void WakeWordRecognizerLivenessWatchdog::check()
     }
 
     // Appends failing while the gate passes buffers: the request no longer takes audio.
-    if (detector.isSFSpeechProducerOperational() && detector.sfSlotStarvationStreak() >= slotStarvationStreak
+    if (detector.isSpeechLaneOperational() && detector.speechLaneStarvationStreak() >= slotStarvationStreak
         && graceElapsed && !m_peers.recoveryIsOwned() && rearmBudgetAvailable(now)) {
         QVariantMap extra = feedFacts;
         extra.insert(u"reason_code"_s, reasonCode(RecoverySource::sfAppendFailureStreak));
-        extra.insert(u"append_failure_streak"_s, detector.sfSlotStarvationStreak());
+        extra.insert(u"append_failure_streak"_s, detector.speechLaneStarvationStreak());
         extra.insert(u"wake_path"_s, detector.wakeWordPathLabel());
         log(u"wake_word_sf_slot_starvation_recovery"_s,
             u"SF request slot starved — appends failing while the speech gate passes buffers"_s, EventKind::wakeWord,

@@ -8,7 +8,6 @@
 #include "Voice/WakeWord/WakeWordLifecyclePolicy.h"
 #include "Voice/WakeWord/WakeWordLogging.h"
 #include "Voice/WakeWord/WakeWordMatching.h"
-#include "Voice/WakeWord/WakeWordStaticBrandLexicon.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -62,7 +61,7 @@ WakeWordSourceRearm::Peers WakeWordDetector::sourceRearmPeers()
     peers.activeSetupID = [this] { return m_activeSetupID; };
     peers.isListening = [this] { return state().kind == State::Kind::listening; };
     peers.setupInFlight = [this] { return m_setupTask.has_value(); };
-    peers.speechLaneOperational = [this] { return isSFSpeechProducerOperational(); };
+    peers.speechLaneOperational = [this] { return isSpeechLaneOperational(); };
     peers.swapSpeechRequest = [this](const QString &setupID) {
         const std::optional<QString> loopID = m_speech.loopID();
         const auto error = loopID
@@ -73,7 +72,7 @@ WakeWordSourceRearm::Peers WakeWordDetector::sourceRearmPeers()
             m_speech.scheduleRearm(setupID, 1.0, u"source_discontinuity"_s);
             return false;
         }
-        const bool rearmed = isSFSpeechProducerOperational();
+        const bool rearmed = isSpeechLaneOperational();
         m_speech.installSilenceBoundaryRecycle(setupID);
         m_speech.scheduleDurationCapRecycle(setupID);
         return rearmed;
@@ -232,7 +231,7 @@ QString WakeWordDetector::label(AcousticLaneState state)
     return u"unavailable"_s;
 }
 
-bool WakeWordDetector::isSFSpeechProducerOperational() const
+bool WakeWordDetector::isSpeechLaneOperational() const
 {
     return m_speech.isOperational();
 }
@@ -260,7 +259,7 @@ qint64 WakeWordDetector::recognizerProgressCount() const
 
 QString WakeWordDetector::wakeWordPathLabel() const
 {
-    return WakeWordTextEnsemblePolicy::pathLabel(isPrimaryAIProducerOperational(), 0, isSFSpeechProducerOperational(),
+    return WakeWordTextEnsemblePolicy::pathLabel(isPrimaryAIProducerOperational(), 0, isSpeechLaneOperational(),
                                                  m_acousticLaneState == AcousticLaneState::ready);
 }
 
@@ -440,7 +439,7 @@ void WakeWordDetector::runSetup(const QString &setupID)
              {u"sf_recovery_owned"_s, true},
              {u"error"_s, error->description()}});
     } else {
-        sfInstalled = isSFSpeechProducerOperational();
+        sfInstalled = isSpeechLaneOperational();
     }
 
     if (hasReadyWakeLane()) {

@@ -88,10 +88,10 @@ public:
     [[nodiscard]] static QString label(AcousticLaneState state);
     using WakeWordDetectorService::label;
     [[nodiscard]] QString stateLabel() const { return label(state()); }
-    [[nodiscard]] bool isSFSpeechProducerOperational() const override;
+    [[nodiscard]] bool isSpeechLaneOperational() const override;
     [[nodiscard]] bool hasActiveTextRecognizerLane() const override
     {
-        return isPrimaryAIProducerOperational() || isSFSpeechProducerOperational();
+        return isPrimaryAIProducerOperational() || isSpeechLaneOperational();
     }
     [[nodiscard]] bool hasReadyWakeLane() const override;
     [[nodiscard]] bool hasPendingLaneRecovery() const override;
@@ -114,7 +114,7 @@ public:
     [[nodiscard]] QString lastFirePath() const { return m_commits.lastFirePath(); }
     [[nodiscard]] quint64 textInputProgressCount() const override { return textFeedBufferCount(); }
     [[nodiscard]] quint64 textInputGenerationRevision() const override { return m_textProducerGenerationRevision; }
-    [[nodiscard]] quint64 sfSlotStarvationStreak() const override { return sfAppendFailStreak(); }
+    [[nodiscard]] quint64 speechLaneStarvationStreak() const override { return sfAppendFailStreak(); }
     [[nodiscard]] QDateTime lastPartialAt() const override { return m_speech.lastPartialAt(); }
     [[nodiscard]] bool forcesNetworkRecognition() const { return m_speech.forcesNetworkRecognition(); }
     [[nodiscard]] bool usingCustomizedLanguageModel() const { return m_speech.usingCustomizedLanguageModel(); }
@@ -134,7 +134,10 @@ public:
         m_commits.commitSecondLanguageMatch(candidate, audioStartedAt, setupID);
     }
     // The second-language lane while one runs or has parked; null when off.
-    [[nodiscard]] const SecondLanguageWakeProducer *secondarySFProducer() const { return m_secondLanguage.producer(); }
+    [[nodiscard]] const SecondLanguageWakeProducer *secondLanguageProducer() const
+    {
+        return m_secondLanguage.producer();
+    }
     // The ambient source changed without a format change: re-arms the running text lanes, the
     // newest change of a burst only.
     void scheduleTextEnsembleRearm(const AmbientAudioSourceDiscontinuity &discontinuity)

@@ -64,13 +64,13 @@ public:
     [[nodiscard]] virtual bool hasReadyWakeLane() const { return false; }
     [[nodiscard]] virtual bool hasPendingLaneRecovery() const { return false; }
     [[nodiscard]] virtual bool hasActiveTextRecognizerLane() const { return false; }
-    [[nodiscard]] virtual bool isSFSpeechProducerOperational() const { return false; }
+    [[nodiscard]] virtual bool isSpeechLaneOperational() const { return false; }
     [[nodiscard]] virtual qint64 recognizerProgressCount() const { return 0; }
     // Buffers the text lanes accepted, and the revision of their set of producers.
     [[nodiscard]] virtual quint64 textInputProgressCount() const { return 0; }
     [[nodiscard]] virtual quint64 textInputGenerationRevision() const { return 0; }
     // Appends to the speech request that failed in a row.
-    [[nodiscard]] virtual quint64 sfSlotStarvationStreak() const { return 0; }
+    [[nodiscard]] virtual quint64 speechLaneStarvationStreak() const { return 0; }
     // Invalid before the first recognition result.
     [[nodiscard]] virtual QDateTime lastPartialAt() const { return {}; }
     [[nodiscard]] virtual QString wakeWordPathLabel() const { return QStringLiteral("none"); }

@@ -10,6 +10,13 @@ constexpr qint64 kSilenceRecycleAfterPartialMs = 1'500;
 constexpr qint64 kSilenceRecycleAfterSwapMs = 30'000;
 constexpr qint64 kDurationCapMs = 30'000;
 constexpr qint64 kRecentSpeechGuardMs = 1'500;
+
+// A request gains something from a swap only when it heard anything since it was made: one that
+// heard nothing is as fresh as its replacement, whose models would only be loaded again.
+bool heardSinceSwap(const QDateTime &lastPartialAt, const QDateTime &lastHotSwapAt)
+{
+    return lastPartialAt.isValid() && (!lastHotSwapAt.isValid() || lastPartialAt > lastHotSwapAt);
+}
 }
 
 WakeWordRequestRecycle::WakeWordRequestRecycle(Peers peers, AmbientListenerService &listener, Clock &clock)
@@ -51,11 +58,11 @@ void WakeWordRequestRecycle::handleSilenceBoundary(const QString &setupID, Ambie
     if (!silent || !m_peers.isLive(setupID) || !m_peers.loopID() || m_peers.inputIsBluetooth())
         return;
     const QDateTime now = m_clock.now();
-    // A request that never produced a partial has nothing to recycle from but the swap interval.
     const QDateTime lastPartialAt = m_peers.lastPartialAt();
     const QDateTime lastHotSwapAt = m_peers.lastHotSwapAt();
-    const qint64 sincePartial = lastPartialAt.isValid() ? lastPartialAt.msecsTo(now)
-                                                        : std::numeric_limits<qint64>::max();
+    if (!heardSinceSwap(lastPartialAt, lastHotSwapAt))
+        return;
+    const qint64 sincePartial = lastPartialAt.msecsTo(now);
     const qint64 sinceSwap = lastHotSwapAt.isValid() ? lastHotSwapAt.msecsTo(now) : std::numeric_limits<qint64>::max();
     if (sincePartial < kSilenceRecycleAfterPartialMs || sinceSwap < kSilenceRecycleAfterSwapMs)
         return;
@@ -93,10 +100,8 @@ void WakeWordRequestRecycle::runDurationCap(const QString &setupID)
             return;
         }
         const bool oldEnough = !lastHotSwapAt.isValid() || lastHotSwapAt.msecsTo(now) >= kDurationCapMs;
-        const bool heardSinceSwap = lastPartialAt.isValid()
-            && (!lastHotSwapAt.isValid() || lastPartialAt > lastHotSwapAt);
         const std::optional<QString> loopID = m_peers.loopID();
-        if (loopID && oldEnough && heardSinceSwap) {
+        if (loopID && oldEnough && heardSinceSwap(lastPartialAt, lastHotSwapAt)) {
             const QString previousLoop = *loopID;
             if (const auto error = m_peers.hotSwap(previousLoop))
                 m_peers.log(u"wake_word_detector_sf_duration_cap_recycle_failed"_s,

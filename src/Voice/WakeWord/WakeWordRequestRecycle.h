@@ -1,7 +1,7 @@
 // Keeps the speech lane's live request fresh: swaps it for a new one at a silence boundary once the
-// request has been quiet a moment and old enough, and at a duration cap once it has heard speech
-// since its last swap, holding the cap off while speech goes on. Owns the silence subscription and
-// the cap's timer.
+// request has heard something since its last swap, been quiet a moment and is old enough, and at a
+// duration cap once it has heard speech since its last swap, holding the cap off while speech goes
+// on. Owns the silence subscription and the cap's timer.
 #pragma once
 
 #include "Voice/AmbientListenerService.h"

@@ -8,6 +8,7 @@
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedReduceMotionSetting.h"
 
+#include <QFontDatabase>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,20 @@ class TestApplicationShell : public QObject
     };
 
 private Q_SLOTS:
+    // First of all: the faces are registered once per process.
+    void theBundledFacesAreLoadedOnlyOnceTheTrayIsReady()
+    {
+        World w(m_dir.filePath(u"settings-faces.conf"_s));
+        const auto registered = [] { return QFontDatabase::families().contains(u"Geist"_s); };
+        ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log);
+        QVERIFY(!registered());
+        bool registeredAtTrayReady = true;
+        connect(&shell, &ApplicationShell::trayReady, this, [&] { registeredAtTrayReady = registered(); });
+        shell.start();
+        QVERIFY(!registeredAtTrayReady);
+        QVERIFY(registered());
+    }
+
     void memoryOnlyNoticeGoesOutOnce_data()
     {
         QTest::addColumn<bool>("missingBeforeStart");

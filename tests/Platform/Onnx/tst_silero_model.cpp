@@ -1,5 +1,6 @@
 // The Silero network itself: what a stream state carries from frame to frame, that the model
-// object keeps no memory of its own between streams, and files that are not a model.
+// object keeps no memory of its own between streams, that a quiet stretch is not run through it,
+// and files that are not a model.
 #include "Platform/Onnx/SileroModel.h"
 
 #include <QFile>
@@ -104,6 +105,62 @@ private Q_SLOTS:
             QVERIFY(probability);
             QVERIFY2(probability.value() < 0.2f, qPrintable(QString::number(probability.value())));
         }
+    }
+
+    void aQuietStretchSparesTheNetworkAndSpeechAfterItIsHeard_data()
+    {
+        QTest::addColumn<float>("peak");
+        QTest::addColumn<bool>("spared");
+        QTest::newRow("digital silence") << 0.0f << true;
+        QTest::newRow("hiss at -80 dBFS") << 0.0001f << true;
+        QTest::newRow("hiss at -60 dBFS is heard") << 0.001f << false;
+        QTest::newRow("hiss at -40 dBFS is heard") << 0.01f << false;
+    }
+    void aQuietStretchSparesTheNetworkAndSpeechAfterItIsHeard()
+    {
+        QFETCH(float, peak);
+        QFETCH(bool, spared);
+        const std::vector<Frame> voiced = voicedFrames(24);
+        const auto speechFrames = [&](SileroModel::State &state) {
+            int speech = 0;
+            for (const Frame &frame : voiced) {
+                const auto probability = m_model->infer(frame, state);
+                if (!probability)
+                    return -1;
+                speech += probability.value() >= 0.5f ? 1 : 0;
+            }
+            return speech;
+        };
+        SileroModel::State fresh;
+        const int speechFromAFreshStart = speechFrames(fresh);
+        QVERIFY(speechFromAFreshStart > 0);
+
+        // Speech, then half a minute of the quiet, then the same speech again.
+        SileroModel::State state;
+        QVERIFY(speechFrames(state) > 0);
+        constexpr int quietFrames = 1000;
+        quint32 noise = 777;
+        const quint64 before = m_model->networkRuns();
+        for (int f = 0; f < quietFrames; ++f) {
+            Frame frame;
+            for (float &sample : frame) {
+                noise = noise * 1664525u + 1013904223u;
+                sample = peak * (2.0f * float(noise >> 8) / float(1 << 24) - 1.0f);
+            }
+            const auto probability = m_model->infer(frame, state);
+            QVERIFY(probability);
+            QVERIFY2(probability.value() < 0.5f, qPrintable(QString::number(probability.value())));
+        }
+        const quint64 runs = m_model->networkRuns() - before;
+        QCOMPARE(runs, spared ? quint64(SileroModel::quietFramesHeard) : quint64(quietFrames));
+        // The stream wakes with the first frame of sound and hears it as a fresh stream would,
+        // give or take the one frame a stream that heard a room before it may take.
+        const quint64 beforeSpeech = m_model->networkRuns();
+        const int speechAfterTheQuiet = speechFrames(state);
+        QVERIFY2(std::abs(speechAfterTheQuiet - speechFromAFreshStart) <= 1,
+                 qPrintable(
+                     u"%1 speech frames, %2 from a fresh start"_s.arg(speechAfterTheQuiet).arg(speechFromAFreshStart)));
+        QCOMPARE(m_model->networkRuns() - beforeSpeech, quint64(voiced.size()));
     }
 
     void filesThatAreNotAModel_data()

@@ -82,7 +82,7 @@ struct AmbientRig : AudioWorld {
             [this](AmbientListenerService::MicRebuildFallbackMode) { return inputStillDead; }};
         if (!withHALCapture)
             return made;
-        made.halCapture = &halCapture;
+        made.sourceCapture = &sourceCapture;
         made.makeProbeCapture = [this] {
             ++probesMade;
             return std::make_unique<BuiltInMicCaptureService>(queries, clock, log);
@@ -228,7 +228,7 @@ struct AmbientRig : AudioWorld {
     QList<bool> listeningWrites;
     std::atomic<int> livenessNotes{0};
     // The hardware-layer capture, the probes it made and what a wedged-output repair answers.
-    BuiltInMicCaptureService halCapture{queries, clock, log};
+    BuiltInMicCaptureService sourceCapture{queries, clock, log};
     int probesMade = 0;
     std::optional<bool> repairResult = false;
     LiveAmbientListener listener;

@@ -114,8 +114,8 @@ private Q_SLOTS:
         rig.listener.start(0, false);
 
         QCOMPARE(rig.listener.state().kind(), AmbientListenerState::Kind::listening);
-        QVERIFY(rig.listener.isUsingHALCaptureSource());
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        QVERIFY(rig.listener.isUsingSourceCapture());
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
         QCOMPARE(rig.listener.sampleRate(), 16000.0);
         QCOMPARE(rig.listener.inputChannelCount(), 1);
         QCOMPARE(rig.listener.activeMicrophoneLabel(), u"Built-in Audio Microphone/HAL"_s);
@@ -125,12 +125,12 @@ private Q_SLOTS:
 
         rig.speak(rig.builtInMic);
         QVERIFY(rig.listener.audioBufferSequence() > 0);
-        rig.clock.advance(LiveAmbientListener::halSelfVerifyDelayMs);
+        rig.clock.advance(SourceStreamWatch::selfVerifyDelayMs);
         QCOMPARE(rig.count(u"ambient_builtin_mic_self_verify_ok"_s), 1);
 
         rig.listener.stop();
         QCOMPARE(rig.listener.activeMicrophoneLabel(), u"idle"_s);
-        QVERIFY(!rig.halCapture.isRunning());
+        QVERIFY(!rig.sourceCapture.isRunning());
     }
 
     void withoutAnyInputTheSourceIsBarredUntilTheNextStop()
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
         rig.listener.start(0, false);
         QCOMPARE(rig.listener.state(), AmbientListenerState::error(u"No audio input device"_s));
-        QVERIFY(rig.listener.isHALCaptureSourceSuppressed());
+        QVERIFY(rig.listener.sourceCapture().isSuppressed());
         QCOMPARE(rig.listeningWrites.last(), false);
 
         // The next start takes the own engine instead of the hardware layer.
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(rig.count(u"ambient_hal_no_device"_s), 1);
         QVERIFY(rig.engineStartBegan());
         rig.listener.stop();
-        QVERIFY(!rig.listener.isHALCaptureSourceSuppressed());
+        QVERIFY(!rig.listener.sourceCapture().isSuppressed());
     }
 
     // The headset's microphone goes while its output plays on and no other microphone is there to
@@ -172,8 +172,8 @@ private Q_SLOTS:
         rig.queries.invalidateBuiltInInputDeviceCache();
         rig.devices.refresh();
         rig.listener.start(0, false);
-        QVERIFY(rig.listener.isUsingHALCaptureSource());
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
+        QVERIFY(rig.listener.isUsingSourceCapture());
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.headset);
         rig.speak(rig.headset);
 
         rig.hardware.removeDevice(rig.headset);
@@ -181,7 +181,7 @@ private Q_SLOTS:
         rig.hardware.fireTopology();
         rig.pump();
         QCOMPARE(rig.count(u"ambient_hal_device_gone_no_target"_s), 1);
-        QVERIFY(!rig.listener.isUsingHALCaptureSource());
+        QVERIFY(!rig.listener.isUsingSourceCapture());
         QVERIFY(rig.values(u"ambient_builtin_mic_stopped"_s, u"reason"_s)
                     .contains(u"device_disappeared_no_fallback (device_disappeared)"_s));
         QVERIFY(rig.ladderCalls.contains(u"reconcile:device_disappeared_no_fallback"_s));
@@ -196,7 +196,7 @@ private Q_SLOTS:
         GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
         rig.headsetIsOutput();
         rig.listener.start(0, false);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
         rig.runFor(4000, rig.builtInMic);
 
         rig.hardware.setDefaultInput(rig.usbMic);
@@ -208,9 +208,9 @@ private Q_SLOTS:
             rig.clock.advance(50);
         }
         rig.clock.advance(149);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
         rig.clock.advance(1);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.usbMic);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.usbMic);
         QCOMPARE(rig.values(u"ambient_hal_rebound"_s, u"reason"_s), QVariantList{u"route_changed"_s});
     }
 
@@ -219,21 +219,21 @@ private Q_SLOTS:
     {
         DeviceCaptureRig rig;
         rig.captureTheHeadsetUntilItStalls();
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
-        QCOMPARE(rig.listener.recentlyDeadHeadsetUID(), rig.uid(rig.headset));
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.listener.sourceCapture().recentlyDeadHeadsetUID(), rig.uid(rig.headset));
         // Past the anti-oscillation window, before the first timed re-claim.
         rig.runFor(7000, rig.builtInMic);
 
         Q_EMIT rig.devices.inputStreamReady(u"bluez_source.EE_FF"_s);
         rig.pump();
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
         QCOMPARE(rig.count(u"ambient_hal_dead_headset_retry"_s), 0);
 
         Q_EMIT rig.devices.inputStreamReady(rig.uid(rig.headset));
         rig.pump();
         QCOMPARE(rig.count(u"ambient_hal_dead_headset_retry"_s), 1);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
-        QVERIFY(!rig.listener.recentlyDeadHeadsetUID());
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.headset);
+        QVERIFY(!rig.listener.sourceCapture().recentlyDeadHeadsetUID());
     }
 
     void aJustConnectedHeadsetIsGivenTheRestOfItsSettlingTime()
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(rig.hardware.startedCaptures(buds), 0);
         rig.clock.advance(1);
         QCOMPARE(rig.listener.state().kind(), AmbientListenerState::Kind::listening);
-        QCOMPARE(rig.halCapture.boundDeviceID(), buds);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), buds);
     }
 
     void aHeadsetWithoutItsFormatIsWaitedFor_data()
@@ -289,12 +289,12 @@ private Q_SLOTS:
             if (poll + 1 == readyAtPoll)
                 rig.headsetMicHasFormat(true);
             DeviceCaptureRig::settle();
-            rig.clock.advance(LiveAmbientListener::hfpPollMs);
+            rig.clock.advance(PulseSourceCapture::hfpPollMs);
         }
         DeviceCaptureRig::settle();
         if (readyAtPoll) {
             QCOMPARE(rig.listener.state().kind(), AmbientListenerState::Kind::listening);
-            QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
+            QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.headset);
             QVERIFY(!rig.listener.hfpStartAwaitingLease());
             return;
         }
@@ -309,7 +309,7 @@ private Q_SLOTS:
         const auto timeout = rig.withStep(u"ambient_hal_start_hfp_timeout"_s);
         QCOMPARE(timeout.size(), 1);
         QCOMPARE(timeout.first().payload.value(u"elapsed_ms"_s).toLongLong(), qint64(20000));
-        QVERIFY(rig.listener.isHALCaptureSourceSuppressed());
+        QVERIFY(rig.listener.sourceCapture().isSuppressed());
         QVERIFY(rig.engineStartBegan());
         QCOMPARE(rig.values(u"ambient_hal_dead_headset_reclaim_scheduled"_s, u"headset_uid"_s),
                  QVariantList{rig.uid(rig.headset)});
@@ -323,8 +323,8 @@ private Q_SLOTS:
         rig.hardware.refuseCaptureStartsOn(rig.builtInMic, AudioStatus{16, u"Device or resource busy"_s});
 
         rig.listener.start(0, false);
-        for (int i = 0; i < LiveAmbientListener::builtInStartRetries; ++i)
-            rig.clock.advance(LiveAmbientListener::builtInStartRetryDelayMs);
+        for (int i = 0; i < PulseSourceCapture::builtInStartRetries; ++i)
+            rig.clock.advance(PulseSourceCapture::builtInStartRetryDelayMs);
 
         QVariantList expected;
         for (int attempt = 1; attempt <= 10; ++attempt)
@@ -333,7 +333,7 @@ private Q_SLOTS:
         QCOMPARE(rig.withStep(u"ambient_builtin_mic_start_retry"_s).last().message,
                  u"Built-in mic start failed — retrying (10/10)"_s);
         QCOMPARE(rig.values(u"ambient_builtin_mic_start_retry_exhausted"_s, u"attempts"_s), QVariantList{10});
-        QVERIFY(rig.listener.isHALCaptureSourceSuppressed());
+        QVERIFY(rig.listener.sourceCapture().isSuppressed());
         QVERIFY(rig.engineStartBegan());
     }
 
@@ -352,16 +352,16 @@ private Q_SLOTS:
         rig.listener.start(0, false);
         if (framesBeforeCheck)
             rig.speak(rig.builtInMic);
-        rig.clock.advance(LiveAmbientListener::halSelfVerifyDelayMs);
+        rig.clock.advance(SourceStreamWatch::selfVerifyDelayMs);
         if (!framesBeforeCheck) {
             QCOMPARE(rig.count(u"ambient_builtin_mic_self_verify_failed"_s), 1);
-            QVERIFY(!rig.listener.isUsingHALCaptureSource());
-            QVERIFY(rig.listener.isHALCaptureSourceSuppressed());
+            QVERIFY(!rig.listener.isUsingSourceCapture());
+            QVERIFY(rig.listener.sourceCapture().isSuppressed());
             QVERIFY(rig.engineStartBegan());
             return;
         }
         // The watchdog polls every 5 s: a stream silent since the start is reported at 15 to 20 s.
-        rig.clock.advance(14000 - LiveAmbientListener::halSelfVerifyDelayMs);
+        rig.clock.advance(14000 - SourceStreamWatch::selfVerifyDelayMs);
         QCOMPARE(rig.count(u"ambient_hal_liveness_stall"_s), 0);
         rig.clock.advance(6000);
         const auto stalls = rig.withStep(u"ambient_hal_liveness_stall"_s);
@@ -423,7 +423,7 @@ private Q_SLOTS:
         QSignalSpy discontinuities(&rig.listener, &AmbientListenerService::audioSourceDiscontinuity);
         const int logged = int(rig.log.entries().size());
 
-        rig.listener.performHALRebind(ids.value(target), u"r"_s, force);
+        rig.listener.sourceCapture().rebind(ids.value(target), u"r"_s, force);
 
         QStringList steps;
         for (const auto &entry : rig.log.entries().mid(logged))
@@ -432,7 +432,7 @@ private Q_SLOTS:
             QVERIFY2(!steps.contains(u"ambient_hal_rebound"_s), qPrintable(steps.join(u',')));
         else
             QVERIFY2(steps.contains(expectedStep), qPrintable(steps.join(u',')));
-        QCOMPARE(rig.halCapture.boundDeviceID(), ids.value(boundAfter));
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), ids.value(boundAfter));
         if (discontinuityReason.isEmpty()) {
             QCOMPARE(discontinuities.size(), 0);
         } else {
@@ -444,12 +444,12 @@ private Q_SLOTS:
         }
         if (boundAfter == u"none"_s && target == u"headset"_s) {
             // Retried through the route handling 3 s later, never replaced by the built-in microphone.
-            QVERIFY(rig.listener.isUsingHALCaptureSource());
-            QVERIFY(!rig.listener.isHALCaptureSourceSuppressed());
+            QVERIFY(rig.listener.isUsingSourceCapture());
+            QVERIFY(!rig.listener.sourceCapture().isSuppressed());
         }
         if (refused == u"usb+builtIn"_s) {
-            QVERIFY(rig.listener.isHALCaptureSourceSuppressed());
-            QVERIFY(!rig.listener.isUsingHALCaptureSource());
+            QVERIFY(rig.listener.sourceCapture().isSuppressed());
+            QVERIFY(!rig.listener.isUsingSourceCapture());
             QVERIFY(rig.values(u"ambient_builtin_mic_stopped"_s, u"reason"_s).contains(u"r_rebind_failed"_s));
             rig.clock.advance(0);
             QVERIFY(rig.engineStartBegan());
@@ -469,8 +469,8 @@ private Q_SLOTS:
         const std::vector<float> ring = rig.listener.snapshotRecentMonoSamples(500);
         QVERIFY(!ring.empty());
 
-        rig.listener.performHALRebind(rig.usbMic, u"user_pinned_usb"_s, false);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.usbMic);
+        rig.listener.sourceCapture().rebind(rig.usbMic, u"user_pinned_usb"_s, false);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.usbMic);
         QCOMPARE(rig.count(u"ambient_hal_rebind_capture_preserved"_s), 1);
         QCOMPARE(rig.count(u"ambient_hal_rebind_continuity_reset"_s), 0);
         QCOMPARE(rig.listener.snapshotRecentMonoSamples(500), ring);
@@ -479,7 +479,7 @@ private Q_SLOTS:
 
         // Outside an utterance the ring of the old device is dropped.
         QCoro::waitFor(rig.listener.endUtteranceCaptureAsync());
-        rig.listener.performHALRebind(rig.builtInMic, u"user_pinned_builtin"_s, false);
+        rig.listener.sourceCapture().rebind(rig.builtInMic, u"user_pinned_builtin"_s, false);
         QCOMPARE(rig.count(u"ambient_hal_rebind_continuity_reset"_s), 1);
         QVERIFY(rig.listener.snapshotRecentMonoSamples(500).empty());
         QVERIFY(rig.ladderCalls.contains(u"verifier_reset:hal_rebind_user_pinned_builtin"_s));
@@ -492,7 +492,7 @@ private Q_SLOTS:
         rig.headsetIsInputAndOutput();
         rig.headsetMicHasFormat(true);
         rig.listener.start(0, false);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.headset);
         rig.speak(rig.headset);
         // The headset goes quiet; its stall is reported within 20 s.
         rig.clock.advance(20000);
@@ -500,8 +500,8 @@ private Q_SLOTS:
         QCOMPARE(dead.size(), 1);
         QCOMPARE(dead.first().payload.value(u"dead_headset_uid"_s).toString(), rig.uid(rig.headset));
         QCOMPARE(dead.first().payload.value(u"is_handoff"_s).toBool(), false);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
-        QCOMPARE(rig.listener.recentlyDeadHeadsetUID(), rig.uid(rig.headset));
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.listener.sourceCapture().recentlyDeadHeadsetUID(), rig.uid(rig.headset));
         // Let go of, the headset plays stereo again.
         QCOMPARE(rig.hardware.bluetoothProfile(rig.headset), BluetoothProfile::highQuality);
 
@@ -514,7 +514,7 @@ private Q_SLOTS:
         QCOMPARE(rig.values(u"ambient_hal_dead_headset_reclaim_exhausted"_s, u"attempts"_s), QVariantList{3});
         QCOMPARE(rig.withStep(u"ambient_hal_dead_headset_reclaim_scheduled"_s).at(1).message,
                  u"Scheduling dead-headset mic re-claim attempt 2/3 in 30s"_s);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
         QCOMPARE(rig.hardware.bluetoothProfile(rig.headset), BluetoothProfile::highQuality);
     }
 
@@ -522,11 +522,11 @@ private Q_SLOTS:
     {
         DeviceCaptureRig rig;
         rig.captureTheHeadsetUntilItStalls();
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
         rig.runFor(10100, rig.builtInMic);
         QCOMPARE(rig.count(u"ambient_hal_dead_headset_reclaim_attempt"_s), 1);
         QCOMPARE(rig.count(u"ambient_hal_rebound_output_return_attempt"_s), 1);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.headset);
         QCOMPARE(rig.hardware.bluetoothProfile(rig.headset), BluetoothProfile::headset);
     }
 
@@ -549,7 +549,7 @@ private Q_SLOTS:
         QCOMPARE(rig.count(u"ambient_hal_dead_headset_reclaim_abandoned_wedged"_s), 1);
         QVERIFY(rig.values(u"ambient_hal_dead_headset_reclaim_reset"_s, u"reason"_s)
                     .contains(u"output_wedged_after_repair"_s));
-        QCOMPARE(rig.listener.deadHeadsetReclaimAttempt(), 0);
+        QCOMPARE(rig.listener.headsetReclaim().attempt(), 0);
         QCOMPARE(rig.count(u"ambient_hal_dead_headset_reclaim_attempt"_s), 0);
     }
 
@@ -573,7 +573,7 @@ private Q_SLOTS:
         rig.headsetIsInputAndOutput();
         rig.headsetMicHasFormat(true);
         rig.listener.start(0, false);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
         rig.speak(rig.builtInMic);
         QCOMPARE(rig.probesMade, 0);
 
@@ -601,7 +601,7 @@ private Q_SLOTS:
 
         QCOMPARE(rig.count(expectedStep), 1);
         QVERIFY(!rig.listener.headsetProbe().isProbing());
-        QCOMPARE(rig.halCapture.boundDeviceID(), onHeadsetAfter ? rig.headset : rig.builtInMic);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), onHeadsetAfter ? rig.headset : rig.builtInMic);
         // A headset the listener does not capture is back in stereo.
         QCOMPARE(rig.hardware.bluetoothProfile(rig.headset),
                  onHeadsetAfter ? BluetoothProfile::headset : BluetoothProfile::highQuality);
@@ -658,7 +658,7 @@ private Q_SLOTS:
         QVERIFY(rig.listener.recoveryLadder().didFallbackPinBuiltIn());
         QCOMPARE(rig.listener.recoveryLadder().pinnedFallbackReleaseTargetUID(), rig.uid(rig.headset));
         rig.listener.start(0, false);
-        QCOMPARE(rig.halCapture.boundDeviceID(), rig.builtInMic);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
         rig.speak(rig.builtInMic);
 
         // Another program holds the headset in its two-way profile, or nothing does.
@@ -676,20 +676,21 @@ private Q_SLOTS:
                 return entry.payload.value(u"step"_s).toString() == u"output_route_returned_restore_started"_s;
             });
         };
-        QVERIFY(QTest::qWaitFor([&] { return rig.listener.hasOutputReturnRestore() || restoreStarted(); }, 15000));
-        for (int step = 0; step < 12 && rig.listener.hasOutputReturnRestore(); ++step) {
+        QVERIFY(QTest::qWaitFor(
+            [&] { return rig.listener.headsetReclaim().hasOutputReturnRestore() || restoreStarted(); }, 15000));
+        for (int step = 0; step < 12 && rig.listener.headsetReclaim().hasOutputReturnRestore(); ++step) {
             DeviceCaptureRig::settle();
             rig.speak(rig.builtInMic);
             rig.clock.advance(250);
         }
-        QVERIFY(!rig.listener.hasOutputReturnRestore());
+        QVERIFY(!rig.listener.headsetReclaim().hasOutputReturnRestore());
         QStringList steps;
         for (const auto &entry : rig.log.entries().mid(logged))
             steps.append(entry.payload.value(u"step"_s).toString());
         if (micReady) {
             QVERIFY2(steps.contains(u"ambient_hal_rebound_output_return_attempt"_s), qPrintable(steps.join(u',')));
             QVERIFY(!rig.listener.recoveryLadder().didFallbackPinBuiltIn());
-            QCOMPARE(rig.halCapture.boundDeviceID(), rig.headset);
+            QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.headset);
             return;
         }
         QCOMPARE(steps.count(u"output_route_returned_restore_attempt_failed"_s), 3);

@@ -101,7 +101,7 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitFor([&] { return !rig.listener.hasInflightStartTask(); }, 5000));
             if (flap < 3) {
                 QCOMPARE(rig.listener.state().kind(), AmbientListenerState::Kind::idle);
-                rig.clock.advance(LiveAmbientListener::transientRetryDelayMs);
+                rig.clock.advance(EngineStartAttempts::transientRetryDelayMs);
             }
         }
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::error));
@@ -277,7 +277,7 @@ private Q_SLOTS:
         const auto skew = rig.log.entries().at(rig.log.steps().indexOf(u"ambient_tap_format_skew"_s));
         QCOMPARE(skew.payload.value(u"install_channels"_s).toInt(), 2);
         rig.engines->formats = {*AudioFormat::float32(48000, 1, true)};
-        rig.clock.advance(LiveAmbientListener::transientRetryDelayMs);
+        rig.clock.advance(EngineStartAttempts::transientRetryDelayMs);
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::listening));
     }
 

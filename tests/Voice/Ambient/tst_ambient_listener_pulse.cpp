@@ -96,7 +96,7 @@ struct DeviceCaptureListener {
     }
     LiveAmbientListener::Neighbours withCapture(LiveAmbientListener::Neighbours neighbours)
     {
-        neighbours.halCapture = &capture;
+        neighbours.sourceCapture = &capture;
         return neighbours;
     }
 
@@ -307,7 +307,7 @@ private Q_SLOTS:
             const bool listening = QTest::qWaitFor([&] {
                 if (const int seen = logged(u"transient-retrying after UID flap"_s); seen > retries) {
                     retries = seen;
-                    clock.advance(LiveAmbientListener::transientRetryDelayMs);
+                    clock.advance(EngineStartAttempts::transientRetryDelayMs);
                 }
                 return listener.state().kind() == AmbientListenerState::Kind::listening;
             }, waitMs);
@@ -376,7 +376,7 @@ private Q_SLOTS:
 
         listener.start();
         QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
-        QVERIFY(listener.isUsingHALCaptureSource());
+        QVERIFY(listener.isUsingSourceCapture());
         QCOMPARE(listener.sampleRate(), 16000.0);
         QCOMPARE(listener.inputChannelCount(), 1);
         QCOMPARE(world.queries.deviceUID(capture.boundDeviceID()), u"laptop_mic"_s);
@@ -413,7 +413,7 @@ private Q_SLOTS:
 
         listener.start();
         QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
-        QVERIFY(listener.isUsingHALCaptureSource());
+        QVERIFY(listener.isUsingSourceCapture());
         QCOMPARE(world.queries.deviceUID(hal.capture.boundDeviceID()), u"headset_mic"_s);
         QVERIFY(hears(u"headset_mic"_s));
 

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(names.of(service.resolvedDeviceID(deviceMode)), expected);
     }
 
-    void halCaptureAndAmbientUID()
+    void sourceCaptureAndAmbientUID()
     {
         AudioWorld world;
         const Names names(world);
@@ -132,7 +132,7 @@ private Q_SLOTS:
         AudioInputDeviceService service(world.queries, world.settings, world.clock, world.log, world.faults);
 
         // The hardware-layer capture does not test for Bluetooth.
-        QCOMPARE(names.of(service.resolvedHALCaptureDeviceID()), u"bt"_s);
+        QCOMPARE(names.of(service.resolvedSourceCaptureDeviceID()), u"bt"_s);
         // No background device: the default input, which is not Bluetooth.
         QCOMPARE(service.resolvedAmbientInputUID(), names.uidOf[u"builtin"_s]);
 

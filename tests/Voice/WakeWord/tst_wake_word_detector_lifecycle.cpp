@@ -584,12 +584,16 @@ void WakeWordDetectorLifecycleTest::silenceRecyclesOnlyAfterAQuietPauseAndALongS
     QTest::addColumn<qint64>("sincePartial");
     QTest::addColumn<qint64>("sinceSwap");
     QTest::addColumn<bool>("bluetooth");
+    QTest::addColumn<bool>("heard");
     QTest::addColumn<bool>("recycles");
 
-    QTest::newRow("pause too short") << qint64(1400) << qint64(31'000) << false << false;
-    QTest::newRow("pause long enough") << qint64(1600) << qint64(31'000) << false << true;
-    QTest::newRow("swapped too recently") << qint64(1600) << qint64(20'000) << false << false;
-    QTest::newRow("bluetooth input") << qint64(1600) << qint64(31'000) << true << false;
+    QTest::newRow("pause too short") << qint64(1400) << qint64(31'000) << false << true << false;
+    QTest::newRow("pause long enough") << qint64(1600) << qint64(31'000) << false << true << true;
+    QTest::newRow("swapped too recently") << qint64(1600) << qint64(20'000) << false << true << false;
+    QTest::newRow("bluetooth input") << qint64(1600) << qint64(31'000) << true << true << false;
+    // A quiet room: the request heard nothing its replacement would not, and loading its models
+    // again every half minute would be all the recycle did.
+    QTest::newRow("nothing heard since the swap") << qint64(1600) << qint64(31'000) << false << false << false;
 }
 
 void WakeWordDetectorLifecycleTest::silenceRecyclesOnlyAfterAQuietPauseAndALongSwapInterval()
@@ -597,6 +601,7 @@ void WakeWordDetectorLifecycleTest::silenceRecyclesOnlyAfterAQuietPauseAndALongS
     QFETCH(qint64, sincePartial);
     QFETCH(qint64, sinceSwap);
     QFETCH(bool, bluetooth);
+    QFETCH(bool, heard);
     QFETCH(bool, recycles);
 
     DetectorWorld world;
@@ -604,7 +609,8 @@ void WakeWordDetectorLifecycleTest::silenceRecyclesOnlyAfterAQuietPauseAndALongS
     QVERIFY(!world.detector->hotSwapRequest(*world.detector->activeRecognitionLoopID()));
     world.clock.advance(sinceSwap - sincePartial);
     world.play(0.1f);
-    world.recognizers->hear(u"hello"_s, 0.5f);
+    if (heard)
+        world.recognizers->hear(u"hello"_s, 0.5f);
     world.clock.advance(sincePartial);
     world.bluetooth = bluetooth;
     const auto loop = world.detector->activeRecognitionLoopID();

@@ -133,7 +133,7 @@ void WakeWordSecondLanguageLaneTest::startChoosesTheLaneOrLogsWhyNot()
     world.keyboard.languages = keyboard;
     world.startAndSettle();
 
-    const SecondLanguageWakeProducer *lane = world.detector->secondarySFProducer();
+    const SecondLanguageWakeProducer *lane = world.detector->secondLanguageProducer();
     QCOMPARE(lane ? lane->locale() : QString(), locale);
     QCOMPARE(lane && lane->isListening(), !locale.isEmpty());
     QVERIFY(world.recognizers->newestTaskFor(mainLocale) != nullptr);
@@ -236,7 +236,7 @@ void WakeWordSecondLanguageLaneTest::aTriggerThatStopsTheDetectorEndsTheLane()
     german->handler(said(u"hey nolvar öffne mail"_s, true), {});
 
     QCOMPARE(triggers.count(), 1);
-    QCOMPARE(world.detector->secondarySFProducer(), nullptr);
+    QCOMPARE(world.detector->secondLanguageProducer(), nullptr);
     QVERIFY(german->cancelled);
     // A final result would re-install the lane; a stopped one stays down.
     QCOMPARE(world.recognizers->tasks->size(), tasksBefore);
@@ -244,7 +244,7 @@ void WakeWordSecondLanguageLaneTest::aTriggerThatStopsTheDetectorEndsTheLane()
 
     // The next start brings it up again, in the same locale.
     world.startAndSettle();
-    QVERIFY(world.detector->secondarySFProducer());
+    QVERIFY(world.detector->secondLanguageProducer());
     QVERIFY(world.recognizers->newestTaskFor(kGerman) != german);
 }
 

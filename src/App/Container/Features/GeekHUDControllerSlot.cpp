@@ -99,7 +99,7 @@ GeekHUDController &Container::geekHUDController()
             r.sileroReady = silero.isModelReady();
             r.sileroSpeech = silero.isSpeechActive();
             r.sileroProbability = silero.probability();
-            r.hardwareCapture = ambient.isUsingHALCaptureSource();
+            r.hardwareCapture = ambient.isUsingSourceCapture();
             r.microphoneStuck = liveness.isStuck();
             r.level = ambient.audioLevel();
             r.wake = wakeReadings(wake);

@@ -100,7 +100,7 @@ LiveAmbientListener &Container::liveAmbientListener()
             },
         };
         neighbours.memorySnapshot = [&memoryMonitor] { return memoryMonitor.snapshot(); };
-        neighbours.halCapture = &builtInMicCaptureService();
+        neighbours.sourceCapture = &builtInMicCaptureService();
         neighbours.makeProbeCapture = [this] {
             return std::make_unique<BuiltInMicCaptureService>(audioDeviceQueries(), clock(), eventLog());
         };
