@@ -1,4 +1,4 @@
-// Asking for permissions, the fast-poll windows that follow, and the activation observers.
+// Asking for permissions, the fast-poll windows they open, and the activation observers.
 #include "Health/PermissionWatcherService.h"
 
 #include "Platform/Permissions/PermissionProbe.h"
@@ -18,7 +18,7 @@ void PermissionWatcherService::openSettingsFor(Permission permission)
 void PermissionWatcherService::openSettingsAndWatch(Permission permission)
 {
     openSettingsFor(permission);
-    beginFastPollWindow(requestWindowMs, {permission});
+    m_fastPoll.begin(requestWindowMs, {permission});
 }
 
 QCoro::Task<> PermissionWatcherService::requestIfPossible(Permission permission)
@@ -42,7 +42,7 @@ QCoro::Task<> PermissionWatcherService::requestIfPossible(Permission permission)
         if (!self)
             co_return;
         refreshSnapshot();
-        beginFastPollWindow(requestWindowMs, {permission});
+        m_fastPoll.begin(requestWindowMs, {permission});
         co_return;
     case Permission::Accessibility:
         // The prompt is shown once per launch; after that only the settings can help.
@@ -51,7 +51,7 @@ QCoro::Task<> PermissionWatcherService::requestIfPossible(Permission permission)
         m_accessibilityPromptAttemptedThisLaunch = true;
         m_probe.promptAccessibility();
         refreshSnapshot();
-        beginFastPollWindow(requestWindowMs, {permission});
+        m_fastPoll.begin(requestWindowMs, {permission});
         co_return;
     case Permission::InputMonitoring: {
         if (status != Status::NotDetermined || m_inputMonitoringRequestAttemptedThisLaunch)
@@ -59,7 +59,7 @@ QCoro::Task<> PermissionWatcherService::requestIfPossible(Permission permission)
         m_inputMonitoringRequestAttemptedThisLaunch = true;
         const bool answered = m_probe.requestListenEventAccess();
         refreshSnapshot();
-        beginFastPollWindow(requestWindowMs, {permission});
+        m_fastPoll.begin(requestWindowMs, {permission});
         const Status now = runtimeStatus(permission);
         if (answered || now == Status::Granted || now == Status::NotDetermined)
             co_return;
@@ -93,73 +93,6 @@ QCoro::Task<> PermissionWatcherService::requestSpeechAuthorization()
     co_await qCoro(this, &PermissionWatcherService::speechRequestFinished);
 }
 
-// Fast polling ---------------------------------------------------------------------------------
-
-void PermissionWatcherService::beginFastPollWindow(qint64 durationMs, const QList<Permission> &permissions)
-{
-    for (Permission permission : permissions) {
-        if (!m_fastPollUntilGranted.contains(permission))
-            m_fastPollUntilGranted.append(permission);
-    }
-    refreshSnapshot();
-    m_fastPollUntilGranted.removeIf([this](Permission permission) { return runtimeStatus(permission) == Status::Granted; });
-
-    if (!runtimeMissingPermissions(permissions).isEmpty()) {
-        // A window never shortens one that is already running.
-        const qint64 candidate = m_clock.monotonicMs() + durationMs;
-        if (!m_fastPollDeadlineMs || candidate > *m_fastPollDeadlineMs)
-            m_fastPollDeadlineMs = candidate;
-        installPollTimer(pollIntervalMs);
-        return;
-    }
-    m_fastPollUntilGranted.removeIf([&](Permission permission) { return permissions.contains(permission); });
-    if (m_fastPollUntilGranted.isEmpty()) {
-        m_fastPollDeadlineMs.reset();
-        stopPollTimer();
-    }
-}
-
-void PermissionWatcherService::installPollTimer(qint64 intervalMs)
-{
-    stopPollTimer();
-    QPointer<PermissionWatcherService> self(this);
-    m_pollTimer = m_clock.scheduleRepeating(intervalMs, this, [self] {
-        if (self)
-            self->tick();
-    });
-}
-
-void PermissionWatcherService::stopPollTimer()
-{
-    if (m_pollTimer) {
-        m_clock.cancel(*m_pollTimer);
-        m_pollTimer.reset();
-    }
-}
-
-void PermissionWatcherService::endFastPollIfEverythingArrived()
-{
-    // Reads land between ticks: a window whose grants all arrived ends without another tick.
-    if (!m_pollTimer)
-        return;
-    m_fastPollUntilGranted.removeIf([this](Permission permission) { return runtimeStatus(permission) == Status::Granted; });
-    if (m_fastPollUntilGranted.isEmpty()) {
-        m_fastPollDeadlineMs.reset();
-        stopPollTimer();
-    }
-}
-
-void PermissionWatcherService::tick()
-{
-    refreshSnapshot();
-    m_fastPollUntilGranted.removeIf([this](Permission permission) { return runtimeStatus(permission) == Status::Granted; });
-    if (!m_fastPollDeadlineMs || m_fastPollUntilGranted.isEmpty() || m_clock.monotonicMs() >= *m_fastPollDeadlineMs) {
-        m_fastPollDeadlineMs.reset();
-        m_fastPollUntilGranted.clear();
-        stopPollTimer();
-    }
-}
-
 // Observers ------------------------------------------------------------------------------------
 
 void PermissionWatcherService::installObservers()
@@ -185,11 +118,11 @@ void PermissionWatcherService::removeObservers()
 void PermissionWatcherService::applicationDidBecomeActive()
 {
     if (m_observersInstalled)
-        beginFastPollWindow(activationWindowMs, allPermissions());
+        m_fastPoll.begin(activationWindowMs, allPermissions());
 }
 
 void PermissionWatcherService::applicationDidActivate(const QString &applicationID)
 {
     if (m_observersInstalled && ApplicationEquivalents::settingsApplications().contains(applicationID))
-        beginFastPollWindow(settingsActivationWindowMs, allPermissions());
+        m_fastPoll.begin(settingsActivationWindowMs, allPermissions());
 }

@@ -90,6 +90,13 @@ PermissionWatcherService::PermissionWatcherService(PermissionProbe &probe, Setti
     , m_analytics(analytics)
     , m_eventLog(eventLog)
     , m_microphone(probe)
+    , m_fastPoll({.refresh = [this] { refreshSnapshot(); },
+                  .isGranted = [this](Permission permission) { return runtimeStatus(permission) == Status::Granted; },
+                  .anyMissing =
+                      [this](const QList<Permission> &permissions) {
+                          return !runtimeMissingPermissions(permissions).isEmpty();
+                      }},
+                 clock, *this, pollIntervalMs)
     , m_displayName(PermissionWatcherTexts::tr("Permission watcher"))
     , m_displayDescription(
           PermissionWatcherTexts::tr("Monitors mic / accessibility / speech / input-monitoring permission state."))
@@ -106,7 +113,7 @@ PermissionWatcherService::PermissionWatcherService(PermissionProbe &probe, Setti
 
 PermissionWatcherService::~PermissionWatcherService()
 {
-    stopPollTimer();
+    m_fastPoll.stopTimer();
 }
 
 QString PermissionWatcherService::serviceID() const
@@ -132,8 +139,8 @@ void PermissionWatcherService::stop()
 {
     m_isStarted = false;
     m_refreshRequested = false;
-    stopPollTimer();
-    m_fastPollUntilGranted.clear();
+    m_fastPoll.stopTimer();
+    m_fastPoll.forgetAwaited();
     removeObservers();
     setHasCompletedInitialRefresh(false);
     setSnapshotIsCached(false);
@@ -157,8 +164,8 @@ void PermissionWatcherService::resetPermissionStateForAccountDeletion()
 
 void PermissionWatcherService::resetLocalPermissionMemory()
 {
-    stopPollTimer();
-    m_fastPollDeadlineMs.reset();
+    m_fastPoll.stopTimer();
+    m_fastPoll.forgetDeadline();
     setSnapshot({});
     m_lastLiveSnapshot = {};
     m_lastConcreteLiveSnapshot = {};
@@ -275,7 +282,7 @@ void PermissionWatcherService::publishReads()
     setSnapshot(display);
     persistSnapshotIfUseful(display, live);
     setHealth(derivedHealth(live));
-    endFastPollIfEverythingArrived();
+    m_fastPoll.endIfEverythingArrived();
 }
 
 void PermissionWatcherService::emitPermissionGrantTransitions(const Snapshot &previous, const Snapshot &current)

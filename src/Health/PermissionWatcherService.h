@@ -6,6 +6,7 @@
 #include "Health/AlwaysListenMode.h"
 #include "Health/ManagedService.h"
 #include "Health/MicrophonePermissionService.h"
+#include "Health/PermissionFastPoll.h"
 #include "Health/PermissionDiagnosticInfo.h"
 #include "Health/PermissionRowState.h"
 #include "Health/PermissionSnapshot.h"
@@ -153,13 +154,8 @@ private:
     void removeObservers();
     void resetLocalPermissionMemory();
 
-    // Fast polling.
-    void beginFastPollWindow(qint64 durationMs, const QList<Permission> &permissions);
+    // Asking.
     void openSettingsAndWatch(Permission permission);
-    void installPollTimer(qint64 intervalMs);
-    void stopPollTimer();
-    void tick();
-    void endFastPollIfEverythingArrived();
     QCoro::Task<> requestSpeechAuthorization();
 
     // Setters that publish only a change.
@@ -177,6 +173,7 @@ private:
     AnalyticsSink &m_analytics;
     EventLog &m_eventLog;
     MicrophonePermissionService m_microphone;
+    PermissionFastPoll m_fastPoll;
 
     Snapshot m_snapshot;
     bool m_hasCompletedInitialRefresh = false;
@@ -188,9 +185,6 @@ private:
     QString m_displayDescription;
     ServiceHealth m_currentHealth;
 
-    std::optional<Clock::TimerId> m_pollTimer;
-    std::optional<qint64> m_fastPollDeadlineMs;
-    QList<Permission> m_fastPollUntilGranted; // no repeats, in permission order
     bool m_observersInstalled = false;
     QMetaObject::Connection m_applicationStateConnection;
     bool m_speechRequestInFlight = false;

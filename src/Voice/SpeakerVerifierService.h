@@ -3,6 +3,7 @@
 // enrolment archive. Lives on the GUI thread; heavy work runs on the thread pool.
 #pragma once
 
+#include "Voice/AdaptiveTemplateLearner.h"
 #include "Voice/Speaker/EnrolmentEnvSnapshot.h"
 #include "Voice/Speaker/SpeculativeEcapaState.h"
 #include "Voice/Speaker/VerifierError.h"
@@ -146,16 +147,7 @@ public:
     [[nodiscard]] double effectiveAdaptiveThreshold() const;
 
     // --- Learning from accepted utterances.
-    struct AdaptiveOffer {
-        std::vector<float> envelope;
-        std::vector<float> mfccVector;
-        double f0Hz = 0;
-        std::optional<std::vector<float>> ecapaEmbedding;
-        std::optional<std::vector<float>> wespeakerEmbedding;
-        double observedCosine = 0;
-        // The device in effect when absent.
-        std::optional<QString> micUID;
-    };
+    using AdaptiveOffer = AdaptiveTemplateLearner::Offer;
     // Adds the utterance as an adaptive template when it passes the quality test and is no
     // near-duplicate, keeping at most 60; true when added.
     bool addAdaptiveTemplate(const AdaptiveOffer &offer);

@@ -7,10 +7,7 @@
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/EventJournal.h"
-#include "Platform/Onnx/SpeakerEmbedder.h"
 #include "Voice/Speaker/PersonalBaseline.h"
-#include "Voice/Speaker/PersonalChannelStatsService.h"
-#include "Voice/Speaker/ScoreFactors.h"
 #include "Voice/Speaker/SpeakerFeatures.h"
 #include "Voice/SpeakerVerifierSettings.h"
 #include "Voice/VoiceTuningSettings.h"
@@ -19,21 +16,17 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 constexpr double builtInThreshold = 0.74;
-constexpr int matureTemplates = 8;
 constexpr double rampFloor = 0.05;
 constexpr double postEnrolmentRelief = 0.03;
 constexpr double postEnrolmentSeconds = 900;
 constexpr qint64 trustWindowMs = 300000;
 constexpr double trustedAdaptiveThreshold = 0.6;
-constexpr double coldStartMfcc = 0.6;
-constexpr double nearDuplicateDistance = 0.05;
 
 bool onMic(const VoiceTemplate &voice, const QString &micUID)
 {
@@ -63,14 +56,14 @@ int SpeakerVerifierService::templateCountForMic(const QString &micUID) const
 
 bool SpeakerVerifierService::hasMatureProfile(const QString &micUID) const
 {
-    return templateCountForMic(micUID) >= matureTemplates;
+    return templateCountForMic(micUID) >= AdaptiveTemplateLearner::matureTemplates;
 }
 
 double SpeakerVerifierService::effectiveVerifyThreshold(const QString &micUID, double configured) const
 {
     const double floor = std::min(configured, rampFloor);
-    const int n = std::min(templateCountForMic(micUID), matureTemplates);
-    return floor + (configured - floor) * double(n) / matureTemplates;
+    const int n = std::min(templateCountForMic(micUID), AdaptiveTemplateLearner::matureTemplates);
+    return floor + (configured - floor) * double(n) / AdaptiveTemplateLearner::matureTemplates;
 }
 
 double SpeakerVerifierService::postEnrollmentReliefSecondsRemaining() const
@@ -130,73 +123,10 @@ bool SpeakerVerifierService::addAdaptiveTemplate(const AdaptiveOffer &offer)
         || offer.mfccVector.size() != size_t(SpeakerFeatures::mfccVectorSize))
         return false;
     const QString mic = offer.micUID ? *offer.micUID : (m_peers->currentMicUID ? m_peers->currentMicUID() : QString());
-    const int onThisMic = int(std::count_if(m_templates.begin(), m_templates.end(),
-                                            [&](const VoiceTemplate &voice) { return onMic(voice, mic); }));
-    if (onThisMic >= matureTemplates) {
-        if (offer.observedCosine < VoiceTuningSettings::current().adaptiveLearningThreshold)
-            return false;
-    } else {
-        // A young microphone learns only what sounds like the enrolment itself.
-        if (!isEnrolled())
-            return false;
-        double best = 0;
-        for (const VoiceTemplate &voice : m_templates) {
-            if (voice.source == QLatin1StringView(VoiceTemplate::sourceEnrolled))
-                best = std::max(best, ScoreFactors::cosineSimilarity(offer.mfccVector, voice.mfccVector));
-        }
-        if (best < coldStartMfcc)
-            return false;
-    }
-    for (const VoiceTemplate &voice : m_templates) {
-        if (onMic(voice, mic) && 1 - ScoreFactors::cosineSimilarity(offer.mfccVector, voice.mfccVector) < nearDuplicateDistance)
-            return false;
-    }
-    if (m_channelStats) {
-        if (offer.ecapaEmbedding)
-            m_channelStats->observe(*offer.ecapaEmbedding, mic, u"ecapa"_s);
-        if (offer.wespeakerEmbedding)
-            m_channelStats->observe(*offer.wespeakerEmbedding, mic, u"wespeaker"_s);
-    }
-    const bool full = m_templates.size() >= size_t(maximumTemplates);
-    const bool heldAdaptive = std::any_of(m_templates.begin(), m_templates.end(), [](const VoiceTemplate &voice) {
-        return voice.source == QLatin1StringView(VoiceTemplate::sourceAdaptive);
-    });
-    VoiceTemplate voice;
-    voice.envelope = offer.envelope;
-    voice.mfccVector = offer.mfccVector;
-    voice.f0Hz = offer.f0Hz;
-    for (const auto &[kept, offered] : {std::pair{&voice.ecapaEmbedding, &offer.ecapaEmbedding},
-                                        std::pair{&voice.wespeakerEmbedding, &offer.wespeakerEmbedding}}) {
-        if (*offered)
-            *kept = SpeakerEmbedder::unitLength(**offered);
-    }
-    voice.createdAt = m_peers->clock.now().toUTC();
-    voice.source = QString::fromLatin1(VoiceTemplate::sourceAdaptive);
-    voice.micUID = mic;
-    m_templates.push_back(std::move(voice));
-    if (full) {
-        // The microphone with the most adaptive templates gives up its oldest one.
-        std::map<QString, int> adaptivePerMic;
-        for (const VoiceTemplate &held : m_templates) {
-            if (held.source == QLatin1StringView(VoiceTemplate::sourceAdaptive))
-                ++adaptivePerMic[held.micUID.value_or(QString())];
-        }
-        // A voiceprint of enrolled templates only makes room at its start for the first one learnt.
-        if (!heldAdaptive) {
-            m_templates.erase(m_templates.begin());
-        } else {
-            const auto most = std::max_element(adaptivePerMic.begin(), adaptivePerMic.end(),
-                                               [](const auto &a, const auto &b) { return a.second < b.second; });
-            auto victim = m_templates.end();
-            for (auto it = m_templates.begin(); it != m_templates.end(); ++it) {
-                if (it->source == QLatin1StringView(VoiceTemplate::sourceAdaptive)
-                    && it->micUID.value_or(QString()) == most->first
-                    && (victim == m_templates.end() || it->createdAt < victim->createdAt))
-                    victim = it;
-            }
-            m_templates.erase(victim);
-        }
-    }
+    if (!AdaptiveTemplateLearner::learn(
+            m_templates, offer, mic, [this] { return isEnrolled(); }, m_channelStats, m_peers->clock.now().toUTC(),
+            maximumTemplates))
+        return false;
     schedulePersistTemplates();
     return true;
 }

@@ -46,8 +46,10 @@ BusResult<BusDone> AudioInputBusService::installPrimaryLaneTap(TapID tap)
 BusResult<BusDone> AudioInputBusService::installPrimaryPhysicalTap()
 {
     AudioInputNode &node = m_primaryEngine->inputNode();
-    const auto format = readInputFormat(node, {EventKind::error, u"installPrimaryPhysicalTap"_s, u"failing install"_s,
-                                               u"bus_primary_physical_tap_format_read_exception"_s});
+    const auto format = m_binding.readInputFormat(node,
+                                                  {EventKind::error, u"installPrimaryPhysicalTap"_s,
+                                                   u"failing install"_s,
+                                                   u"bus_primary_physical_tap_format_read_exception"_s});
     if (!format)
         return BusErrors::wrapped(4, u"Primary engine input format read raised on a torn-down route — cannot install tap"_s);
     if (format->isEmpty())
@@ -87,8 +89,8 @@ BusResult<BusDone> AudioInputBusService::installPrimaryPhysicalTap()
     m_primaryPhysicalTapInstalled = true;
     m_primaryPhysicalTapFormat = *format;
     m_primaryTapBufferPool = std::move(pool);
-    m_lastPrimaryBufferAt = now();
-    m_currentRouteContext16k = makeRouteContext16k();
+    m_liveness.restartBufferClock(now());
+    m_currentRouteContext16k = BusInputBinding::makeRouteContext16k(m_currentRouteContext);
     info(u"Installed primary physical tap — native %1 Hz × %2ch"_s.arg(format->sampleRate()).arg(format->channelCount()));
     return BusDone{};
 }
@@ -106,10 +108,8 @@ void AudioInputBusService::dispatchPrimaryBuffer(const AudioPcmBuffer &buffer, q
 {
     if (m_isRebuilding || !m_currentRouteContext)
         return;
-    const qint64 at = now();
-    m_lastPrimaryBufferAt = at;
-    if (const auto peak = BusBufferCopy::channel0Peak(buffer); peak && *peak > recentPeakThreshold)
-        m_recentPrimaryPeakAt = at;
+    const auto peak = BusBufferCopy::channel0Peak(buffer);
+    m_liveness.noteBuffer(peak && *peak > recentPeakThreshold);
 
     const BusRouteContext context = *m_currentRouteContext;
     callHandlers(TapID::ambientRaw, buffer, sampleTime, context);

@@ -26,10 +26,10 @@ void AudioInputBusService::wireDeviceObservers()
     // Output-route changes only concern the voice-processing engine, which is never brought up.
     SleepWakeMonitor &power = m_neighbours.power;
     m_observers.append(connect(&power, &SleepWakeMonitor::willSleep, this, [this] { handleSystemWillSleep(); }));
-    m_observers.append(connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleSystemDidWake(); }));
-    m_observers.append(connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleSystemDidWake(); }));
-    subscribeToPrimaryEngineConfigurationChanges();
-    startTapLivenessWatchdog();
+    m_observers.append(connect(&power, &SleepWakeMonitor::didWake, this, [this] { m_sleep.didWake(); }));
+    m_observers.append(connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { m_sleep.didWake(); }));
+    m_configChanges.watch(m_primaryEngine.get());
+    m_liveness.start();
 }
 
 void AudioInputBusService::handleRouteChanged()
@@ -72,128 +72,57 @@ void AudioInputBusService::handlePinChanged(const PinChange &change)
 
 void AudioInputBusService::handleSystemWillSleep()
 {
-    m_isPausedForSleep = true;
-    m_preSleepLastBufferAt = m_lastPrimaryBufferAt;
-    cancelTimer(m_wakeSettle);
+    m_sleep.willSleep(m_liveness.lastBufferAt());
     cancelTimer(m_pendingRebuildRetry);
     info(u"System will sleep — bus marked paused"_s);
     m_log.log(EventKind::perfStep, u"AudioInputBusService paused for system sleep"_s, QString(),
               {{u"step"_s, u"bus_paused_for_sleep"_s}});
 }
 
-void AudioInputBusService::handleSystemDidWake()
+BusSleepWakeCycle::Peers AudioInputBusService::sleepWakePeers()
 {
-    const double settleSeconds = double(Timing::wakeSettleMs) / 1000.0;
-    info(u"System did wake — settling for %1s before rebuild"_s.arg(settleSeconds));
-    m_log.log(EventKind::perfStep, u"AudioInputBusService wake settle started"_s, QString(),
-              {{u"step"_s, u"bus_wake_settle_started"_s}, {u"settle_seconds"_s, settleSeconds}});
-    schedule(m_wakeSettle, Timing::wakeSettleMs, [this] { finishWakeSettle(); });
+    return {
+        .isSessionDisabled = [this] { return isSessionDisabled(); },
+        .refreshAfterWake =
+            [this](qint64 at) {
+                m_liveness.restartBufferClock(at);
+                m_neighbours.devices.refresh();
+            },
+        .hasPrimaryLaneSubscribers = [this] { return hasPrimaryLaneSubscribers(); },
+        .currentRoute = [this] { return m_currentRouteContext; },
+        .routeStillMatches = [this] { return primaryRouteStillMatchesCurrentInput(); },
+        .engineRunning = [this] { return primaryEngineIsRunning(); },
+        .engineEverStarted = [this] { return m_primaryEngineEverStarted; },
+        .rebuild =
+            [this](std::optional<QString> previousUID) {
+                rebuildPrimaryEngine(BusInvalidationReason::routeChanged(std::move(previousUID)));
+            },
+    };
 }
 
-void AudioInputBusService::finishWakeSettle()
+BusConfigChangeRecovery::Peers AudioInputBusService::configChangePeers()
 {
-    m_isPausedForSleep = false;
-    if (isSessionDisabled()) {
-        m_rebuildPendingAfterWake = false;
-        qCCritical(lcInputBus) << "Bus wake skipped — session disabled (circuit breaker tripped)";
-        m_log.log(EventKind::perfStep, u"Bus wake skipped — session disabled"_s, QString(),
-                  {{u"step"_s, u"bus_wake_skipped_session_disabled"_s}});
-        return;
-    }
-    const qint64 at = now();
-    m_lastPrimaryBufferAt = at;
-    m_neighbours.devices.refresh();
-
-    const bool hadPrimarySubscribers = hasPrimaryLaneSubscribers();
-    const QString preWakeUID = m_currentRouteContext ? m_currentRouteContext->inputUID : QString();
-    const bool routeStillMatches = primaryRouteStillMatchesCurrentInput();
-    const bool engineRunning = primaryEngineIsRunning();
-    const bool routeIdentical = routeStillMatches && engineRunning
-        && isWithin(m_preSleepLastBufferAt, at, Timing::shortSleepMs) && m_currentRouteContext
-        && !m_currentRouteContext->isInputBluetooth;
-    const bool pending = std::exchange(m_rebuildPendingAfterWake, false);
-    const bool wanted = m_primaryEngineEverStarted && (pending || (hadPrimarySubscribers && !routeIdentical));
-    const bool deduped = isWithin(m_lastWakeRebuildAt, at, Timing::wakeRebuildSpacingMs);
-
-    bool rebuilt = false;
-    if (wanted && !m_isPausedForSleep && !deduped) {
-        m_lastWakeRebuildAt = at;
-        rebuildPrimaryEngine(BusInvalidationReason::routeChanged(
-            m_currentRouteContext ? std::optional(preWakeUID) : std::nullopt));
-        info(u"Bus rebuilt after wake (route still matches=%1 pending=%2)"_s.arg(routeStillMatches).arg(pending));
-        rebuilt = true;
-    } else {
-        if (!deduped)
-            info(u"Bus wake-rebuild skipped — subs=%1 routeIdentical=%2"_s.arg(hadPrimarySubscribers).arg(routeIdentical));
-        else
-            info(u"Bus wake-rebuild deduped — %1s since last wake-rebuild"_s.arg(double(at - *m_lastWakeRebuildAt) / 1000.0));
-        if (pending)
-            m_rebuildPendingAfterWake = true;
-    }
-    m_log.log(EventKind::perfStep, u"AudioInputBusService post-wake completed"_s, QString(),
-              {{u"step"_s, u"bus_post_wake_completed"_s},
-               {u"rebuilt"_s, rebuilt},
-               {u"had_primary_subs"_s, hadPrimarySubscribers},
-               {u"route_identical"_s, routeIdentical},
-               {u"must_rebuild_from_pending"_s, pending},
-               {u"deduped_by_recency"_s, deduped},
-               {u"route_still_matches"_s, routeStillMatches},
-               {u"pre_wake_uid"_s, preWakeUID}});
-}
-
-void AudioInputBusService::subscribeToPrimaryEngineConfigurationChanges()
-{
-    disconnect(m_configChangeObserver);
-    AudioEngine *engine = m_primaryEngine.get();
-    // Queued: the engine reports from its own thread; by the time the job runs the engine may have
-    // been replaced, and only the current one counts.
-    m_configChangeObserver = connect(
-        engine, &AudioEngine::configurationChanged, this,
-        [this, engine] {
-            if (!m_isShutdownInProgress && engine == m_primaryEngine.get())
-                scheduleEngineConfigurationChangeRecovery();
-        },
-        Qt::QueuedConnection);
-}
-
-void AudioInputBusService::scheduleEngineConfigurationChangeRecovery()
-{
-    if (m_isShutdownInProgress || m_isPausedForSleep)
-        return;
-    if (!m_primaryEngineEverStarted && !m_primaryPhysicalTapInstalled && !hasPrimaryLaneSubscribers())
-        return;
-    if (m_ignoreEngineConfigChangesUntil && now() < *m_ignoreEngineConfigChangesUntil)
-        return;
-    schedule(m_configChangeRecovery, Timing::configChangeDelayMs, [this] { handleEngineConfigurationChange(); });
-}
-
-void AudioInputBusService::handleEngineConfigurationChange()
-{
-    if (m_isShutdownInProgress || m_isPausedForSleep || m_isRebuilding)
-        return;
-    if (!m_primaryEngineEverStarted || !m_primaryPhysicalTapInstalled || !hasPrimaryLaneSubscribers())
-        return;
-    const double quietSeconds = double(Timing::configChangeDelayMs) / 1000.0;
-    // The sound server may report a change that left device and format as they were.
-    if (primaryRouteStillMatchesCurrentInput() && primaryEngineIsRunning()) {
-        m_log.log(EventKind::perfStep, u"Engine configuration change skipped — input route unchanged"_s, QString(),
-                  {{u"step"_s, u"bus_engine_config_change_noop"_s},
-                   {u"input_uid"_s, m_currentRouteContext ? m_currentRouteContext->inputUID : QString()},
-                   {u"quiet_window_seconds"_s, quietSeconds}});
-        return;
-    }
-    const qint64 at = now();
-    if (m_ignoreEngineConfigChangesUntil && at < *m_ignoreEngineConfigChangesUntil)
-        return;
-    if (isWithin(m_lastConfigDrivenRebuildAt, at, Timing::configRebuildSpacingMs))
-        return;
-    m_lastConfigDrivenRebuildAt = at;
-    m_ignoreEngineConfigChangesUntil = at + Timing::configQuietWindowMs;
-    m_log.log(EventKind::perfStep, u"Engine configuration change — forcing rebuild"_s, QString(),
-              {{u"step"_s, u"bus_engine_config_change"_s},
-               {u"input_is_bluetooth"_s, m_neighbours.devices.queries().effectiveCurrentInputIsBluetooth()},
-               {u"quiet_window_seconds"_s, quietSeconds},
-               {u"min_interval_seconds"_s, double(Timing::configRebuildSpacingMs) / 1000.0}});
-    rebuildPrimaryEngine(BusInvalidationReason::routeChanged(
-        m_currentRouteContext ? std::optional(m_currentRouteContext->inputUID) : std::nullopt));
+    const auto currentInputUID = [this] { return m_currentRouteContext ? m_currentRouteContext->inputUID : QString(); };
+    return {
+        .isCurrentEngine =
+            [this](const AudioEngine *engine) { return !m_isShutdownInProgress && engine == m_primaryEngine.get(); },
+        .mayLook =
+            [this] {
+                return !m_isShutdownInProgress && !m_sleep.isPaused()
+                    && (m_primaryEngineEverStarted || m_primaryPhysicalTapInstalled || hasPrimaryLaneSubscribers());
+            },
+        .mayRebuild =
+            [this] {
+                return !m_isShutdownInProgress && !m_sleep.isPaused() && !m_isRebuilding && m_primaryEngineEverStarted
+                    && m_primaryPhysicalTapInstalled && hasPrimaryLaneSubscribers();
+            },
+        .routeUnchanged = [this] { return primaryRouteStillMatchesCurrentInput() && primaryEngineIsRunning(); },
+        .inputUID = currentInputUID,
+        .inputIsBluetooth = [this] { return m_neighbours.devices.queries().effectiveCurrentInputIsBluetooth(); },
+        .rebuild =
+            [this] {
+                rebuildPrimaryEngine(BusInvalidationReason::routeChanged(
+                    m_currentRouteContext ? std::optional(m_currentRouteContext->inputUID) : std::nullopt));
+            },
+    };
 }

@@ -1,5 +1,5 @@
 // The bus's recovery: rebuilding the primary engine, the retry after a failed rebuild, the check
-// whether the engine still matches the input route, the tap liveness watchdog and the pool report.
+// whether the engine still matches the input route, and what the tap liveness watchdog asks of it.
 #include "Voice/InputBus/AudioInputBusService.h"
 
 #include "Core/Clock.h"
@@ -11,33 +11,25 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-double seconds(qint64 ms)
-{
-    return double(ms) / 1000.0;
-}
-}
-
 void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &reason)
 {
     if (m_isShutdownInProgress || m_isRebuilding)
         return;
-    if (m_isPausedForSleep) {
+    if (m_sleep.isPaused()) {
         qCCritical(lcInputBus).noquote() << u"rebuildPrimaryEngine refused — system paused for sleep (reason: %1)"_s.arg(
             reason.description());
         m_log.log(EventKind::perfStep, u"Bus rebuild refused — system paused for sleep"_s, QString(),
                   {{u"step"_s, u"bus_rebuild_refused_for_sleep"_s}, {u"reason"_s, reason.description()}});
-        m_rebuildPendingAfterWake = true;
-        m_lastWatchdogRebuildAt.reset();
+        m_sleep.deferRebuildUntilWake();
+        m_liveness.forgetLastRebuild();
         return;
     }
-    cancelTimer(m_configChangeRecovery);
-    m_ignoreEngineConfigChangesUntil = now() + Timing::configQuietWindowMs;
+    m_configChanges.cancelPending();
+    m_configChanges.openQuietWindow();
 
     m_isRebuilding = true;
     if (reason.kind != BusInvalidationReason::Kind::deviceDisappeared)
-        m_lastWatchdogRebuildAt.reset();
+        m_liveness.forgetLastRebuild();
     const std::optional<BusRouteContext> oldContext = m_currentRouteContext;
     for (auto it = m_installedTaps.cbegin(); it != m_installedTaps.cend(); ++it)
         Q_EMIT tapInvalidated(TapInvalidated{it.key(), reason, it.value(), oldContext});
@@ -54,7 +46,7 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
     m_primaryTapBufferPool.reset();
     m_currentRouteContext.reset();
     replacePrimaryEngine();
-    subscribeToPrimaryEngineConfigurationChanges();
+    m_configChanges.watch(m_primaryEngine.get());
 
     if (!m_neighbours.canStartAudioEngine || !m_neighbours.canStartAudioEngine()) {
         m_primaryEngineEverStarted = false;
@@ -67,7 +59,7 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
         return;
     }
 
-    auto bound = applySelectedInputDevice(m_primaryEngine->inputNode(), DeviceMode::primary);
+    auto bound = m_binding.applySelectedInputDevice(m_primaryEngine->inputNode(), DeviceMode::primary);
     if (!bound) {
         failRebuild(bound.failure(), oldLanes, oldContext);
         return;
@@ -77,7 +69,7 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
         return;
     }
 
-    const BusRouteContext newContext = makeRouteContext(*m_primaryEngine, bound.value());
+    const BusRouteContext newContext = m_binding.makeRouteContext(*m_primaryEngine, bound.value());
     m_currentRouteContext = newContext;
     const AudioFormat emptyFormat;
     bool restoredAny = false;
@@ -131,7 +123,7 @@ void AudioInputBusService::failRebuild(const BusFailure &failure, const QList<Ta
         m_subscriptions.remove(lane);
     }
     m_primaryPhysicalTapInstalled = false;
-    m_lastWatchdogRebuildAt = now();
+    m_liveness.noteFailedRebuild();
     recordBusFallback(u"bus_rebuild_failed: "_s + description);
     schedule(m_pendingRebuildRetry, Timing::rebuildRetryDelayMs, [this] { retryRebuildAfterFailure(); });
     m_isRebuilding = false;
@@ -139,11 +131,11 @@ void AudioInputBusService::failRebuild(const BusFailure &failure, const QList<Ta
 
 void AudioInputBusService::retryRebuildAfterFailure()
 {
-    if (m_isShutdownInProgress || m_isPausedForSleep || isSessionDisabled())
+    if (m_isShutdownInProgress || m_sleep.isPaused() || isSessionDisabled())
         return;
     if ((m_primaryEngineEverStarted && m_primaryPhysicalTapInstalled) || !hasPrimaryLaneSubscribers())
         return;
-    const double delaySeconds = seconds(Timing::rebuildRetryDelayMs);
+    const double delaySeconds = double(Timing::rebuildRetryDelayMs) / 1000.0;
     qCCritical(lcInputBus).noquote() << u"Retrying bus rebuild after %1s — previous attempt failed"_s.arg(delaySeconds);
     m_log.log(EventKind::perfStep, u"Bus rebuild retry after failure delay"_s, QString(),
               {{u"step"_s, u"bus_rebuild_retry_after_failure"_s}, {u"retry_delay_seconds"_s, delaySeconds}});
@@ -155,99 +147,24 @@ bool AudioInputBusService::primaryRouteStillMatchesCurrentInput()
 {
     if (!m_primaryPhysicalTapInstalled || !m_currentRouteContext)
         return false;
-    const BusRouteContext &context = *m_currentRouteContext;
-    const AudioDeviceQueries &queries = m_neighbours.devices.queries();
-    QString currentUID;
-    bool currentIsBluetooth = false;
-    if (context.followsSystemDefault) {
-        currentUID = m_neighbours.devices.snapshot().effectiveInputUID.value_or(queries.effectiveCurrentUID());
-        currentIsBluetooth = queries.effectiveCurrentInputIsBluetooth();
-    } else {
-        const auto device = context.inputUID == u"unknown"_s ? std::nullopt : queries.inputDeviceID(context.inputUID);
-        if (!device)
-            return false;
-        // The device the primary use resolves to may have moved (the user chose a new default
-        // input): a bound engine would otherwise stay on the old one for good.
-        if (const auto wanted = m_neighbours.devices.resolvedDeviceID(DeviceMode::primary); wanted && *wanted != *device)
-            return false;
-        currentUID = context.inputUID;
-        currentIsBluetooth = queries.deviceLooksBluetooth(*device);
-    }
-    if (currentUID != context.inputUID || currentIsBluetooth != context.isInputBluetooth)
-        return false;
-    AudioInputNode &node = m_primaryEngine->inputNode();
-    const auto format = readInputFormat(node, {EventKind::gateDrop, u"primaryRouteStillMatchesCurrentInput"_s,
-                                               u"treating route as changed"_s,
-                                               u"bus_primary_route_match_format_read_exception"_s});
-    if (!format)
-        return false;
-    return formatsEquivalent(m_primaryPhysicalTapFormat.value_or(context.format), *format);
+    return m_binding.routeStillMatchesCurrentInput(*m_currentRouteContext, m_primaryEngine->inputNode(),
+                                                   m_primaryPhysicalTapFormat);
 }
 
-void AudioInputBusService::startTapLivenessWatchdog()
+BusTapLivenessWatchdog::Peers AudioInputBusService::livenessPeers()
 {
-    cancelTimer(m_tapLivenessWatchdog);
-    m_tapLivenessWatchdog.id = m_clock.scheduleRepeating(Timing::watchdogPeriodMs, this, [this] { checkTapLiveness(); });
-}
-
-void AudioInputBusService::checkTapLiveness()
-{
-    flushPoolFallbackTelemetryIfNeeded();
-    if (m_isShutdownInProgress || m_isPausedForSleep || m_isRebuilding)
-        return;
-    if (!m_primaryEngineEverStarted || !m_primaryPhysicalTapInstalled || !hasPrimaryLaneSubscribers())
-        return;
-    const qint64 at = now();
-    const qint64 elapsedMs = m_lastPrimaryBufferAt ? at - *m_lastPrimaryBufferAt : Timing::staleThresholdMs + 1;
-    const bool bluetoothSilent = m_neighbours.devices.queries().effectiveCurrentInputIsBluetooth()
-        && m_recentPrimaryPeakAt && at - *m_recentPrimaryPeakAt > Timing::bluetoothSilenceMs;
-    if (elapsedMs <= Timing::staleThresholdMs && !bluetoothSilent)
-        return;
-    if (bluetoothSilent)
-        m_log.log(EventKind::perfStep, u"Bus tap amplitude wedge — BT route silent >30s, forcing rebuild"_s, QString(),
-                  {{u"step"_s, u"bus_tap_amplitude_wedge"_s},
-                   {u"elapsed_since_last_buffer_seconds"_s, seconds(elapsedMs)},
-                   {u"input_is_bluetooth"_s, true}});
-    if (isWithin(m_lastWatchdogRebuildAt, at, Timing::watchdogMinIntervalMs)) {
-        const double sinceRebuild = seconds(at - *m_lastWatchdogRebuildAt);
-        qCCritical(lcInputBus).noquote()
-            << u"Tap liveness watchdog suppressed: only %1s since last rebuild — chronic stall"_s.arg(sinceRebuild);
-        m_log.log(EventKind::perfStep, u"Bus tap liveness watchdog suppressed (chronic stall — sound server wedged)"_s, QString(),
-                  {{u"step"_s, u"bus_tap_liveness_chronic_stall_suppressed"_s},
-                   {u"elapsed_seconds"_s, seconds(elapsedMs)},
-                   {u"seconds_since_last_rebuild"_s, sinceRebuild},
-                   {u"min_interval_seconds"_s, seconds(Timing::watchdogMinIntervalMs)}});
-        return;
-    }
-    qCCritical(lcInputBus).noquote() << u"Tap liveness watchdog: no buffer in %1s — forcing rebuild"_s.arg(seconds(elapsedMs));
-    m_log.log(EventKind::gateDrop, u"Bus tap liveness watchdog: stale tap, forcing rebuild"_s, QString(),
-              {{u"step"_s, u"bus_tap_liveness_stale_rebuild"_s},
-               {u"elapsed_seconds"_s, seconds(elapsedMs)},
-               {u"stale_threshold_seconds"_s, seconds(Timing::staleThresholdMs)}});
-    m_lastPrimaryBufferAt = at;
-    m_lastWatchdogRebuildAt = at;
-    rebuildPrimaryEngine(BusInvalidationReason::deviceDisappeared(
-        m_currentRouteContext ? m_currentRouteContext->inputUID : u"unknown"_s));
-}
-
-void AudioInputBusService::flushPoolFallbackTelemetryIfNeeded()
-{
-    const qint64 at = now();
-    if (isWithin(m_lastPoolFallbackLogAt, at, Timing::poolTelemetryIntervalMs))
-        return;
-    const quint64 hits = m_lifeline->poolHits.load();
-    const quint64 fallbacks = m_lifeline->poolFallbacks.load();
-    if (hits + fallbacks == 0)
-        return;
-    m_lastPoolFallbackLogAt = at;
-    m_lifeline->poolHits.store(0);
-    m_lifeline->poolFallbacks.store(0);
-    const double ratio = double(fallbacks) / double(hits + fallbacks);
-    const auto percentage = qint64(ratio * 100.0);
-    m_log.log(EventKind::perfStep,
-              u"Bus tap pool window: %1 hits, %2 fallbacks (%3%)"_s.arg(hits).arg(fallbacks).arg(percentage), QString(),
-              {{u"step"_s, u"bus_pool_flush"_s},
-               {u"hits"_s, qint64(hits)},
-               {u"fallbacks"_s, qint64(fallbacks)},
-               {u"fallback_ratio"_s, ratio}});
+    return {
+        .onTick = [this] { m_poolTelemetry.flushIfDue(*m_lifeline); },
+        .mayCheck =
+            [this] {
+                return !m_isShutdownInProgress && !m_sleep.isPaused() && !m_isRebuilding && m_primaryEngineEverStarted
+                    && m_primaryPhysicalTapInstalled && hasPrimaryLaneSubscribers();
+            },
+        .inputIsBluetooth = [this] { return m_neighbours.devices.queries().effectiveCurrentInputIsBluetooth(); },
+        .rebuild =
+            [this] {
+                rebuildPrimaryEngine(BusInvalidationReason::deviceDisappeared(
+                    m_currentRouteContext ? m_currentRouteContext->inputUID : u"unknown"_s));
+            },
+    };
 }

@@ -40,6 +40,11 @@ AudioInputBusService::AudioInputBusService(Neighbours neighbours, std::unique_pt
     , m_log(log)
     , m_faults(faults)
     , m_lifeline(std::make_shared<BusLifeline>(this))
+    , m_binding(m_neighbours.devices, log)
+    , m_configChanges(configChangePeers(), clock, log, *this)
+    , m_poolTelemetry(clock, log)
+    , m_liveness(livenessPeers(), clock, log, *this)
+    , m_sleep(sleepWakePeers(), clock, log, *this)
     , m_primaryEngine(m_engines->createEngine())
 {
     wireDeviceObservers();
@@ -49,12 +54,14 @@ AudioInputBusService::AudioInputBusService(Neighbours neighbours, std::unique_pt
 AudioInputBusService::~AudioInputBusService()
 {
     m_lifeline->detach();
-    for (PendingTimer *timer : {&m_routeDebounce, &m_configChangeRecovery, &m_wakeSettle, &m_pendingRebuildRetry,
-                                &m_tapLivenessWatchdog})
+    for (PendingTimer *timer : {&m_routeDebounce, &m_pendingRebuildRetry})
         cancelTimer(*timer);
+    m_sleep.cancelSettle();
+    m_liveness.stop();
+    m_configChanges.cancelPending();
     for (const auto &connection : std::as_const(m_observers))
         disconnect(connection);
-    disconnect(m_configChangeObserver);
+    m_configChanges.stopWatching();
     if (m_primaryEngine) {
         // A tap callback may still be running on the engine's thread: take the tap off first.
         m_primaryEngine->inputNode().removeTap(0);
@@ -93,7 +100,7 @@ std::optional<AudioFormat> AudioInputBusService::currentBusFormat() const
 BusResult<std::unique_ptr<TapSubscription>> AudioInputBusService::subscribe(TapID tap, TapHandler handler)
 {
     const QString lane = TapIDs::description(tap);
-    if (m_isPausedForSleep)
+    if (m_sleep.isPaused())
         return BusError::busPausedForSleep();
     if (m_isRebuilding) {
         m_log.log(EventKind::gateDrop, u"AudioInputBusService subscribe refused — primary engine rebuild in flight"_s,
@@ -185,20 +192,21 @@ BusResult<BusDone> AudioInputBusService::startPrimaryEngine()
         // without a route; without one every buffer would be dropped.
         if (!m_currentRouteContext) {
             const AudioDeviceID bound = m_primaryEngine->inputNode().currentDevice();
-            m_currentRouteContext = makeRouteContext(*m_primaryEngine, bound ? std::optional(bound) : std::nullopt);
+            m_currentRouteContext = m_binding.makeRouteContext(*m_primaryEngine,
+                                                               bound ? std::optional(bound) : std::nullopt);
             setRouteEpoch(m_currentRouteContext->epoch);
         }
         return BusDone{};
     }
     if (!m_neighbours.canStartAudioEngine || !m_neighbours.canStartAudioEngine())
-        return micPermissionDeferredError(u"primary_start_preflight"_s);
-    auto bound = applySelectedInputDevice(m_primaryEngine->inputNode(), DeviceMode::primary);
+        return m_binding.micPermissionDeferredError(u"primary_start_preflight"_s);
+    auto bound = m_binding.applySelectedInputDevice(m_primaryEngine->inputNode(), DeviceMode::primary);
     if (!bound)
         return bound.failure();
-    m_ignoreEngineConfigChangesUntil = now() + Timing::configQuietWindowMs;
+    m_configChanges.openQuietWindow();
     if (auto error = startEngine(*m_primaryEngine, false))
         return *error;
-    m_currentRouteContext = makeRouteContext(*m_primaryEngine, bound.value());
+    m_currentRouteContext = m_binding.makeRouteContext(*m_primaryEngine, bound.value());
     setRouteEpoch(m_currentRouteContext->epoch);
     info(u"Primary engine started — inputUID=%1 bt=%2"_s.arg(m_currentRouteContext->inputUID)
              .arg(m_currentRouteContext->isInputBluetooth));
@@ -238,7 +246,7 @@ std::optional<EngineFault> AudioInputBusService::toFault(const AudioStatus &stat
 
 void AudioInputBusService::replacePrimaryEngine()
 {
-    disconnect(m_configChangeObserver);
+    m_configChanges.stopWatching();
     m_primaryEngine->inputNode().removeTap(0);
     std::unique_ptr<AudioEngine> old = std::exchange(m_primaryEngine, m_engines->createEngine());
     m_neighbours.teardown.deferred(std::move(old), false);
@@ -249,9 +257,11 @@ void AudioInputBusService::shutdown(bool forAppTermination)
     if (m_isShutdownInProgress)
         return;
     m_isShutdownInProgress = true;
-    for (PendingTimer *timer : {&m_routeDebounce, &m_configChangeRecovery, &m_wakeSettle, &m_pendingRebuildRetry,
-                                &m_tapLivenessWatchdog})
+    for (PendingTimer *timer : {&m_routeDebounce, &m_pendingRebuildRetry})
         cancelTimer(*timer);
+    m_sleep.cancelSettle();
+    m_liveness.stop();
+    m_configChanges.cancelPending();
     for (const auto &connection : std::as_const(m_observers))
         disconnect(connection);
     m_observers.clear();
@@ -269,18 +279,23 @@ void AudioInputBusService::shutdown(bool forAppTermination)
     m_currentRouteContext.reset();
     dropPhysicalTapState();
     m_primaryTapBufferPool.reset();
-    m_lastWakeRebuildAt.reset();
-    m_lastWatchdogRebuildAt.reset();
-    m_lastPrimaryBufferAt.reset();
-    m_preSleepLastBufferAt.reset();
-    m_rebuildPendingAfterWake = false;
-    m_isPausedForSleep = false;
+    m_liveness.reset();
+    m_sleep.reset();
     info(u"AudioInputBusService shutdown complete"_s);
     if (!forAppTermination) {
         m_isShutdownInProgress = false;
         // After a sign-out the next session's bus must still follow routes, sleep and stalls.
         wireDeviceObservers();
     }
+}
+
+void AudioInputBusService::markPrimaryEngineIdle(const QString &reason)
+{
+    if (hasPrimaryLaneSubscribers() || !m_primaryEngineEverStarted)
+        return;
+    info(u"Primary engine kept warm — no primary-lane subscribers remain"_s);
+    m_log.log(EventKind::perfStep, u"AudioInputBusService primary engine kept warm after last primary subscriber"_s,
+              QString(), {{u"step"_s, u"bus_primary_engine_kept_warm_idle"_s}, {u"reason"_s, reason}});
 }
 
 void AudioInputBusService::setRouteEpoch(quint64 epoch)
@@ -299,11 +314,6 @@ void AudioInputBusService::info(const QString &line) const
 qint64 AudioInputBusService::now() const
 {
     return m_clock.monotonicMs();
-}
-
-bool AudioInputBusService::isWithin(const std::optional<qint64> &since, qint64 now, qint64 spanMs)
-{
-    return since && now - *since < spanMs;
 }
 
 void AudioInputBusService::cancelTimer(PendingTimer &timer)

@@ -7,8 +7,14 @@
 #include "Core/EventKind.h"
 #include "Platform/Audio/AudioEngine.h"
 #include "Voice/InputBus/Ambient16kConverter.h"
+#include "Voice/InputBus/BusConfigChangeRecovery.h"
+#include "Voice/InputBus/BusInputBinding.h"
+#include "Voice/InputBus/BusPoolTelemetry.h"
 #include "Voice/InputBus/BusResult.h"
 #include "Voice/InputBus/BusRouteContext.h"
+#include "Voice/InputBus/BusSleepWakeCycle.h"
+#include "Voice/InputBus/BusTapLivenessWatchdog.h"
+#include "Voice/InputBus/BusTiming.h"
 #include "Voice/InputBus/ClassifierWindowCutter.h"
 #include "Voice/InputBus/TapID.h"
 #include "Voice/InputBus/TapInvalidated.h"
@@ -58,21 +64,7 @@ public:
         std::function<bool()> canStartAudioEngine;
     };
 
-    struct Timing {
-        static constexpr qint64 configQuietWindowMs = 1500;
-        static constexpr qint64 rebuildRetryDelayMs = 60000;
-        static constexpr qint64 watchdogPeriodMs = 5000;
-        static constexpr qint64 staleThresholdMs = 15000;
-        static constexpr qint64 bluetoothSilenceMs = 30000;
-        static constexpr qint64 watchdogMinIntervalMs = 60000;
-        static constexpr qint64 poolTelemetryIntervalMs = 30000;
-        static constexpr qint64 routeDebounceMs = 200;
-        static constexpr qint64 wakeSettleMs = 1500;
-        static constexpr qint64 shortSleepMs = 10000;
-        static constexpr qint64 wakeRebuildSpacingMs = 2000;
-        static constexpr qint64 configChangeDelayMs = 900;
-        static constexpr qint64 configRebuildSpacingMs = 3000;
-    };
+    using Timing = BusTiming;
     static constexpr quint32 tapBufferFrames = 4096;
 
     // Wires the device, sleep and engine observers and starts the tap liveness watchdog; the engine
@@ -99,17 +91,20 @@ public:
     [[nodiscard]] quint64 routeEpoch() const { return m_routeEpoch; }
     [[nodiscard]] const std::optional<BusRouteContext> &currentRouteContext() const { return m_currentRouteContext; }
     [[nodiscard]] std::optional<AudioFormat> currentBusFormat() const;
-    [[nodiscard]] bool isPausedForSleep() const { return m_isPausedForSleep; }
+    [[nodiscard]] bool isPausedForSleep() const { return m_sleep.isPaused(); }
     [[nodiscard]] bool primaryEngineEverStarted() const { return m_primaryEngineEverStarted; }
     [[nodiscard]] bool primaryEngineIsRunning() const { return m_primaryEngine && m_primaryEngine->isRunning(); }
     [[nodiscard]] bool primaryPhysicalTapInstalled() const { return m_primaryPhysicalTapInstalled; }
-    [[nodiscard]] bool rebuildPendingAfterWake() const { return m_rebuildPendingAfterWake; }
+    [[nodiscard]] bool rebuildPendingAfterWake() const { return m_sleep.rebuildPendingAfterWake(); }
     [[nodiscard]] qsizetype subscriberCount(TapID tap) const { return m_subscriptions.value(tap).size(); }
     [[nodiscard]] bool isTapInstalled(TapID tap) const { return m_installedTaps.contains(tap); }
     [[nodiscard]] bool hasPrimaryLaneSubscribers() const;
 
     // Rates within 1 Hz, and the same channel count, sample type and interleaving.
-    [[nodiscard]] static bool formatsEquivalent(const AudioFormat &a, const AudioFormat &b);
+    [[nodiscard]] static bool formatsEquivalent(const AudioFormat &a, const AudioFormat &b)
+    {
+        return BusInputBinding::formatsEquivalent(a, b);
+    }
 
 Q_SIGNALS:
     void tapInvalidated(const TapInvalidated &event);
@@ -136,20 +131,6 @@ private:
     void setRouteEpoch(quint64 epoch);
     void info(const QString &line) const;
 
-    // Route context and binding.
-    [[nodiscard]] BusResult<std::optional<AudioDeviceID>> applySelectedInputDevice(AudioInputNode &node, DeviceMode mode);
-    [[nodiscard]] BusRouteContext makeRouteContext(AudioEngine &engine, std::optional<AudioDeviceID> boundDeviceID,
-                                                   std::optional<bool> inputIsBluetoothOverride = {});
-    [[nodiscard]] std::optional<BusRouteContext> makeRouteContext16k() const;
-    [[nodiscard]] AudioEngineError micPermissionDeferredError(const QString &site);
-    // Where an input format is read, for the event written when the read raises.
-    struct FormatReadSite {
-        EventKind kind;
-        QString operation;
-        QString consequence;
-        QString step;
-    };
-    [[nodiscard]] std::optional<AudioFormat> readInputFormat(AudioInputNode &node, const FormatReadSite &site);
     void markPrimaryEngineIdle(const QString &reason);
 
     // Taps and dispatch.
@@ -165,9 +146,7 @@ private:
     void failRebuild(const BusFailure &failure, const QList<TapID> &oldLanes, const std::optional<BusRouteContext> &oldContext);
     void retryRebuildAfterFailure();
     [[nodiscard]] bool primaryRouteStillMatchesCurrentInput();
-    void startTapLivenessWatchdog();
-    void checkTapLiveness();
-    void flushPoolFallbackTelemetryIfNeeded();
+    [[nodiscard]] BusTapLivenessWatchdog::Peers livenessPeers();
 
     // Events.
     void wireDeviceObservers();
@@ -175,16 +154,12 @@ private:
     void handleDeviceDisappeared(const QString &uid);
     void handlePinChanged(const PinChange &change);
     void handleSystemWillSleep();
-    void handleSystemDidWake();
-    void finishWakeSettle();
-    void subscribeToPrimaryEngineConfigurationChanges();
-    void scheduleEngineConfigurationChangeRecovery();
-    void handleEngineConfigurationChange();
+    [[nodiscard]] BusSleepWakeCycle::Peers sleepWakePeers();
+    [[nodiscard]] BusConfigChangeRecovery::Peers configChangePeers();
 
     void cancelTimer(PendingTimer &timer);
     void schedule(PendingTimer &timer, qint64 delayMs, std::function<void()> callback);
     [[nodiscard]] qint64 now() const;
-    [[nodiscard]] static bool isWithin(const std::optional<qint64> &since, qint64 now, qint64 spanMs);
 
     Neighbours m_neighbours;
     std::unique_ptr<AudioEngineFactory> m_engines;
@@ -193,6 +168,11 @@ private:
     EventLog &m_log;
     FaultReporter &m_faults;
     std::shared_ptr<BusLifeline> m_lifeline;
+    BusInputBinding m_binding;
+    BusConfigChangeRecovery m_configChanges;
+    BusPoolTelemetry m_poolTelemetry;
+    BusTapLivenessWatchdog m_liveness;
+    BusSleepWakeCycle m_sleep;
 
     std::unique_ptr<AudioEngine> m_primaryEngine;
     QMap<TapID, QList<Subscription>> m_subscriptions;
@@ -210,24 +190,10 @@ private:
     quint64 m_routeEpoch = 0;
     bool m_isRebuilding = false;
     bool m_isShutdownInProgress = false;
-    bool m_isPausedForSleep = false;
-    bool m_rebuildPendingAfterWake = false;
 
     // Times on the clock's monotonic scale; none is the distant past.
-    std::optional<qint64> m_ignoreEngineConfigChangesUntil;
-    std::optional<qint64> m_lastConfigDrivenRebuildAt;
-    std::optional<qint64> m_recentPrimaryPeakAt;
-    std::optional<qint64> m_lastPrimaryBufferAt;
-    std::optional<qint64> m_lastWatchdogRebuildAt;
-    std::optional<qint64> m_lastWakeRebuildAt;
-    std::optional<qint64> m_preSleepLastBufferAt;
-    std::optional<qint64> m_lastPoolFallbackLogAt;
 
     PendingTimer m_routeDebounce;
-    PendingTimer m_configChangeRecovery;
-    PendingTimer m_wakeSettle;
     PendingTimer m_pendingRebuildRetry;
-    PendingTimer m_tapLivenessWatchdog;
     QList<QMetaObject::Connection> m_observers;
-    QMetaObject::Connection m_configChangeObserver;
 };

@@ -1,20 +1,24 @@
-// The bus's input binding and route contexts: which device the primary engine records from, and
-// the route each buffer is handed over with.
-#include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/InputBus/BusInputBinding.h"
 
 #include "Core/EventLog.h"
 #include "Diagnostics/AudioEngineGuard.h"
 #include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/InputBus/Ambient16kConverter.h"
 #include "Voice/InputBus/InputBusLogging.h"
 
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
-BusResult<std::optional<AudioDeviceID>> AudioInputBusService::applySelectedInputDevice(AudioInputNode &node,
-                                                                                       DeviceMode mode)
+BusInputBinding::BusInputBinding(AudioInputDeviceService &devices, EventLog &log)
+    : m_devices(devices)
+    , m_log(log)
 {
-    const auto device = m_neighbours.devices.resolvedDeviceID(mode);
+}
+
+BusResult<std::optional<AudioDeviceID>> BusInputBinding::applySelectedInputDevice(AudioInputNode &node, DeviceMode mode)
+{
+    const auto device = m_devices.resolvedDeviceID(mode);
     if (!device)
         return std::optional<AudioDeviceID>();
     if (!node.hasAudioUnit())
@@ -31,12 +35,15 @@ BusResult<std::optional<AudioDeviceID>> AudioInputBusService::applySelectedInput
                                   u"Input device override failed for %1 (status %2)"_s.arg(rawMode).arg(status.code));
 
     const auto refusal = [&](const QString &step) {
-        return QVariantMap{{u"step"_s, step}, {u"mode"_s, u"primary"_s}, {u"device_id"_s, qint64(*device)},
+        return QVariantMap{{u"step"_s, step},
+                           {u"mode"_s, u"primary"_s},
+                           {u"device_id"_s, qint64(*device)},
                            {u"status"_s, status.code}};
     };
-    const AudioDeviceQueries &queries = m_neighbours.devices.queries();
+    const AudioDeviceQueries &queries = m_devices.queries();
     if (queries.inputDeviceIDIsBluetooth(*device) || !queries.effectiveCurrentInputIsBluetooth()) {
-        m_log.log(EventKind::perfStep, u"Pin bind skipped for primary — the sound server rejected the override, using system default"_s,
+        m_log.log(EventKind::perfStep,
+                  u"Pin bind skipped for primary — the sound server rejected the override, using system default"_s,
                   QString(), refusal(u"pin_bind_skipped_primary"_s));
         qCCritical(lcInputBus) << "Primary input device override failed (status" << status.code
                                << ") — using system default";
@@ -45,16 +52,17 @@ BusResult<std::optional<AudioDeviceID>> AudioInputBusService::applySelectedInput
     // A safe wired pin that cannot be bound must not quietly become a Bluetooth default input.
     m_log.log(EventKind::error, u"Pin bind failed for primary safe input — refusing to continue on Bluetooth default"_s,
               QString(), refusal(u"pin_bind_failed_primary_refuse_bluetooth_default"_s));
-    return BusErrors::wrapped(status.code, QCoreApplication::translate("BusError",
-                                                                       "Input device override failed for primary safe "
-                                                                       "input (status %1); refusing Bluetooth default")
-                                               .arg(status.code));
+    return BusErrors::wrapped(status.code,
+                              QCoreApplication::translate("BusError",
+                                                          "Input device override failed for primary safe "
+                                                          "input (status %1); refusing Bluetooth default")
+                                  .arg(status.code));
 }
 
-BusRouteContext AudioInputBusService::makeRouteContext(AudioEngine &engine, std::optional<AudioDeviceID> boundDeviceID,
-                                                       std::optional<bool> inputIsBluetoothOverride)
+BusRouteContext BusInputBinding::makeRouteContext(AudioEngine &engine, std::optional<AudioDeviceID> boundDeviceID,
+                                                  std::optional<bool> inputIsBluetoothOverride)
 {
-    const AudioDeviceQueries &queries = m_neighbours.devices.queries();
+    const AudioDeviceQueries &queries = m_devices.queries();
     BusRouteContext context;
     std::optional<QString> uid = boundDeviceID ? queries.inputDeviceUID(*boundDeviceID) : std::nullopt;
     if (!uid) {
@@ -77,31 +85,61 @@ BusRouteContext AudioInputBusService::makeRouteContext(AudioEngine &engine, std:
                                          u"storing empty format (forces rebuild on next check)"_s,
                                          u"bus_make_route_context_format_read_exception"_s});
     context.format = format.value_or(AudioFormat());
-    context.epoch = m_neighbours.devices.routeEpoch();
+    context.epoch = m_devices.routeEpoch();
     return context;
 }
 
-std::optional<BusRouteContext> AudioInputBusService::makeRouteContext16k() const
+std::optional<BusRouteContext> BusInputBinding::makeRouteContext16k(const std::optional<BusRouteContext> &current)
 {
-    if (!m_currentRouteContext)
+    if (!current)
         return std::nullopt;
-    BusRouteContext context = *m_currentRouteContext;
+    BusRouteContext context = *current;
     context.format = Ambient16kConverter::format16kMono();
     return context;
 }
 
-std::optional<AudioFormat> AudioInputBusService::readInputFormat(AudioInputNode &node, const FormatReadSite &site)
+bool BusInputBinding::routeStillMatchesCurrentInput(const BusRouteContext &context, AudioInputNode &node,
+                                                    const std::optional<AudioFormat> &tapFormat)
+{
+    const AudioDeviceQueries &queries = m_devices.queries();
+    QString currentUID;
+    bool currentIsBluetooth = false;
+    if (context.followsSystemDefault) {
+        currentUID = m_devices.snapshot().effectiveInputUID.value_or(queries.effectiveCurrentUID());
+        currentIsBluetooth = queries.effectiveCurrentInputIsBluetooth();
+    } else {
+        const auto device = context.inputUID == u"unknown"_s ? std::nullopt : queries.inputDeviceID(context.inputUID);
+        if (!device)
+            return false;
+        // The device the primary use resolves to may have moved (the user chose a new default
+        // input): a bound engine would otherwise stay on the old one for good.
+        if (const auto wanted = m_devices.resolvedDeviceID(DeviceMode::primary); wanted && *wanted != *device)
+            return false;
+        currentUID = context.inputUID;
+        currentIsBluetooth = queries.deviceLooksBluetooth(*device);
+    }
+    if (currentUID != context.inputUID || currentIsBluetooth != context.isInputBluetooth)
+        return false;
+    const auto format = readInputFormat(node,
+                                        {EventKind::gateDrop, u"primaryRouteStillMatchesCurrentInput"_s,
+                                         u"treating route as changed"_s,
+                                         u"bus_primary_route_match_format_read_exception"_s});
+    if (!format)
+        return false;
+    return formatsEquivalent(tapFormat.value_or(context.format), *format);
+}
+
+std::optional<AudioFormat> BusInputBinding::readInputFormat(AudioInputNode &node, const FormatReadSite &site)
 {
     return AudioEngineGuard::safeOutputFormat(
         &m_log, [&node] { return node.outputFormat(0); },
         [this, &site](const EngineFault &fault) {
             m_log.log(site.kind, site.operation + u" — format read raised "_s + fault.name + u"; "_s + site.consequence,
-                      QString(),
-                      {{u"step"_s, site.step}, {u"exception"_s, fault.name}, {u"reason"_s, fault.reason}});
+                      QString(), {{u"step"_s, site.step}, {u"exception"_s, fault.name}, {u"reason"_s, fault.reason}});
         });
 }
 
-AudioEngineError AudioInputBusService::micPermissionDeferredError(const QString &site)
+AudioEngineError BusInputBinding::micPermissionDeferredError(const QString &site)
 {
     m_log.log(EventKind::perfStep, u"engine.start deferred — mic permission not granted yet"_s, QString(),
               {{u"step"_s, u"engine_start_deferred_no_mic_permission"_s}, {u"site"_s, site}});
@@ -109,16 +147,7 @@ AudioEngineError AudioInputBusService::micPermissionDeferredError(const QString 
                             QCoreApplication::translate("BusError", "Microphone permission not granted")};
 }
 
-void AudioInputBusService::markPrimaryEngineIdle(const QString &reason)
-{
-    if (hasPrimaryLaneSubscribers() || !m_primaryEngineEverStarted)
-        return;
-    info(u"Primary engine kept warm — no primary-lane subscribers remain"_s);
-    m_log.log(EventKind::perfStep, u"AudioInputBusService primary engine kept warm after last primary subscriber"_s,
-              QString(), {{u"step"_s, u"bus_primary_engine_kept_warm_idle"_s}, {u"reason"_s, reason}});
-}
-
-bool AudioInputBusService::formatsEquivalent(const AudioFormat &a, const AudioFormat &b)
+bool BusInputBinding::formatsEquivalent(const AudioFormat &a, const AudioFormat &b)
 {
     return std::abs(a.sampleRate() - b.sampleRate()) < 1.0 && a.channelCount() == b.channelCount()
         && a.sampleType() == b.sampleType() && a.isInterleaved() == b.isInterleaved();
