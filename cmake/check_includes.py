@@ -12,11 +12,18 @@ The includes that cmake/include_check_known.txt lists ("<file>: <include>", one 
 wrong ones already in the tree, waiting for their headers to move; they are let through, and a
 listed one that no longer occurs fails the check until its line goes, so the list only shrinks.
 
+The libraries also stay free of loops: a target that reaches itself again through what it links
+fails the check with the links round the loop. (An include of a library a target does not link
+fails on its own, so with both refused no new loop gets in; the listed includes may still close
+one until their headers move.)
+
 Usage: check_includes.py <build folder> <source folder>
        check_includes.py --cycles <build folder> <source folder> [target prefix]
+       check_includes.py --graph <folder> <build folder> <source folder>
 The second form prints the cycles among the targets whose name starts with the prefix (every
 target without one): the groups of targets that include each other's headers round a loop, and
-the includes that close each loop.
+the includes that close each loop. The third prints what each target built from src/<folder>
+links among the targets of that folder, one target a line, listed from the bottom up.
 """
 import os
 import re
@@ -243,6 +250,49 @@ def print_cycles(targets, source_root, prefix):
                           f"{', '.join(headers)}")
 
 
+def link_loops(targets):
+    """The groups of targets that reach each other through their links, largest first."""
+    return strongly_connected(list(targets), {name: set(target.links) for name, target in targets.items()})
+
+
+def report_loops(targets, loops):
+    for group in loops:
+        print(f"{len(group)} libraries link each other round a loop: {', '.join(group)}")
+        for name in group:
+            inside = sorted(set(targets[name].links) & set(group))
+            print(f"  {name} links {', '.join(inside)}")
+
+
+def folder_targets(targets, source_root, folder):
+    """The targets built from src/<folder> and below."""
+    top = os.path.normpath(os.path.join(source_root, folder))
+    return {name for name, target in targets.items()
+            if target.folder == top or target.folder.startswith(top + os.sep)}
+
+
+def print_graph(targets, source_root, folder):
+    """Each target of the folder with what it links of the folder, the lowest first."""
+    members = folder_targets(targets, source_root, folder)
+    if not members:
+        print(f"check_includes: no target is built from src/{folder}", file=sys.stderr)
+        return 2
+    closure = link_closure(targets)
+    depth = {}
+
+    def level(name, seen=frozenset()):
+        if name not in depth:
+            below = [other for other in targets[name].links if other in members and other not in seen]
+            depth[name] = 1 + max((level(other, seen | {name}) for other in below), default=-1)
+        return depth[name]
+
+    for name in sorted(members, key=lambda name: (level(name), name)):
+        linked = sorted({other for other in targets[name].links if other in members})
+        reached = len((closure[name] & members) - {name})
+        where = os.path.relpath(targets[name].folder, source_root)
+        print(f"{name} ({where}, level {level(name)}, reaches {reached}): {', '.join(linked) or '-'}")
+    return 0
+
+
 def read_known(path):
     """The listed (file, include) pairs, the file relative to the source folder."""
     known = set()
@@ -260,6 +310,9 @@ def main(arguments):
     cycles = arguments[:1] == ["--cycles"]
     if cycles:
         arguments = arguments[1:]
+    graph_folder = None
+    if arguments[:1] == ["--graph"] and len(arguments) > 1:
+        graph_folder, arguments = arguments[1], arguments[2:]
     if len(arguments) < 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
@@ -273,6 +326,8 @@ def main(arguments):
     if cycles:
         print_cycles(targets, source_root, arguments[2] if len(arguments) > 2 else "")
         return 0
+    if graph_folder is not None:
+        return print_graph(targets, source_root, graph_folder)
     known_path = os.path.join(os.path.dirname(source_root), "cmake", "include_check_known.txt")
     known = read_known(known_path)
     results, seen = [], set()
@@ -282,6 +337,8 @@ def main(arguments):
         if key not in known:
             results.append(result)
     report(results, source_root)
+    loops = link_loops(targets)
+    report_loops(targets, loops)
     stale = sorted(known - seen)
     for path, include in stale:
         print(f'{os.path.relpath(known_path, os.path.dirname(source_root))}: "{path}: {include}" no '
@@ -290,7 +347,10 @@ def main(arguments):
         print(f"check_includes: {len(results)} includes of headers of libraries their target does not "
               "link; link the library whose header is used, or move the header down to a library "
               "both link", file=sys.stderr)
-    return 1 if results or stale else 0
+    if loops:
+        print(f"check_includes: {len(loops)} loops among the libraries; a library below must not need "
+              "one above it: move what both use down to a library below them both", file=sys.stderr)
+    return 1 if results or stale or loops else 0
 
 
 if __name__ == "__main__":

@@ -102,6 +102,44 @@ class IncludeCheckTest(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn('"src/Mid/Mid.h: Low/Low.h" no longer occurs', output)
 
+    def test_a_loop_of_links_fails_and_names_its_links(self):
+        cases = {
+            # Every include is allowed by the links, yet low reaches itself again.
+            "round all three": ({"low": "nolvar_high", "mid": "nolvar_low", "high": "nolvar_mid"}, [
+                "3 libraries link each other round a loop: nolvar_high, nolvar_low, nolvar_mid",
+                "  nolvar_high links nolvar_mid",
+                "  nolvar_low links nolvar_high",
+                "  nolvar_mid links nolvar_low",
+            ]),
+            # Only through a link-only item: still a loop in every build.
+            "two, one link-only": ({"low": "$<LINK_ONLY:nolvar_mid>", "mid": "nolvar_low",
+                                    "high": "nolvar_mid"}, [
+                "2 libraries link each other round a loop: nolvar_low, nolvar_mid",
+                "  nolvar_low links nolvar_mid",
+                "  nolvar_mid links nolvar_low",
+            ]),
+        }
+        for label, (links, expected) in cases.items():
+            with self.subTest(label):
+                self.graph(links)
+                code, output = self.run_check()
+                self.assertEqual(code, 1, output)
+                self.assertEqual([line for line in output.splitlines() if " link" in line and ": includes " not in line
+                                  and not line.startswith("check_includes:")], expected)
+
+    def test_the_graph_lists_a_folders_targets_from_the_bottom_up(self):
+        self.graph({"mid": "nolvar_low;Qt6::Core", "high": "nolvar_mid;nolvar_low;nolvar_mid"})
+        code, output = self.run_check("--graph", "")
+        self.assertEqual(code, 0, output)
+        self.assertEqual(output.splitlines(), [
+            "nolvar_low (Low, level 0, reaches 0): -",
+            "nolvar_mid (Mid, level 1, reaches 1): nolvar_low",
+            "nolvar_high (High, level 2, reaches 2): nolvar_low, nolvar_mid",
+        ])
+        self.assertEqual(self.run_check("--graph", "Mid")[1].splitlines(),
+                         ["nolvar_mid (Mid, level 0, reaches 0): -"])
+        self.assertEqual(self.run_check("--graph", "Nowhere")[0], 2)
+
     def test_cycles_name_the_loop_and_the_includes_that_close_it(self):
         self.write("src/Low/Low.cpp", '#include "Low/Low.h"\n#include "High/High.h"\n')
         self.graph({"mid": "nolvar_low", "high": "nolvar_mid"})
