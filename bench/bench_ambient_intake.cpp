@@ -1,7 +1,7 @@
 // What one ambient buffer costs from the tap to the meter: microseconds per 8192-frame buffer
 // (48 kHz stereo, 171 ms of audio) through the gate check, counters, classifier hand-off, publication,
 // mono reduction and, on the listener's thread, the level, noise floor, meter and pre-roll ring.
-#include "Voice/Ambient/AmbientRig.h"
+#include "Voice/Listening/Ambient/AmbientRig.h"
 #include "support/BenchFigures.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // process uses, engaged on the real ambient listener and sound classifier of a private sound
 // server, over a stretch of silence and over a stretch of spoken sentences fed at the pace of a
 // microphone (NOLVAR_BENCH_IDLE_SECONDS each, a minute by default).
-#include "Voice/Continuous/SoundServerContinuousWorld.h"
+#include "Voice/Roads/Continuous/SoundServerContinuousWorld.h"
 
 #include "support/BenchFigures.h"
 #include "support/PulseTestServer.h"

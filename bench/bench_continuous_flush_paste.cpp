@@ -2,7 +2,7 @@
 // resolution, the text steps, the polish request answered at once by the loopback backend, the
 // host activation and the paste service's checks. The paste service's prescribed waits run on a
 // manual clock and so are not counted.
-#include "Voice/Continuous/FlushDeliveryWorld.h"
+#include "Voice/Roads/Continuous/FlushDeliveryWorld.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

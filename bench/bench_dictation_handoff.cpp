@@ -5,7 +5,7 @@
 #include "support/PipelineFixture.h"
 #include "Platform/AudioFiles/WavUploadPreparation.h"
 #include "Platform/AudioFiles/WAVStreamWriter.h"
-#include "Voice/Pipeline/RecordingGainNormalizer.h"
+#include "Voice/Roads/Pipeline/RecordingGainNormalizer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 // application's own work, which is everything else.
 #include "DictationRun.h"
 #include "EndToEndMain.h"
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
 #include "support/BenchFigures.h"
 
 #include <QDateTime>

@@ -5,8 +5,8 @@
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "IdleWatch.h"
-#include "Voice/Speaker/SpeakerFeatures.h"
-#include "Voice/Speaker/VoiceTemplate.h"
+#include "Voice/Listening/Speaker/SpeakerFeatures.h"
+#include "Voice/Listening/Speaker/VoiceTemplate.h"
 #include "support/BenchFigures.h"
 #include "support/BuildTree.h"
 

@@ -3,8 +3,8 @@
 // (CPU time spent per second of audio streamed through it).
 #include "Core/SettingsStore.h"
 #include "Platform/Onnx/SileroModel.h"
-#include "Voice/InputBus/TapSubscription.h"
-#include "Voice/VAD/SileroVoiceActivityService.h"
+#include "Voice/Input/InputBus/TapSubscription.h"
+#include "Voice/Listening/VAD/SileroVoiceActivityService.h"
 #include "support/BenchFigures.h"
 #include "support/SpokenAudio.h"
 

@@ -2,7 +2,7 @@
 // and for noise streamed through it in 0.1 s buffers (conversion, Silero, spectra and scoring).
 #include "Platform/Audio/AudioPcmBuffer.h"
 #include "Platform/Onnx/SileroModel.h"
-#include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
+#include "Voice/Listening/SoundAnalysis/LocalSoundAnalyzer.h"
 #include "support/BenchFigures.h"
 #include "support/SpokenAudio.h"
 

@@ -7,10 +7,10 @@
 #include "Platform/Onnx/ECAPASpeakerEmbedder.h"
 #include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Platform/Onnx/WeSpeakerEmbedder.h"
-#include "Voice/SpeakerVerifierService.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
 #include "support/RecordingEventLog.h"
 #include "support/SpokenAudio.h"
-#include "Voice/Speaker/SpeakerSignals.h"
+#include "Voice/Listening/Speaker/SpeakerSignals.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

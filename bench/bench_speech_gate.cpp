@@ -3,11 +3,11 @@
 // microseconds per buffer of the local Bluetooth gate's score; and the share of one core that the
 // listener, the gate and the local sound analyser take over a minute of quiet room noise and over
 // a minute of flite speech (CPU time of this process over the audio's duration).
-#include "Voice/Ambient/AmbientRig.h"
+#include "Voice/Listening/Ambient/AmbientRig.h"
 
 #include "Platform/Onnx/SileroModel.h"
-#include "Voice/Ambient/LocalBluetoothSpeechGate.h"
-#include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
+#include "Voice/Listening/Ambient/LocalBluetoothSpeechGate.h"
+#include "Voice/Listening/SoundAnalysis/LocalSoundAnalyzer.h"
 #include "support/BenchFigures.h"
 #include "support/SpokenAudio.h"
 

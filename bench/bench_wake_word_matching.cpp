@@ -2,11 +2,11 @@
 // language spoken, extra forms and per-application words set): the exact search every partial
 // result gets, and the search over every phrase at every word that every fifth result gets.
 #include "Core/SettingsStore.h"
-#include "Voice/Context/ContextSettings.h"
-#include "Voice/WakeWord/WakeWordLexicon.h"
-#include "Voice/WakeWord/WakeWordLexiconSearch.h"
-#include "Voice/WakeWord/WakeWordSettings.h"
-#include "Voice/WakeWord/WakeWordVocabulary.h"
+#include "Voice/Shared/ContextSettings.h"
+#include "Voice/Listening/WakeWord/WakeWordLexicon.h"
+#include "Voice/Listening/WakeWord/WakeWordLexiconSearch.h"
+#include "Voice/Shared/WakeWordSettings.h"
+#include "Voice/Listening/WakeWord/WakeWordVocabulary.h"
 #include "support/BenchFigures.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "FuzzSupport.h"
 
 #include "Auth/WebAuthCoordinator.h"
-#include "Voice/Templates/PromptTemplateCatalog.h"
-#include "Voice/Templates/PromptTemplateInstaller.h"
+#include "Voice/Roads/Templates/PromptTemplateCatalog.h"
+#include "Voice/Roads/Templates/PromptTemplateInstaller.h"
 
 #include <QRegularExpression>
 

@@ -5,8 +5,8 @@
 #include "FuzzInput.h"
 #include "FuzzSupport.h"
 
-#include "Voice/Speaker/EnrollmentAudioStore.h"
-#include "Voice/Speaker/VoiceTemplate.h"
+#include "Voice/Listening/Speaker/EnrollmentAudioStore.h"
+#include "Voice/Listening/Speaker/VoiceTemplate.h"
 
 #include <QDir>
 #include <QFileInfo>

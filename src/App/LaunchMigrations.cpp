@@ -4,7 +4,7 @@
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Health/GlobalListenMode.h"
-#include "Voice/SpeakerVerifierService.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "Core/OnboardingSettings.h"
 #include "Core/Setting.h"
 #include "Dictation/Overlays/OverlaySettings.h"
-#include "Voice/WakeWord/WakeWordSettings.h"
+#include "Voice/Shared/WakeWordSettings.h"
 
 #include <QString>
 #include <QVariant>

@@ -2,8 +2,8 @@
 
 #include "Core/EventLog.h"
 #include "Platform/Onnx/WeSpeakerEmbedder.h"
-#include "Voice/SpeakerVerifierService.h"
-#include "Voice/VoiceTuningSettings.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Shared/VoiceTuningSettings.h"
 
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>

@@ -9,7 +9,7 @@
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
 #include "Localization/LocalizationController.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 CompanionRootModel::CompanionRootModel(QObject *parent)
     : QObject(parent)

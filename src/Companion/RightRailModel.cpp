@@ -7,7 +7,7 @@
 #include "Models/KeyboardUsageDay.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
-#include "Voice/Delivery/DictationRecordWriter.h"
+#include "Voice/Roads/Delivery/DictationRecordWriter.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -3,10 +3,10 @@
 #include "AppState/AppState.h"
 #include "DynamicIsland/IslandContinuousCapture.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/AmbientListenerService.h"
-#include "Voice/Capture/HotkeyCaptureService.h"
-#include "Voice/DictationModeController.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Shared/AmbientListenerService.h"
+#include "Voice/Input/Capture/HotkeyCaptureService.h"
+#include "Voice/Shared/DictationModeController.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "AppState/DictationPhase.h"
 #include "DynamicIsland/IslandInputs.h"
 #include "Health/DictationReadiness.h"
-#include "Voice/Ambient/SpeechGateSource.h"
+#include "Voice/Listening/Ambient/SpeechGateSource.h"
 
 #include <QObject>
 #include <QString>

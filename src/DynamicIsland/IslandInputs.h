@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Apps/Services/UnifiedTone.h"
-#include "Voice/Ambient/SpeechGateSource.h"
+#include "Voice/Listening/Ambient/SpeechGateSource.h"
 
 #include <QCoro/QCoroTask>
 #include <QStringList>

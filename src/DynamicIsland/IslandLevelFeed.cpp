@@ -3,7 +3,7 @@
 #include "AppState/AppState.h"
 #include "DynamicIsland/IslandContinuousCapture.h"
 #include "DynamicIsland/IslandLevelStore.h"
-#include "Voice/Capture/HotkeyCaptureService.h"
+#include "Voice/Input/Capture/HotkeyCaptureService.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "Core/Clock.h"
 #include "DynamicIsland/IslandState.h"
 #include "DynamicIsland/IslandTimer.h"
-#include "Voice/MicMode/MicModeSnapshot.h"
+#include "Voice/Listening/MicMode/MicModeSnapshot.h"
 
 #include <QDateTime>
 #include <QHash>

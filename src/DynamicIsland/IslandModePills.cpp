@@ -3,7 +3,7 @@
 #include "Apps/Services/PerAppSettingsService.h"
 #include "DynamicIsland/IslandText.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "DynamicIsland/IslandRecoverableDrop.h"
 
-#include "Voice/Pipeline/DebugAudioRetentionService.h"
+#include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "Core/Clock.h"
 #include "DynamicIsland/IslandTimer.h"
-#include "Voice/Ambient/SpeechGateSource.h"
+#include "Voice/Listening/Ambient/SpeechGateSource.h"
 
 #include <QDateTime>
 #include <QObject>

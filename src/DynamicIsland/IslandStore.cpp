@@ -6,7 +6,7 @@
 #include "Localization/ApplicationLanguageChanges.h"
 #include "Models/DebugEvent.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 #include <QMetaObject>
 #include <QPointer>

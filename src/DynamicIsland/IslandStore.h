@@ -33,8 +33,8 @@
 #include "DynamicIsland/IslandTimer.h"
 #include "Health/DictationReadiness.h"
 #include "Health/FixAction.h"
-#include "Voice/Ambient/SpeechGateSource.h"
-#include "Voice/MicMode/MicModeSnapshot.h"
+#include "Voice/Listening/Ambient/SpeechGateSource.h"
+#include "Voice/Listening/MicMode/MicModeSnapshot.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "DynamicIsland/IslandStore.h"
 
 #include "AppState/AppState.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 bool IslandStore::expectsLiveSpeechGate() const
 {

@@ -6,7 +6,7 @@
 #include "DynamicIsland/IslandContinuousCapture.h"
 #include "DynamicIsland/IslandText.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 IslandInputDeliveries::Reactions IslandStore::deliveryReactions()
 {

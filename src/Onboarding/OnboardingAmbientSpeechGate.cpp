@@ -1,7 +1,7 @@
 #include "Onboarding/OnboardingAmbientSpeechGate.h"
 
-#include "Voice/AmbientListenerService.h"
-#include "Voice/AmbientMicLeaseController.h"
+#include "Voice/Shared/AmbientListenerService.h"
+#include "Voice/Shared/AmbientMicLeaseController.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Platform/Analytics/AnalyticsSink.h"
 #include "Platform/Analytics/FunnelMetric.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 #include <algorithm>
 

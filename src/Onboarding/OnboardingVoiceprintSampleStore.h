@@ -3,7 +3,7 @@
 // the runtime folder, turned into the owner's first voiceprint by a commit. GUI thread only.
 #pragma once
 
-#include "Voice/Pipeline/OnboardingSampleSink.h"
+#include "Voice/Roads/Pipeline/OnboardingSampleSink.h"
 
 #include <QObject>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "Onboarding/PipelineSandboxedDictation.h"
 
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
 
 PipelineSandboxedDictation::PipelineSandboxedDictation(std::function<VoicePipeline &()> pipeline)
     : m_pipeline(std::move(pipeline))

@@ -1,8 +1,8 @@
 #include "Onboarding/SpeakerVoiceprintEnrolment.h"
 
-#include "Voice/SpeakerVerifierService.h"
-#include "Voice/Speaker/EnrollmentAudioStore.h"
-#include "Voice/Speaker/MicCalibrationService.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Listening/Speaker/EnrollmentAudioStore.h"
+#include "Voice/Listening/Speaker/MicCalibrationService.h"
 
 SpeakerVoiceprintEnrolment::SpeakerVoiceprintEnrolment(SpeakerVerifierService &verifier, MicCalibrationService &calibration)
     : m_verifier(verifier)

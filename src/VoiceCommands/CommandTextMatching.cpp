@@ -1,7 +1,7 @@
 #include "VoiceCommands/CommandTextMatching.h"
 
 #include "Core/GraphemeText.h"
-#include "Voice/WakeWord/WakeWordMatching.h"
+#include "Voice/Listening/WakeWord/WakeWordMatching.h"
 #include "VoiceCommands/VoiceCommandStore.h"
 
 #include <QRegularExpression>

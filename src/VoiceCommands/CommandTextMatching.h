@@ -3,7 +3,7 @@
 // Pure functions of their arguments.
 #pragma once
 
-#include "Voice/Pipeline/VoiceCommandRouter.h"
+#include "Voice/Roads/Pipeline/VoiceCommandRouter.h"
 #include "VoiceCommands/BuiltInCommand.h"
 
 #include <QStringList>

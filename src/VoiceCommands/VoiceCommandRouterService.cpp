@@ -8,7 +8,7 @@
 #include "Core/SettingsStore.h"
 #include "Networking/AIService.h"
 #include "Platform/LanguageModel/LanguageModel.h"
-#include "Voice/Delivery/DictationRecordWriter.h"
+#include "Voice/Roads/Delivery/DictationRecordWriter.h"
 #include "VoiceCommands/CommandIntentPrompt.h"
 #include "VoiceCommands/CommandTextMatching.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"

@@ -4,7 +4,7 @@
 // capabilities of the application in front. Main thread only.
 #pragma once
 
-#include "Voice/Pipeline/VoiceCommandRouter.h"
+#include "Voice/Roads/Pipeline/VoiceCommandRouter.h"
 #include "VoiceCommands/BuiltInCommand.h"
 
 #include <QObject>

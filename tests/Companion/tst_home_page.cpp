@@ -9,7 +9,7 @@
 #include "Models/KeyboardDictation.h"
 #include "Models/ModelContext.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
-#include "Voice/Delivery/DictationRecordWriter.h"
+#include "Voice/Roads/Delivery/DictationRecordWriter.h"
 #include "support/DeliveryFixture.h"
 #include "support/RecordingFaultReporter.h"
 #include "support/ScriptedSignedInUser.h"

@@ -6,7 +6,7 @@
 #include "Models/KeyboardDictation.h"
 #include "Models/KeyboardUsageDay.h"
 #include "Models/ModelContext.h"
-#include "Voice/Delivery/DictationRecordWriter.h"
+#include "Voice/Roads/Delivery/DictationRecordWriter.h"
 #include "support/RecordingFaultReporter.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "Localization/InterfaceLanguage.h"
-#include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/Shared/SpokenLanguagesService.h"
 
 #include <QGlyphRun>
 #include <QTest>

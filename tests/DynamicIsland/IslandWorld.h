@@ -9,7 +9,7 @@
 #include "Core/SettingsStore.h"
 #include "DynamicIsland/IslandStore.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"

@@ -9,7 +9,7 @@
 #include "Platform/Keys/HotkeyGrabber.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
 #include "TextDelivery/SelectionCapture.h"
-#include "Voice/Delivery/DeliveryWorld.h"
+#include "Voice/Roads/Delivery/DeliveryWorld.h"
 #include "support/PipelineFixture.h"
 #include "support/RecordingLoggedEventReporter.h"
 #include "support/ScriptedSelectionSource.h"

@@ -5,7 +5,7 @@
 
 #include "Apps/Services/TonePresetLocalization.h"
 #include "Models/DebugEvent.h"
-#include "Voice/Pipeline/DebugAudioRetentionService.h"
+#include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
 #include "support/PrivateRuntimeFolder.h"
 
 #include <QDir>

@@ -14,7 +14,7 @@
 #include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/LastPasteReplacer.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
 #include "support/BuildTree.h"
 #include "support/DeliveryTarget.h"
 #include "support/ManualClock.h"

@@ -38,7 +38,7 @@ const Word otherPlatformWords[] = {
 // Shown in English as they are: the bug report's findings and the drop reasons it quotes.
 const char *const untranslatedOnScreen[] = {
     "Voice/Diagnostics/BugReportDiagnostics.cpp",
-    "Voice/Continuous/OwnerVoiceDecision.cpp",
+    "Voice/Roads/Continuous/OwnerVoiceDecision.cpp",
 };
 
 // The other platform's window buttons, red, yellow and green, in any of their common shades.

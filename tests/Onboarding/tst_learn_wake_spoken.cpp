@@ -4,14 +4,14 @@
 // try-it session; the lesson claims it, and its transcript, answered by the loopback backend,
 // completes the lesson with one voice sample.
 #include "OnboardingWorld.h"
-#include "Voice/WakeCoordinator/WakeCoordinatorWorld.h"
+#include "Voice/Roads/WakeCoordinator/WakeCoordinatorWorld.h"
 
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/PipelineSandboxedDictation.h"
 #include "Onboarding/Steps/Learn/LearnStepModel.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
-#include "Voice/Ambient/AmbientListenerHealth.h"
-#include "Voice/Ambient/AmbientStream16kFeed.h"
+#include "Voice/Listening/Ambient/AmbientListenerHealth.h"
+#include "Voice/Listening/Ambient/AmbientStream16kFeed.h"
 #include "support/PipelineFixture.h"
 #include "support/SoundServerAmbient.h"
 #include "support/SpokenAudio.h"

@@ -2,8 +2,8 @@
 // one call per arming on the first voiced activity, the lease it takes only when the listener is
 // closed, and that giving it back leaves every lease of the listening modes in place.
 #include "Onboarding/OnboardingAmbientSpeechGate.h"
-#include "Voice/Ambient/LiveAmbientMicLeaseController.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Listening/Ambient/LiveAmbientMicLeaseController.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
 #include "support/AudioWorld.h"
 #include "support/ScriptedAmbientListener.h"
 #include "support/ScriptedSecondaryStream.h"

@@ -14,7 +14,7 @@
 #include "Onboarding/Steps/LanguageStepModel.h"
 #include "Onboarding/Steps/PermissionsStepModel.h"
 #include "Onboarding/Steps/ToneStepModel.h"
-#include "Voice/Context/ContextSettings.h"
+#include "Voice/Shared/ContextSettings.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>

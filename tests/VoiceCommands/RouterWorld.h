@@ -8,7 +8,7 @@
 #include "Models/KeyboardDictation.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
-#include "Voice/Delivery/DictationRecordWriter.h"
+#include "Voice/Roads/Delivery/DictationRecordWriter.h"
 #include "VoiceCommands/VoiceCommandRouterService.h"
 #include "VoiceCommands/VoiceCommandStore.h"
 #include "support/AIServiceHarness.h"

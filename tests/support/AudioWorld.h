@@ -5,7 +5,7 @@
 
 #include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
-#include "Voice/Devices/AudioDeviceQueries.h"
+#include "Voice/Input/Devices/AudioDeviceQueries.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
 #include "support/ScriptedAudioHardware.h"

@@ -2,7 +2,7 @@
 // (copies and the manifest alike, counted from 1) fails as a full disk would, leaving a partial file.
 #pragma once
 
-#include "Voice/Speaker/ArchiveFileWriter.h"
+#include "Voice/Listening/Speaker/ArchiveFileWriter.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // A listening mode fixed at keyboard, never paused: for services that only read the mode.
 #pragma once
 
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 class KeyboardDictationMode final : public DictationModeController
 {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "AppState/AppState.h"
-#include "Voice/Delivery/DictationDelivery.h"
+#include "Voice/Roads/Delivery/DictationDelivery.h"
 
 #include <QList>
 

@@ -4,8 +4,8 @@
 // stop() closes it (idle), each recorded in `listenerCalls`.
 #pragma once
 
-#include "Voice/AmbientListenerService.h"
-#include "Voice/AmbientMicLeaseController.h"
+#include "Voice/Shared/AmbientListenerService.h"
+#include "Voice/Shared/AmbientMicLeaseController.h"
 
 #include <QList>
 #include <QStringList>

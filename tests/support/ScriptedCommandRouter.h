@@ -2,7 +2,7 @@
 // and intent it was offered.
 #pragma once
 
-#include "Voice/Pipeline/VoiceCommandRouter.h"
+#include "Voice/Roads/Pipeline/VoiceCommandRouter.h"
 
 #include <QStringList>
 

@@ -4,8 +4,8 @@
 // lease controller, as the real coordinator does.
 #pragma once
 
-#include "Voice/AmbientMicLeaseController.h"
-#include "Voice/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Shared/AmbientMicLeaseController.h"
+#include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
 
 #include <QStringList>
 

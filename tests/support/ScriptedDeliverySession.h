@@ -3,9 +3,9 @@
 // retry sees the session, whether a dictation is under way and the retried results handed to it.
 #pragma once
 
-#include "Voice/Delivery/DictationDelivery.h"
-#include "Voice/Pipeline/DeliveredResultDisplay.h"
-#include "Voice/Retry/DictationPhaseOwner.h"
+#include "Voice/Roads/Delivery/DictationDelivery.h"
+#include "Voice/Roads/Pipeline/DeliveredResultDisplay.h"
+#include "Voice/Roads/Retry/DictationPhaseOwner.h"
 
 #include <QList>
 #include <QPair>

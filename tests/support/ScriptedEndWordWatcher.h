@@ -2,7 +2,7 @@
 // starts and stops.
 #pragma once
 
-#include "Voice/EndWord/EndWordWatcherService.h"
+#include "Voice/Listening/EndWord/EndWordWatcherService.h"
 
 class ScriptedEndWordWatcher final : public EndWordWatcherService
 {

@@ -2,7 +2,7 @@
 // at once with `answer`, or held until the test answers it when `holds` is set.
 #pragma once
 
-#include "Voice/Continuous/FlushDelivery.h"
+#include "Voice/Roads/Continuous/FlushDelivery.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 // see it deleted.
 #pragma once
 
-#include "Voice/Pipeline/AudioGainNormalizing.h"
+#include "Voice/Roads/Pipeline/AudioGainNormalizing.h"
 
 #include <QFile>
 

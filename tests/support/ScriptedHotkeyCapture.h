@@ -2,9 +2,9 @@
 // file per recording, statistics the test sets, and a count of what the session asked of it.
 #pragma once
 
-#include "Voice/Capture/CaptureFailure.h"
-#include "Voice/Capture/HotkeyCaptureService.h"
-#include "Voice/Recording/UtteranceRecorder.h"
+#include "Voice/Input/Capture/CaptureFailure.h"
+#include "Voice/Input/Capture/HotkeyCaptureService.h"
+#include "Voice/Input/Recording/UtteranceRecorder.h"
 
 #include <QDir>
 

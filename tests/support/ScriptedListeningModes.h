@@ -2,7 +2,7 @@
 // operations it records.
 #pragma once
 
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // is a time with its samples.
 #pragma once
 
-#include "Voice/SystemAudioOutputMonitorService.h"
+#include "Voice/Input/SystemAudioOutputMonitorService.h"
 
 #include <QList>
 

@@ -2,11 +2,11 @@
 // capabilities, the voice-activity detector and the sound classifier.
 #pragma once
 
-#include "Voice/Pipeline/AppVersionGate.h"
-#include "Voice/Pipeline/CapabilityAvailability.h"
-#include "Voice/Pipeline/SignInGate.h"
-#include "Voice/VAD/SileroVADService.h"
-#include "Voice/SoundClassifierPresence.h"
+#include "Voice/Roads/Pipeline/AppVersionGate.h"
+#include "Voice/Roads/Pipeline/CapabilityAvailability.h"
+#include "Voice/Roads/Pipeline/SignInGate.h"
+#include "Voice/Listening/VAD/SileroVADService.h"
+#include "Voice/Shared/SoundClassifierPresence.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // A polish resolution the test sets: one answer for every host, and the hosts it was asked about.
 #pragma once
 
-#include "Voice/Pipeline/PolishResolution.h"
+#include "Voice/Roads/Pipeline/PolishResolution.h"
 
 #include <QStringList>
 

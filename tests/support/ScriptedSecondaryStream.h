@@ -2,7 +2,7 @@
 // and records its reason.
 #pragma once
 
-#include "Voice/Secondary/DualStreamSecondaryService.h"
+#include "Voice/Input/Secondary/DualStreamSecondaryService.h"
 
 #include <QStringList>
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "Platform/AudioFiles/WAVStreamWriter.h"
-#include "Voice/Capture/SharedMicrophone.h"
-#include "Voice/Capture/CaptureFailure.h"
-#include "Voice/Recording/PendingWork.h"
+#include "Voice/Input/Capture/SharedMicrophone.h"
+#include "Voice/Input/Capture/CaptureFailure.h"
+#include "Voice/Input/Recording/PendingWork.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 // to whoever enabled it.
 #pragma once
 
-#include "Voice/VAD/SileroVADService.h"
-#include "Voice/VAD/VoiceActivityEvent.h"
+#include "Voice/Listening/VAD/SileroVADService.h"
+#include "Voice/Listening/VAD/VoiceActivityEvent.h"
 
 #include <functional>
 

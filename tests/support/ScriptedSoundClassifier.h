@@ -3,7 +3,7 @@
 // results to the handler its owner installed.
 #pragma once
 
-#include "Voice/SoundClassifier.h"
+#include "Voice/Shared/SoundClassifier.h"
 
 #include <QDateTime>
 #include <QMutex>

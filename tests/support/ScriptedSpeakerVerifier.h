@@ -2,7 +2,7 @@
 // the test's, and each speculative verification waits until the test answers it.
 #pragma once
 
-#include "Voice/SpeakerVerifierService.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
 
 #include <QCoro/QCoroSignal>
 

@@ -3,7 +3,7 @@
 // the primary file and deletes it when it answers.
 #pragma once
 
-#include "Voice/Continuous/UtteranceProcessing.h"
+#include "Voice/Roads/Continuous/UtteranceProcessing.h"
 
 #include <QFile>
 #include <QList>

@@ -3,8 +3,8 @@
 // controller, as the real coordinator does; disabling gives it back.
 #pragma once
 
-#include "Voice/AmbientMicLeaseController.h"
-#include "Voice/Routing/WakeWordCoordinator.h"
+#include "Voice/Shared/AmbientMicLeaseController.h"
+#include "Voice/Roads/Routing/WakeWordCoordinator.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // A wake-phrase detector whose phrase lists, state and counters the test sets.
 #pragma once
 
-#include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 
 #include <QHash>
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
-#include "Voice/Ambient/AmbientStream16kFeed.h"
-#include "Voice/WakeWord/WakeWordLanguageModelService.h"
-#include "Voice/WakeWord/WakeWordVocabulary.h"
+#include "Voice/Listening/Ambient/AmbientStream16kFeed.h"
+#include "Voice/Listening/WakeWord/WakeWordLanguageModelService.h"
+#include "Voice/Listening/WakeWord/WakeWordVocabulary.h"
 #include "support/WakeWordDetectorWorld.h"
 
 #include <QTemporaryDir>

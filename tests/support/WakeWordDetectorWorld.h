@@ -2,13 +2,13 @@
 // neighbours' answers the test sets and the ambient stream it feeds by hand.
 #pragma once
 
-#include "Voice/WakeWord/WakeWordDetector.h"
+#include "Voice/Listening/WakeWord/WakeWordDetector.h"
 
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
-#include "Voice/InputBus/TapSubscription.h"
-#include "Voice/WakeWord/WakeWordPhraseLists.h"
-#include "Voice/WakeWord/WakeWordRecognizerLocales.h"
+#include "Voice/Input/InputBus/TapSubscription.h"
+#include "Voice/Listening/WakeWord/WakeWordPhraseLists.h"
+#include "Voice/Listening/WakeWord/WakeWordRecognizerLocales.h"
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedAmbientListener.h"

@@ -8,10 +8,10 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Health/ServiceID.h"
 #include "Localization/LocalizationController.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+#include "Voice/Shared/DictationModeController.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
-#include "Voice/Pipeline/SignInGate.h"
+#include "Voice/Roads/Pipeline/SignInGate.h"
 
 #include <QActionGroup>
 #include <QMenu>

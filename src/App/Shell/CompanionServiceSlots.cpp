@@ -14,8 +14,8 @@
 #include "Models/ModelContainer.h"
 #include "Onboarding/OnboardingEnvironment.h"
 #include "TextDelivery/NolvarClipboardService.h"
-#include "Voice/DictationModeController.h"
-#include "Voice/Delivery/DictationRecordWriter.h"
+#include "Voice/Shared/DictationModeController.h"
+#include "Voice/Roads/Delivery/DictationRecordWriter.h"
 #include "Auth/UserSession.h"
 #include "Auth/WebAuthCoordinator.h"
 

@@ -7,7 +7,7 @@
 #include "App/Shell/LiveVoiceEnrollmentServices.h"
 #include "App/Shell/UserSessionAvailability.h"
 #include "App/Shell/UserSessionSignedInUser.h"
-#include "Voice/Text/SnippetVariableSources.h"
+#include "Voice/Roads/Text/SnippetVariableSources.h"
 
 class AppProfileService;
 class AutocompleteSettingsService;

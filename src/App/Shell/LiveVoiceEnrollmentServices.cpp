@@ -2,9 +2,9 @@
 
 #include "Auth/UserSession.h"
 #include "Platform/Analytics/AnalyticsSink.h"
-#include "Voice/Recording/AudioRecorderService.h"
-#include "Voice/Speaker/EnrollmentAudioStore.h"
-#include "Voice/SpeakerVerifierService.h"
+#include "Voice/Input/Recording/AudioRecorderService.h"
+#include "Voice/Listening/Speaker/EnrollmentAudioStore.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,9 +3,9 @@
 #include "AppState/AppState.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
-#include "Voice/DictationModeController.h"
-#include "Voice/SpeakerVerifierService.h"
-#include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Shared/DictationModeController.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 
 namespace
 {

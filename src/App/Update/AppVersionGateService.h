@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Networking/AppConfigResponse.h"
-#include "Voice/Pipeline/AppVersionGate.h"
+#include "Voice/Roads/Pipeline/AppVersionGate.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

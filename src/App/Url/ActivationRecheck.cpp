@@ -5,7 +5,7 @@
 #include "Health/AlwaysListenMode.h"
 #include "Health/PermissionStatusReader.h"
 #include "Platform/Permissions/Permission.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 #include <QPointer>
 #include <QTimer>

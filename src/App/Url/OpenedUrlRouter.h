@@ -6,7 +6,7 @@
 #include "App/Url/DuplicateCallbackRoutePolicy.h"
 #include "AppState/PromptInstallConsent.h"
 #include "Platform/Instance/RunningCopy.h"
-#include "Voice/Templates/PromptTemplateInstaller.h"
+#include "Voice/Roads/Templates/PromptTemplateInstaller.h"
 
 #include <QList>
 #include <QObject>

@@ -11,7 +11,7 @@
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
 #include "TextDelivery/PasteService.h"
-#include "Voice/Delivery/DictationRecordWriter.h"
+#include "Voice/Roads/Delivery/DictationRecordWriter.h"
 
 #include <QGuiApplication>
 

@@ -5,7 +5,7 @@
 #include "Companion/Shared/TryItStateLabel.h"
 #include "Companion/Home/HomeServices.h"
 #include "DesignSystem/Nolvar.h"
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
 
 #include <QTextBoundaryFinder>
 

@@ -11,7 +11,7 @@
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
 #include "Models/Snippet.h"
-#include "Voice/Text/SnippetVariableResolver.h"
+#include "Voice/Roads/Text/SnippetVariableResolver.h"
 
 #include <QHash>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "Companion/Settings/MicrophonePickerModel.h"
 
 #include "Companion/Settings/SettingsServices.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,10 +4,10 @@
 #include "Companion/Settings/VoiceTuningRows.h"
 #include "Core/SettingsStore.h"
 #include "Triggers/Pointer/PointerActivationSettings.h"
-#include "Voice/Capture/SilencePauseSettings.h"
-#include "Voice/Continuous/ContinuousSettings.h"
-#include "Voice/Pipeline/PipelineSettings.h"
-#include "Voice/WakeWord/WakeWordSettings.h"
+#include "Voice/Shared/SilencePauseSettings.h"
+#include "Voice/Roads/Continuous/ContinuousSettings.h"
+#include "Voice/Shared/PipelineSettings.h"
+#include "Voice/Shared/WakeWordSettings.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "Companion/Settings/SpokenLanguagesSheetModel.h"
 
 #include "Companion/Settings/SettingsServices.h"
-#include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/Shared/SpokenLanguagesService.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,10 +2,10 @@
 
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
-#include "Voice/Capture/SilencePauseSettings.h"
-#include "Voice/Continuous/ContinuousSettings.h"
-#include "Voice/Pipeline/PipelineSettings.h"
-#include "Voice/Recording/RecorderSettings.h"
+#include "Voice/Shared/SilencePauseSettings.h"
+#include "Voice/Roads/Continuous/ContinuousSettings.h"
+#include "Voice/Shared/PipelineSettings.h"
+#include "Voice/Shared/RecorderSettings.h"
 
 #include <QCoreApplication>
 

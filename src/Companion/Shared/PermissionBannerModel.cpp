@@ -2,7 +2,7 @@
 
 #include "Companion/Shared/CompanionSharedServices.h"
 #include "Health/PermissionWatcherService.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include "Companion/Shared/PermissionPresentation.h"
 #include "Health/PermissionWatcherService.h"
 #include "Localization/LocalizationController.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,8 +1,7 @@
 #include "Dictation/Overlays/AmbientGlowModel.h"
 
 #include "AppState/AppState.h"
-#include "Voice/AmbientListenerService.h"
-
+#include "Voice/Shared/AmbientListenerService.h"
 
 #include <cmath>
 

@@ -11,9 +11,9 @@
 #include "Localization/ApplicationLanguageChanges.h"
 #include "Models/DebugEvent.h"
 #include "Platform/ProcessMetrics/ProcessMetricsProbe.h"
-#include "Voice/DictationModeController.h"
-#include "Voice/Pipeline/PipelineSettings.h"
-#include "Voice/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Shared/DictationModeController.h"
+#include "Voice/Shared/PipelineSettings.h"
+#include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>

@@ -2,7 +2,7 @@
 // moment, as plain values, so their looks never touch a service while drawing.
 #pragma once
 
-#include "Voice/Ambient/SpeechGateSource.h"
+#include "Voice/Listening/Ambient/SpeechGateSource.h"
 
 #include <QDateTime>
 #include <QString>

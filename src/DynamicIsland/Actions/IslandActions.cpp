@@ -8,9 +8,9 @@
 #include "DynamicIsland/IslandText.h"
 #include "Health/GlobalListenMode.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/DictationModeController.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
-#include "Voice/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Shared/DictationModeController.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
 
 #include <QPointer>
 

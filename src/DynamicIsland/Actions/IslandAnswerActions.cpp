@@ -11,7 +11,7 @@
 #include "Networking/PolishStream.h"
 #include "Networking/PolishStreamReading.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/Text/DictationTextPreprocessor.h"
+#include "Voice/Roads/Text/DictationTextPreprocessor.h"
 
 #include <QPointer>
 

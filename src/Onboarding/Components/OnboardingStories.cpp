@@ -1,6 +1,6 @@
 #include "Onboarding/Components/OnboardingStories.h"
 
-#include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/Shared/SpokenLanguagesService.h"
 
 #include <QCoreApplication>
 

@@ -6,8 +6,8 @@
 #include "Onboarding/OnboardingEnvironment.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
-#include "Voice/DictationModeController.h"
-#include "Voice/SpeakerVerifierService.h"
+#include "Voice/Shared/DictationModeController.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
 
 InputModeStepModel::InputModeStepModel(QObject *parent)
     : InputModeStepModel(nullptr, parent)

@@ -7,7 +7,7 @@
 #include "Onboarding/OnboardingEnvironment.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/Steps/StepChoiceSaver.h"
-#include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/Shared/SpokenLanguagesService.h"
 
 #include <QLocale>
 

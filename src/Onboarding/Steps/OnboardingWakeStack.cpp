@@ -1,8 +1,8 @@
 #include "Onboarding/Steps/OnboardingWakeStack.h"
 
-#include "Voice/AmbientMicLeaseController.h"
-#include "Voice/Routing/WakeWordCoordinator.h"
-#include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Shared/AmbientMicLeaseController.h"
+#include "Voice/Roads/Routing/WakeWordCoordinator.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 
 #include <utility>
 

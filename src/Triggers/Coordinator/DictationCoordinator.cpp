@@ -8,10 +8,10 @@
 #include "Triggers/Hotkey/HotkeyService.h"
 #include "Triggers/Pointer/PointerActivationService.h"
 #include "Health/PermissionWatcherService.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
 
 using namespace Qt::StringLiterals;
 

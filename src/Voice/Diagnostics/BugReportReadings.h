@@ -4,11 +4,11 @@
 #pragma once
 
 #include "AppState/EnvironmentMode.h"
-#include "Voice/Ambient/MicDiagnosticsSnapshot.h"
-#include "Voice/AmbientListenerState.h"
-#include "Voice/Devices/AudioInputDevice.h"
-#include "Voice/Routing/ContinuousDictationCounters.h"
-#include "Voice/Routing/ContinuousPipelineError.h"
+#include "Voice/Listening/Ambient/MicDiagnosticsSnapshot.h"
+#include "Voice/Shared/AmbientListenerState.h"
+#include "Voice/Input/Devices/AudioInputDevice.h"
+#include "Voice/Roads/Routing/ContinuousDictationCounters.h"
+#include "Voice/Roads/Routing/ContinuousPipelineError.h"
 
 #include <QList>
 #include <QString>

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "AppState/DictationPhase.h"
-#include "Voice/Ambient/SpeechGateSource.h"
-#include "Voice/AmbientListenerState.h"
-#include "Voice/SystemAudioOutputMonitorService.h"
-#include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Listening/Ambient/SpeechGateSource.h"
+#include "Voice/Shared/AmbientListenerState.h"
+#include "Voice/Input/SystemAudioOutputMonitorService.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 
 #include <QString>
 #include <QStringList>

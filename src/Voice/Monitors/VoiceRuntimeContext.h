@@ -5,7 +5,7 @@
 
 #include "AppState/DictationPhase.h"
 #include "Health/AlwaysListenMode.h"
-#include "Voice/AmbientListenerState.h"
+#include "Voice/Shared/AmbientListenerState.h"
 
 #include <QVariantMap>
 

@@ -23,15 +23,15 @@
 #include "Networking/AuthService.h"
 #include "Networking/BackendClient.h"
 #include "Suggestions/DictionarySuggestionService.h"
-#include "Voice/MicMode/MicModeDetectionService.h"
-#include "Voice/Routing/ContinuousDictationCoordinator.h"
-#include "Voice/Preflight/DictationPreflightService.h"
-#include "Voice/Text/DictationTextPreprocessor.h"
+#include "Voice/Listening/MicMode/MicModeDetectionService.h"
+#include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Roads/Preflight/DictationPreflightService.h"
+#include "Voice/Roads/Text/DictationTextPreprocessor.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
-#include "Voice/Speaker/CohortEmbeddingStoreService.h"
-#include "Voice/Speaker/PersonalBaseline.h"
-#include "Voice/Speaker/PersonalChannelStatsService.h"
-#include "Voice/SpeakerVerifierService.h"
+#include "Voice/Listening/Speaker/CohortEmbeddingStoreService.h"
+#include "Voice/Listening/Speaker/PersonalBaseline.h"
+#include "Voice/Listening/Speaker/PersonalChannelStatsService.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

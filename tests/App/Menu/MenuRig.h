@@ -7,7 +7,7 @@
 #include "App/Update/AppUpdateService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Localization/LocalizationController.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "support/AudioWorld.h"
 #include "support/BuildTree.h"

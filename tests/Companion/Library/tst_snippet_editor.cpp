@@ -5,8 +5,8 @@
 #include "Companion/Library/SnippetEditorModel.h"
 #include "LibraryWorld.h"
 #include "StoreRefusal.h"
-#include "Voice/Text/SnippetMatcher.h"
-#include "Voice/Text/SnippetVariableResolver.h"
+#include "Voice/Roads/Text/SnippetMatcher.h"
+#include "Voice/Roads/Text/SnippetVariableResolver.h"
 #include "support/ScriptedWorkspace.h"
 
 #include <QLocale>

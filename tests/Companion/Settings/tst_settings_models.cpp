@@ -15,7 +15,7 @@
 #include "Companion/Settings/VoiceTuningRows.h"
 #include "Health/GlobalListenMode.h"
 #include "Triggers/Hotkey/HotkeySettings.h"
-#include "Voice/Devices/AudioInputSettings.h"
+#include "Voice/Input/Devices/AudioInputSettings.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

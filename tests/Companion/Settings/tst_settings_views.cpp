@@ -8,7 +8,7 @@
 #include "DesignSystem/NolvarFonts.h"
 #include "Health/GlobalListenMode.h"
 #include "Triggers/Hotkey/HotkeySettings.h"
-#include "Voice/Devices/AudioInputSettings.h"
+#include "Voice/Input/Devices/AudioInputSettings.h"
 
 #include "support/qml/DesignSystem.h"
 #include "support/qml/CompanionShared.h"

@@ -14,7 +14,7 @@
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
 #include "Voice/Diagnostics/BugReportService.h"
-#include "Voice/Pipeline/PipelineSettings.h"
+#include "Voice/Shared/PipelineSettings.h"
 #include "HudPalette.h"
 
 #include "support/BackendHarness.h"

@@ -3,7 +3,7 @@
 // a request.
 #include "Voice/Monitors/MemoryWatchdogService.h"
 
-#include "Voice/Ambient/AmbientRig.h"
+#include "Voice/Listening/Ambient/AmbientRig.h"
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedProcessMetricsProbe.h"

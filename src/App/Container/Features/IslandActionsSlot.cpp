@@ -20,14 +20,14 @@
 #include "TextDelivery/PasteService.h"
 #include "TextDelivery/SyntheticKeyStamp.h"
 #include "TextDelivery/TextDeliveryRoad.h"
-#include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/Context/SpokenLanguagesService.h"
-#include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
-#include "Voice/Pipeline/VoicePipeline.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
-#include "Voice/Routing/FrontmostDictationModeController.h"
-#include "Voice/SpeakerVerifierService.h"
-#include "Voice/Text/DictationTextPreprocessor.h"
+#include "Voice/Listening/Ambient/LiveAmbientListener.h"
+#include "Voice/Shared/SpokenLanguagesService.h"
+#include "Voice/Roads/Continuous/LiveContinuousDictationCoordinator.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Roads/Routing/FrontmostDictationModeController.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Roads/Text/DictationTextPreprocessor.h"
 
 using namespace Qt::StringLiterals;
 

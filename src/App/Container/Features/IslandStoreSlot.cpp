@@ -7,12 +7,12 @@
 #include "DynamicIsland/IslandContinuousCapture.h"
 #include "DynamicIsland/IslandStore.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
-#include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/Liveness/AudioLivenessWatchdogService.h"
-#include "Voice/MicMode/MicModeDetectionService.h"
-#include "Voice/Pipeline/DebugAudioRetentionService.h"
-#include "Voice/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Listening/Ambient/LiveAmbientListener.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+#include "Voice/Input/Liveness/AudioLivenessWatchdogService.h"
+#include "Voice/Listening/MicMode/MicModeDetectionService.h"
+#include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
+#include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
 
 #include <QGuiApplication>
 

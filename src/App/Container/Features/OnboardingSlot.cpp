@@ -8,7 +8,7 @@
 #include "Onboarding/PipelineSandboxedDictation.h"
 #include "Onboarding/SpeakerVoiceprintEnrolment.h"
 #include "Onboarding/UserSessionAccount.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 OnboardingVoiceprintSampleStore &Container::onboardingVoiceprintSampleStore()
 {

@@ -14,12 +14,12 @@
 #include "Networking/BackendClient.h"
 #include "Networking/BackendNotifications.h"
 #include "TextDelivery/NolvarClipboardService.h"
-#include "Voice/Speaker/CohortEmbeddingStoreService.h"
-#include "Voice/Speaker/EnrollmentAudioStore.h"
-#include "Voice/Speaker/PersonalBaseline.h"
-#include "Voice/Speaker/PersonalChannelStatsService.h"
-#include "Voice/Speaker/SpeakerLinearAdapter.h"
-#include "Voice/SpeakerVerifierService.h"
+#include "Voice/Listening/Speaker/CohortEmbeddingStoreService.h"
+#include "Voice/Listening/Speaker/EnrollmentAudioStore.h"
+#include "Voice/Listening/Speaker/PersonalBaseline.h"
+#include "Voice/Listening/Speaker/PersonalChannelStatsService.h"
+#include "Voice/Listening/Speaker/SpeakerLinearAdapter.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 #include "VoiceCommands/VoiceCommandRouterService.h"
 
 VoiceCommandRouter &Container::voiceCommandRouter()

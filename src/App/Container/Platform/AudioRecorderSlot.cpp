@@ -4,9 +4,9 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
-#include "Voice/Environment/EnvironmentAdaptationService.h"
-#include "Voice/InputBus/AudioInputBusService.h"
-#include "Voice/Recording/AudioRecorderService.h"
+#include "Voice/Shared/EnvironmentAdaptationService.h"
+#include "Voice/Input/InputBus/AudioInputBusService.h"
+#include "Voice/Input/Recording/AudioRecorderService.h"
 
 namespace
 {

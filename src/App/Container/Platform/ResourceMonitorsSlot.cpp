@@ -6,16 +6,16 @@
 #include "Platform/Onnx/ECAPASpeakerEmbedder.h"
 #include "Platform/Onnx/WeSpeakerEmbedder.h"
 #include "Platform/ProcessMetrics/LinuxProcessMetricsProbe.h"
-#include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/ArmedSpeculativeEcapaService.h"
+#include "Voice/Listening/Ambient/LiveAmbientListener.h"
+#include "Voice/Listening/ArmedSpeculativeEcapaService.h"
 #include "Voice/Monitors/CPUSpikeMonitorService.h"
 #include "Voice/Monitors/MainThreadStallMonitor.h"
 #include "Voice/Monitors/MemoryMonitorService.h"
 #include "Voice/Monitors/MemoryWatchdogService.h"
 #include "Voice/Monitors/VoiceRuntimeContext.h"
-#include "Voice/Routing/ContinuousDictationCoordinator.h"
-#include "Voice/SoundClassifier.h"
-#include "Voice/SpeakerVerifierService.h"
+#include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Shared/SoundClassifier.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
 
 ProcessMetricsProbe &Container::processMetricsProbe()
 {

@@ -2,8 +2,8 @@
 
 #include "App/State/DictationReadinessBinding.h"
 #include "Auth/AuthGate.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/Liveness/AudioLivenessWatchdogService.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+#include "Voice/Input/Liveness/AudioLivenessWatchdogService.h"
 
 DictationReadinessBinding &Container::dictationReadinessBinding()
 {

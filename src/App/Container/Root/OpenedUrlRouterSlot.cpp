@@ -8,7 +8,7 @@
 #include "Core/FaultReporter.h"
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Instance/AppInstanceBus.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
 
 AlwaysListenModeResolver &Container::alwaysListenModeResolver()
 {

@@ -1,9 +1,9 @@
 #include "App/Container/Container.h"
 
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/ArmedSpeculativeEcapaService.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
-#include "Voice/SoundAnalysis/SoundClassifierService.h"
+#include "Voice/Listening/ArmedSpeculativeEcapaService.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Listening/SoundAnalysis/SoundClassifierService.h"
 
 ArmedSpeculativeEcapaService &Container::armedSpeculativeEcapaService()
 {

@@ -2,7 +2,7 @@
 
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
-#include "Voice/Devices/AudioDeviceQueries.h"
+#include "Voice/Input/Devices/AudioDeviceQueries.h"
 
 AudioDeviceQueries &Container::audioDeviceQueries()
 {

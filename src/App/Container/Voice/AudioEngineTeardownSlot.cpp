@@ -1,7 +1,7 @@
 #include "App/Container/Container.h"
 
 #include "Core/Clock.h"
-#include "Voice/AudioEngineTeardown.h"
+#include "Voice/Input/AudioEngineTeardown.h"
 
 AudioEngineTeardown &Container::audioEngineTeardown()
 {

@@ -1,7 +1,7 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Devices/AudioDeviceQueries.h"
-#include "Voice/Pipeline/RecordingGainNormalizer.h"
+#include "Voice/Input/Devices/AudioDeviceQueries.h"
+#include "Voice/Roads/Pipeline/RecordingGainNormalizer.h"
 
 AudioGainNormalizing &Container::audioGainNormalizer()
 {

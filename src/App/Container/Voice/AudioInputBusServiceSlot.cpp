@@ -2,7 +2,7 @@
 
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
-#include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/Input/InputBus/AudioInputBusService.h"
 
 AudioInputBusService &Container::audioInputBusService()
 {

@@ -1,8 +1,8 @@
 #include "App/Container/Container.h"
 
 #include "Diagnostics/SentryMonitoringService.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/Devices/AudioRouteReporter.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+#include "Voice/Input/Devices/AudioRouteReporter.h"
 
 namespace
 {

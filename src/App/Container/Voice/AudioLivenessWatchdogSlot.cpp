@@ -1,7 +1,7 @@
 #include "App/Container/Container.h"
 
 #include "Health/PermissionWatcherService.h"
-#include "Voice/Liveness/AudioLivenessWatchdogService.h"
+#include "Voice/Input/Liveness/AudioLivenessWatchdogService.h"
 
 AudioLivenessWatchdogService &Container::audioLivenessWatchdog()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Devices/BluetoothOutputRepair.h"
+#include "Voice/Input/Devices/BluetoothOutputRepair.h"
 
 BluetoothOutputRepair &Container::bluetoothOutputRepair()
 {

@@ -3,12 +3,12 @@
 #include "AppState/EnvironmentMode.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
-#include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
+#include "Voice/Listening/Ambient/LiveAmbientListener.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
 #include "Voice/Diagnostics/BugReportService.h"
-#include "Voice/Pipeline/DebugAudioRetentionService.h"
-#include "Voice/Pipeline/PipelineSettings.h"
-#include "Voice/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
+#include "Voice/Shared/PipelineSettings.h"
+#include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
 
 BugReportService &Container::bugReportService()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/BuiltInMicCaptureService.h"
+#include "Voice/Input/BuiltInMicCaptureService.h"
 
 BuiltInMicCaptureService &Container::builtInMicCaptureService()
 {

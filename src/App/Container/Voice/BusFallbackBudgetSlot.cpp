@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/InputBus/BusFallbackBudget.h"
+#include "Voice/Input/InputBus/BusFallbackBudget.h"
 
 BusFallbackBudget &Container::busFallbackBudget()
 {

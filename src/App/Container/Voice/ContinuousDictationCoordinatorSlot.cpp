@@ -2,10 +2,10 @@
 
 #include "Apps/Services/EffectivePolishResolver.h"
 #include "Health/PermissionWatcherService.h"
-#include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
-#include "Voice/Continuous/LiveFlushDelivery.h"
-#include "Voice/Continuous/LiveUtteranceProcessing.h"
-#include "Voice/Delivery/DictationDelivery.h"
+#include "Voice/Roads/Continuous/LiveContinuousDictationCoordinator.h"
+#include "Voice/Roads/Continuous/LiveFlushDelivery.h"
+#include "Voice/Roads/Continuous/LiveUtteranceProcessing.h"
+#include "Voice/Roads/Delivery/DictationDelivery.h"
 
 ContinuousDictationCoordinator &Container::continuousDictationCoordinator()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Pipeline/DebugAudioRetentionService.h"
+#include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
 
 DebugAudioRetentionService &Container::debugAudioRetentionService()
 {

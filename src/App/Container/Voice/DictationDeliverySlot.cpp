@@ -2,9 +2,9 @@
 
 #include "Health/PermissionWatcherService.h"
 #include "TextDelivery/TextDeliveryRoad.h"
-#include "Voice/Delivery/DictationDeliveryService.h"
-#include "Voice/Delivery/DictationRecordWriter.h"
-#include "Voice/Templates/PromptTemplateAttributionStore.h"
+#include "Voice/Roads/Delivery/DictationDeliveryService.h"
+#include "Voice/Roads/Delivery/DictationRecordWriter.h"
+#include "Voice/Roads/Templates/PromptTemplateAttributionStore.h"
 
 DictationDelivery &Container::dictationDelivery()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Context/DictationLanguageHints.h"
+#include "Voice/Roads/Context/DictationLanguageHints.h"
 
 DictationLanguageHints &Container::dictationLanguageHints()
 {

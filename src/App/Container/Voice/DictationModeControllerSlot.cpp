@@ -1,7 +1,7 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Ambient/LiveAmbientMicLeaseController.h"
-#include "Voice/Routing/FrontmostDictationModeController.h"
+#include "Voice/Listening/Ambient/LiveAmbientMicLeaseController.h"
+#include "Voice/Roads/Routing/FrontmostDictationModeController.h"
 
 DictationModeController &Container::dictationModeController()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Preflight/DictationPreflightService.h"
+#include "Voice/Roads/Preflight/DictationPreflightService.h"
 
 DictationPreflightService &Container::dictationPreflightService()
 {

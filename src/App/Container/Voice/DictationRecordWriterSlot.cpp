@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Delivery/DictationRecordWriter.h"
+#include "Voice/Roads/Delivery/DictationRecordWriter.h"
 
 DictationRecordWriter &Container::dictationRecordWriter()
 {

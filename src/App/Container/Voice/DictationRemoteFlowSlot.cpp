@@ -5,8 +5,8 @@
 #include "Core/AppIdentity.h"
 #include "Networking/AIService.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/Pipeline/DictationRemoteFlow.h"
-#include "Voice/Pipeline/PolishResolution.h"
+#include "Voice/Roads/Pipeline/DictationRemoteFlow.h"
+#include "Voice/Roads/Pipeline/PolishResolution.h"
 
 namespace
 {

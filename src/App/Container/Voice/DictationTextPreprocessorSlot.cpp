@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Text/DictationTextPreprocessor.h"
+#include "Voice/Roads/Text/DictationTextPreprocessor.h"
 
 DictationTextPreprocessor &Container::dictationTextPreprocessor()
 {

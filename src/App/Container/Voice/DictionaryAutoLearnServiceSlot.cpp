@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Context/DictionaryAutoLearnService.h"
+#include "Voice/Roads/Context/DictionaryAutoLearnService.h"
 
 DictionaryAutoLearnService &Container::dictionaryAutoLearnService()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Text/DictionaryPolishBuilder.h"
+#include "Voice/Roads/Text/DictionaryPolishBuilder.h"
 
 DictionaryPolishBuilder &Container::dictionaryPolishBuilder()
 {

@@ -2,7 +2,7 @@
 
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
-#include "Voice/Secondary/DualStreamSecondaryEngine.h"
+#include "Voice/Input/Secondary/DualStreamSecondaryEngine.h"
 
 DualStreamSecondaryService &Container::dualStreamSecondaryService()
 {

@@ -4,10 +4,10 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Platform/Desktop/PreferredLanguages.h"
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
-#include "Voice/Ambient/AmbientStream16kFeed.h"
-#include "Voice/EndWord/EndWordWatcherHealth.h"
-#include "Voice/EndWord/SpeechEndWordWatcher.h"
-#include "Voice/InputBus/AudioInputBusService.h"
+#include "Voice/Listening/Ambient/AmbientStream16kFeed.h"
+#include "Voice/Listening/EndWord/EndWordWatcherHealth.h"
+#include "Voice/Listening/EndWord/SpeechEndWordWatcher.h"
+#include "Voice/Input/InputBus/AudioInputBusService.h"
 
 EndWordWatcherService &Container::endWordWatcherService()
 {

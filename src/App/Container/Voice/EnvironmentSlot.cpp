@@ -1,7 +1,7 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Environment/EnvironmentAdaptationService.h"
-#include "Voice/Environment/EnvironmentMonitorService.h"
+#include "Voice/Shared/EnvironmentAdaptationService.h"
+#include "Voice/Listening/Environment/EnvironmentMonitorService.h"
 
 EnvironmentAdaptationService &Container::environmentAdaptationService()
 {

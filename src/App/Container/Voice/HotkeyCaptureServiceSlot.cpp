@@ -1,8 +1,8 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Capture/AmbientListenerMicrophone.h"
-#include "Voice/Capture/KeyboardCaptureService.h"
-#include "Voice/Capture/SilencePauseSettings.h"
+#include "Voice/Input/Capture/AmbientListenerMicrophone.h"
+#include "Voice/Input/Capture/KeyboardCaptureService.h"
+#include "Voice/Shared/SilencePauseSettings.h"
 
 HotkeyCaptureService &Container::hotkeyCaptureService()
 {

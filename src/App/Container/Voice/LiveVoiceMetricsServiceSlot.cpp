@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Speaker/LiveVoiceMetricsService.h"
+#include "Voice/Listening/Speaker/LiveVoiceMetricsService.h"
 
 LiveVoiceMetricsService &Container::liveVoiceMetricsService()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/MicMode/MicModeDetectionService.h"
+#include "Voice/Listening/MicMode/MicModeDetectionService.h"
 
 MicModeDetectionService &Container::micModeDetectionService()
 {

@@ -1,7 +1,7 @@
 #include "App/Container/Container.h"
 
 #include "Apps/Capabilities/CapabilityDispatcher.h"
-#include "Voice/Pipeline/CapabilityAvailability.h"
+#include "Voice/Roads/Pipeline/CapabilityAvailability.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Templates/PromptTemplateAttributionStore.h"
-#include "Voice/Templates/PromptTemplateInstaller.h"
+#include "Voice/Roads/Templates/PromptTemplateAttributionStore.h"
+#include "Voice/Roads/Templates/PromptTemplateInstaller.h"
 
 PromptTemplateAttributionStore &Container::promptTemplateAttribution()
 {

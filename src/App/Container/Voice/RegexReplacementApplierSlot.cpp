@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Text/RegexReplacementApplier.h"
+#include "Voice/Roads/Text/RegexReplacementApplier.h"
 
 RegexReplacementApplier &Container::regexReplacementApplier()
 {

@@ -1,9 +1,9 @@
 #include "App/Container/Container.h"
 
 #include "Apps/Services/EffectivePolishResolver.h"
-#include "Voice/Continuous/LiveContinuousDictationCoordinator.h"
-#include "Voice/Pipeline/VoicePipeline.h"
-#include "Voice/Retry/RetryService.h"
+#include "Voice/Roads/Continuous/LiveContinuousDictationCoordinator.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
+#include "Voice/Roads/Retry/RetryService.h"
 
 RetryService &Container::retryService()
 {

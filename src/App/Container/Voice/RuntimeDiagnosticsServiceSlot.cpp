@@ -4,14 +4,14 @@
 #include "Core/SettingsStore.h"
 #include "Health/GlobalListenMode.h"
 #include "Platform/Workspace/Workspace.h"
-#include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/Devices/AudioDeviceQueries.h"
+#include "Voice/Listening/Ambient/LiveAmbientListener.h"
+#include "Voice/Input/Devices/AudioDeviceQueries.h"
 #include "Voice/Diagnostics/RuntimeDiagnosticsService.h"
-#include "Voice/InputBus/AudioInputBusService.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
-#include "Voice/Routing/ContinuousDictationCoordinator.h"
-#include "Voice/SystemAudioOutputMonitorService.h"
-#include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Input/InputBus/AudioInputBusService.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Input/SystemAudioOutputMonitorService.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 
 RuntimeDiagnosticsService &Container::runtimeDiagnosticsService()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/Speaker/SessionTrustService.h"
+#include "Voice/Listening/Speaker/SessionTrustService.h"
 
 SessionTrustService &Container::sessionTrustService()
 {

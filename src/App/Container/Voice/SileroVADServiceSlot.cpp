@@ -1,8 +1,8 @@
 #include "App/Container/Container.h"
 
 #include "Platform/Onnx/SileroModel.h"
-#include "Voice/Ambient/AmbientStream16kFeed.h"
-#include "Voice/VAD/SileroVoiceActivityService.h"
+#include "Voice/Listening/Ambient/AmbientStream16kFeed.h"
+#include "Voice/Listening/VAD/SileroVoiceActivityService.h"
 
 SileroVoiceActivityService &Container::sileroVoiceActivityService()
 {

@@ -3,7 +3,7 @@
 #include "Auth/UserSession.h"
 #include "Platform/Pasteboard/Pasteboard.h"
 #include "Platform/Workspace/Workspace.h"
-#include "Voice/Text/SnippetMatcher.h"
+#include "Voice/Roads/Text/SnippetMatcher.h"
 
 SnippetMatcher &Container::snippetMatcher()
 {

@@ -1,9 +1,9 @@
 #include "App/Container/Container.h"
 
 #include "Platform/Onnx/SileroModel.h"
-#include "Voice/Ambient/LiveAmbientListener.h"
-#include "Voice/SoundAnalysis/SoundClassifierService.h"
-#include "Voice/SoundAnalysis/LocalSoundAnalyzer.h"
+#include "Voice/Listening/Ambient/LiveAmbientListener.h"
+#include "Voice/Listening/SoundAnalysis/SoundClassifierService.h"
+#include "Voice/Listening/SoundAnalysis/LocalSoundAnalyzer.h"
 
 SoundClassifierService &Container::soundClassifierService()
 {

@@ -1,7 +1,7 @@
 #include "App/Container/Container.h"
 
 #include "Platform/Desktop/PreferredLanguages.h"
-#include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/Shared/SpokenLanguagesService.h"
 
 SpokenLanguagesService &Container::spokenLanguagesService()
 {

@@ -1,6 +1,6 @@
 #include "App/Container/Container.h"
 
-#include "Voice/OutputMonitor/LiveSystemAudioOutputMonitor.h"
+#include "Voice/Input/OutputMonitor/LiveSystemAudioOutputMonitor.h"
 
 SystemAudioOutputMonitorService &Container::systemAudioOutputMonitor()
 {

@@ -6,11 +6,11 @@
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
-#include "Voice/Devices/AudioDeviceQueries.h"
+#include "Voice/Input/Devices/AudioDeviceQueries.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "Voice/Pipeline/DictationRemoteFlow.h"
-#include "Voice/Pipeline/SignInGate.h"
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Roads/Pipeline/DictationRemoteFlow.h"
+#include "Voice/Roads/Pipeline/SignInGate.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 
 #include "Auth/AuthGate.h"
 #include "Auth/UserSession.h"
-#include "Voice/SpeakerVerifierService.h"
-#include "Voice/WakeCoordinator/LiveWakeWordCoordinator.h"
-#include "Voice/WakeWord/WakeWordLexicon.h"
-#include "Voice/WakeWord/WakeWordLexiconSearch.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Roads/WakeCoordinator/LiveWakeWordCoordinator.h"
+#include "Voice/Listening/WakeWord/WakeWordLexicon.h"
+#include "Voice/Listening/WakeWord/WakeWordLexiconSearch.h"
 
 #include <QLocale>
 

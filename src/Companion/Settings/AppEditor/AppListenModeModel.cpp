@@ -7,8 +7,8 @@
 #include "Companion/Shared/PermissionPresentation.h"
 #include "Core/SettingsStore.h"
 #include "Health/PermissionWatcherService.h"
-#include "Voice/Routing/FrontmostDictationModeController.h"
-#include "Voice/SpeakerVerifierService.h"
+#include "Voice/Roads/Routing/FrontmostDictationModeController.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
 
 #include <QCoro/QCoroTask>
 

@@ -11,7 +11,7 @@
 #include "Localization/LocalizationController.h"
 #include "TextDelivery/DeliverySettings.h"
 #include "TextDelivery/PostActionResolver.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 #include <QCoro/QCoroTask>
 #include <QLocale>

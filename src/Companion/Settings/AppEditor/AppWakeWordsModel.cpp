@@ -3,8 +3,8 @@
 #include "Companion/Settings/AppEditor/AppSettingsEditorModel.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "DesignSystem/DesignSystemServices.h"
-#include "Voice/WakeWord/WakeWordDetectorService.h"
-#include "Voice/WakeWord/WakeWordPhraseRules.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Listening/WakeWord/WakeWordPhraseRules.h"
 
 using namespace Qt::StringLiterals;
 

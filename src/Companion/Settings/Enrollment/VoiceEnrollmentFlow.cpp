@@ -3,8 +3,8 @@
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/EventLog.h"
 #include "Platform/Onnx/SpeakerModelFolder.h"
-#include "Voice/Context/SpokenLanguagesService.h"
-#include "Voice/Templates/PromptCatalog.h"
+#include "Voice/Shared/SpokenLanguagesService.h"
+#include "Voice/Roads/Templates/PromptCatalog.h"
 
 #include <QFile>
 #include <QScopeGuard>

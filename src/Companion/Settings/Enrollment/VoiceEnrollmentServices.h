@@ -4,7 +4,7 @@
 // The application hands the wizard one live set; tests hand it a scripted one.
 #pragma once
 
-#include "Voice/Speaker/MicCalibrationService.h"
+#include "Voice/Listening/Speaker/MicCalibrationService.h"
 
 #include <QObject>
 #include <QStringList>

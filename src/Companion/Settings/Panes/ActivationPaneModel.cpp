@@ -8,7 +8,7 @@
 #include "Health/GlobalListenMode.h"
 #include "Health/PermissionWatcherService.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
-#include "Voice/DictationModeController.h"
+#include "Voice/Shared/DictationModeController.h"
 
 using namespace Qt::StringLiterals;
 

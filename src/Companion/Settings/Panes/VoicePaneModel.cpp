@@ -1,10 +1,10 @@
 #include "Companion/Settings/Panes/VoicePaneModel.h"
 
 #include "Companion/Settings/SettingsServices.h"
-#include "Voice/Context/SpokenLanguagesService.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/SpeakerVerifierService.h"
-#include "Voice/Templates/PromptCatalog.h"
+#include "Voice/Shared/SpokenLanguagesService.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Roads/Templates/PromptCatalog.h"
 
 using namespace Qt::StringLiterals;
 

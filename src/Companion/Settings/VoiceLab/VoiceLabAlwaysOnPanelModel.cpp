@@ -1,7 +1,7 @@
 #include "Companion/Settings/VoiceLab/VoiceLabAlwaysOnPanelModel.h"
 
 #include "Companion/Settings/SettingsServices.h"
-#include "Voice/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // skipped counts since launch, and the reason of the last skip in plain words. It only reads.
 #pragma once
 
-#include "Voice/Routing/ContinuousDictationCounters.h"
+#include "Voice/Roads/Routing/ContinuousDictationCounters.h"
 
 #include <QObject>
 #include <QPointer>

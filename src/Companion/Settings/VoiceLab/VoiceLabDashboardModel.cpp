@@ -5,11 +5,11 @@
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Settings/VoiceLab/VoiceLabStrings.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
-#include "Voice/AmbientListenerService.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/SpeakerVerifierService.h"
-#include "Voice/VAD/SileroVoiceActivityService.h"
-#include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Shared/AmbientListenerService.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Listening/VAD/SileroVoiceActivityService.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 #include "Health/AlwaysListenMode.h"
 
 #include <cmath>

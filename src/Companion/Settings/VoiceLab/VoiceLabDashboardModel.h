@@ -5,7 +5,7 @@
 #pragma once
 
 #include "AppState/DictationPhase.h"
-#include "Voice/Devices/AudioInputDevice.h"
+#include "Voice/Input/Devices/AudioInputDevice.h"
 
 #include <QObject>
 #include <QPointer>

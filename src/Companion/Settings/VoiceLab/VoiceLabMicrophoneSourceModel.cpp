@@ -3,8 +3,8 @@
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Settings/VoiceLab/VoiceLabStrings.h"
 #include "Platform/Permissions/LinuxSettingsLauncher.h"
-#include "Voice/Devices/AudioInputDeviceService.h"
-#include "Voice/MicMode/MicModeDetectionService.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+#include "Voice/Listening/MicMode/MicModeDetectionService.h"
 
 using namespace Qt::StringLiterals;
 

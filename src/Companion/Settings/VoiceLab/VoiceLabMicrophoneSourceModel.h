@@ -4,7 +4,7 @@
 // the chosen device is gone.
 #pragma once
 
-#include "Voice/MicMode/MicModeSnapshot.h"
+#include "Voice/Listening/MicMode/MicModeSnapshot.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Settings/VoiceLab/VoiceLabStrings.h"
 #include "Core/Clock.h"
-#include "Voice/WakeWord/WakeWordDetector.h"
+#include "Voice/Listening/WakeWord/WakeWordDetector.h"
 
 #include <QCoreApplication>
 

@@ -8,7 +8,7 @@
 #include "Companion/Shared/PermissionPresentation.h"
 #include "Health/PermissionWatcherService.h"
 #include "TextDelivery/PasteService.h"
-#include "Voice/Pipeline/VoicePipeline.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
 
 using namespace Qt::StringLiterals;
 using Kind = DictationPhase::Kind;

@@ -4,13 +4,13 @@
 #include "Core/BusinessConfig.h"
 #include "Core/PolishIntensity.h"
 #include "Core/SettingsStore.h"
-#include "Voice/Ambient/AmbientListenerSettings.h"
-#include "Voice/Pipeline/PipelineSettings.h"
-#include "Voice/Pipeline/VoicePipeline.h"
-#include "Voice/Recording/RecorderSettings.h"
-#include "Voice/SpeakerVerifierSettings.h"
-#include "Voice/WakeCoordinator/WakeWordCoordinatorSettings.h"
-#include "Voice/WakeWord/WakeWordSettings.h"
+#include "Voice/Shared/AmbientListenerSettings.h"
+#include "Voice/Shared/PipelineSettings.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
+#include "Voice/Shared/RecorderSettings.h"
+#include "Voice/Shared/SpeakerVerifierSettings.h"
+#include "Voice/Roads/WakeCoordinator/WakeWordCoordinatorSettings.h"
+#include "Voice/Shared/WakeWordSettings.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // strictness, polish and echo rows the mode groups share, and the two resets.
 #pragma once
 
-#include "Voice/VoiceTuningSettings.h"
+#include "Voice/Shared/VoiceTuningSettings.h"
 
 #include <QList>
 #include <QString>

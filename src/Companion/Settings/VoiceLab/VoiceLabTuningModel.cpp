@@ -7,8 +7,8 @@
 #include "Core/PolishIntensity.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/EchoCanceller.h"
-#include "Voice/Recording/RecorderSettings.h"
-#include "Voice/SpeakerVerifierSettings.h"
+#include "Voice/Shared/RecorderSettings.h"
+#include "Voice/Shared/SpeakerVerifierSettings.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

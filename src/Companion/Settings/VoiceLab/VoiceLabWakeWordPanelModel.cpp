@@ -3,8 +3,8 @@
 #include "Companion/Settings/SettingsServices.h"
 #include "Core/Clock.h"
 #include "DesignSystem/DesignSystemServices.h"
-#include "Voice/SpeakerVerifierService.h"
-#include "Voice/WakeWord/WakeWordDetector.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Listening/WakeWord/WakeWordDetector.h"
 
 using namespace Qt::StringLiterals;
 

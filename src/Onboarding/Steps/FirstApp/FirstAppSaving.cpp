@@ -11,10 +11,10 @@
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "TextDelivery/PostActionResolver.h"
-#include "Voice/DictationModeController.h"
-#include "Voice/SpeakerVerifierService.h"
-#include "Voice/WakeWord/WakeWordDetectorService.h"
-#include "Voice/WakeWord/WakeWordPhraseRules.h"
+#include "Voice/Shared/DictationModeController.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Listening/WakeWord/WakeWordPhraseRules.h"
 
 #include <QCoreApplication>
 

@@ -15,9 +15,9 @@
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Onboarding/Steps/FirstApp/FirstAppPicker.h"
 #include "Platform/Onnx/SpeakerModelFolder.h"
-#include "Voice/DictationModeController.h"
-#include "Voice/SpeakerVerifierService.h"
-#include "Voice/Routing/AlwaysListenModeResolver.h"
+#include "Voice/Shared/DictationModeController.h"
+#include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

@@ -11,7 +11,7 @@
 #include "Onboarding/Steps/OnboardingWakeStack.h"
 #include "Triggers/Coordinator/DictationCoordinator.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
-#include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 
 #include <algorithm>
 

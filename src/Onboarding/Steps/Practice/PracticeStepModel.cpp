@@ -16,7 +16,7 @@
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Onboarding/Steps/OnboardingWakeStack.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
-#include "Voice/WakeWord/WakeWordDetectorService.h"
+#include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 
 using namespace Qt::StringLiterals;
 

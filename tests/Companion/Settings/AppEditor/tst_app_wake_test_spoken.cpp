@@ -4,8 +4,8 @@
 #include "Companion/Settings/AppEditor/AppWakeWordsModel.h"
 #include "Platform/Speech/PocketSphinxRecognizer.h"
 #include "Platform/Speech/PocketSphinxRecognizerFactory.h"
-#include "Voice/WakeWord/WakeWordLanguageModelService.h"
-#include "Voice/WakeWord/WakeWordVocabulary.h"
+#include "Voice/Listening/WakeWord/WakeWordLanguageModelService.h"
+#include "Voice/Listening/WakeWord/WakeWordVocabulary.h"
 #include "support/SpokenAudio.h"
 #include "support/WakeWordDetectorWorld.h"
 

@@ -5,7 +5,7 @@
 #include "Companion/Settings/Enrollment/VoiceEnrollmentFlow.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Onnx/SpeakerModelFolder.h"
-#include "Voice/Context/SpokenLanguagesService.h"
+#include "Voice/Shared/SpokenLanguagesService.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedVoiceEnrollmentServices.h"
 

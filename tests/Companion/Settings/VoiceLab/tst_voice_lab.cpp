@@ -7,7 +7,7 @@
 #include "Companion/Settings/VoiceLab/VoiceLabStrings.h"
 #include "Companion/Settings/VoiceLab/VoiceLabWakeWordPanelModel.h"
 #include "Models/DebugEvent.h"
-#include "Voice/WakeWord/WakeWordPhraseLists.h"
+#include "Voice/Listening/WakeWord/WakeWordPhraseLists.h"
 #include "support/ManualClock.h"
 
 #include <QTest>

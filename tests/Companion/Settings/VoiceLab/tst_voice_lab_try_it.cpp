@@ -4,7 +4,7 @@
 // leave the row's result alone; leaving cancels only a capture of the row's own; a refused start
 // and a missing permission leave nothing behind.
 #include "Companion/Settings/VoiceLab/VoiceLabTryItModel.h"
-#include "Voice/Delivery/DictationDeliveryService.h"
+#include "Voice/Roads/Delivery/DictationDeliveryService.h"
 #include "support/DeliveryFixture.h"
 #include "support/PipelineFixture.h"
 

@@ -1,2 +1,0 @@
-// The interface's signals are generated beside this file.
-#include "Voice/AmbientListenerService.h"

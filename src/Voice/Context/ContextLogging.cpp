@@ -1,3 +1,0 @@
-#include "Voice/Context/ContextLogging.h"
-
-Q_LOGGING_CATEGORY(lcVoiceContext, "nolvar.voice.context")

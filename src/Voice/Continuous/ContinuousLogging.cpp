@@ -1,3 +1,0 @@
-#include "Voice/Continuous/ContinuousLogging.h"
-
-Q_LOGGING_CATEGORY(lcContinuousCapture, "nolvar.voice.continuouscapture")

@@ -1,3 +1,0 @@
-#include "Voice/Delivery/DeliveryLogging.h"
-
-Q_LOGGING_CATEGORY(lcDelivery, "nolvar.voice.delivery")

@@ -1,1 +1,0 @@
-#include "Voice/DictationModeController.h"

@@ -1,0 +1,173 @@
+// The echo-cancelling start: the recorder's own engine on the hotkey device, echo cancellation of
+// what the speakers play when it can help, the ambient listener's last moments as pre-roll, the
+// sound classifier fed, and one retry without echo cancellation when the engine refuses to start
+// with it.
+#include "Voice/Input/Recording/AudioRecorderService.h"
+#include "Voice/Input/Recording/AudioRecorderText.h"
+
+#include "Core/EventLog.h"
+#include "Core/SettingsStore.h"
+#include "Health/PermissionStatusReader.h"
+#include "Platform/Audio/AudioEngine.h"
+#include "Voice/Shared/AmbientListenerService.h"
+#include "Voice/Shared/AmbientMicLeaseController.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+#include "Voice/Shared/RecorderSettings.h"
+#include "Voice/Input/Recording/RecorderSink.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString resumeReason = u"legacy hotkey recorder start failed"_s;
+
+// Start failures of a voice-processing input that a plain input may not have.
+bool allowsRetryWithoutVoiceProcessing(int code)
+{
+    return code == AudioStatusCodes::voiceProcessingInitFailed || code == AudioStatusCodes::voiceProcessingFormatRefused
+        || code == 35;
+}
+}
+
+std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRollMs)
+{
+    bool ambientWasActive = false;
+    const auto url = beginOwnEngineStart(true, u"legacy hotkey recorder needs exclusive input"_s, ambientWasActive);
+    if (!url)
+        return url.error();
+    const QString filePath = url.value();
+    if (ambientWasActive) {
+        log(EventKind::perfStep, u"Hotkey suspended ambient listener before recorder start"_s,
+            {{u"mode"_s, u"hotkey"_s}, {u"step"_s, u"hotkey_suspend_ambient"_s}});
+    }
+
+    AudioInputNode &input = m_engines.engine()->inputNode();
+    input.removeTap(0);
+    const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey);
+    const DeviceBinding binding = m_inputSteps.bindDevice(
+        input, device,
+        {u"Hotkey audio input device override failed (status %1) — using system default"_s,
+         u"Pin bind: mode=hotkey device_id=%1"_s, u"audio_input_device_override"_s, u"pin_bind"_s, false});
+    const AudioDeviceQueries &queries = m_collaborators.devices.queries();
+    const bool inputIsBluetooth = binding.pinFailed
+        || (binding.device ? queries.inputDeviceIDIsBluetooth(*binding.device)
+                           : queries.effectiveCurrentInputIsBluetooth());
+    const bool voiceProcessing = m_echoCancel.apply(input, preRollMs, binding, inputIsBluetooth);
+
+    const auto format = m_inputSteps.readTapFormat(input,
+                                                   u"Hotkey primary tap format read raised %1 — aborting start"_s,
+                                                   u"hotkey_primary_tap_format_read_exception"_s);
+    if (!format)
+        return failStart(format.error(), filePath, resumeReason);
+    if (const auto refused = validateTapFormat(format.value(), u"hotkey primary tap"_s))
+        return failStart(*refused, filePath, resumeReason);
+    if (const auto refused = openWriter(filePath, format.value()))
+        return failStart(*refused, filePath, resumeReason);
+    if (preRollMs >= 1)
+        injectPreRoll(preRollMs, format.value());
+    m_classifierRun.startFor(format.value());
+    if (const auto refused = installTapGuarded(format.value(), m_classifierRun.feeding()))
+        return failStart(*refused, filePath, resumeReason);
+
+    if (inputIsBluetooth) {
+        QThread::msleep(ulong(bluetoothWarmUpMs));
+        log(EventKind::perfStep, u"Legacy AEC recorder: Bluetooth HFP warm-up applied"_s,
+            {{u"mode"_s, u"hotkey"_s}, {u"step"_s, u"legacy_aec_bluetooth_warmup"_s}, {u"warmup_ms"_s, int(bluetoothWarmUpMs)}});
+    }
+
+    if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted) {
+        log(EventKind::perfStep, u"engine.start deferred — mic permission not granted yet"_s,
+            {{u"step"_s, u"engine_start_deferred_no_mic_permission"_s}, {u"site"_s, u"recorder_hotkey"_s}});
+        return failStart(AudioRecorderError::startFailed(AudioRecorderTexts::tr("Microphone permission not granted")),
+                         filePath, resumeReason);
+    }
+
+    const AudioStatus started = m_inputSteps.startEngine(
+        *m_engines.engine(), u"Hotkey AEC engine.start raised %1 — converting to start error"_s,
+        u"legacy_aec_engine_start_exception"_s);
+    if (!started.ok()) {
+        if (!voiceProcessing || !allowsRetryWithoutVoiceProcessing(started.code))
+            return failStart(AudioRecorderError::startFailed(started.text), filePath, resumeReason);
+        log(EventKind::gateDrop,
+            u"Hotkey AEC engine.start failed (%1) — retrying without voice processing"_s.arg(started.code),
+            {{u"mode"_s, u"hotkey"_s},
+             {u"step"_s, u"voice_processing_retry"_s},
+             {u"error_code"_s, started.code},
+             {u"error"_s, started.text}});
+        if (const auto refused = retryWithoutVoiceProcessing(binding, filePath))
+            return failStart(*refused, filePath, resumeReason);
+    }
+
+    m_startedAt = m_clock.now();
+    setState(State::recording());
+    scheduleMaxDuration();
+    return std::nullopt;
+}
+
+void AudioRecorderService::injectPreRoll(int preRollMs, const AudioFormat &tapFormat)
+{
+    const double ambientRate = m_collaborators.ambient.nativeSampleRate();
+    const double tapRate = tapFormat.sampleRate();
+    if (ambientRate <= 0 || std::abs(ambientRate - tapRate) >= 1.0) {
+        log(EventKind::gateDrop,
+            u"Recorder pre-roll skipped: sample-rate mismatch (ambient=%1, tap=%2)"_s.arg(qint64(ambientRate)).arg(qint64(tapRate)),
+            {{u"step"_s, u"recorder_preroll_skipped_rate_mismatch"_s},
+             {u"ambient_rate"_s, qint64(ambientRate)},
+             {u"tap_rate"_s, qint64(tapRate)}});
+        return;
+    }
+    const std::vector<float> samples = m_collaborators.ambient.snapshotRecentMonoSamples(preRollMs);
+    if (samples.empty())
+        return;
+    // In the file before the tap's first buffer can be queued behind it.
+    m_files.appendNow(m_sink, samples);
+    log(EventKind::captureBegin,
+        u"Recorder pre-roll injected: %1 samples (%2ms @ %3Hz)"_s.arg(samples.size()).arg(preRollMs).arg(qint64(ambientRate)),
+        {{u"step"_s, u"recorder_preroll_injected"_s},
+         {u"preroll_ms"_s, preRollMs},
+         {u"preroll_samples"_s, qint64(samples.size())},
+         {u"sample_rate"_s, qint64(ambientRate)}});
+}
+
+std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcessing(const DeviceBinding &binding,
+                                                                                    const QString &filePath)
+{
+    resetAudioGraphForFreshStart();
+    AudioInputNode &input = m_engines.engine()->inputNode();
+    if (binding.device && input.hasAudioUnit()) {
+        m_inputSteps.bindDevice(input, binding.device,
+                                {u"Hotkey fallback input device override failed (status %1) — using system default"_s,
+                                 u"Pin bind: mode=hotkey fallback device_id=%1"_s,
+                                 u"fallback_audio_input_device_override"_s, u"fallback_audio_input_device_override"_s,
+                                 true});
+    }
+    const auto format = m_inputSteps.readTapFormat(input,
+                                                   u"Hotkey fallback tap format read raised %1 — aborting start"_s,
+                                                   u"hotkey_fallback_tap_format_read_exception"_s);
+    if (!format)
+        return format.error();
+    if (const auto refused = validateTapFormat(format.value(), u"hotkey fallback tap"_s))
+        return refused;
+    // The first attempt's file went with its writer; whatever it held is dropped once it is closed.
+    m_files.waitUntilIdle();
+    QFile::remove(filePath);
+    if (const auto refused = openWriter(filePath, format.value()))
+        return refused;
+    m_classifierRun.startFor(format.value());
+    if (const auto refused = installTapGuarded(format.value(), m_classifierRun.feeding()))
+        return refused;
+    if (m_collaborators.permissions.runtimeStatus(Permission::Microphone) != PermissionStatus::Granted)
+        return AudioRecorderError::startFailed(AudioRecorderTexts::tr("Microphone permission not granted"));
+    const AudioStatus started = m_inputSteps.startEngine(
+        *m_engines.engine(), u"Hotkey AEC fallback engine.start raised %1 — converting to start error"_s,
+        u"legacy_aec_fallback_engine_start_exception"_s);
+    if (!started.ok())
+        return AudioRecorderError::startFailed(started.text);
+    return std::nullopt;
+}

@@ -1,3 +1,0 @@
-#include "Voice/InputBus/InputBusLogging.h"
-
-Q_LOGGING_CATEGORY(lcInputBus, "nolvar.voice.inputbus")

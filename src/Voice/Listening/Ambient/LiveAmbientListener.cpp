@@ -1,0 +1,489 @@
+#include "Voice/Listening/Ambient/LiveAmbientListener.h"
+
+#include "Core/EventLog.h"
+#include "Core/SerialQueue.h"
+#include "Core/SettingsStore.h"
+#include "Diagnostics/DiagnosticsSettings.h"
+#include "Platform/Audio/AudioEngine.h"
+#include "Platform/Power/SleepWakeMonitor.h"
+#include "Voice/Input/BuiltInMicCaptureService.h"
+#include "Voice/Shared/AmbientListenerSettings.h"
+#include "Voice/Listening/Ambient/AudioTapGate.h"
+#include "Voice/Listening/Ambient/EngineBringUp.h"
+#include "Voice/Listening/Ambient/SpeechGateLevels.h"
+#include "Voice/Input/Devices/AudioDeviceQueries.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+#include "Voice/Shared/SilencePauseSettings.h"
+#include "Voice/Input/InputBus/TapSubscription.h"
+#include "Voice/Shared/PipelineSettings.h"
+#include "Voice/Input/Devices/PinChange.h"
+#include "Voice/Shared/RecorderSettings.h"
+#include "Voice/Input/Devices/RouteChange.h"
+#include "Voice/Shared/SoundClassifier.h"
+#include "Voice/Shared/VoiceLogging.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines,
+                                         EngineCallPool &calls, SettingsStore &settings, Clock &clock, EventLog &log,
+                                         QObject *parent)
+    : AmbientListenerService(parent)
+    , m_peers(std::move(neighbours))
+    , m_engines(std::move(engines))
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_log(log)
+    , m_engine(m_engines->createEngine())
+    , m_attempts(startAttemptsHost(), settings, clock, log, this)
+    , m_bus(busAttachmentHost(), m_peers.bus, clock, log, this)
+    , m_classifierSilence(clock,
+                          [this](const OffMainClassifierVADState::Fire &fire) { onClassifierSilenceFired(fire); })
+    , m_gateStates(m_classifierSilence, settings, clock, log, this,
+                   [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); })
+    , m_source(sourceCaptureHost(),
+               {m_peers.devices, m_recoveryLadder, settings, clock, log, m_peers.sourceCapture,
+                m_peers.makeProbeCapture, m_peers.expectsAmbientAudio, m_peers.reconcileLeases},
+               this)
+    , m_reclaim(headsetReclaimHost(),
+                {m_peers.devices, m_source, m_recoveryLadder, clock, log, m_peers.expectsAmbientAudio,
+                 m_peers.repairWedgedBluetoothOutput, m_peers.forceLivenessUnrecoverable},
+                this)
+    , m_routes(routeChangeHandlerHost(), {m_peers.devices, clock, log, m_peers.expectsAmbientAudio}, this)
+    , m_recoveryLadder(recoveryLadderHost(), m_peers.devices, clock, log, this)
+    , m_livenessWatchdog(livenessWatchdogHost(), m_peers.devices, m_recoveryLadder, clock, log, this)
+    , m_classifierSupervisor(classifierSupervisorHost(), m_peers.classifier, m_classifierSilence, m_peers.devices,
+                             settings, clock, log, this)
+    , m_gateEvaluator(speechGateEvaluatorHost(), m_peers.classifier, m_classifierSupervisor, m_gateStates, settings,
+                      clock, log, this)
+{
+    auto &queries = m_peers.devices.queries();
+    m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
+                                                [&queries] { return queries.effectiveCurrentRouteUsesBluetooth(); });
+    m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(settings));
+    subscribeToConfigChange();
+    refreshUserDefaultsCache();
+    installObservers();
+}
+
+LiveAmbientListener::~LiveAmbientListener()
+{
+    // A raw result on the classifier's thread now finds no listener.
+    m_classifierSilence.shutDown();
+    // A tap still running on another thread must find its gate closed before this object goes.
+    if (m_activeTapGate)
+        m_activeTapGate->close();
+    // Marked only: a body asleep in its start delay is woken by this object's destruction and ends
+    // there; a wake queued to this object now would never run and leave it suspended for good.
+    m_attempts.markInFlightCancelled();
+    m_bus.cancel();
+    // The shared capture outlives this listener: it must not keep feeding it.
+    m_source.releaseCapture(u"ambient_listener_destroyed"_s);
+    if (m_engine)
+        m_engine->inputNode().removeTap(0);
+}
+
+void LiveAmbientListener::installObservers()
+{
+    // Every user-defaults change refreshes the cache once.
+    connect(&m_settings, &SettingsStore::changed, this, [this] { refreshUserDefaultsCache(); }, Qt::QueuedConnection);
+    AudioInputDeviceService &devices = m_peers.devices;
+    connect(&devices, &AudioInputDeviceService::routeChanged, this, [this] { deviceRouteChanged(); },
+            Qt::QueuedConnection);
+    // The source capture follows a device that left and the dead headset whose microphone came up.
+    connect(
+        &devices, &AudioInputDeviceService::deviceDisappeared, this,
+        [this] { m_source.handleRouteChange(u"device_disappeared"_s, false); }, Qt::QueuedConnection);
+    connect(
+        &devices, &AudioInputDeviceService::inputStreamReady, this,
+        [this](const QString &uid) { m_source.headsetInputStreamReady(uid); }, Qt::QueuedConnection);
+    connect(&devices, &AudioInputDeviceService::pinChanged, this, [this](const PinChange &change) {
+        if (change.mode != DeviceMode::global && change.mode != DeviceMode::ambient)
+            return;
+        // Handled once the device service has finished announcing the change.
+        QMetaObject::invokeMethod(this, [this] { handleInputRouteChange(u"DevicePin.changed"_s, true); },
+                                  Qt::QueuedConnection);
+    });
+    // A burst of output changes is handled once, with its last output.
+    auto *outputDebounce = new QTimer(this);
+    outputDebounce->setSingleShot(true);
+    outputDebounce->setInterval(250);
+    auto lastOutput = std::make_shared<std::optional<QString>>();
+    connect(&devices, &AudioInputDeviceService::outputRouteChanged, outputDebounce,
+            [outputDebounce, lastOutput](const std::optional<QString> &uid) {
+                *lastOutput = uid;
+                outputDebounce->start();
+            });
+    connect(outputDebounce, &QTimer::timeout, this, [this, lastOutput] { m_reclaim.outputRouteReturned(*lastOutput); });
+    SleepWakeMonitor &power = m_peers.sleepWake;
+    connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleWake(u"system_wake"_s); }, Qt::QueuedConnection);
+    // The screen saver ending is the display waking.
+    connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleWake(u"display_wake"_s); },
+            Qt::QueuedConnection);
+    connect(&power, &SleepWakeMonitor::willSleep, this, [this] {
+        m_log.log(EventKind::perfStep, u"System about to sleep — leaving ambient running for fast wake"_s, {},
+                  {{u"step"_s, u"ambient_system_sleep_notification"_s}, {u"ambient_state"_s, ambientStateDebugLabel()}});
+    }, Qt::QueuedConnection);
+}
+
+void LiveAmbientListener::refreshUserDefaultsCache()
+{
+    m_cachedVoicedFloorDb = AmbientListenerSettings::speechGateVoicedFloorDb(m_settings);
+    m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(m_settings));
+    m_gateStates.setSpeechThreshold(AmbientListenerSettings::classifierSpeechThreshold(m_settings));
+    m_gateEvaluator.setBluetoothSpeechThreshold(
+        AmbientListenerSettings::speechThreshold(m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
+                                                 AmbientListenerSettings::bluetoothSpeechThreshold.builtIn));
+    m_suspendSoundAnalysis = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
+}
+
+EngineStartAttempts::Host LiveAmbientListener::startAttemptsHost()
+{
+    EngineStartAttempts::Host host;
+    host.isListening = [this] { return isListening(); };
+    host.stateLabel = [this] { return ambientStateDebugLabel(); };
+    host.recoverFromWedgedStart = [this](const QUuid &startID) { recoverFromWedgedStart(startID); };
+    host.retryStart = [this] { start(0, true); };
+    return host;
+}
+
+PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
+{
+    PulseSourceCapture::Host host;
+    host.isListening = [this] { return isListening(); };
+    host.isRecordingUtterance = [this] { return hasActiveUtteranceCapture(); };
+    host.startListener = [this] { start(0, false); };
+    host.session = [this] { return m_ambientBusSessionGeneration; };
+    host.beginSession = [this] { return ++m_ambientBusSessionGeneration; };
+    host.prepareStream = [this](const AudioFormat &format) {
+        m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
+        m_adaptiveNoiseSampleCount = 0;
+        m_gateStates.forgetRuns();
+        publishFormatFacts(format.sampleRate(), int(format.channelCount()));
+        m_captureRing.adoptFormat(format);
+    };
+    host.streamStarted = [this](const AudioFormat &format) {
+        const QDateTime now = m_clock.now();
+        publishState(AmbientListenerState::listening());
+        m_peers.setAmbientListening(true);
+        m_listeningStartedAt = now;
+        Q_EMIT audioFormatChanged(format);
+        m_classifierSupervisor.engageOnHardwareLayer(format, u"hal_capture_source"_s);
+        enableSileroIfNeeded();
+        m_lastTapFrameProcessedAt = now;
+    };
+    host.streamStopped = [this] { publishSourceDetached(); };
+    host.publishError = [this](const QString &message) { publishErrorState(message); };
+    host.deliver = [this](const AudioPcmBuffer &buffer) { processCapturedBuffer(buffer, buffer.format()); };
+    host.resetStreamAfterRebind = [this](const QString &reason) { resetStreamAfterSourceMove(reason); };
+    host.publishDiscontinuity = [this](const QString &reason) { publishAudioSourceDiscontinuity(reason); };
+    host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
+    host.noteTapFrame = [this](const QDateTime &at) { m_lastTapFrameProcessedAt = at; };
+    host.scheduleReclaim = [this](const std::optional<QString> &uid) { m_reclaim.schedule(uid); };
+    host.resetReclaim = [this](const QString &reason) { m_reclaim.reset(reason); };
+    host.verifyFallback = [this](const QString &reason) { m_reclaim.verifyFallback(reason); };
+    host.sourceStopped = [this] { m_reclaim.sourceStopped(); };
+    return host;
+}
+
+HeadsetMicReclaim::Host LiveAmbientListener::headsetReclaimHost()
+{
+    HeadsetMicReclaim::Host host;
+    host.isListening = [this] { return isListening(); };
+    host.isRecordingUtterance = [this] { return hasActiveUtteranceCapture(); };
+    host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
+    host.refreshRoute = [this](const QString &trigger) { scheduleRouteChange(trigger, true); };
+    host.publishError = [this](const QString &message) { publishErrorState(message); };
+    return host;
+}
+
+MicRecoveryLadder::Host LiveAmbientListener::recoveryLadderHost()
+{
+    MicRecoveryLadder::Host host;
+    host.stop = [this] { stop(); };
+    host.requestRouteRefresh = [this](const QString &trigger, bool force) { requestRouteRefresh(trigger, force); };
+    host.forgetDeadHeadset = [this](const QString &reason) {
+        m_source.allow();
+        m_source.forgetDeadHeadset();
+        m_reclaim.reset(reason);
+    };
+    host.usingHardwareLayer = [this] { return m_source.isActive(); };
+    host.boundDeviceUID = [this] { return m_source.boundDeviceUID(); };
+    host.activeInputUID = [this] { return m_activeInputUID; };
+    host.allowHardwareLayer = [this](bool andLease) {
+        if (andLease)
+            m_source.stopAwaitingLease();
+        m_source.allow();
+    };
+    host.resetBluetoothGateForRouteChange = [this](const QString &trigger) {
+        resetLocalBluetoothSpeechGateForRouteChange(trigger);
+    };
+    host.cancelOutputReturnRestore = [this] { m_reclaim.cancelOutputReturnRestore(); };
+    host.isAuthorized = m_peers.isAuthorized;
+    host.canStartAudioEngine = m_peers.canStartAudioEngine;
+    host.routingWantsAmbientCapture = m_peers.routingWantsAmbientCapture;
+    host.reevaluateRouting = m_peers.reevaluateRouting;
+    host.reconcileLeases = m_peers.reconcileLeases;
+    host.noteManualRestart = m_peers.noteManualRestart;
+    host.inputStillNeedsBuiltInFallback = m_peers.inputStillNeedsBuiltInFallback;
+    return host;
+}
+
+TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
+{
+    TapLivenessWatchdog::Host host;
+    host.engineGeneration = [this] { return m_engineGeneration; };
+    host.listensOn = [this](quint64 generation) { return listensOn(generation); };
+    host.lastTapFrameProcessedAt = [this] { return m_lastTapFrameProcessedAt; };
+    host.listeningStartedAt = [this] { return m_listeningStartedAt; };
+    host.usingHardwareLayer = [this] { return m_source.isActive(); };
+    host.boundDeviceID = [this] { return m_source.boundDeviceID(); };
+    host.hardwareLayerSuppressed = [this] { return m_source.isSuppressed(); };
+    host.allowHardwareLayer = [this] { m_source.allow(); };
+    host.failOverToHardwareLayer = [this] {
+        stop();
+        m_source.start();
+    };
+    host.reportFirstTapWatchdogExhausted = [this] { setFirstTapWatchdogExhausted(true); };
+    host.handleDeadHeadsetStream = [this] { m_source.handleDeadStream(); };
+    host.handleInputRouteChange = [this](const QString &trigger, bool force) {
+        handleInputRouteChange(trigger, force);
+    };
+    host.ambientStateLabel = [this] { return ambientStateDebugLabel(); };
+    return host;
+}
+
+SoundClassifierSupervisor::Host LiveAmbientListener::classifierSupervisorHost()
+{
+    SoundClassifierSupervisor::Host host;
+    host.engineGeneration = [this] { return m_engineGeneration; };
+    host.listensOn = [this](quint64 generation) { return listensOn(generation); };
+    host.captureFormat = [this] { return m_captureRing.format(); };
+    host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
+    host.publishGateSource = [this](SpeechGateSource source) { publishSpeechGate(source, 0, std::nullopt); };
+    host.resetGateDiagnostics = [this] { m_gateEvaluator.resetDiagnostics(); };
+    host.rebuildEngine = [this](const QString &trigger) { handleInputRouteChange(trigger, true); };
+    host.memorySnapshot = m_peers.memorySnapshot;
+    return host;
+}
+
+SpeechGateEvaluator::Host LiveAmbientListener::speechGateEvaluatorHost()
+{
+    SpeechGateEvaluator::Host host;
+    host.publish = [this](SpeechGateSource source, float confidence, const std::optional<QString> &top) {
+        publishSpeechGate(source, confidence, top);
+    };
+    host.publishedSource = [this] { return m_speechGateSource; };
+    host.publishedConfidence = [this] { return m_speechGateConfidence; };
+    host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
+    host.routeSignature = [this] { return localBluetoothSpeechRouteSignature(); };
+    host.effectiveVoicedFloorDb = [this] { return effectiveVoicedFloorDb(); };
+    host.ambientStateLabel = [this] { return ambientStateDebugLabel(); };
+    host.dictationIsIdle = m_peers.dictationIsIdle;
+    return host;
+}
+
+void LiveAmbientListener::performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode)
+{
+    m_recoveryLadder.performRebuild(trigger, mode);
+}
+
+void LiveAmbientListener::restartMicWithFallback()
+{
+    m_recoveryLadder.restartWithFallback();
+}
+
+void LiveAmbientListener::enableSileroIfNeeded()
+{
+    if (m_sileroEnableInFlight)
+        return;
+    m_sileroEnableInFlight = true;
+    if (!m_peers.enableSilero)
+        return;
+    // The connection lives as long as this listener; whatever the load ends with, it is not retried.
+    m_gateStates.setSilero(&m_peers.enableSilero(
+        this, [this](const VoiceActivityEvent &event) { m_gateStates.handleSileroActivity(event); }));
+}
+
+void LiveAmbientListener::publishState(const AmbientListenerState &state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged(m_state);
+}
+
+void LiveAmbientListener::publishErrorState(const QString &message)
+{
+    publishState(AmbientListenerState::error(message));
+    m_peers.setAmbientListening(false);
+}
+
+void LiveAmbientListener::publishLevel(float level, float dbfs)
+{
+    if (m_audioLevel != level) {
+        m_audioLevel = level;
+        Q_EMIT audioLevelChanged(level);
+    }
+    if (m_currentDbFS != dbfs) {
+        m_currentDbFS = dbfs;
+        Q_EMIT currentDbFSChanged(dbfs);
+    }
+}
+
+void LiveAmbientListener::publishFormatFacts(double rate, int channels)
+{
+    if (m_sampleRate != rate) {
+        m_sampleRate = rate;
+        Q_EMIT sampleRateChanged(rate);
+    }
+    if (m_inputChannelCount != channels) {
+        m_inputChannelCount = channels;
+        Q_EMIT inputChannelCountChanged(channels);
+    }
+}
+
+void LiveAmbientListener::setTapHasDeliveredFrame(bool delivered)
+{
+    if (m_tapHasDeliveredFrame == delivered)
+        return;
+    m_tapHasDeliveredFrame = delivered;
+    Q_EMIT tapHasDeliveredFrameForCurrentRunChanged(delivered);
+}
+
+void LiveAmbientListener::setFirstTapWatchdogExhausted(bool exhausted)
+{
+    if (m_firstTapWatchdogExhausted == exhausted)
+        return;
+    m_firstTapWatchdogExhausted = exhausted;
+    Q_EMIT firstTapWatchdogExhaustedChanged(exhausted);
+}
+
+void LiveAmbientListener::publishActivity(Activity activity, const QDateTime &at)
+{
+    if (activity == Activity::silent)
+        m_publishedVoicedRunStartedAt.reset();
+    else if (!m_publishedVoicedRunStartedAt)
+        m_publishedVoicedRunStartedAt = at;
+    Q_EMIT this->activity(activity);
+}
+
+ServiceHealth LiveAmbientListener::currentHealth() const
+{
+    switch (m_state.kind()) {
+    case AmbientListenerState::Kind::idle:
+        return ServiceHealth::notStarted();
+    case AmbientListenerState::Kind::error:
+        return ServiceHealth::failed(m_state.message());
+    case AmbientListenerState::Kind::listening:
+        break;
+    }
+    if (m_firstTapWatchdogExhausted)
+        return ServiceHealth::failed(QCoreApplication::translate("AmbientListener", "No audio from microphone"));
+    if (m_tapHasDeliveredFrame)
+        return ServiceHealth::running();
+    return ServiceHealth::degraded(QCoreApplication::translate("AmbientListener", "Starting microphone"));
+}
+
+QString LiveAmbientListener::ambientStateDebugLabel() const
+{
+    if (m_state.kind() == AmbientListenerState::Kind::error)
+        return u"error: "_s + m_state.message();
+    return m_state.label();
+}
+
+LiveAmbientListener::StartDebugSnapshot LiveAmbientListener::startDebugSnapshot() const
+{
+    return m_attempts.snapshot();
+}
+
+QString LiveAmbientListener::activeMicrophoneShortLabel() const
+{
+    if (m_state.kind() != AmbientListenerState::Kind::listening)
+        return u"—"_s;
+    const QString uid = m_source.isActive() ? m_source.boundDeviceUID().value_or(QString())
+                                            : m_peers.devices.queries().effectiveCurrentUID();
+    if (uid.isEmpty())
+        return u"?"_s;
+    for (const auto &device : m_peers.devices.devices()) {
+        if (device.id == uid)
+            return device.name;
+    }
+    return u"?"_s;
+}
+
+QString LiveAmbientListener::activeMicrophoneLabel() const
+{
+    if (m_state.kind() != AmbientListenerState::Kind::listening)
+        return u"idle"_s;
+    const auto nameOf = [this](const std::optional<QString> &uid) {
+        if (!uid || uid->isEmpty())
+            return u"none"_s;
+        for (const auto &device : m_peers.devices.devices()) {
+            if (device.id == *uid)
+                return device.name;
+        }
+        return *uid;
+    };
+    if (m_source.isActive()) {
+        const AudioDeviceID bound = m_peers.sourceCapture ? m_peers.sourceCapture->boundDeviceID() : 0;
+        return nameOf(bound ? m_peers.devices.queries().deviceUID(bound) : std::nullopt) + u"/HAL"_s;
+    }
+    return nameOf(m_peers.devices.queries().effectiveCurrentUID()) + u"/engine"_s;
+}
+
+MicDiagnosticsSnapshot LiveAmbientListener::currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const
+{
+    MicDiagnosticsSnapshot snapshot;
+    snapshot.audioLevel = m_audioLevel;
+    snapshot.dbFS = m_currentDbFS;
+    snapshot.voicedFloorDb = m_cachedVoicedFloorDb;
+    snapshot.effectiveVoicedFloorDb = effectiveVoicedFloorDb();
+    snapshot.adaptiveNoiseFloorDb = m_adaptiveNoiseFloorDb;
+    snapshot.sampleRate = m_sampleRate;
+    snapshot.inputChannelCount = m_inputChannelCount;
+    snapshot.isLive = isLive;
+    snapshot.updatedAt = updatedAt;
+    snapshot.speechConfidence = m_speechGateConfidence;
+    snapshot.speechClassifierLive = m_speechGateSource == SpeechGateSource::appleSoundAnalysis;
+    snapshot.speechGateSource = SpeechGateSources::rawValue(m_speechGateSource);
+    // The classifier's strongest non-speech class joins once the classifier reports one.
+    snapshot.topNonSpeechClass = m_speechGateTopNonSpeech;
+    return snapshot;
+}
+
+MicDiagnosticsSnapshot LiveAmbientListener::micDiagnosticsSnapshot() const
+{
+    if (m_state.kind() == AmbientListenerState::Kind::listening && m_sampleRate > 0)
+        return currentMicDiagnosticsSnapshot(true, m_clock.now());
+    return m_lastMicDiagnosticsSnapshot;
+}
+
+float LiveAmbientListener::effectiveVoicedFloorDb() const
+{
+    return SpeechGateLevels::effectiveVoicedFloorDb(m_cachedVoicedFloorDb, m_adaptiveNoiseFloorDb,
+                                                    m_adaptiveNoiseSampleCount);
+}
+
+quint64 LiveAmbientListener::advanceEngineGeneration()
+{
+    return ++m_engineGeneration;
+}
+
+void LiveAmbientListener::subscribeToConfigChange()
+{
+    unsubscribeFromConfigChange();
+    // The engine reports from its own thread; the route change is handled on this one.
+    m_configChangeConnection = connect(m_engine.get(), &AudioEngine::configurationChanged, this, [this] {
+        scheduleRouteChange(u"AVAudioEngineConfigurationChange"_s, false);
+    }, Qt::QueuedConnection);
+}
+
+void LiveAmbientListener::unsubscribeFromConfigChange()
+{
+    if (m_configChangeConnection)
+        disconnect(m_configChangeConnection);
+    m_configChangeConnection = {};
+}

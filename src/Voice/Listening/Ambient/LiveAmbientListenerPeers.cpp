@@ -1,0 +1,47 @@
+// The listener's meeting points with the liveness watchdog's route context, the user's restart of
+// voice detection and the memory watchdog.
+#include "Voice/Listening/Ambient/LiveAmbientListener.h"
+
+#include "Core/EventLog.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+
+using namespace Qt::StringLiterals;
+
+LivenessRouteContext LiveAmbientListener::currentLivenessRouteContext() const
+{
+    LivenessRouteContext context;
+    context.routeEpoch = m_peers.devices.routeEpoch();
+    const QString uid = m_peers.devices.currentEffectiveInputUIDFromSnapshot();
+    if (!uid.isEmpty() && uid != u"default"_s)
+        context.inputUID = uid;
+    context.isBluetoothInput = m_peers.devices.currentInputIsBluetoothFromSnapshot();
+    return context;
+}
+
+void LiveAmbientListener::manuallyRestartSoundClassifier()
+{
+    if (!m_peers.allowOrDeny(u"menu_bar_restart_voice_detection"_s)) {
+        m_log.log(EventKind::gateDrop, u"Manual classifier restart blocked — no signed-in user"_s);
+        return;
+    }
+    m_log.log(EventKind::gateDrop, u"VAD: manual classifier restart requested by user"_s, {},
+              {{u"step"_s, u"vad_classifier_manual_restart"_s},
+               {u"tier1_failure_count_at_request"_s, m_classifierSupervisor.state().tier1FailureCount}});
+    m_classifierSupervisor.resetForManualRestart();
+    handleInputRouteChange(u"manual_classifier_restart"_s, true);
+}
+
+void LiveAmbientListener::onMemorySoftRestartRequested()
+{
+    const qint64 ageMs = m_lastTapFrameProcessedAt.isValid() ? m_lastTapFrameProcessedAt.msecsTo(m_clock.now())
+                                                             : std::numeric_limits<qint64>::max();
+    if (ageMs <= memorySoftRestartGraceMs) {
+        m_log.log(EventKind::gateDrop,
+                  u"Ambient: memory watchdog soft restart SKIPPED — tap is live (%1ms)"_s.arg(ageMs), {},
+                  {{u"step"_s, u"memory_watchdog_skipped_live_tap"_s}, {u"tap_age_ms"_s, ageMs}, {u"grace_sec"_s, 5.0}});
+        return;
+    }
+    m_log.log(EventKind::perfStep, u"Ambient: soft restart triggered by memory watchdog"_s, {},
+              {{u"step"_s, u"ambient_soft_restart_from_watchdog"_s}});
+    handleInputRouteChange(u"memory_watchdog.critical"_s, true);
+}

@@ -1,0 +1,185 @@
+// Route, pin, configuration and wake events as the listener meets them: the route-change handler's
+// view of the listener, the restart on a fresh engine it asks for, the wake debounce, and the
+// device-service route changes the source capture takes while it captures.
+#include "Voice/Listening/Ambient/LiveAmbientListener.h"
+
+#include "Core/EventLog.h"
+#include "Diagnostics/AudioEngineGuard.h"
+#include "Platform/Audio/AudioEngine.h"
+#include "Core/SerialQueue.h"
+#include "Voice/Listening/Ambient/AudioTapGate.h"
+#include "Voice/Input/AudioEngineTeardown.h"
+#include "Voice/Input/Devices/AudioInputDeviceService.h"
+#include "Voice/Shared/SoundClassifier.h"
+#include "Voice/Shared/VoiceLogging.h"
+
+using namespace Qt::StringLiterals;
+
+void LiveAmbientListener::requestRouteRefresh(const QString &trigger, bool forceRestart)
+{
+    scheduleRouteChange(trigger, forceRestart);
+}
+
+void LiveAmbientListener::scheduleRouteChange(const QString &trigger, bool forceRestart)
+{
+    m_routes.schedule(trigger, forceRestart);
+}
+
+void LiveAmbientListener::flushDeferredRouteChangeAfterCapture(const QString &reason)
+{
+    m_routes.flushDeferredAfterCapture(reason);
+}
+
+void LiveAmbientListener::handleInputRouteChange(const QString &trigger, bool forceRestart)
+{
+    m_routes.handle(trigger, forceRestart);
+}
+
+RouteChangeHandler::Host LiveAmbientListener::routeChangeHandlerHost()
+{
+    RouteChangeHandler::Host host;
+    host.isListening = [this] { return isListening(); };
+    host.isInError = [this] { return m_state.kind() == AmbientListenerState::Kind::error; };
+    host.restartFromError = [this](const QString &) {
+        publishState(AmbientListenerState::idle());
+        start(0, true);
+    };
+    host.sourceActive = [this] { return m_source.isActive(); };
+    host.sourceRouteChange = [this](const QString &trigger, bool force) { m_source.handleRouteChange(trigger, force); };
+    host.listeningStartedAt = [this] { return m_listeningStartedAt; };
+    host.activeInputUID = [this] { return m_activeInputUID; };
+    host.publishedFormat = [this] { return RouteChangeHandler::EngineFormat{m_sampleRate, m_inputChannelCount}; };
+    host.readEngineFormat = [this](const QString &trigger) { return readEngineInputFormat(trigger); };
+    host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
+    host.probeSameRoute = [this](const QString &trigger, const QString &uid, double rate, int channels) {
+        m_livenessWatchdog.scheduleSameRouteProbe(trigger, uid, rate, channels, m_lastTapFrameProcessedAt);
+    };
+    host.resetBluetoothGate = [this](const QString &trigger) { resetLocalBluetoothSpeechGateForRouteChange(trigger); };
+    host.isRecordingUtterance = [this] { return hasActiveUtteranceCapture(); };
+    host.restart = [this](const QString &trigger, bool force, const QVariantMap &formats) {
+        restartOnFreshEngine(trigger, force, formats);
+    };
+    return host;
+}
+
+RouteChangeHandler::EngineFormat LiveAmbientListener::readEngineInputFormat(const QString &trigger)
+{
+    AudioFormat format;
+    const auto fault = AudioEngineGuard::runCatching([&] { format = m_engine->inputNode().outputFormat(0); });
+    if (!fault)
+        return {format.sampleRate(), int(format.channelCount())};
+    m_log.log(EventKind::gateDrop,
+              trigger + u" — inputNode format read raised "_s + fault->name + u"; treating route as changed"_s, {},
+              {{u"step"_s, u"ambient_route_change_format_read_exception"_s},
+               {u"trigger"_s, trigger},
+               {u"exception"_s, fault->name},
+               {u"reason"_s, fault->reason}});
+    return {};
+}
+
+void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forceRestart, const QVariantMap &formats)
+{
+    qCInfo(lcVoice).noquote() << u"[Nolvar] "_s + trigger + u" — restarting tap on new input device"_s;
+    m_attempts.abandon(u"config_change"_s);
+    cancelRouteAndLivenessTimers();
+    if (m_activeTapGate)
+        std::exchange(m_activeTapGate, nullptr)->close();
+    advanceEngineGeneration();
+
+    // Only a forced restart gets here during a capture: the recording ends with what it has.
+    const bool wasCapturing = m_captureRing.abandonRecording();
+    if (wasCapturing) {
+        qCInfo(lcVoice).noquote() << u"[Nolvar] config-change while capturing utterance — finalizing writer"_s;
+        // This restart covers whatever the capture had deferred.
+        m_routes.forgetDeferred();
+        m_gateStates.resetRuns();
+        m_log.log(EventKind::perfStep, u"VAD: .silent forced by handleInputRouteChange (route flipped mid-capture)"_s,
+                  {}, {{u"step"_s, u"vad_silent_fire_route_change"_s}});
+        publishActivity(Activity::silent, m_clock.now());
+    }
+
+    unsubscribeFromConfigChange();
+    retireEngine();
+    m_peers.classifier.stop();
+    m_gateEvaluator.resetDiagnostics();
+    m_captureRing.clear();
+
+    publishFormatFacts(0, 0);
+    publishLevel(m_audioLevel, -70);
+    publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
+    m_adaptiveNoiseFloorDb = -70;
+    m_adaptiveNoiseSampleCount = 0;
+    m_captureRing.forgetFormat();
+
+    QVariantMap payload = formats;
+    payload.insert(u"was_capturing"_s, wasCapturing);
+    payload.insert(u"trigger"_s, trigger);
+    payload.insert(u"force_restart"_s, forceRestart);
+    m_log.log(EventKind::gateDrop,
+              trigger + u" — engine restarted (was capturing: "_s + (wasCapturing ? u"true"_s : u"false"_s) + u")"_s, {},
+              payload);
+
+    publishState(AmbientListenerState::idle());
+    m_peers.setAmbientListening(false);
+    setTapHasDeliveredFrame(false);
+    setFirstTapWatchdogExhausted(false);
+    m_activeInputUID.reset();
+    m_stoppedInputUID.reset();
+    m_gateStates.resetRuns();
+    start(routeRestartStartDelayNs, false);
+}
+
+void LiveAmbientListener::cancelRouteAndLivenessTimers()
+{
+    m_livenessWatchdog.cancel();
+    m_routes.cancelDelayedRestart();
+}
+
+void LiveAmbientListener::handleWake(const QString &trigger)
+{
+    const QDateTime now = m_clock.now();
+    if (m_lastSystemWakeAt && m_lastSystemWakeAt->msecsTo(now) < wakeDebounceMs) {
+        m_log.log(EventKind::perfStep, u"Wake event debounced (%1, within 5s of prior wake)"_s.arg(trigger), {},
+                  {{u"step"_s, u"ambient_system_wake_debounced"_s},
+                   {u"trigger"_s, trigger},
+                   {u"since_last_wake_ms"_s, m_lastSystemWakeAt->msecsTo(now)}});
+        return;
+    }
+    m_lastSystemWakeAt = now;
+    m_log.log(EventKind::perfStep, u"Woke from sleep (%1) — force-restarting ambient engine"_s.arg(trigger), {},
+              {{u"step"_s, u"ambient_system_wake_force_restart"_s},
+               {u"trigger"_s, trigger},
+               {u"ambient_state"_s, ambientStateDebugLabel()}});
+    if (m_peers.noteManualRestart)
+        m_peers.noteManualRestart();
+    m_peers.devices.refresh();
+    m_livenessWatchdog.resetNoFirstTapRestarts();
+    setFirstTapWatchdogExhausted(false);
+    setTapHasDeliveredFrame(false);
+    if (m_peers.expectsAmbientAudio && m_peers.expectsAmbientAudio())
+        performMicRebuildWithFallback(trigger, MicRebuildFallbackMode::manualRestart);
+    else
+        scheduleRouteChange(trigger, true);
+}
+
+void LiveAmbientListener::requestSourceCaptureRebind(const QString &reason)
+{
+    m_source.handleRouteChange(reason, false);
+}
+
+void LiveAmbientListener::deviceRouteChanged()
+{
+    if (!m_source.isActive()) {
+        handleInputRouteChange(u"AudioInputDeviceService.routeChanged"_s, false);
+        return;
+    }
+    m_source.debounceRouteChange();
+}
+
+bool LiveAmbientListener::activeCaptureSourceMatchesPolicy() const
+{
+    if (m_state.kind() != AmbientListenerState::Kind::listening)
+        return true;
+    // A barred source capture leaves the own engine as the source the route allows.
+    return m_source.isActive() == (m_source.routeWantsSource() && !m_source.isSuppressed());
+}

@@ -1,0 +1,3 @@
+#include "Voice/Listening/MicMode/MicModeLogging.h"
+
+Q_LOGGING_CATEGORY(lcMicMode, "nolvar.voice.micmode")

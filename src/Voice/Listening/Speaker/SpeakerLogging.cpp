@@ -1,0 +1,3 @@
+#include "Voice/Listening/Speaker/SpeakerLogging.h"
+
+Q_LOGGING_CATEGORY(lcSpeaker, "nolvar.speaker")

@@ -1,0 +1,16 @@
+#include "Voice/Listening/WakeWord/WakeWordDetection.h"
+
+using namespace Qt::StringLiterals;
+
+QString WakeWordDetection::rawValue(Origin origin)
+{
+    switch (origin) {
+    case Origin::sfSpeech:
+        return u"sfSpeech"_s;
+    case Origin::appleIntelligence:
+        return u"appleIntelligence"_s;
+    case Origin::acousticBrandModel:
+        break;
+    }
+    return u"acousticBrandModel"_s;
+}

@@ -1,0 +1,3 @@
+#include "Voice/Listening/WakeWord/WakeWordLogging.h"
+
+Q_LOGGING_CATEGORY(lcWakeWord, "nolvar.voice.wakeword")

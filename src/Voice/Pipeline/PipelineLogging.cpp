@@ -1,3 +1,0 @@
-#include "Voice/Pipeline/PipelineLogging.h"
-
-Q_LOGGING_CATEGORY(lcPipeline, "nolvar.voice.pipeline")

@@ -1,0 +1,3 @@
+#include "Voice/Roads/Continuous/ContinuousLogging.h"
+
+Q_LOGGING_CATEGORY(lcContinuousCapture, "nolvar.voice.continuouscapture")

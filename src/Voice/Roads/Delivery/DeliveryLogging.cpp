@@ -1,0 +1,3 @@
+#include "Voice/Roads/Delivery/DeliveryLogging.h"
+
+Q_LOGGING_CATEGORY(lcDelivery, "nolvar.voice.delivery")

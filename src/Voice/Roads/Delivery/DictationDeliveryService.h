@@ -1,0 +1,105 @@
+// Delivers a finished dictation: pasted into its host, copied, or kept in the history only; the
+// post-paste key, the outcome report and the bookkeeping that follows. The outcome goes back to
+// the one that asked, which shows the result.
+#pragma once
+
+#include "Voice/Roads/Delivery/DictationDelivery.h"
+#include "TextDelivery/DeliveryStep.h"
+#include "TextDelivery/PasteDeliveryResult.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class AnalyticsSink;
+class AppContextService;
+class Clock;
+class DictationRecordWriter;
+class DictionaryAutoLearnService;
+class EventLog;
+class FaultReporter;
+class HostActivation;
+class ModelContainer;
+class PasteService;
+class PostActionResolver;
+class PromptTemplateAttribution;
+class SettingsStore;
+class TextDeliveryRoad;
+class Workspace;
+
+class DictationDeliveryService final : public QObject, public DictationDelivery
+{
+    Q_OBJECT
+
+public:
+    // How long a shown result stays before it fades.
+    static constexpr qint64 fadeDelayMs = 4'000;
+
+    struct Peers {
+        // Into the host: the activation, the paste and the key after it.
+        TextDeliveryRoad &road;
+        // The clipboard, and a superseded session's paste into the window still in front.
+        PasteService &paste;
+        HostActivation &hostActivation;
+        PostActionResolver &postActions;
+        // The application in front, for a superseded session's text.
+        Workspace &workspace;
+        AppContextService &appContext;
+        DictionaryAutoLearnService &autoLearn;
+        DictationRecordWriter &records;
+        AnalyticsSink &analytics;
+        // Refreshes the permission reading first.
+        std::function<bool()> accessibilityGrantedNow;
+        // Where snippet use is counted; without it, use is not counted.
+        ModelContainer *snippetStore = nullptr;
+        // Which snippets came from a prompt template; none known without it.
+        const PromptTemplateAttribution *templateAttribution = nullptr;
+    };
+
+    DictationDeliveryService(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog,
+                             FaultReporter &faultReporter, QObject *parent = nullptr);
+
+    QCoro::Task<DeliveryOutcome> finalizeDictation(FinalizedDictation dictation,
+                                                   std::function<bool()> phaseLost) override;
+    void recordSnippetUse(const QList<SnippetHit> &hits) override;
+
+    // False for a try-it, an empty host and this application itself: such text never leaves it.
+    [[nodiscard]] static bool shouldPasteExternally(const QString &host, bool isSandboxedTryIt);
+    // The post-paste key for the host; none without an external paste.
+    [[nodiscard]] PostAction resolvedPostAction(const QString &host, bool externalPaste) const;
+
+private:
+    // The values of one delivery; `answer` is what goes back.
+    struct Outcome {
+        DeliveryOutcome answer;
+        bool pasteAttempted = false;
+        bool hostActivated = false;
+        std::optional<QString> failureReason;
+        std::optional<PasteDeliveryResult> deliveryResult;
+        qint64 postActionDelayMs = 0;
+    };
+
+    QCoro::Task<> deliverHeadless(FinalizedDictation dictation);
+    // The paste's outcome; none when this service went away meanwhile.
+    QCoro::Task<std::optional<PasteDeliveryResult>> pasteIntoHost(FinalizedDictation dictation);
+    // Host not in front after activation: the text goes to the clipboard.
+    void skipPaste(const FinalizedDictation &dictation);
+    // The report and the bookkeeping; the ending (delivered, or stopped when the phase was lost).
+    void complete(const FinalizedDictation &dictation, Outcome &outcome, const std::function<bool()> &phaseLost);
+    void logOutcome(const FinalizedDictation &dictation, const Outcome &outcome, qint64 words, qint64 chars);
+    void reportPasteFailure(const FinalizedDictation &dictation, const Outcome &outcome);
+    void startPostDeliveryTask(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words);
+    void runPostDelivery(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words);
+    // Where the road stopped because the session no longer owns the shared state.
+    void logStop(DeliveryStep step, const FinalizedDictation &dictation, bool pasted);
+    // True when the session no longer owns the shared state; logs where delivery stopped.
+    bool stoppedAt(const QString &message, const QString &step, const FinalizedDictation &dictation,
+                   const std::function<bool()> &phaseLost, std::optional<bool> pasted);
+
+    Peers m_peers;
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    EventLog &m_eventLog;
+    FaultReporter &m_faultReporter;
+};

@@ -1,0 +1,292 @@
+// One dictation session at a time, from the trigger to the delivered text: the session token and
+// its fields, the recorder start, stop and cancel and what their watchdogs do, the remote flow's
+// stages called in turn, the delivery, and the app-wide dictation phase that shows it all. The
+// start gates, the capture watchers, the speech continuation, the recording checks, the demoted
+// sessions and the session's timers are parts it owns.
+#pragma once
+
+#include "AppState/DictationPhase.h"
+#include "Health/ManagedService.h"
+#include "Platform/Permissions/Permission.h"
+#include "Voice/Roads/Delivery/DictationDelivery.h"
+#include "Voice/Shared/AmbientListenerService.h"
+#include "Voice/Roads/Pipeline/AudioGainNormalizing.h"
+#include "Voice/Roads/Pipeline/CaptureCheck.h"
+#include "Voice/Roads/Pipeline/CaptureWatchers.h"
+#include "Voice/Input/Capture/CapturedRecording.h"
+#include "Voice/Roads/Pipeline/DeliveredResultDisplay.h"
+#include "Voice/Roads/Pipeline/HeadlessSessions.h"
+#include "Voice/Roads/Pipeline/RecordingChecks.h"
+#include "Voice/Roads/Pipeline/SessionStartGate.h"
+#include "Voice/Roads/Pipeline/SessionWatchdogs.h"
+#include "Voice/Roads/Pipeline/SessionWork.h"
+#include "Voice/Roads/Pipeline/SpeechContinuation.h"
+#include "Voice/Roads/Pipeline/WakeMatchOrigin.h"
+#include "Voice/Roads/Retry/DictationPhaseOwner.h"
+
+#include "Core/Clock.h"
+#include "Core/EventKind.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QUuid>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AIService;
+class AppState;
+class AppVersionGate;
+class DebugAudioRetentionService;
+class DictationRemoteFlow;
+class EndWordWatcherService;
+class EventLog;
+class FaultReporter;
+class FocusedAppService;
+class OnboardingSampleSink;
+class HotkeyCaptureService;
+class PerAppSettingsService;
+class PermissionWatcherService;
+class SettingsStore;
+class SignInGate;
+class SileroVADService;
+class SoundClassifierPresence;
+class Workspace;
+struct MicConflictSnapshot;
+struct RemoteFlow;
+
+class VoicePipeline final : public ManagedService, public DictationPhaseOwner, private DeliveredResultOwner
+{
+    Q_OBJECT
+
+public:
+    // Why a capture stops: the user (release, button) or the system (silence, end word, maximum
+    // duration, no speech after the wake phrase).
+    enum class StopTrigger { manual, autoClose };
+    // Whether ambient silence may end the capture.
+    enum class CompletionPolicy { manualReleaseOnly, endOfUtterance };
+    // `suppressed` hides the dictation overlays while listening.
+    enum class Presentation { standard, suppressed };
+    // Which wake-phrase recogniser matched.
+    using WakeMatchOrigin = ::WakeMatchOrigin;
+
+    static constexpr qint64 manualHandoffMs = 150;
+    static constexpr qint64 autoCloseHandoffMs = 80;
+    static constexpr qint64 recorderStartWatchdogMs = 8'000;
+    static constexpr qint64 processingWatchdogMs = 30'000;
+    static constexpr qint64 errorFadeMs = 2'500;
+    static constexpr qint64 resultFadeMs = 4'000;
+    // A release before the recorder ran still yields this much audio.
+    static constexpr qint64 minimumCaptureMs = 550;
+    static constexpr double inMemoryNormalizationLimitSeconds = RecordingChecks::inMemoryNormalizationLimitSeconds;
+    static constexpr double defaultTranscribeFloorDb = RecordingChecks::defaultTranscribeFloorDb;
+
+    // The services a session talks to; each outlives the pipeline.
+    struct Peers {
+        AppState &appState;
+        HotkeyCaptureService &recorder;
+        // Warmed at each start.
+        AIService &aiService;
+        FocusedAppService &focused;
+        Workspace &workspace;
+        PermissionWatcherService &permissions;
+        PerAppSettingsService &perAppSettings;
+        EndWordWatcherService &endWordWatcher;
+        AmbientListenerService &ambient;
+        SignInGate &signInGate;
+        AppVersionGate &versionGate;
+        SileroVADService &vad;
+        SoundClassifierPresence &classifier;
+        AudioGainNormalizing &normalizer;
+        DebugAudioRetentionService &retention;
+        DictationDelivery &delivery;
+        // What turns a checked recording into the text to deliver, stage by stage.
+        DictationRemoteFlow &remoteFlow;
+        // Whether the input in use is a Bluetooth device (its transcription floor is lower).
+        std::function<bool()> inputIsBluetooth;
+        // This application's own id: never a host to deliver into.
+        QString ourApplicationID;
+    };
+
+    struct StartRequest {
+        // Text heard after the wake phrase; empty for other sources.
+        QString postTriggerHint;
+        QString wakeWordMatchedWord;
+        std::optional<WakeMatchOrigin> wakeWordMatchOrigin;
+        // When the wake phrase ended; also the pre-roll anchor.
+        std::optional<QDateTime> wakeWordKeywordEndedAt;
+        std::optional<QUuid> sessionIDOverride;
+        bool armEndWordWatcher = false;
+        Presentation presentation = Presentation::standard;
+        QString activationSource = QStringLiteral("hotkey");
+        CompletionPolicy completionPolicy = CompletionPolicy::manualReleaseOnly;
+        bool isSandboxedTryIt = false;
+    };
+
+    VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
+                  QObject *parent = nullptr);
+    ~VoicePipeline() override;
+
+    // True when the session started (phase listening, recorder start under way); false when a gate
+    // refused it, with no session state changed. Never waits.
+    bool start(const StartRequest &request);
+    // Why the last start() refused: "reason" ("signed_out", "update_required",
+    // "missing_permission" with "permission" and "status", "recorder_start_in_flight",
+    // "active_phase"); empty after a start that went ahead.
+    [[nodiscard]] QVariantMap lastStartRefusal() const { return m_startGate.lastRefusal(); }
+    // Ends the capture and hands it to processing; ignored outside listening.
+    void stop(StopTrigger trigger);
+    // Abandons the session at once, in any phase, without a result.
+    void cancel();
+    // Shows the panel of a session that started with its overlays suppressed.
+    void revealPresentation();
+    // Where sandboxed sessions hand their recordings and results while onboarding runs; none
+    // keeps them with the session alone.
+    void setOnboardingSampleSink(OnboardingSampleSink *sink) { m_onboardingSamples = sink; }
+
+    [[nodiscard]] static double resolvedWakeWordSilenceGraceSeconds(const SettingsStore &settings)
+    {
+        return SpeechContinuation::graceSeconds(settings);
+    }
+    // The live frontmost id unless it is empty or ours, else the last other frontmost one.
+    [[nodiscard]] static QString resolveSessionHost(const QString &liveApplicationID, const QString &snapshotApplicationID,
+                                                    const QString &ourApplicationID);
+    [[nodiscard]] static QString rawValue(CompletionPolicy policy);
+    [[nodiscard]] static std::optional<CompletionPolicy> completionPolicyFromRaw(const QString &raw);
+
+    // The session as other types may read it.
+    [[nodiscard]] QUuid startRequestToken() const { return m_startRequestToken; }
+    [[nodiscard]] QSet<QUuid> headlessDeliveryTokens() const { return m_headless.tokens(); }
+    [[nodiscard]] bool isSandboxedTryIt() const { return m_isSandboxedTryIt; }
+    [[nodiscard]] QString sessionActivationSource() const { return m_sessionActivationSource; }
+    [[nodiscard]] bool isStartingRecorder() const { return m_isStartingRecorder; }
+    [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_matchedEndWord; }
+    [[nodiscard]] bool wakeTimedOutWithoutContinuation() const { return m_speech.timedOutWithoutContinuation(); }
+
+    // DictationPhaseOwner: a retried result shows like a dictation's and fades with the session's
+    // own fade, so a dictation started since is never faded.
+    [[nodiscard]] bool dictationUnderWay() const override;
+    void showRetriedResult(const FinalizedDictation &dictation, const DeliveryOutcome &outcome) override;
+
+    // ManagedService.
+    [[nodiscard]] QString serviceID() const override;
+    QCoro::Task<> restart() override;
+
+Q_SIGNALS:
+    // A checked capture went to transcription (the flow after it reports its own outcome).
+    void captureHandedOff(const QString &sessionID);
+    // A session's text was delivered; `headless` when a newer session owned the phase by then.
+    void dictationDelivered(const QString &sessionID, const QString &text, bool headless);
+
+private:
+    using Task = SessionWork;
+    // What the recorder start carries.
+    struct RecorderStart {
+        QUuid token;
+        std::optional<qint64> preRollMs;
+        std::optional<QDateTime> keywordEndedAt;
+        qint64 startedAtMs = 0;
+        QString liveApplicationID;
+        QString snapshotApplicationID;
+        QString hint;
+        CompletionPolicy completionPolicy = CompletionPolicy::manualReleaseOnly;
+    };
+
+    // Start (VoicePipelineStart.cpp).
+    bool prepareForNewSession();
+    void logStartRefused(const QString &activationSource, const QString &reason);
+    QCoro::Task<> runRecorderStart(RecorderStart context);
+    void recorderStartFailed(const QString &typeName, const QString &description);
+    void logCaptureBegin(const RecorderStart &context);
+    // Stops once the capture holds the shortest recording a release keeps.
+    void startDeferredStop(const QUuid &token);
+
+    // Stop, cancel and watchdogs (VoicePipelineStop.cpp).
+    void abortActiveCaptureForPermissionLoss(const QString &message);
+    void recorderStartWatchdogFired(const QUuid &token);
+    void processingWatchdogFired(const QUuid &token);
+    // A result or error still shown goes, and the phase is idle again.
+    void fadeToIdleIfShown();
+    [[nodiscard]] bool shouldPasteExternally(const QString &host) const;
+    // Drops the watchers, the end-word watcher, the processing task and both watchdogs.
+    void abandonSessionWork();
+    void cancelTask(std::shared_ptr<Task> &task);
+    void cancelTimer(std::optional<Clock::TimerId> &timer);
+
+    // Hand-off and capture checks (VoicePipelineCapture.cpp).
+    void continueStopAfterProcessingHandoff(const QUuid &token);
+    QCoro::Task<> runCaptureChecks(CaptureCheck check, std::shared_ptr<Task> task);
+    // Ends a session the checks stopped: an error with its fade, or idle at once when consumed.
+    void endCheckedSession(const CaptureCheck &check, const std::optional<QString> &errorMessage);
+    [[nodiscard]] bool isCurrent(const QUuid &token) const { return token == m_startRequestToken; }
+    [[nodiscard]] bool isLive(const QUuid &token) const;
+    // The session may write the dictation phase: current, and not demoted to headless delivery.
+    [[nodiscard]] bool ownsPhase(const QUuid &token) const;
+
+    // The remote flow's stages called in turn, and what each outcome shows (VoicePipelineRemote.cpp).
+    QCoro::Task<> runRemoteFlow(CaptureCheck check, std::optional<NormalizedAudio> preNormalized,
+                                std::optional<NormalizedAudio> preNormalizedInMemory, std::shared_ptr<Task> task);
+    // False when the flow ends here (failure or cancellation).
+    QCoro::Task<bool> transcribeRecording(RemoteFlow &flow, std::optional<NormalizedAudio> inMemory,
+                                          std::shared_ptr<Task> task);
+    void failTranscribe(const RemoteFlow &flow, const std::exception_ptr &error);
+    void showNoSpeechNotice(const QUuid &token, const MicConflictSnapshot &snapshot);
+    // Covers at least `coverMs` from now with the processing watchdog (a demoted session: its deadline).
+    void extendProcessingWatchdog(const QUuid &token, qint64 coverMs);
+    // False when the session ended here: dropped, empty, a command, or delivered unpolished.
+    QCoro::Task<bool> cleanUpAndRoute(RemoteFlow &flow, std::shared_ptr<Task> task);
+    // True when the router took the text (the session is over).
+    QCoro::Task<bool> routeVoiceCommand(RemoteFlow &flow, QString dispatchText, std::shared_ptr<Task> task);
+    void endDroppedSession(const RemoteFlow &flow, const Task &task);
+    QCoro::Task<> polishAndDeliver(RemoteFlow &flow, std::shared_ptr<Task> task);
+    void finishSession(const QUuid &token);
+
+    // Delivery of the session's text (VoicePipelineDelivery.cpp).
+    QCoro::Task<> deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled);
+
+    // A demoted session keeps the time its processing watchdog had left, stretched by its
+    // transcription budget like the watchdog; past it, the session is given up.
+    void watchHeadless(const QUuid &token, std::shared_ptr<Task> task);
+
+    // True when the session's work was cancelled or a newer session has started since.
+    [[nodiscard]] bool phaseMutationCancelled(const QUuid &sessionToken) const;
+    // The session's part of showing a delivered result (VoicePipelineDelivery.cpp).
+    void cancelProcessingWatchdog() override;
+    void scheduleFadeToIdle(qint64 delayMs) override;
+    void publishOnboardingSandboxResult(const QString &transcript, const QString &polished) override;
+
+    void log(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload) const;
+    void setPhase(const DictationPhase &phase);
+    [[nodiscard]] DictationPhase phase() const;
+
+    Peers m_peers;
+    SettingsStore &m_settings;
+    Clock &m_clock;
+    EventLog &m_eventLog;
+    FaultReporter &m_faultReporter;
+    SessionStartGate m_startGate;
+    RecordingChecks m_checks;
+    HeadlessSessions m_headless;
+    SpeechContinuation m_speech;
+    CaptureWatchers m_watchers;
+    SessionWatchdogs m_watchdogs;
+
+    std::shared_ptr<Task> m_pipelineTask;
+    std::optional<QString> m_matchedEndWord;
+    QString m_postTriggerHint;
+    QString m_wakeWordMatchedWord;
+    std::optional<WakeMatchOrigin> m_wakeWordMatchOrigin;
+    std::optional<QDateTime> m_wakeWordKeywordEndedAt;
+    QString m_sessionHostApplicationID;
+    TargetWindow m_sessionWindow;
+    QString m_sessionLiveApplicationID;
+    QString m_sessionSnapshotApplicationID;
+    QString m_sessionActivationSource = QStringLiteral("hotkey");
+    bool m_isStartingRecorder = false;
+    bool m_stopRequestedDuringStart = false;
+    QUuid m_startRequestToken = QUuid::createUuid();
+    bool m_isSandboxedTryIt = false;
+    OnboardingSampleSink *m_onboardingSamples = nullptr;
+};

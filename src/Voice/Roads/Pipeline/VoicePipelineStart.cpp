@@ -1,0 +1,283 @@
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
+
+#include "AppState/AppState.h"
+#include "Core/EventLog.h"
+#include "Core/FaultReporter.h"
+#include "Core/SettingsStore.h"
+#include "Networking/AIService.h"
+#include "TextDelivery/FocusedAppService.h"
+#include "TextDelivery/TargetWindowTracker.h"
+#include "Voice/Input/Capture/CaptureFailure.h"
+#include "Voice/Input/Capture/HotkeyCaptureService.h"
+#include "Voice/Shared/SilencePauseSettings.h"
+#include "Voice/Shared/PipelineSettings.h"
+#include "Voice/Roads/Pipeline/SessionToken.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The sources whose capture keeps audio from before the start.
+bool takesPreRoll(const QString &source)
+{
+    return source == u"wake_word"_s || source == u"onboarding_always_on"_s || source == u"onboarding_practice_always_on"_s;
+}
+}
+
+QString VoicePipeline::resolveSessionHost(const QString &liveApplicationID, const QString &snapshotApplicationID,
+                                          const QString &ourApplicationID)
+{
+    const QString live = liveApplicationID.trimmed();
+    const QString snapshot = snapshotApplicationID.trimmed();
+    if (!live.isEmpty() && live != ourApplicationID)
+        return live;
+    if (!snapshot.isEmpty())
+        return snapshot;
+    return live;
+}
+
+QString VoicePipeline::rawValue(CompletionPolicy policy)
+{
+    return policy == CompletionPolicy::endOfUtterance ? u"end_of_utterance"_s : u"manual_release_only"_s;
+}
+
+std::optional<VoicePipeline::CompletionPolicy> VoicePipeline::completionPolicyFromRaw(const QString &raw)
+{
+    if (raw == u"manual_release_only"_s)
+        return CompletionPolicy::manualReleaseOnly;
+    if (raw == u"end_of_utterance"_s)
+        return CompletionPolicy::endOfUtterance;
+    return std::nullopt;
+}
+
+bool VoicePipeline::start(const StartRequest &request)
+{
+    const QString source = request.activationSource;
+    // Before onboarding is finished every session is a try-it session.
+    const bool sandboxed = request.isSandboxedTryIt || !m_settings.get(PipelineSettings::onboardingCompleted);
+    const std::optional<QList<Permission>> passed = m_startGate.check(
+        {source, request.armEndWordWatcher, request.postTriggerHint, request.wakeWordMatchOrigin, sandboxed});
+    if (!passed)
+        return false;
+    const QList<Permission> required = *passed;
+    // Warms also for starts the next two checks refuse: the user is about to dictate anyway.
+    QCoro::Task<> warming = m_peers.aiService.prewarmTransport();
+    Q_UNUSED(warming);
+    if (m_isStartingRecorder) {
+        logStartRefused(source, u"recorder_start_in_flight"_s);
+        return false;
+    }
+    if (!prepareForNewSession()) {
+        logStartRefused(source, u"active_phase"_s);
+        return false;
+    }
+
+    m_isSandboxedTryIt = sandboxed;
+    m_watchdogs.cancelFade();
+    m_matchedEndWord.reset();
+    m_postTriggerHint = request.postTriggerHint;
+    m_wakeWordMatchedWord = request.wakeWordMatchedWord;
+    m_wakeWordMatchOrigin = request.wakeWordMatchOrigin;
+    m_wakeWordKeywordEndedAt = request.wakeWordKeywordEndedAt;
+    m_speech.reset();
+    m_sessionActivationSource = source;
+    m_isStartingRecorder = true;
+    m_stopRequestedDuringStart = false;
+
+    m_startRequestToken = request.sessionIDOverride.value_or(QUuid::createUuid());
+    const QUuid token = m_startRequestToken;
+    m_watchdogs.armRecorderStart(token, recorderStartWatchdogMs);
+    const qint64 sessionStartMs = m_clock.monotonicMs();
+
+    m_sessionLiveApplicationID = m_peers.focused.liveFrontmost();
+    m_sessionSnapshotApplicationID = m_peers.focused.snapshot();
+    m_sessionHostApplicationID = resolveSessionHost(m_sessionLiveApplicationID, m_sessionSnapshotApplicationID, m_peers.ourApplicationID);
+    m_sessionWindow = m_peers.focused.targetWindows().record(m_sessionHostApplicationID);
+
+    // Pipeline sessions close on ambient silence (end of utterance) instead of the recorder's own stop.
+    m_peers.recorder.setSilenceAutoStopSeconds(double(m_settings.get(SilencePauseSettings::silenceHysteresisMs)) / 1000.0);
+    m_peers.recorder.setSilenceAutoStopEnabled(false);
+
+    const bool wakeSession = source == u"wake_word"_s;
+    const bool aligned = wakeSession && m_wakeWordKeywordEndedAt.has_value();
+    m_speech.prepare(aligned);
+
+    m_watchers.watch({request.completionPolicy == CompletionPolicy::endOfUtterance, aligned, wakeSession,
+                      sessionStartMs, required,
+                      request.armEndWordWatcher || !request.postTriggerHint.trimmed().isEmpty()});
+    if (wakeSession)
+        m_speech.startProbe(token, aligned, resolvedWakeWordSilenceGraceSeconds(m_settings));
+
+    m_peers.appState.setDictationPanelSuppressed(request.presentation == Presentation::suppressed);
+    setPhase(DictationPhase::listening(0, 0));
+
+    RecorderStart context;
+    context.token = token;
+    if (takesPreRoll(source))
+        context.preRollMs = m_settings.get(PipelineSettings::wakeWordPreRollMs);
+    context.keywordEndedAt = m_wakeWordKeywordEndedAt;
+    context.startedAtMs = sessionStartMs;
+    context.liveApplicationID = m_sessionLiveApplicationID;
+    context.snapshotApplicationID = m_sessionSnapshotApplicationID;
+    context.hint = m_postTriggerHint;
+    context.completionPolicy = request.completionPolicy;
+    QCoro::Task<> starting = runRecorderStart(std::move(context));
+    Q_UNUSED(starting);
+    return true;
+}
+
+bool VoicePipeline::prepareForNewSession()
+{
+    switch (phase().kind()) {
+    case DictationPhase::Kind::listening:
+        return false;
+    case DictationPhase::Kind::idle:
+        m_peers.appState.setDictationPanelSuppressed(false);
+        return true;
+    case DictationPhase::Kind::processing: {
+        const QUuid prior = m_startRequestToken;
+        m_headless.demote(prior);
+        // Released within the hand-off delay: the earlier capture is closed now, while the session
+        // fields are still its own and before the new recording starts.
+        if (m_pipelineTask && m_pipelineTask->timer) {
+            cancelTimer(m_pipelineTask->timer);
+            continueStopAfterProcessingHandoff(prior);
+        }
+        // The earlier session's processing keeps running to its delivery: released here, not
+        // cancelled, so the new session's stop cannot reach it; its own deadline bounds it.
+        watchHeadless(prior, std::exchange(m_pipelineTask, {}));
+        log(EventKind::perfStep, u"Prior session demoted to headless delivery — new session takes over"_s, QString(),
+            {{u"step"_s, u"session_superseded_headless_delivery"_s}, {u"prior_session_id"_s, sessionTokenText(prior)}});
+        m_peers.appState.setDictationPanelSuppressed(false);
+        setPhase(DictationPhase::idle());
+        return true;
+    }
+    case DictationPhase::Kind::result:
+    case DictationPhase::Kind::error:
+        if (m_pipelineTask)
+            cancelTask(m_pipelineTask);
+        m_watchdogs.cancelProcessing();
+        m_watchdogs.cancelRecorderStart();
+        m_peers.recorder.cancel();
+        m_peers.appState.setDictationPanelSuppressed(false);
+        setPhase(DictationPhase::idle());
+        return true;
+    }
+    return false;
+}
+
+// Once demoted, a session has no watchdog of its own any more: the processing watchdog belongs to
+// whichever session holds the phase. Without a deadline, a session whose work never ends would
+// stay demoted, and count as live, for the rest of the run.
+void VoicePipeline::watchHeadless(const QUuid &token, std::shared_ptr<Task> task)
+{
+    const qint64 left = m_watchdogs.isProcessingArmed() ? m_watchdogs.processingRemainingMs() : 0;
+    m_headless.watch(token, std::move(task), left > 0 ? left : processingWatchdogMs);
+}
+
+void VoicePipeline::logStartRefused(const QString &activationSource, const QString &reason)
+{
+    m_startGate.refuse(reason);
+    log(EventKind::gateDrop, u"Voice pipeline start refused: "_s + reason, m_peers.focused.liveFrontmost(),
+        {{u"step"_s, u"voice_pipeline_start_refused"_s},
+         {u"reason"_s, reason},
+         {u"activation_source"_s, activationSource},
+         {u"dictation_phase"_s, phase().description()},
+         {u"recorder_state"_s, m_peers.recorder.stateDescription()},
+         {u"is_starting_recorder"_s, m_isStartingRecorder},
+         {u"session_id"_s, sessionTokenText(m_startRequestToken)}});
+}
+
+QCoro::Task<> VoicePipeline::runRecorderStart(RecorderStart context)
+{
+    QPointer<VoicePipeline> self(this);
+    HotkeyCaptureService &recorder = m_peers.recorder;
+    std::optional<CaptureFailure> failure;
+    try {
+        const std::optional<qint64> preRoll = context.preRollMs;
+        const std::optional<QDateTime> anchor = context.keywordEndedAt;
+        QCoro::Task<> starting = recorder.start(preRoll, anchor);
+        co_await std::move(starting);
+    } catch (const CaptureFailure &error) {
+        failure = error;
+    } catch (const std::exception &error) {
+        failure = CaptureFailure(u"std::exception"_s, QString::fromUtf8(error.what()));
+    }
+    if (!self)
+        co_return;
+    if (!isCurrent(context.token)) {
+        // Cancelled, superseded or given up meanwhile: a stale capture never keeps the microphone.
+        if (!failure)
+            recorder.cancel();
+        co_return;
+    }
+    if (failure) {
+        recorderStartFailed(failure->typeName(), failure->description());
+        co_return;
+    }
+    m_watchers.applyPerAppLimits(m_sessionHostApplicationID, shouldPasteExternally(m_sessionHostApplicationID));
+    m_watchers.armEndWordWatcherIfNeeded();
+    logCaptureBegin(context);
+    m_isStartingRecorder = false;
+    m_watchdogs.cancelRecorderStart();
+    setPhase(DictationPhase::listening(recorder.elapsedSeconds(), recorder.audioLevel()));
+    if (m_stopRequestedDuringStart) {
+        m_stopRequestedDuringStart = false;
+        if (recorder.elapsedSeconds() * 1000.0 < double(minimumCaptureMs))
+            startDeferredStop(context.token);
+        else
+            stop(StopTrigger::manual);
+    }
+}
+
+void VoicePipeline::recorderStartFailed(const QString &typeName, const QString &description)
+{
+    m_isStartingRecorder = false;
+    m_stopRequestedDuringStart = false;
+    m_watchdogs.cancelRecorderStart();
+    m_peers.appState.setDictationPanelSuppressed(false);
+    m_watchers.disconnectAll();
+    m_watchers.stopEndWordWatcherIfNeeded();
+    setPhase(DictationPhase::error(description));
+    log(EventKind::error, u"Dictation pipeline failed: "_s + description, QString(),
+        {{u"mode"_s, m_sessionActivationSource},
+         {u"error_type"_s, typeName},
+         {u"error_full"_s, typeName + u": "_s + description}});
+    m_faultReporter.capture(u"voice.recorder_start_failed"_s, Fault{typeName, u"VoicePipeline"_s, 0, description},
+                            {{u"mode"_s, m_sessionActivationSource}, {u"stage"_s, u"recorder_start"_s}});
+    scheduleFadeToIdle(errorFadeMs);
+}
+
+void VoicePipeline::startDeferredStop(const QUuid &token)
+{
+    const double remainingMs = double(minimumCaptureMs) - m_peers.recorder.elapsedSeconds() * 1000.0;
+    m_clock.schedule(qint64(std::max(0.0, remainingMs)), this, [this, token] {
+        if (isCurrent(token))
+            stop(StopTrigger::manual);
+    });
+}
+
+void VoicePipeline::logCaptureBegin(const RecorderStart &context)
+{
+    const QString host = m_sessionHostApplicationID;
+    const bool historyOnly = !shouldPasteExternally(host);
+    const QString message = historyOnly ? u"Dictation recorder started (history-only; Nolvar is frontmost)"_s
+                                        : u"Dictation recorder started (host="_s + host + u")"_s;
+    log(EventKind::captureBegin, message, host,
+        {{u"session_id"_s, sessionTokenText(context.token)},
+         {u"mode"_s, m_sessionActivationSource},
+         {u"startup_ms"_s, m_clock.monotonicMs() - context.startedAtMs},
+         {u"live_frontmost"_s, context.liveApplicationID},
+         {u"snapshot_host"_s, context.snapshotApplicationID},
+         {u"sample_rate"_s, m_peers.recorder.sampleRate()},
+         {u"history_only"_s, historyOnly},
+         {u"post_trigger_hint_chars"_s, context.hint.size()},
+         {u"silence_auto_stop_seconds"_s, m_peers.recorder.silenceAutoStopSeconds()},
+         {u"silence_auto_stop_enabled"_s, m_peers.recorder.silenceAutoStopEnabled()},
+         {u"silence_close_on_ambient_silent"_s, context.completionPolicy == CompletionPolicy::endOfUtterance},
+         {u"completion_policy"_s, rawValue(context.completionPolicy)}});
+}

@@ -1,0 +1,2 @@
+#include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
+#include "Voice/Roads/Routing/WakeWordCoordinator.h"

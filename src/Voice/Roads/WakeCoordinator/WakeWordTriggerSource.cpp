@@ -1,0 +1,29 @@
+#include "Voice/Roads/WakeCoordinator/WakeWordTriggerSource.h"
+
+using namespace Qt::StringLiterals;
+
+QString label(WakeWordTriggerSource source)
+{
+    switch (source) {
+    case WakeWordTriggerSource::languageModel:
+        return u"AI"_s;
+    case WakeWordTriggerSource::acousticKeyword:
+        return u"KWS"_s;
+    case WakeWordTriggerSource::speechRecognizer:
+        break;
+    }
+    return u"SF"_s;
+}
+
+WakeWordTriggerSource triggerSourceOf(WakeWordDetection::Origin origin)
+{
+    switch (origin) {
+    case WakeWordDetection::Origin::appleIntelligence:
+        return WakeWordTriggerSource::languageModel;
+    case WakeWordDetection::Origin::acousticBrandModel:
+        return WakeWordTriggerSource::acousticKeyword;
+    case WakeWordDetection::Origin::sfSpeech:
+        break;
+    }
+    return WakeWordTriggerSource::speechRecognizer;
+}

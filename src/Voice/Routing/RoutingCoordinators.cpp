@@ -1,2 +1,0 @@
-#include "Voice/Routing/ContinuousDictationCoordinator.h"
-#include "Voice/Routing/WakeWordCoordinator.h"

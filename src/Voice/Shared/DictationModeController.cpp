@@ -1,0 +1,1 @@
+#include "Voice/Shared/DictationModeController.h"

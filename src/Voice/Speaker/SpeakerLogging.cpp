@@ -1,3 +1,0 @@
-#include "Voice/Speaker/SpeakerLogging.h"
-
-Q_LOGGING_CATEGORY(lcSpeaker, "nolvar.speaker")

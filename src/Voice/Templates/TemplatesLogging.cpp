@@ -1,3 +1,0 @@
-#include "Voice/Templates/TemplatesLogging.h"
-
-Q_LOGGING_CATEGORY(lcTemplates, "nolvar.voice.templates")

@@ -1,3 +1,0 @@
-#include "Voice/VAD/VADLogging.h"
-
-Q_LOGGING_CATEGORY(lcVAD, "nolvar.voice.vad")

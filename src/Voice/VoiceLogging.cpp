@@ -1,3 +1,0 @@
-#include "Voice/VoiceLogging.h"
-
-Q_LOGGING_CATEGORY(lcVoice, "nolvar.voice")

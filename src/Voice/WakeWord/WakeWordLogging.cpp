@@ -1,3 +1,0 @@
-#include "Voice/WakeWord/WakeWordLogging.h"
-
-Q_LOGGING_CATEGORY(lcWakeWord, "nolvar.voice.wakeword")
