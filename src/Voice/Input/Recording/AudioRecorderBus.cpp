@@ -39,7 +39,8 @@ std::optional<RecorderBusLane::Refusal> AudioRecorderService::beginFastHotkeyRec
     const quint64 generation = m_generation;
     QPointer<AudioRecorderService> self(this);
     auto handler = [self, generation, sink](const AudioPcmBuffer &buffer, qint64, const BusRouteContext &) {
-        if (!self || self->m_generation != generation || self->m_state.kind() != State::Kind::recording || !sink->writer)
+        if (!self || self->m_generation != generation || self->m_state.kind() != State::Kind::recording
+            || !sink->writer)
             return;
         auto mono = std::make_shared<std::vector<float>>(extractMonoSamples(buffer));
         if (mono->empty())

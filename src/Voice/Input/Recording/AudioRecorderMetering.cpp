@@ -25,10 +25,10 @@ std::optional<AudioRecorderError> AudioRecorderService::validateTapFormat(const 
          {u"channels"_s, int(format.channelCount())}});
     // A rate that is not a finite number shows as 0.
     const double rate = std::isfinite(format.sampleRate()) ? std::trunc(format.sampleRate()) : 0.0;
-    return AudioRecorderError::startFailed(QCoreApplication::translate("AudioRecorderService",
-                                                                       "Input audio format unavailable (%1Hz / %2ch).")
-                                               .arg(qint64(rate))
-                                               .arg(format.channelCount()));
+    return AudioRecorderError::startFailed(
+        QCoreApplication::translate("AudioRecorderService", "Input audio format unavailable (%1Hz / %2ch).")
+            .arg(qint64(rate))
+            .arg(format.channelCount()));
 }
 
 void AudioRecorderService::processSample(float powerDb)
