@@ -20,7 +20,8 @@ void AudioInputBusService::wireDeviceObservers()
     m_observers.append(connect(&devices, &AudioInputDeviceService::deviceDisappeared, this,
                                [this](const QString &uid) { handleDeviceDisappeared(uid); }));
     m_observers.append(connect(&devices, &AudioInputDeviceService::pinChanged, this, [this](const PinChange &change) {
-        if (change.mode == DeviceMode::global || change.mode == DeviceMode::primary || change.mode == DeviceMode::secondary)
+        if (change.mode == DeviceMode::global || change.mode == DeviceMode::primary
+            || change.mode == DeviceMode::secondary)
             handlePinChanged(change);
     }));
     // Output-route changes only concern the voice-processing engine, which is never brought up.

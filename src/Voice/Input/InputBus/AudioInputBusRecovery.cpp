@@ -16,8 +16,8 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
     if (m_isShutdownInProgress || m_isRebuilding)
         return;
     if (m_sleep.isPaused()) {
-        qCCritical(lcInputBus).noquote() << u"rebuildPrimaryEngine refused — system paused for sleep (reason: %1)"_s.arg(
-            reason.description());
+        qCCritical(lcInputBus).noquote()
+            << u"rebuildPrimaryEngine refused — system paused for sleep (reason: %1)"_s.arg(reason.description());
         m_log.log(EventKind::perfStep, u"Bus rebuild refused — system paused for sleep"_s, QString(),
                   {{u"step"_s, u"bus_rebuild_refused_for_sleep"_s}, {u"reason"_s, reason.description()}});
         m_sleep.deferRebuildUntilWake();
@@ -51,8 +51,8 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
     if (!m_neighbours.canStartAudioEngine || !m_neighbours.canStartAudioEngine()) {
         m_primaryEngineEverStarted = false;
         qCCritical(lcInputBus) << "Primary engine rebuild deferred — mic permission not granted";
-        m_log.log(EventKind::perfStep, u"AudioInputBusService primary engine rebuild deferred — mic permission not granted"_s,
-                  QString(),
+        m_log.log(EventKind::perfStep,
+                  u"AudioInputBusService primary engine rebuild deferred — mic permission not granted"_s, QString(),
                   {{u"step"_s, u"bus_primary_engine_rebuild_deferred_no_mic_permission"_s},
                    {u"reason"_s, reason.description()}});
         m_isRebuilding = false;
@@ -84,7 +84,8 @@ void AudioInputBusService::rebuildPrimaryEngine(const BusInvalidationReason &rea
                                                  oldContext ? oldContext->format : emptyFormat, oldContext});
         } else if (m_installedTaps.contains(lane)) {
             const bool sixteen = lane == TapID::ambient16k || lane == TapID::classifier;
-            const BusRouteContext context = sixteen && m_currentRouteContext16k ? *m_currentRouteContext16k : newContext;
+            const BusRouteContext context = sixteen && m_currentRouteContext16k ? *m_currentRouteContext16k
+                                                                                : newContext;
             Q_EMIT tapRestored(TapRestored{lane, m_installedTaps.value(lane), context});
         }
         restoredAny = true;
