@@ -59,9 +59,6 @@ function(nolvar_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
-    # A fresh tree has no timings yet, so CTest starts the tests given the longest limits first:
-    # they are the long ones, and started last they would run on alone at the end.
-    set_tests_properties(${name} PROPERTIES COST ${ARG_TIMEOUT})
     if(NOLVAR_TEST_TIMEOUT_FACTOR GREATER 1)
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${NOLVAR_TEST_TIMEOUT_FACTOR}")
     endif()
