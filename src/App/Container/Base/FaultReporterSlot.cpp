@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/BaseSlots.h"
 
 #include "Diagnostics/SentryMonitoringService.h"
 
-FaultReporter &Container::faultReporter()
+FaultReporter &BaseSlots::faultReporter()
 {
     return crashReporter();
 }

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/BaseSlots.h"
 
 #include "Core/MemoryDiagnostics.h"
 
-MemoryDiagnostics &Container::memoryDiagnostics()
+MemoryDiagnostics &BaseSlots::memoryDiagnostics()
 {
     return m_slots.slot<MemoryDiagnostics>("memoryDiagnostics", [] { return std::make_unique<MemoryDiagnostics>(); });
 }

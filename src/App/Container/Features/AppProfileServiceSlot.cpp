@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Apps/Services/AppProfileService.h"
 
-AppProfileService &Container::appProfileService()
+AppProfileService &FeatureSlots::appProfileService()
 {
     return m_slots.slot<AppProfileService>("appProfileService",
                                            [this] { return std::make_unique<AppProfileService>(settings()); });

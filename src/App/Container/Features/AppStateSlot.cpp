@@ -1,9 +1,9 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "AppState/AppState.h"
 #include "Models/ModelContainerProvider.h"
 
-AppState &Container::appState()
+AppState &FeatureSlots::appState()
 {
     return m_slots.slot<AppState>("appState", [this] {
         // The store opens (or falls back to memory) first, so the state can say which it was.

@@ -1,4 +1,4 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Autocomplete/Coordinator/AutocompleteCoordinator.h"
 #include "Autocomplete/UI/SuggestionDropdownPanel.h"
@@ -8,7 +8,7 @@
 
 #include <QGuiApplication>
 
-AutocompleteCoordinator &Container::autocompleteCoordinator()
+AutocompleteCoordinator &FeatureSlots::autocompleteCoordinator()
 {
     return m_slots.slot<AutocompleteCoordinator>("autocompleteCoordinator", [this] {
         auto &levels = m_slots.slot<X11KeyboardLevels>("autocompleteCoordinator.keyboardLevels",

@@ -1,10 +1,10 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Auth/UserSession.h"
 #include "Autocomplete/Network/AutocompleteService.h"
 #include "Core/AppConstants.h"
 
-AutocompleteService &Container::autocompleteService()
+AutocompleteService &FeatureSlots::autocompleteService()
 {
     return m_slots.slot<AutocompleteService>("autocompleteService", [this] {
         AutocompleteService::Dependencies dependencies;

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Autocomplete/Settings/AutocompleteSettingsService.h"
 
-AutocompleteSettingsService &Container::autocompleteSettingsService()
+AutocompleteSettingsService &FeatureSlots::autocompleteSettingsService()
 {
     return m_slots.slot<AutocompleteSettingsService>("autocompleteSettingsService", [this] {
         return std::make_unique<AutocompleteSettingsService>(settings(), eventLog());

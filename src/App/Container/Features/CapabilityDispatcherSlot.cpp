@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Apps/Capabilities/CapabilityDispatcher.h"
 
-CapabilityDispatcher &Container::capabilityDispatcher()
+CapabilityDispatcher &FeatureSlots::capabilityDispatcher()
 {
     return m_slots.slot<CapabilityDispatcher>("capabilityDispatcher", [this] {
         return std::make_unique<CapabilityDispatcher>(appProfileService(), queryExtractionService(),

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Apps/Capabilities/ChatListEnumerator.h"
 
-ChatListEnumerator &Container::chatListEnumerator()
+ChatListEnumerator &FeatureSlots::chatListEnumerator()
 {
     return m_slots.slot<ChatListEnumerator>("chatListEnumerator", [this] {
         return std::make_unique<ChatListEnumerator>(workspace(), accessibleTreeReader());

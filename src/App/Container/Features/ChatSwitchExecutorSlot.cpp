@@ -1,9 +1,9 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Apps/Capabilities/ChatSwitchExecutor.h"
 #include "Health/PermissionWatcherService.h"
 
-ChatSwitchExecutor &Container::chatSwitchExecutor()
+ChatSwitchExecutor &FeatureSlots::chatSwitchExecutor()
 {
     return m_slots.slot<ChatSwitchExecutor>("chatSwitchExecutor", [this] {
         return std::make_unique<ChatSwitchExecutor>(

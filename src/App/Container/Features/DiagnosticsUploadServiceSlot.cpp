@@ -1,10 +1,10 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Auth/DiagnosticsUploadService.h"
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 
-DiagnosticsUploadService &Container::diagnosticsUploadService()
+DiagnosticsUploadService &FeatureSlots::diagnosticsUploadService()
 {
     return m_slots.slot<DiagnosticsUploadService>("diagnosticsUploadService", [this] {
         return std::make_unique<DiagnosticsUploadService>(keychainStorage(), userSession(), settings(),

@@ -1,10 +1,10 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Core/AppIdentity.h"
 #include "Health/PermissionWatcherService.h"
 #include "TextDelivery/FocusedAppService.h"
 
-FocusedAppService &Container::focusedAppService()
+FocusedAppService &FeatureSlots::focusedAppService()
 {
     return m_slots.slot<FocusedAppService>("focusedAppService", [this] {
         auto tracker = std::make_unique<FocusedAppService>(workspace(), QString::fromLatin1(AppIdentity::bundleIdentifier),

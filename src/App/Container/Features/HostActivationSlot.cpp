@@ -1,9 +1,9 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/HostActivation.h"
 
-HostActivation &Container::hostActivation()
+HostActivation &FeatureSlots::hostActivation()
 {
     return m_slots.slot<HostActivation>("hostActivation", [this] {
         return std::make_unique<HostActivation>(workspace(), clock(), &focusedAppService().targetWindows());

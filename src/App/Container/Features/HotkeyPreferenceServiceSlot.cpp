@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 
-HotkeyPreferenceService &Container::hotkeyPreferenceService()
+HotkeyPreferenceService &FeatureSlots::hotkeyPreferenceService()
 {
     return m_slots.slot<HotkeyPreferenceService>("hotkeyPreferenceService",
                                                  [this] { return std::make_unique<HotkeyPreferenceService>(settings()); });

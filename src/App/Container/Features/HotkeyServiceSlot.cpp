@@ -1,9 +1,9 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Triggers/Hotkey/HotkeyService.h"
 #include "TextDelivery/FocusedAppService.h"
 
-HotkeyService &Container::hotkeyService()
+HotkeyService &FeatureSlots::hotkeyService()
 {
     return m_slots.slot<HotkeyService>("hotkeyService", [this] {
         auto hotkey = std::make_unique<HotkeyService>(rawInputObserver(), sleepWakeMonitor(), eventLog());

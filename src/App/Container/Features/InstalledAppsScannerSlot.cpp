@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "TextDelivery/InstalledAppsScanner.h"
 
-InstalledAppsScanner &Container::installedAppsScanner()
+InstalledAppsScanner &FeatureSlots::installedAppsScanner()
 {
     return m_slots.slot<InstalledAppsScanner>("installedAppsScanner", [] { return std::make_unique<InstalledAppsScanner>(); });
 }

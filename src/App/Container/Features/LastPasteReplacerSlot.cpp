@@ -1,4 +1,4 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Auth/UserSession.h"
 #include "Health/PermissionWatcherService.h"
@@ -8,7 +8,7 @@
 #include "TextDelivery/LastPasteReplacer.h"
 #include "TextDelivery/PasteService.h"
 
-LastPasteReplacer &Container::lastPasteReplacer()
+LastPasteReplacer &FeatureSlots::lastPasteReplacer()
 {
     return m_slots.slot<LastPasteReplacer>("lastPasteReplacer", [this] {
         auto &keys = m_slots.slot<XTestKeyPoster>("lastPasteReplacer.keys",

@@ -1,4 +1,4 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Localization/LocalizationController.h"
 
@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-LocalizationController &Container::localizationController()
+LocalizationController &FeatureSlots::localizationController()
 {
     return m_slots.slot<LocalizationController>("localizationController", [this] {
         return std::make_unique<LocalizationController>(settings(), QLocale::system().uiLanguages(), u":/i18n"_s);

@@ -1,11 +1,11 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Auth/AuthGate.h"
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Keys/X11HotkeyGrabber.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
 
-NolvarClipboardHotkeyService &Container::nolvarClipboardHotkeyService()
+NolvarClipboardHotkeyService &FeatureSlots::nolvarClipboardHotkeyService()
 {
     return m_slots.slot<NolvarClipboardHotkeyService>("nolvarClipboardHotkeyService", [this] {
         auto &grabber = m_slots.slot<X11HotkeyGrabber>("nolvarClipboardHotkeyService.grabber",

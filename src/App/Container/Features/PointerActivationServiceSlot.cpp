@@ -1,11 +1,11 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Triggers/Pointer/PointerActivationService.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
 
-PointerActivationService &Container::pointerActivationService()
+PointerActivationService &FeatureSlots::pointerActivationService()
 {
     return m_slots.slot<PointerActivationService>("pointerActivationService", [this] {
         // A double press is as quick and as still as the desktop's own double click.

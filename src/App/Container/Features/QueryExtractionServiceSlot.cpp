@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Apps/Capabilities/QueryExtractionService.h"
 
-QueryExtractionService &Container::queryExtractionService()
+QueryExtractionService &FeatureSlots::queryExtractionService()
 {
     return m_slots.slot<QueryExtractionService>("queryExtractionService", [this] {
         return std::make_unique<QueryExtractionService>(settings(), languageModel());

@@ -1,10 +1,10 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Pasteboard/QtSelectionSource.h"
 #include "TextDelivery/SelectionCapture.h"
 
-SelectionCapture &Container::selectionCapture()
+SelectionCapture &FeatureSlots::selectionCapture()
 {
     return m_slots.slot<SelectionCapture>("selectionCapture", [this] {
         auto &selection = m_slots.slot<QtSelectionSource>("selectionCapture.selection",

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "TextDelivery/TextDeliveryRoad.h"
 
-TextDeliveryRoad &Container::textDeliveryRoad()
+TextDeliveryRoad &FeatureSlots::textDeliveryRoad()
 {
     return m_slots.slot<TextDeliveryRoad>("textDeliveryRoad", [this] {
         return std::make_unique<TextDeliveryRoad>(hostActivation(), pasteService(), postActionResolver(), clock());

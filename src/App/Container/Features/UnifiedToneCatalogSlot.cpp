@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Apps/Services/UnifiedToneCatalog.h"
 
-UnifiedToneCatalog &Container::unifiedToneCatalog()
+UnifiedToneCatalog &FeatureSlots::unifiedToneCatalog()
 {
     return m_slots.slot<UnifiedToneCatalog>("unifiedToneCatalog", [this] {
         return std::make_unique<UnifiedToneCatalog>(toneCatalogService(), modelContainer());

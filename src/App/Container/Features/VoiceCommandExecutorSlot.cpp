@@ -1,4 +1,4 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Desktop/DesktopShell.h"
@@ -15,12 +15,12 @@
 #include <QDBusConnection>
 #include <QLocale>
 
-WindowControl &Container::windowControl()
+WindowControl &FeatureSlots::windowControl()
 {
     return m_slots.slot<X11WindowControl>("windowControl", [this] { return std::make_unique<X11WindowControl>(x11Connection()); });
 }
 
-SessionControl &Container::sessionControl()
+SessionControl &FeatureSlots::sessionControl()
 {
     return m_slots.slot<LinuxSessionControl>("sessionControl", [this] {
         return std::make_unique<LinuxSessionControl>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
@@ -29,12 +29,12 @@ SessionControl &Container::sessionControl()
     });
 }
 
-ApplicationLauncher &Container::applicationLauncher()
+ApplicationLauncher &FeatureSlots::applicationLauncher()
 {
     return m_slots.slot<GioApplicationLauncher>("applicationLauncher", [] { return std::make_unique<GioApplicationLauncher>(); });
 }
 
-ApplicationDirectory &Container::applicationDirectory()
+ApplicationDirectory &FeatureSlots::applicationDirectory()
 {
     return m_slots.slot<ApplicationDirectory>("applicationDirectory", [this] {
         return std::make_unique<ApplicationDirectory>(workspace(), applicationLauncher(), clock(), [] {
@@ -43,7 +43,7 @@ ApplicationDirectory &Container::applicationDirectory()
     });
 }
 
-VoiceCommandExecutor &Container::voiceCommandExecutor()
+VoiceCommandExecutor &FeatureSlots::voiceCommandExecutor()
 {
     return m_slots.slot<VoiceCommandExecutor>("voiceCommandExecutor", [this] {
         VoiceCommandExecutor::Desktop desktop{keyPoster(),     windowControl(), audioHardware(),

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "VoiceCommands/VoiceCommandStore.h"
 
-VoiceCommandStore &Container::voiceCommandStore()
+VoiceCommandStore &FeatureSlots::voiceCommandStore()
 {
     return m_slots.slot<VoiceCommandStore>("voiceCommandStore", [this] {
         return std::make_unique<VoiceCommandStore>(settings(), clock(), eventLog(), faultReporter());

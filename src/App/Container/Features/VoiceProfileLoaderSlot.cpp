@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/FeatureSlots.h"
 
 #include "Apps/Services/VoiceProfileLoader.h"
 
-VoiceProfileLoader &Container::voiceProfileLoader()
+VoiceProfileLoader &FeatureSlots::voiceProfileLoader()
 {
     return m_slots.slot<VoiceProfileLoader>("voiceProfileLoader", [this] {
         return std::make_unique<VoiceProfileLoader>(modelContainer(), settings(), clock());

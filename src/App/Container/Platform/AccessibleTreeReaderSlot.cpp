@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Platform/Accessibility/AtspiAccessibleTreeReader.h"
 
-AccessibleTreeReader &Container::accessibleTreeReader()
+AccessibleTreeReader &PlatformSlots::accessibleTreeReader()
 {
     return m_slots.slot<AtspiAccessibleTreeReader>("accessibleTreeReader",
                                                    [] { return std::make_unique<AtspiAccessibleTreeReader>(); });

@@ -1,9 +1,9 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Core/AppConstants.h"
 #include "Platform/Analytics/AnalyticsService.h"
 
-AnalyticsService &Container::analyticsService()
+AnalyticsService &PlatformSlots::analyticsService()
 {
     return m_slots.slot<AnalyticsService>("analyticsService", [this] {
         // The token is read once: a process without one never sends an event.

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Platform/Analytics/TelemetryAnalyticsSink.h"
 
-AnalyticsSink &Container::analyticsSink()
+AnalyticsSink &PlatformSlots::analyticsSink()
 {
     return m_slots.slot<TelemetryAnalyticsSink>("analyticsSink", [this] {
         return std::make_unique<TelemetryAnalyticsSink>(analyticsService(), funnelTelemetryService(),

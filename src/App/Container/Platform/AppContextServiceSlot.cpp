@@ -1,8 +1,8 @@
 #include "Core/Clock.h"
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 #include "Models/AppContextService.h"
 
-AppContextService &Container::appContextService()
+AppContextService &PlatformSlots::appContextService()
 {
     return m_slots.slot<AppContextService>("appContextService", [this] {
         return std::make_unique<AppContextService>(modelContainer(), clock());

@@ -1,4 +1,4 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "App/Instance/SingleInstanceRule.h"
 #include "Platform/Instance/DBusAppInstanceBus.h"
@@ -11,14 +11,14 @@
 #include <csignal>
 #include <cstdio>
 
-AppInstanceBus &Container::appInstanceBus()
+AppInstanceBus &PlatformSlots::appInstanceBus()
 {
     return m_slots.slot<DBusAppInstanceBus>("appInstanceBus", [] {
         return std::make_unique<DBusAppInstanceBus>(QDBusConnection::sessionBus());
     });
 }
 
-SingleInstanceRule &Container::singleInstanceRule()
+SingleInstanceRule &PlatformSlots::singleInstanceRule()
 {
     return m_slots.slot<SingleInstanceRule>("singleInstanceRule", [this] {
         SingleInstanceRule::Options options;

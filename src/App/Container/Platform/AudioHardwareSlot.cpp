@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Platform/Audio/PulseAudioHardware.h"
 
-AudioHardware &Container::audioHardware()
+AudioHardware &PlatformSlots::audioHardware()
 {
     // The session's own sound server (PULSE_SERVER or the user's default socket).
     return m_slots.slot<AudioHardware>("audioHardware", [] { return std::make_unique<PulseAudioHardware>(); });

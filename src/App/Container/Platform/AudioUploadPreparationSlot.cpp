@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Platform/AudioFiles/WavUploadPreparation.h"
 
-AudioUploadPreparing &Container::audioUploadPreparation()
+AudioUploadPreparing &PlatformSlots::audioUploadPreparation()
 {
     return m_slots.slot<WavUploadPreparation>("audioUploadPreparation",
                                               [] { return std::make_unique<WavUploadPreparation>(); });

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Networking/BackendNotifications.h"
 
-BackendNotifications &Container::backendNotifications()
+BackendNotifications &PlatformSlots::backendNotifications()
 {
     return m_slots.slot<BackendNotifications>("backendNotifications", [] { return std::make_unique<BackendNotifications>(); });
 }

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Platform/X11/CompositorWatch.h"
 
-CompositorWatch &Container::compositorWatch()
+CompositorWatch &PlatformSlots::compositorWatch()
 {
     return m_slots.slot<CompositorWatch>("compositorWatch",
                                          [this] { return std::make_unique<CompositorWatch>(x11Connection()); });

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Platform/Audio/PulseEchoCanceller.h"
 
-EchoCanceller &Container::echoCanceller()
+EchoCanceller &PlatformSlots::echoCanceller()
 {
     return m_slots.slot<PulseEchoCanceller>("echoCanceller", [] { return std::make_unique<PulseEchoCanceller>(); });
 }

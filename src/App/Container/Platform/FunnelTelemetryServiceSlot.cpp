@@ -1,9 +1,9 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Core/AppConstants.h"
 #include "Platform/Analytics/FunnelTelemetryService.h"
 
-FunnelTelemetryService &Container::funnelTelemetryService()
+FunnelTelemetryService &PlatformSlots::funnelTelemetryService()
 {
     return m_slots.slot<FunnelTelemetryService>("funnelTelemetryService", [this] {
         FunnelTelemetryService::Config config;

@@ -1,16 +1,16 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Core/AppConstants.h"
 #include "Platform/Analytics/AppsFlyerAnalyticsService.h"
 #include "Platform/Analytics/InertInstallAttributionSdk.h"
 
-InstallAttributionSdk &Container::installAttributionSdk()
+InstallAttributionSdk &PlatformSlots::installAttributionSdk()
 {
     return m_slots.slot<InertInstallAttributionSdk>("installAttributionSdk",
                                                     [] { return std::make_unique<InertInstallAttributionSdk>(); });
 }
 
-AppsFlyerAnalyticsService &Container::installAttribution()
+AppsFlyerAnalyticsService &PlatformSlots::installAttribution()
 {
     return m_slots.slot<AppsFlyerAnalyticsService>("installAttribution", [this] {
         return std::make_unique<AppsFlyerAnalyticsService>(

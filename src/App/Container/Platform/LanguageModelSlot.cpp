@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 
-LanguageModel &Container::languageModel()
+LanguageModel &PlatformSlots::languageModel()
 {
     return m_slots.slot<UnavailableLanguageModel>("languageModel",
                                                   [] { return std::make_unique<UnavailableLanguageModel>(); });

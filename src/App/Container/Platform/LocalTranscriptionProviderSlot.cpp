@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Networking/LocalTranscriptionProvider.h"
 
-LocalTranscriptionProvider &Container::localTranscriptionProvider()
+LocalTranscriptionProvider &PlatformSlots::localTranscriptionProvider()
 {
     // There is no on-device transcriber: the remote error always stands.
     return m_slots.slot<LocalTranscriptionProvider>("localTranscriptionProvider", []() {

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Models/ModelContainerProvider.h"
 
-ModelContainer &Container::modelContainer()
+ModelContainer &PlatformSlots::modelContainer()
 {
     return m_slots.slot<ModelContainer>("modelContainer", [this] {
         // A store that falls back to memory is reported to the crash reporter.

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Platform/Desktop/PortalReduceMotionSetting.h"
 
-ReduceMotionSetting &Container::reduceMotionSetting()
+ReduceMotionSetting &PlatformSlots::reduceMotionSetting()
 {
     return m_slots.slot<ReduceMotionSetting>("reduceMotionSetting",
                                              [] { return std::make_unique<PortalReduceMotionSetting>(); });

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Platform/Power/LogindSleepWakeMonitor.h"
 
-SleepWakeMonitor &Container::sleepWakeMonitor()
+SleepWakeMonitor &PlatformSlots::sleepWakeMonitor()
 {
     return m_slots.slot<SleepWakeMonitor>("sleepWakeMonitor", [] { return std::make_unique<LogindSleepWakeMonitor>(); });
 }

@@ -1,8 +1,8 @@
-#include "App/Container/Container.h"
+#include "App/Container/PlatformSlots.h"
 
 #include "Platform/Power/LinuxThermalPressure.h"
 
-ThermalPressure &Container::thermalPressure()
+ThermalPressure &PlatformSlots::thermalPressure()
 {
     return m_slots.slot<ThermalPressure>("thermalPressure", [this] {
         return std::make_unique<LinuxThermalPressure>(QStringLiteral("/sys/class/thermal"),

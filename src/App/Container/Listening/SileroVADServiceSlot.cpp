@@ -1,0 +1,24 @@
+#include "App/Container/ListeningSlots.h"
+
+#include "Platform/Onnx/SileroModel.h"
+#include "Voice/Listening/Ambient/AmbientStream16kFeed.h"
+#include "Voice/Listening/VAD/SileroVoiceActivityService.h"
+
+SileroVoiceActivityService &ListeningSlots::sileroVoiceActivityService()
+{
+    return m_slots.slot<SileroVoiceActivityService>("sileroVADService", [this] {
+        auto neighbours = SileroVoiceActivityService::onBus(
+            [this]() -> AudioInputBusService & { return audioInputBusService(); },
+            [this]() -> AudioLivenessWatchdogService & { return audioLivenessWatchdog(); },
+            SileroVoiceActivityService::sileroLoader(SileroModel::defaultModelPath()));
+        // It listens along with the ambient listener's own capture, not a second one on the bus.
+        neighbours.subscribeToAudio = [this](AudioInputBusService::TapHandler handler)
+            -> BusResult<std::unique_ptr<TapSubscription>> { return ambientStream16kFeed().subscribe(std::move(handler)); };
+        return std::make_unique<SileroVoiceActivityService>(std::move(neighbours), settings());
+    });
+}
+
+SileroVADService &ListeningSlots::sileroVADService()
+{
+    return sileroVoiceActivityService();
+}
