@@ -32,6 +32,7 @@ class LastPasteReplacer;
 class LocalizationController;
 class NetworkRequesting;
 class NolvarClipboardHotkeyService;
+class OnboardingVoiceprintSampleStore;
 class PasteService;
 class Pasteboard;
 class PointerActivationService;
@@ -107,6 +108,8 @@ public:
     AutocompleteService &autocompleteService();
     // Runs autocomplete; only the application delegate reaches it.
     AutocompleteCoordinator &autocompleteCoordinator();
+    // The voice samples and try-it results of onboarding's sandboxed dictations.
+    OnboardingVoiceprintSampleStore &onboardingVoiceprintSampleStore();
 
 protected:
     FeatureSlots() = default;

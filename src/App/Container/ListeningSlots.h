@@ -1,6 +1,7 @@
 // The container's floor of the always-open microphone and everything wired with it: the ambient
-// listener, its bus and watchdog, the recorder, the classifiers, the dictation session and both
-// hands-free roads.
+// listener, its bus and watchdog, the recorder, the classifiers, the dictation session, both
+// hands-free roads, voice commands and the resource monitors. They reach one another (many only
+// once built, from a callback), so they cannot stand on floors of their own.
 #pragma once
 
 #include "App/Container/VoicePartSlots.h"
@@ -28,8 +29,6 @@ class MainThreadStallMonitor;
 class ManagedService;
 class MemoryMonitorService;
 class MemoryWatchdogService;
-class OnboardingEnvironment;
-class OnboardingVoiceprintSampleStore;
 class ProcessMetricsProbe;
 class SignInGate;
 class SileroVADService;
@@ -94,10 +93,6 @@ public:
     // The wake-word road and the always-on road that the listening-mode routing engages.
     WakeWordCoordinator &wakeWordCoordinator();
     ContinuousDictationCoordinator &continuousDictationCoordinator();
-    // The voice samples and try-it results of onboarding's sandboxed dictations, and what the
-    // onboarding's views reach (the account, the listening modes, analytics).
-    OnboardingVoiceprintSampleStore &onboardingVoiceprintSampleStore();
-    OnboardingEnvironment &onboardingEnvironment();
     // The kernel's figures of this process and the machine, the voice machinery's state written
     // beside them, and the monitors of processor load, memory and the GUI thread's stalls.
     ProcessMetricsProbe &processMetricsProbe();

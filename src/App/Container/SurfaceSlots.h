@@ -1,5 +1,6 @@
 // The container's floor of what shows a dictation and acts on it: the island, the glow strip, the
-// heads-up display, the trigger coordinator, the preflight, retries and the bug report.
+// heads-up display, the onboarding, the trigger coordinator, the preflight, retries and the bug
+// report.
 #pragma once
 
 #include "App/Container/ListeningSlots.h"
@@ -13,6 +14,7 @@ class IslandActions;
 class IslandPanelController;
 class IslandStore;
 class MicModeDetectionService;
+class OnboardingEnvironment;
 class RetryService;
 class RuntimeDiagnosticsService;
 
@@ -41,6 +43,9 @@ public:
     AmbientGlowController &ambientGlowController();
     // The diagnostic heads-up display.
     GeekHUDController &geekHUDController();
+    // What the onboarding's views reach (the account, the listening modes, analytics), and the
+    // try-it dictations they run through the session.
+    OnboardingEnvironment &onboardingEnvironment();
 
 protected:
     SurfaceSlots() = default;

@@ -1,4 +1,4 @@
-#include "App/Container/ListeningSlots.h"
+#include "App/Container/SurfaceSlots.h"
 
 #include "AppState/AppState.h"
 #include "Auth/UserSession.h"
@@ -6,23 +6,10 @@
 #include "Onboarding/OnboardingEnvironment.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Onboarding/PipelineSandboxedDictation.h"
-#include "Onboarding/SpeakerVoiceprintEnrolment.h"
 #include "Onboarding/UserSessionAccount.h"
 #include "Voice/Shared/DictationModeController.h"
 
-OnboardingVoiceprintSampleStore &ListeningSlots::onboardingVoiceprintSampleStore()
-{
-    return m_slots.slot<OnboardingVoiceprintSampleStore>("onboardingVoiceprintSampleStore", [this] {
-        VoiceprintEnrolment &enrolment = m_slots.slot<SpeakerVoiceprintEnrolment>("onboardingVoiceprintEnrolment", [this] {
-            return std::make_unique<SpeakerVoiceprintEnrolment>(speakerVerifierService(), micCalibrationService());
-        });
-        OnboardingVoiceprintSampleStore::Peers peers{settings(), enrolment, analyticsSink(), eventLog(),
-                                                     [this] { return userSession().currentUserId(); }};
-        return std::make_unique<OnboardingVoiceprintSampleStore>(std::move(peers));
-    });
-}
-
-OnboardingEnvironment &ListeningSlots::onboardingEnvironment()
+OnboardingEnvironment &SurfaceSlots::onboardingEnvironment()
 {
     return m_slots.slot<OnboardingEnvironment>("onboardingEnvironment", [this] {
         auto *account = new UserSessionAccount(userSession(), webAuthCoordinator());
