@@ -67,7 +67,7 @@ bool VoicePipeline::start(const StartRequest &request)
     // Warms also for starts the next two checks refuse: the user is about to dictate anyway.
     QCoro::Task<> warming = m_peers.aiService.prewarmTransport();
     Q_UNUSED(warming);
-    if (m_isStartingRecorder) {
+    if (m_session.isStartingRecorder()) {
         logStartRefused(source, u"recorder_start_in_flight"_s);
         return false;
     }
@@ -76,34 +76,25 @@ bool VoicePipeline::start(const StartRequest &request)
         return false;
     }
 
-    m_isSandboxedTryIt = sandboxed;
     m_watchdogs.cancelFade();
-    m_matchedEndWord.reset();
-    m_postTriggerHint = request.postTriggerHint;
-    m_wakeWordMatchedWord = request.wakeWordMatchedWord;
-    m_wakeWordMatchOrigin = request.wakeWordMatchOrigin;
-    m_wakeWordKeywordEndedAt = request.wakeWordKeywordEndedAt;
     m_speech.reset();
-    m_sessionActivationSource = source;
-    m_isStartingRecorder = true;
-    m_stopRequestedDuringStart = false;
-
-    m_startRequestToken = request.sessionIDOverride.value_or(QUuid::createUuid());
-    const QUuid token = m_startRequestToken;
+    m_session.open({request.sessionIDOverride.value_or(QUuid::createUuid()), source, sandboxed, request.postTriggerHint,
+                    request.wakeWordMatchedWord, request.wakeWordMatchOrigin, request.wakeWordKeywordEndedAt});
+    const QUuid token = m_session.token();
     m_watchdogs.armRecorderStart(token, recorderStartWatchdogMs);
     const qint64 sessionStartMs = m_clock.monotonicMs();
 
-    m_sessionLiveApplicationID = m_peers.focused.liveFrontmost();
-    m_sessionSnapshotApplicationID = m_peers.focused.snapshot();
-    m_sessionHostApplicationID = resolveSessionHost(m_sessionLiveApplicationID, m_sessionSnapshotApplicationID, m_peers.ourApplicationID);
-    m_sessionWindow = m_peers.focused.targetWindows().record(m_sessionHostApplicationID);
+    const QString live = m_peers.focused.liveFrontmost();
+    const QString snapshot = m_peers.focused.snapshot();
+    const QString host = resolveSessionHost(live, snapshot, m_peers.ourApplicationID);
+    m_session.setHost(live, snapshot, host, m_peers.focused.targetWindows().record(host));
 
     // Pipeline sessions close on ambient silence (end of utterance) instead of the recorder's own stop.
     m_peers.recorder.setSilenceAutoStopSeconds(double(m_settings.get(SilencePauseSettings::silenceHysteresisMs)) / 1000.0);
     m_peers.recorder.setSilenceAutoStopEnabled(false);
 
     const bool wakeSession = source == u"wake_word"_s;
-    const bool aligned = wakeSession && m_wakeWordKeywordEndedAt.has_value();
+    const bool aligned = wakeSession && m_session.wakeWordKeywordEndedAt().has_value();
     m_speech.prepare(aligned);
 
     m_watchers.watch({request.completionPolicy == CompletionPolicy::endOfUtterance, aligned, wakeSession,
@@ -112,18 +103,18 @@ bool VoicePipeline::start(const StartRequest &request)
     if (wakeSession)
         m_speech.startProbe(token, aligned, resolvedWakeWordSilenceGraceSeconds(m_settings));
 
-    m_peers.appState.setDictationPanelSuppressed(request.presentation == Presentation::suppressed);
-    setPhase(DictationPhase::listening(0, 0));
+    m_session.setPanelSuppressed(request.presentation == Presentation::suppressed);
+    m_session.setPhase(DictationPhase::listening(0, 0));
 
     RecorderStart context;
     context.token = token;
     if (takesPreRoll(source))
         context.preRollMs = m_settings.get(PipelineSettings::wakeWordPreRollMs);
-    context.keywordEndedAt = m_wakeWordKeywordEndedAt;
+    context.keywordEndedAt = m_session.wakeWordKeywordEndedAt();
     context.startedAtMs = sessionStartMs;
-    context.liveApplicationID = m_sessionLiveApplicationID;
-    context.snapshotApplicationID = m_sessionSnapshotApplicationID;
-    context.hint = m_postTriggerHint;
+    context.liveApplicationID = m_session.liveApplicationID();
+    context.snapshotApplicationID = m_session.snapshotApplicationID();
+    context.hint = m_session.postTriggerHint();
     context.completionPolicy = request.completionPolicy;
     QCoro::Task<> starting = runRecorderStart(std::move(context));
     Q_UNUSED(starting);
@@ -132,14 +123,14 @@ bool VoicePipeline::start(const StartRequest &request)
 
 bool VoicePipeline::prepareForNewSession()
 {
-    switch (phase().kind()) {
+    switch (m_session.phase().kind()) {
     case DictationPhase::Kind::listening:
         return false;
     case DictationPhase::Kind::idle:
-        m_peers.appState.setDictationPanelSuppressed(false);
+        m_session.setPanelSuppressed(false);
         return true;
     case DictationPhase::Kind::processing: {
-        const QUuid prior = m_startRequestToken;
+        const QUuid prior = m_session.token();
         m_headless.demote(prior);
         // Released within the hand-off delay: the earlier capture is closed now, while the session
         // fields are still its own and before the new recording starts.
@@ -152,8 +143,8 @@ bool VoicePipeline::prepareForNewSession()
         watchHeadless(prior, std::exchange(m_pipelineTask, {}));
         log(EventKind::perfStep, u"Prior session demoted to headless delivery — new session takes over"_s, QString(),
             {{u"step"_s, u"session_superseded_headless_delivery"_s}, {u"prior_session_id"_s, sessionTokenText(prior)}});
-        m_peers.appState.setDictationPanelSuppressed(false);
-        setPhase(DictationPhase::idle());
+        m_session.setPanelSuppressed(false);
+        m_session.setPhase(DictationPhase::idle());
         return true;
     }
     case DictationPhase::Kind::result:
@@ -163,8 +154,8 @@ bool VoicePipeline::prepareForNewSession()
         m_watchdogs.cancelProcessing();
         m_watchdogs.cancelRecorderStart();
         m_peers.recorder.cancel();
-        m_peers.appState.setDictationPanelSuppressed(false);
-        setPhase(DictationPhase::idle());
+        m_session.setPanelSuppressed(false);
+        m_session.setPhase(DictationPhase::idle());
         return true;
     }
     return false;
@@ -186,10 +177,10 @@ void VoicePipeline::logStartRefused(const QString &activationSource, const QStri
         {{u"step"_s, u"voice_pipeline_start_refused"_s},
          {u"reason"_s, reason},
          {u"activation_source"_s, activationSource},
-         {u"dictation_phase"_s, phase().description()},
+         {u"dictation_phase"_s, m_session.phase().description()},
          {u"recorder_state"_s, m_peers.recorder.stateDescription()},
-         {u"is_starting_recorder"_s, m_isStartingRecorder},
-         {u"session_id"_s, sessionTokenText(m_startRequestToken)}});
+         {u"is_starting_recorder"_s, m_session.isStartingRecorder()},
+         {u"session_id"_s, sessionTokenText(m_session.token())}});
 }
 
 QCoro::Task<> VoicePipeline::runRecorderStart(RecorderStart context)
@@ -219,14 +210,14 @@ QCoro::Task<> VoicePipeline::runRecorderStart(RecorderStart context)
         recorderStartFailed(failure->typeName(), failure->description());
         co_return;
     }
-    m_watchers.applyPerAppLimits(m_sessionHostApplicationID, shouldPasteExternally(m_sessionHostApplicationID));
+    m_watchers.applyPerAppLimits(m_session.host(), m_session.pastesExternally(m_session.host()));
     m_watchers.armEndWordWatcherIfNeeded();
     logCaptureBegin(context);
-    m_isStartingRecorder = false;
+    m_session.recorderStarted();
     m_watchdogs.cancelRecorderStart();
-    setPhase(DictationPhase::listening(recorder.elapsedSeconds(), recorder.audioLevel()));
-    if (m_stopRequestedDuringStart) {
-        m_stopRequestedDuringStart = false;
+    m_session.setPhase(DictationPhase::listening(recorder.elapsedSeconds(), recorder.audioLevel()));
+    if (m_session.stopRequestedDuringStart()) {
+        m_session.clearStopRequestedDuringStart();
         if (recorder.elapsedSeconds() * 1000.0 < double(minimumCaptureMs))
             startDeferredStop(context.token);
         else
@@ -236,19 +227,18 @@ QCoro::Task<> VoicePipeline::runRecorderStart(RecorderStart context)
 
 void VoicePipeline::recorderStartFailed(const QString &typeName, const QString &description)
 {
-    m_isStartingRecorder = false;
-    m_stopRequestedDuringStart = false;
+    m_session.recorderStartFailed();
     m_watchdogs.cancelRecorderStart();
-    m_peers.appState.setDictationPanelSuppressed(false);
+    m_session.setPanelSuppressed(false);
     m_watchers.disconnectAll();
     m_watchers.stopEndWordWatcherIfNeeded();
-    setPhase(DictationPhase::error(description));
+    m_session.setPhase(DictationPhase::error(description));
     log(EventKind::error, u"Dictation pipeline failed: "_s + description, QString(),
-        {{u"mode"_s, m_sessionActivationSource},
+        {{u"mode"_s, m_session.activationSource()},
          {u"error_type"_s, typeName},
          {u"error_full"_s, typeName + u": "_s + description}});
     m_faultReporter.capture(u"voice.recorder_start_failed"_s, Fault{typeName, u"VoicePipeline"_s, 0, description},
-                            {{u"mode"_s, m_sessionActivationSource}, {u"stage"_s, u"recorder_start"_s}});
+                            {{u"mode"_s, m_session.activationSource()}, {u"stage"_s, u"recorder_start"_s}});
     scheduleFadeToIdle(errorFadeMs);
 }
 
@@ -263,13 +253,13 @@ void VoicePipeline::startDeferredStop(const QUuid &token)
 
 void VoicePipeline::logCaptureBegin(const RecorderStart &context)
 {
-    const QString host = m_sessionHostApplicationID;
-    const bool historyOnly = !shouldPasteExternally(host);
+    const QString host = m_session.host();
+    const bool historyOnly = !m_session.pastesExternally(host);
     const QString message = historyOnly ? u"Dictation recorder started (history-only; Nolvar is frontmost)"_s
                                         : u"Dictation recorder started (host="_s + host + u")"_s;
     log(EventKind::captureBegin, message, host,
         {{u"session_id"_s, sessionTokenText(context.token)},
-         {u"mode"_s, m_sessionActivationSource},
+         {u"mode"_s, m_session.activationSource()},
          {u"startup_ms"_s, m_clock.monotonicMs() - context.startedAtMs},
          {u"live_frontmost"_s, context.liveApplicationID},
          {u"snapshot_host"_s, context.snapshotApplicationID},
