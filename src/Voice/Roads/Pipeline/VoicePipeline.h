@@ -19,6 +19,7 @@
 #include "Voice/Roads/Pipeline/HeadlessSessions.h"
 #include "Voice/Roads/Pipeline/RecordingChecks.h"
 #include "Voice/Roads/Pipeline/SessionDelays.h"
+#include "Voice/Roads/Pipeline/SessionRecorderStart.h"
 #include "Voice/Roads/Pipeline/SessionRemoteRun.h"
 #include "Voice/Roads/Pipeline/SessionStartGate.h"
 #include "Voice/Roads/Pipeline/SessionWatchdogs.h"
@@ -182,30 +183,12 @@ Q_SIGNALS:
 
 private:
     using Task = SessionWork;
-    // What the recorder start carries.
-    struct RecorderStart {
-        QUuid token;
-        std::optional<qint64> preRollMs;
-        std::optional<QDateTime> keywordEndedAt;
-        qint64 startedAtMs = 0;
-        QString liveApplicationID;
-        QString snapshotApplicationID;
-        QString hint;
-        CompletionPolicy completionPolicy = CompletionPolicy::manualReleaseOnly;
-    };
-
     // Start (VoicePipelineStart.cpp).
     bool prepareForNewSession();
     void logStartRefused(const QString &activationSource, const QString &reason);
-    QCoro::Task<> runRecorderStart(RecorderStart context);
-    void recorderStartFailed(const QString &typeName, const QString &description);
-    void logCaptureBegin(const RecorderStart &context);
-    // Stops once the capture holds the shortest recording a release keeps.
-    void startDeferredStop(const QUuid &token);
 
     // Stop, cancel and watchdogs (VoicePipelineStop.cpp).
     void abortActiveCaptureForPermissionLoss(const QString &message);
-    void recorderStartWatchdogFired(const QUuid &token);
     void processingWatchdogFired(const QUuid &token);
     // A result or error still shown goes, and the phase is idle again.
     void fadeToIdleIfShown();
@@ -247,6 +230,7 @@ private:
     SessionWatchdogs m_watchdogs;
 
     DictationSession m_session;
+    SessionRecorderStart m_recorderStart;
     std::shared_ptr<Task> m_pipelineTask;
     OnboardingSampleSink *m_onboardingSamples = nullptr;
     // Last: goes first, so a flow resumed while the rest goes finds it gone.

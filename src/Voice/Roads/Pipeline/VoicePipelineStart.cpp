@@ -2,20 +2,14 @@
 
 #include "AppState/AppState.h"
 #include "Core/EventLog.h"
-#include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
 #include "Networking/AIService.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/TargetWindowTracker.h"
-#include "Voice/Input/Capture/CaptureFailure.h"
 #include "Voice/Input/Capture/HotkeyCaptureService.h"
 #include "Voice/Shared/SilencePauseSettings.h"
 #include "Voice/Shared/PipelineSettings.h"
 #include "Voice/Roads/Pipeline/SessionToken.h"
-
-#include <QPointer>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -106,18 +100,18 @@ bool VoicePipeline::start(const StartRequest &request)
     m_session.setPanelSuppressed(request.presentation == Presentation::suppressed);
     m_session.setPhase(DictationPhase::listening(0, 0));
 
-    RecorderStart context;
-    context.token = token;
+    SessionRecorderStart::Request recorderStart;
+    recorderStart.token = token;
     if (takesPreRoll(source))
-        context.preRollMs = m_settings.get(PipelineSettings::wakeWordPreRollMs);
-    context.keywordEndedAt = m_session.wakeWordKeywordEndedAt();
-    context.startedAtMs = sessionStartMs;
-    context.liveApplicationID = m_session.liveApplicationID();
-    context.snapshotApplicationID = m_session.snapshotApplicationID();
-    context.hint = m_session.postTriggerHint();
-    context.completionPolicy = request.completionPolicy;
-    QCoro::Task<> starting = runRecorderStart(std::move(context));
-    Q_UNUSED(starting);
+        recorderStart.preRollMs = m_settings.get(PipelineSettings::wakeWordPreRollMs);
+    recorderStart.keywordEndedAt = m_session.wakeWordKeywordEndedAt();
+    recorderStart.startedAtMs = sessionStartMs;
+    recorderStart.liveApplicationID = live;
+    recorderStart.snapshotApplicationID = snapshot;
+    recorderStart.hint = m_session.postTriggerHint();
+    recorderStart.closesOnAmbientSilence = request.completionPolicy == CompletionPolicy::endOfUtterance;
+    recorderStart.completionPolicy = rawValue(request.completionPolicy);
+    m_recorderStart.begin(std::move(recorderStart));
     return true;
 }
 
@@ -181,93 +175,4 @@ void VoicePipeline::logStartRefused(const QString &activationSource, const QStri
          {u"recorder_state"_s, m_peers.recorder.stateDescription()},
          {u"is_starting_recorder"_s, m_session.isStartingRecorder()},
          {u"session_id"_s, sessionTokenText(m_session.token())}});
-}
-
-QCoro::Task<> VoicePipeline::runRecorderStart(RecorderStart context)
-{
-    QPointer<VoicePipeline> self(this);
-    HotkeyCaptureService &recorder = m_peers.recorder;
-    std::optional<CaptureFailure> failure;
-    try {
-        const std::optional<qint64> preRoll = context.preRollMs;
-        const std::optional<QDateTime> anchor = context.keywordEndedAt;
-        QCoro::Task<> starting = recorder.start(preRoll, anchor);
-        co_await std::move(starting);
-    } catch (const CaptureFailure &error) {
-        failure = error;
-    } catch (const std::exception &error) {
-        failure = CaptureFailure(u"std::exception"_s, QString::fromUtf8(error.what()));
-    }
-    if (!self)
-        co_return;
-    if (!isCurrent(context.token)) {
-        // Cancelled, superseded or given up meanwhile: a stale capture never keeps the microphone.
-        if (!failure)
-            recorder.cancel();
-        co_return;
-    }
-    if (failure) {
-        recorderStartFailed(failure->typeName(), failure->description());
-        co_return;
-    }
-    m_watchers.applyPerAppLimits(m_session.host(), m_session.pastesExternally(m_session.host()));
-    m_watchers.armEndWordWatcherIfNeeded();
-    logCaptureBegin(context);
-    m_session.recorderStarted();
-    m_watchdogs.cancelRecorderStart();
-    m_session.setPhase(DictationPhase::listening(recorder.elapsedSeconds(), recorder.audioLevel()));
-    if (m_session.stopRequestedDuringStart()) {
-        m_session.clearStopRequestedDuringStart();
-        if (recorder.elapsedSeconds() * 1000.0 < double(minimumCaptureMs))
-            startDeferredStop(context.token);
-        else
-            stop(StopTrigger::manual);
-    }
-}
-
-void VoicePipeline::recorderStartFailed(const QString &typeName, const QString &description)
-{
-    m_session.recorderStartFailed();
-    m_watchdogs.cancelRecorderStart();
-    m_session.setPanelSuppressed(false);
-    m_watchers.disconnectAll();
-    m_watchers.stopEndWordWatcherIfNeeded();
-    m_session.setPhase(DictationPhase::error(description));
-    log(EventKind::error, u"Dictation pipeline failed: "_s + description, QString(),
-        {{u"mode"_s, m_session.activationSource()},
-         {u"error_type"_s, typeName},
-         {u"error_full"_s, typeName + u": "_s + description}});
-    m_faultReporter.capture(u"voice.recorder_start_failed"_s, Fault{typeName, u"VoicePipeline"_s, 0, description},
-                            {{u"mode"_s, m_session.activationSource()}, {u"stage"_s, u"recorder_start"_s}});
-    scheduleFadeToIdle(errorFadeMs);
-}
-
-void VoicePipeline::startDeferredStop(const QUuid &token)
-{
-    const double remainingMs = double(minimumCaptureMs) - m_peers.recorder.elapsedSeconds() * 1000.0;
-    m_clock.schedule(qint64(std::max(0.0, remainingMs)), this, [this, token] {
-        if (isCurrent(token))
-            stop(StopTrigger::manual);
-    });
-}
-
-void VoicePipeline::logCaptureBegin(const RecorderStart &context)
-{
-    const QString host = m_session.host();
-    const bool historyOnly = !m_session.pastesExternally(host);
-    const QString message = historyOnly ? u"Dictation recorder started (history-only; Nolvar is frontmost)"_s
-                                        : u"Dictation recorder started (host="_s + host + u")"_s;
-    log(EventKind::captureBegin, message, host,
-        {{u"session_id"_s, sessionTokenText(context.token)},
-         {u"mode"_s, m_session.activationSource()},
-         {u"startup_ms"_s, m_clock.monotonicMs() - context.startedAtMs},
-         {u"live_frontmost"_s, context.liveApplicationID},
-         {u"snapshot_host"_s, context.snapshotApplicationID},
-         {u"sample_rate"_s, m_peers.recorder.sampleRate()},
-         {u"history_only"_s, historyOnly},
-         {u"post_trigger_hint_chars"_s, context.hint.size()},
-         {u"silence_auto_stop_seconds"_s, m_peers.recorder.silenceAutoStopSeconds()},
-         {u"silence_auto_stop_enabled"_s, m_peers.recorder.silenceAutoStopEnabled()},
-         {u"silence_close_on_ambient_silent"_s, context.completionPolicy == CompletionPolicy::endOfUtterance},
-         {u"completion_policy"_s, rawValue(context.completionPolicy)}});
 }

@@ -39,7 +39,7 @@ VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock,
     , m_watchdogs({clock,
                    [this](const QUuid &token) {
                        if (isCurrent(token) && m_session.isStartingRecorder())
-                           recorderStartWatchdogFired(token);
+                           m_recorderStart.watchdogFired(token);
                    },
                    [this](const QUuid &token) {
                        if (isCurrent(token) && m_session.phase().is(DictationPhase::Kind::processing))
@@ -47,6 +47,8 @@ VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock,
                    },
                    [this] { fadeToIdleIfShown(); }})
     , m_session(m_peers.appState, m_headless, m_peers.ourApplicationID)
+    , m_recorderStart({m_peers.recorder, m_session, m_watchers, m_watchdogs, clock, eventLog, faultReporter,
+                       [this] { stop(StopTrigger::manual); }})
     , m_remoteRun({m_peers.remoteFlow, m_peers.delivery, m_session, m_headless, m_watchdogs,
                    static_cast<DeliveredResultOwner &>(*this), m_peers.appState, settings, eventLog,
                    [this](const QUuid &token) { return phaseMutationCancelled(token); },
@@ -138,24 +140,6 @@ void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
          {u"cancelled"_s, true},
          {u"permission_loss"_s, true}});
     m_session.setPhase(DictationPhase::error(message));
-    scheduleFadeToIdle(errorFadeMs);
-}
-
-void VoicePipeline::recorderStartWatchdogFired(const QUuid &token)
-{
-    // A late completion of the hanging start finds its token stale and cancels the recorder.
-    m_session.abandonStart();
-    m_session.setPanelSuppressed(false);
-    m_watchers.disconnectAll();
-    m_watchers.stopEndWordWatcherIfNeeded();
-    m_peers.recorder.cancel();
-    const qint64 seconds = recorderStartWatchdogMs / 1000;
-    log(EventKind::error,
-        u"VoicePipeline recorder-start watchdog fired — forcing .error after %1s"_s.arg(seconds), QString(),
-        {{u"step"_s, u"voice_pipeline_recorder_start_watchdog_force_error"_s},
-         {u"session_id"_s, sessionTokenText(token)},
-         {u"watchdog_seconds"_s, double(seconds)}});
-    m_session.setPhase(DictationPhase::error(CaptureMessages::recorderStartTimedOut()));
     scheduleFadeToIdle(errorFadeMs);
 }
 
