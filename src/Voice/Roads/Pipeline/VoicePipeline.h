@@ -1,8 +1,8 @@
-// One dictation session at a time, from the trigger to the delivered text: the recorder start,
-// stop and cancel and what their watchdogs do, and the hand-off of the checked recording to its
-// remote run. The session's state and phase, the start gates, the capture watchers, the speech
-// continuation, the recording checks, the remote run, the demoted sessions and the session's
-// timers are parts it owns.
+// One dictation session at a time, from the trigger to the delivered text: the session opened at
+// a start, the stop and cancel and what the processing watchdog does, and the hand-off of the
+// checked recording to its remote run. The session's state and phase, the start gates, the
+// recorder start, the capture watchers, the speech continuation, the recording checks, the remote
+// run, the demoted sessions and the session's timers are parts it owns.
 #pragma once
 
 #include "AppState/DictationPhase.h"
