@@ -1,8 +1,8 @@
-// One dictation session at a time, from the trigger to the delivered text: the session token and
-// its fields, the recorder start, stop and cancel and what their watchdogs do, the remote flow's
-// stages called in turn, the delivery, and the app-wide dictation phase that shows it all. The
-// start gates, the capture watchers, the speech continuation, the recording checks, the demoted
-// sessions and the session's timers are parts it owns.
+// One dictation session at a time, from the trigger to the delivered text: the session opened at
+// a start, the stop and cancel and what the processing watchdog does, and the hand-off of the
+// checked recording to its remote run. The session's state and phase, the start gates, the
+// recorder start, the capture watchers, the speech continuation, the recording checks, the remote
+// run, the demoted sessions and the session's timers are parts it owns.
 #pragma once
 
 #include "AppState/DictationPhase.h"
@@ -15,8 +15,12 @@
 #include "Voice/Roads/Pipeline/CaptureWatchers.h"
 #include "Voice/Input/Capture/CapturedRecording.h"
 #include "Voice/Roads/Pipeline/DeliveredResultDisplay.h"
+#include "Voice/Roads/Pipeline/DictationSession.h"
 #include "Voice/Roads/Pipeline/HeadlessSessions.h"
 #include "Voice/Roads/Pipeline/RecordingChecks.h"
+#include "Voice/Roads/Pipeline/SessionDelays.h"
+#include "Voice/Roads/Pipeline/SessionRecorderStart.h"
+#include "Voice/Roads/Pipeline/SessionRemoteRun.h"
 #include "Voice/Roads/Pipeline/SessionStartGate.h"
 #include "Voice/Roads/Pipeline/SessionWatchdogs.h"
 #include "Voice/Roads/Pipeline/SessionWork.h"
@@ -54,8 +58,6 @@ class SignInGate;
 class SileroVADService;
 class SoundClassifierPresence;
 class Workspace;
-struct MicConflictSnapshot;
-struct RemoteFlow;
 
 class VoicePipeline final : public ManagedService, public DictationPhaseOwner, private DeliveredResultOwner
 {
@@ -72,14 +74,13 @@ public:
     // Which wake-phrase recogniser matched.
     using WakeMatchOrigin = ::WakeMatchOrigin;
 
-    static constexpr qint64 manualHandoffMs = 150;
-    static constexpr qint64 autoCloseHandoffMs = 80;
-    static constexpr qint64 recorderStartWatchdogMs = 8'000;
-    static constexpr qint64 processingWatchdogMs = 30'000;
-    static constexpr qint64 errorFadeMs = 2'500;
-    static constexpr qint64 resultFadeMs = 4'000;
-    // A release before the recorder ran still yields this much audio.
-    static constexpr qint64 minimumCaptureMs = 550;
+    static constexpr qint64 manualHandoffMs = SessionDelays::manualHandoffMs;
+    static constexpr qint64 autoCloseHandoffMs = SessionDelays::autoCloseHandoffMs;
+    static constexpr qint64 recorderStartWatchdogMs = SessionDelays::recorderStartWatchdogMs;
+    static constexpr qint64 processingWatchdogMs = SessionDelays::processingWatchdogMs;
+    static constexpr qint64 errorFadeMs = SessionDelays::errorFadeMs;
+    static constexpr qint64 resultFadeMs = SessionDelays::resultFadeMs;
+    static constexpr qint64 minimumCaptureMs = SessionDelays::minimumCaptureMs;
     static constexpr double inMemoryNormalizationLimitSeconds = RecordingChecks::inMemoryNormalizationLimitSeconds;
     static constexpr double defaultTranscribeFloorDb = RecordingChecks::defaultTranscribeFloorDb;
 
@@ -157,12 +158,12 @@ public:
     [[nodiscard]] static std::optional<CompletionPolicy> completionPolicyFromRaw(const QString &raw);
 
     // The session as other types may read it.
-    [[nodiscard]] QUuid startRequestToken() const { return m_startRequestToken; }
+    [[nodiscard]] QUuid startRequestToken() const { return m_session.token(); }
     [[nodiscard]] QSet<QUuid> headlessDeliveryTokens() const { return m_headless.tokens(); }
-    [[nodiscard]] bool isSandboxedTryIt() const { return m_isSandboxedTryIt; }
-    [[nodiscard]] QString sessionActivationSource() const { return m_sessionActivationSource; }
-    [[nodiscard]] bool isStartingRecorder() const { return m_isStartingRecorder; }
-    [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_matchedEndWord; }
+    [[nodiscard]] bool isSandboxedTryIt() const { return m_session.isSandboxedTryIt(); }
+    [[nodiscard]] QString sessionActivationSource() const { return m_session.activationSource(); }
+    [[nodiscard]] bool isStartingRecorder() const { return m_session.isStartingRecorder(); }
+    [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_session.matchedEndWord(); }
     [[nodiscard]] bool wakeTimedOutWithoutContinuation() const { return m_speech.timedOutWithoutContinuation(); }
 
     // DictationPhaseOwner: a retried result shows like a dictation's and fades with the session's
@@ -182,34 +183,15 @@ Q_SIGNALS:
 
 private:
     using Task = SessionWork;
-    // What the recorder start carries.
-    struct RecorderStart {
-        QUuid token;
-        std::optional<qint64> preRollMs;
-        std::optional<QDateTime> keywordEndedAt;
-        qint64 startedAtMs = 0;
-        QString liveApplicationID;
-        QString snapshotApplicationID;
-        QString hint;
-        CompletionPolicy completionPolicy = CompletionPolicy::manualReleaseOnly;
-    };
-
     // Start (VoicePipelineStart.cpp).
     bool prepareForNewSession();
     void logStartRefused(const QString &activationSource, const QString &reason);
-    QCoro::Task<> runRecorderStart(RecorderStart context);
-    void recorderStartFailed(const QString &typeName, const QString &description);
-    void logCaptureBegin(const RecorderStart &context);
-    // Stops once the capture holds the shortest recording a release keeps.
-    void startDeferredStop(const QUuid &token);
 
     // Stop, cancel and watchdogs (VoicePipelineStop.cpp).
     void abortActiveCaptureForPermissionLoss(const QString &message);
-    void recorderStartWatchdogFired(const QUuid &token);
     void processingWatchdogFired(const QUuid &token);
     // A result or error still shown goes, and the phase is idle again.
     void fadeToIdleIfShown();
-    [[nodiscard]] bool shouldPasteExternally(const QString &host) const;
     // Drops the watchers, the end-word watcher, the processing task and both watchdogs.
     void abandonSessionWork();
     void cancelTask(std::shared_ptr<Task> &task);
@@ -220,31 +202,7 @@ private:
     QCoro::Task<> runCaptureChecks(CaptureCheck check, std::shared_ptr<Task> task);
     // Ends a session the checks stopped: an error with its fade, or idle at once when consumed.
     void endCheckedSession(const CaptureCheck &check, const std::optional<QString> &errorMessage);
-    [[nodiscard]] bool isCurrent(const QUuid &token) const { return token == m_startRequestToken; }
-    [[nodiscard]] bool isLive(const QUuid &token) const;
-    // The session may write the dictation phase: current, and not demoted to headless delivery.
-    [[nodiscard]] bool ownsPhase(const QUuid &token) const;
-
-    // The remote flow's stages called in turn, and what each outcome shows (VoicePipelineRemote.cpp).
-    QCoro::Task<> runRemoteFlow(CaptureCheck check, std::optional<NormalizedAudio> preNormalized,
-                                std::optional<NormalizedAudio> preNormalizedInMemory, std::shared_ptr<Task> task);
-    // False when the flow ends here (failure or cancellation).
-    QCoro::Task<bool> transcribeRecording(RemoteFlow &flow, std::optional<NormalizedAudio> inMemory,
-                                          std::shared_ptr<Task> task);
-    void failTranscribe(const RemoteFlow &flow, const std::exception_ptr &error);
-    void showNoSpeechNotice(const QUuid &token, const MicConflictSnapshot &snapshot);
-    // Covers at least `coverMs` from now with the processing watchdog (a demoted session: its deadline).
-    void extendProcessingWatchdog(const QUuid &token, qint64 coverMs);
-    // False when the session ended here: dropped, empty, a command, or delivered unpolished.
-    QCoro::Task<bool> cleanUpAndRoute(RemoteFlow &flow, std::shared_ptr<Task> task);
-    // True when the router took the text (the session is over).
-    QCoro::Task<bool> routeVoiceCommand(RemoteFlow &flow, QString dispatchText, std::shared_ptr<Task> task);
-    void endDroppedSession(const RemoteFlow &flow, const Task &task);
-    QCoro::Task<> polishAndDeliver(RemoteFlow &flow, std::shared_ptr<Task> task);
-    void finishSession(const QUuid &token);
-
-    // Delivery of the session's text (VoicePipelineDelivery.cpp).
-    QCoro::Task<> deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled);
+    [[nodiscard]] bool isCurrent(const QUuid &token) const { return m_session.isCurrent(token); }
 
     // A demoted session keeps the time its processing watchdog had left, stretched by its
     // transcription budget like the watchdog; past it, the session is given up.
@@ -258,8 +216,6 @@ private:
     void publishOnboardingSandboxResult(const QString &transcript, const QString &polished) override;
 
     void log(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload) const;
-    void setPhase(const DictationPhase &phase);
-    [[nodiscard]] DictationPhase phase() const;
 
     Peers m_peers;
     SettingsStore &m_settings;
@@ -273,20 +229,10 @@ private:
     CaptureWatchers m_watchers;
     SessionWatchdogs m_watchdogs;
 
+    DictationSession m_session;
+    SessionRecorderStart m_recorderStart;
     std::shared_ptr<Task> m_pipelineTask;
-    std::optional<QString> m_matchedEndWord;
-    QString m_postTriggerHint;
-    QString m_wakeWordMatchedWord;
-    std::optional<WakeMatchOrigin> m_wakeWordMatchOrigin;
-    std::optional<QDateTime> m_wakeWordKeywordEndedAt;
-    QString m_sessionHostApplicationID;
-    TargetWindow m_sessionWindow;
-    QString m_sessionLiveApplicationID;
-    QString m_sessionSnapshotApplicationID;
-    QString m_sessionActivationSource = QStringLiteral("hotkey");
-    bool m_isStartingRecorder = false;
-    bool m_stopRequestedDuringStart = false;
-    QUuid m_startRequestToken = QUuid::createUuid();
-    bool m_isSandboxedTryIt = false;
     OnboardingSampleSink *m_onboardingSamples = nullptr;
+    // Last: goes first, so a flow resumed while the rest goes finds it gone.
+    SessionRemoteRun m_remoteRun;
 };

@@ -29,11 +29,11 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
     if (failure) {
         const QString description = failure->description();
         // Read before the token leaves the demoted list: a demoted session's failure is not shown.
-        const bool owns = ownsPhase(token);
+        const bool owns = m_session.ownsPhase(token);
         m_headless.forget(token);
         if (!owns) {
             // Not shown to the user, who has moved on to the new session, but never silent.
-            log(EventKind::error, u"Superseded session's recorder stop failed: "_s + description, m_sessionHostApplicationID,
+            log(EventKind::error, u"Superseded session's recorder stop failed: "_s + description, m_session.host(),
                 {{u"step"_s, u"superseded_recorder_stop_failed"_s},
                  {u"error"_s, description},
                  {u"session_id"_s, sessionTokenText(token)}});
@@ -44,35 +44,35 @@ void VoicePipeline::continueStopAfterProcessingHandoff(const QUuid &token)
         m_watchdogs.cancelProcessing();
         m_peers.recorder.cancel();
         const QString recorderState = m_peers.recorder.stateDescription();
-        log(EventKind::error, u"Dictation recorder stop failed: "_s + description, m_sessionHostApplicationID,
-            {{u"mode"_s, m_sessionActivationSource},
+        log(EventKind::error, u"Dictation recorder stop failed: "_s + description, m_session.host(),
+            {{u"mode"_s, m_session.activationSource()},
              {u"error"_s, description},
              {u"recorder_state"_s, recorderState},
-             {u"dictation_phase"_s, phase().description()}});
+             {u"dictation_phase"_s, m_session.phase().description()}});
         m_faultReporter.capture(u"voice.recorder_stop_failed"_s,
                                 Fault{failure->typeName(), u"VoicePipeline"_s, 0, description},
-                                {{u"mode"_s, m_sessionActivationSource},
+                                {{u"mode"_s, m_session.activationSource()},
                                  {u"stage"_s, u"recorder_stop"_s},
                                  {u"recorder_state"_s, recorderState}});
-        setPhase(DictationPhase::error(description));
+        m_session.setPhase(DictationPhase::error(description));
         scheduleFadeToIdle(errorFadeMs);
         return;
     }
     CaptureCheck check;
     check.recording = *recording;
-    check.host = m_sessionHostApplicationID;
-    check.window = m_sessionWindow;
+    check.host = m_session.host();
+    check.window = m_session.window();
     check.sessionID = sessionTokenText(token);
-    check.mode = m_sessionActivationSource;
+    check.mode = m_session.activationSource();
     check.token = token;
-    check.keywordBoundaryAvailable = m_wakeWordKeywordEndedAt.has_value();
+    check.keywordBoundaryAvailable = m_session.wakeWordKeywordEndedAt().has_value();
     check.timedOutWithoutFreshSpeech = m_speech.timedOutWithoutContinuation();
-    check.postTriggerHintIsEmpty = m_postTriggerHint.trimmed().isEmpty();
-    check.historyOnly = !shouldPasteExternally(check.host);
-    check.isSandboxedTryIt = m_isSandboxedTryIt;
-    check.wakeWordMatchedWord = m_wakeWordMatchedWord;
-    check.wakeWordMatchOrigin = m_wakeWordMatchOrigin;
-    check.wakeWordKeywordEndedAt = m_wakeWordKeywordEndedAt;
+    check.postTriggerHintIsEmpty = m_session.postTriggerHint().trimmed().isEmpty();
+    check.historyOnly = !m_session.pastesExternally(check.host);
+    check.isSandboxedTryIt = m_session.isSandboxedTryIt();
+    check.wakeWordMatchedWord = m_session.wakeWordMatchedWord();
+    check.wakeWordMatchOrigin = m_session.wakeWordMatchOrigin();
+    check.wakeWordKeywordEndedAt = m_session.wakeWordKeywordEndedAt();
     auto task = std::make_shared<Task>();
     m_pipelineTask = task;
     QCoro::Task<> checks = runCaptureChecks(std::move(check), task);
@@ -101,33 +101,24 @@ QCoro::Task<> VoicePipeline::runCaptureChecks(CaptureCheck check, std::shared_pt
         m_onboardingSamples->capture(
             {check.recording.audioURL.toLocalFile(), check.mode, check.recording.durationSeconds, outcome.heardSpeech});
     Q_EMIT captureHandedOff(check.sessionID);
-    QCoro::Task<> flow = runRemoteFlow(std::move(check), std::move(outcome.onDisk), std::move(outcome.inMemory), task);
+    QCoro::Task<> flow = m_remoteRun.run(std::move(check), std::move(outcome.onDisk), std::move(outcome.inMemory),
+                                         task);
     co_await std::move(flow);
 }
 
 void VoicePipeline::endCheckedSession(const CaptureCheck &check, const std::optional<QString> &errorMessage)
 {
     // A demoted session's outcome never reaches the phase of the session that replaced it.
-    const bool owns = ownsPhase(check.token);
+    const bool owns = m_session.ownsPhase(check.token);
     m_headless.forget(check.token);
     if (!owns)
         return;
     if (errorMessage) {
         // The processing watchdog stays armed: it finds the phase no longer processing.
-        setPhase(DictationPhase::error(*errorMessage));
+        m_session.setPhase(DictationPhase::error(*errorMessage));
         scheduleFadeToIdle(errorFadeMs);
         return;
     }
     m_watchdogs.cancelProcessing();
-    setPhase(DictationPhase::idle());
-}
-
-bool VoicePipeline::ownsPhase(const QUuid &token) const
-{
-    return isCurrent(token) && !m_headless.contains(token);
-}
-
-bool VoicePipeline::isLive(const QUuid &token) const
-{
-    return isCurrent(token) || m_headless.contains(token);
+    m_session.setPhase(DictationPhase::idle());
 }

@@ -3,13 +3,10 @@
 #include "AppState/AppState.h"
 #include "Voice/Roads/Pipeline/DeliveredResultDisplay.h"
 #include "Voice/Roads/Pipeline/OnboardingSampleSink.h"
-#include "Voice/Roads/Pipeline/RemoteFlow.h"
-
-#include <QPointer>
 
 void VoicePipeline::revealPresentation()
 {
-    m_peers.appState.setDictationPanelSuppressed(false);
+    m_session.setPanelSuppressed(false);
 }
 
 bool VoicePipeline::phaseMutationCancelled(const QUuid &sessionToken) const
@@ -25,12 +22,12 @@ void VoicePipeline::cancelProcessingWatchdog()
 void VoicePipeline::publishOnboardingSandboxResult(const QString &transcript, const QString &polished)
 {
     if (m_onboardingSamples)
-        m_onboardingSamples->captureResult(transcript, polished, m_sessionActivationSource);
+        m_onboardingSamples->captureResult(transcript, polished, m_session.activationSource());
 }
 
 bool VoicePipeline::dictationUnderWay() const
 {
-    const DictationPhase current = phase();
+    const DictationPhase current = m_session.phase();
     return current.is(DictationPhase::Kind::listening) || current.is(DictationPhase::Kind::processing);
 }
 
@@ -60,33 +57,4 @@ void VoicePipeline::showRetriedResult(const FinalizedDictation &dictation, const
         return;
     RetriedResult owner([this](qint64 delayMs) { scheduleFadeToIdle(delayMs); });
     DeliveredResultDisplay::show(dictation, outcome, false, owner, m_peers.appState, m_eventLog);
-}
-
-QCoro::Task<> VoicePipeline::deliverDictation(const RemoteFlow &flow, QString polished, bool polishEnabled)
-{
-    QPointer<VoicePipeline> self(this);
-    const bool headless = !ownsPhase(flow.token);
-    FinalizedDictation dictation;
-    dictation.transcript = flow.cleanTranscript;
-    dictation.polished = polished;
-    dictation.tone = flow.toneKey;
-    dictation.language = flow.detectedLanguage;
-    dictation.host = flow.sessionHost;
-    dictation.window = flow.sessionWindow;
-    dictation.durationSeconds = flow.durationSeconds;
-    dictation.polishEnabled = polishEnabled;
-    dictation.sessionToken = flow.token;
-    dictation.activationSource = flow.activationSource;
-    dictation.isSandboxedTryIt = flow.isSandboxedTryIt;
-    // A demoted session's text goes out headless, and the session leaves the demoted ones.
-    dictation.superseded = m_headless.forget(flow.token);
-    const QUuid token = flow.token;
-    std::function<bool()> phaseLost = [self, token] { return !self || self->phaseMutationCancelled(token); };
-    QCoro::Task<DeliveryOutcome> finalizing = m_peers.delivery.finalizeDictation(dictation, std::move(phaseLost));
-    const DeliveryOutcome outcome = co_await std::move(finalizing);
-    if (!self)
-        co_return;
-    const bool practice = DeliveredResultDisplay::isPractice(dictation, m_settings);
-    DeliveredResultDisplay::show(dictation, outcome, practice, *this, m_peers.appState, m_eventLog);
-    Q_EMIT dictationDelivered(flow.sessionID, polished, headless);
 }

@@ -2,20 +2,14 @@
 
 #include "AppState/AppState.h"
 #include "Core/EventLog.h"
-#include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
 #include "Networking/AIService.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/TargetWindowTracker.h"
-#include "Voice/Input/Capture/CaptureFailure.h"
 #include "Voice/Input/Capture/HotkeyCaptureService.h"
 #include "Voice/Shared/SilencePauseSettings.h"
 #include "Voice/Shared/PipelineSettings.h"
 #include "Voice/Roads/Pipeline/SessionToken.h"
-
-#include <QPointer>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -67,7 +61,7 @@ bool VoicePipeline::start(const StartRequest &request)
     // Warms also for starts the next two checks refuse: the user is about to dictate anyway.
     QCoro::Task<> warming = m_peers.aiService.prewarmTransport();
     Q_UNUSED(warming);
-    if (m_isStartingRecorder) {
+    if (m_session.isStartingRecorder()) {
         logStartRefused(source, u"recorder_start_in_flight"_s);
         return false;
     }
@@ -76,34 +70,25 @@ bool VoicePipeline::start(const StartRequest &request)
         return false;
     }
 
-    m_isSandboxedTryIt = sandboxed;
     m_watchdogs.cancelFade();
-    m_matchedEndWord.reset();
-    m_postTriggerHint = request.postTriggerHint;
-    m_wakeWordMatchedWord = request.wakeWordMatchedWord;
-    m_wakeWordMatchOrigin = request.wakeWordMatchOrigin;
-    m_wakeWordKeywordEndedAt = request.wakeWordKeywordEndedAt;
     m_speech.reset();
-    m_sessionActivationSource = source;
-    m_isStartingRecorder = true;
-    m_stopRequestedDuringStart = false;
-
-    m_startRequestToken = request.sessionIDOverride.value_or(QUuid::createUuid());
-    const QUuid token = m_startRequestToken;
+    m_session.open({request.sessionIDOverride.value_or(QUuid::createUuid()), source, sandboxed, request.postTriggerHint,
+                    request.wakeWordMatchedWord, request.wakeWordMatchOrigin, request.wakeWordKeywordEndedAt});
+    const QUuid token = m_session.token();
     m_watchdogs.armRecorderStart(token, recorderStartWatchdogMs);
     const qint64 sessionStartMs = m_clock.monotonicMs();
 
-    m_sessionLiveApplicationID = m_peers.focused.liveFrontmost();
-    m_sessionSnapshotApplicationID = m_peers.focused.snapshot();
-    m_sessionHostApplicationID = resolveSessionHost(m_sessionLiveApplicationID, m_sessionSnapshotApplicationID, m_peers.ourApplicationID);
-    m_sessionWindow = m_peers.focused.targetWindows().record(m_sessionHostApplicationID);
+    const QString live = m_peers.focused.liveFrontmost();
+    const QString snapshot = m_peers.focused.snapshot();
+    const QString host = resolveSessionHost(live, snapshot, m_peers.ourApplicationID);
+    m_session.setHost(live, snapshot, host, m_peers.focused.targetWindows().record(host));
 
     // Pipeline sessions close on ambient silence (end of utterance) instead of the recorder's own stop.
     m_peers.recorder.setSilenceAutoStopSeconds(double(m_settings.get(SilencePauseSettings::silenceHysteresisMs)) / 1000.0);
     m_peers.recorder.setSilenceAutoStopEnabled(false);
 
     const bool wakeSession = source == u"wake_word"_s;
-    const bool aligned = wakeSession && m_wakeWordKeywordEndedAt.has_value();
+    const bool aligned = wakeSession && m_session.wakeWordKeywordEndedAt().has_value();
     m_speech.prepare(aligned);
 
     m_watchers.watch({request.completionPolicy == CompletionPolicy::endOfUtterance, aligned, wakeSession,
@@ -112,34 +97,34 @@ bool VoicePipeline::start(const StartRequest &request)
     if (wakeSession)
         m_speech.startProbe(token, aligned, resolvedWakeWordSilenceGraceSeconds(m_settings));
 
-    m_peers.appState.setDictationPanelSuppressed(request.presentation == Presentation::suppressed);
-    setPhase(DictationPhase::listening(0, 0));
+    m_session.setPanelSuppressed(request.presentation == Presentation::suppressed);
+    m_session.setPhase(DictationPhase::listening(0, 0));
 
-    RecorderStart context;
-    context.token = token;
+    SessionRecorderStart::Request recorderStart;
+    recorderStart.token = token;
     if (takesPreRoll(source))
-        context.preRollMs = m_settings.get(PipelineSettings::wakeWordPreRollMs);
-    context.keywordEndedAt = m_wakeWordKeywordEndedAt;
-    context.startedAtMs = sessionStartMs;
-    context.liveApplicationID = m_sessionLiveApplicationID;
-    context.snapshotApplicationID = m_sessionSnapshotApplicationID;
-    context.hint = m_postTriggerHint;
-    context.completionPolicy = request.completionPolicy;
-    QCoro::Task<> starting = runRecorderStart(std::move(context));
-    Q_UNUSED(starting);
+        recorderStart.preRollMs = m_settings.get(PipelineSettings::wakeWordPreRollMs);
+    recorderStart.keywordEndedAt = m_session.wakeWordKeywordEndedAt();
+    recorderStart.startedAtMs = sessionStartMs;
+    recorderStart.liveApplicationID = live;
+    recorderStart.snapshotApplicationID = snapshot;
+    recorderStart.hint = m_session.postTriggerHint();
+    recorderStart.closesOnAmbientSilence = request.completionPolicy == CompletionPolicy::endOfUtterance;
+    recorderStart.completionPolicy = rawValue(request.completionPolicy);
+    m_recorderStart.begin(std::move(recorderStart));
     return true;
 }
 
 bool VoicePipeline::prepareForNewSession()
 {
-    switch (phase().kind()) {
+    switch (m_session.phase().kind()) {
     case DictationPhase::Kind::listening:
         return false;
     case DictationPhase::Kind::idle:
-        m_peers.appState.setDictationPanelSuppressed(false);
+        m_session.setPanelSuppressed(false);
         return true;
     case DictationPhase::Kind::processing: {
-        const QUuid prior = m_startRequestToken;
+        const QUuid prior = m_session.token();
         m_headless.demote(prior);
         // Released within the hand-off delay: the earlier capture is closed now, while the session
         // fields are still its own and before the new recording starts.
@@ -152,8 +137,8 @@ bool VoicePipeline::prepareForNewSession()
         watchHeadless(prior, std::exchange(m_pipelineTask, {}));
         log(EventKind::perfStep, u"Prior session demoted to headless delivery — new session takes over"_s, QString(),
             {{u"step"_s, u"session_superseded_headless_delivery"_s}, {u"prior_session_id"_s, sessionTokenText(prior)}});
-        m_peers.appState.setDictationPanelSuppressed(false);
-        setPhase(DictationPhase::idle());
+        m_session.setPanelSuppressed(false);
+        m_session.setPhase(DictationPhase::idle());
         return true;
     }
     case DictationPhase::Kind::result:
@@ -163,8 +148,8 @@ bool VoicePipeline::prepareForNewSession()
         m_watchdogs.cancelProcessing();
         m_watchdogs.cancelRecorderStart();
         m_peers.recorder.cancel();
-        m_peers.appState.setDictationPanelSuppressed(false);
-        setPhase(DictationPhase::idle());
+        m_session.setPanelSuppressed(false);
+        m_session.setPhase(DictationPhase::idle());
         return true;
     }
     return false;
@@ -186,98 +171,8 @@ void VoicePipeline::logStartRefused(const QString &activationSource, const QStri
         {{u"step"_s, u"voice_pipeline_start_refused"_s},
          {u"reason"_s, reason},
          {u"activation_source"_s, activationSource},
-         {u"dictation_phase"_s, phase().description()},
+         {u"dictation_phase"_s, m_session.phase().description()},
          {u"recorder_state"_s, m_peers.recorder.stateDescription()},
-         {u"is_starting_recorder"_s, m_isStartingRecorder},
-         {u"session_id"_s, sessionTokenText(m_startRequestToken)}});
-}
-
-QCoro::Task<> VoicePipeline::runRecorderStart(RecorderStart context)
-{
-    QPointer<VoicePipeline> self(this);
-    HotkeyCaptureService &recorder = m_peers.recorder;
-    std::optional<CaptureFailure> failure;
-    try {
-        const std::optional<qint64> preRoll = context.preRollMs;
-        const std::optional<QDateTime> anchor = context.keywordEndedAt;
-        QCoro::Task<> starting = recorder.start(preRoll, anchor);
-        co_await std::move(starting);
-    } catch (const CaptureFailure &error) {
-        failure = error;
-    } catch (const std::exception &error) {
-        failure = CaptureFailure(u"std::exception"_s, QString::fromUtf8(error.what()));
-    }
-    if (!self)
-        co_return;
-    if (!isCurrent(context.token)) {
-        // Cancelled, superseded or given up meanwhile: a stale capture never keeps the microphone.
-        if (!failure)
-            recorder.cancel();
-        co_return;
-    }
-    if (failure) {
-        recorderStartFailed(failure->typeName(), failure->description());
-        co_return;
-    }
-    m_watchers.applyPerAppLimits(m_sessionHostApplicationID, shouldPasteExternally(m_sessionHostApplicationID));
-    m_watchers.armEndWordWatcherIfNeeded();
-    logCaptureBegin(context);
-    m_isStartingRecorder = false;
-    m_watchdogs.cancelRecorderStart();
-    setPhase(DictationPhase::listening(recorder.elapsedSeconds(), recorder.audioLevel()));
-    if (m_stopRequestedDuringStart) {
-        m_stopRequestedDuringStart = false;
-        if (recorder.elapsedSeconds() * 1000.0 < double(minimumCaptureMs))
-            startDeferredStop(context.token);
-        else
-            stop(StopTrigger::manual);
-    }
-}
-
-void VoicePipeline::recorderStartFailed(const QString &typeName, const QString &description)
-{
-    m_isStartingRecorder = false;
-    m_stopRequestedDuringStart = false;
-    m_watchdogs.cancelRecorderStart();
-    m_peers.appState.setDictationPanelSuppressed(false);
-    m_watchers.disconnectAll();
-    m_watchers.stopEndWordWatcherIfNeeded();
-    setPhase(DictationPhase::error(description));
-    log(EventKind::error, u"Dictation pipeline failed: "_s + description, QString(),
-        {{u"mode"_s, m_sessionActivationSource},
-         {u"error_type"_s, typeName},
-         {u"error_full"_s, typeName + u": "_s + description}});
-    m_faultReporter.capture(u"voice.recorder_start_failed"_s, Fault{typeName, u"VoicePipeline"_s, 0, description},
-                            {{u"mode"_s, m_sessionActivationSource}, {u"stage"_s, u"recorder_start"_s}});
-    scheduleFadeToIdle(errorFadeMs);
-}
-
-void VoicePipeline::startDeferredStop(const QUuid &token)
-{
-    const double remainingMs = double(minimumCaptureMs) - m_peers.recorder.elapsedSeconds() * 1000.0;
-    m_clock.schedule(qint64(std::max(0.0, remainingMs)), this, [this, token] {
-        if (isCurrent(token))
-            stop(StopTrigger::manual);
-    });
-}
-
-void VoicePipeline::logCaptureBegin(const RecorderStart &context)
-{
-    const QString host = m_sessionHostApplicationID;
-    const bool historyOnly = !shouldPasteExternally(host);
-    const QString message = historyOnly ? u"Dictation recorder started (history-only; Nolvar is frontmost)"_s
-                                        : u"Dictation recorder started (host="_s + host + u")"_s;
-    log(EventKind::captureBegin, message, host,
-        {{u"session_id"_s, sessionTokenText(context.token)},
-         {u"mode"_s, m_sessionActivationSource},
-         {u"startup_ms"_s, m_clock.monotonicMs() - context.startedAtMs},
-         {u"live_frontmost"_s, context.liveApplicationID},
-         {u"snapshot_host"_s, context.snapshotApplicationID},
-         {u"sample_rate"_s, m_peers.recorder.sampleRate()},
-         {u"history_only"_s, historyOnly},
-         {u"post_trigger_hint_chars"_s, context.hint.size()},
-         {u"silence_auto_stop_seconds"_s, m_peers.recorder.silenceAutoStopSeconds()},
-         {u"silence_auto_stop_enabled"_s, m_peers.recorder.silenceAutoStopEnabled()},
-         {u"silence_close_on_ambient_silent"_s, context.completionPolicy == CompletionPolicy::endOfUtterance},
-         {u"completion_policy"_s, rawValue(context.completionPolicy)}});
+         {u"is_starting_recorder"_s, m_session.isStartingRecorder()},
+         {u"session_id"_s, sessionTokenText(m_session.token())}});
 }

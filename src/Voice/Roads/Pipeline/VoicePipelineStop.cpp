@@ -26,26 +26,35 @@ VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock,
                 settings, eventLog, m_peers.inputIsBluetooth, m_peers.ourApplicationID})
     , m_headless(clock, eventLog)
     , m_speech({clock, m_peers.vad, settings, eventLog, [this](const QUuid &token) { return isCurrent(token); },
-                [this] { return m_isStartingRecorder; }, [this] { return m_sessionHostApplicationID; },
+                [this] { return m_session.isStartingRecorder(); }, [this] { return m_session.host(); },
                 [this] { stop(StopTrigger::autoClose); }})
     , m_watchers({m_peers.ambient, m_peers.recorder, m_peers.endWordWatcher, m_peers.permissions,
                   m_peers.perAppSettings, settings, m_speech, [this] { stop(StopTrigger::autoClose); },
                   [this](const QString &word) {
-                      m_matchedEndWord = word;
+                      m_session.setMatchedEndWord(word);
                       stop(StopTrigger::autoClose);
                   },
-                  [this] { return phase().is(DictationPhase::Kind::listening); },
+                  [this] { return m_session.phase().is(DictationPhase::Kind::listening); },
                   [this](const QString &message) { abortActiveCaptureForPermissionLoss(message); }})
     , m_watchdogs({clock,
                    [this](const QUuid &token) {
-                       if (isCurrent(token) && m_isStartingRecorder)
-                           recorderStartWatchdogFired(token);
+                       if (isCurrent(token) && m_session.isStartingRecorder())
+                           m_recorderStart.watchdogFired(token);
                    },
                    [this](const QUuid &token) {
-                       if (isCurrent(token) && phase().is(DictationPhase::Kind::processing))
+                       if (isCurrent(token) && m_session.phase().is(DictationPhase::Kind::processing))
                            processingWatchdogFired(token);
                    },
                    [this] { fadeToIdleIfShown(); }})
+    , m_session(m_peers.appState, m_headless, m_peers.ourApplicationID)
+    , m_recorderStart({m_peers.recorder, m_session, m_watchers, m_watchdogs, clock, eventLog, faultReporter,
+                       [this] { stop(StopTrigger::manual); }})
+    , m_remoteRun({m_peers.remoteFlow, m_peers.delivery, m_session, m_headless, m_watchdogs,
+                   static_cast<DeliveredResultOwner &>(*this), m_peers.appState, settings, eventLog,
+                   [this](const QUuid &token) { return phaseMutationCancelled(token); },
+                   [this](const QString &sessionID, const QString &text, bool headless) {
+                       Q_EMIT dictationDelivered(sessionID, text, headless);
+                   }})
 {
     setCurrentHealth(ServiceHealth::running());
 }
@@ -74,25 +83,25 @@ QCoro::Task<> VoicePipeline::restart()
 
 void VoicePipeline::stop(StopTrigger trigger)
 {
-    m_peers.appState.setDictationPanelSuppressed(false);
-    if (m_isStartingRecorder) {
+    m_session.setPanelSuppressed(false);
+    if (m_session.isStartingRecorder()) {
         // The recorder start stops the capture once the recorder runs.
-        m_stopRequestedDuringStart = true;
+        m_session.requestStopDuringStart();
         return;
     }
-    if (!phase().is(DictationPhase::Kind::listening))
+    if (!m_session.phase().is(DictationPhase::Kind::listening))
         return;
     m_watchers.disconnectAll();
-    setPhase(DictationPhase::processing());
+    m_session.setPhase(DictationPhase::processing());
     if (m_pipelineTask)
         cancelTask(m_pipelineTask);
-    const QUuid token = m_startRequestToken;
+    const QUuid token = m_session.token();
     auto task = std::make_shared<Task>();
     m_pipelineTask = task;
     const qint64 delayMs = trigger == StopTrigger::manual ? manualHandoffMs : autoCloseHandoffMs;
     task->timer = m_clock.schedule(delayMs, this, [this, task, token] {
         task->timer.reset();
-        if (task->cancelled || !isCurrent(token) || !phase().is(DictationPhase::Kind::processing))
+        if (task->cancelled || !isCurrent(token) || !m_session.phase().is(DictationPhase::Kind::processing))
             return;
         continueStopAfterProcessingHandoff(token);
     });
@@ -101,80 +110,37 @@ void VoicePipeline::stop(StopTrigger trigger)
 
 void VoicePipeline::cancel()
 {
-    const QString sessionID = sessionTokenText(m_startRequestToken);
-    const QString host = m_sessionHostApplicationID;
-    const QString mode = m_sessionActivationSource;
-    setPhase(DictationPhase::idle());
-    m_peers.appState.setDictationPanelSuppressed(false);
-    m_startRequestToken = QUuid::createUuid();
-    m_isStartingRecorder = false;
-    m_stopRequestedDuringStart = false;
+    const QString sessionID = sessionTokenText(m_session.token());
+    const QString host = m_session.host();
+    const QString mode = m_session.activationSource();
+    m_session.setPhase(DictationPhase::idle());
+    m_session.setPanelSuppressed(false);
+    m_session.abandonStart();
     abandonSessionWork();
     m_watchdogs.cancelFade();
     m_peers.recorder.cancel();
-    m_matchedEndWord.reset();
-    m_postTriggerHint.clear();
-    m_wakeWordMatchedWord.clear();
-    m_wakeWordMatchOrigin.reset();
-    m_wakeWordKeywordEndedAt.reset();
-    m_sessionHostApplicationID.clear();
-    m_sessionLiveApplicationID.clear();
-    m_sessionSnapshotApplicationID.clear();
-    m_sessionActivationSource = u"hotkey"_s;
-    m_isSandboxedTryIt = false;
+    m_session.close();
     log(EventKind::captureEnd, u"Dictation cancelled by user"_s, host,
         {{u"session_id"_s, sessionID}, {u"mode"_s, mode}, {u"cancelled"_s, true}});
 }
 
 void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
 {
-    const QString sessionID = sessionTokenText(m_startRequestToken);
-    if (m_isStartingRecorder) {
+    const QString sessionID = sessionTokenText(m_session.token());
+    if (m_session.isStartingRecorder()) {
         // The start under way is given up with its watchdog: a late completion must find its
         // token stale and let the microphone go, and the next start must not be refused as in flight.
-        m_startRequestToken = QUuid::createUuid();
-        m_isStartingRecorder = false;
-        m_stopRequestedDuringStart = false;
+        m_session.abandonStart();
     }
     abandonSessionWork();
     m_peers.recorder.cancel();
-    log(EventKind::captureEnd, u"Dictation cancelled by permission loss"_s, m_sessionHostApplicationID,
+    log(EventKind::captureEnd, u"Dictation cancelled by permission loss"_s, m_session.host(),
         {{u"session_id"_s, sessionID},
-         {u"mode"_s, m_sessionActivationSource},
+         {u"mode"_s, m_session.activationSource()},
          {u"cancelled"_s, true},
          {u"permission_loss"_s, true}});
-    setPhase(DictationPhase::error(message));
+    m_session.setPhase(DictationPhase::error(message));
     scheduleFadeToIdle(errorFadeMs);
-}
-
-void VoicePipeline::recorderStartWatchdogFired(const QUuid &token)
-{
-    // A late completion of the hanging start finds its token stale and cancels the recorder.
-    m_startRequestToken = QUuid::createUuid();
-    m_isStartingRecorder = false;
-    m_stopRequestedDuringStart = false;
-    m_peers.appState.setDictationPanelSuppressed(false);
-    m_watchers.disconnectAll();
-    m_watchers.stopEndWordWatcherIfNeeded();
-    m_peers.recorder.cancel();
-    const qint64 seconds = recorderStartWatchdogMs / 1000;
-    log(EventKind::error,
-        u"VoicePipeline recorder-start watchdog fired — forcing .error after %1s"_s.arg(seconds), QString(),
-        {{u"step"_s, u"voice_pipeline_recorder_start_watchdog_force_error"_s},
-         {u"session_id"_s, sessionTokenText(token)},
-         {u"watchdog_seconds"_s, double(seconds)}});
-    setPhase(DictationPhase::error(CaptureMessages::recorderStartTimedOut()));
-    scheduleFadeToIdle(errorFadeMs);
-}
-
-void VoicePipeline::extendProcessingWatchdog(const QUuid &token, qint64 coverMs)
-{
-    if (m_headless.extend(token, coverMs))
-        return;
-    if (!m_watchdogs.isProcessingArmed() || !isCurrent(token))
-        return;
-    if (coverMs > m_watchdogs.processingRemainingMs())
-        m_watchdogs.armProcessing(token, coverMs);
 }
 
 void VoicePipeline::processingWatchdogFired(const QUuid &token)
@@ -187,7 +153,7 @@ void VoicePipeline::processingWatchdogFired(const QUuid &token)
         {{u"step"_s, u"voice_pipeline_processing_watchdog_force_error"_s},
          {u"session_id"_s, sessionTokenText(token)},
          {u"watchdog_seconds"_s, double(seconds)}});
-    setPhase(DictationPhase::error(CaptureMessages::processingTimedOut()));
+    m_session.setPhase(DictationPhase::error(CaptureMessages::processingTimedOut()));
     scheduleFadeToIdle(errorFadeMs);
 }
 
@@ -198,16 +164,11 @@ void VoicePipeline::scheduleFadeToIdle(qint64 delayMs)
 
 void VoicePipeline::fadeToIdleIfShown()
 {
-    const DictationPhase current = phase();
+    const DictationPhase current = m_session.phase();
     if (current.is(DictationPhase::Kind::result) || current.is(DictationPhase::Kind::error)) {
-        m_peers.appState.setDictationPanelSuppressed(false);
-        setPhase(DictationPhase::idle());
+        m_session.setPanelSuppressed(false);
+        m_session.setPhase(DictationPhase::idle());
     }
-}
-
-bool VoicePipeline::shouldPasteExternally(const QString &host) const
-{
-    return !m_isSandboxedTryIt && !host.isEmpty() && host != m_peers.ourApplicationID;
 }
 
 void VoicePipeline::abandonSessionWork()
@@ -233,14 +194,4 @@ void VoicePipeline::cancelTimer(std::optional<Clock::TimerId> &timer)
 void VoicePipeline::log(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload) const
 {
     m_eventLog.log(kind, message, host, payload);
-}
-
-void VoicePipeline::setPhase(const DictationPhase &phase)
-{
-    m_peers.appState.setDictationPhase(phase);
-}
-
-DictationPhase VoicePipeline::phase() const
-{
-    return m_peers.appState.dictationPhase();
 }
