@@ -12,6 +12,7 @@
 #include "TextDelivery/FocusedAppService.h"
 #include "support/AutocompleteBackend.h"
 #include "support/DeliveryFixture.h"
+#include "support/DeliveryRoadStack.h"
 #include "support/ScriptedHotkeyGrabber.h"
 #include "support/ScriptedKeyboardLevels.h"
 #include "support/ScriptedRawInput.h"
@@ -43,6 +44,7 @@ class TestAutocompleteCoordinator : public QObject
     struct Rig {
         BackendHarness backend;
         DeliveryFixture desktop;
+        DeliveryRoadStack delivery{desktop.workspace, desktop.paste, desktop.settings, desktop.clock};
         ScriptedRawInput rawInput;
         ScriptedKeyboardLevels levels;
         ScriptedHotkeyGrabber tapGrabber;
@@ -79,7 +81,7 @@ class TestAutocompleteCoordinator : public QObject
                 [this] { return permissions; },
                 [this] { return permissions.inputMonitoring == PermissionStatus::Granted; }};
             coordinator = std::make_unique<AutocompleteCoordinator>(settings, focusedApp, desktop.eventLog, models,
-                                                                    facilities, gate, *service, panel, desktop.paste,
+                                                                    facilities, gate, *service, panel, delivery.road,
                                                                     backend.clock);
         }
 
