@@ -276,13 +276,11 @@ void IslandActions::handlePasteLastTap()
             self->m_peers.appState.setDictationPhase(DictationPhase::error(couldNotPasteText()));
             co_return;
         }
-        const bool delivered = outcome.pasted();
-        self->m_log.log(EventKind::paste, u"Island paste-last delivered"_s, host,
-                        {{u"step"_s, u"island_paste_last_delivered"_s},
-                         {u"host"_s, host},
-                         {u"char_count"_s, qint64(text.size())},
-                         {u"delivered"_s, delivered}});
-        if (!delivered)
+        QVariantMap record = outcome.recordPayload();
+        record.insert(
+            {{u"step"_s, u"island_paste_last_delivered"_s}, {u"host"_s, host}, {u"char_count"_s, qint64(text.size())}});
+        self->m_log.log(EventKind::paste, u"Island paste-last delivered"_s, host, record);
+        if (!outcome.pasted())
             self->m_peers.appState.setDictationPhase(DictationPhase::error(couldNotPasteText()));
     }(QPointer<IslandActions>(this), item->text, m_peers.focusedApp.snapshot());
 }
@@ -372,9 +370,10 @@ void IslandActions::handlePasteFailedRetry()
             co_return;
         }
         const bool delivered = outcome.pasted();
+        QVariantMap record = outcome.recordPayload();
+        record.insert({{u"step"_s, u"paste_failed_retry_attempt"_s}, {u"host"_s, host}});
         self->m_log.log(EventKind::paste, u"Paste-failed retry delivered="_s + (delivered ? u"true"_s : u"false"_s),
-                        host,
-                        {{u"step"_s, u"paste_failed_retry_attempt"_s}, {u"host"_s, host}, {u"delivered"_s, delivered}});
+                        host, record);
         if (!delivered)
             co_return;
         self->m_peers.appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
