@@ -125,8 +125,10 @@ void IslandAnswerActions::insertCurrentAnswer()
     const QString host = m_peers.focusedApp.snapshot();
     // The panel closes first: a refusal, which can come at once, opens it again to say so.
     m_peers.appState.resetDictationPanel();
-    if (m_peers.deliver) [[maybe_unused]]
-        auto pending = insert(answer->polished, host);
+    if (!m_peers.deliver)
+        return;
+    // Runs on by itself.
+    [[maybe_unused]] auto pending = insert(answer->polished, host);
 }
 
 QCoro::Task<> IslandAnswerActions::insert(QString text, QString host)

@@ -153,16 +153,23 @@ QCoro::Task<> DictationDeliveryService::deliverHeadless(FinalizedDictation dicta
     // it goes in only where its window is still in front, with no key after it.
     QString deliveredVia = u"history_only"_s;
     if (shouldPasteExternally(dictation.host, dictation.isSandboxedTryIt)) {
-        QPointer<DictationDeliveryService> self(this);
-        TextDeliveryRequest request = TextDeliveryRequest::inPlace(dictation.polished, dictation.host, dictationSource);
-        request.window = dictation.window.isKnown() ? dictation.window
-                                                    : m_peers.hostActivation.windowOf(dictation.host);
-        QCoro::Task<TextDeliveryOutcome> delivering = m_peers.road.deliver(std::move(request));
-        const TextDeliveryOutcome delivered = co_await std::move(delivering);
-        if (!self || delivered.abandoned)
-            co_return;
-        deliveredVia = delivered.pasted() ? u"paste"_s : u"clipboard"_s;
-        if (!delivered.pasted())
+        deliveredVia = u"clipboard"_s;
+        if (!dictation.window.isKnown())
+            dictation.window = m_peers.hostActivation.windowOf(dictation.host);
+        // Without a window of its own, no window in front is known to be the text's.
+        if (dictation.window.isKnown()) {
+            QPointer<DictationDeliveryService> self(this);
+            TextDeliveryRequest request = TextDeliveryRequest::inPlace(dictation.polished, dictation.host,
+                                                                       dictationSource);
+            request.window = dictation.window;
+            QCoro::Task<TextDeliveryOutcome> delivering = m_peers.road.deliver(std::move(request));
+            const TextDeliveryOutcome delivered = co_await std::move(delivering);
+            if (!self || delivered.abandoned)
+                co_return;
+            if (delivered.pasted())
+                deliveredVia = u"paste"_s;
+        }
+        if (deliveredVia == u"clipboard"_s)
             m_peers.paste.copyToClipboard(dictation.polished, dictation.host, dictationSource);
     }
     if (!dictation.isSandboxedTryIt)
