@@ -47,6 +47,16 @@ QString IslandActions::couldNotPasteText()
     return islandText(QT_TRANSLATE_NOOP("IslandStore", "Couldn't paste — press Ctrl+Alt+V to insert it"));
 }
 
+void IslandActions::reportPaste(EventLog &log, AppState &appState, const QString &message, const QString &step,
+                                const QString &text, const QString &host, const TextDeliveryOutcome &outcome)
+{
+    QVariantMap record = outcome.recordPayload();
+    record.insert({{u"step"_s, step}, {u"host"_s, host}, {u"char_count"_s, qint64(text.size())}});
+    log.log(EventKind::paste, message, host, record);
+    if (!outcome.pasted())
+        appState.setDictationPhase(DictationPhase::error(couldNotPasteText()));
+}
+
 void IslandActions::wireStoreCallbacks()
 {
     if (m_wired)
@@ -276,12 +286,8 @@ void IslandActions::handlePasteLastTap()
             self->m_peers.appState.setDictationPhase(DictationPhase::error(couldNotPasteText()));
             co_return;
         }
-        QVariantMap record = outcome.recordPayload();
-        record.insert(
-            {{u"step"_s, u"island_paste_last_delivered"_s}, {u"host"_s, host}, {u"char_count"_s, qint64(text.size())}});
-        self->m_log.log(EventKind::paste, u"Island paste-last delivered"_s, host, record);
-        if (!outcome.pasted())
-            self->m_peers.appState.setDictationPhase(DictationPhase::error(couldNotPasteText()));
+        reportPaste(self->m_log, self->m_peers.appState, u"Island paste-last delivered"_s,
+                    u"island_paste_last_delivered"_s, text, host, outcome);
     }(QPointer<IslandActions>(this), item->text, m_peers.focusedApp.snapshot());
 }
 

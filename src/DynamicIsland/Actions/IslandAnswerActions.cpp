@@ -139,12 +139,8 @@ QCoro::Task<> IslandAnswerActions::insert(QString text, QString host)
     const TextDeliveryOutcome outcome = co_await std::move(delivering);
     if (!self || outcome.abandoned)
         co_return;
-    QVariantMap record = outcome.recordPayload();
-    record.insert(
-        {{u"step"_s, u"island_answer_insert_delivered"_s}, {u"host"_s, host}, {u"char_count"_s, qint64(text.size())}});
-    self->m_log.log(EventKind::paste, u"Island answer inserted"_s, host, record);
-    if (!outcome.pasted())
-        self->m_peers.appState.setDictationPhase(DictationPhase::error(IslandActions::couldNotPasteText()));
+    IslandActions::reportPaste(self->m_log, self->m_peers.appState, u"Island answer inserted"_s,
+                               u"island_answer_insert_delivered"_s, text, host, outcome);
 }
 
 void IslandAnswerActions::copyCurrentAnswerToClipboard()
