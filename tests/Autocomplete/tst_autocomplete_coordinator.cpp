@@ -295,6 +295,9 @@ private Q_SLOTS:
         const QVariantMap pasted = r->steps(u"autocomplete_paste_complete"_s).first();
         QCOMPARE(pasted.value(u"suggestions_accepted"_s).toLongLong(), 1);
         QVERIFY(pasted.keys().filter(u"paste"_s).size() > 1);
+        // Where the user types: nothing is brought forward, and the record says the text landed.
+        QCOMPARE(pasted.value(u"delivered"_s), QVariant(true));
+        QCOMPARE(r->desktop.workspace.activationCount(), 0);
 
         // The pasted text continues the context, and the next pause asks again.
         r->backend.clock.advance(200);
