@@ -20,7 +20,8 @@ void IslandAppNames::nameChanged(const std::optional<QString> &name, const std::
 {
     m_frontmostName = name;
     // The name of a new application arrives before its id: it belongs to the id the tracker holds
-    // now, not to the one remembered here, and a cached name is never replaced.
+    // now, not to the one remembered here. A name heard replaces the one kept, also one made of
+    // the id before the real name was known.
     if (m_frontmostID && name && !name->isEmpty() && idHeldNow == m_frontmostID)
         m_names.insert(*m_frontmostID, *name);
 }

@@ -1,5 +1,5 @@
 // The frontmost application's id and name as the island last heard them, and the name of each
-// application seen, kept once found.
+// application seen: the last one heard for it, else one made of its id.
 #pragma once
 
 #include <QHash>

@@ -187,10 +187,6 @@ void IslandStore::resetForSessionEnd()
         Q_EMIT partialChanged();
     }
     m_levelFeed.reset();
-    if (m_streamingPolishText) {
-        m_streamingPolishText.reset();
-        Q_EMIT streamingPolishTextChanged();
-    }
     m_answer.reset();
     setAnswerCardVisibleIfChanged(false);
     if (m_drop.reset())
@@ -345,7 +341,7 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
         render(IslandState::thinking(m_pipeline.label().isEmpty()
                                          ? islandText(QT_TRANSLATE_NOOP("IslandStore", "Polishing"))
                                          : m_pipeline.label(),
-                                     m_streamingPolishText));
+                                     std::nullopt));
         return;
     case DictationPhase::Kind::idle:
         break;
@@ -359,7 +355,7 @@ void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
         return;
     }
     if (m_pipeline.active() && !m_pipeline.label().isEmpty()) {
-        render(IslandState::thinking(m_pipeline.label(), m_streamingPolishText));
+        render(IslandState::thinking(m_pipeline.label(), std::nullopt));
         return;
     }
     if (m_hover.intent()) {

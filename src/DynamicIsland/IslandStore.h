@@ -86,7 +86,6 @@ public:
     [[nodiscard]] std::optional<QString> lastAppliedChipToneKey() const { return m_answer.chipToneKey(); }
     [[nodiscard]] bool answerCardVisible() const { return m_answerCardVisible; }
     [[nodiscard]] const QMap<QString, QString> &toneVariantCache() const { return m_answer.variants(); }
-    [[nodiscard]] std::optional<QString> streamingPolishText() const { return m_streamingPolishText; }
     [[nodiscard]] const QList<PolishStep> &polishHistory() const { return m_answer.history(); }
     [[nodiscard]] int historyCursor() const { return m_answer.cursor(); }
     [[nodiscard]] bool isAppActive() const { return m_isAppActive; }
@@ -205,7 +204,6 @@ Q_SIGNALS:
     void editingPolishDraftChanged();
     void answerSessionChanged();
     void answerCardVisibleChanged();
-    void streamingPolishTextChanged();
     void isAppActiveChanged();
     void recoverableDropURLChanged();
     void healthFlagsChanged();
@@ -265,7 +263,6 @@ private:
     QList<Satellite> m_rightSatellites;
     QList<AnswerAction> m_answerActions;
     bool m_answerCardVisible = false;
-    std::optional<QString> m_streamingPolishText;
     bool m_isAppActive = true;
 
     IslandTimer m_notRecognizedDismissTimer{m_clock, this};

@@ -71,9 +71,5 @@ void IslandStore::beginPolishEditing(const QString &polished, const QString &raw
 
 void IslandStore::endStreamingPolish()
 {
-    if (m_streamingPolishText) {
-        m_streamingPolishText.reset();
-        Q_EMIT streamingPolishTextChanged();
-    }
     recomputeState(false);
 }

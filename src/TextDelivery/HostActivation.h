@@ -30,10 +30,10 @@ public:
     // The window of the application the user was last in, recorded now: for text that began in
     // no recorded window (a retry, a resend).
     [[nodiscard]] TargetWindow windowOf(const QString &applicationID);
-
-private:
+    // The window is in front now; nothing is brought forward.
     [[nodiscard]] bool isFrontmost(const TargetWindow &target);
 
+private:
     Workspace &m_workspace;
     Clock &m_clock;
     TargetWindowTracker *m_targetWindows;

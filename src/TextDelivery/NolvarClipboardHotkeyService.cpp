@@ -7,12 +7,14 @@
 #include "Platform/Keys/KeyTable.h"
 #include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/ClipboardHotkeySettings.h"
-#include "TextDelivery/PasteService.h"
 #include "TextDelivery/SelectionCapture.h"
+#include "TextDelivery/TextDeliveryRoad.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
-NolvarClipboardHotkeyService::NolvarClipboardHotkeyService(NolvarClipboardService &clipboard, PasteService &paste,
+NolvarClipboardHotkeyService::NolvarClipboardHotkeyService(NolvarClipboardService &clipboard, TextDeliveryRoad &road,
                                                            SelectionCapture &capture, HotkeyGrabber &grabber,
                                                            Workspace &workspace,
                                                            std::function<bool(const QString &)> allowOrDeny,
@@ -20,7 +22,7 @@ NolvarClipboardHotkeyService::NolvarClipboardHotkeyService(NolvarClipboardServic
                                                            QObject *parent)
     : QObject(parent)
     , m_clipboard(clipboard)
-    , m_paste(paste)
+    , m_road(road)
     , m_capture(capture)
     , m_grabber(grabber)
     , m_workspace(workspace)
@@ -132,15 +134,21 @@ void NolvarClipboardHotkeyService::pasteNewest()
     if (!newest)
         return;
     const auto frontmost = m_workspace.frontmostApplication();
-    const std::optional<QString> host = frontmost ? std::optional<QString>(frontmost->applicationID) : std::nullopt;
+    const QString host = frontmost ? frontmost->applicationID : QString();
     const auto source = newest->source == NolvarClipboardService::Source::retry ? NolvarClipboardService::Source::retry
                                                                                  : NolvarClipboardService::Source::command;
     // Runs on by itself; the paste records the text again, which brings it back to the front.
     [[maybe_unused]] auto pending = deliver(newest->text, host, source);
 }
 
-QCoro::Task<> NolvarClipboardHotkeyService::deliver(QString text, std::optional<QString> host,
-                                                   NolvarClipboardService::Source source)
+QCoro::Task<> NolvarClipboardHotkeyService::deliver(QString text, QString host, NolvarClipboardService::Source source)
 {
-    [[maybe_unused]] const PasteDeliveryResult result = co_await m_paste.pasteIntoFocusedField(text, host, source);
+    QPointer<NolvarClipboardHotkeyService> self(this);
+    QCoro::Task<TextDeliveryOutcome> delivering = m_road.deliver(TextDeliveryRequest::inPlace(text, host, source));
+    const TextDeliveryOutcome outcome = co_await std::move(delivering);
+    if (!self || outcome.abandoned)
+        co_return;
+    QVariantMap record = outcome.recordPayload();
+    record.insert({{u"step"_s, u"clipboard_hotkey_paste_delivered"_s}, {u"char_count"_s, qint64(text.size())}});
+    self->m_eventLog.log(EventKind::paste, u"Clipboard shortcut paste delivered"_s, host, record);
 }

@@ -13,9 +13,9 @@
 class Clock;
 class EventLog;
 class HotkeyGrabber;
-class PasteService;
 class SelectionCapture;
 class SettingsStore;
+class TextDeliveryRoad;
 class Workspace;
 
 class NolvarClipboardHotkeyService final : public QObject
@@ -29,7 +29,7 @@ public:
     static constexpr quint64 requiredModifiers = 0x180000;
 
     // `allowOrDeny` is the sign-in gate, asked with the activation source of the press.
-    NolvarClipboardHotkeyService(NolvarClipboardService &clipboard, PasteService &paste, SelectionCapture &capture,
+    NolvarClipboardHotkeyService(NolvarClipboardService &clipboard, TextDeliveryRoad &road, SelectionCapture &capture,
                                  HotkeyGrabber &grabber, Workspace &workspace,
                                  std::function<bool(const QString &)> allowOrDeny, SettingsStore &settings,
                                  Clock &clock, EventLog &eventLog, QObject *parent = nullptr);
@@ -51,10 +51,12 @@ private:
     void tearDown();
     [[nodiscard]] bool isEnabled(quint16 virtualKey) const;
     void pasteNewest();
-    QCoro::Task<> deliver(QString text, std::optional<QString> host, NolvarClipboardService::Source source);
+    // Into the window in front, bringing nothing forward and with no key after it; the outcome
+    // goes to the journal.
+    QCoro::Task<> deliver(QString text, QString host, NolvarClipboardService::Source source);
 
     NolvarClipboardService &m_clipboard;
-    PasteService &m_paste;
+    TextDeliveryRoad &m_road;
     SelectionCapture &m_capture;
     HotkeyGrabber &m_grabber;
     Workspace &m_workspace;

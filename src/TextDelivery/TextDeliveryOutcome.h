@@ -7,6 +7,8 @@
 #include "TextDelivery/PasteDeliveryResult.h"
 #include "TextDelivery/TargetWindow.h"
 
+#include <QVariantMap>
+
 #include <optional>
 
 struct TextDeliveryOutcome {
@@ -28,4 +30,7 @@ struct TextDeliveryOutcome {
     bool abandoned = false;
 
     [[nodiscard]] bool pasted() const { return paste && paste->shouldTreatAsDelivered(); }
+    // What the journal keeps of it: whether the host was in front and the text delivered, the
+    // paste's own figures when it ran, and whether the key after it went.
+    [[nodiscard]] QVariantMap recordPayload() const;
 };

@@ -35,10 +35,13 @@ QCoro::Task<TextDeliveryOutcome> TextDeliveryRoad::deliver(TextDeliveryRequest r
 
     outcome.postAction = request.postAction.value_or(m_postActions.resolve(host, true, true).action);
     // One window for the activation, the paste and its key: never another of the same application.
+    const bool activates = request.activateHost && !host.isEmpty();
     if (!host.isEmpty())
-        outcome.window = request.window.isKnown() ? request.window : m_hostActivation.windowOf(host);
-    outcome.hostInFront = true;
-    if (!host.isEmpty()) {
+        outcome.window = request.window.isKnown() || !activates ? request.window : m_hostActivation.windowOf(host);
+    // Without an activation the window given must be in front already; an unknown one is left to
+    // the paste, which takes the host's window only while it is in front.
+    outcome.hostInFront = activates || !outcome.window.isKnown() || m_hostActivation.isFrontmost(outcome.window);
+    if (activates) {
         QCoro::Task<bool> activation = m_hostActivation.activateAndVerify(outcome.window);
         outcome.hostInFront = co_await std::move(activation);
         if (!self)

@@ -1,6 +1,7 @@
 // The one way a finished text goes into another application: the window it began in brought back
-// to the front, the paste (or its refusal, with the text left on the clipboard), and the key after
-// it, each step re-checked. It writes no record: the outcome goes back to the one who asked.
+// to the front (or, where the one who asks says so, found there already), the paste (or its
+// refusal, with the text left on the clipboard), and the key after it, each step re-checked. It
+// writes no record: the outcome goes back to the one who asked, who records it.
 #pragma once
 
 #include "TextDelivery/TextDeliveryOutcome.h"

@@ -12,6 +12,7 @@
 #include "TextDelivery/FocusedAppService.h"
 #include "support/AutocompleteBackend.h"
 #include "support/DeliveryFixture.h"
+#include "support/DeliveryRoadStack.h"
 #include "support/ScriptedHotkeyGrabber.h"
 #include "support/ScriptedKeyboardLevels.h"
 #include "support/ScriptedRawInput.h"
@@ -43,6 +44,7 @@ class TestAutocompleteCoordinator : public QObject
     struct Rig {
         BackendHarness backend;
         DeliveryFixture desktop;
+        DeliveryRoadStack delivery{desktop.workspace, desktop.paste, desktop.settings, desktop.clock};
         ScriptedRawInput rawInput;
         ScriptedKeyboardLevels levels;
         ScriptedHotkeyGrabber tapGrabber;
@@ -79,7 +81,7 @@ class TestAutocompleteCoordinator : public QObject
                 [this] { return permissions; },
                 [this] { return permissions.inputMonitoring == PermissionStatus::Granted; }};
             coordinator = std::make_unique<AutocompleteCoordinator>(settings, focusedApp, desktop.eventLog, models,
-                                                                    facilities, gate, *service, panel, desktop.paste,
+                                                                    facilities, gate, *service, panel, delivery.road,
                                                                     backend.clock);
         }
 
@@ -293,6 +295,9 @@ private Q_SLOTS:
         const QVariantMap pasted = r->steps(u"autocomplete_paste_complete"_s).first();
         QCOMPARE(pasted.value(u"suggestions_accepted"_s).toLongLong(), 1);
         QVERIFY(pasted.keys().filter(u"paste"_s).size() > 1);
+        // Where the user types: nothing is brought forward, and the record says the text landed.
+        QCOMPARE(pasted.value(u"delivered"_s), QVariant(true));
+        QCOMPARE(r->desktop.workspace.activationCount(), 0);
 
         // The pasted text continues the context, and the next pause asks again.
         r->backend.clock.advance(200);

@@ -13,6 +13,7 @@
 #include "TextDelivery/FocusedAppService.h"
 #include "support/AutocompleteBackend.h"
 #include "support/BuildTree.h"
+#include "support/DeliveryRoadStack.h"
 #include "support/X11DeliveryStack.h"
 #include "support/Xdotool.h"
 
@@ -42,6 +43,7 @@ class TestX11Autocomplete : public QObject, private X11DeliveryStack
     std::unique_ptr<AutocompleteSettingsService> m_autocompleteSettings;
     std::unique_ptr<FocusedAppService> m_focusedApp;
     std::unique_ptr<SuggestionDropdownPanel> m_panel;
+    std::unique_ptr<DeliveryRoadStack> m_delivery;
     std::unique_ptr<AutocompleteCoordinator> m_coordinator;
 
     void streamReplies(const QList<QByteArray> &events, bool keepOpen = false)
@@ -122,6 +124,7 @@ private Q_SLOTS:
         m_autocompleteSettings = std::make_unique<AutocompleteSettingsService>(*m_settings, m_eventLog);
         m_autocompleteSettings->setGlobalEnabled(true);
         m_panel = std::make_unique<SuggestionDropdownPanel>();
+        m_delivery = std::make_unique<DeliveryRoadStack>(*m_workspace, *m_paste, *m_settings, Clock::system());
         AutocompleteCoordinator::Desktop desktop{*m_rawInput,  *m_levels,         *m_tapGrabber, *m_workspace,
                                                  *m_accessibility, *m_windows,
                                                  [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }};
@@ -134,7 +137,7 @@ private Q_SLOTS:
             [] { return true; }};
         m_coordinator = std::make_unique<AutocompleteCoordinator>(*m_autocompleteSettings, *m_focusedApp, m_eventLog,
                                                                   nullptr, desktop, permissions, *m_service, *m_panel,
-                                                                  *m_paste, Clock::system());
+                                                                  m_delivery->road, Clock::system());
     }
 
     void cleanup()

@@ -77,13 +77,12 @@ struct IslandActionsWorld : IslandWorld {
         co_return true;
     }
     static QCoro::Task<bool> answer(bool value) { co_return value; }
-    static QCoro::Task<> nothing() { co_return; }
     // The host comes forward (when there is one) or not, as scripted, and then takes the paste or not.
     QCoro::Task<TextDeliveryOutcome> deliver(TextDeliveryRequest request)
     {
         TextDeliveryOutcome outcome;
         outcome.hostInFront = true;
-        if (!request.host.isEmpty()) {
+        if (!request.host.isEmpty() && request.activateHost) {
             calls.append(u"activate:"_s + request.host);
             outcome.hostInFront = hostComesForward;
         }
@@ -118,21 +117,17 @@ struct IslandActionsWorld : IslandWorld {
             clock, eventLog);
         watch->followIsland();
         answers = std::make_unique<IslandAnswerActions>(
-            IslandAnswerActions::Peers{*store, appState, focused, perApp, *backend.ai.service, *backend.preprocessor,
-                                       *watch, [] { return u"{}"_s; },
-                                       [](QString) -> QCoro::Task<EffectivePolishSettings> {
-                                           co_return EffectivePolishSettings{PolishIntensity::Tidy, u"casual"_s};
-                                       },
-                                       [this](QString previous, QString next, QString) {
-                                           return replaceInField(this, std::move(previous), std::move(next));
-                                       },
-                                       [this](QString text, QString target) {
-                                           calls.append(u"insert:"_s + text + u"|"_s + target);
-                                           return nothing();
-                                       },
-                                       [this](QString text, QString target) {
-                                           calls.append(u"copy:"_s + text + u"|"_s + target);
-                                       }},
+            IslandAnswerActions::Peers{
+                *store, appState, focused, perApp, *backend.ai.service, *backend.preprocessor, *watch,
+                [] { return u"{}"_s; },
+                [](QString) -> QCoro::Task<EffectivePolishSettings> {
+                    co_return EffectivePolishSettings{PolishIntensity::Tidy, u"casual"_s};
+                },
+                [this](QString previous, QString next, QString) {
+                    return replaceInField(this, std::move(previous), std::move(next));
+                },
+                [this](TextDeliveryRequest request) { return deliver(std::move(request)); },
+                [this](QString text, QString target) { calls.append(u"copy:"_s + text + u"|"_s + target); }},
             clock, eventLog);
         IslandActions::Effects effects;
         effects.startDictation = [this](QString source) { calls.append(u"start:"_s + source); };

@@ -193,14 +193,30 @@ private Q_SLOTS:
         QVERIFY(w->streamInputs.isEmpty());
     }
 
+    // Insert puts the answer where the user is, bringing nothing forward and with no key after it;
+    // a paste that did not land says so instead of closing in silence.
+    void insertAndCopy_data()
+    {
+        QTest::addColumn<bool>("pasteDelivers");
+        QTest::addColumn<DictationPhase>("phaseAfter");
+        QTest::newRow("paste lands") << true << DictationPhase::idle();
+        QTest::newRow("paste refused") << false << DictationPhase::error(IslandActions::couldNotPasteText());
+    }
+
     void insertAndCopy()
     {
+        QFETCH(bool, pasteDelivers);
+        QFETCH(DictationPhase, phaseAfter);
+        w->pasteDelivers = pasteDelivers;
         w->store->onAnswerActionRequested({u"copy"_s, u"Copy"_s, false});
         QCOMPARE(w->calls, QStringList{u"copy:Hello world.|"_s + hostID()});
         QVERIFY(w->appState.dictationPhase().is(DictationPhase::Kind::result));
         w->store->onAnswerActionRequested({u"insert"_s, u"Insert"_s, true});
-        QCOMPARE(w->calls.last(), u"insert:Hello world.|"_s + hostID());
-        QVERIFY(w->appState.dictationPhase().is(DictationPhase::Kind::idle));
+        QCOMPARE(w->calls.mid(1), QStringList{u"paste:Hello world.|"_s + hostID() + u"|dictation"_s});
+        QTRY_COMPARE(w->appState.dictationPhase(), phaseAfter);
+        const auto inserted = w->withStep(u"island_answer_insert_delivered"_s);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.first().payload.value(u"delivered"_s), pasteDelivers);
     }
 
     void editorOpensWithTheApplicationsSettings()

@@ -152,9 +152,9 @@ private Q_SLOTS:
         ScriptedSelectionSource selection;
         RefusingHotkeyGrabber grabber;
         SelectionCapture capture{selection, &desktop.history, desktop.workspace, [] { return true; }};
-        NolvarClipboardHotkeyService hotkeys{desktop.history, desktop.paste, capture, grabber, desktop.workspace,
-                                             [](const QString &) { return true; }, desktop.settings, desktop.clock,
-                                             desktop.eventLog};
+        NolvarClipboardHotkeyService hotkeys{desktop.history,  desktop.road,      capture,
+                                             grabber,          desktop.workspace, [](const QString &) { return true; },
+                                             desktop.settings, desktop.clock,     desktop.eventLog};
         hotkeys.start();
         QCOMPARE(desktop.eventLog.steps(), QStringList{u"clipboard_hotkey_event_tap_unavailable"_s});
         island.replay(desktop.eventLog.entries());

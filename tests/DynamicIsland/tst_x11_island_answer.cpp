@@ -16,6 +16,7 @@
 #include "TextDelivery/LastPasteReplacer.h"
 #include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
 #include "support/BuildTree.h"
+#include "support/DeliveryRoadStack.h"
 #include "support/DeliveryTarget.h"
 #include "support/ManualClock.h"
 #include "support/PipelineFixture.h"
@@ -71,6 +72,7 @@ class TestX11IslandAnswer : public QObject, X11DeliveryStack
     std::unique_ptr<AlwaysListenModeResolver> m_listenModes;
     std::unique_ptr<IslandStore> m_store;
     std::unique_ptr<HostActivation> m_activation;
+    std::unique_ptr<DeliveryRoadStack> m_delivery;
     AtspiFocusedTextEditor m_editor;
     std::unique_ptr<LastPasteReplacer> m_replacer;
     std::unique_ptr<EmptyFieldWatch> m_watch;
@@ -169,6 +171,7 @@ private Q_SLOTS:
                                 [] { return QStringList(); }, [] { }},
             m_clock, m_eventLog);
         m_activation = std::make_unique<HostActivation>(*m_workspace, Clock::system());
+        m_delivery = std::make_unique<DeliveryRoadStack>(*m_workspace, *m_paste, *m_settings, Clock::system());
         const PasteService::Gates gates{[] { return true; }, [] { return true; }};
         m_replacer = std::make_unique<LastPasteReplacer>(
             LastPasteReplacer::Peers{*m_paste, *m_activation, *m_keys, *m_workspace, *m_accessibility, m_editor}, gates,
@@ -179,16 +182,23 @@ private Q_SLOTS:
             m_clock, m_eventLog);
         m_watch->followIsland();
         m_answers = std::make_unique<IslandAnswerActions>(
-            IslandAnswerActions::Peers{*m_store, m_appState, *m_focused, *m_perApp, *m_backend.ai.service,
-                                       *m_backend.preprocessor, *m_watch, [] { return u"{}"_s; },
-                                       [](QString) -> QCoro::Task<EffectivePolishSettings> {
-                                           co_return EffectivePolishSettings{PolishIntensity::Clean, u"casual"_s};
-                                       },
-                                       [this](QString previous, QString next, QString host) {
-                                           return m_replacer->replacePreviouslyPasted(std::move(previous),
-                                                                                      std::move(next), std::move(host));
-                                       },
-                                       {}, {}},
+            IslandAnswerActions::Peers{
+                *m_store,
+                m_appState,
+                *m_focused,
+                *m_perApp,
+                *m_backend.ai.service,
+                *m_backend.preprocessor,
+                *m_watch,
+                [] { return u"{}"_s; },
+                [](QString) -> QCoro::Task<EffectivePolishSettings> {
+                    co_return EffectivePolishSettings{PolishIntensity::Clean, u"casual"_s};
+                },
+                [this](QString previous, QString next, QString host) {
+                    return m_replacer->replacePreviouslyPasted(std::move(previous), std::move(next), std::move(host));
+                },
+                [this](TextDeliveryRequest request) { return m_delivery->road.deliver(std::move(request)); },
+                {}},
             m_clock, m_eventLog);
         // The editor and the language menu are reached through the store's callbacks, as the
         // island's taps reach them; the menu is the real one, at the pointer.
@@ -311,6 +321,27 @@ private Q_SLOTS:
         QVERIFY(target.waitForLine(u"enter"_s));
         QTRY_VERIFY(m_appState.dictationPhase().is(DictationPhase::Kind::idle));
         QVERIFY(!m_watch->isRunning());
+    }
+
+    // Insert puts the answer once more into the window it stands in, through the delivery road:
+    // exactly after what the field holds, with no key after it, and the island closes.
+    void insertPutsTheAnswerIntoTheWindowInFront()
+    {
+        Target target(u"nolvar-island-insert"_s, targetProgram());
+        QVERIFY(!showAnswerIn(target, u"see you"_s, u"See you."_s).isEmpty());
+        target.lines.clear();
+        m_eventLog.clear();
+
+        m_store->onAnswerActionRequested({u"insert"_s, u"Insert"_s, true});
+        QVERIFY2(target.waitForLine(u"plain:See you.See you."_s), qPrintable(target.lines.join(u" | "_s)));
+        QTRY_VERIFY(m_eventLog.steps().contains(u"island_answer_insert_delivered"_s));
+        for (const RecordingEventLog::Entry &entry : m_eventLog.entries()) {
+            if (entry.payload.value(u"step"_s) == u"island_answer_insert_delivered"_s)
+                QCOMPARE(entry.payload.value(u"delivered"_s), true);
+        }
+        QVERIFY(m_appState.dictationPhase().is(DictationPhase::Kind::idle));
+        QTest::qWait(200);
+        QVERIFY(!target.lines.contains(u"enter"_s));
     }
 
     // The editor's choice is saved for the window's application and polishes the transcript once

@@ -4,6 +4,7 @@
 #include "TextDelivery/ClipboardHotkeySettings.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
 #include "TextDelivery/SelectionCapture.h"
+#include "support/DeliveryRoadStack.h"
 #include "support/ScriptedHotkeyGrabber.h"
 #include "support/ScriptedSelectionSource.h"
 
@@ -20,8 +21,9 @@ struct HotkeyFixture : DeliveryFixture {
     bool gateAllows = true;
     QStringList gateSources;
     SelectionCapture capture{selection, &history, workspace, [this] { return accessibilityGranted; }};
+    DeliveryRoadStack delivery{workspace, paste, settings, clock};
     NolvarClipboardHotkeyService hotkeys{history,
-                                         paste,
+                                         delivery.road,
                                          capture,
                                          grabber,
                                          workspace,
@@ -131,6 +133,38 @@ private Q_SLOTS:
         f.press(VirtualKey::v);
         QCOMPARE(f.controlVCount(), 2);
         QCOMPARE(f.history.latest()->source, NolvarClipboardService::Source::command);
+    }
+
+    // Each press's paste is recorded with its outcome: one into a password field is refused,
+    // nothing reaches the field, and the record says so.
+    void eachPasteIsRecordedWithItsOutcome_data()
+    {
+        QTest::addColumn<bool>("passwordField");
+        QTest::addRow("plain field") << false;
+        QTest::addRow("password field") << true;
+    }
+    void eachPasteIsRecordedWithItsOutcome()
+    {
+        QFETCH(bool, passwordField);
+        HotkeyFixture f;
+        f.settings.set(DeliverySettings::autoEnterAfterPaste, true);
+        if (passwordField)
+            f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, u"AXSecureTextField"_s, {}, {}});
+        f.history.record(u"from history"_s, NolvarClipboardService::Source::dictation);
+        f.press(VirtualKey::v);
+
+        QCOMPARE(f.controlVCount(), passwordField ? 0 : 1);
+        for (const auto &key : f.keys.posted())
+            QVERIFY(key.virtualKey != VirtualKey::returnKey);
+        QCOMPARE(f.workspace.activationCount(), 0);
+        QList<RecordingEventLog::Entry> pastes;
+        for (const auto &entry : f.eventLog.entries(EventKind::paste)) {
+            if (entry.payload.value(u"step"_s) == u"clipboard_hotkey_paste_delivered"_s)
+                pastes.append(entry);
+        }
+        QCOMPARE(pastes.size(), 1);
+        QCOMPARE(pastes.first().payload.value(u"delivered"_s), !passwordField);
+        QCOMPARE(pastes.first().host, DeliveryFixture::editor);
     }
 
     void deniedOrEmptyPressesAreSwallowedWithoutPasting()

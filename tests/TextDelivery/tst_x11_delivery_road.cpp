@@ -102,6 +102,40 @@ private Q_SLOTS:
         QCOMPARE(fieldText(*windows, u"second"_s), QString());
     }
 
+    // Asked to bring nothing forward (an answer put back, a superseded session's text), the road
+    // types only into a window in front already: one behind gets nothing and stays behind.
+    void withoutActivationOnlyAWindowInFrontTakesTheText_data()
+    {
+        QTest::addColumn<bool>("beganInFront");
+        QTest::newRow("window in front") << true;
+        QTest::newRow("window behind") << false;
+    }
+
+    void withoutActivationOnlyAWindowInFrontTakesTheText()
+    {
+        QFETCH(bool, beganInFront);
+        const TwoWindows shown = showTwoWindowsFirstInFront(u"nolvar-road-stays"_s, u"began"_s, u"other"_s);
+        QVERIFY(shown.first != 0);
+        Target *windows = shown.program.get();
+        const QString host = frontmostID();
+        const TargetWindow window = TargetWindow::of(*m_workspace->frontmostApplication());
+        if (!beganInFront)
+            QVERIFY(switchTo(shown.second));
+
+        const QString text = u"put back where it stands"_s;
+        TextDeliveryRequest request = TextDeliveryRequest::inPlace(text, host,
+                                                                   NolvarClipboardService::Source::dictation);
+        request.window = window;
+        const TextDeliveryOutcome outcome = QCoro::waitFor(m_road->deliver(std::move(request)));
+        QCOMPARE(outcome.hostInFront, beganInFront);
+        QCOMPARE(outcome.pasted(), beganInFront);
+        QVERIFY(!outcome.postActionAttempted);
+        QTest::qWait(200);
+        QCOMPARE(m_workspace->frontmostApplication()->window, beganInFront ? shown.first : shown.second);
+        QCOMPARE(fieldText(*windows, u"began"_s), beganInFront ? text : QString());
+        QCOMPARE(fieldText(*windows, u"other"_s), QString());
+    }
+
     // Fields the road must never type into: the text waits on the clipboard instead, and neither
     // it nor the key after reaches the field.
     void aRefusedFieldGetsNothingAndTheTextWaitsOnTheClipboard_data()

@@ -4,6 +4,7 @@
 #include "Core/EventLog.h"
 #include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/PasteService.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 
 #include <QCoreApplication>
 
@@ -35,11 +36,12 @@ QString ChatSwitchExecutor::ExecutionError::errorDescription() const
     return {};
 }
 
-ChatSwitchExecutor::ChatSwitchExecutor(PasteService &paste, Workspace &workspace,
-                                       std::function<bool()> accessibilityGrantedNow, Clock &clock,
-                                       EventLog &eventLog, QObject *parent)
+ChatSwitchExecutor::ChatSwitchExecutor(TextDeliveryRoad &road, PasteService &keys, Workspace &workspace,
+                                       std::function<bool()> accessibilityGrantedNow, Clock &clock, EventLog &eventLog,
+                                       QObject *parent)
     : QObject(parent)
-    , m_paste(paste)
+    , m_road(road)
+    , m_keys(keys)
     , m_workspace(workspace)
     , m_accessibilityGrantedNow(std::move(accessibilityGrantedNow))
     , m_clock(clock)
@@ -69,7 +71,7 @@ void ChatSwitchExecutor::postOpenShortcut(KeyboardShortcut shortcut)
 {
     if (!m_accessibilityGrantedNow())
         throw ExecutionError(ExecutionError::Case::accessibilityNotGranted);
-    if (!m_paste.postKey(shortcut.virtualKey, shortcut.modifierFlags))
+    if (!m_keys.postKey(shortcut.virtualKey, shortcut.modifierFlags))
         throw ExecutionError(ExecutionError::Case::shortcutPostFailed);
 }
 
@@ -100,15 +102,15 @@ QCoro::Task<> ChatSwitchExecutor::execute(QString applicationID, KeyboardShortcu
     postOpenShortcut(openShortcut);
 
     co_await wait(switcherOpenMs, generation);
-    const std::optional<QString> host = applicationID;
-    QCoro::Task<PasteDeliveryResult> pasting =
-        m_paste.pasteIntoFocusedField(trimmed, host, NolvarClipboardService::Source::command);
-    const PasteDeliveryResult pasted = co_await std::move(pasting);
-    if (!pasted.posted)
+    // The application is in front already, and the Return after the query is the switcher's own.
+    QCoro::Task<TextDeliveryOutcome> pasting = m_road.deliver(
+        TextDeliveryRequest::inPlace(trimmed, applicationID, NolvarClipboardService::Source::command));
+    const TextDeliveryOutcome pasted = co_await std::move(pasting);
+    if (!pasted.paste || !pasted.paste->posted)
         throw ExecutionError(ExecutionError::Case::pasteFailed);
 
     co_await wait(beforeReturnMs, generation);
     requireFrontmost(applicationID, u"chat_switch_return_refused"_s, ExecutionError::Case::returnPostFailed);
-    if (!m_paste.postReturn())
+    if (!m_keys.postReturn())
         throw ExecutionError(ExecutionError::Case::returnPostFailed);
 }

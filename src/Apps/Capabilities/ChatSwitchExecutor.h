@@ -13,6 +13,7 @@
 class Clock;
 class EventLog;
 class PasteService;
+class TextDeliveryRoad;
 class Workspace;
 
 class ChatSwitchExecutor final : public QObject
@@ -42,9 +43,11 @@ public:
         [[nodiscard]] const char *what() const noexcept override { return "ChatSwitchExecutor::Cancelled"; }
     };
 
-    // `accessibilityGrantedNow` reads the permission afresh at each call.
-    ChatSwitchExecutor(PasteService &paste, Workspace &workspace, std::function<bool()> accessibilityGrantedNow,
-                       Clock &clock, EventLog &eventLog, QObject *parent = nullptr);
+    // The query goes through `road`; the switcher's shortcut and the Return after the query are
+    // keys of `keys`. `accessibilityGrantedNow` reads the permission afresh at each call.
+    ChatSwitchExecutor(TextDeliveryRoad &road, PasteService &keys, Workspace &workspace,
+                       std::function<bool()> accessibilityGrantedNow, Clock &clock, EventLog &eventLog,
+                       QObject *parent = nullptr);
 
     // Throws ExecutionError or Cancelled.
     QCoro::Task<> execute(QString applicationID, KeyboardShortcut openShortcut, QString query);
@@ -58,7 +61,8 @@ private:
     void postOpenShortcut(KeyboardShortcut shortcut);
     QCoro::Task<> wait(qint64 delayMs, quint64 generation);
 
-    PasteService &m_paste;
+    TextDeliveryRoad &m_road;
+    PasteService &m_keys;
     Workspace &m_workspace;
     std::function<bool()> m_accessibilityGrantedNow;
     Clock &m_clock;

@@ -32,7 +32,7 @@ QString AutocompleteCoordinator::RunState::printed() const
 AutocompleteCoordinator::AutocompleteCoordinator(AutocompleteSettingsService &settings, FocusedAppService &focusedApp,
                                                  EventLog &debugLog, ModelContainer *modelContainer, Desktop desktop,
                                                  Permissions permissions, AutocompleteService &autocompleteService,
-                                                 SuggestionDropdownPanel &dropdownPanel, PasteService &pasteService,
+                                                 SuggestionDropdownPanel &dropdownPanel, TextDeliveryRoad &road,
                                                  Clock &clock, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
@@ -42,7 +42,7 @@ AutocompleteCoordinator::AutocompleteCoordinator(AutocompleteSettingsService &se
     , m_permissions(std::move(permissions))
     , m_autocompleteService(autocompleteService)
     , m_dropdownPanel(dropdownPanel)
-    , m_pasteService(pasteService)
+    , m_road(road)
     , m_clock(clock)
     , m_contextBuffer(settings.settings().maxContextChars, clock)
     , m_keystrokeMonitor(desktop.rawInput, desktop.keyboardLevels, std::move(desktop.ownWindowFocused))

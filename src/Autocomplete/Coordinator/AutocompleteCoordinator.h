@@ -34,9 +34,9 @@ class FocusedElementReader;
 class HotkeyGrabber;
 class KeyboardLevels;
 class ModelContainer;
-class PasteService;
 class RawInputObserver;
 class SuggestionDropdownPanel;
+class TextDeliveryRoad;
 class WindowControl;
 class Workspace;
 struct AutocompleteSettings;
@@ -87,7 +87,7 @@ public:
     AutocompleteCoordinator(AutocompleteSettingsService &settings, FocusedAppService &focusedApp, EventLog &debugLog,
                             ModelContainer *modelContainer, Desktop desktop, Permissions permissions,
                             AutocompleteService &autocompleteService, SuggestionDropdownPanel &dropdownPanel,
-                            PasteService &pasteService, Clock &clock, QObject *parent = nullptr);
+                            TextDeliveryRoad &road, Clock &clock, QObject *parent = nullptr);
     ~AutocompleteCoordinator() override;
 
     void enable();
@@ -154,7 +154,7 @@ private:
     Permissions m_permissions;
     AutocompleteService &m_autocompleteService;
     SuggestionDropdownPanel &m_dropdownPanel;
-    PasteService &m_pasteService;
+    TextDeliveryRoad &m_road;
     Clock &m_clock;
 
     RunState m_state;

@@ -11,7 +11,7 @@
 #include "Core/Clock.h"
 #include "Core/GraphemeText.h"
 #include "TextDelivery/FocusedAppService.h"
-#include "TextDelivery/PasteService.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 
 using namespace Qt::StringLiterals;
 
@@ -297,16 +297,18 @@ void AutocompleteCoordinator::acceptCurrentSuggestion(const QString &via)
 QCoro::Task<> AutocompleteCoordinator::pasteAccepted(QString text, std::optional<QString> host, QString via)
 {
     QPointer<AutocompleteCoordinator> self(this);
-    auto pasting = m_pasteService.pasteIntoFocusedField(text, host, NolvarClipboardService::Source::dictation);
-    const PasteDeliveryResult result = co_await pasting;
-    if (!self)
+    // Into the field being typed in.
+    QCoro::Task<TextDeliveryOutcome> delivering = m_road.deliver(
+        TextDeliveryRequest::inPlace(text, host.value_or(QString()), NolvarClipboardService::Source::dictation));
+    const TextDeliveryOutcome outcome = co_await std::move(delivering);
+    if (!self || outcome.abandoned)
         co_return;
     QVariantMap payload{
         {u"accept_via"_s, via},
         {u"chars"_s, qint64(GraphemeText::count(text))},
         {u"bundle_id"_s, host.value_or(QString())},
     };
-    payload.insert(result.diagnosticPayload());
+    payload.insert(outcome.recordPayload());
     log(u"autocomplete_paste_complete"_s, u"Autocomplete paste delivery finished"_s, EventKind::perfStep, payload);
     // The accepted text is typed text from now on, whatever the delivery reported.
     m_contextBuffer.appendString(text);

@@ -3,7 +3,7 @@
 #include "Companion/Shared/CompanionServices.h"
 #include "Companion/Home/DictationDateText.h"
 #include "Companion/Home/DictationSource.h"
-#include "Companion/Home/HomeServices.h"
+#include "Companion/Shared/DictationServices.h"
 #include "DesignSystem/DesignSystemServices.h"
 #include "DesignSystem/UITrace.h"
 #include "Models/KeyboardDictation.h"
@@ -20,7 +20,7 @@
 using namespace Qt::StringLiterals;
 
 RecentDictationsModel::RecentDictationsModel(QObject *parent)
-    : RecentDictationsModel(CompanionServices::store(), CompanionServices::recordWriter(), HomeServices::paste(),
+    : RecentDictationsModel(CompanionServices::store(), CompanionServices::recordWriter(), DictationServices::paste(),
                             CompanionServices::uiTrace(), DesignSystemServices::clock(), UserCalendar::current(),
                             QLocale::system(), parent)
 {

@@ -3,7 +3,7 @@
 #include "AppState/AppState.h"
 #include "Companion/Shared/CompanionServices.h"
 #include "Companion/Shared/TryItStateLabel.h"
-#include "Companion/Home/HomeServices.h"
+#include "Companion/Shared/DictationServices.h"
 #include "DesignSystem/Nolvar.h"
 #include "Voice/Roads/Pipeline/VoicePipeline.h"
 
@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 using Kind = DictationPhase::Kind;
 
 TryDictationModel::TryDictationModel(QObject *parent)
-    : TryDictationModel(CompanionServices::appState(), HomeServices::pipeline(), parent)
+    : TryDictationModel(CompanionServices::appState(), DictationServices::pipeline(), parent)
 {
 }
 

@@ -47,6 +47,16 @@ QString IslandActions::couldNotPasteText()
     return islandText(QT_TRANSLATE_NOOP("IslandStore", "Couldn't paste — press Ctrl+Alt+V to insert it"));
 }
 
+void IslandActions::reportPaste(EventLog &log, AppState &appState, const QString &message, const QString &step,
+                                const QString &text, const QString &host, const TextDeliveryOutcome &outcome)
+{
+    QVariantMap record = outcome.recordPayload();
+    record.insert({{u"step"_s, step}, {u"host"_s, host}, {u"char_count"_s, qint64(text.size())}});
+    log.log(EventKind::paste, message, host, record);
+    if (!outcome.pasted())
+        appState.setDictationPhase(DictationPhase::error(couldNotPasteText()));
+}
+
 void IslandActions::wireStoreCallbacks()
 {
     if (m_wired)
@@ -276,14 +286,8 @@ void IslandActions::handlePasteLastTap()
             self->m_peers.appState.setDictationPhase(DictationPhase::error(couldNotPasteText()));
             co_return;
         }
-        const bool delivered = outcome.pasted();
-        self->m_log.log(EventKind::paste, u"Island paste-last delivered"_s, host,
-                        {{u"step"_s, u"island_paste_last_delivered"_s},
-                         {u"host"_s, host},
-                         {u"char_count"_s, qint64(text.size())},
-                         {u"delivered"_s, delivered}});
-        if (!delivered)
-            self->m_peers.appState.setDictationPhase(DictationPhase::error(couldNotPasteText()));
+        reportPaste(self->m_log, self->m_peers.appState, u"Island paste-last delivered"_s,
+                    u"island_paste_last_delivered"_s, text, host, outcome);
     }(QPointer<IslandActions>(this), item->text, m_peers.focusedApp.snapshot());
 }
 
@@ -372,9 +376,10 @@ void IslandActions::handlePasteFailedRetry()
             co_return;
         }
         const bool delivered = outcome.pasted();
+        QVariantMap record = outcome.recordPayload();
+        record.insert({{u"step"_s, u"paste_failed_retry_attempt"_s}, {u"host"_s, host}});
         self->m_log.log(EventKind::paste, u"Paste-failed retry delivered="_s + (delivered ? u"true"_s : u"false"_s),
-                        host,
-                        {{u"step"_s, u"paste_failed_retry_attempt"_s}, {u"host"_s, host}, {u"delivered"_s, delivered}});
+                        host, record);
         if (!delivered)
             co_return;
         self->m_peers.appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);

@@ -91,6 +91,10 @@ public:
 
     // The text shown when a paste did not reach its field.
     [[nodiscard]] static QString couldNotPasteText();
+    // Journals a paste the island asked for, under `step`, and says on the island when it did not
+    // land.
+    static void reportPaste(EventLog &log, AppState &appState, const QString &message, const QString &step,
+                            const QString &text, const QString &host, const TextDeliveryOutcome &outcome);
 
 private:
     void answerAction(const AnswerAction &action);

@@ -4,6 +4,7 @@
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Core/EventLog.h"
 #include "DynamicIsland/Actions/EmptyFieldWatch.h"
+#include "DynamicIsland/Actions/IslandActions.h"
 #include "DynamicIsland/IslandStore.h"
 #include "DynamicIsland/IslandText.h"
 #include "Networking/AIService.h"
@@ -121,9 +122,25 @@ void IslandAnswerActions::insertCurrentAnswer()
     const std::optional<Answer> answer = currentAnswer(false);
     if (!answer)
         return;
-    if (m_peers.paste)
-        m_peers.paste(answer->polished, m_peers.focusedApp.snapshot());
+    const QString host = m_peers.focusedApp.snapshot();
+    // The panel closes first: a refusal, which can come at once, opens it again to say so.
     m_peers.appState.resetDictationPanel();
+    if (!m_peers.deliver)
+        return;
+    // Runs on by itself.
+    [[maybe_unused]] auto pending = insert(answer->polished, host);
+}
+
+QCoro::Task<> IslandAnswerActions::insert(QString text, QString host)
+{
+    QPointer<IslandAnswerActions> self(this);
+    QCoro::Task<TextDeliveryOutcome> delivering = m_peers.deliver(
+        TextDeliveryRequest::inPlace(text, host, NolvarClipboardService::Source::dictation));
+    const TextDeliveryOutcome outcome = co_await std::move(delivering);
+    if (!self || outcome.abandoned)
+        co_return;
+    IslandActions::reportPaste(self->m_log, self->m_peers.appState, u"Island answer inserted"_s,
+                               u"island_answer_insert_delivered"_s, text, host, outcome);
 }
 
 void IslandAnswerActions::copyCurrentAnswerToClipboard()

@@ -10,6 +10,8 @@
 #include "DynamicIsland/Actions/IslandRewriteQueue.h"
 #include "DynamicIsland/IslandModels.h"
 #include "Networking/MessageGenerationSchema.h"
+#include "TextDelivery/TextDeliveryOutcome.h"
+#include "TextDelivery/TextDeliveryRequest.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -45,7 +47,8 @@ public:
         std::function<QCoro::Task<EffectivePolishSettings>(QString host)> resolvePolish;
         // Whether the pasted `previous` text was replaced by `next` in the host, in place.
         std::function<QCoro::Task<bool>(QString previous, QString next, QString host)> replace;
-        std::function<QCoro::Task<>(QString text, QString host)> paste;
+        // The one road text takes into another application.
+        std::function<QCoro::Task<TextDeliveryOutcome>(TextDeliveryRequest request)> deliver;
         std::function<void(QString text, QString host)> copy;
     };
 
@@ -97,6 +100,8 @@ private:
         std::optional<QString> text;
         QString failure;
     };
+    // Puts the answer back where the user is, without bringing anything forward; a refusal is said.
+    QCoro::Task<> insert(QString text, QString host);
     QCoro::Task<BatchPolish> batchPolish(PolishRequest polish);
 
     // Puts `next` in place of the text in the host's field and, unless a later generation has taken

@@ -10,6 +10,7 @@
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "support/DeliveryFixture.h"
+#include "support/DeliveryRoadStack.h"
 #include "support/ScriptedAccessibleTree.h"
 
 struct CapabilityFixture : DeliveryFixture {
@@ -31,7 +32,9 @@ struct CapabilityFixture : DeliveryFixture {
     UnavailableLanguageModel model;
     QueryExtractionService extraction{settings, model};
     ChatListEnumerator enumerator{workspace, tree};
-    ChatSwitchExecutor executor{paste, workspace, [this] { return accessibilityGranted; }, clock, eventLog};
+    DeliveryRoadStack delivery{workspace, paste, settings, clock};
+    ChatSwitchExecutor executor{delivery.road, paste,   workspace, [this] { return accessibilityGranted; },
+                                clock,         eventLog};
     CapabilityDispatcher dispatcher{profiles, extraction, executor, enumerator, perApp, clock};
 
     CapabilityFixture()

@@ -9,6 +9,7 @@
 #include "Platform/Accessibility/AtspiAccessibleTreeReader.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "support/BuildTree.h"
+#include "support/DeliveryRoadStack.h"
 #include "support/DeliveryTarget.h"
 #include "support/X11DeliveryStack.h"
 #include "support/TaskProbe.h"
@@ -41,6 +42,7 @@ class TestChatSwitchX11 : public QObject, X11DeliveryStack
     UnavailableLanguageModel m_model;
     std::unique_ptr<QueryExtractionService> m_extraction;
     std::unique_ptr<ChatListEnumerator> m_enumerator;
+    std::unique_ptr<DeliveryRoadStack> m_delivery;
     std::unique_ptr<ChatSwitchExecutor> m_executor;
     std::unique_ptr<CapabilityDispatcher> m_dispatcher;
 
@@ -72,8 +74,9 @@ private Q_SLOTS:
         m_perApp = std::make_unique<PerAppSettingsService>(*m_settings, m_eventLog, m_workspace.get());
         m_extraction = std::make_unique<QueryExtractionService>(*m_settings, m_model);
         m_enumerator = std::make_unique<ChatListEnumerator>(*m_workspace, *m_tree);
-        m_executor = std::make_unique<ChatSwitchExecutor>(*m_paste, *m_workspace, [] { return true; },
-                                                          Clock::system(), m_eventLog);
+        m_delivery = std::make_unique<DeliveryRoadStack>(*m_workspace, *m_paste, *m_settings, Clock::system());
+        m_executor = std::make_unique<ChatSwitchExecutor>(
+            m_delivery->road, *m_paste, *m_workspace, [] { return true; }, Clock::system(), m_eventLog);
         m_dispatcher = std::make_unique<CapabilityDispatcher>(*m_profiles, *m_extraction, *m_executor, *m_enumerator,
                                                               *m_perApp, Clock::system());
     }

@@ -5,6 +5,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Keys/X11HotkeyGrabber.h"
 #include "Platform/Keys/X11KeyboardLevels.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 
 #include <QGuiApplication>
 
@@ -29,7 +30,7 @@ AutocompleteCoordinator &FeatureSlots::autocompleteCoordinator()
             [&watcher] { return watcher.inputMonitoringGrantedNow(); }};
         auto coordinator = std::make_unique<AutocompleteCoordinator>(
             autocompleteSettingsService(), focusedAppService(), eventLog(), &modelContainer(), desktop,
-            std::move(permissions), autocompleteService(), panel, pasteService(), clock());
+            std::move(permissions), autocompleteService(), panel, textDeliveryRoad(), clock());
         QObject::connect(&watcher, &PermissionWatcherService::snapshotChanged, coordinator.get(),
                          &AutocompleteCoordinator::permissionSnapshotChanged);
         return coordinator;

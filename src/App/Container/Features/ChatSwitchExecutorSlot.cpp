@@ -2,12 +2,13 @@
 
 #include "Apps/Capabilities/ChatSwitchExecutor.h"
 #include "Health/PermissionWatcherService.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 
 ChatSwitchExecutor &FeatureSlots::chatSwitchExecutor()
 {
     return m_slots.slot<ChatSwitchExecutor>("chatSwitchExecutor", [this] {
         return std::make_unique<ChatSwitchExecutor>(
-            pasteService(), workspace(), [this] { return permissionWatcherService().accessibilityGrantedNow(); },
-            clock(), eventLog());
+            textDeliveryRoad(), pasteService(), workspace(),
+            [this] { return permissionWatcherService().accessibilityGrantedNow(); }, clock(), eventLog());
     });
 }

@@ -4,6 +4,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Keys/X11HotkeyGrabber.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
+#include "TextDelivery/TextDeliveryRoad.h"
 
 NolvarClipboardHotkeyService &FeatureSlots::nolvarClipboardHotkeyService()
 {
@@ -11,7 +12,7 @@ NolvarClipboardHotkeyService &FeatureSlots::nolvarClipboardHotkeyService()
         auto &grabber = m_slots.slot<X11HotkeyGrabber>("nolvarClipboardHotkeyService.grabber",
                                                        [this] { return std::make_unique<X11HotkeyGrabber>(x11Connection()); });
         auto service = std::make_unique<NolvarClipboardHotkeyService>(
-            nolvarClipboardService(), pasteService(), selectionCapture(), grabber, workspace(),
+            nolvarClipboardService(), textDeliveryRoad(), selectionCapture(), grabber, workspace(),
             [this](const QString &source) { return authGate().allowOrDeny(source); }, settings(), clock(), eventLog());
         // Only a change of the input-monitoring status rebuilds: the other permissions leave it alone.
         auto *watcher = &permissionWatcherService();

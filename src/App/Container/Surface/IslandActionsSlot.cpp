@@ -31,23 +31,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-QCoro::Task<bool> pasteDelivered(PasteService &paste, QString text, QString host, NolvarClipboardService::Source source)
-{
-    const std::optional<QString> target = host.isEmpty() ? std::nullopt : std::optional<QString>(host);
-    const PasteDeliveryResult result = co_await paste.pasteIntoFocusedField(std::move(text), target, source);
-    co_return result.shouldTreatAsDelivered();
-}
-
-QCoro::Task<> pasteAnswer(PasteService &paste, QString text, QString host)
-{
-    QCoro::Task<bool> pasting = pasteDelivered(paste, std::move(text), std::move(host),
-                                               NolvarClipboardService::Source::dictation);
-    co_await std::move(pasting);
-}
-}
-
 IslandActions &SurfaceSlots::islandActions()
 {
     return m_slots.slot<IslandActions>("islandActions", [this] {
@@ -73,7 +56,7 @@ IslandActions &SurfaceSlots::islandActions()
                 [&replacer](QString previous, QString next, QString host) {
                     return replacer.replacePreviouslyPasted(std::move(previous), std::move(next), std::move(host));
                 },
-                [&paste](QString text, QString host) { return pasteAnswer(paste, std::move(text), std::move(host)); },
+                [&road](TextDeliveryRequest request) { return road.deliver(std::move(request)); },
                 [&paste](QString text, QString host) {
                     paste.copyToClipboard(text, host, NolvarClipboardService::Source::dictation);
                 }},

@@ -3,9 +3,9 @@
 #include "AppState/AppState.h"
 #include "Companion/Shared/CompanionServices.h"
 #include "Companion/Shared/TryItStateLabel.h"
-#include "Companion/Home/HomeServices.h"
 #include "Companion/Shared/CompanionSharedServices.h"
 #include "Companion/Shared/PermissionPresentation.h"
+#include "Companion/Shared/DictationServices.h"
 #include "Health/PermissionWatcherService.h"
 #include "TextDelivery/PasteService.h"
 #include "Voice/Roads/Pipeline/VoicePipeline.h"
@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 using Kind = DictationPhase::Kind;
 
 VoiceLabTryItModel::VoiceLabTryItModel(QObject *parent)
-    : VoiceLabTryItModel(CompanionServices::appState(), HomeServices::pipeline(),
-                         CompanionSharedServices::permissionWatcher(), HomeServices::paste(), parent)
+    : VoiceLabTryItModel(CompanionServices::appState(), DictationServices::pipeline(),
+                         CompanionSharedServices::permissionWatcher(), DictationServices::paste(), parent)
 {
 }
 

@@ -100,12 +100,6 @@ public:
     [[nodiscard]] bool isTapInstalled(TapID tap) const { return m_installedTaps.contains(tap); }
     [[nodiscard]] bool hasPrimaryLaneSubscribers() const;
 
-    // Rates within 1 Hz, and the same channel count, sample type and interleaving.
-    [[nodiscard]] static bool formatsEquivalent(const AudioFormat &a, const AudioFormat &b)
-    {
-        return BusInputBinding::formatsEquivalent(a, b);
-    }
-
 Q_SIGNALS:
     void tapInvalidated(const TapInvalidated &event);
     void tapRestored(const TapRestored &event);

@@ -59,8 +59,7 @@ BusResult<std::optional<AudioDeviceID>> BusInputBinding::applySelectedInputDevic
                                   .arg(status.code));
 }
 
-BusRouteContext BusInputBinding::makeRouteContext(AudioEngine &engine, std::optional<AudioDeviceID> boundDeviceID,
-                                                  std::optional<bool> inputIsBluetoothOverride)
+BusRouteContext BusInputBinding::makeRouteContext(AudioEngine &engine, std::optional<AudioDeviceID> boundDeviceID)
 {
     const AudioDeviceQueries &queries = m_devices.queries();
     BusRouteContext context;
@@ -70,9 +69,7 @@ BusRouteContext BusInputBinding::makeRouteContext(AudioEngine &engine, std::opti
         uid = defaultInput ? queries.inputDeviceUID(*defaultInput) : std::nullopt;
     }
     context.inputUID = uid.value_or(u"unknown"_s);
-    if (inputIsBluetoothOverride) {
-        context.isInputBluetooth = *inputIsBluetoothOverride;
-    } else if (boundDeviceID) {
+    if (boundDeviceID) {
         context.isInputBluetooth = queries.inputDeviceIDIsBluetooth(*boundDeviceID);
     } else if (const auto defaultInput = queries.systemDefaultInputDeviceID()) {
         context.isInputBluetooth = queries.inputDeviceIDIsBluetooth(*defaultInput);

@@ -29,8 +29,7 @@ public:
     // Binds `node` to the device `mode` resolves to; none when it follows the system default.
     [[nodiscard]] BusResult<std::optional<AudioDeviceID>> applySelectedInputDevice(AudioInputNode &node,
                                                                                    DeviceMode mode);
-    [[nodiscard]] BusRouteContext makeRouteContext(AudioEngine &engine, std::optional<AudioDeviceID> boundDeviceID,
-                                                   std::optional<bool> inputIsBluetoothOverride = {});
+    [[nodiscard]] BusRouteContext makeRouteContext(AudioEngine &engine, std::optional<AudioDeviceID> boundDeviceID);
     // The same route with the 16 kHz mono format the converted lanes carry.
     [[nodiscard]] static std::optional<BusRouteContext> makeRouteContext16k(
         const std::optional<BusRouteContext> &context);

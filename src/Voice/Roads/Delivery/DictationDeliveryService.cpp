@@ -149,19 +149,24 @@ QCoro::Task<DeliveryOutcome> DictationDeliveryService::finalizeDictation(Finaliz
 
 QCoro::Task<> DictationDeliveryService::deliverHeadless(FinalizedDictation dictation)
 {
-    // A superseded session's text reaches the user without touching what the new session shows.
+    // A superseded session's text reaches the user without touching what the new session shows:
+    // it goes in only where its window is still in front, with no key after it.
     QString deliveredVia = u"history_only"_s;
     if (shouldPasteExternally(dictation.host, dictation.isSandboxedTryIt)) {
-        const auto front = m_peers.workspace.frontmostApplication();
         deliveredVia = u"clipboard"_s;
         if (!dictation.window.isKnown())
             dictation.window = m_peers.hostActivation.windowOf(dictation.host);
-        if (front && dictation.window.isWindow(*front)) {
-            QCoro::Task<std::optional<PasteDeliveryResult>> paste = pasteIntoHost(dictation);
-            const std::optional<PasteDeliveryResult> result = co_await std::move(paste);
-            if (!result)
+        // Without a window of its own, no window in front is known to be the text's.
+        if (dictation.window.isKnown()) {
+            QPointer<DictationDeliveryService> self(this);
+            TextDeliveryRequest request = TextDeliveryRequest::inPlace(dictation.polished, dictation.host,
+                                                                       dictationSource);
+            request.window = dictation.window;
+            QCoro::Task<TextDeliveryOutcome> delivering = m_peers.road.deliver(std::move(request));
+            const TextDeliveryOutcome delivered = co_await std::move(delivering);
+            if (!self || delivered.abandoned)
                 co_return;
-            if (result->shouldTreatAsDelivered())
+            if (delivered.pasted())
                 deliveredVia = u"paste"_s;
         }
         if (deliveredVia == u"clipboard"_s)
@@ -176,18 +181,6 @@ QCoro::Task<> DictationDeliveryService::deliverHeadless(FinalizedDictation dicta
                     {u"session_id"_s, sessionID(dictation.sessionToken)},
                     {u"delivered_via"_s, deliveredVia},
                     {u"chars"_s, GraphemeText::count(dictation.polished)}});
-}
-
-QCoro::Task<std::optional<PasteDeliveryResult>> DictationDeliveryService::pasteIntoHost(FinalizedDictation dictation)
-{
-    QPointer<DictationDeliveryService> self(this);
-    const std::optional<QString> host = dictation.host;
-    QCoro::Task<PasteDeliveryResult> paste =
-        m_peers.paste.pasteIntoFocusedField(dictation.polished, host, dictationSource, dictation.window);
-    PasteDeliveryResult result = co_await std::move(paste);
-    if (!self)
-        co_return std::nullopt;
-    co_return result;
 }
 
 void DictationDeliveryService::skipPaste(const FinalizedDictation &dictation)

@@ -39,11 +39,12 @@ public:
     struct Peers {
         // Into the host: the activation, the paste and the key after it.
         TextDeliveryRoad &road;
-        // The clipboard, and a superseded session's paste into the window still in front.
+        // The clipboard.
         PasteService &paste;
+        // A superseded session's window, when it began in none recorded.
         HostActivation &hostActivation;
         PostActionResolver &postActions;
-        // The application in front, for a superseded session's text.
+        // The application in front, for the journal of a skipped paste.
         Workspace &workspace;
         AppContextService &appContext;
         DictionaryAutoLearnService &autoLearn;
@@ -81,8 +82,6 @@ private:
     };
 
     QCoro::Task<> deliverHeadless(FinalizedDictation dictation);
-    // The paste's outcome; none when this service went away meanwhile.
-    QCoro::Task<std::optional<PasteDeliveryResult>> pasteIntoHost(FinalizedDictation dictation);
     // Host not in front after activation: the text goes to the clipboard.
     void skipPaste(const FinalizedDictation &dictation);
     // The report and the bookkeeping; the ending (delivered, or stopped when the phase was lost).
