@@ -1,5 +1,5 @@
-// The end of a capture's processing in the ledger, the cancellation of the capture in progress, and
-// whether a hand-off is still under way.
+// The end of a capture's processing in the ledger, the cancellation of the capture in progress,
+// whether a hand-off is still under way, and the queue dropped on sign-out.
 #include "Voice/Roads/Continuous/LiveContinuousDictationCoordinator.h"
 
 #include "Core/EventLog.h"
@@ -31,5 +31,18 @@ void LiveContinuousDictationCoordinator::cancelCurrentCapture()
 
 bool LiveContinuousDictationCoordinator::isCaptureHandoffBusy() const
 {
-    return m_capturing || workPending() || m_ledger.anyTracked();
+    return m_capturing || m_engagement.workPending() || m_ledger.anyTracked();
+}
+
+void LiveContinuousDictationCoordinator::clearPendingFlushOnSignOut()
+{
+    const qsizetype count = m_queue.takeAll().size();
+    m_queue.cancelFlush();
+    if (m_status.counters().pendingInBuffer != 0)
+        m_status.setPendingInBuffer(0);
+    if (count == 0)
+        return;
+    m_log.log(EventKind::gateDrop,
+              u"Continuous coordinator: dropped %1 pending utterance(s) on sign-out (no polish, no paste)"_s.arg(count),
+              {}, {{u"step"_s, u"pending_utterances_dropped_on_sign_out"_s}, {u"count"_s, int(count)}});
 }

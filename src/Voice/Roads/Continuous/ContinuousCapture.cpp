@@ -22,30 +22,33 @@ QString flag(bool value)
 void LiveContinuousDictationCoordinator::handleActivity(AmbientListenerService::Activity activity)
 {
     const bool voiced = activity == AmbientListenerService::Activity::voiced;
+    const bool engaged = m_engagement.isEngaged();
+    const bool paused = m_engagement.isPausedForOtherFlow();
+    const bool pendingDisable = m_engagement.pendingDisableOnCaptureEnd();
     if (voiced) {
-        const bool willStart =
-            m_engaged && !m_pausedForOtherFlow && (!m_pendingDisableOnCaptureEnd || m_capturing);
+        const bool willStart = engaged && !paused && (!pendingDisable || m_capturing);
         const QString host = liveFrontmost();
         const QString mode = rawValue(modeOf(host));
-        m_log.log(EventKind::gateDrop,
-                  u"always_on voiced gate: %1 · engaged=%2 pausedOtherFlow=%3 pendingDisable=%4 capturing=%5 mode=%6"_s
-                      .arg(willStart ? u"START"_s : u"BLOCKED"_s, flag(m_engaged), flag(m_pausedForOtherFlow),
-                           flag(m_pendingDisableOnCaptureEnd), flag(m_capturing), mode),
-                  host,
-                  {{u"step"_s, u"always_on_voiced_gate"_s},
-                   {u"will_start"_s, willStart},
-                   {u"is_engaged"_s, m_engaged},
-                   {u"paused_other_flow"_s, m_pausedForOtherFlow},
-                   {u"pending_disable_on_capture_end"_s, m_pendingDisableOnCaptureEnd},
-                   {u"is_capturing"_s, m_capturing},
-                   {u"effective_mode"_s, mode}});
+        m_log.log(
+            EventKind::gateDrop,
+            u"always_on voiced gate: %1 · engaged=%2 pausedOtherFlow=%3 pendingDisable=%4 capturing=%5 mode=%6"_s.arg(
+                willStart ? u"START"_s : u"BLOCKED"_s, flag(engaged), flag(paused), flag(pendingDisable),
+                flag(m_capturing), mode),
+            host,
+            {{u"step"_s, u"always_on_voiced_gate"_s},
+             {u"will_start"_s, willStart},
+             {u"is_engaged"_s, engaged},
+             {u"paused_other_flow"_s, paused},
+             {u"pending_disable_on_capture_end"_s, pendingDisable},
+             {u"is_capturing"_s, m_capturing},
+             {u"effective_mode"_s, mode}});
     }
     // While a disable waits, the capture in progress may still close, but no new one opens.
-    if (!m_engaged || m_pausedForOtherFlow || (m_pendingDisableOnCaptureEnd && !m_capturing))
+    if (!engaged || paused || (pendingDisable && !m_capturing))
         return;
-    qCInfo(lcContinuousCapture).nospace() << "[NolvarCapture] activity=" << (voiced ? "voiced" : "silent")
-                                          << " engaged=" << int(m_engaged) << " paused=" << int(m_pausedForOtherFlow)
-                                          << " capturing=" << int(m_capturing);
+    qCInfo(lcContinuousCapture).nospace()
+        << "[NolvarCapture] activity=" << (voiced ? "voiced" : "silent") << " engaged=" << int(engaged)
+        << " paused=" << int(paused) << " capturing=" << int(m_capturing);
     if (!voiced) {
         const std::optional<QDateTime> &startedAt = m_capture.startedAt();
         const double elapsed = startedAt ? double(startedAt->msecsTo(m_clock.now())) / 1000.0 : 0.0;
@@ -78,7 +81,7 @@ void LiveContinuousDictationCoordinator::beginCapture()
 void LiveContinuousDictationCoordinator::captureDropped(const QString &reason)
 {
     rescheduleFlushAfterDroppedUtterance(m_capture.host(), reason);
-    completeDeferredDisableIfIdle(reason, false);
+    m_engagement.completeDeferredDisableIfIdle(reason, false);
 }
 
 void LiveContinuousDictationCoordinator::finishCapture()
@@ -96,11 +99,11 @@ void LiveContinuousDictationCoordinator::finishCapture()
         return;
     }
     const QString &host = m_capture.host();
-    if (m_pendingDisableOnCaptureEnd) {
+    if (m_engagement.pendingDisableOnCaptureEnd()) {
         m_peers.leases.release(AmbientLease::backgroundAlwaysOn,
                                u"deferred disable capture ended; stopping ambient before flush"_s, host);
-        ended.secondaryFinalize = stopSecondaryAfterDeferredCapture(std::move(ended.secondaryFinalize),
-                                                                    u"deferred disable capture ended"_s);
+        ended.secondaryFinalize = m_engagement.stopSecondaryAfterDeferredCapture(std::move(ended.secondaryFinalize),
+                                                                                 u"deferred disable capture ended"_s);
     }
     m_capture.logEnded(ended);
 
@@ -150,7 +153,7 @@ void LiveContinuousDictationCoordinator::processingEnded(const TaskRef &ticket, 
         rescheduleFlushAfterDroppedUtterance(utterance.host,
                                              m_status.lastDropReason().isEmpty() ? u"utterance exited before enqueue"_s
                                                                                  : m_status.lastDropReason());
-    completeDeferredDisableIfIdle(m_status.lastDropReason(), false);
+    m_engagement.completeDeferredDisableIfIdle(m_status.lastDropReason(), false);
 }
 
 void LiveContinuousDictationCoordinator::rescheduleFlushAfterDroppedUtterance(const QString &host,
@@ -158,7 +161,8 @@ void LiveContinuousDictationCoordinator::rescheduleFlushAfterDroppedUtterance(co
 {
     // Whatever is still under way brings its own flush; only a drop that leaves the queue alone
     // must bring one back.
-    if (!m_engaged || m_capturing || m_queue.isEmpty() || m_queue.isFlushScheduled() || m_tickets.liveCount() != 0)
+    if (!m_engagement.isEngaged() || m_capturing || m_queue.isEmpty() || m_queue.isFlushScheduled()
+        || m_tickets.liveCount() != 0)
         return;
     m_log.log(EventKind::stitch, u"flush.rescheduled after dropped utterance"_s, host,
               {{u"queue_count"_s, int(m_queue.utterances().size())}, {u"reason"_s, reason}});

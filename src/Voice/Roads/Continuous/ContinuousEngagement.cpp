@@ -1,12 +1,19 @@
 // Engaging always-on for the application in front: the voiceprint check, the always-on lease, the
 // subscriptions to the ambient microphone and the dictation phase, and the hand-over of an
-// utterance to the clipboard when the focus moves away.
-#include "Voice/Roads/Continuous/LiveContinuousDictationCoordinator.h"
+// utterance to the clipboard when the focus moves away; the flags it publishes.
+#include "Voice/Roads/Continuous/ContinuousEngagement.h"
 
 #include "AppState/AppState.h"
 #include "Core/EventLog.h"
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/Shared/AmbientMicLeaseController.h"
+#include "Voice/Roads/Continuous/AlwaysOnUtteranceCapture.h"
+#include "Voice/Roads/Continuous/ClipboardOnlyMarks.h"
+#include "Voice/Roads/Continuous/ContinuousSideStreams.h"
+#include "Voice/Roads/Continuous/ContinuousStatus.h"
+#include "Voice/Roads/Continuous/ContinuousWarming.h"
+#include "Voice/Roads/Continuous/PendingUtteranceQueue.h"
+#include "Voice/Roads/Continuous/ProcessingTickets.h"
 #include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
 #include "Voice/Listening/SpeakerVerifierService.h"
 
@@ -22,28 +29,39 @@ bool isOtherFlowActive(const DictationPhase &phase)
 }
 }
 
-void LiveContinuousDictationCoordinator::reevaluateMode()
+ContinuousEngagement::ContinuousEngagement(Peers peers)
+    : m_peers(std::move(peers))
+{
+}
+
+ContinuousEngagement::~ContinuousEngagement()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_subscriptions))
+        QObject::disconnect(connection);
+}
+
+void ContinuousEngagement::reevaluateMode()
 {
     setMasterEnabled(true);
     applyForCurrentFrontmost();
 }
 
-void LiveContinuousDictationCoordinator::masterEnable()
+void ContinuousEngagement::masterEnable()
 {
     reevaluateMode();
 }
 
-AlwaysListenMode LiveContinuousDictationCoordinator::modeOf(const QString &host) const
+AlwaysListenMode ContinuousEngagement::modeOf(const QString &host) const
 {
     return m_peers.modes.resolve(host);
 }
 
-bool LiveContinuousDictationCoordinator::workPending() const
+bool ContinuousEngagement::workPending() const
 {
-    return m_queue.isFlushScheduled() || !m_queue.isEmpty() || m_tickets.liveCount() != 0;
+    return m_peers.queue.isFlushScheduled() || !m_peers.queue.isEmpty() || m_peers.tickets.liveCount() != 0;
 }
 
-void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
+void ContinuousEngagement::applyForCurrentFrontmost()
 {
     if (!m_masterEnabled)
         return;
@@ -59,18 +77,18 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
     if (mode != AlwaysListenMode::AlwaysOn) {
         if (!m_engaged)
             return;
-        if (!m_capturing && !pending) {
+        if (!m_peers.capturing() && !pending) {
             disable();
             return;
         }
         m_pendingDisableOnCaptureEnd = true;
-        m_marks.markCurrentHost();
-        if (!m_capturing) {
+        m_peers.marks.markCurrentHost();
+        if (!m_peers.capturing()) {
             const QString reason = u"focus left target app while processing pending utterance"_s;
             m_peers.leases.release(AmbientLease::backgroundAlwaysOn, reason, host);
-            m_sides.stopSecondary(reason);
+            m_peers.sides.stopSecondary(reason);
         }
-        m_log.log(
+        m_peers.log.log(
             EventKind::gateDrop,
             u"focus left target app while utterance was active — deferring disable; will copy to NolvarClipboard after commit"_s,
             host, focusChangePayload(u"deferred_disable"_s, host, pending));
@@ -84,9 +102,9 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
         return;
     }
 
-    if (host != m_capture.host() && (m_capturing || pending)) {
-        m_marks.markCurrentHost();
-        m_log.log(
+    if (host != m_peers.capture.host() && (m_peers.capturing() || pending)) {
+        m_peers.marks.markCurrentHost();
+        m_peers.log.log(
             EventKind::gateDrop,
             u"focus moved to another always-on host while utterance was active — current capture will commit to clipboard unless user returns"_s,
             host, focusChangePayload(u"always_on_host_switched_mid_utterance"_s, host, pending));
@@ -95,16 +113,16 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
         ensureAlwaysOnRouteActive(u"always-on route reconcile"_s, host);
     else
         enable();
-    m_marks.restore(host);
+    m_peers.marks.restore(host);
     if (m_pendingDisableOnCaptureEnd) {
         m_pendingDisableOnCaptureEnd = false;
-        const bool returned = host == m_capture.host();
+        const bool returned = host == m_peers.capture.host();
         if (returned)
-            m_marks.restore(host);
+            m_peers.marks.restore(host);
         ensureAlwaysOnRouteActive(returned ? u"returned to original always-on capture host"_s
                                            : u"entered always-on host while deferred disable pending"_s,
                                   host);
-        m_log.log(
+        m_peers.log.log(
             EventKind::gateDrop,
             returned
                 ? u"user returned to original always-on capture host — cancelling deferred disable, will paste normally"_s
@@ -112,49 +130,49 @@ void LiveContinuousDictationCoordinator::applyForCurrentFrontmost()
             host,
             {{u"step"_s, u"deferred_disable_cancelled"_s},
              {u"frontmost_now"_s, host},
-             {u"capture_host"_s, m_capture.host()},
+             {u"capture_host"_s, m_peers.capture.host()},
              {u"delivery"_s, returned ? u"original_host"_s : u"clipboard"_s}});
     }
 }
 
-QVariantMap LiveContinuousDictationCoordinator::focusChangePayload(const QString &step, const QString &frontmost,
-                                                                   bool pending) const
+QVariantMap ContinuousEngagement::focusChangePayload(const QString &step, const QString &frontmost, bool pending) const
 {
     return {{u"step"_s, step},
             {u"frontmost_new"_s, frontmost},
-            {u"frontmost_capture"_s, m_capture.host()},
-            {u"is_capturing"_s, m_capturing},
+            {u"frontmost_capture"_s, m_peers.capture.host()},
+            {u"is_capturing"_s, m_peers.capturing()},
             {u"pending_work"_s, pending}};
 }
 
-bool LiveContinuousDictationCoordinator::isOwnWindowToPauseIn(const QString &host) const
+bool ContinuousEngagement::isOwnWindowToPauseIn(const QString &host) const
 {
     return !host.isEmpty() && host == m_peers.focused.ourApplicationID() && !m_peers.modes.onboardingContext(host);
 }
 
-void LiveContinuousDictationCoordinator::blockForMissingVoiceprint(const QString &host, bool modelMissing)
+void ContinuousEngagement::blockForMissingVoiceprint(const QString &host, bool modelMissing)
 {
     if (m_engaged)
         disable();
     setWarming(false, modelMissing ? u"speaker model missing"_s : u"voiceprint missing"_s, {});
     // Each re-route asks again: the error and its log line stand once, not once per focus change.
-    if (!m_status.showBlocked(modelMissing))
+    if (!m_peers.status.showBlocked(modelMissing))
         return;
-    m_log.log(EventKind::gateDrop,
-              modelMissing ? u"Continuous mode blocked: speaker model missing"_s
-                           : u"Continuous mode blocked: voiceprint missing"_s,
-              host,
-              {{u"mode"_s, u"always_on"_s},
-               {u"reason"_s, modelMissing ? u"speakerVerifier.speakerModelAvailable == false"_s
-                                          : u"speakerVerifier.isEnrolled == false"_s}});
+    m_peers.log.log(EventKind::gateDrop,
+                    modelMissing ? u"Continuous mode blocked: speaker model missing"_s
+                                 : u"Continuous mode blocked: voiceprint missing"_s,
+                    host,
+                    {{u"mode"_s, u"always_on"_s},
+                     {u"reason"_s,
+                      modelMissing ? u"speakerVerifier.speakerModelAvailable == false"_s
+                                   : u"speakerVerifier.isEnrolled == false"_s}});
 }
 
-void LiveContinuousDictationCoordinator::enable()
+void ContinuousEngagement::enable()
 {
     enable(u"continuous coordinator enabled"_s, liveFrontmost());
 }
 
-void LiveContinuousDictationCoordinator::enable(const QString &reason, const QString &host)
+void ContinuousEngagement::enable(const QString &reason, const QString &host)
 {
     if (m_engaged)
         return;
@@ -166,7 +184,7 @@ void LiveContinuousDictationCoordinator::enable(const QString &reason, const QSt
         setWarming(true, reason, {});
 
     m_subscriptions.append(connect(&m_peers.ambient, &AmbientListenerService::activity, this,
-                                   &LiveContinuousDictationCoordinator::handleActivity));
+                                   [this](AmbientListenerService::Activity activity) { m_peers.activity(activity); }));
     m_lastOtherFlowActive = isOtherFlowActive(m_peers.appState.dictationPhase());
     m_subscriptions.append(connect(&m_peers.appState, &AppState::dictationPhaseChanged, this,
                                    [this](const DictationPhase &phase) {
@@ -179,7 +197,7 @@ void LiveContinuousDictationCoordinator::enable(const QString &reason, const QSt
     m_peers.leases.acquire(AmbientLease::backgroundAlwaysOn, reason, host);
     refreshWarmingStateAfterAmbientReconcile();
     m_subscriptions.append(connect(&m_peers.ambient, &AmbientListenerService::stateChanged, this,
-                                   &LiveContinuousDictationCoordinator::ambientStateChanged));
+                                   &ContinuousEngagement::ambientStateChanged));
     // Both subscriptions hear the current value once, as soon as the engagement has settled.
     QMetaObject::invokeMethod(
         this,
@@ -191,10 +209,10 @@ void LiveContinuousDictationCoordinator::enable(const QString &reason, const QSt
         },
         Qt::QueuedConnection);
     if (listening)
-        m_sides.keepOutputMonitorOffInBackground(u"continuous coordinator enabled on already-live ambient"_s);
+        m_peers.sides.keepOutputMonitorOffInBackground(u"continuous coordinator enabled on already-live ambient"_s);
 }
 
-void LiveContinuousDictationCoordinator::ensureAlwaysOnRouteActive(const QString &reason, const QString &host)
+void ContinuousEngagement::ensureAlwaysOnRouteActive(const QString &reason, const QString &host)
 {
     if (!m_masterEnabled || !m_engaged || m_pausedForOtherFlow)
         return;
@@ -205,11 +223,11 @@ void LiveContinuousDictationCoordinator::ensureAlwaysOnRouteActive(const QString
         m_peers.leases.reconcile(reason, host);
     refreshWarmingStateAfterAmbientReconcile();
     if (m_peers.ambient.state().kind() == AmbientListenerState::Kind::listening)
-        m_sides.keepOutputMonitorOffInBackground(reason);
-    m_sides.keepSecondaryOffInBackground(reason);
+        m_peers.sides.keepOutputMonitorOffInBackground(reason);
+    m_peers.sides.keepSecondaryOffInBackground(reason);
 }
 
-void LiveContinuousDictationCoordinator::otherFlowChanged(bool active)
+void ContinuousEngagement::otherFlowChanged(bool active)
 {
     if (!active) {
         const bool wasPaused = std::exchange(m_pausedForOtherFlow, false);
@@ -221,36 +239,82 @@ void LiveContinuousDictationCoordinator::otherFlowChanged(bool active)
     }
     m_pausedForOtherFlow = true;
     cancelDeferredDisable(u"other dictation flow became active"_s);
-    m_tickets.cancelAll();
-    m_queue.cancelFlush();
-    m_queue.moveToClipboardHistory(u"other dictation flow became active"_s);
-    if (m_capturing) {
+    m_peers.tickets.cancelAll();
+    m_peers.queue.cancelFlush();
+    m_peers.queue.moveToClipboardHistory(u"other dictation flow became active"_s);
+    if (m_peers.capturing()) {
         // The paused utterance is never processed.
-        m_capture.discard();
-        setCapturing(false);
+        m_peers.capture.discard();
+        m_peers.capturingStopped();
     }
 }
 
-void LiveContinuousDictationCoordinator::ambientStateChanged(const AmbientListenerState &state)
+void ContinuousEngagement::ambientStateChanged(const AmbientListenerState &state)
 {
     switch (state.kind()) {
     case AmbientListenerState::Kind::idle: {
-        m_sides.stopSecondaryIfRunning(u"ambient state idle"_s);
+        m_peers.sides.stopSecondaryIfRunning(u"ambient state idle"_s);
         refreshWarmingStateAfterAmbientReconcile();
         return;
     }
     case AmbientListenerState::Kind::listening: {
         setWarming(false, u"ambient state listening"_s, {});
-        if (m_status.lastError() && m_status.lastError()->kind == ContinuousPipelineError::Kind::ambientMicFailed)
-            clearLastError();
-        m_sides.keepOutputMonitorOffInBackground(u"ambient listener ready"_s);
-        m_sides.keepSecondaryOffInBackground(u"ambient listener ready"_s);
+        if (m_peers.status.lastError()
+            && m_peers.status.lastError()->kind == ContinuousPipelineError::Kind::ambientMicFailed)
+            m_peers.status.clearLastError();
+        m_peers.sides.keepOutputMonitorOffInBackground(u"ambient listener ready"_s);
+        m_peers.sides.keepSecondaryOffInBackground(u"ambient listener ready"_s);
         return;
     }
     case AmbientListenerState::Kind::error:
         break;
     }
     setWarming(false, u"ambient state error"_s, {{u"ambient_error"_s, state.message()}});
-    setLastError(ContinuousPipelineError::Kind::ambientMicFailed,
-                 QCoreApplication::translate("ContinuousDictation", "Ambient mic failed"), state.message());
+    m_peers.status.setLastError(ContinuousPipelineError::Kind::ambientMicFailed,
+                                QCoreApplication::translate("ContinuousDictation", "Ambient mic failed"),
+                                state.message());
+}
+
+void ContinuousEngagement::setWarming(bool warming, const QString &reason, const QVariantMap &payload)
+{
+    m_peers.warming.set(warming, reason, payload);
+}
+
+void ContinuousEngagement::refreshWarmingStateAfterAmbientReconcile()
+{
+    m_peers.warming.refresh(m_masterEnabled && m_engaged && !m_pausedForOtherFlow && holdsAlwaysOnLease());
+}
+
+void ContinuousEngagement::setPausedForSelfWindow(bool paused)
+{
+    if (m_pausedForSelfWindow == paused)
+        return;
+    m_pausedForSelfWindow = paused;
+    m_peers.pausedForSelfWindowChanged();
+}
+
+void ContinuousEngagement::setEngaged(bool engaged)
+{
+    if (m_engaged == engaged)
+        return;
+    m_engaged = engaged;
+    m_peers.engagedChanged();
+}
+
+void ContinuousEngagement::setMasterEnabled(bool enabled)
+{
+    if (m_masterEnabled == enabled)
+        return;
+    m_masterEnabled = enabled;
+    m_peers.masterEnabledChanged();
+}
+
+QString ContinuousEngagement::liveFrontmost() const
+{
+    return m_peers.focused.liveFrontmost();
+}
+
+bool ContinuousEngagement::holdsAlwaysOnLease() const
+{
+    return m_peers.leases.activeLeases().contains(AmbientLease::backgroundAlwaysOn);
 }

@@ -7,6 +7,7 @@
 #include "TextDelivery/FocusedAppService.h"
 #include "Voice/Shared/AmbientMicLeaseController.h"
 #include "Voice/Input/Devices/AudioDeviceQueries.h"
+#include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
 
 #include <QCoreApplication>
 
@@ -38,8 +39,9 @@ LiveContinuousDictationCoordinator::LiveContinuousDictationCoordinator(Peers pee
                   return ClipboardOnlyMarks::CurrentCapture{m_capturing, m_capture.id(), m_capture.host()};
               })
     , m_flush({m_queue, m_ledger, m_status, eventLog, peers.router, peers.delivery, peers.speakerVerifier,
-               [this] { return m_peers.focused.ourApplicationID(); }, [this] { return m_pendingDisableOnCaptureEnd; },
-               [this](const QString &reason) { completeDeferredDisableIfIdle(reason, false); },
+               [this] { return m_peers.focused.ourApplicationID(); },
+               [this] { return m_engagement.pendingDisableOnCaptureEnd(); },
+               [this](const QString &reason) { m_engagement.completeDeferredDisableIfIdle(reason, false); },
                [this] { m_marks.prune(); }})
     , m_runner({peers.processing, m_tickets, m_queue, m_flush,
                 [this](const UtteranceReport &report) { publish(report); },
@@ -47,13 +49,30 @@ LiveContinuousDictationCoordinator::LiveContinuousDictationCoordinator(Peers pee
                 [this](const TaskRef &ticket, const KeptUtterance &utterance, std::optional<PendingUtterance> queued) {
                     processingEnded(ticket, utterance, std::move(queued));
                 }})
+    , m_engagement({peers.appState,
+                    peers.ambient,
+                    peers.leases,
+                    peers.focused,
+                    peers.modes,
+                    peers.speakerVerifier,
+                    peers.sessionTrust,
+                    m_sides,
+                    m_warming,
+                    m_status,
+                    m_tickets,
+                    m_queue,
+                    m_marks,
+                    m_flush,
+                    m_capture,
+                    clock,
+                    eventLog,
+                    [this] { return m_capturing; },
+                    [this] { setCapturing(false); },
+                    [this](AmbientListenerService::Activity activity) { handleActivity(activity); },
+                    [this] { Q_EMIT masterEnabledChanged(); },
+                    [this] { Q_EMIT engagedChanged(); },
+                    [this] { Q_EMIT pausedForSelfWindowChanged(); }})
 {
-}
-
-LiveContinuousDictationCoordinator::~LiveContinuousDictationCoordinator()
-{
-    for (const QMetaObject::Connection &connection : std::as_const(m_subscriptions))
-        QObject::disconnect(connection);
 }
 
 void LiveContinuousDictationCoordinator::checkAndWarnLowInputVolume()
@@ -69,17 +88,12 @@ void LiveContinuousDictationCoordinator::checkAndWarnLowInputVolume()
                                              "to ~75%. Recognition won't work below ~25%."));
 }
 
-void LiveContinuousDictationCoordinator::refreshWarmingStateAfterAmbientReconcile()
-{
-    m_warming.refresh(m_masterEnabled && m_engaged && !m_pausedForOtherFlow && holdsAlwaysOnLease());
-}
-
 QVariantMap LiveContinuousDictationCoordinator::warmingRouteSnapshot() const
 {
     return {
-        {u"master_enabled"_s, m_masterEnabled},
-        {u"is_engaged"_s, m_engaged},
-        {u"paused_for_other_flow"_s, m_pausedForOtherFlow},
+        {u"master_enabled"_s, m_engagement.masterEnabled()},
+        {u"is_engaged"_s, m_engagement.isEngaged()},
+        {u"paused_for_other_flow"_s, m_engagement.isPausedForOtherFlow()},
         {u"paused_for_self_window"_s, false},
         {u"ambient_listening_app_state"_s, m_peers.appState.isAmbientListening()},
         {u"active_leases"_s, m_peers.leases.leaseLabels()},
@@ -87,18 +101,10 @@ QVariantMap LiveContinuousDictationCoordinator::warmingRouteSnapshot() const
         {u"dictation_phase"_s, m_peers.appState.dictationPhase().description()},
         {u"is_capturing"_s, m_capturing},
         {u"capture_host"_s, m_capture.host()},
-        {u"pending_disable_on_capture_end"_s, m_pendingDisableOnCaptureEnd},
+        {u"pending_disable_on_capture_end"_s, m_engagement.pendingDisableOnCaptureEnd()},
         {u"pending_utterances"_s, int(m_queue.utterances().size())},
         {u"inflight_tasks"_s, m_tickets.size()},
     };
-}
-
-void LiveContinuousDictationCoordinator::setPausedForSelfWindow(bool paused)
-{
-    if (m_pausedForSelfWindow == paused)
-        return;
-    m_pausedForSelfWindow = paused;
-    Q_EMIT pausedForSelfWindowChanged();
 }
 
 void LiveContinuousDictationCoordinator::setCapturing(bool capturing)
@@ -109,28 +115,12 @@ void LiveContinuousDictationCoordinator::setCapturing(bool capturing)
     Q_EMIT capturingChanged();
 }
 
-void LiveContinuousDictationCoordinator::setEngaged(bool engaged)
-{
-    if (m_engaged == engaged)
-        return;
-    m_engaged = engaged;
-    Q_EMIT engagedChanged();
-}
-
-void LiveContinuousDictationCoordinator::setMasterEnabled(bool enabled)
-{
-    if (m_masterEnabled == enabled)
-        return;
-    m_masterEnabled = enabled;
-    Q_EMIT masterEnabledChanged();
-}
-
 QString LiveContinuousDictationCoordinator::liveFrontmost() const
 {
     return m_peers.focused.liveFrontmost();
 }
 
-bool LiveContinuousDictationCoordinator::holdsAlwaysOnLease() const
+AlwaysListenMode LiveContinuousDictationCoordinator::modeOf(const QString &host) const
 {
-    return m_peers.leases.activeLeases().contains(AmbientLease::backgroundAlwaysOn);
+    return m_peers.modes.resolve(host);
 }

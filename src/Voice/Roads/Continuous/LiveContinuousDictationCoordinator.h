@@ -11,6 +11,7 @@
 #include "Voice/Roads/Continuous/AlwaysOnUtteranceCapture.h"
 #include "Voice/Roads/Continuous/CaptureLedger.h"
 #include "Voice/Roads/Continuous/ClipboardOnlyMarks.h"
+#include "Voice/Roads/Continuous/ContinuousEngagement.h"
 #include "Voice/Roads/Continuous/ContinuousSideStreams.h"
 #include "Voice/Roads/Continuous/ContinuousStatus.h"
 #include "Voice/Roads/Continuous/ContinuousWarming.h"
@@ -27,8 +28,6 @@
 #include "Voice/Roads/Routing/ContinuousDictationCoordinator.h"
 
 #include <QList>
-#include <QMetaObject>
-#include <QPointer>
 #include <QSet>
 
 #include <memory>
@@ -86,14 +85,13 @@ public:
     // Removes stale utterance files once now and every 30 minutes after.
     LiveContinuousDictationCoordinator(Peers peers, SettingsStore &settings, Clock &clock, EventLog &eventLog,
                                        FaultReporter &faultReporter, QObject *parent = nullptr);
-    ~LiveContinuousDictationCoordinator() override;
 
     // ContinuousDictationCoordinator
-    [[nodiscard]] bool masterEnabled() const override { return m_masterEnabled; }
-    [[nodiscard]] bool isEngaged() const override { return m_engaged; }
+    [[nodiscard]] bool masterEnabled() const override { return m_engagement.masterEnabled(); }
+    [[nodiscard]] bool isEngaged() const override { return m_engagement.isEngaged(); }
     [[nodiscard]] bool isWarming() const override { return m_warming.isWarming(); }
     [[nodiscard]] bool isCapturing() const override { return m_capturing; }
-    [[nodiscard]] bool isPausedForSelfWindow() const override { return m_pausedForSelfWindow; }
+    [[nodiscard]] bool isPausedForSelfWindow() const override { return m_engagement.isPausedForSelfWindow(); }
     [[nodiscard]] bool isCaptureHandoffBusy() const override;
     [[nodiscard]] ContinuousDictationCounters counters() const override { return m_status.counters(); }
     [[nodiscard]] QString lastDropReason() const override { return m_status.lastDropReason(); }
@@ -101,13 +99,13 @@ public:
     [[nodiscard]] double lastVoiceConfidence() const override { return m_status.lastVoiceConfidence(); }
     [[nodiscard]] bool lastVoicePassed() const override { return m_status.lastVoicePassed(); }
     void clearLastError() override { m_status.clearLastError(); }
-    void reevaluateMode() override;
-    void applyForCurrentFrontmost() override;
-    void masterDisable() override;
-    void hardDisableForCurrentRoute(const QString &reason) override;
+    void reevaluateMode() override { m_engagement.reevaluateMode(); }
+    void applyForCurrentFrontmost() override { m_engagement.applyForCurrentFrontmost(); }
+    void masterDisable() override { m_engagement.masterDisable(); }
+    void hardDisableForCurrentRoute(const QString &reason) override { m_engagement.hardDisableForCurrentRoute(reason); }
     void cancelCurrentCapture() override;
     void clearPendingFlushOnSignOut() override;
-    void disable() override;
+    void disable() override { m_engagement.disable(); }
     void checkAndWarnLowInputVolume() override;
 
     using Drop = UtteranceReport::Drop;
@@ -128,12 +126,12 @@ public:
 
     // Resets session trust, disables, and after a quarter second engages again when the master
     // switch was on.
-    QCoro::Task<> forceReset();
+    QCoro::Task<> forceReset() { return m_engagement.forceReset(); }
 
     // Processing tasks not yet removed, finished or not.
     [[nodiscard]] int inflightTaskCount() const override { return m_tickets.size(); }
-    [[nodiscard]] bool isPausedForOtherFlow() const { return m_pausedForOtherFlow; }
-    [[nodiscard]] bool pendingDisableOnCaptureEnd() const { return m_pendingDisableOnCaptureEnd; }
+    [[nodiscard]] bool isPausedForOtherFlow() const { return m_engagement.isPausedForOtherFlow(); }
+    [[nodiscard]] bool pendingDisableOnCaptureEnd() const { return m_engagement.pendingDisableOnCaptureEnd(); }
     [[nodiscard]] QString captureHost() const { return m_capture.host(); }
     [[nodiscard]] const QList<PendingUtterance> &pendingUtterances() const { return m_queue.utterances(); }
     [[nodiscard]] QSet<quint64> clipboardOnlyCaptureIDs() const { return m_ledger.clipboardOnly(); }
@@ -150,20 +148,6 @@ public:
 
 private:
     using TaskRef = ProcessingTickets::Ticket;
-    using SecondaryFinalize = KeptUtteranceRunner::SecondaryFinalize;
-
-    // Engagement.
-    void masterEnable();
-    void enable();
-    void enable(const QString &reason, const QString &host);
-    void ensureAlwaysOnRouteActive(const QString &reason, const QString &host);
-    void otherFlowChanged(bool active);
-    void ambientStateChanged(const AmbientListenerState &state);
-    void blockForMissingVoiceprint(const QString &host, bool modelMissing);
-    [[nodiscard]] bool workPending() const;
-    [[nodiscard]] AlwaysListenMode modeOf(const QString &host) const;
-    // What the log says of a focus change while an utterance is under way.
-    [[nodiscard]] QVariantMap focusChangePayload(const QString &step, const QString &frontmost, bool pending) const;
 
     // Capture.
     void handleActivity(AmbientListenerService::Activity activity);
@@ -177,34 +161,11 @@ private:
     // Bookkeeping.
     void untrackActiveCapture(quint64 id, const QString &host);
 
-    // Disengagement.
-    void completeDeferredDisableIfIdle(const QString &reason, bool allowingCurrentInflight);
-    void cancelDeferredDisable(const QString &reason);
-    bool cancelDeferredLifecycleStopIfCurrentRouteIsAlwaysOn(const QString &reason);
-    void releaseAlwaysOnLease(const QString &reason, const QString &host);
-    // Stops the secondary stream once the capture's secondary file is closed, unless the user is
-    // back in an always-on application; returns the finalize for the processing to take over.
-    [[nodiscard]] std::optional<SecondaryFinalize> stopSecondaryAfterDeferredCapture(
-        std::optional<SecondaryFinalize> finalize, const QString &reason);
-    static QCoro::Task<std::optional<QString>> finalizeThenStop(QPointer<LiveContinuousDictationCoordinator> self,
-                                                                SecondaryFinalize finalize, QString reason);
-    void stopSecondaryAfterDeferredCaptureEnded(const QString &reason);
-
     // State.
-    void setWarming(bool warming, const QString &reason, const QVariantMap &payload = {})
-    {
-        m_warming.set(warming, reason, payload);
-    }
-    void refreshWarmingStateAfterAmbientReconcile();
     [[nodiscard]] QVariantMap warmingRouteSnapshot() const;
-    void setPausedForSelfWindow(bool paused);
-    // This application's own window, outside an onboarding that lets it listen in a chosen mode.
-    [[nodiscard]] bool isOwnWindowToPauseIn(const QString &host) const;
     void setCapturing(bool capturing);
-    void setEngaged(bool engaged);
-    void setMasterEnabled(bool enabled);
+    [[nodiscard]] AlwaysListenMode modeOf(const QString &host) const;
     [[nodiscard]] QString liveFrontmost() const;
-    [[nodiscard]] bool holdsAlwaysOnLease() const;
 
     Peers m_peers;
     Clock &m_clock;
@@ -222,16 +183,7 @@ private:
     ClipboardOnlyMarks m_marks;
     JoinedTextFlush m_flush;
     KeptUtteranceRunner m_runner;
-
-    // Subscriptions while engaged.
-    QList<QMetaObject::Connection> m_subscriptions;
-    bool m_lastOtherFlowActive = false;
-
-    bool m_pendingDisableOnCaptureEnd = false;
-    bool m_pausedForOtherFlow = false;
-    bool m_engaged = false;
-    bool m_masterEnabled = false;
-    bool m_pausedForSelfWindow = false;
+    ContinuousEngagement m_engagement;
 
     bool m_capturing = false;
 };

@@ -218,8 +218,8 @@ void WakeWordLanePoliciesTest::rearmOutcomeNeedsEveryLaneBackOrOwned_data()
     QTest::addColumn<bool>("hadAI");
     QTest::addColumn<bool>("aiRearmed");
     QTest::addColumn<bool>("aiOwned");
-    QTest::addColumn<bool>("sfRearmed");
-    QTest::addColumn<bool>("sfOwned");
+    QTest::addColumn<bool>("speechRearmed");
+    QTest::addColumn<bool>("speechOwned");
     QTest::addColumn<WakeWordRouteGenerationRearmOutcome>("outcome");
 
     using Outcome = WakeWordRouteGenerationRearmOutcome;
@@ -240,10 +240,11 @@ void WakeWordLanePoliciesTest::rearmOutcomeNeedsEveryLaneBackOrOwned()
     QFETCH(bool, hadAI);
     QFETCH(bool, aiRearmed);
     QFETCH(bool, aiOwned);
-    QFETCH(bool, sfRearmed);
-    QFETCH(bool, sfOwned);
+    QFETCH(bool, speechRearmed);
+    QFETCH(bool, speechOwned);
     QFETCH(WakeWordRouteGenerationRearmOutcome, outcome);
-    QCOMPARE(WakeWordRouteGenerationRearmPolicy::outcome(hadAI, aiRearmed, aiOwned, sfRearmed, sfOwned), outcome);
+    QCOMPARE(WakeWordRouteGenerationRearmPolicy::outcome(hadAI, aiRearmed, aiOwned, speechRearmed, speechOwned),
+             outcome);
 }
 
 void WakeWordLanePoliciesTest::progressCountAddsWithoutWrapping()
