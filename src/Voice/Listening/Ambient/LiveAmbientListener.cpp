@@ -8,8 +8,6 @@
 #include "Platform/Power/SleepWakeMonitor.h"
 #include "Voice/Input/BuiltInMicCaptureService.h"
 #include "Voice/Shared/AmbientListenerSettings.h"
-#include "Voice/Listening/Ambient/AudioTapGate.h"
-#include "Voice/Listening/Ambient/EngineBringUp.h"
 #include "Voice/Listening/Ambient/SpeechGateLevels.h"
 #include "Voice/Input/Devices/AudioDeviceQueries.h"
 #include "Voice/Input/Devices/AudioInputDeviceService.h"
@@ -32,11 +30,11 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                                          QObject *parent)
     : AmbientListenerService(parent)
     , m_peers(std::move(neighbours))
-    , m_engines(std::move(engines))
     , m_settings(settings)
     , m_clock(clock)
     , m_log(log)
-    , m_engine(m_engines->createEngine())
+    , m_ownEngine(std::move(engines), {m_peers.devices, m_peers.teardown, log}, this,
+                  [this] { scheduleRouteChange(u"AVAudioEngineConfigurationChange"_s, false); })
     , m_attempts(startAttemptsHost(), settings, clock, log, this)
     , m_bus(busAttachmentHost(), m_peers.bus, clock, log, this)
     , m_classifierSilence(clock,
@@ -58,12 +56,13 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                              settings, clock, log, this)
     , m_gateEvaluator(speechGateEvaluatorHost(), m_peers.classifier, m_classifierSupervisor, m_gateStates, settings,
                       clock, log, this)
+    , m_start(ownEngineStartHost(),
+              {m_ownEngine, m_attempts, m_classifierSupervisor, m_peers.devices, calls, settings, clock, log,
+               m_peers.canStartAudioEngine, m_peers.setAmbientListening, m_peers.outputMonitor},
+              this)
 {
-    auto &queries = m_peers.devices.queries();
-    m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
-                                                [&queries] { return queries.effectiveCurrentRouteUsesBluetooth(); });
     m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(settings));
-    subscribeToConfigChange();
+    m_ownEngine.subscribeToConfigChange();
     refreshUserDefaultsCache();
     installObservers();
 }
@@ -73,16 +72,14 @@ LiveAmbientListener::~LiveAmbientListener()
     // A raw result on the classifier's thread now finds no listener.
     m_classifierSilence.shutDown();
     // A tap still running on another thread must find its gate closed before this object goes.
-    if (m_activeTapGate)
-        m_activeTapGate->close();
+    m_ownEngine.closeTapGate();
     // Marked only: a body asleep in its start delay is woken by this object's destruction and ends
     // there; a wake queued to this object now would never run and leave it suspended for good.
     m_attempts.markInFlightCancelled();
     m_bus.cancel();
     // The shared capture outlives this listener: it must not keep feeding it.
     m_source.releaseCapture(u"ambient_listener_destroyed"_s);
-    if (m_engine)
-        m_engine->inputNode().removeTap(0);
+    m_ownEngine.removeTap();
 }
 
 void LiveAmbientListener::installObservers()
@@ -211,7 +208,7 @@ MicRecoveryLadder::Host LiveAmbientListener::recoveryLadderHost()
     };
     host.usingHardwareLayer = [this] { return m_source.isActive(); };
     host.boundDeviceUID = [this] { return m_source.boundDeviceUID(); };
-    host.activeInputUID = [this] { return m_activeInputUID; };
+    host.activeInputUID = [this] { return m_ownEngine.activeInputUID(); };
     host.allowHardwareLayer = [this](bool andLease) {
         if (andLease)
             m_source.stopAwaitingLease();
@@ -234,7 +231,7 @@ MicRecoveryLadder::Host LiveAmbientListener::recoveryLadderHost()
 TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
 {
     TapLivenessWatchdog::Host host;
-    host.engineGeneration = [this] { return m_engineGeneration; };
+    host.engineGeneration = [this] { return m_ownEngine.generation(); };
     host.listensOn = [this](quint64 generation) { return listensOn(generation); };
     host.lastTapFrameProcessedAt = [this] { return m_lastTapFrameProcessedAt; };
     host.listeningStartedAt = [this] { return m_listeningStartedAt; };
@@ -258,7 +255,7 @@ TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
 SoundClassifierSupervisor::Host LiveAmbientListener::classifierSupervisorHost()
 {
     SoundClassifierSupervisor::Host host;
-    host.engineGeneration = [this] { return m_engineGeneration; };
+    host.engineGeneration = [this] { return m_ownEngine.generation(); };
     host.listensOn = [this](quint64 generation) { return listensOn(generation); };
     host.captureFormat = [this] { return m_captureRing.format(); };
     host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
@@ -465,25 +462,4 @@ float LiveAmbientListener::effectiveVoicedFloorDb() const
 {
     return SpeechGateLevels::effectiveVoicedFloorDb(m_cachedVoicedFloorDb, m_adaptiveNoiseFloorDb,
                                                     m_adaptiveNoiseSampleCount);
-}
-
-quint64 LiveAmbientListener::advanceEngineGeneration()
-{
-    return ++m_engineGeneration;
-}
-
-void LiveAmbientListener::subscribeToConfigChange()
-{
-    unsubscribeFromConfigChange();
-    // The engine reports from its own thread; the route change is handled on this one.
-    m_configChangeConnection = connect(m_engine.get(), &AudioEngine::configurationChanged, this, [this] {
-        scheduleRouteChange(u"AVAudioEngineConfigurationChange"_s, false);
-    }, Qt::QueuedConnection);
-}
-
-void LiveAmbientListener::unsubscribeFromConfigChange()
-{
-    if (m_configChangeConnection)
-        disconnect(m_configChangeConnection);
-    m_configChangeConnection = {};
 }

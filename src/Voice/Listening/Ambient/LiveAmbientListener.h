@@ -12,6 +12,7 @@
 #include "Platform/ProcessMetrics/MemorySnapshot.h"
 #include "Voice/Shared/AmbientListenerService.h"
 #include "Voice/Listening/Ambient/AmbientBusAttachment.h"
+#include "Voice/Listening/Ambient/AmbientOwnEngine.h"
 #include "Voice/Listening/Ambient/AmbientListenerNeighbours.h"
 #include "Voice/Listening/Ambient/AmbientError.h"
 #include "Voice/Listening/Ambient/ClassifierSilencePath.h"
@@ -21,6 +22,7 @@
 #include "Voice/Listening/Ambient/MicRecoveryLadder.h"
 #include "Voice/Listening/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Listening/Ambient/OffMainClassifierVADState.h"
+#include "Voice/Listening/Ambient/OwnEngineStart.h"
 #include "Voice/Listening/Ambient/PulseSourceCapture.h"
 #include "Voice/Listening/Ambient/RouteChangeHandler.h"
 #include "Voice/Listening/Ambient/SoundClassifierSupervisor.h"
@@ -55,7 +57,6 @@ class AudioInputBusService;
 class AudioInputDeviceService;
 class AudioTapGate;
 class BuiltInMicCaptureService;
-class EngineBringUp;
 class EngineCallPool;
 class EventLog;
 class MemoryDiagnostics;
@@ -65,8 +66,6 @@ class SileroVADService;
 class SleepWakeMonitor;
 class SoundClassifier;
 class SystemAudioOutputMonitorService;
-struct AttemptEngine;
-struct StartAttemptDiagnostics;
 
 class LiveAmbientListener final : public AmbientListenerService
 {
@@ -79,7 +78,7 @@ public:
     // One route-change request; merged requests join their triggers with "+".
     using RouteChangeRequest = RouteChangeHandler::Request;
 
-    static constexpr quint32 tapBufferFrames = 8192;
+    static constexpr quint32 tapBufferFrames = OwnEngineStart::tapBufferFrames;
     static constexpr qint64 memorySoftRestartGraceMs = 5000;
 
     LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
@@ -207,9 +206,6 @@ public:
 
     // The headset's way back after its microphone died.
     [[nodiscard]] const HeadsetMicReclaim &headsetReclaim() const { return m_reclaim; }
-    // Whether the system output carried sound in the last `lookbackSeconds`.
-    [[nodiscard]] static bool hasAudibleSystemOutput(const SystemAudioOutputMonitorService *monitor,
-                                                     double lookbackSeconds, const QDateTime &now);
 
     // The headset probe during an utterance.
     [[nodiscard]] const ScopedHeadsetProbe &headsetProbe() const { return m_source.headsetProbe(); }
@@ -232,17 +228,12 @@ private:
     void publishActivity(Activity activity, const QDateTime &at);
     [[nodiscard]] MicDiagnosticsSnapshot currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const;
 
-    // Engine generation and its observer.
-    quint64 advanceEngineGeneration();
-    [[nodiscard]] bool isCurrentEngineGeneration(quint64 generation) const { return generation == m_engineGeneration; }
     [[nodiscard]] bool isListening() const { return m_state.kind() == AmbientListenerState::Kind::listening; }
     // Listening on the engine of `generation`.
     [[nodiscard]] bool listensOn(quint64 generation) const
     {
-        return isListening() && isCurrentEngineGeneration(generation);
+        return isListening() && m_ownEngine.isCurrentGeneration(generation);
     }
-    void subscribeToConfigChange();
-    void unsubscribeFromConfigChange();
     void installObservers();
     void refreshUserDefaultsCache();
 
@@ -250,8 +241,6 @@ private:
 
     // Start and stop (LiveAmbientListenerStart.cpp).
     [[nodiscard]] bool routeUsesBluetooth() const;
-    void rebuildEngineIfInputChangedWhileStopped();
-    void retireEngine();
     // The gate's state at rest: classifier fallback, diagnostics, noise floor, run times, last
     // event and the ring.
     void clearGateBookkeeping();
@@ -259,19 +248,7 @@ private:
     void resetStreamGateState();
     void publishRestingReadings();
 
-    // The start attempt (LiveAmbientListenerStartBody.cpp).
-    QCoro::Task<> runStartBody(std::shared_ptr<StartAttempt> attempt, QDateTime beganAt, quint64 delayNanoseconds);
-    [[nodiscard]] bool isCurrentAttempt(const StartAttempt &attempt, quint64 generation) const;
-    void failStartAttempt(const StartAttempt &attempt, quint64 generation, const AmbientError &error,
-                          const QDateTime &beganAt);
-    void commitStartAttempt(const StartAttempt &attempt, std::shared_ptr<AttemptEngine> engine,
-                            std::shared_ptr<AudioTapGate> gate, const QString &inputUID, const QDateTime &beganAt);
-    void discardStartedEngine(const std::shared_ptr<AttemptEngine> &engine);
-
-    // Engine bring-up and the tap (LiveAmbientListenerTap.cpp).
-    QCoro::Task<std::optional<AmbientError>> installTap(std::shared_ptr<AttemptEngine> engine, QUuid startID, int attempt,
-                                                        quint64 engineGeneration, std::shared_ptr<AudioTapGate> tapGate,
-                                                        StartAttemptDiagnostics diagnostics);
+    [[nodiscard]] OwnEngineStart::Host ownEngineStartHost();
     void onTapBuffer(const AudioPcmBuffer &buffer, const std::shared_ptr<AudioTapGate> &gate, const AudioEngine *engine);
 
     // Buffer intake (LiveAmbientListenerIntake.cpp).
@@ -325,8 +302,6 @@ private:
     void onClassifierSilenceFired(const OffMainClassifierVADState::Fire &fire);
 
     Neighbours m_peers;
-    std::unique_ptr<AudioEngineFactory> m_engines;
-    std::unique_ptr<EngineBringUp> m_bringUp;
     SettingsStore &m_settings;
     Clock &m_clock;
     EventLog &m_log;
@@ -358,14 +333,8 @@ private:
     bool m_sileroEnableInFlight = false;
 
     // Engine and start attempts.
-    std::unique_ptr<AudioEngine> m_engine;
-    quint64 m_engineGeneration = 0;
-    std::shared_ptr<AudioTapGate> m_activeTapGate;
-    bool m_activeEngineHadVoiceProcessing = false;
+    AmbientOwnEngine m_ownEngine;
     QDateTime m_lastTapFrameProcessedAt;
-    std::optional<QString> m_stoppedInputUID;
-    std::optional<QString> m_activeInputUID;
-    QMetaObject::Connection m_configChangeConnection;
     std::optional<QDateTime> m_listeningStartedAt;
     EngineStartAttempts m_attempts;
 
@@ -387,4 +356,5 @@ private:
     TapLivenessWatchdog m_livenessWatchdog;
     SoundClassifierSupervisor m_classifierSupervisor;
     SpeechGateEvaluator m_gateEvaluator;
+    OwnEngineStart m_start;
 };

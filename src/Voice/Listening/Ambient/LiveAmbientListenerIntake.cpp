@@ -1,4 +1,4 @@
-// Every accepted buffer, whatever its source: counted, classified, published, written and measured;
+// The own engine's tap and every accepted buffer, whatever its source: counted, classified, published, written and measured;
 // what the listener publishes and resets when a source opens, closes or moves.
 #include "Voice/Listening/Ambient/LiveAmbientListener.h"
 
@@ -6,6 +6,7 @@
 #include "Core/MemoryDiagnostics.h"
 #include "Core/SerialQueue.h"
 #include "Voice/Listening/Ambient/AmbientMonoSamples.h"
+#include "Voice/Listening/Ambient/AudioTapGate.h"
 #include "Voice/Listening/Ambient/CommonFormatNumber.h"
 #include "Voice/Listening/Ambient/SpeechGateLevels.h"
 #include "Voice/Input/BuiltInMicCaptureService.h"
@@ -28,6 +29,26 @@ std::optional<std::vector<float>> LiveAmbientListener::intake(const AudioPcmBuff
         return std::nullopt;
     m_captureRing.record(*mono);
     return mono;
+}
+
+void LiveAmbientListener::onTapBuffer(const AudioPcmBuffer &buffer, const std::shared_ptr<AudioTapGate> &gate,
+                                      const AudioEngine *engine)
+{
+    // Nothing of an uncommitted or retired attempt's buffers is counted or published.
+    if (!gate->isActive())
+        return;
+    auto mono = intake(buffer);
+    if (!mono)
+        return;
+    // The gate runs on this object's thread; the listening and engine checks are made there.
+    QMetaObject::invokeMethod(
+        this,
+        [this, engine, samples = std::move(*mono)] {
+            if (m_state.kind() != AmbientListenerState::Kind::listening || !m_ownEngine.isEngine(engine))
+                return;
+            process(samples);
+        },
+        Qt::QueuedConnection);
 }
 
 void LiveAmbientListener::processCapturedBuffer(const AudioPcmBuffer &buffer, const AudioFormat &)
@@ -61,7 +82,7 @@ AmbientBusAttachment::Host LiveAmbientListener::busAttachmentHost()
         if (format) {
             publishStreamFormat(*format);
             // The bus road needs the classifier as much as the engine road does.
-            m_classifierSupervisor.scheduleStart(*format, u"ambient_bus_attached"_s, m_engineGeneration);
+            m_classifierSupervisor.scheduleStart(*format, u"ambient_bus_attached"_s, m_ownEngine.generation());
         }
         enableSileroIfNeeded();
     };

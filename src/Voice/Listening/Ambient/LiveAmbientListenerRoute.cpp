@@ -47,7 +47,7 @@ RouteChangeHandler::Host LiveAmbientListener::routeChangeHandlerHost()
     host.sourceActive = [this] { return m_source.isActive(); };
     host.sourceRouteChange = [this](const QString &trigger, bool force) { m_source.handleRouteChange(trigger, force); };
     host.listeningStartedAt = [this] { return m_listeningStartedAt; };
-    host.activeInputUID = [this] { return m_activeInputUID; };
+    host.activeInputUID = [this] { return m_ownEngine.activeInputUID(); };
     host.publishedFormat = [this] { return RouteChangeHandler::EngineFormat{m_sampleRate, m_inputChannelCount}; };
     host.readEngineFormat = [this](const QString &trigger) { return readEngineInputFormat(trigger); };
     host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
@@ -65,7 +65,8 @@ RouteChangeHandler::Host LiveAmbientListener::routeChangeHandlerHost()
 RouteChangeHandler::EngineFormat LiveAmbientListener::readEngineInputFormat(const QString &trigger)
 {
     AudioFormat format;
-    const auto fault = AudioEngineGuard::runCatching([&] { format = m_engine->inputNode().outputFormat(0); });
+    const auto fault = AudioEngineGuard::runCatching(
+        [&] { format = m_ownEngine.engine().inputNode().outputFormat(0); });
     if (!fault)
         return {format.sampleRate(), int(format.channelCount())};
     m_log.log(EventKind::gateDrop,
@@ -82,9 +83,8 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     qCInfo(lcVoice).noquote() << u"[Nolvar] "_s + trigger + u" — restarting tap on new input device"_s;
     m_attempts.abandon(u"config_change"_s);
     cancelRouteAndLivenessTimers();
-    if (m_activeTapGate)
-        std::exchange(m_activeTapGate, nullptr)->close();
-    advanceEngineGeneration();
+    m_ownEngine.closeTapGate();
+    m_ownEngine.advanceGeneration();
 
     // Only a forced restart gets here during a capture: the recording ends with what it has.
     const bool wasCapturing = m_captureRing.abandonRecording();
@@ -98,8 +98,8 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
         publishActivity(Activity::silent, m_clock.now());
     }
 
-    unsubscribeFromConfigChange();
-    retireEngine();
+    m_ownEngine.unsubscribeFromConfigChange();
+    m_ownEngine.retire();
     m_peers.classifier.stop();
     m_gateEvaluator.resetDiagnostics();
     m_captureRing.clear();
@@ -123,8 +123,8 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     m_peers.setAmbientListening(false);
     setTapHasDeliveredFrame(false);
     setFirstTapWatchdogExhausted(false);
-    m_activeInputUID.reset();
-    m_stoppedInputUID.reset();
+    m_ownEngine.forgetActiveInput();
+    m_ownEngine.forgetStoppedInput();
     m_gateStates.resetRuns();
     start(routeRestartStartDelayNs, false);
 }
