@@ -56,6 +56,10 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                              settings, clock, log, this)
     , m_gateEvaluator(speechGateEvaluatorHost(), m_peers.classifier, m_classifierSupervisor, m_gateStates, settings,
                       clock, log, this)
+    , m_intake(intakeHost(),
+               {m_peers.classifier, m_peers.memory, m_peers.noteBufferReceived, m_source, m_captureRing,
+                m_gateEvaluator, m_gateStates, m_peers.devices, clock, log},
+               this)
     , m_start(ownEngineStartHost(),
               {m_ownEngine, m_attempts, m_classifierSupervisor, m_peers.devices, calls, settings, clock, log,
                m_peers.canStartAudioEngine, m_peers.setAmbientListening, m_peers.outputMonitor},
@@ -127,13 +131,13 @@ void LiveAmbientListener::installObservers()
 
 void LiveAmbientListener::refreshUserDefaultsCache()
 {
-    m_cachedVoicedFloorDb = AmbientListenerSettings::speechGateVoicedFloorDb(m_settings);
+    m_intake.setVoicedFloorDb(AmbientListenerSettings::speechGateVoicedFloorDb(m_settings));
     m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(m_settings));
     m_gateStates.setSpeechThreshold(AmbientListenerSettings::classifierSpeechThreshold(m_settings));
     m_gateEvaluator.setBluetoothSpeechThreshold(
         AmbientListenerSettings::speechThreshold(m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
                                                  AmbientListenerSettings::bluetoothSpeechThreshold.builtIn));
-    m_suspendSoundAnalysis = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
+    m_intake.setSuspendSoundAnalysis(m_settings.get(RecorderSettings::forceSuspendSoundAnalysis));
 }
 
 EngineStartAttempts::Host LiveAmbientListener::startAttemptsHost()
@@ -155,8 +159,7 @@ PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
     host.session = [this] { return m_ambientBusSessionGeneration; };
     host.beginSession = [this] { return ++m_ambientBusSessionGeneration; };
     host.prepareStream = [this](const AudioFormat &format) {
-        m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
-        m_adaptiveNoiseSampleCount = 0;
+        m_intake.resetNoiseFloor();
         m_gateStates.forgetRuns();
         publishFormatFacts(format.sampleRate(), int(format.channelCount()));
         m_captureRing.adoptFormat(format);
@@ -173,7 +176,7 @@ PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
     };
     host.streamStopped = [this] { publishSourceDetached(); };
     host.publishError = [this](const QString &message) { publishErrorState(message); };
-    host.deliver = [this](const AudioPcmBuffer &buffer) { processCapturedBuffer(buffer, buffer.format()); };
+    host.deliver = [this](const AudioPcmBuffer &buffer) { m_intake.take(buffer); };
     host.resetStreamAfterRebind = [this](const QString &reason) { resetStreamAfterSourceMove(reason); };
     host.publishDiscontinuity = [this](const QString &reason) { publishAudioSourceDiscontinuity(reason); };
     host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
@@ -436,9 +439,9 @@ MicDiagnosticsSnapshot LiveAmbientListener::currentMicDiagnosticsSnapshot(bool i
     MicDiagnosticsSnapshot snapshot;
     snapshot.audioLevel = m_audioLevel;
     snapshot.dbFS = m_currentDbFS;
-    snapshot.voicedFloorDb = m_cachedVoicedFloorDb;
+    snapshot.voicedFloorDb = m_intake.voicedFloorDb();
     snapshot.effectiveVoicedFloorDb = effectiveVoicedFloorDb();
-    snapshot.adaptiveNoiseFloorDb = m_adaptiveNoiseFloorDb;
+    snapshot.adaptiveNoiseFloorDb = m_intake.adaptiveNoiseFloorDb();
     snapshot.sampleRate = m_sampleRate;
     snapshot.inputChannelCount = m_inputChannelCount;
     snapshot.isLive = isLive;
@@ -456,10 +459,4 @@ MicDiagnosticsSnapshot LiveAmbientListener::micDiagnosticsSnapshot() const
     if (m_state.kind() == AmbientListenerState::Kind::listening && m_sampleRate > 0)
         return currentMicDiagnosticsSnapshot(true, m_clock.now());
     return m_lastMicDiagnosticsSnapshot;
-}
-
-float LiveAmbientListener::effectiveVoicedFloorDb() const
-{
-    return SpeechGateLevels::effectiveVoicedFloorDb(m_cachedVoicedFloorDb, m_adaptiveNoiseFloorDb,
-                                                    m_adaptiveNoiseSampleCount);
 }

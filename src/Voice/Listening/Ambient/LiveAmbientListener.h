@@ -11,6 +11,7 @@
 #include "Platform/Audio/AudioTypes.h"
 #include "Platform/ProcessMetrics/MemorySnapshot.h"
 #include "Voice/Shared/AmbientListenerService.h"
+#include "Voice/Listening/Ambient/AmbientBufferIntake.h"
 #include "Voice/Listening/Ambient/AmbientBusAttachment.h"
 #include "Voice/Listening/Ambient/AmbientOwnEngine.h"
 #include "Voice/Listening/Ambient/AmbientListenerNeighbours.h"
@@ -122,7 +123,7 @@ public:
     [[nodiscard]] bool tapHasDeliveredFrameForCurrentRun() const { return m_tapHasDeliveredFrame; }
     [[nodiscard]] bool firstTapWatchdogExhausted() const { return m_firstTapWatchdogExhausted; }
     // Buffers published so far; any thread.
-    [[nodiscard]] quint64 audioBufferSequence() const override { return m_audioBufferSequence.load(); }
+    [[nodiscard]] quint64 audioBufferSequence() const override { return m_intake.sequence(); }
     // What the ring of recent audio holds, in bytes.
     [[nodiscard]] qsizetype ringBufferBytes() const { return m_captureRing.bytes(); }
 
@@ -136,13 +137,13 @@ public:
     [[nodiscard]] MicDiagnosticsSnapshot micDiagnosticsSnapshot() const;
 
     // The speech gate's settings as last read.
-    [[nodiscard]] float voicedFloorDb() const { return m_cachedVoicedFloorDb; }
-    [[nodiscard]] float adaptiveNoiseFloorDb() const { return m_adaptiveNoiseFloorDb; }
+    [[nodiscard]] float voicedFloorDb() const { return m_intake.voicedFloorDb(); }
+    [[nodiscard]] float adaptiveNoiseFloorDb() const { return m_intake.adaptiveNoiseFloorDb(); }
     // The voiced and silent state machine with the Silero fusion.
     [[nodiscard]] SpeechGateStateMachine &speechGateStateMachine() { return m_gateStates; }
     [[nodiscard]] const SpeechGateStateMachine &speechGateStateMachine() const { return m_gateStates; }
     // The voiced floor in force: the configured one moved by the room's learned noise.
-    [[nodiscard]] float effectiveVoicedFloorDb() const;
+    [[nodiscard]] float effectiveVoicedFloorDb() const { return m_intake.effectiveVoicedFloorDb(); }
 
     // The user's restart of voice detection (menu, island, health registry): passes the sign-in
     // gate, resets the classifier's recovery state and restarts the capture.
@@ -249,19 +250,12 @@ private:
     void publishRestingReadings();
 
     [[nodiscard]] OwnEngineStart::Host ownEngineStartHost();
-    void onTapBuffer(const AudioPcmBuffer &buffer, const std::shared_ptr<AudioTapGate> &gate, const AudioEngine *engine);
 
     // Buffer intake (LiveAmbientListenerIntake.cpp).
-    void processCapturedBuffer(const AudioPcmBuffer &buffer, const AudioFormat &format);
-    // The steps every accepted buffer takes on the thread that delivered it, up to the writer; its
-    // mono samples for the gate, or none when it has no usable samples.
-    std::optional<std::vector<float>> intake(const AudioPcmBuffer &buffer);
+    [[nodiscard]] AmbientBufferIntake::Host intakeHost();
     [[nodiscard]] AmbientBusAttachment::Host busAttachmentHost();
     // A stream's format, published and adopted by the ring.
     void publishStreamFormat(const AudioFormat &format);
-
-    // Levels, floor and ring (LiveAmbientListenerLevels.cpp).
-    void process(std::span<const float> monoSamples);
 
     // Recovery after a failed or wedged start.
     void abandonAudioGraphAfterStartTimeout();
@@ -318,15 +312,7 @@ private:
     bool m_tapHasDeliveredFrame = false;
     bool m_firstTapWatchdogExhausted = false;
     std::optional<QDateTime> m_publishedVoicedRunStartedAt;
-    std::atomic<quint64> m_audioBufferSequence{0};
 
-    // Speech gate levels and settings cache.
-    QDateTime m_lastLevelPublishAt;
-    float m_cachedVoicedFloorDb = -42;
-    float m_adaptiveNoiseFloorDb = -70;
-    int m_adaptiveNoiseSampleCount = 0;
-    // Read by the capture threads for every buffer.
-    std::atomic<bool> m_suspendSoundAnalysis{false};
     MicDiagnosticsSnapshot m_lastMicDiagnosticsSnapshot;
     UtteranceCaptureRing m_captureRing;
 
@@ -356,5 +342,6 @@ private:
     TapLivenessWatchdog m_livenessWatchdog;
     SoundClassifierSupervisor m_classifierSupervisor;
     SpeechGateEvaluator m_gateEvaluator;
+    AmbientBufferIntake m_intake;
     OwnEngineStart m_start;
 };

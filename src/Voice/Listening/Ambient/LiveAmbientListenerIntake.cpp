@@ -1,12 +1,10 @@
-// The own engine's tap and every accepted buffer, whatever its source: counted, classified, published, written and measured;
-// what the listener publishes and resets when a source opens, closes or moves.
+// What the intake asks of the listener, and what the listener publishes and resets when a source
+// opens, closes or moves.
 #include "Voice/Listening/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Core/SerialQueue.h"
-#include "Voice/Listening/Ambient/AmbientMonoSamples.h"
-#include "Voice/Listening/Ambient/AudioTapGate.h"
 #include "Voice/Listening/Ambient/CommonFormatNumber.h"
 #include "Voice/Listening/Ambient/SpeechGateLevels.h"
 #include "Voice/Input/BuiltInMicCaptureService.h"
@@ -14,47 +12,25 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<std::vector<float>> LiveAmbientListener::intake(const AudioPcmBuffer &buffer)
+AmbientBufferIntake::Host LiveAmbientListener::intakeHost()
 {
-    m_peers.noteBufferReceived();
-    const AudioFormat &format = buffer.format();
-    const qint64 bytesPerFrame = qint64(format.bytesPerSample()) * (format.isInterleaved() ? format.channelCount() : 1);
-    m_peers.memory.bump(u"ambient_tap_callback"_s, quint64(qint64(buffer.frameLength()) * bytesPerFrame));
-    if (!m_suspendSoundAnalysis.load())
-        m_peers.classifier.pushBuffer(buffer);
-    m_audioBufferSequence.fetch_add(1);
-    Q_EMIT audioBufferCaptured(buffer);
-    auto mono = AmbientMonoSamples::extract(buffer);
-    if (!mono)
-        return std::nullopt;
-    m_captureRing.record(*mono);
-    return mono;
-}
-
-void LiveAmbientListener::onTapBuffer(const AudioPcmBuffer &buffer, const std::shared_ptr<AudioTapGate> &gate,
-                                      const AudioEngine *engine)
-{
-    // Nothing of an uncommitted or retired attempt's buffers is counted or published.
-    if (!gate->isActive())
-        return;
-    auto mono = intake(buffer);
-    if (!mono)
-        return;
-    // The gate runs on this object's thread; the listening and engine checks are made there.
-    QMetaObject::invokeMethod(
-        this,
-        [this, engine, samples = std::move(*mono)] {
-            if (m_state.kind() != AmbientListenerState::Kind::listening || !m_ownEngine.isEngine(engine))
-                return;
-            process(samples);
-        },
-        Qt::QueuedConnection);
-}
-
-void LiveAmbientListener::processCapturedBuffer(const AudioPcmBuffer &buffer, const AudioFormat &)
-{
-    if (auto mono = intake(buffer))
-        process(*mono);
+    AmbientBufferIntake::Host host;
+    host.listensOnEngine = [this](const AudioEngine *engine) { return isListening() && m_ownEngine.isEngine(engine); };
+    host.bufferCaptured = [this](const AudioPcmBuffer &buffer) { Q_EMIT audioBufferCaptured(buffer); };
+    host.noteFrame = [this](const QDateTime &now) {
+        m_lastTapFrameProcessedAt = now;
+        const bool firstOfRun = !m_tapHasDeliveredFrame;
+        setTapHasDeliveredFrame(true);
+        setFirstTapWatchdogExhausted(false);
+        m_livenessWatchdog.resetNoFirstTapRestarts();
+        return firstOfRun;
+    };
+    host.publishedLevel = [this] { return m_audioLevel; };
+    host.publishMeter = [this](float level, float dbfs, const QDateTime &now) {
+        publishLevel(level, dbfs);
+        m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, now);
+    };
+    return host;
 }
 
 bool LiveAmbientListener::hasActiveUtteranceCapture() const
@@ -71,8 +47,7 @@ AmbientBusAttachment::Host LiveAmbientListener::busAttachmentHost()
     host.session = [this] { return m_ambientBusSessionGeneration; };
     host.beginSession = [this] { return ++m_ambientBusSessionGeneration; };
     host.prepareStream = [this] {
-        m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
-        m_adaptiveNoiseSampleCount = 0;
+        m_intake.resetNoiseFloor();
         m_gateStates.forgetRunStarts();
     };
     host.streamStarted = [this](const std::optional<AudioFormat> &format) {
@@ -87,9 +62,7 @@ AmbientBusAttachment::Host LiveAmbientListener::busAttachmentHost()
         enableSileroIfNeeded();
     };
     host.formatChanged = [this](const AudioFormat &format) { publishStreamFormat(format); };
-    host.deliver = [this](const AudioPcmBuffer &buffer, const AudioFormat &format) {
-        processCapturedBuffer(buffer, format);
-    };
+    host.deliver = [this](const AudioPcmBuffer &buffer, const AudioFormat &) { m_intake.take(buffer); };
     host.streamStopped = [this] { publishSourceDetached(); };
     return host;
 }
@@ -121,8 +94,7 @@ void LiveAmbientListener::resetStreamAfterSourceMove(const QString &reason)
     m_gateEvaluator.resetLocalBluetoothGate();
     m_gateEvaluator.resetDiagnostics();
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-    m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
-    m_adaptiveNoiseSampleCount = 0;
+    m_intake.resetNoiseFloor();
     m_gateStates.resetRuns();
     publishLevel(0, SpeechGateLevels::restingDbFS);
     m_classifierSupervisor.forgetStart();

@@ -107,8 +107,7 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     publishFormatFacts(0, 0);
     publishLevel(m_audioLevel, -70);
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-    m_adaptiveNoiseFloorDb = -70;
-    m_adaptiveNoiseSampleCount = 0;
+    m_intake.resetNoiseFloor();
     m_captureRing.forgetFormat();
 
     QVariantMap payload = formats;

@@ -120,8 +120,7 @@ void LiveAmbientListener::resetStreamGateState()
 {
     m_classifierSupervisor.forgetStart();
     m_gateEvaluator.resetDiagnostics();
-    m_adaptiveNoiseFloorDb = -70;
-    m_adaptiveNoiseSampleCount = 0;
+    m_intake.resetNoiseFloor();
     m_gateStates.forgetRuns();
 }
 
@@ -138,7 +137,7 @@ OwnEngineStart::Host LiveAmbientListener::ownEngineStartHost()
         m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, m_clock.now());
     };
     host.tapBuffer = [this](const AudioPcmBuffer &buffer, const std::shared_ptr<AudioTapGate> &gate,
-                            const AudioEngine *engine) { onTapBuffer(buffer, gate, engine); };
+                            const AudioEngine *engine) { m_intake.takeTapBuffer(buffer, gate, engine); };
     host.abandonAudioGraph = [this] { abandonAudioGraphAfterStartTimeout(); };
     host.publishError = [this](const QString &message) { publishErrorState(message); };
     host.listeningBegan = [this] {
