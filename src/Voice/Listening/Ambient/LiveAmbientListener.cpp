@@ -56,6 +56,10 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                              settings, clock, log, this)
     , m_gateEvaluator(speechGateEvaluatorHost(), m_peers.classifier, m_classifierSupervisor, m_gateStates, settings,
                       clock, log, this)
+    , m_gatePublication({[this] { Q_EMIT speechGateChanged(); },
+                         [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); },
+                         [this] { return m_sampleRate; }, [this] { return m_inputChannelCount; }},
+                        {m_gateEvaluator, m_gateStates, m_peers.devices, clock, log})
     , m_intake(intakeHost(),
                {m_peers.classifier, m_peers.memory, m_peers.noteBufferReceived, m_source, m_captureRing,
                 m_gateEvaluator, m_gateStates, m_peers.devices, clock, log},
@@ -275,8 +279,8 @@ SpeechGateEvaluator::Host LiveAmbientListener::speechGateEvaluatorHost()
     host.publish = [this](SpeechGateSource source, float confidence, const std::optional<QString> &top) {
         publishSpeechGate(source, confidence, top);
     };
-    host.publishedSource = [this] { return m_speechGateSource; };
-    host.publishedConfidence = [this] { return m_speechGateConfidence; };
+    host.publishedSource = [this] { return m_gatePublication.source(); };
+    host.publishedConfidence = [this] { return m_gatePublication.confidence(); };
     host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
     host.routeSignature = [this] { return localBluetoothSpeechRouteSignature(); };
     host.effectiveVoicedFloorDb = [this] { return effectiveVoicedFloorDb(); };
@@ -446,11 +450,12 @@ MicDiagnosticsSnapshot LiveAmbientListener::currentMicDiagnosticsSnapshot(bool i
     snapshot.inputChannelCount = m_inputChannelCount;
     snapshot.isLive = isLive;
     snapshot.updatedAt = updatedAt;
-    snapshot.speechConfidence = m_speechGateConfidence;
-    snapshot.speechClassifierLive = m_speechGateSource == SpeechGateSource::appleSoundAnalysis;
-    snapshot.speechGateSource = SpeechGateSources::rawValue(m_speechGateSource);
+    const SpeechGateSource source = m_gatePublication.source();
+    snapshot.speechConfidence = m_gatePublication.confidence();
+    snapshot.speechClassifierLive = source == SpeechGateSource::appleSoundAnalysis;
+    snapshot.speechGateSource = SpeechGateSources::rawValue(source);
     // The classifier's strongest non-speech class joins once the classifier reports one.
-    snapshot.topNonSpeechClass = m_speechGateTopNonSpeech;
+    snapshot.topNonSpeechClass = m_gatePublication.topNonSpeech();
     return snapshot;
 }
 

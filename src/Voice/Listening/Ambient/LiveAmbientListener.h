@@ -29,6 +29,7 @@
 #include "Voice/Listening/Ambient/SoundClassifierSupervisor.h"
 #include "Voice/Listening/Ambient/SpeechGateEvaluator.h"
 #include "Voice/Listening/Ambient/SpeechGateLevels.h"
+#include "Voice/Listening/Ambient/SpeechGatePublication.h"
 #include "Voice/Listening/Ambient/SpeechGateSource.h"
 #include "Voice/Listening/Ambient/SpeechGateStateMachine.h"
 #include "Voice/Listening/Ambient/TapLivenessWatchdog.h"
@@ -117,9 +118,9 @@ public:
 
     // Published values beyond the interface.
     [[nodiscard]] int inputChannelCount() const { return m_inputChannelCount; }
-    [[nodiscard]] float speechGateConfidence() const { return m_speechGateConfidence; }
-    [[nodiscard]] SpeechGateSource speechGateSource() const { return m_speechGateSource; }
-    [[nodiscard]] std::optional<QString> speechGateTopNonSpeech() const { return m_speechGateTopNonSpeech; }
+    [[nodiscard]] float speechGateConfidence() const { return m_gatePublication.confidence(); }
+    [[nodiscard]] SpeechGateSource speechGateSource() const { return m_gatePublication.source(); }
+    [[nodiscard]] std::optional<QString> speechGateTopNonSpeech() const { return m_gatePublication.topNonSpeech(); }
     [[nodiscard]] bool tapHasDeliveredFrameForCurrentRun() const { return m_tapHasDeliveredFrame; }
     [[nodiscard]] bool firstTapWatchdogExhausted() const { return m_firstTapWatchdogExhausted; }
     // Buffers published so far; any thread.
@@ -182,15 +183,24 @@ public:
 
     // The gate's publication: the published source, confidence (held to 0…1) and class change only
     // when one of them differs.
-    void publishSpeechGate(SpeechGateSource source, float confidence, const std::optional<QString> &topNonSpeech);
+    void publishSpeechGate(SpeechGateSource source, float confidence, const std::optional<QString> &topNonSpeech)
+    {
+        m_gatePublication.publish(source, confidence, topNonSpeech);
+    }
     // The evaluation of each buffer and the gate's diagnostics.
     [[nodiscard]] SpeechGateEvaluator &speechGateEvaluator() { return m_gateEvaluator; }
     [[nodiscard]] const SpeechGateEvaluator &speechGateEvaluator() const { return m_gateEvaluator; }
     // The route the local Bluetooth gate is calibrated for.
-    [[nodiscard]] QString localBluetoothSpeechRouteSignature() const;
+    [[nodiscard]] QString localBluetoothSpeechRouteSignature() const
+    {
+        return m_gatePublication.localBluetoothRouteSignature();
+    }
     // After an audio route change: forgets the gate and ends a voiced run it reported; whether
     // there was anything to reset.
-    bool resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger);
+    bool resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger)
+    {
+        return m_gatePublication.resetLocalBluetoothGateForRouteChange(trigger);
+    }
 
     // The off-main silence path.
     [[nodiscard]] ClassifierSilencePath &classifierSilence() { return m_classifierSilence; }
@@ -291,7 +301,6 @@ private:
     [[nodiscard]] SpeechGateEvaluator::Host speechGateEvaluatorHost();
 
     [[nodiscard]] SoundClassifierSupervisor::Host classifierSupervisorHost();
-    void logAmbientConsole(const QString &line);
     // A raw result of the classifier ended speech; called on the classifier-silence queue.
     void onClassifierSilenceFired(const OffMainClassifierVADState::Fire &fire);
 
@@ -304,9 +313,6 @@ private:
     AmbientListenerState m_state;
     float m_audioLevel = 0;
     float m_currentDbFS = -70;
-    float m_speechGateConfidence = 0;
-    SpeechGateSource m_speechGateSource = SpeechGateSource::off;
-    std::optional<QString> m_speechGateTopNonSpeech;
     double m_sampleRate = 0;
     int m_inputChannelCount = 0;
     bool m_tapHasDeliveredFrame = false;
@@ -342,6 +348,7 @@ private:
     TapLivenessWatchdog m_livenessWatchdog;
     SoundClassifierSupervisor m_classifierSupervisor;
     SpeechGateEvaluator m_gateEvaluator;
+    SpeechGatePublication m_gatePublication;
     AmbientBufferIntake m_intake;
     OwnEngineStart m_start;
 };
