@@ -5,7 +5,6 @@
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DiagnosticsSettings.h"
 #include "Platform/Audio/AudioEngine.h"
-#include "Platform/Power/SleepWakeMonitor.h"
 #include "Voice/Input/BuiltInMicCaptureService.h"
 #include "Voice/Shared/AmbientListenerSettings.h"
 #include "Voice/Listening/Ambient/SpeechGateLevels.h"
@@ -14,14 +13,12 @@
 #include "Voice/Shared/SilencePauseSettings.h"
 #include "Voice/Input/InputBus/TapSubscription.h"
 #include "Voice/Shared/PipelineSettings.h"
-#include "Voice/Input/Devices/PinChange.h"
 #include "Voice/Shared/RecorderSettings.h"
 #include "Voice/Input/Devices/RouteChange.h"
 #include "Voice/Shared/SoundClassifier.h"
 #include "Voice/Shared/VoiceLogging.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +65,9 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
               {m_ownEngine, m_attempts, m_classifierSupervisor, m_peers.devices, calls, settings, clock, log,
                m_peers.canStartAudioEngine, m_peers.setAmbientListening, m_peers.outputMonitor},
               this)
+    , m_routeEvents(routeEventsHost(),
+                    {m_peers.devices, m_peers.sleepWake, m_source, m_reclaim, clock, log, m_peers.expectsAmbientAudio,
+                     m_peers.noteManualRestart})
 {
     m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(settings));
     m_ownEngine.subscribeToConfigChange();
@@ -94,43 +94,7 @@ void LiveAmbientListener::installObservers()
 {
     // Every user-defaults change refreshes the cache once.
     connect(&m_settings, &SettingsStore::changed, this, [this] { refreshUserDefaultsCache(); }, Qt::QueuedConnection);
-    AudioInputDeviceService &devices = m_peers.devices;
-    connect(&devices, &AudioInputDeviceService::routeChanged, this, [this] { deviceRouteChanged(); },
-            Qt::QueuedConnection);
-    // The source capture follows a device that left and the dead headset whose microphone came up.
-    connect(
-        &devices, &AudioInputDeviceService::deviceDisappeared, this,
-        [this] { m_source.handleRouteChange(u"device_disappeared"_s, false); }, Qt::QueuedConnection);
-    connect(
-        &devices, &AudioInputDeviceService::inputStreamReady, this,
-        [this](const QString &uid) { m_source.headsetInputStreamReady(uid); }, Qt::QueuedConnection);
-    connect(&devices, &AudioInputDeviceService::pinChanged, this, [this](const PinChange &change) {
-        if (change.mode != DeviceMode::global && change.mode != DeviceMode::ambient)
-            return;
-        // Handled once the device service has finished announcing the change.
-        QMetaObject::invokeMethod(this, [this] { handleInputRouteChange(u"DevicePin.changed"_s, true); },
-                                  Qt::QueuedConnection);
-    });
-    // A burst of output changes is handled once, with its last output.
-    auto *outputDebounce = new QTimer(this);
-    outputDebounce->setSingleShot(true);
-    outputDebounce->setInterval(250);
-    auto lastOutput = std::make_shared<std::optional<QString>>();
-    connect(&devices, &AudioInputDeviceService::outputRouteChanged, outputDebounce,
-            [outputDebounce, lastOutput](const std::optional<QString> &uid) {
-                *lastOutput = uid;
-                outputDebounce->start();
-            });
-    connect(outputDebounce, &QTimer::timeout, this, [this, lastOutput] { m_reclaim.outputRouteReturned(*lastOutput); });
-    SleepWakeMonitor &power = m_peers.sleepWake;
-    connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleWake(u"system_wake"_s); }, Qt::QueuedConnection);
-    // The screen saver ending is the display waking.
-    connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleWake(u"display_wake"_s); },
-            Qt::QueuedConnection);
-    connect(&power, &SleepWakeMonitor::willSleep, this, [this] {
-        m_log.log(EventKind::perfStep, u"System about to sleep — leaving ambient running for fast wake"_s, {},
-                  {{u"step"_s, u"ambient_system_sleep_notification"_s}, {u"ambient_state"_s, ambientStateDebugLabel()}});
-    }, Qt::QueuedConnection);
+    m_routeEvents.observe(this);
 }
 
 void LiveAmbientListener::refreshUserDefaultsCache()

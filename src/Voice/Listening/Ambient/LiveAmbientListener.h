@@ -14,6 +14,7 @@
 #include "Voice/Listening/Ambient/AmbientBufferIntake.h"
 #include "Voice/Listening/Ambient/AmbientBusAttachment.h"
 #include "Voice/Listening/Ambient/AmbientOwnEngine.h"
+#include "Voice/Listening/Ambient/AmbientRouteEvents.h"
 #include "Voice/Listening/Ambient/AmbientListenerNeighbours.h"
 #include "Voice/Listening/Ambient/AmbientError.h"
 #include "Voice/Listening/Ambient/ClassifierSilencePath.h"
@@ -156,14 +157,14 @@ public:
     // Route, pin, configuration and wake handling (LiveAmbientListenerRoute.cpp): whether a change
     // restarts capture on a fresh engine, 0.2 s later, is the route-change handler's call.
     static constexpr quint64 routeRestartStartDelayNs = 200000000;
-    static constexpr qint64 wakeDebounceMs = 5000;
+    static constexpr qint64 wakeDebounceMs = AmbientRouteEvents::wakeDebounceMs;
     void handleInputRouteChange(const QString &trigger, bool forceRestart);
     // Runs the change now, or merges it behind the one being handled and replays it next turn.
     void scheduleRouteChange(const QString &trigger, bool forceRestart);
     // Replays, next turn, the change deferred while an utterance was written.
     void flushDeferredRouteChangeAfterCapture(const QString &reason);
     // A system or display wake; one per 5 s is handled.
-    void handleWake(const QString &trigger);
+    void handleWake(const QString &trigger) { m_routeEvents.handleWake(trigger); }
     [[nodiscard]] std::optional<RouteChangeRequest> deferredRouteChangeAfterCapture() const
     {
         return m_routes.deferredAfterCapture();
@@ -275,15 +276,13 @@ private:
     // Tears the capture down and starts it again 0.2 s later on a fresh engine; `formats` holds the
     // previous and current input, rate and channels for its log.
     void restartOnFreshEngine(const QString &trigger, bool forceRestart, const QVariantMap &formats);
-    // Routes a device-service route change: to the source capture after the debounce while it
-    // captures, else to the engine's route handling at once.
-    void deviceRouteChanged();
     void cancelRouteAndLivenessTimers();
     [[nodiscard]] RouteChangeHandler::Host routeChangeHandlerHost();
     // The engine's input format now; a read that raised is reported and reads as none.
     [[nodiscard]] RouteChangeHandler::EngineFormat readEngineInputFormat(const QString &trigger);
     [[nodiscard]] TapLivenessWatchdog::Host livenessWatchdogHost();
     [[nodiscard]] MicRecoveryLadder::Host recoveryLadderHost();
+    [[nodiscard]] AmbientRouteEvents::Host routeEventsHost();
 
     // Joined by the classifier's supervision, the source capture and the speech gate
     // (LiveAmbientListenerPeers.cpp).
@@ -330,9 +329,6 @@ private:
     std::optional<QDateTime> m_listeningStartedAt;
     EngineStartAttempts m_attempts;
 
-    // Wake handling.
-    std::optional<QDateTime> m_lastSystemWakeAt;
-
     // The session the bus attachment and the source capture share.
     quint64 m_ambientBusSessionGeneration = 0;
     AmbientBusAttachment m_bus;
@@ -351,4 +347,5 @@ private:
     SpeechGatePublication m_gatePublication;
     AmbientBufferIntake m_intake;
     OwnEngineStart m_start;
+    AmbientRouteEvents m_routeEvents;
 };

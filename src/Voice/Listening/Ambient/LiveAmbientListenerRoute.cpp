@@ -1,6 +1,6 @@
-// Route, pin, configuration and wake events as the listener meets them: the route-change handler's
-// view of the listener, the restart on a fresh engine it asks for, the wake debounce, and the
-// device-service route changes the source capture takes while it captures.
+// Route, pin, configuration and wake handling as the listener meets it: the route-change handler's
+// view of the listener, the restart on a fresh engine it asks for, and what the device and power
+// events ask of the listener.
 #include "Voice/Listening/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
@@ -134,45 +134,26 @@ void LiveAmbientListener::cancelRouteAndLivenessTimers()
     m_routes.cancelDelayedRestart();
 }
 
-void LiveAmbientListener::handleWake(const QString &trigger)
+AmbientRouteEvents::Host LiveAmbientListener::routeEventsHost()
 {
-    const QDateTime now = m_clock.now();
-    if (m_lastSystemWakeAt && m_lastSystemWakeAt->msecsTo(now) < wakeDebounceMs) {
-        m_log.log(EventKind::perfStep, u"Wake event debounced (%1, within 5s of prior wake)"_s.arg(trigger), {},
-                  {{u"step"_s, u"ambient_system_wake_debounced"_s},
-                   {u"trigger"_s, trigger},
-                   {u"since_last_wake_ms"_s, m_lastSystemWakeAt->msecsTo(now)}});
-        return;
-    }
-    m_lastSystemWakeAt = now;
-    m_log.log(EventKind::perfStep, u"Woke from sleep (%1) — force-restarting ambient engine"_s.arg(trigger), {},
-              {{u"step"_s, u"ambient_system_wake_force_restart"_s},
-               {u"trigger"_s, trigger},
-               {u"ambient_state"_s, ambientStateDebugLabel()}});
-    if (m_peers.noteManualRestart)
-        m_peers.noteManualRestart();
-    m_peers.devices.refresh();
-    m_livenessWatchdog.resetNoFirstTapRestarts();
-    setFirstTapWatchdogExhausted(false);
-    setTapHasDeliveredFrame(false);
-    if (m_peers.expectsAmbientAudio && m_peers.expectsAmbientAudio())
+    AmbientRouteEvents::Host host;
+    host.handleRouteChange = [this](const QString &trigger, bool force) { handleInputRouteChange(trigger, force); };
+    host.scheduleRouteChange = [this](const QString &trigger, bool force) { scheduleRouteChange(trigger, force); };
+    host.rebuildWithFallback = [this](const QString &trigger) {
         performMicRebuildWithFallback(trigger, MicRebuildFallbackMode::manualRestart);
-    else
-        scheduleRouteChange(trigger, true);
+    };
+    host.resetFirstFrameWatch = [this] {
+        m_livenessWatchdog.resetNoFirstTapRestarts();
+        setFirstTapWatchdogExhausted(false);
+        setTapHasDeliveredFrame(false);
+    };
+    host.stateLabel = [this] { return ambientStateDebugLabel(); };
+    return host;
 }
 
 void LiveAmbientListener::requestSourceCaptureRebind(const QString &reason)
 {
     m_source.handleRouteChange(reason, false);
-}
-
-void LiveAmbientListener::deviceRouteChanged()
-{
-    if (!m_source.isActive()) {
-        handleInputRouteChange(u"AudioInputDeviceService.routeChanged"_s, false);
-        return;
-    }
-    m_source.debounceRouteChange();
 }
 
 bool LiveAmbientListener::activeCaptureSourceMatchesPolicy() const
