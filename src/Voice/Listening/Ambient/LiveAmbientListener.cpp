@@ -30,6 +30,14 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_settings(settings)
     , m_clock(clock)
     , m_log(log)
+    , m_readings({[this](const AmbientListenerState &state) { Q_EMIT stateChanged(state); },
+                  [this](float level) { Q_EMIT audioLevelChanged(level); },
+                  [this](float dbfs) { Q_EMIT currentDbFSChanged(dbfs); },
+                  [this](double rate) { Q_EMIT sampleRateChanged(rate); },
+                  [this](int channels) { Q_EMIT inputChannelCountChanged(channels); },
+                  [this](bool delivered) { Q_EMIT tapHasDeliveredFrameForCurrentRunChanged(delivered); },
+                  [this](bool exhausted) { Q_EMIT firstTapWatchdogExhaustedChanged(exhausted); },
+                  [this](Activity activity) { Q_EMIT this->activity(activity); }})
     , m_ownEngine(std::move(engines), {m_peers.devices, m_peers.teardown, log}, this,
                   [this] { scheduleRouteChange(u"AVAudioEngineConfigurationChange"_s, false); })
     , m_attempts(startAttemptsHost(), settings, clock, log, this)
@@ -37,7 +45,7 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_classifierSilence(clock,
                           [this](const OffMainClassifierVADState::Fire &fire) { onClassifierSilenceFired(fire); })
     , m_gateStates(m_classifierSilence, settings, clock, log, this,
-                   [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); })
+                   [this](Activity activity, const QDateTime &at) { m_readings.publishActivity(activity, at); })
     , m_source(sourceCaptureHost(),
                {m_peers.devices, m_recoveryLadder, settings, clock, log, m_peers.sourceCapture,
                 m_peers.makeProbeCapture, m_peers.expectsAmbientAudio, m_peers.reconcileLeases},
@@ -54,8 +62,8 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_gateEvaluator(speechGateEvaluatorHost(), m_peers.classifier, m_classifierSupervisor, m_gateStates, settings,
                       clock, log, this)
     , m_gatePublication({[this] { Q_EMIT speechGateChanged(); },
-                         [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); },
-                         [this] { return m_sampleRate; }, [this] { return m_inputChannelCount; }},
+                         [this](Activity activity, const QDateTime &at) { m_readings.publishActivity(activity, at); },
+                         [this] { return m_readings.sampleRate(); }, [this] { return m_readings.inputChannelCount(); }},
                         {m_gateEvaluator, m_gateStates, m_peers.devices, clock, log})
     , m_intake(intakeHost(),
                {m_peers.classifier, m_peers.memory, m_peers.noteBufferReceived, m_source, m_captureRing,
@@ -129,12 +137,12 @@ PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
     host.prepareStream = [this](const AudioFormat &format) {
         m_intake.resetNoiseFloor();
         m_gateStates.forgetRuns();
-        publishFormatFacts(format.sampleRate(), int(format.channelCount()));
+        m_readings.publishFormatFacts(format.sampleRate(), int(format.channelCount()));
         m_captureRing.adoptFormat(format);
     };
     host.streamStarted = [this](const AudioFormat &format) {
         const QDateTime now = m_clock.now();
-        publishState(AmbientListenerState::listening());
+        m_readings.publishState(AmbientListenerState::listening());
         m_peers.setAmbientListening(true);
         m_listeningStartedAt = now;
         Q_EMIT audioFormatChanged(format);
@@ -214,7 +222,7 @@ TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
         stop();
         m_source.start();
     };
-    host.reportFirstTapWatchdogExhausted = [this] { setFirstTapWatchdogExhausted(true); };
+    host.reportFirstTapWatchdogExhausted = [this] { m_readings.setFirstTapWatchdogExhausted(true); };
     host.handleDeadHeadsetStream = [this] { m_source.handleDeadStream(); };
     host.handleInputRouteChange = [this](const QString &trigger, bool force) {
         handleInputRouteChange(trigger, force);
@@ -275,91 +283,10 @@ void LiveAmbientListener::enableSileroIfNeeded()
         this, [this](const VoiceActivityEvent &event) { m_gateStates.handleSileroActivity(event); }));
 }
 
-void LiveAmbientListener::publishState(const AmbientListenerState &state)
-{
-    if (m_state == state)
-        return;
-    m_state = state;
-    Q_EMIT stateChanged(m_state);
-}
-
 void LiveAmbientListener::publishErrorState(const QString &message)
 {
-    publishState(AmbientListenerState::error(message));
+    m_readings.publishState(AmbientListenerState::error(message));
     m_peers.setAmbientListening(false);
-}
-
-void LiveAmbientListener::publishLevel(float level, float dbfs)
-{
-    if (m_audioLevel != level) {
-        m_audioLevel = level;
-        Q_EMIT audioLevelChanged(level);
-    }
-    if (m_currentDbFS != dbfs) {
-        m_currentDbFS = dbfs;
-        Q_EMIT currentDbFSChanged(dbfs);
-    }
-}
-
-void LiveAmbientListener::publishFormatFacts(double rate, int channels)
-{
-    if (m_sampleRate != rate) {
-        m_sampleRate = rate;
-        Q_EMIT sampleRateChanged(rate);
-    }
-    if (m_inputChannelCount != channels) {
-        m_inputChannelCount = channels;
-        Q_EMIT inputChannelCountChanged(channels);
-    }
-}
-
-void LiveAmbientListener::setTapHasDeliveredFrame(bool delivered)
-{
-    if (m_tapHasDeliveredFrame == delivered)
-        return;
-    m_tapHasDeliveredFrame = delivered;
-    Q_EMIT tapHasDeliveredFrameForCurrentRunChanged(delivered);
-}
-
-void LiveAmbientListener::setFirstTapWatchdogExhausted(bool exhausted)
-{
-    if (m_firstTapWatchdogExhausted == exhausted)
-        return;
-    m_firstTapWatchdogExhausted = exhausted;
-    Q_EMIT firstTapWatchdogExhaustedChanged(exhausted);
-}
-
-void LiveAmbientListener::publishActivity(Activity activity, const QDateTime &at)
-{
-    if (activity == Activity::silent)
-        m_publishedVoicedRunStartedAt.reset();
-    else if (!m_publishedVoicedRunStartedAt)
-        m_publishedVoicedRunStartedAt = at;
-    Q_EMIT this->activity(activity);
-}
-
-ServiceHealth LiveAmbientListener::currentHealth() const
-{
-    switch (m_state.kind()) {
-    case AmbientListenerState::Kind::idle:
-        return ServiceHealth::notStarted();
-    case AmbientListenerState::Kind::error:
-        return ServiceHealth::failed(m_state.message());
-    case AmbientListenerState::Kind::listening:
-        break;
-    }
-    if (m_firstTapWatchdogExhausted)
-        return ServiceHealth::failed(QCoreApplication::translate("AmbientListener", "No audio from microphone"));
-    if (m_tapHasDeliveredFrame)
-        return ServiceHealth::running();
-    return ServiceHealth::degraded(QCoreApplication::translate("AmbientListener", "Starting microphone"));
-}
-
-QString LiveAmbientListener::ambientStateDebugLabel() const
-{
-    if (m_state.kind() == AmbientListenerState::Kind::error)
-        return u"error: "_s + m_state.message();
-    return m_state.label();
 }
 
 LiveAmbientListener::StartDebugSnapshot LiveAmbientListener::startDebugSnapshot() const
@@ -369,7 +296,7 @@ LiveAmbientListener::StartDebugSnapshot LiveAmbientListener::startDebugSnapshot(
 
 QString LiveAmbientListener::activeMicrophoneShortLabel() const
 {
-    if (m_state.kind() != AmbientListenerState::Kind::listening)
+    if (m_readings.state().kind() != AmbientListenerState::Kind::listening)
         return u"—"_s;
     const QString uid = m_source.isActive() ? m_source.boundDeviceUID().value_or(QString())
                                             : m_peers.devices.queries().effectiveCurrentUID();
@@ -384,7 +311,7 @@ QString LiveAmbientListener::activeMicrophoneShortLabel() const
 
 QString LiveAmbientListener::activeMicrophoneLabel() const
 {
-    if (m_state.kind() != AmbientListenerState::Kind::listening)
+    if (m_readings.state().kind() != AmbientListenerState::Kind::listening)
         return u"idle"_s;
     const auto nameOf = [this](const std::optional<QString> &uid) {
         if (!uid || uid->isEmpty())
@@ -405,13 +332,13 @@ QString LiveAmbientListener::activeMicrophoneLabel() const
 MicDiagnosticsSnapshot LiveAmbientListener::currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const
 {
     MicDiagnosticsSnapshot snapshot;
-    snapshot.audioLevel = m_audioLevel;
-    snapshot.dbFS = m_currentDbFS;
+    snapshot.audioLevel = m_readings.audioLevel();
+    snapshot.dbFS = m_readings.currentDbFS();
     snapshot.voicedFloorDb = m_intake.voicedFloorDb();
     snapshot.effectiveVoicedFloorDb = effectiveVoicedFloorDb();
     snapshot.adaptiveNoiseFloorDb = m_intake.adaptiveNoiseFloorDb();
-    snapshot.sampleRate = m_sampleRate;
-    snapshot.inputChannelCount = m_inputChannelCount;
+    snapshot.sampleRate = m_readings.sampleRate();
+    snapshot.inputChannelCount = m_readings.inputChannelCount();
     snapshot.isLive = isLive;
     snapshot.updatedAt = updatedAt;
     const SpeechGateSource source = m_gatePublication.source();
@@ -425,7 +352,7 @@ MicDiagnosticsSnapshot LiveAmbientListener::currentMicDiagnosticsSnapshot(bool i
 
 MicDiagnosticsSnapshot LiveAmbientListener::micDiagnosticsSnapshot() const
 {
-    if (m_state.kind() == AmbientListenerState::Kind::listening && m_sampleRate > 0)
+    if (m_readings.state().kind() == AmbientListenerState::Kind::listening && m_readings.sampleRate() > 0)
         return currentMicDiagnosticsSnapshot(true, m_clock.now());
     return m_lastMicDiagnosticsSnapshot;
 }

@@ -14,6 +14,7 @@
 #include "Voice/Listening/Ambient/AmbientBufferIntake.h"
 #include "Voice/Listening/Ambient/AmbientBusAttachment.h"
 #include "Voice/Listening/Ambient/AmbientOwnEngine.h"
+#include "Voice/Listening/Ambient/AmbientReadings.h"
 #include "Voice/Listening/Ambient/AmbientRouteEvents.h"
 #include "Voice/Listening/Ambient/AmbientListenerNeighbours.h"
 #include "Voice/Listening/Ambient/AmbientError.h"
@@ -97,13 +98,13 @@ public:
     [[nodiscard]] bool isUsingSourceCapture() const override { return m_source.isActive(); }
     void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override;
     void requestRouteRefresh(const QString &trigger, bool forceRestart) override;
-    [[nodiscard]] AmbientListenerState state() const override { return m_state; }
+    [[nodiscard]] AmbientListenerState state() const override { return m_readings.state(); }
     [[nodiscard]] bool hasInflightStartTask() const override { return m_attempts.inFlight(); }
     [[nodiscard]] bool hfpStartAwaitingLease() const override { return m_source.awaitsLease(); }
     [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return m_captureRing.format(); }
-    [[nodiscard]] double sampleRate() const override { return m_sampleRate; }
-    [[nodiscard]] float audioLevel() const override { return m_audioLevel; }
-    [[nodiscard]] float currentDbFS() const override { return m_currentDbFS; }
+    [[nodiscard]] double sampleRate() const override { return m_readings.sampleRate(); }
+    [[nodiscard]] float audioLevel() const override { return m_readings.audioLevel(); }
+    [[nodiscard]] float currentDbFS() const override { return m_readings.currentDbFS(); }
     [[nodiscard]] std::vector<float> snapshotRecentMonoSamples(int ms) const override;
     QCoro::Task<std::optional<QString>> ensureReadyForCapture(double timeoutSeconds) override;
     std::optional<QString> beginUtteranceCapture(const QString &filePath, int preRollMs,
@@ -118,21 +119,21 @@ public:
     void enableSileroIfNeeded() override;
 
     // Published values beyond the interface.
-    [[nodiscard]] int inputChannelCount() const { return m_inputChannelCount; }
+    [[nodiscard]] int inputChannelCount() const { return m_readings.inputChannelCount(); }
     [[nodiscard]] float speechGateConfidence() const { return m_gatePublication.confidence(); }
     [[nodiscard]] SpeechGateSource speechGateSource() const { return m_gatePublication.source(); }
     [[nodiscard]] std::optional<QString> speechGateTopNonSpeech() const { return m_gatePublication.topNonSpeech(); }
-    [[nodiscard]] bool tapHasDeliveredFrameForCurrentRun() const { return m_tapHasDeliveredFrame; }
-    [[nodiscard]] bool firstTapWatchdogExhausted() const { return m_firstTapWatchdogExhausted; }
+    [[nodiscard]] bool tapHasDeliveredFrameForCurrentRun() const { return m_readings.tapHasDeliveredFrame(); }
+    [[nodiscard]] bool firstTapWatchdogExhausted() const { return m_readings.firstTapWatchdogExhausted(); }
     // Buffers published so far; any thread.
     [[nodiscard]] quint64 audioBufferSequence() const override { return m_intake.sequence(); }
     // What the ring of recent audio holds, in bytes.
     [[nodiscard]] qsizetype ringBufferBytes() const { return m_captureRing.bytes(); }
 
     // Health as the registry shows it, from the state and the two first-frame flags.
-    [[nodiscard]] ServiceHealth currentHealth() const;
+    [[nodiscard]] ServiceHealth currentHealth() const { return m_readings.currentHealth(); }
     // "idle", "listening" or "error: " and the message.
-    [[nodiscard]] QString ambientStateDebugLabel() const;
+    [[nodiscard]] QString ambientStateDebugLabel() const { return m_readings.stateDebugLabel(); }
     [[nodiscard]] StartDebugSnapshot startDebugSnapshot() const override;
     [[nodiscard]] QString activeMicrophoneShortLabel() const;
     // Fresh while listening with a known rate, else the last stored copy.
@@ -231,16 +232,9 @@ Q_SIGNALS:
 private:
     using StartAttempt = EngineStartAttempts::Attempt;
 
-    // Published values.
-    void publishState(const AmbientListenerState &state);
-    void publishLevel(float level, float dbfs);
-    void publishFormatFacts(double rate, int channels);
-    void setTapHasDeliveredFrame(bool delivered);
-    void setFirstTapWatchdogExhausted(bool exhausted);
-    void publishActivity(Activity activity, const QDateTime &at);
     [[nodiscard]] MicDiagnosticsSnapshot currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const;
 
-    [[nodiscard]] bool isListening() const { return m_state.kind() == AmbientListenerState::Kind::listening; }
+    [[nodiscard]] bool isListening() const { return m_readings.isListening(); }
     // Listening on the engine of `generation`.
     [[nodiscard]] bool listensOn(quint64 generation) const
     {
@@ -308,15 +302,7 @@ private:
     Clock &m_clock;
     EventLog &m_log;
 
-    // Published.
-    AmbientListenerState m_state;
-    float m_audioLevel = 0;
-    float m_currentDbFS = -70;
-    double m_sampleRate = 0;
-    int m_inputChannelCount = 0;
-    bool m_tapHasDeliveredFrame = false;
-    bool m_firstTapWatchdogExhausted = false;
-    std::optional<QDateTime> m_publishedVoicedRunStartedAt;
+    AmbientReadings m_readings;
 
     MicDiagnosticsSnapshot m_lastMicDiagnosticsSnapshot;
     UtteranceCaptureRing m_captureRing;

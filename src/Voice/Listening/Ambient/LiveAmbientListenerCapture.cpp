@@ -19,9 +19,9 @@ QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(d
     // that hides the reason.
     if (!m_peers.isAuthorized())
         co_return failed(QCoreApplication::translate("AmbientListener", "no signed-in user"));
-    if (m_state.kind() == AmbientListenerState::Kind::error)
+    if (m_readings.state().kind() == AmbientListenerState::Kind::error)
         stop();
-    if (m_state.kind() != AmbientListenerState::Kind::listening)
+    if (m_readings.state().kind() != AmbientListenerState::Kind::listening)
         start(0, false);
     const QDateTime deadline = m_clock.now().addMSecs(qint64(timeoutSeconds * 1000.0));
     QPointer<LiveAmbientListener> self(this);
@@ -29,11 +29,11 @@ QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(d
     for (;;) {
         if (!self || !(m_clock.now() < deadline))
             co_return failed(QCoreApplication::translate("AmbientListener", "timed out waiting for shared mic engine"));
-        if (m_state.kind() == AmbientListenerState::Kind::listening && m_captureRing.format() && m_sampleRate > 0
-            && !m_source.isRebinding())
+        if (m_readings.state().kind() == AmbientListenerState::Kind::listening && m_captureRing.format()
+            && m_readings.sampleRate() > 0 && !m_source.isRebinding())
             co_return std::nullopt;
-        if (m_state.kind() == AmbientListenerState::Kind::error)
-            co_return failed(m_state.message());
+        if (m_readings.state().kind() == AmbientListenerState::Kind::error)
+            co_return failed(m_readings.state().message());
         co_await sleepFor(m_clock, 25, this);
     }
 }

@@ -19,15 +19,15 @@ AmbientBufferIntake::Host LiveAmbientListener::intakeHost()
     host.bufferCaptured = [this](const AudioPcmBuffer &buffer) { Q_EMIT audioBufferCaptured(buffer); };
     host.noteFrame = [this](const QDateTime &now) {
         m_lastTapFrameProcessedAt = now;
-        const bool firstOfRun = !m_tapHasDeliveredFrame;
-        setTapHasDeliveredFrame(true);
-        setFirstTapWatchdogExhausted(false);
+        const bool firstOfRun = !m_readings.tapHasDeliveredFrame();
+        m_readings.setTapHasDeliveredFrame(true);
+        m_readings.setFirstTapWatchdogExhausted(false);
         m_livenessWatchdog.resetNoFirstTapRestarts();
         return firstOfRun;
     };
-    host.publishedLevel = [this] { return m_audioLevel; };
+    host.publishedLevel = [this] { return m_readings.audioLevel(); };
     host.publishMeter = [this](float level, float dbfs, const QDateTime &now) {
-        publishLevel(level, dbfs);
+        m_readings.publishLevel(level, dbfs);
         m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, now);
     };
     return host;
@@ -51,7 +51,7 @@ AmbientBusAttachment::Host LiveAmbientListener::busAttachmentHost()
         m_gateStates.forgetRunStarts();
     };
     host.streamStarted = [this](const std::optional<AudioFormat> &format) {
-        publishState(AmbientListenerState::listening());
+        m_readings.publishState(AmbientListenerState::listening());
         m_peers.setAmbientListening(true);
         m_listeningStartedAt = m_clock.now();
         if (format) {
@@ -69,19 +69,19 @@ AmbientBusAttachment::Host LiveAmbientListener::busAttachmentHost()
 
 void LiveAmbientListener::publishStreamFormat(const AudioFormat &format)
 {
-    publishFormatFacts(format.sampleRate(), int(format.channelCount()));
+    m_readings.publishFormatFacts(format.sampleRate(), int(format.channelCount()));
     m_captureRing.adoptFormat(format);
     Q_EMIT audioFormatChanged(format);
 }
 
 void LiveAmbientListener::publishSourceDetached()
 {
-    if (m_state.kind() == AmbientListenerState::Kind::listening)
-        publishState(AmbientListenerState::idle());
+    if (m_readings.state().kind() == AmbientListenerState::Kind::listening)
+        m_readings.publishState(AmbientListenerState::idle());
     m_peers.setAmbientListening(false);
     m_listeningStartedAt.reset();
-    setTapHasDeliveredFrame(false);
-    setFirstTapWatchdogExhausted(false);
+    m_readings.setTapHasDeliveredFrame(false);
+    m_readings.setFirstTapWatchdogExhausted(false);
     m_livenessWatchdog.resetNoFirstTapRestarts();
 }
 
@@ -96,7 +96,7 @@ void LiveAmbientListener::resetStreamAfterSourceMove(const QString &reason)
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
     m_intake.resetNoiseFloor();
     m_gateStates.resetRuns();
-    publishLevel(0, SpeechGateLevels::restingDbFS);
+    m_readings.publishLevel(0, SpeechGateLevels::restingDbFS);
     m_classifierSupervisor.forgetStart();
     m_peers.classifier.stop();
     m_classifierSupervisor.engageOnHardwareLayer(BuiltInMicCaptureService::format16kMono(), u"hal_rebind_"_s + reason);

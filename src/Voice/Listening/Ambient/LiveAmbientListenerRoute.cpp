@@ -39,16 +39,18 @@ RouteChangeHandler::Host LiveAmbientListener::routeChangeHandlerHost()
 {
     RouteChangeHandler::Host host;
     host.isListening = [this] { return isListening(); };
-    host.isInError = [this] { return m_state.kind() == AmbientListenerState::Kind::error; };
+    host.isInError = [this] { return m_readings.state().kind() == AmbientListenerState::Kind::error; };
     host.restartFromError = [this](const QString &) {
-        publishState(AmbientListenerState::idle());
+        m_readings.publishState(AmbientListenerState::idle());
         start(0, true);
     };
     host.sourceActive = [this] { return m_source.isActive(); };
     host.sourceRouteChange = [this](const QString &trigger, bool force) { m_source.handleRouteChange(trigger, force); };
     host.listeningStartedAt = [this] { return m_listeningStartedAt; };
     host.activeInputUID = [this] { return m_ownEngine.activeInputUID(); };
-    host.publishedFormat = [this] { return RouteChangeHandler::EngineFormat{m_sampleRate, m_inputChannelCount}; };
+    host.publishedFormat = [this] {
+        return RouteChangeHandler::EngineFormat{m_readings.sampleRate(), m_readings.inputChannelCount()};
+    };
     host.readEngineFormat = [this](const QString &trigger) { return readEngineInputFormat(trigger); };
     host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
     host.probeSameRoute = [this](const QString &trigger, const QString &uid, double rate, int channels) {
@@ -95,7 +97,7 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
         m_gateStates.resetRuns();
         m_log.log(EventKind::perfStep, u"VAD: .silent forced by handleInputRouteChange (route flipped mid-capture)"_s,
                   {}, {{u"step"_s, u"vad_silent_fire_route_change"_s}});
-        publishActivity(Activity::silent, m_clock.now());
+        m_readings.publishActivity(Activity::silent, m_clock.now());
     }
 
     m_ownEngine.unsubscribeFromConfigChange();
@@ -104,8 +106,8 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     m_gateEvaluator.resetDiagnostics();
     m_captureRing.clear();
 
-    publishFormatFacts(0, 0);
-    publishLevel(m_audioLevel, -70);
+    m_readings.publishFormatFacts(0, 0);
+    m_readings.publishLevel(m_readings.audioLevel(), -70);
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
     m_intake.resetNoiseFloor();
     m_captureRing.forgetFormat();
@@ -118,10 +120,10 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
               trigger + u" — engine restarted (was capturing: "_s + (wasCapturing ? u"true"_s : u"false"_s) + u")"_s, {},
               payload);
 
-    publishState(AmbientListenerState::idle());
+    m_readings.publishState(AmbientListenerState::idle());
     m_peers.setAmbientListening(false);
-    setTapHasDeliveredFrame(false);
-    setFirstTapWatchdogExhausted(false);
+    m_readings.setTapHasDeliveredFrame(false);
+    m_readings.setFirstTapWatchdogExhausted(false);
     m_ownEngine.forgetActiveInput();
     m_ownEngine.forgetStoppedInput();
     m_gateStates.resetRuns();
@@ -144,8 +146,8 @@ AmbientRouteEvents::Host LiveAmbientListener::routeEventsHost()
     };
     host.resetFirstFrameWatch = [this] {
         m_livenessWatchdog.resetNoFirstTapRestarts();
-        setFirstTapWatchdogExhausted(false);
-        setTapHasDeliveredFrame(false);
+        m_readings.setFirstTapWatchdogExhausted(false);
+        m_readings.setTapHasDeliveredFrame(false);
     };
     host.stateLabel = [this] { return ambientStateDebugLabel(); };
     return host;
@@ -158,7 +160,7 @@ void LiveAmbientListener::requestSourceCaptureRebind(const QString &reason)
 
 bool LiveAmbientListener::activeCaptureSourceMatchesPolicy() const
 {
-    if (m_state.kind() != AmbientListenerState::Kind::listening)
+    if (m_readings.state().kind() != AmbientListenerState::Kind::listening)
         return true;
     // A barred source capture leaves the own engine as the source the route allows.
     return m_source.isActive() == (m_source.routeWantsSource() && !m_source.isSuppressed());

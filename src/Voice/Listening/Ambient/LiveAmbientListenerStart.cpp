@@ -31,10 +31,10 @@ void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
         m_log.log(EventKind::gateDrop, u"Ambient listener start blocked — no signed-in user"_s);
         return;
     }
-    if (m_state.kind() == AmbientListenerState::Kind::listening)
+    if (m_readings.state().kind() == AmbientListenerState::Kind::listening)
         return;
-    setTapHasDeliveredFrame(false);
-    setFirstTapWatchdogExhausted(false);
+    m_readings.setTapHasDeliveredFrame(false);
+    m_readings.setFirstTapWatchdogExhausted(false);
     if (!m_peers.canStartAudioEngine()) {
         m_log.log(EventKind::perfStep, u"Ambient listener start deferred — mic permission not granted"_s, {},
                   {{u"step"_s, u"ambient_start_deferred_no_mic_permission"_s}});
@@ -92,7 +92,7 @@ void LiveAmbientListener::stop()
     m_ownEngine.unsubscribeFromConfigChange();
     m_ownEngine.retire();
     m_ownEngine.noteStoppedInput();
-    publishState(AmbientListenerState::idle());
+    m_readings.publishState(AmbientListenerState::idle());
     m_peers.setAmbientListening(false);
     m_listeningStartedAt.reset();
     publishRestingReadings();
@@ -101,11 +101,11 @@ void LiveAmbientListener::stop()
 
 void LiveAmbientListener::publishRestingReadings()
 {
-    setTapHasDeliveredFrame(false);
-    setFirstTapWatchdogExhausted(false);
-    publishLevel(0, -70);
+    m_readings.setTapHasDeliveredFrame(false);
+    m_readings.setFirstTapWatchdogExhausted(false);
+    m_readings.publishLevel(0, -70);
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-    publishFormatFacts(0, 0);
+    m_readings.publishFormatFacts(0, 0);
 }
 
 void LiveAmbientListener::clearGateBookkeeping()
@@ -130,7 +130,7 @@ OwnEngineStart::Host LiveAmbientListener::ownEngineStartHost()
     host.prepareTap = [this] {
         m_peers.classifier.stop();
         resetStreamGateState();
-        publishLevel(0, -70);
+        m_readings.publishLevel(0, -70);
     };
     host.formatReady = [this](const AudioFormat &format) {
         publishStreamFormat(format);
@@ -143,14 +143,14 @@ OwnEngineStart::Host LiveAmbientListener::ownEngineStartHost()
     host.listeningBegan = [this] {
         const QDateTime now = m_clock.now();
         m_lastTapFrameProcessedAt = now;
-        publishState(AmbientListenerState::listening());
+        m_readings.publishState(AmbientListenerState::listening());
         m_listeningStartedAt = now;
         m_peers.setAmbientListening(true);
         enableSileroIfNeeded();
         m_livenessWatchdog.schedule();
     };
-    host.sampleRate = [this] { return m_sampleRate; };
-    host.channelCount = [this] { return m_inputChannelCount; };
+    host.sampleRate = [this] { return m_readings.sampleRate(); };
+    host.channelCount = [this] { return m_readings.inputChannelCount(); };
     return host;
 }
 
@@ -167,9 +167,9 @@ void LiveAmbientListener::abandonAudioGraphAfterStartTimeout()
     m_ownEngine.advanceGeneration();
     m_ownEngine.subscribeToConfigChange();
     m_ownEngine.forgetStoppedInput();
-    publishLevel(0, -70);
+    m_readings.publishLevel(0, -70);
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-    publishFormatFacts(0, 0);
+    m_readings.publishFormatFacts(0, 0);
     m_captureRing.forgetFormat();
     clearGateBookkeeping();
     m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(false, m_clock.now());
@@ -184,7 +184,7 @@ void LiveAmbientListener::recoverFromWedgedStart(const QUuid &startID)
         start(0, false);
         return;
     }
-    publishState(AmbientListenerState::error(
+    m_readings.publishState(AmbientListenerState::error(
         QCoreApplication::translate("AmbientListener",
                                     "Ambient listener could not start after %1 hard-abort recoveries.")
             .arg(3)));
