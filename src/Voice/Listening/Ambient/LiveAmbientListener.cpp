@@ -76,6 +76,7 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
     , m_routeEvents(routeEventsHost(),
                     {m_peers.devices, m_peers.sleepWake, m_source, m_reclaim, clock, log, m_peers.expectsAmbientAudio,
                      m_peers.noteManualRestart})
+    , m_micReport({m_peers.devices, m_source, m_peers.sourceCapture, m_readings, m_intake, m_gatePublication, clock})
 {
     m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(settings));
     m_ownEngine.subscribeToConfigChange();
@@ -292,67 +293,4 @@ void LiveAmbientListener::publishErrorState(const QString &message)
 LiveAmbientListener::StartDebugSnapshot LiveAmbientListener::startDebugSnapshot() const
 {
     return m_attempts.snapshot();
-}
-
-QString LiveAmbientListener::activeMicrophoneShortLabel() const
-{
-    if (m_readings.state().kind() != AmbientListenerState::Kind::listening)
-        return u"—"_s;
-    const QString uid = m_source.isActive() ? m_source.boundDeviceUID().value_or(QString())
-                                            : m_peers.devices.queries().effectiveCurrentUID();
-    if (uid.isEmpty())
-        return u"?"_s;
-    for (const auto &device : m_peers.devices.devices()) {
-        if (device.id == uid)
-            return device.name;
-    }
-    return u"?"_s;
-}
-
-QString LiveAmbientListener::activeMicrophoneLabel() const
-{
-    if (m_readings.state().kind() != AmbientListenerState::Kind::listening)
-        return u"idle"_s;
-    const auto nameOf = [this](const std::optional<QString> &uid) {
-        if (!uid || uid->isEmpty())
-            return u"none"_s;
-        for (const auto &device : m_peers.devices.devices()) {
-            if (device.id == *uid)
-                return device.name;
-        }
-        return *uid;
-    };
-    if (m_source.isActive()) {
-        const AudioDeviceID bound = m_peers.sourceCapture ? m_peers.sourceCapture->boundDeviceID() : 0;
-        return nameOf(bound ? m_peers.devices.queries().deviceUID(bound) : std::nullopt) + u"/HAL"_s;
-    }
-    return nameOf(m_peers.devices.queries().effectiveCurrentUID()) + u"/engine"_s;
-}
-
-MicDiagnosticsSnapshot LiveAmbientListener::currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const
-{
-    MicDiagnosticsSnapshot snapshot;
-    snapshot.audioLevel = m_readings.audioLevel();
-    snapshot.dbFS = m_readings.currentDbFS();
-    snapshot.voicedFloorDb = m_intake.voicedFloorDb();
-    snapshot.effectiveVoicedFloorDb = effectiveVoicedFloorDb();
-    snapshot.adaptiveNoiseFloorDb = m_intake.adaptiveNoiseFloorDb();
-    snapshot.sampleRate = m_readings.sampleRate();
-    snapshot.inputChannelCount = m_readings.inputChannelCount();
-    snapshot.isLive = isLive;
-    snapshot.updatedAt = updatedAt;
-    const SpeechGateSource source = m_gatePublication.source();
-    snapshot.speechConfidence = m_gatePublication.confidence();
-    snapshot.speechClassifierLive = source == SpeechGateSource::appleSoundAnalysis;
-    snapshot.speechGateSource = SpeechGateSources::rawValue(source);
-    // The classifier's strongest non-speech class joins once the classifier reports one.
-    snapshot.topNonSpeechClass = m_gatePublication.topNonSpeech();
-    return snapshot;
-}
-
-MicDiagnosticsSnapshot LiveAmbientListener::micDiagnosticsSnapshot() const
-{
-    if (m_readings.state().kind() == AmbientListenerState::Kind::listening && m_readings.sampleRate() > 0)
-        return currentMicDiagnosticsSnapshot(true, m_clock.now());
-    return m_lastMicDiagnosticsSnapshot;
 }

@@ -13,6 +13,7 @@
 #include "Voice/Shared/AmbientListenerService.h"
 #include "Voice/Listening/Ambient/AmbientBufferIntake.h"
 #include "Voice/Listening/Ambient/AmbientBusAttachment.h"
+#include "Voice/Listening/Ambient/AmbientMicReport.h"
 #include "Voice/Listening/Ambient/AmbientOwnEngine.h"
 #include "Voice/Listening/Ambient/AmbientReadings.h"
 #include "Voice/Listening/Ambient/AmbientRouteEvents.h"
@@ -94,7 +95,10 @@ public:
     void stop() override;
     void requestSourceCaptureRebind(const QString &reason) override;
     [[nodiscard]] bool activeCaptureSourceMatchesPolicy() const override;
-    [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override;
+    [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override
+    {
+        return m_micReport.livenessRouteContext();
+    }
     [[nodiscard]] bool isUsingSourceCapture() const override { return m_source.isActive(); }
     void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override;
     void requestRouteRefresh(const QString &trigger, bool forceRestart) override;
@@ -135,9 +139,9 @@ public:
     // "idle", "listening" or "error: " and the message.
     [[nodiscard]] QString ambientStateDebugLabel() const { return m_readings.stateDebugLabel(); }
     [[nodiscard]] StartDebugSnapshot startDebugSnapshot() const override;
-    [[nodiscard]] QString activeMicrophoneShortLabel() const;
+    [[nodiscard]] QString activeMicrophoneShortLabel() const { return m_micReport.shortLabel(); }
     // Fresh while listening with a known rate, else the last stored copy.
-    [[nodiscard]] MicDiagnosticsSnapshot micDiagnosticsSnapshot() const;
+    [[nodiscard]] MicDiagnosticsSnapshot micDiagnosticsSnapshot() const { return m_micReport.snapshot(); }
 
     // The speech gate's settings as last read.
     [[nodiscard]] float voicedFloorDb() const { return m_intake.voicedFloorDb(); }
@@ -214,7 +218,7 @@ public:
     [[nodiscard]] PulseSourceCapture &sourceCapture() { return m_source; }
     [[nodiscard]] const PulseSourceCapture &sourceCapture() const { return m_source; }
     // "idle", or the captured device's name followed by "/HAL" or "/engine".
-    [[nodiscard]] QString activeMicrophoneLabel() const;
+    [[nodiscard]] QString activeMicrophoneLabel() const { return m_micReport.label(); }
     [[nodiscard]] quint64 audioSourceDiscontinuityRevision() const override { return m_audioSourceDiscontinuityRevision; }
 
     // The headset's way back after its microphone died.
@@ -231,8 +235,6 @@ Q_SIGNALS:
 
 private:
     using StartAttempt = EngineStartAttempts::Attempt;
-
-    [[nodiscard]] MicDiagnosticsSnapshot currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const;
 
     [[nodiscard]] bool isListening() const { return m_readings.isListening(); }
     // Listening on the engine of `generation`.
@@ -304,7 +306,6 @@ private:
 
     AmbientReadings m_readings;
 
-    MicDiagnosticsSnapshot m_lastMicDiagnosticsSnapshot;
     UtteranceCaptureRing m_captureRing;
 
     bool m_sileroEnableInFlight = false;
@@ -334,4 +335,5 @@ private:
     AmbientBufferIntake m_intake;
     OwnEngineStart m_start;
     AmbientRouteEvents m_routeEvents;
+    AmbientMicReport m_micReport;
 };

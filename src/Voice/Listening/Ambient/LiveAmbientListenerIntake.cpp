@@ -28,7 +28,7 @@ AmbientBufferIntake::Host LiveAmbientListener::intakeHost()
     host.publishedLevel = [this] { return m_readings.audioLevel(); };
     host.publishMeter = [this](float level, float dbfs, const QDateTime &now) {
         m_readings.publishLevel(level, dbfs);
-        m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, now);
+        m_micReport.store(true, now);
     };
     return host;
 }

@@ -1,22 +1,9 @@
-// The listener's meeting points with the liveness watchdog's route context, the user's restart of
-// voice detection and the memory watchdog.
+// The listener's meeting points with the user's restart of voice detection and the memory watchdog.
 #include "Voice/Listening/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
-#include "Voice/Input/Devices/AudioInputDeviceService.h"
 
 using namespace Qt::StringLiterals;
-
-LivenessRouteContext LiveAmbientListener::currentLivenessRouteContext() const
-{
-    LivenessRouteContext context;
-    context.routeEpoch = m_peers.devices.routeEpoch();
-    const QString uid = m_peers.devices.currentEffectiveInputUIDFromSnapshot();
-    if (!uid.isEmpty() && uid != u"default"_s)
-        context.inputUID = uid;
-    context.isBluetoothInput = m_peers.devices.currentInputIsBluetoothFromSnapshot();
-    return context;
-}
 
 void LiveAmbientListener::manuallyRestartSoundClassifier()
 {

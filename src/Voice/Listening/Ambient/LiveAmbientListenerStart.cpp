@@ -134,7 +134,7 @@ OwnEngineStart::Host LiveAmbientListener::ownEngineStartHost()
     };
     host.formatReady = [this](const AudioFormat &format) {
         publishStreamFormat(format);
-        m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(true, m_clock.now());
+        m_micReport.store(true, m_clock.now());
     };
     host.tapBuffer = [this](const AudioPcmBuffer &buffer, const std::shared_ptr<AudioTapGate> &gate,
                             const AudioEngine *engine) { m_intake.takeTapBuffer(buffer, gate, engine); };
@@ -172,7 +172,7 @@ void LiveAmbientListener::abandonAudioGraphAfterStartTimeout()
     m_readings.publishFormatFacts(0, 0);
     m_captureRing.forgetFormat();
     clearGateBookkeeping();
-    m_lastMicDiagnosticsSnapshot = currentMicDiagnosticsSnapshot(false, m_clock.now());
+    m_micReport.store(false, m_clock.now());
 }
 
 void LiveAmbientListener::recoverFromWedgedStart(const QUuid &startID)
