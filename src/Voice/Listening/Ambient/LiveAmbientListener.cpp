@@ -77,6 +77,10 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                     {m_peers.devices, m_peers.sleepWake, m_source, m_reclaim, clock, log, m_peers.expectsAmbientAudio,
                      m_peers.noteManualRestart})
     , m_micReport({m_peers.devices, m_source, m_peers.sourceCapture, m_readings, m_intake, m_gatePublication, clock})
+    , m_utterance({[this] { start(0, false); }, [this] { stop(); }},
+                  {m_captureRing, m_gateStates, m_source, m_routes, m_readings, clock, m_peers.canStartAudioEngine,
+                   m_peers.isAuthorized},
+                  this)
 {
     m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(settings));
     m_ownEngine.subscribeToConfigChange();

@@ -17,6 +17,7 @@
 #include "Voice/Listening/Ambient/AmbientOwnEngine.h"
 #include "Voice/Listening/Ambient/AmbientReadings.h"
 #include "Voice/Listening/Ambient/AmbientRouteEvents.h"
+#include "Voice/Listening/Ambient/AmbientUtteranceCapture.h"
 #include "Voice/Listening/Ambient/AmbientListenerNeighbours.h"
 #include "Voice/Listening/Ambient/AmbientError.h"
 #include "Voice/Listening/Ambient/ClassifierSilencePath.h"
@@ -109,12 +110,15 @@ public:
     [[nodiscard]] double sampleRate() const override { return m_readings.sampleRate(); }
     [[nodiscard]] float audioLevel() const override { return m_readings.audioLevel(); }
     [[nodiscard]] float currentDbFS() const override { return m_readings.currentDbFS(); }
-    [[nodiscard]] std::vector<float> snapshotRecentMonoSamples(int ms) const override;
+    [[nodiscard]] std::vector<float> snapshotRecentMonoSamples(int ms) const override
+    {
+        return m_captureRing.snapshot(ms);
+    }
     QCoro::Task<std::optional<QString>> ensureReadyForCapture(double timeoutSeconds) override;
     std::optional<QString> beginUtteranceCapture(const QString &filePath, int preRollMs,
                                                  bool preserveActivityState) override;
     QCoro::Task<> endUtteranceCaptureAsync() override;
-    [[nodiscard]] bool hasActiveUtteranceCapture() const override;
+    [[nodiscard]] bool hasActiveUtteranceCapture() const override { return m_captureRing.isRecording(); }
     [[nodiscard]] int silenceHysteresisOverrideMs() const override
     {
         return m_gateStates.silenceHysteresisOverrideMs();
@@ -336,4 +340,5 @@ private:
     OwnEngineStart m_start;
     AmbientRouteEvents m_routeEvents;
     AmbientMicReport m_micReport;
+    AmbientUtteranceCapture m_utterance;
 };

@@ -33,11 +33,6 @@ AmbientBufferIntake::Host LiveAmbientListener::intakeHost()
     return host;
 }
 
-bool LiveAmbientListener::hasActiveUtteranceCapture() const
-{
-    return m_captureRing.isRecording();
-}
-
 AmbientBusAttachment::Host LiveAmbientListener::busAttachmentHost()
 {
     AmbientBusAttachment::Host host;
