@@ -298,3 +298,24 @@ LiveAmbientListener::StartDebugSnapshot LiveAmbientListener::startDebugSnapshot(
 {
     return m_attempts.snapshot();
 }
+
+int LiveAmbientListener::silenceHysteresisOverrideMs() const
+{
+    return m_gateStates.silenceHysteresisOverrideMs();
+}
+
+void LiveAmbientListener::publishSpeechGate(SpeechGateSource source, float confidence,
+                                            const std::optional<QString> &topNonSpeech)
+{
+    m_gatePublication.publish(source, confidence, topNonSpeech);
+}
+
+QString LiveAmbientListener::localBluetoothSpeechRouteSignature() const
+{
+    return m_gatePublication.localBluetoothRouteSignature();
+}
+
+bool LiveAmbientListener::resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger)
+{
+    return m_gatePublication.resetLocalBluetoothGateForRouteChange(trigger);
+}

@@ -1,77 +1,43 @@
-// The always-open ambient microphone: its own audio engine per start attempt, brought up under
-// time limits and committed only when still current; every captured buffer published and measured;
-// its state, levels, format and health. Wake handling is its own; the start attempts' bookkeeping,
-// the bus attachment, the sound-server source capture, the headset's reclaim, the route-change
-// decisions, the speech gate, the classifier's supervision, the capture ring, the liveness
-// watchdogs and the recovery ladder are classes it owns.
+// The always-open ambient microphone: what starts, stops, resets and restarts it, and the wiring of
+// the classes that do its jobs: its own engine and that engine's start attempts, the intake of every
+// buffer, its published readings and the speech gate's, the device and power events, the
+// route-change decisions, the bus attachment, the sound-server source capture, the headset's
+// reclaim, the classifier's supervision, the capture ring and the utterance capture, the liveness
+// watchdogs, the recovery ladder and the microphone's report.
 #pragma once
 
-#include "Health/ServiceHealth.h"
-#include "Platform/Audio/AudioFormat.h"
-#include "Platform/Audio/AudioTypes.h"
-#include "Platform/ProcessMetrics/MemorySnapshot.h"
 #include "Voice/Shared/AmbientListenerService.h"
 #include "Voice/Listening/Ambient/AmbientBufferIntake.h"
 #include "Voice/Listening/Ambient/AmbientBusAttachment.h"
+#include "Voice/Listening/Ambient/AmbientListenerNeighbours.h"
 #include "Voice/Listening/Ambient/AmbientMicReport.h"
 #include "Voice/Listening/Ambient/AmbientOwnEngine.h"
 #include "Voice/Listening/Ambient/AmbientReadings.h"
 #include "Voice/Listening/Ambient/AmbientRouteEvents.h"
 #include "Voice/Listening/Ambient/AmbientUtteranceCapture.h"
-#include "Voice/Listening/Ambient/AmbientListenerNeighbours.h"
-#include "Voice/Listening/Ambient/AmbientError.h"
 #include "Voice/Listening/Ambient/ClassifierSilencePath.h"
 #include "Voice/Listening/Ambient/EngineStartAttempts.h"
 #include "Voice/Listening/Ambient/HeadsetMicReclaim.h"
-#include "Voice/Listening/Ambient/LocalBluetoothSpeechGate.h"
 #include "Voice/Listening/Ambient/MicRecoveryLadder.h"
-#include "Voice/Listening/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Listening/Ambient/OffMainClassifierVADState.h"
 #include "Voice/Listening/Ambient/OwnEngineStart.h"
 #include "Voice/Listening/Ambient/PulseSourceCapture.h"
 #include "Voice/Listening/Ambient/RouteChangeHandler.h"
 #include "Voice/Listening/Ambient/SoundClassifierSupervisor.h"
 #include "Voice/Listening/Ambient/SpeechGateEvaluator.h"
-#include "Voice/Listening/Ambient/SpeechGateLevels.h"
 #include "Voice/Listening/Ambient/SpeechGatePublication.h"
-#include "Voice/Listening/Ambient/SpeechGateSource.h"
 #include "Voice/Listening/Ambient/SpeechGateStateMachine.h"
 #include "Voice/Listening/Ambient/TapLivenessWatchdog.h"
 #include "Voice/Listening/Ambient/UtteranceCaptureRing.h"
-#include "Voice/Listening/VAD/VoiceActivityEvent.h"
 
-#include <QDateTime>
-#include <QMutex>
-#include <QUuid>
-#include <QVariantMap>
-
-#include "Core/Clock.h"
-#include "Core/EventKind.h"
-
-#include <array>
-#include <atomic>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
-class AudioEngine;
 class AudioEngineFactory;
-class AudioEngineTeardown;
-class AudioInputBusService;
-class AudioInputDeviceService;
-class AudioTapGate;
-class BuiltInMicCaptureService;
 class EngineCallPool;
 class EventLog;
-class MemoryDiagnostics;
-class SerialQueue;
 class SettingsStore;
-class SileroVADService;
-class SleepWakeMonitor;
-class SoundClassifier;
-class SystemAudioOutputMonitorService;
 
 class LiveAmbientListener final : public AmbientListenerService
 {
@@ -96,10 +62,7 @@ public:
     void stop() override;
     void requestSourceCaptureRebind(const QString &reason) override;
     [[nodiscard]] bool activeCaptureSourceMatchesPolicy() const override;
-    [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override
-    {
-        return m_micReport.livenessRouteContext();
-    }
+    [[nodiscard]] LivenessRouteContext currentLivenessRouteContext() const override;
     [[nodiscard]] bool isUsingSourceCapture() const override { return m_source.isActive(); }
     void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override;
     void requestRouteRefresh(const QString &trigger, bool forceRestart) override;
@@ -110,19 +73,13 @@ public:
     [[nodiscard]] double sampleRate() const override { return m_readings.sampleRate(); }
     [[nodiscard]] float audioLevel() const override { return m_readings.audioLevel(); }
     [[nodiscard]] float currentDbFS() const override { return m_readings.currentDbFS(); }
-    [[nodiscard]] std::vector<float> snapshotRecentMonoSamples(int ms) const override
-    {
-        return m_captureRing.snapshot(ms);
-    }
+    [[nodiscard]] std::vector<float> snapshotRecentMonoSamples(int ms) const override;
     QCoro::Task<std::optional<QString>> ensureReadyForCapture(double timeoutSeconds) override;
     std::optional<QString> beginUtteranceCapture(const QString &filePath, int preRollMs,
                                                  bool preserveActivityState) override;
     QCoro::Task<> endUtteranceCaptureAsync() override;
     [[nodiscard]] bool hasActiveUtteranceCapture() const override { return m_captureRing.isRecording(); }
-    [[nodiscard]] int silenceHysteresisOverrideMs() const override
-    {
-        return m_gateStates.silenceHysteresisOverrideMs();
-    }
+    [[nodiscard]] int silenceHysteresisOverrideMs() const override;
     void setSilenceHysteresisOverrideMs(int ms) override { m_gateStates.setSilenceHysteresisOverrideMs(ms); }
     void enableSileroIfNeeded() override;
 
@@ -174,10 +131,7 @@ public:
     void flushDeferredRouteChangeAfterCapture(const QString &reason);
     // A system or display wake; one per 5 s is handled.
     void handleWake(const QString &trigger) { m_routeEvents.handleWake(trigger); }
-    [[nodiscard]] std::optional<RouteChangeRequest> deferredRouteChangeAfterCapture() const
-    {
-        return m_routes.deferredAfterCapture();
-    }
+    [[nodiscard]] std::optional<RouteChangeRequest> deferredRouteChangeAfterCapture() const;
 
     // The liveness watchdogs.
     [[nodiscard]] TapLivenessWatchdog &livenessWatchdog() { return m_livenessWatchdog; }
@@ -193,24 +147,15 @@ public:
 
     // The gate's publication: the published source, confidence (held to 0…1) and class change only
     // when one of them differs.
-    void publishSpeechGate(SpeechGateSource source, float confidence, const std::optional<QString> &topNonSpeech)
-    {
-        m_gatePublication.publish(source, confidence, topNonSpeech);
-    }
+    void publishSpeechGate(SpeechGateSource source, float confidence, const std::optional<QString> &topNonSpeech);
     // The evaluation of each buffer and the gate's diagnostics.
     [[nodiscard]] SpeechGateEvaluator &speechGateEvaluator() { return m_gateEvaluator; }
     [[nodiscard]] const SpeechGateEvaluator &speechGateEvaluator() const { return m_gateEvaluator; }
     // The route the local Bluetooth gate is calibrated for.
-    [[nodiscard]] QString localBluetoothSpeechRouteSignature() const
-    {
-        return m_gatePublication.localBluetoothRouteSignature();
-    }
+    [[nodiscard]] QString localBluetoothSpeechRouteSignature() const;
     // After an audio route change: forgets the gate and ends a voiced run it reported; whether
     // there was anything to reset.
-    bool resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger)
-    {
-        return m_gatePublication.resetLocalBluetoothGateForRouteChange(trigger);
-    }
+    bool resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger);
 
     // The off-main silence path.
     [[nodiscard]] ClassifierSilencePath &classifierSilence() { return m_classifierSilence; }

@@ -16,3 +16,8 @@ QCoro::Task<> LiveAmbientListener::endUtteranceCaptureAsync()
 {
     return m_utterance.end();
 }
+
+std::vector<float> LiveAmbientListener::snapshotRecentMonoSamples(int ms) const
+{
+    return m_captureRing.snapshot(ms);
+}

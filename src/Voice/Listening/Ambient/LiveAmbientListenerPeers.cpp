@@ -1,4 +1,5 @@
-// The listener's meeting points with the user's restart of voice detection and the memory watchdog.
+// The listener's meeting points with the user's restart of voice detection, the memory watchdog
+// and the liveness watchdog's route context.
 #include "Voice/Listening/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
@@ -31,4 +32,9 @@ void LiveAmbientListener::onMemorySoftRestartRequested()
     m_log.log(EventKind::perfStep, u"Ambient: soft restart triggered by memory watchdog"_s, {},
               {{u"step"_s, u"ambient_soft_restart_from_watchdog"_s}});
     handleInputRouteChange(u"memory_watchdog.critical"_s, true);
+}
+
+LivenessRouteContext LiveAmbientListener::currentLivenessRouteContext() const
+{
+    return m_micReport.livenessRouteContext();
 }

@@ -30,6 +30,11 @@ void LiveAmbientListener::flushDeferredRouteChangeAfterCapture(const QString &re
     m_routes.flushDeferredAfterCapture(reason);
 }
 
+std::optional<LiveAmbientListener::RouteChangeRequest> LiveAmbientListener::deferredRouteChangeAfterCapture() const
+{
+    return m_routes.deferredAfterCapture();
+}
+
 void LiveAmbientListener::handleInputRouteChange(const QString &trigger, bool forceRestart)
 {
     m_routes.handle(trigger, forceRestart);
