@@ -81,6 +81,8 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                   {m_captureRing, m_gateStates, m_source, m_routes, m_readings, clock, m_peers.canStartAudioEngine,
                    m_peers.isAuthorized},
                   this)
+    , m_streamReset({m_readings, m_gatePublication, m_gateEvaluator, m_gateStates, m_intake, m_captureRing,
+                     m_classifierSupervisor, m_peers.classifier, m_peers.resetSpeculativeVerifier})
 {
     m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(settings));
     m_ownEngine.subscribeToConfigChange();
@@ -158,7 +160,7 @@ PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
     host.streamStopped = [this] { publishSourceDetached(); };
     host.publishError = [this](const QString &message) { publishErrorState(message); };
     host.deliver = [this](const AudioPcmBuffer &buffer) { m_intake.take(buffer); };
-    host.resetStreamAfterRebind = [this](const QString &reason) { resetStreamAfterSourceMove(reason); };
+    host.resetStreamAfterRebind = [this](const QString &reason) { m_streamReset.afterSourceMove(reason); };
     host.publishDiscontinuity = [this](const QString &reason) { publishAudioSourceDiscontinuity(reason); };
     host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
     host.noteTapFrame = [this](const QDateTime &at) { m_lastTapFrameProcessedAt = at; };

@@ -14,6 +14,7 @@
 #include "Voice/Listening/Ambient/AmbientOwnEngine.h"
 #include "Voice/Listening/Ambient/AmbientReadings.h"
 #include "Voice/Listening/Ambient/AmbientRouteEvents.h"
+#include "Voice/Listening/Ambient/AmbientStreamReset.h"
 #include "Voice/Listening/Ambient/AmbientUtteranceCapture.h"
 #include "Voice/Listening/Ambient/ClassifierSilencePath.h"
 #include "Voice/Listening/Ambient/EngineStartAttempts.h"
@@ -198,12 +199,6 @@ private:
 
     // Start and stop (LiveAmbientListenerStart.cpp).
     [[nodiscard]] bool routeUsesBluetooth() const;
-    // The gate's state at rest: classifier fallback, diagnostics, noise floor, run times, last
-    // event and the ring.
-    void clearGateBookkeeping();
-    // The part of it that belongs to one capture stream, cleared before each tap.
-    void resetStreamGateState();
-    void publishRestingReadings();
 
     [[nodiscard]] OwnEngineStart::Host ownEngineStartHost();
 
@@ -237,8 +232,6 @@ private:
     void publishErrorState(const QString &message);
     // The capture closed, whichever source it was: the listener no longer listens.
     void publishSourceDetached();
-    // The source capture moved: the gate, the ring and the classifier start afresh.
-    void resetStreamAfterSourceMove(const QString &reason);
 
     void publishAudioSourceDiscontinuity(const QString &reason);
 
@@ -286,4 +279,5 @@ private:
     AmbientRouteEvents m_routeEvents;
     AmbientMicReport m_micReport;
     AmbientUtteranceCapture m_utterance;
+    AmbientStreamReset m_streamReset;
 };

@@ -80,23 +80,6 @@ void LiveAmbientListener::publishSourceDetached()
     m_livenessWatchdog.resetNoFirstTapRestarts();
 }
 
-void LiveAmbientListener::resetStreamAfterSourceMove(const QString &reason)
-{
-    m_gateStates.cancelSileroEndDeferredClose();
-    m_captureRing.clear();
-    if (m_peers.resetSpeculativeVerifier)
-        m_peers.resetSpeculativeVerifier(u"hal_rebind_"_s + reason);
-    m_gateEvaluator.resetLocalBluetoothGate();
-    m_gateEvaluator.resetDiagnostics();
-    publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-    m_intake.resetNoiseFloor();
-    m_gateStates.resetRuns();
-    m_readings.publishLevel(0, SpeechGateLevels::restingDbFS);
-    m_classifierSupervisor.forgetStart();
-    m_peers.classifier.stop();
-    m_classifierSupervisor.engageOnHardwareLayer(BuiltInMicCaptureService::format16kMono(), u"hal_rebind_"_s + reason);
-}
-
 void LiveAmbientListener::publishAudioSourceDiscontinuity(const QString &reason)
 {
     const AudioFormat format = m_captureRing.format().value_or(BuiltInMicCaptureService::format16kMono());

@@ -95,33 +95,8 @@ void LiveAmbientListener::stop()
     m_readings.publishState(AmbientListenerState::idle());
     m_peers.setAmbientListening(false);
     m_listeningStartedAt.reset();
-    publishRestingReadings();
-    clearGateBookkeeping();
-}
-
-void LiveAmbientListener::publishRestingReadings()
-{
-    m_readings.setTapHasDeliveredFrame(false);
-    m_readings.setFirstTapWatchdogExhausted(false);
-    m_readings.publishLevel(0, -70);
-    publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-    m_readings.publishFormatFacts(0, 0);
-}
-
-void LiveAmbientListener::clearGateBookkeeping()
-{
-    resetStreamGateState();
-    m_gateStates.resetRuns();
-    m_captureRing.clear();
-    m_gateStates.cancelSileroEndDeferredClose();
-}
-
-void LiveAmbientListener::resetStreamGateState()
-{
-    m_classifierSupervisor.forgetStart();
-    m_gateEvaluator.resetDiagnostics();
-    m_intake.resetNoiseFloor();
-    m_gateStates.forgetRuns();
+    m_streamReset.publishRestingReadings();
+    m_streamReset.clearGateBookkeeping();
 }
 
 OwnEngineStart::Host LiveAmbientListener::ownEngineStartHost()
@@ -129,7 +104,7 @@ OwnEngineStart::Host LiveAmbientListener::ownEngineStartHost()
     OwnEngineStart::Host host;
     host.prepareTap = [this] {
         m_peers.classifier.stop();
-        resetStreamGateState();
+        m_streamReset.resetStreamGateState();
         m_readings.publishLevel(0, -70);
     };
     host.formatReady = [this](const AudioFormat &format) {
@@ -171,7 +146,7 @@ void LiveAmbientListener::abandonAudioGraphAfterStartTimeout()
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
     m_readings.publishFormatFacts(0, 0);
     m_captureRing.forgetFormat();
-    clearGateBookkeeping();
+    m_streamReset.clearGateBookkeeping();
     m_micReport.store(false, m_clock.now());
 }
 
