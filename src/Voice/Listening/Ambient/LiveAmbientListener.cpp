@@ -5,25 +5,20 @@
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DiagnosticsSettings.h"
 #include "Platform/Audio/AudioEngine.h"
-#include "Platform/Power/SleepWakeMonitor.h"
 #include "Voice/Input/BuiltInMicCaptureService.h"
 #include "Voice/Shared/AmbientListenerSettings.h"
-#include "Voice/Listening/Ambient/AudioTapGate.h"
-#include "Voice/Listening/Ambient/EngineBringUp.h"
 #include "Voice/Listening/Ambient/SpeechGateLevels.h"
 #include "Voice/Input/Devices/AudioDeviceQueries.h"
 #include "Voice/Input/Devices/AudioInputDeviceService.h"
 #include "Voice/Shared/SilencePauseSettings.h"
 #include "Voice/Input/InputBus/TapSubscription.h"
 #include "Voice/Shared/PipelineSettings.h"
-#include "Voice/Input/Devices/PinChange.h"
 #include "Voice/Shared/RecorderSettings.h"
 #include "Voice/Input/Devices/RouteChange.h"
 #include "Voice/Shared/SoundClassifier.h"
 #include "Voice/Shared/VoiceLogging.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -32,17 +27,25 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                                          QObject *parent)
     : AmbientListenerService(parent)
     , m_peers(std::move(neighbours))
-    , m_engines(std::move(engines))
     , m_settings(settings)
     , m_clock(clock)
     , m_log(log)
-    , m_engine(m_engines->createEngine())
+    , m_readings({[this](const AmbientListenerState &state) { Q_EMIT stateChanged(state); },
+                  [this](float level) { Q_EMIT audioLevelChanged(level); },
+                  [this](float dbfs) { Q_EMIT currentDbFSChanged(dbfs); },
+                  [this](double rate) { Q_EMIT sampleRateChanged(rate); },
+                  [this](int channels) { Q_EMIT inputChannelCountChanged(channels); },
+                  [this](bool delivered) { Q_EMIT tapHasDeliveredFrameForCurrentRunChanged(delivered); },
+                  [this](bool exhausted) { Q_EMIT firstTapWatchdogExhaustedChanged(exhausted); },
+                  [this](Activity activity) { Q_EMIT this->activity(activity); }})
+    , m_ownEngine(std::move(engines), {m_peers.devices, m_peers.teardown, log}, this,
+                  [this] { scheduleRouteChange(u"AVAudioEngineConfigurationChange"_s, false); })
     , m_attempts(startAttemptsHost(), settings, clock, log, this)
     , m_bus(busAttachmentHost(), m_peers.bus, clock, log, this)
     , m_classifierSilence(clock,
                           [this](const OffMainClassifierVADState::Fire &fire) { onClassifierSilenceFired(fire); })
     , m_gateStates(m_classifierSilence, settings, clock, log, this,
-                   [this](Activity activity, const QDateTime &at) { publishActivity(activity, at); })
+                   [this](Activity activity, const QDateTime &at) { m_readings.publishActivity(activity, at); })
     , m_source(sourceCaptureHost(),
                {m_peers.devices, m_recoveryLadder, settings, clock, log, m_peers.sourceCapture,
                 m_peers.makeProbeCapture, m_peers.expectsAmbientAudio, m_peers.reconcileLeases},
@@ -58,12 +61,31 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                              settings, clock, log, this)
     , m_gateEvaluator(speechGateEvaluatorHost(), m_peers.classifier, m_classifierSupervisor, m_gateStates, settings,
                       clock, log, this)
+    , m_gatePublication({[this] { Q_EMIT speechGateChanged(); },
+                         [this](Activity activity, const QDateTime &at) { m_readings.publishActivity(activity, at); },
+                         [this] { return m_readings.sampleRate(); }, [this] { return m_readings.inputChannelCount(); }},
+                        {m_gateEvaluator, m_gateStates, m_peers.devices, clock, log})
+    , m_intake(intakeHost(),
+               {m_peers.classifier, m_peers.memory, m_peers.noteBufferReceived, m_source, m_captureRing,
+                m_gateEvaluator, m_gateStates, m_peers.devices, clock, log},
+               this)
+    , m_start(ownEngineStartHost(),
+              {m_ownEngine, m_attempts, m_classifierSupervisor, m_peers.devices, calls, settings, clock, log,
+               m_peers.canStartAudioEngine, m_peers.setAmbientListening, m_peers.outputMonitor},
+              this)
+    , m_routeEvents(routeEventsHost(),
+                    {m_peers.devices, m_peers.sleepWake, m_source, m_reclaim, clock, log, m_peers.expectsAmbientAudio,
+                     m_peers.noteManualRestart})
+    , m_micReport({m_peers.devices, m_source, m_peers.sourceCapture, m_readings, m_intake, m_gatePublication, clock})
+    , m_utterance({[this] { start(0, false); }, [this] { stop(); }},
+                  {m_captureRing, m_gateStates, m_source, m_routes, m_readings, clock, m_peers.canStartAudioEngine,
+                   m_peers.isAuthorized},
+                  this)
+    , m_streamReset({m_readings, m_gatePublication, m_gateEvaluator, m_gateStates, m_intake, m_captureRing,
+                     m_classifierSupervisor, m_peers.classifier, m_peers.resetSpeculativeVerifier})
 {
-    auto &queries = m_peers.devices.queries();
-    m_bringUp = std::make_unique<EngineBringUp>(calls, clock, log,
-                                                [&queries] { return queries.effectiveCurrentRouteUsesBluetooth(); });
     m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(settings));
-    subscribeToConfigChange();
+    m_ownEngine.subscribeToConfigChange();
     refreshUserDefaultsCache();
     installObservers();
 }
@@ -73,70 +95,32 @@ LiveAmbientListener::~LiveAmbientListener()
     // A raw result on the classifier's thread now finds no listener.
     m_classifierSilence.shutDown();
     // A tap still running on another thread must find its gate closed before this object goes.
-    if (m_activeTapGate)
-        m_activeTapGate->close();
+    m_ownEngine.closeTapGate();
     // Marked only: a body asleep in its start delay is woken by this object's destruction and ends
     // there; a wake queued to this object now would never run and leave it suspended for good.
     m_attempts.markInFlightCancelled();
     m_bus.cancel();
     // The shared capture outlives this listener: it must not keep feeding it.
     m_source.releaseCapture(u"ambient_listener_destroyed"_s);
-    if (m_engine)
-        m_engine->inputNode().removeTap(0);
+    m_ownEngine.removeTap();
 }
 
 void LiveAmbientListener::installObservers()
 {
     // Every user-defaults change refreshes the cache once.
     connect(&m_settings, &SettingsStore::changed, this, [this] { refreshUserDefaultsCache(); }, Qt::QueuedConnection);
-    AudioInputDeviceService &devices = m_peers.devices;
-    connect(&devices, &AudioInputDeviceService::routeChanged, this, [this] { deviceRouteChanged(); },
-            Qt::QueuedConnection);
-    // The source capture follows a device that left and the dead headset whose microphone came up.
-    connect(
-        &devices, &AudioInputDeviceService::deviceDisappeared, this,
-        [this] { m_source.handleRouteChange(u"device_disappeared"_s, false); }, Qt::QueuedConnection);
-    connect(
-        &devices, &AudioInputDeviceService::inputStreamReady, this,
-        [this](const QString &uid) { m_source.headsetInputStreamReady(uid); }, Qt::QueuedConnection);
-    connect(&devices, &AudioInputDeviceService::pinChanged, this, [this](const PinChange &change) {
-        if (change.mode != DeviceMode::global && change.mode != DeviceMode::ambient)
-            return;
-        // Handled once the device service has finished announcing the change.
-        QMetaObject::invokeMethod(this, [this] { handleInputRouteChange(u"DevicePin.changed"_s, true); },
-                                  Qt::QueuedConnection);
-    });
-    // A burst of output changes is handled once, with its last output.
-    auto *outputDebounce = new QTimer(this);
-    outputDebounce->setSingleShot(true);
-    outputDebounce->setInterval(250);
-    auto lastOutput = std::make_shared<std::optional<QString>>();
-    connect(&devices, &AudioInputDeviceService::outputRouteChanged, outputDebounce,
-            [outputDebounce, lastOutput](const std::optional<QString> &uid) {
-                *lastOutput = uid;
-                outputDebounce->start();
-            });
-    connect(outputDebounce, &QTimer::timeout, this, [this, lastOutput] { m_reclaim.outputRouteReturned(*lastOutput); });
-    SleepWakeMonitor &power = m_peers.sleepWake;
-    connect(&power, &SleepWakeMonitor::didWake, this, [this] { handleWake(u"system_wake"_s); }, Qt::QueuedConnection);
-    // The screen saver ending is the display waking.
-    connect(&power, &SleepWakeMonitor::screensDidWake, this, [this] { handleWake(u"display_wake"_s); },
-            Qt::QueuedConnection);
-    connect(&power, &SleepWakeMonitor::willSleep, this, [this] {
-        m_log.log(EventKind::perfStep, u"System about to sleep — leaving ambient running for fast wake"_s, {},
-                  {{u"step"_s, u"ambient_system_sleep_notification"_s}, {u"ambient_state"_s, ambientStateDebugLabel()}});
-    }, Qt::QueuedConnection);
+    m_routeEvents.observe(this);
 }
 
 void LiveAmbientListener::refreshUserDefaultsCache()
 {
-    m_cachedVoicedFloorDb = AmbientListenerSettings::speechGateVoicedFloorDb(m_settings);
+    m_intake.setVoicedFloorDb(AmbientListenerSettings::speechGateVoicedFloorDb(m_settings));
     m_gateStates.setSilenceHysteresisSettingSeconds(SilencePauseSettings::currentSeconds(m_settings));
     m_gateStates.setSpeechThreshold(AmbientListenerSettings::classifierSpeechThreshold(m_settings));
     m_gateEvaluator.setBluetoothSpeechThreshold(
         AmbientListenerSettings::speechThreshold(m_settings, AmbientListenerSettings::bluetoothSpeechThreshold.name(),
                                                  AmbientListenerSettings::bluetoothSpeechThreshold.builtIn));
-    m_suspendSoundAnalysis = m_settings.get(RecorderSettings::forceSuspendSoundAnalysis);
+    m_intake.setSuspendSoundAnalysis(m_settings.get(RecorderSettings::forceSuspendSoundAnalysis));
 }
 
 EngineStartAttempts::Host LiveAmbientListener::startAttemptsHost()
@@ -158,15 +142,14 @@ PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
     host.session = [this] { return m_ambientBusSessionGeneration; };
     host.beginSession = [this] { return ++m_ambientBusSessionGeneration; };
     host.prepareStream = [this](const AudioFormat &format) {
-        m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
-        m_adaptiveNoiseSampleCount = 0;
+        m_intake.resetNoiseFloor();
         m_gateStates.forgetRuns();
-        publishFormatFacts(format.sampleRate(), int(format.channelCount()));
+        m_readings.publishFormatFacts(format.sampleRate(), int(format.channelCount()));
         m_captureRing.adoptFormat(format);
     };
     host.streamStarted = [this](const AudioFormat &format) {
         const QDateTime now = m_clock.now();
-        publishState(AmbientListenerState::listening());
+        m_readings.publishState(AmbientListenerState::listening());
         m_peers.setAmbientListening(true);
         m_listeningStartedAt = now;
         Q_EMIT audioFormatChanged(format);
@@ -176,8 +159,8 @@ PulseSourceCapture::Host LiveAmbientListener::sourceCaptureHost()
     };
     host.streamStopped = [this] { publishSourceDetached(); };
     host.publishError = [this](const QString &message) { publishErrorState(message); };
-    host.deliver = [this](const AudioPcmBuffer &buffer) { processCapturedBuffer(buffer, buffer.format()); };
-    host.resetStreamAfterRebind = [this](const QString &reason) { resetStreamAfterSourceMove(reason); };
+    host.deliver = [this](const AudioPcmBuffer &buffer) { m_intake.take(buffer); };
+    host.resetStreamAfterRebind = [this](const QString &reason) { m_streamReset.afterSourceMove(reason); };
     host.publishDiscontinuity = [this](const QString &reason) { publishAudioSourceDiscontinuity(reason); };
     host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
     host.noteTapFrame = [this](const QDateTime &at) { m_lastTapFrameProcessedAt = at; };
@@ -211,7 +194,7 @@ MicRecoveryLadder::Host LiveAmbientListener::recoveryLadderHost()
     };
     host.usingHardwareLayer = [this] { return m_source.isActive(); };
     host.boundDeviceUID = [this] { return m_source.boundDeviceUID(); };
-    host.activeInputUID = [this] { return m_activeInputUID; };
+    host.activeInputUID = [this] { return m_ownEngine.activeInputUID(); };
     host.allowHardwareLayer = [this](bool andLease) {
         if (andLease)
             m_source.stopAwaitingLease();
@@ -234,7 +217,7 @@ MicRecoveryLadder::Host LiveAmbientListener::recoveryLadderHost()
 TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
 {
     TapLivenessWatchdog::Host host;
-    host.engineGeneration = [this] { return m_engineGeneration; };
+    host.engineGeneration = [this] { return m_ownEngine.generation(); };
     host.listensOn = [this](quint64 generation) { return listensOn(generation); };
     host.lastTapFrameProcessedAt = [this] { return m_lastTapFrameProcessedAt; };
     host.listeningStartedAt = [this] { return m_listeningStartedAt; };
@@ -246,7 +229,7 @@ TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
         stop();
         m_source.start();
     };
-    host.reportFirstTapWatchdogExhausted = [this] { setFirstTapWatchdogExhausted(true); };
+    host.reportFirstTapWatchdogExhausted = [this] { m_readings.setFirstTapWatchdogExhausted(true); };
     host.handleDeadHeadsetStream = [this] { m_source.handleDeadStream(); };
     host.handleInputRouteChange = [this](const QString &trigger, bool force) {
         handleInputRouteChange(trigger, force);
@@ -258,7 +241,7 @@ TapLivenessWatchdog::Host LiveAmbientListener::livenessWatchdogHost()
 SoundClassifierSupervisor::Host LiveAmbientListener::classifierSupervisorHost()
 {
     SoundClassifierSupervisor::Host host;
-    host.engineGeneration = [this] { return m_engineGeneration; };
+    host.engineGeneration = [this] { return m_ownEngine.generation(); };
     host.listensOn = [this](quint64 generation) { return listensOn(generation); };
     host.captureFormat = [this] { return m_captureRing.format(); };
     host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
@@ -275,8 +258,8 @@ SpeechGateEvaluator::Host LiveAmbientListener::speechGateEvaluatorHost()
     host.publish = [this](SpeechGateSource source, float confidence, const std::optional<QString> &top) {
         publishSpeechGate(source, confidence, top);
     };
-    host.publishedSource = [this] { return m_speechGateSource; };
-    host.publishedConfidence = [this] { return m_speechGateConfidence; };
+    host.publishedSource = [this] { return m_gatePublication.source(); };
+    host.publishedConfidence = [this] { return m_gatePublication.confidence(); };
     host.routeUsesBluetooth = [this] { return routeUsesBluetooth(); };
     host.routeSignature = [this] { return localBluetoothSpeechRouteSignature(); };
     host.effectiveVoicedFloorDb = [this] { return effectiveVoicedFloorDb(); };
@@ -307,91 +290,10 @@ void LiveAmbientListener::enableSileroIfNeeded()
         this, [this](const VoiceActivityEvent &event) { m_gateStates.handleSileroActivity(event); }));
 }
 
-void LiveAmbientListener::publishState(const AmbientListenerState &state)
-{
-    if (m_state == state)
-        return;
-    m_state = state;
-    Q_EMIT stateChanged(m_state);
-}
-
 void LiveAmbientListener::publishErrorState(const QString &message)
 {
-    publishState(AmbientListenerState::error(message));
+    m_readings.publishState(AmbientListenerState::error(message));
     m_peers.setAmbientListening(false);
-}
-
-void LiveAmbientListener::publishLevel(float level, float dbfs)
-{
-    if (m_audioLevel != level) {
-        m_audioLevel = level;
-        Q_EMIT audioLevelChanged(level);
-    }
-    if (m_currentDbFS != dbfs) {
-        m_currentDbFS = dbfs;
-        Q_EMIT currentDbFSChanged(dbfs);
-    }
-}
-
-void LiveAmbientListener::publishFormatFacts(double rate, int channels)
-{
-    if (m_sampleRate != rate) {
-        m_sampleRate = rate;
-        Q_EMIT sampleRateChanged(rate);
-    }
-    if (m_inputChannelCount != channels) {
-        m_inputChannelCount = channels;
-        Q_EMIT inputChannelCountChanged(channels);
-    }
-}
-
-void LiveAmbientListener::setTapHasDeliveredFrame(bool delivered)
-{
-    if (m_tapHasDeliveredFrame == delivered)
-        return;
-    m_tapHasDeliveredFrame = delivered;
-    Q_EMIT tapHasDeliveredFrameForCurrentRunChanged(delivered);
-}
-
-void LiveAmbientListener::setFirstTapWatchdogExhausted(bool exhausted)
-{
-    if (m_firstTapWatchdogExhausted == exhausted)
-        return;
-    m_firstTapWatchdogExhausted = exhausted;
-    Q_EMIT firstTapWatchdogExhaustedChanged(exhausted);
-}
-
-void LiveAmbientListener::publishActivity(Activity activity, const QDateTime &at)
-{
-    if (activity == Activity::silent)
-        m_publishedVoicedRunStartedAt.reset();
-    else if (!m_publishedVoicedRunStartedAt)
-        m_publishedVoicedRunStartedAt = at;
-    Q_EMIT this->activity(activity);
-}
-
-ServiceHealth LiveAmbientListener::currentHealth() const
-{
-    switch (m_state.kind()) {
-    case AmbientListenerState::Kind::idle:
-        return ServiceHealth::notStarted();
-    case AmbientListenerState::Kind::error:
-        return ServiceHealth::failed(m_state.message());
-    case AmbientListenerState::Kind::listening:
-        break;
-    }
-    if (m_firstTapWatchdogExhausted)
-        return ServiceHealth::failed(QCoreApplication::translate("AmbientListener", "No audio from microphone"));
-    if (m_tapHasDeliveredFrame)
-        return ServiceHealth::running();
-    return ServiceHealth::degraded(QCoreApplication::translate("AmbientListener", "Starting microphone"));
-}
-
-QString LiveAmbientListener::ambientStateDebugLabel() const
-{
-    if (m_state.kind() == AmbientListenerState::Kind::error)
-        return u"error: "_s + m_state.message();
-    return m_state.label();
 }
 
 LiveAmbientListener::StartDebugSnapshot LiveAmbientListener::startDebugSnapshot() const
@@ -399,91 +301,23 @@ LiveAmbientListener::StartDebugSnapshot LiveAmbientListener::startDebugSnapshot(
     return m_attempts.snapshot();
 }
 
-QString LiveAmbientListener::activeMicrophoneShortLabel() const
+int LiveAmbientListener::silenceHysteresisOverrideMs() const
 {
-    if (m_state.kind() != AmbientListenerState::Kind::listening)
-        return u"—"_s;
-    const QString uid = m_source.isActive() ? m_source.boundDeviceUID().value_or(QString())
-                                            : m_peers.devices.queries().effectiveCurrentUID();
-    if (uid.isEmpty())
-        return u"?"_s;
-    for (const auto &device : m_peers.devices.devices()) {
-        if (device.id == uid)
-            return device.name;
-    }
-    return u"?"_s;
+    return m_gateStates.silenceHysteresisOverrideMs();
 }
 
-QString LiveAmbientListener::activeMicrophoneLabel() const
+void LiveAmbientListener::publishSpeechGate(SpeechGateSource source, float confidence,
+                                            const std::optional<QString> &topNonSpeech)
 {
-    if (m_state.kind() != AmbientListenerState::Kind::listening)
-        return u"idle"_s;
-    const auto nameOf = [this](const std::optional<QString> &uid) {
-        if (!uid || uid->isEmpty())
-            return u"none"_s;
-        for (const auto &device : m_peers.devices.devices()) {
-            if (device.id == *uid)
-                return device.name;
-        }
-        return *uid;
-    };
-    if (m_source.isActive()) {
-        const AudioDeviceID bound = m_peers.sourceCapture ? m_peers.sourceCapture->boundDeviceID() : 0;
-        return nameOf(bound ? m_peers.devices.queries().deviceUID(bound) : std::nullopt) + u"/HAL"_s;
-    }
-    return nameOf(m_peers.devices.queries().effectiveCurrentUID()) + u"/engine"_s;
+    m_gatePublication.publish(source, confidence, topNonSpeech);
 }
 
-MicDiagnosticsSnapshot LiveAmbientListener::currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const
+QString LiveAmbientListener::localBluetoothSpeechRouteSignature() const
 {
-    MicDiagnosticsSnapshot snapshot;
-    snapshot.audioLevel = m_audioLevel;
-    snapshot.dbFS = m_currentDbFS;
-    snapshot.voicedFloorDb = m_cachedVoicedFloorDb;
-    snapshot.effectiveVoicedFloorDb = effectiveVoicedFloorDb();
-    snapshot.adaptiveNoiseFloorDb = m_adaptiveNoiseFloorDb;
-    snapshot.sampleRate = m_sampleRate;
-    snapshot.inputChannelCount = m_inputChannelCount;
-    snapshot.isLive = isLive;
-    snapshot.updatedAt = updatedAt;
-    snapshot.speechConfidence = m_speechGateConfidence;
-    snapshot.speechClassifierLive = m_speechGateSource == SpeechGateSource::appleSoundAnalysis;
-    snapshot.speechGateSource = SpeechGateSources::rawValue(m_speechGateSource);
-    // The classifier's strongest non-speech class joins once the classifier reports one.
-    snapshot.topNonSpeechClass = m_speechGateTopNonSpeech;
-    return snapshot;
+    return m_gatePublication.localBluetoothRouteSignature();
 }
 
-MicDiagnosticsSnapshot LiveAmbientListener::micDiagnosticsSnapshot() const
+bool LiveAmbientListener::resetLocalBluetoothSpeechGateForRouteChange(const QString &trigger)
 {
-    if (m_state.kind() == AmbientListenerState::Kind::listening && m_sampleRate > 0)
-        return currentMicDiagnosticsSnapshot(true, m_clock.now());
-    return m_lastMicDiagnosticsSnapshot;
-}
-
-float LiveAmbientListener::effectiveVoicedFloorDb() const
-{
-    return SpeechGateLevels::effectiveVoicedFloorDb(m_cachedVoicedFloorDb, m_adaptiveNoiseFloorDb,
-                                                    m_adaptiveNoiseSampleCount);
-}
-
-quint64 LiveAmbientListener::advanceEngineGeneration()
-{
-    return ++m_engineGeneration;
-}
-
-void LiveAmbientListener::subscribeToConfigChange()
-{
-    unsubscribeFromConfigChange();
-    // The engine reports from its own thread; the route change is handled on this one.
-    m_configChangeConnection = connect(m_engine.get(), &AudioEngine::configurationChanged, this, [this] {
-        scheduleRouteChange(u"AVAudioEngineConfigurationChange"_s, false);
-    }, Qt::QueuedConnection);
-}
-
-void LiveAmbientListener::unsubscribeFromConfigChange()
-{
-    if (m_configChangeConnection)
-        disconnect(m_configChangeConnection);
-    m_configChangeConnection = {};
+    return m_gatePublication.resetLocalBluetoothGateForRouteChange(trigger);
 }

@@ -1,72 +1,44 @@
-// The always-open ambient microphone: its own audio engine per start attempt, brought up under
-// time limits and committed only when still current; every captured buffer published and measured;
-// its state, levels, format and health. Wake handling is its own; the start attempts' bookkeeping,
-// the bus attachment, the sound-server source capture, the headset's reclaim, the route-change
-// decisions, the speech gate, the classifier's supervision, the capture ring, the liveness
-// watchdogs and the recovery ladder are classes it owns.
+// The always-open ambient microphone: what starts, stops, resets and restarts it, and the wiring of
+// the classes that do its jobs: its own engine and that engine's start attempts, the intake of every
+// buffer, its published readings and the speech gate's, the device and power events, the
+// route-change decisions, the bus attachment, the sound-server source capture, the headset's
+// reclaim, the classifier's supervision, the capture ring and the utterance capture, the liveness
+// watchdogs, the recovery ladder and the microphone's report.
 #pragma once
 
-#include "Health/ServiceHealth.h"
-#include "Platform/Audio/AudioFormat.h"
-#include "Platform/Audio/AudioTypes.h"
-#include "Platform/ProcessMetrics/MemorySnapshot.h"
 #include "Voice/Shared/AmbientListenerService.h"
+#include "Voice/Listening/Ambient/AmbientBufferIntake.h"
 #include "Voice/Listening/Ambient/AmbientBusAttachment.h"
 #include "Voice/Listening/Ambient/AmbientListenerNeighbours.h"
-#include "Voice/Listening/Ambient/AmbientError.h"
+#include "Voice/Listening/Ambient/AmbientMicReport.h"
+#include "Voice/Listening/Ambient/AmbientOwnEngine.h"
+#include "Voice/Listening/Ambient/AmbientReadings.h"
+#include "Voice/Listening/Ambient/AmbientRouteEvents.h"
+#include "Voice/Listening/Ambient/AmbientStreamReset.h"
+#include "Voice/Listening/Ambient/AmbientUtteranceCapture.h"
 #include "Voice/Listening/Ambient/ClassifierSilencePath.h"
 #include "Voice/Listening/Ambient/EngineStartAttempts.h"
 #include "Voice/Listening/Ambient/HeadsetMicReclaim.h"
-#include "Voice/Listening/Ambient/LocalBluetoothSpeechGate.h"
 #include "Voice/Listening/Ambient/MicRecoveryLadder.h"
-#include "Voice/Listening/Ambient/MicDiagnosticsSnapshot.h"
 #include "Voice/Listening/Ambient/OffMainClassifierVADState.h"
+#include "Voice/Listening/Ambient/OwnEngineStart.h"
 #include "Voice/Listening/Ambient/PulseSourceCapture.h"
 #include "Voice/Listening/Ambient/RouteChangeHandler.h"
 #include "Voice/Listening/Ambient/SoundClassifierSupervisor.h"
 #include "Voice/Listening/Ambient/SpeechGateEvaluator.h"
-#include "Voice/Listening/Ambient/SpeechGateLevels.h"
-#include "Voice/Listening/Ambient/SpeechGateSource.h"
+#include "Voice/Listening/Ambient/SpeechGatePublication.h"
 #include "Voice/Listening/Ambient/SpeechGateStateMachine.h"
 #include "Voice/Listening/Ambient/TapLivenessWatchdog.h"
 #include "Voice/Listening/Ambient/UtteranceCaptureRing.h"
-#include "Voice/Listening/VAD/VoiceActivityEvent.h"
 
-#include <QDateTime>
-#include <QMutex>
-#include <QUuid>
-#include <QVariantMap>
-
-#include "Core/Clock.h"
-#include "Core/EventKind.h"
-
-#include <array>
-#include <atomic>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
-class AudioEngine;
 class AudioEngineFactory;
-class AudioEngineTeardown;
-class AudioInputBusService;
-class AudioInputDeviceService;
-class AudioTapGate;
-class BuiltInMicCaptureService;
-class EngineBringUp;
 class EngineCallPool;
 class EventLog;
-class MemoryDiagnostics;
-class SerialQueue;
 class SettingsStore;
-class SileroVADService;
-class SleepWakeMonitor;
-class SoundClassifier;
-class SystemAudioOutputMonitorService;
-struct AttemptEngine;
-struct StartAttemptDiagnostics;
 
 class LiveAmbientListener final : public AmbientListenerService
 {
@@ -79,7 +51,7 @@ public:
     // One route-change request; merged requests join their triggers with "+".
     using RouteChangeRequest = RouteChangeHandler::Request;
 
-    static constexpr quint32 tapBufferFrames = 8192;
+    static constexpr quint32 tapBufferFrames = OwnEngineStart::tapBufferFrames;
     static constexpr qint64 memorySoftRestartGraceMs = 5000;
 
     LiveAmbientListener(Neighbours neighbours, std::unique_ptr<AudioEngineFactory> engines, EngineCallPool &calls,
@@ -95,55 +67,52 @@ public:
     [[nodiscard]] bool isUsingSourceCapture() const override { return m_source.isActive(); }
     void performMicRebuildWithFallback(const QString &trigger, MicRebuildFallbackMode mode) override;
     void requestRouteRefresh(const QString &trigger, bool forceRestart) override;
-    [[nodiscard]] AmbientListenerState state() const override { return m_state; }
+    [[nodiscard]] AmbientListenerState state() const override { return m_readings.state(); }
     [[nodiscard]] bool hasInflightStartTask() const override { return m_attempts.inFlight(); }
     [[nodiscard]] bool hfpStartAwaitingLease() const override { return m_source.awaitsLease(); }
     [[nodiscard]] std::optional<AudioFormat> capturedInputFormat() const override { return m_captureRing.format(); }
-    [[nodiscard]] double sampleRate() const override { return m_sampleRate; }
-    [[nodiscard]] float audioLevel() const override { return m_audioLevel; }
-    [[nodiscard]] float currentDbFS() const override { return m_currentDbFS; }
+    [[nodiscard]] double sampleRate() const override { return m_readings.sampleRate(); }
+    [[nodiscard]] float audioLevel() const override { return m_readings.audioLevel(); }
+    [[nodiscard]] float currentDbFS() const override { return m_readings.currentDbFS(); }
     [[nodiscard]] std::vector<float> snapshotRecentMonoSamples(int ms) const override;
     QCoro::Task<std::optional<QString>> ensureReadyForCapture(double timeoutSeconds) override;
     std::optional<QString> beginUtteranceCapture(const QString &filePath, int preRollMs,
                                                  bool preserveActivityState) override;
     QCoro::Task<> endUtteranceCaptureAsync() override;
-    [[nodiscard]] bool hasActiveUtteranceCapture() const override;
-    [[nodiscard]] int silenceHysteresisOverrideMs() const override
-    {
-        return m_gateStates.silenceHysteresisOverrideMs();
-    }
+    [[nodiscard]] bool hasActiveUtteranceCapture() const override { return m_captureRing.isRecording(); }
+    [[nodiscard]] int silenceHysteresisOverrideMs() const override;
     void setSilenceHysteresisOverrideMs(int ms) override { m_gateStates.setSilenceHysteresisOverrideMs(ms); }
     void enableSileroIfNeeded() override;
 
     // Published values beyond the interface.
-    [[nodiscard]] int inputChannelCount() const { return m_inputChannelCount; }
-    [[nodiscard]] float speechGateConfidence() const { return m_speechGateConfidence; }
-    [[nodiscard]] SpeechGateSource speechGateSource() const { return m_speechGateSource; }
-    [[nodiscard]] std::optional<QString> speechGateTopNonSpeech() const { return m_speechGateTopNonSpeech; }
-    [[nodiscard]] bool tapHasDeliveredFrameForCurrentRun() const { return m_tapHasDeliveredFrame; }
-    [[nodiscard]] bool firstTapWatchdogExhausted() const { return m_firstTapWatchdogExhausted; }
+    [[nodiscard]] int inputChannelCount() const { return m_readings.inputChannelCount(); }
+    [[nodiscard]] float speechGateConfidence() const { return m_gatePublication.confidence(); }
+    [[nodiscard]] SpeechGateSource speechGateSource() const { return m_gatePublication.source(); }
+    [[nodiscard]] std::optional<QString> speechGateTopNonSpeech() const { return m_gatePublication.topNonSpeech(); }
+    [[nodiscard]] bool tapHasDeliveredFrameForCurrentRun() const { return m_readings.tapHasDeliveredFrame(); }
+    [[nodiscard]] bool firstTapWatchdogExhausted() const { return m_readings.firstTapWatchdogExhausted(); }
     // Buffers published so far; any thread.
-    [[nodiscard]] quint64 audioBufferSequence() const override { return m_audioBufferSequence.load(); }
+    [[nodiscard]] quint64 audioBufferSequence() const override { return m_intake.sequence(); }
     // What the ring of recent audio holds, in bytes.
     [[nodiscard]] qsizetype ringBufferBytes() const { return m_captureRing.bytes(); }
 
     // Health as the registry shows it, from the state and the two first-frame flags.
-    [[nodiscard]] ServiceHealth currentHealth() const;
+    [[nodiscard]] ServiceHealth currentHealth() const { return m_readings.currentHealth(); }
     // "idle", "listening" or "error: " and the message.
-    [[nodiscard]] QString ambientStateDebugLabel() const;
+    [[nodiscard]] QString ambientStateDebugLabel() const { return m_readings.stateDebugLabel(); }
     [[nodiscard]] StartDebugSnapshot startDebugSnapshot() const override;
-    [[nodiscard]] QString activeMicrophoneShortLabel() const;
+    [[nodiscard]] QString activeMicrophoneShortLabel() const { return m_micReport.shortLabel(); }
     // Fresh while listening with a known rate, else the last stored copy.
-    [[nodiscard]] MicDiagnosticsSnapshot micDiagnosticsSnapshot() const;
+    [[nodiscard]] MicDiagnosticsSnapshot micDiagnosticsSnapshot() const { return m_micReport.snapshot(); }
 
     // The speech gate's settings as last read.
-    [[nodiscard]] float voicedFloorDb() const { return m_cachedVoicedFloorDb; }
-    [[nodiscard]] float adaptiveNoiseFloorDb() const { return m_adaptiveNoiseFloorDb; }
+    [[nodiscard]] float voicedFloorDb() const { return m_intake.voicedFloorDb(); }
+    [[nodiscard]] float adaptiveNoiseFloorDb() const { return m_intake.adaptiveNoiseFloorDb(); }
     // The voiced and silent state machine with the Silero fusion.
     [[nodiscard]] SpeechGateStateMachine &speechGateStateMachine() { return m_gateStates; }
     [[nodiscard]] const SpeechGateStateMachine &speechGateStateMachine() const { return m_gateStates; }
     // The voiced floor in force: the configured one moved by the room's learned noise.
-    [[nodiscard]] float effectiveVoicedFloorDb() const;
+    [[nodiscard]] float effectiveVoicedFloorDb() const { return m_intake.effectiveVoicedFloorDb(); }
 
     // The user's restart of voice detection (menu, island, health registry): passes the sign-in
     // gate, resets the classifier's recovery state and restarts the capture.
@@ -155,18 +124,15 @@ public:
     // Route, pin, configuration and wake handling (LiveAmbientListenerRoute.cpp): whether a change
     // restarts capture on a fresh engine, 0.2 s later, is the route-change handler's call.
     static constexpr quint64 routeRestartStartDelayNs = 200000000;
-    static constexpr qint64 wakeDebounceMs = 5000;
+    static constexpr qint64 wakeDebounceMs = AmbientRouteEvents::wakeDebounceMs;
     void handleInputRouteChange(const QString &trigger, bool forceRestart);
     // Runs the change now, or merges it behind the one being handled and replays it next turn.
     void scheduleRouteChange(const QString &trigger, bool forceRestart);
     // Replays, next turn, the change deferred while an utterance was written.
     void flushDeferredRouteChangeAfterCapture(const QString &reason);
     // A system or display wake; one per 5 s is handled.
-    void handleWake(const QString &trigger);
-    [[nodiscard]] std::optional<RouteChangeRequest> deferredRouteChangeAfterCapture() const
-    {
-        return m_routes.deferredAfterCapture();
-    }
+    void handleWake(const QString &trigger) { m_routeEvents.handleWake(trigger); }
+    [[nodiscard]] std::optional<RouteChangeRequest> deferredRouteChangeAfterCapture() const;
 
     // The liveness watchdogs.
     [[nodiscard]] TapLivenessWatchdog &livenessWatchdog() { return m_livenessWatchdog; }
@@ -202,14 +168,11 @@ public:
     [[nodiscard]] PulseSourceCapture &sourceCapture() { return m_source; }
     [[nodiscard]] const PulseSourceCapture &sourceCapture() const { return m_source; }
     // "idle", or the captured device's name followed by "/HAL" or "/engine".
-    [[nodiscard]] QString activeMicrophoneLabel() const;
+    [[nodiscard]] QString activeMicrophoneLabel() const { return m_micReport.label(); }
     [[nodiscard]] quint64 audioSourceDiscontinuityRevision() const override { return m_audioSourceDiscontinuityRevision; }
 
     // The headset's way back after its microphone died.
     [[nodiscard]] const HeadsetMicReclaim &headsetReclaim() const { return m_reclaim; }
-    // Whether the system output carried sound in the last `lookbackSeconds`.
-    [[nodiscard]] static bool hasAudibleSystemOutput(const SystemAudioOutputMonitorService *monitor,
-                                                     double lookbackSeconds, const QDateTime &now);
 
     // The headset probe during an utterance.
     [[nodiscard]] const ScopedHeadsetProbe &headsetProbe() const { return m_source.headsetProbe(); }
@@ -223,26 +186,12 @@ Q_SIGNALS:
 private:
     using StartAttempt = EngineStartAttempts::Attempt;
 
-    // Published values.
-    void publishState(const AmbientListenerState &state);
-    void publishLevel(float level, float dbfs);
-    void publishFormatFacts(double rate, int channels);
-    void setTapHasDeliveredFrame(bool delivered);
-    void setFirstTapWatchdogExhausted(bool exhausted);
-    void publishActivity(Activity activity, const QDateTime &at);
-    [[nodiscard]] MicDiagnosticsSnapshot currentMicDiagnosticsSnapshot(bool isLive, const QDateTime &updatedAt) const;
-
-    // Engine generation and its observer.
-    quint64 advanceEngineGeneration();
-    [[nodiscard]] bool isCurrentEngineGeneration(quint64 generation) const { return generation == m_engineGeneration; }
-    [[nodiscard]] bool isListening() const { return m_state.kind() == AmbientListenerState::Kind::listening; }
+    [[nodiscard]] bool isListening() const { return m_readings.isListening(); }
     // Listening on the engine of `generation`.
     [[nodiscard]] bool listensOn(quint64 generation) const
     {
-        return isListening() && isCurrentEngineGeneration(generation);
+        return isListening() && m_ownEngine.isCurrentGeneration(generation);
     }
-    void subscribeToConfigChange();
-    void unsubscribeFromConfigChange();
     void installObservers();
     void refreshUserDefaultsCache();
 
@@ -250,41 +199,14 @@ private:
 
     // Start and stop (LiveAmbientListenerStart.cpp).
     [[nodiscard]] bool routeUsesBluetooth() const;
-    void rebuildEngineIfInputChangedWhileStopped();
-    void retireEngine();
-    // The gate's state at rest: classifier fallback, diagnostics, noise floor, run times, last
-    // event and the ring.
-    void clearGateBookkeeping();
-    // The part of it that belongs to one capture stream, cleared before each tap.
-    void resetStreamGateState();
-    void publishRestingReadings();
 
-    // The start attempt (LiveAmbientListenerStartBody.cpp).
-    QCoro::Task<> runStartBody(std::shared_ptr<StartAttempt> attempt, QDateTime beganAt, quint64 delayNanoseconds);
-    [[nodiscard]] bool isCurrentAttempt(const StartAttempt &attempt, quint64 generation) const;
-    void failStartAttempt(const StartAttempt &attempt, quint64 generation, const AmbientError &error,
-                          const QDateTime &beganAt);
-    void commitStartAttempt(const StartAttempt &attempt, std::shared_ptr<AttemptEngine> engine,
-                            std::shared_ptr<AudioTapGate> gate, const QString &inputUID, const QDateTime &beganAt);
-    void discardStartedEngine(const std::shared_ptr<AttemptEngine> &engine);
-
-    // Engine bring-up and the tap (LiveAmbientListenerTap.cpp).
-    QCoro::Task<std::optional<AmbientError>> installTap(std::shared_ptr<AttemptEngine> engine, QUuid startID, int attempt,
-                                                        quint64 engineGeneration, std::shared_ptr<AudioTapGate> tapGate,
-                                                        StartAttemptDiagnostics diagnostics);
-    void onTapBuffer(const AudioPcmBuffer &buffer, const std::shared_ptr<AudioTapGate> &gate, const AudioEngine *engine);
+    [[nodiscard]] OwnEngineStart::Host ownEngineStartHost();
 
     // Buffer intake (LiveAmbientListenerIntake.cpp).
-    void processCapturedBuffer(const AudioPcmBuffer &buffer, const AudioFormat &format);
-    // The steps every accepted buffer takes on the thread that delivered it, up to the writer; its
-    // mono samples for the gate, or none when it has no usable samples.
-    std::optional<std::vector<float>> intake(const AudioPcmBuffer &buffer);
+    [[nodiscard]] AmbientBufferIntake::Host intakeHost();
     [[nodiscard]] AmbientBusAttachment::Host busAttachmentHost();
     // A stream's format, published and adopted by the ring.
     void publishStreamFormat(const AudioFormat &format);
-
-    // Levels, floor and ring (LiveAmbientListenerLevels.cpp).
-    void process(std::span<const float> monoSamples);
 
     // Recovery after a failed or wedged start.
     void abandonAudioGraphAfterStartTimeout();
@@ -294,15 +216,13 @@ private:
     // Tears the capture down and starts it again 0.2 s later on a fresh engine; `formats` holds the
     // previous and current input, rate and channels for its log.
     void restartOnFreshEngine(const QString &trigger, bool forceRestart, const QVariantMap &formats);
-    // Routes a device-service route change: to the source capture after the debounce while it
-    // captures, else to the engine's route handling at once.
-    void deviceRouteChanged();
     void cancelRouteAndLivenessTimers();
     [[nodiscard]] RouteChangeHandler::Host routeChangeHandlerHost();
     // The engine's input format now; a read that raised is reported and reads as none.
     [[nodiscard]] RouteChangeHandler::EngineFormat readEngineInputFormat(const QString &trigger);
     [[nodiscard]] TapLivenessWatchdog::Host livenessWatchdogHost();
     [[nodiscard]] MicRecoveryLadder::Host recoveryLadderHost();
+    [[nodiscard]] AmbientRouteEvents::Host routeEventsHost();
 
     // Joined by the classifier's supervision, the source capture and the speech gate
     // (LiveAmbientListenerPeers.cpp).
@@ -312,65 +232,31 @@ private:
     void publishErrorState(const QString &message);
     // The capture closed, whichever source it was: the listener no longer listens.
     void publishSourceDetached();
-    // The source capture moved: the gate, the ring and the classifier start afresh.
-    void resetStreamAfterSourceMove(const QString &reason);
 
     void publishAudioSourceDiscontinuity(const QString &reason);
 
     [[nodiscard]] SpeechGateEvaluator::Host speechGateEvaluatorHost();
 
     [[nodiscard]] SoundClassifierSupervisor::Host classifierSupervisorHost();
-    void logAmbientConsole(const QString &line);
     // A raw result of the classifier ended speech; called on the classifier-silence queue.
     void onClassifierSilenceFired(const OffMainClassifierVADState::Fire &fire);
 
     Neighbours m_peers;
-    std::unique_ptr<AudioEngineFactory> m_engines;
-    std::unique_ptr<EngineBringUp> m_bringUp;
     SettingsStore &m_settings;
     Clock &m_clock;
     EventLog &m_log;
 
-    // Published.
-    AmbientListenerState m_state;
-    float m_audioLevel = 0;
-    float m_currentDbFS = -70;
-    float m_speechGateConfidence = 0;
-    SpeechGateSource m_speechGateSource = SpeechGateSource::off;
-    std::optional<QString> m_speechGateTopNonSpeech;
-    double m_sampleRate = 0;
-    int m_inputChannelCount = 0;
-    bool m_tapHasDeliveredFrame = false;
-    bool m_firstTapWatchdogExhausted = false;
-    std::optional<QDateTime> m_publishedVoicedRunStartedAt;
-    std::atomic<quint64> m_audioBufferSequence{0};
+    AmbientReadings m_readings;
 
-    // Speech gate levels and settings cache.
-    QDateTime m_lastLevelPublishAt;
-    float m_cachedVoicedFloorDb = -42;
-    float m_adaptiveNoiseFloorDb = -70;
-    int m_adaptiveNoiseSampleCount = 0;
-    // Read by the capture threads for every buffer.
-    std::atomic<bool> m_suspendSoundAnalysis{false};
-    MicDiagnosticsSnapshot m_lastMicDiagnosticsSnapshot;
     UtteranceCaptureRing m_captureRing;
 
     bool m_sileroEnableInFlight = false;
 
     // Engine and start attempts.
-    std::unique_ptr<AudioEngine> m_engine;
-    quint64 m_engineGeneration = 0;
-    std::shared_ptr<AudioTapGate> m_activeTapGate;
-    bool m_activeEngineHadVoiceProcessing = false;
+    AmbientOwnEngine m_ownEngine;
     QDateTime m_lastTapFrameProcessedAt;
-    std::optional<QString> m_stoppedInputUID;
-    std::optional<QString> m_activeInputUID;
-    QMetaObject::Connection m_configChangeConnection;
     std::optional<QDateTime> m_listeningStartedAt;
     EngineStartAttempts m_attempts;
-
-    // Wake handling.
-    std::optional<QDateTime> m_lastSystemWakeAt;
 
     // The session the bus attachment and the source capture share.
     quint64 m_ambientBusSessionGeneration = 0;
@@ -387,4 +273,11 @@ private:
     TapLivenessWatchdog m_livenessWatchdog;
     SoundClassifierSupervisor m_classifierSupervisor;
     SpeechGateEvaluator m_gateEvaluator;
+    SpeechGatePublication m_gatePublication;
+    AmbientBufferIntake m_intake;
+    OwnEngineStart m_start;
+    AmbientRouteEvents m_routeEvents;
+    AmbientMicReport m_micReport;
+    AmbientUtteranceCapture m_utterance;
+    AmbientStreamReset m_streamReset;
 };

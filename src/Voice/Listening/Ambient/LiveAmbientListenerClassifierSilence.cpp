@@ -23,7 +23,6 @@ void LiveAmbientListener::onClassifierSilenceFired(const OffMainClassifierVADSta
     }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, [this] {
         // The gate's own run bookkeeping is left alone: it learns of the fire through its queries.
-        m_publishedVoicedRunStartedAt.reset();
-        Q_EMIT activity(Activity::silent);
+        m_readings.publishActivity(Activity::silent, {});
     }, Qt::QueuedConnection);
 }

@@ -1,11 +1,10 @@
-// Every accepted buffer, whatever its source: counted, classified, published, written and measured;
-// what the listener publishes and resets when a source opens, closes or moves.
+// What the intake asks of the listener, and what the listener publishes and resets when a source
+// opens, closes or moves.
 #include "Voice/Listening/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
 #include "Core/MemoryDiagnostics.h"
 #include "Core/SerialQueue.h"
-#include "Voice/Listening/Ambient/AmbientMonoSamples.h"
 #include "Voice/Listening/Ambient/CommonFormatNumber.h"
 #include "Voice/Listening/Ambient/SpeechGateLevels.h"
 #include "Voice/Input/BuiltInMicCaptureService.h"
@@ -13,32 +12,25 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<std::vector<float>> LiveAmbientListener::intake(const AudioPcmBuffer &buffer)
+AmbientBufferIntake::Host LiveAmbientListener::intakeHost()
 {
-    m_peers.noteBufferReceived();
-    const AudioFormat &format = buffer.format();
-    const qint64 bytesPerFrame = qint64(format.bytesPerSample()) * (format.isInterleaved() ? format.channelCount() : 1);
-    m_peers.memory.bump(u"ambient_tap_callback"_s, quint64(qint64(buffer.frameLength()) * bytesPerFrame));
-    if (!m_suspendSoundAnalysis.load())
-        m_peers.classifier.pushBuffer(buffer);
-    m_audioBufferSequence.fetch_add(1);
-    Q_EMIT audioBufferCaptured(buffer);
-    auto mono = AmbientMonoSamples::extract(buffer);
-    if (!mono)
-        return std::nullopt;
-    m_captureRing.record(*mono);
-    return mono;
-}
-
-void LiveAmbientListener::processCapturedBuffer(const AudioPcmBuffer &buffer, const AudioFormat &)
-{
-    if (auto mono = intake(buffer))
-        process(*mono);
-}
-
-bool LiveAmbientListener::hasActiveUtteranceCapture() const
-{
-    return m_captureRing.isRecording();
+    AmbientBufferIntake::Host host;
+    host.listensOnEngine = [this](const AudioEngine *engine) { return isListening() && m_ownEngine.isEngine(engine); };
+    host.bufferCaptured = [this](const AudioPcmBuffer &buffer) { Q_EMIT audioBufferCaptured(buffer); };
+    host.noteFrame = [this](const QDateTime &now) {
+        m_lastTapFrameProcessedAt = now;
+        const bool firstOfRun = !m_readings.tapHasDeliveredFrame();
+        m_readings.setTapHasDeliveredFrame(true);
+        m_readings.setFirstTapWatchdogExhausted(false);
+        m_livenessWatchdog.resetNoFirstTapRestarts();
+        return firstOfRun;
+    };
+    host.publishedLevel = [this] { return m_readings.audioLevel(); };
+    host.publishMeter = [this](float level, float dbfs, const QDateTime &now) {
+        m_readings.publishLevel(level, dbfs);
+        m_micReport.store(true, now);
+    };
+    return host;
 }
 
 AmbientBusAttachment::Host LiveAmbientListener::busAttachmentHost()
@@ -50,63 +42,42 @@ AmbientBusAttachment::Host LiveAmbientListener::busAttachmentHost()
     host.session = [this] { return m_ambientBusSessionGeneration; };
     host.beginSession = [this] { return ++m_ambientBusSessionGeneration; };
     host.prepareStream = [this] {
-        m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
-        m_adaptiveNoiseSampleCount = 0;
+        m_intake.resetNoiseFloor();
         m_gateStates.forgetRunStarts();
     };
     host.streamStarted = [this](const std::optional<AudioFormat> &format) {
-        publishState(AmbientListenerState::listening());
+        m_readings.publishState(AmbientListenerState::listening());
         m_peers.setAmbientListening(true);
         m_listeningStartedAt = m_clock.now();
         if (format) {
             publishStreamFormat(*format);
             // The bus road needs the classifier as much as the engine road does.
-            m_classifierSupervisor.scheduleStart(*format, u"ambient_bus_attached"_s, m_engineGeneration);
+            m_classifierSupervisor.scheduleStart(*format, u"ambient_bus_attached"_s, m_ownEngine.generation());
         }
         enableSileroIfNeeded();
     };
     host.formatChanged = [this](const AudioFormat &format) { publishStreamFormat(format); };
-    host.deliver = [this](const AudioPcmBuffer &buffer, const AudioFormat &format) {
-        processCapturedBuffer(buffer, format);
-    };
+    host.deliver = [this](const AudioPcmBuffer &buffer, const AudioFormat &) { m_intake.take(buffer); };
     host.streamStopped = [this] { publishSourceDetached(); };
     return host;
 }
 
 void LiveAmbientListener::publishStreamFormat(const AudioFormat &format)
 {
-    publishFormatFacts(format.sampleRate(), int(format.channelCount()));
+    m_readings.publishFormatFacts(format.sampleRate(), int(format.channelCount()));
     m_captureRing.adoptFormat(format);
     Q_EMIT audioFormatChanged(format);
 }
 
 void LiveAmbientListener::publishSourceDetached()
 {
-    if (m_state.kind() == AmbientListenerState::Kind::listening)
-        publishState(AmbientListenerState::idle());
+    if (m_readings.state().kind() == AmbientListenerState::Kind::listening)
+        m_readings.publishState(AmbientListenerState::idle());
     m_peers.setAmbientListening(false);
     m_listeningStartedAt.reset();
-    setTapHasDeliveredFrame(false);
-    setFirstTapWatchdogExhausted(false);
+    m_readings.setTapHasDeliveredFrame(false);
+    m_readings.setFirstTapWatchdogExhausted(false);
     m_livenessWatchdog.resetNoFirstTapRestarts();
-}
-
-void LiveAmbientListener::resetStreamAfterSourceMove(const QString &reason)
-{
-    m_gateStates.cancelSileroEndDeferredClose();
-    m_captureRing.clear();
-    if (m_peers.resetSpeculativeVerifier)
-        m_peers.resetSpeculativeVerifier(u"hal_rebind_"_s + reason);
-    m_gateEvaluator.resetLocalBluetoothGate();
-    m_gateEvaluator.resetDiagnostics();
-    publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-    m_adaptiveNoiseFloorDb = SpeechGateLevels::restingDbFS;
-    m_adaptiveNoiseSampleCount = 0;
-    m_gateStates.resetRuns();
-    publishLevel(0, SpeechGateLevels::restingDbFS);
-    m_classifierSupervisor.forgetStart();
-    m_peers.classifier.stop();
-    m_classifierSupervisor.engageOnHardwareLayer(BuiltInMicCaptureService::format16kMono(), u"hal_rebind_"_s + reason);
 }
 
 void LiveAmbientListener::publishAudioSourceDiscontinuity(const QString &reason)

@@ -1,22 +1,10 @@
-// The listener's meeting points with the liveness watchdog's route context, the user's restart of
-// voice detection and the memory watchdog.
+// The listener's meeting points with the user's restart of voice detection, the memory watchdog
+// and the liveness watchdog's route context.
 #include "Voice/Listening/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
-#include "Voice/Input/Devices/AudioInputDeviceService.h"
 
 using namespace Qt::StringLiterals;
-
-LivenessRouteContext LiveAmbientListener::currentLivenessRouteContext() const
-{
-    LivenessRouteContext context;
-    context.routeEpoch = m_peers.devices.routeEpoch();
-    const QString uid = m_peers.devices.currentEffectiveInputUIDFromSnapshot();
-    if (!uid.isEmpty() && uid != u"default"_s)
-        context.inputUID = uid;
-    context.isBluetoothInput = m_peers.devices.currentInputIsBluetoothFromSnapshot();
-    return context;
-}
 
 void LiveAmbientListener::manuallyRestartSoundClassifier()
 {
@@ -44,4 +32,9 @@ void LiveAmbientListener::onMemorySoftRestartRequested()
     m_log.log(EventKind::perfStep, u"Ambient: soft restart triggered by memory watchdog"_s, {},
               {{u"step"_s, u"ambient_soft_restart_from_watchdog"_s}});
     handleInputRouteChange(u"memory_watchdog.critical"_s, true);
+}
+
+LivenessRouteContext LiveAmbientListener::currentLivenessRouteContext() const
+{
+    return m_micReport.livenessRouteContext();
 }

@@ -1,6 +1,6 @@
-// Route, pin, configuration and wake events as the listener meets them: the route-change handler's
-// view of the listener, the restart on a fresh engine it asks for, the wake debounce, and the
-// device-service route changes the source capture takes while it captures.
+// Route, pin, configuration and wake handling as the listener meets it: the route-change handler's
+// view of the listener, the restart on a fresh engine it asks for, and what the device and power
+// events ask of the listener.
 #include "Voice/Listening/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
@@ -30,6 +30,11 @@ void LiveAmbientListener::flushDeferredRouteChangeAfterCapture(const QString &re
     m_routes.flushDeferredAfterCapture(reason);
 }
 
+std::optional<LiveAmbientListener::RouteChangeRequest> LiveAmbientListener::deferredRouteChangeAfterCapture() const
+{
+    return m_routes.deferredAfterCapture();
+}
+
 void LiveAmbientListener::handleInputRouteChange(const QString &trigger, bool forceRestart)
 {
     m_routes.handle(trigger, forceRestart);
@@ -39,16 +44,18 @@ RouteChangeHandler::Host LiveAmbientListener::routeChangeHandlerHost()
 {
     RouteChangeHandler::Host host;
     host.isListening = [this] { return isListening(); };
-    host.isInError = [this] { return m_state.kind() == AmbientListenerState::Kind::error; };
+    host.isInError = [this] { return m_readings.state().kind() == AmbientListenerState::Kind::error; };
     host.restartFromError = [this](const QString &) {
-        publishState(AmbientListenerState::idle());
+        m_readings.publishState(AmbientListenerState::idle());
         start(0, true);
     };
     host.sourceActive = [this] { return m_source.isActive(); };
     host.sourceRouteChange = [this](const QString &trigger, bool force) { m_source.handleRouteChange(trigger, force); };
     host.listeningStartedAt = [this] { return m_listeningStartedAt; };
-    host.activeInputUID = [this] { return m_activeInputUID; };
-    host.publishedFormat = [this] { return RouteChangeHandler::EngineFormat{m_sampleRate, m_inputChannelCount}; };
+    host.activeInputUID = [this] { return m_ownEngine.activeInputUID(); };
+    host.publishedFormat = [this] {
+        return RouteChangeHandler::EngineFormat{m_readings.sampleRate(), m_readings.inputChannelCount()};
+    };
     host.readEngineFormat = [this](const QString &trigger) { return readEngineInputFormat(trigger); };
     host.lastTapFrameAt = [this] { return m_lastTapFrameProcessedAt; };
     host.probeSameRoute = [this](const QString &trigger, const QString &uid, double rate, int channels) {
@@ -65,7 +72,8 @@ RouteChangeHandler::Host LiveAmbientListener::routeChangeHandlerHost()
 RouteChangeHandler::EngineFormat LiveAmbientListener::readEngineInputFormat(const QString &trigger)
 {
     AudioFormat format;
-    const auto fault = AudioEngineGuard::runCatching([&] { format = m_engine->inputNode().outputFormat(0); });
+    const auto fault = AudioEngineGuard::runCatching(
+        [&] { format = m_ownEngine.engine().inputNode().outputFormat(0); });
     if (!fault)
         return {format.sampleRate(), int(format.channelCount())};
     m_log.log(EventKind::gateDrop,
@@ -82,9 +90,8 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
     qCInfo(lcVoice).noquote() << u"[Nolvar] "_s + trigger + u" — restarting tap on new input device"_s;
     m_attempts.abandon(u"config_change"_s);
     cancelRouteAndLivenessTimers();
-    if (m_activeTapGate)
-        std::exchange(m_activeTapGate, nullptr)->close();
-    advanceEngineGeneration();
+    m_ownEngine.closeTapGate();
+    m_ownEngine.advanceGeneration();
 
     // Only a forced restart gets here during a capture: the recording ends with what it has.
     const bool wasCapturing = m_captureRing.abandonRecording();
@@ -95,20 +102,19 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
         m_gateStates.resetRuns();
         m_log.log(EventKind::perfStep, u"VAD: .silent forced by handleInputRouteChange (route flipped mid-capture)"_s,
                   {}, {{u"step"_s, u"vad_silent_fire_route_change"_s}});
-        publishActivity(Activity::silent, m_clock.now());
+        m_readings.publishActivity(Activity::silent, m_clock.now());
     }
 
-    unsubscribeFromConfigChange();
-    retireEngine();
+    m_ownEngine.unsubscribeFromConfigChange();
+    m_ownEngine.retire();
     m_peers.classifier.stop();
     m_gateEvaluator.resetDiagnostics();
     m_captureRing.clear();
 
-    publishFormatFacts(0, 0);
-    publishLevel(m_audioLevel, -70);
+    m_readings.publishFormatFacts(0, 0);
+    m_readings.publishLevel(m_readings.audioLevel(), -70);
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-    m_adaptiveNoiseFloorDb = -70;
-    m_adaptiveNoiseSampleCount = 0;
+    m_intake.resetNoiseFloor();
     m_captureRing.forgetFormat();
 
     QVariantMap payload = formats;
@@ -119,12 +125,12 @@ void LiveAmbientListener::restartOnFreshEngine(const QString &trigger, bool forc
               trigger + u" — engine restarted (was capturing: "_s + (wasCapturing ? u"true"_s : u"false"_s) + u")"_s, {},
               payload);
 
-    publishState(AmbientListenerState::idle());
+    m_readings.publishState(AmbientListenerState::idle());
     m_peers.setAmbientListening(false);
-    setTapHasDeliveredFrame(false);
-    setFirstTapWatchdogExhausted(false);
-    m_activeInputUID.reset();
-    m_stoppedInputUID.reset();
+    m_readings.setTapHasDeliveredFrame(false);
+    m_readings.setFirstTapWatchdogExhausted(false);
+    m_ownEngine.forgetActiveInput();
+    m_ownEngine.forgetStoppedInput();
     m_gateStates.resetRuns();
     start(routeRestartStartDelayNs, false);
 }
@@ -135,31 +141,21 @@ void LiveAmbientListener::cancelRouteAndLivenessTimers()
     m_routes.cancelDelayedRestart();
 }
 
-void LiveAmbientListener::handleWake(const QString &trigger)
+AmbientRouteEvents::Host LiveAmbientListener::routeEventsHost()
 {
-    const QDateTime now = m_clock.now();
-    if (m_lastSystemWakeAt && m_lastSystemWakeAt->msecsTo(now) < wakeDebounceMs) {
-        m_log.log(EventKind::perfStep, u"Wake event debounced (%1, within 5s of prior wake)"_s.arg(trigger), {},
-                  {{u"step"_s, u"ambient_system_wake_debounced"_s},
-                   {u"trigger"_s, trigger},
-                   {u"since_last_wake_ms"_s, m_lastSystemWakeAt->msecsTo(now)}});
-        return;
-    }
-    m_lastSystemWakeAt = now;
-    m_log.log(EventKind::perfStep, u"Woke from sleep (%1) — force-restarting ambient engine"_s.arg(trigger), {},
-              {{u"step"_s, u"ambient_system_wake_force_restart"_s},
-               {u"trigger"_s, trigger},
-               {u"ambient_state"_s, ambientStateDebugLabel()}});
-    if (m_peers.noteManualRestart)
-        m_peers.noteManualRestart();
-    m_peers.devices.refresh();
-    m_livenessWatchdog.resetNoFirstTapRestarts();
-    setFirstTapWatchdogExhausted(false);
-    setTapHasDeliveredFrame(false);
-    if (m_peers.expectsAmbientAudio && m_peers.expectsAmbientAudio())
+    AmbientRouteEvents::Host host;
+    host.handleRouteChange = [this](const QString &trigger, bool force) { handleInputRouteChange(trigger, force); };
+    host.scheduleRouteChange = [this](const QString &trigger, bool force) { scheduleRouteChange(trigger, force); };
+    host.rebuildWithFallback = [this](const QString &trigger) {
         performMicRebuildWithFallback(trigger, MicRebuildFallbackMode::manualRestart);
-    else
-        scheduleRouteChange(trigger, true);
+    };
+    host.resetFirstFrameWatch = [this] {
+        m_livenessWatchdog.resetNoFirstTapRestarts();
+        m_readings.setFirstTapWatchdogExhausted(false);
+        m_readings.setTapHasDeliveredFrame(false);
+    };
+    host.stateLabel = [this] { return ambientStateDebugLabel(); };
+    return host;
 }
 
 void LiveAmbientListener::requestSourceCaptureRebind(const QString &reason)
@@ -167,18 +163,9 @@ void LiveAmbientListener::requestSourceCaptureRebind(const QString &reason)
     m_source.handleRouteChange(reason, false);
 }
 
-void LiveAmbientListener::deviceRouteChanged()
-{
-    if (!m_source.isActive()) {
-        handleInputRouteChange(u"AudioInputDeviceService.routeChanged"_s, false);
-        return;
-    }
-    m_source.debounceRouteChange();
-}
-
 bool LiveAmbientListener::activeCaptureSourceMatchesPolicy() const
 {
-    if (m_state.kind() != AmbientListenerState::Kind::listening)
+    if (m_readings.state().kind() != AmbientListenerState::Kind::listening)
         return true;
     // A barred source capture leaves the own engine as the source the route allows.
     return m_source.isActive() == (m_source.routeWantsSource() && !m_source.isSuppressed());

@@ -1,4 +1,5 @@
-// The start request, the full stop and the rebuild of an engine whose input changed while stopped.
+// The start request, the full stop, what the own engine's start asks of the listener, and the
+// recovery after a failed or wedged start.
 #include "Voice/Listening/Ambient/LiveAmbientListener.h"
 
 #include "Core/EventLog.h"
@@ -7,11 +8,12 @@
 #include "Voice/Shared/AmbientListenerSettings.h"
 #include "Voice/Listening/Ambient/AudioTapGate.h"
 #include "Voice/Input/Devices/AudioDeviceQueries.h"
-#include "Voice/Input/AudioEngineTeardown.h"
 #include "Voice/Input/Devices/AudioInputDeviceService.h"
 #include "Voice/Input/InputBus/AudioInputBusService.h"
 #include "Voice/Shared/InputBusSettings.h"
 #include "Voice/Shared/SoundClassifier.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -29,10 +31,10 @@ void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
         m_log.log(EventKind::gateDrop, u"Ambient listener start blocked — no signed-in user"_s);
         return;
     }
-    if (m_state.kind() == AmbientListenerState::Kind::listening)
+    if (m_readings.state().kind() == AmbientListenerState::Kind::listening)
         return;
-    setTapHasDeliveredFrame(false);
-    setFirstTapWatchdogExhausted(false);
+    m_readings.setTapHasDeliveredFrame(false);
+    m_readings.setFirstTapWatchdogExhausted(false);
     if (!m_peers.canStartAudioEngine()) {
         m_log.log(EventKind::perfStep, u"Ambient listener start deferred — mic permission not granted"_s, {},
                   {{u"step"_s, u"ambient_start_deferred_no_mic_permission"_s}});
@@ -54,12 +56,12 @@ void LiveAmbientListener::start(quint64 startDelayNanoseconds, bool forceLegacy)
         }
         // Every callback of the superseded engine is ignored from here on.
         m_attempts.supersede();
-        advanceEngineGeneration();
+        m_ownEngine.advanceGeneration();
     }
-    rebuildEngineIfInputChangedWhileStopped();
+    m_ownEngine.rebuildIfInputChangedWhileStopped();
 
     std::shared_ptr<StartAttempt> attempt = m_attempts.begin(now);
-    runStartBody(attempt, now, startDelayNanoseconds);
+    m_start.run(attempt, now, startDelayNanoseconds);
     // The body may have ended at once (a refusal before its first wait): its supervisors then find
     // no attempt of theirs in flight.
     m_attempts.supervise(attempt->id, now);
@@ -81,76 +83,87 @@ void LiveAmbientListener::stop()
     m_attempts.stop();
     m_source.stopAwaitingLease();
     m_livenessWatchdog.resetNoFirstTapRestarts();
-    if (m_activeTapGate)
-        std::exchange(m_activeTapGate, nullptr)->close();
-    advanceEngineGeneration();
-    m_activeInputUID.reset();
+    m_ownEngine.closeTapGate();
+    m_ownEngine.advanceGeneration();
+    m_ownEngine.forgetActiveInput();
     if (hasActiveUtteranceCapture())
         endUtteranceCaptureAsync();
     m_peers.classifier.stop();
-    unsubscribeFromConfigChange();
-    retireEngine();
-    m_stoppedInputUID = m_peers.devices.resolvedAmbientInputUID();
-    publishState(AmbientListenerState::idle());
+    m_ownEngine.unsubscribeFromConfigChange();
+    m_ownEngine.retire();
+    m_ownEngine.noteStoppedInput();
+    m_readings.publishState(AmbientListenerState::idle());
     m_peers.setAmbientListening(false);
     m_listeningStartedAt.reset();
-    publishRestingReadings();
-    clearGateBookkeeping();
+    m_streamReset.publishRestingReadings();
+    m_streamReset.clearGateBookkeeping();
 }
 
-void LiveAmbientListener::retireEngine()
+OwnEngineStart::Host LiveAmbientListener::ownEngineStartHost()
 {
-    // The old engine is disposed of on the teardown queue, never stopped here.
-    m_engine->inputNode().removeTap(0);
-    std::unique_ptr<AudioEngine> old = std::exchange(m_engine, m_engines->createEngine());
-    const bool hadVoiceProcessing = std::exchange(m_activeEngineHadVoiceProcessing, false);
-    m_peers.teardown.deferred(std::move(old), hadVoiceProcessing);
+    OwnEngineStart::Host host;
+    host.prepareTap = [this] {
+        m_peers.classifier.stop();
+        m_streamReset.resetStreamGateState();
+        m_readings.publishLevel(0, -70);
+    };
+    host.formatReady = [this](const AudioFormat &format) {
+        publishStreamFormat(format);
+        m_micReport.store(true, m_clock.now());
+    };
+    host.tapBuffer = [this](const AudioPcmBuffer &buffer, const std::shared_ptr<AudioTapGate> &gate,
+                            const AudioEngine *engine) { m_intake.takeTapBuffer(buffer, gate, engine); };
+    host.abandonAudioGraph = [this] { abandonAudioGraphAfterStartTimeout(); };
+    host.publishError = [this](const QString &message) { publishErrorState(message); };
+    host.listeningBegan = [this] {
+        const QDateTime now = m_clock.now();
+        m_lastTapFrameProcessedAt = now;
+        m_readings.publishState(AmbientListenerState::listening());
+        m_listeningStartedAt = now;
+        m_peers.setAmbientListening(true);
+        enableSileroIfNeeded();
+        m_livenessWatchdog.schedule();
+    };
+    host.sampleRate = [this] { return m_readings.sampleRate(); };
+    host.channelCount = [this] { return m_readings.inputChannelCount(); };
+    return host;
 }
 
-void LiveAmbientListener::publishRestingReadings()
+void LiveAmbientListener::abandonAudioGraphAfterStartTimeout()
 {
-    setTapHasDeliveredFrame(false);
-    setFirstTapWatchdogExhausted(false);
-    publishLevel(0, -70);
+    m_ownEngine.closeTapGate();
+    if (hasActiveUtteranceCapture())
+        endUtteranceCaptureAsync();
+    m_ownEngine.advanceGeneration();
+    m_ownEngine.forgetActiveInput();
+    m_peers.classifier.stop();
+    m_ownEngine.unsubscribeFromConfigChange();
+    m_ownEngine.retire();
+    m_ownEngine.advanceGeneration();
+    m_ownEngine.subscribeToConfigChange();
+    m_ownEngine.forgetStoppedInput();
+    m_readings.publishLevel(0, -70);
     publishSpeechGate(SpeechGateSource::off, 0, std::nullopt);
-    publishFormatFacts(0, 0);
+    m_readings.publishFormatFacts(0, 0);
+    m_captureRing.forgetFormat();
+    m_streamReset.clearGateBookkeeping();
+    m_micReport.store(false, m_clock.now());
 }
 
-void LiveAmbientListener::clearGateBookkeeping()
+void LiveAmbientListener::recoverFromWedgedStart(const QUuid &startID)
 {
-    resetStreamGateState();
-    m_gateStates.resetRuns();
-    m_captureRing.clear();
-    m_gateStates.cancelSileroEndDeferredClose();
-}
-
-void LiveAmbientListener::resetStreamGateState()
-{
-    m_classifierSupervisor.forgetStart();
-    m_gateEvaluator.resetDiagnostics();
-    m_adaptiveNoiseFloorDb = -70;
-    m_adaptiveNoiseSampleCount = 0;
-    m_gateStates.forgetRuns();
-}
-
-void LiveAmbientListener::rebuildEngineIfInputChangedWhileStopped()
-{
-    if (!m_stoppedInputUID)
+    const int recovery = m_attempts.recoverFromWedged(startID);
+    m_peers.setAmbientListening(false);
+    abandonAudioGraphAfterStartTimeout();
+    if (recovery <= 2) {
+        start(0, false);
         return;
-    const QString current = m_peers.devices.resolvedAmbientInputUID();
-    if (current == *m_stoppedInputUID)
-        return;
-    // The idle engine was set up for another device: a fresh one replaces it, the old one is
-    // released off this thread.
-    unsubscribeFromConfigChange();
-    std::exchange(m_engine, m_engines->createEngine()).release()->deleteLater();
-    advanceEngineGeneration();
-    subscribeToConfigChange();
-    const QString previous = *m_stoppedInputUID;
-    m_activeInputUID.reset();
-    m_stoppedInputUID.reset();
-    m_log.log(EventKind::perfStep, u"Ambient listener rebuilt engine after cold input-device change"_s, {},
-              {{u"step"_s, u"ambient_cold_device_rebuild"_s},
-               {u"previous_input_uid"_s, previous},
-               {u"current_input_uid"_s, current}});
+    }
+    m_readings.publishState(AmbientListenerState::error(
+        QCoreApplication::translate("AmbientListener",
+                                    "Ambient listener could not start after %1 hard-abort recoveries.")
+            .arg(3)));
+    m_log.log(EventKind::error,
+              u"Ambient listener hard-abort recovery budget exhausted — staying in .error, no further auto-restart"_s,
+              {}, {{u"step"_s, u"ambient_start_hard_abort_exhausted"_s}, {u"attempts"_s, recovery}});
 }

@@ -5,6 +5,7 @@
 #include "AmbientRig.h"
 
 #include "Health/GlobalListenMode.h"
+#include "Voice/Listening/Ambient/OwnEngineStart.h"
 #include "support/ScriptedOutputMonitor.h"
 
 #include <algorithm>
@@ -718,8 +719,8 @@ private Q_SLOTS:
         monitor.running = running;
         monitor.played.append({now.addMSecs(-500), std::vector<float>(1600, sample)});
         monitor.played.append({now.addMSecs(-5000), std::vector<float>(1600, 0.5f)});
-        QCOMPARE(LiveAmbientListener::hasAudibleSystemOutput(&monitor, 1.0, now), audible);
-        QVERIFY(!LiveAmbientListener::hasAudibleSystemOutput(nullptr, 1.0, now));
+        QCOMPARE(OwnEngineStart::hasAudibleSystemOutput(&monitor, 1.0, now), audible);
+        QVERIFY(!OwnEngineStart::hasAudibleSystemOutput(nullptr, 1.0, now));
     }
 };
 
