@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 #include <map>
 #include <mutex>
 
@@ -61,6 +62,8 @@ Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &
                 .arg(runtime->session.GetInputCount())
                 .arg(runtime->session.GetOutputCount());
         qCInfo(lcOnnx) << "Loaded Silero model" << path;
+        // Building the session leaves megabytes of freed scratch in the loading thread's heap.
+        malloc_trim(0);
         return std::shared_ptr<SileroModel>(new SileroModel(std::move(runtime)));
     } catch (const Ort::Exception &error) {
         return QString::fromUtf8(error.what());
@@ -87,7 +90,12 @@ SileroModel::SileroModel(std::unique_ptr<Runtime> runtime)
 {
 }
 
-SileroModel::~SileroModel() = default;
+SileroModel::~SileroModel()
+{
+    // The session's memory goes back to the system, not only to the heap.
+    m_runtime.reset();
+    malloc_trim(0);
+}
 
 Outcome<float, QString> SileroModel::infer(std::span<const float, frameSamples> frame, State &state)
 {
