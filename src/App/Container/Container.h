@@ -15,6 +15,7 @@ class IslandActions;
 class AmbientListenerService;
 class AmbientMicLeaseController;
 class AmbientStream16kFeed;
+class CaptureLatencyDemand;
 class SoundClassifierService;
 class ManagedService;
 class LiveAmbientListener;
@@ -262,6 +263,7 @@ public:
     LiveAmbientListener &liveAmbientListener();
     ManagedService &ambientListenerHealth();
     AmbientStream16kFeed &ambientStream16kFeed();
+    CaptureLatencyDemand &ambientCaptureLatencyDemand();
     // The liveness watchdog the listener tells of each buffer, once there is one: the watchdog
     // watches the listener, so neither can demand the other while it is built.
     std::atomic<AudioLivenessWatchdogService *> &ambientLivenessTarget();
