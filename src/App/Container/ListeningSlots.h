@@ -15,6 +15,7 @@ class ArmedSpeculativeEcapaService;
 class AudioInputBusService;
 class AudioLivenessWatchdogService;
 class AudioRecorderService;
+class CaptureLatencyDemand;
 class CPUSpikeMonitorService;
 class ContinuousDictationCoordinator;
 class DictationModeController;
@@ -59,6 +60,8 @@ public:
     LiveAmbientListener &liveAmbientListener();
     ManagedService &ambientListenerHealth();
     AmbientStream16kFeed &ambientStream16kFeed();
+    // How long a capture cycle the always-open microphone may ask of the sound server.
+    CaptureLatencyDemand &ambientCaptureLatencyDemand();
     // The liveness watchdog the listener tells of each buffer, once there is one: the watchdog
     // watches the listener, so neither can demand the other while it is built.
     std::atomic<AudioLivenessWatchdogService *> &ambientLivenessTarget();

@@ -85,6 +85,13 @@ public:
     virtual AudioStatus startCapture(CaptureProcID proc) = 0;
     virtual AudioStatus stopCapture(CaptureProcID proc) = 0;
     virtual void destroyCaptureProc(CaptureProcID proc) = 0;
+    // How much audio each cycle of the capture carries, from its next cycle on (20 ms unless set);
+    // a layer that cannot choose keeps its own.
+    virtual void setCaptureCycle(CaptureProcID proc, int milliseconds)
+    {
+        Q_UNUSED(proc);
+        Q_UNUSED(milliseconds);
+    }
 
     // The input device on the same hardware as the output device `output` (a headset's microphone
     // beside its speakers): the device itself when it also has input streams; none when no input

@@ -1,6 +1,7 @@
 #include "Platform/Audio/CaptureAudioEngine.h"
 
 #include "Platform/Audio/AudioLogging.h"
+#include "Platform/Audio/CaptureLatencyDemand.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -27,6 +28,15 @@ CaptureAudioEngine::CaptureAudioEngine(AudioHardware &hardware, EchoCanceller &e
     , m_hardware(hardware)
     , m_echoCanceller(&echoCanceller)
 {
+}
+
+void CaptureAudioEngine::followLatencyDemand(CaptureLatencyDemand &demand)
+{
+    m_latencyDemand = &demand;
+    connect(&demand, &CaptureLatencyDemand::cycleChanged, this, [this](int milliseconds) {
+        if (m_proc)
+            m_hardware.setCaptureCycle(*m_proc, milliseconds);
+    });
 }
 
 CaptureAudioEngine::~CaptureAudioEngine()
@@ -149,6 +159,8 @@ AudioStatus CaptureAudioEngine::start()
         status = AudioStatus{noDeviceStatus, u"no input device"_s};
     } else {
         proc = m_hardware.createCaptureProc(device, [this](const AudioInputCycle &cycle) { deliver(cycle); });
+        if (proc && m_latencyDemand)
+            m_hardware.setCaptureCycle(*proc, m_latencyDemand->cycleMs());
         status = proc ? m_hardware.startCapture(*proc) : AudioStatus{noDeviceStatus, u"the device cannot capture"_s};
         if (proc && !status.ok())
             m_hardware.destroyCaptureProc(*proc);

@@ -11,6 +11,8 @@
 
 #include <atomic>
 
+class CaptureLatencyDemand;
+
 class CaptureAudioEngine final : public AudioEngine, private AudioInputNode
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     // Voice processing goes through `echoCanceller`, which must outlive the engine.
     CaptureAudioEngine(AudioHardware &hardware, EchoCanceller &echoCanceller, QObject *parent = nullptr);
     ~CaptureAudioEngine() override;
+    // The capture's cycle follows `demand` (which outlives the engine) instead of staying short.
+    void followLatencyDemand(CaptureLatencyDemand &demand);
 
     [[nodiscard]] AudioInputNode &inputNode() override { return *this; }
     void prepare() override;
@@ -59,6 +63,7 @@ private:
     // The input the capture follows (the echo-cancelled source's master while voice processing).
     AudioDeviceID m_followedDevice = 0;
     std::optional<AudioHardware::CaptureProcID> m_proc;
+    CaptureLatencyDemand *m_latencyDemand = nullptr;
     QList<AudioHardware::ListenerID> m_listeners;
     QMutex m_tapLock;
     TapBlock m_tap;
@@ -68,20 +73,26 @@ private:
 class CaptureAudioEngineFactory final : public AudioEngineFactory
 {
 public:
-    // Engines without voice processing, or with it through `echoCanceller`.
-    explicit CaptureAudioEngineFactory(AudioHardware &hardware, EchoCanceller *echoCanceller = nullptr)
+    // Engines without voice processing, or with it through `echoCanceller`; with a `latencyDemand`,
+    // their capture cycles follow it.
+    explicit CaptureAudioEngineFactory(AudioHardware &hardware, EchoCanceller *echoCanceller = nullptr,
+                                       CaptureLatencyDemand *latencyDemand = nullptr)
         : m_hardware(hardware)
         , m_echoCanceller(echoCanceller)
+        , m_latencyDemand(latencyDemand)
     {
     }
     [[nodiscard]] std::unique_ptr<AudioEngine> createEngine() override
     {
-        if (m_echoCanceller)
-            return std::make_unique<CaptureAudioEngine>(m_hardware, *m_echoCanceller);
-        return std::make_unique<CaptureAudioEngine>(m_hardware);
+        auto engine = m_echoCanceller ? std::make_unique<CaptureAudioEngine>(m_hardware, *m_echoCanceller)
+                                      : std::make_unique<CaptureAudioEngine>(m_hardware);
+        if (m_latencyDemand)
+            engine->followLatencyDemand(*m_latencyDemand);
+        return engine;
     }
 
 private:
     AudioHardware &m_hardware;
     EchoCanceller *m_echoCanceller;
+    CaptureLatencyDemand *m_latencyDemand;
 };

@@ -48,6 +48,7 @@ public:
     std::optional<CaptureProcID> createCaptureProc(AudioDeviceID device, CaptureBlock block) override;
     AudioStatus startCapture(CaptureProcID proc) override;
     AudioStatus stopCapture(CaptureProcID proc) override;
+    void setCaptureCycle(CaptureProcID proc, int milliseconds) override;
     void destroyCaptureProc(CaptureProcID proc) override;
     // A sink's input side is the capture source of the same card (a headset's microphone).
     [[nodiscard]] std::optional<AudioDeviceID> inputSideOfOutput(AudioDeviceID output) const override;

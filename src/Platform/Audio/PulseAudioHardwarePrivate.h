@@ -86,6 +86,7 @@ struct CaptureProc {
     quint32 channels = 0;
     AudioHardware::CaptureBlock block;
     pa_stream *stream = nullptr;
+    int cycleMs = 20;
 };
 
 inline AudioStatus statusOf(int code)

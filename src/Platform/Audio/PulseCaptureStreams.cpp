@@ -4,6 +4,24 @@
 
 using namespace PulseAudioState;
 
+namespace
+{
+pa_sample_spec sampleSpec(const CaptureProc &proc)
+{
+    return {PA_SAMPLE_FLOAT32LE, proc.rate, quint8(proc.channels)};
+}
+
+// Fragments of the proc's cycle: the server hands over audio once a cycle's worth is there.
+pa_buffer_attr cycleAttributes(const CaptureProc &proc)
+{
+    const pa_sample_spec spec = sampleSpec(proc);
+    pa_buffer_attr attributes{};
+    attributes.maxlength = quint32(-1);
+    attributes.fragsize = pa_usec_to_bytes(pa_usec_t(proc.cycleMs) * PA_USEC_PER_MSEC, &spec);
+    return attributes;
+}
+}
+
 // The capture streams: one recording stream per capture proc, its readiness wait and its reads.
 void PulseAudioHardware::Private::onStreamState(pa_stream *, void *userdata)
 {
@@ -65,15 +83,13 @@ AudioStatus PulseAudioHardware::startCapture(CaptureProcID id)
         error = PA_ERR_NOENTITY;
     } else if (found->second->stream == nullptr) {
         CaptureProc &proc = *found->second;
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, proc.rate, quint8(proc.channels)};
+        const pa_sample_spec spec = sampleSpec(proc);
         pa_stream *stream = d->context ? pa_stream_new(d->context, "Nolvar capture", &spec, nullptr) : nullptr;
         if (stream == nullptr) {
             error = d->context ? pa_context_errno(d->context) : int(PA_ERR_CONNECTIONREFUSED);
         } else {
             pa_stream_set_read_callback(stream, &Private::onRead, &proc);
-            pa_buffer_attr attributes{};
-            attributes.maxlength = quint32(-1);
-            attributes.fragsize = pa_usec_to_bytes(20'000, &spec);
+            const pa_buffer_attr attributes = cycleAttributes(proc);
             const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
             if (pa_stream_connect_record(stream, proc.sourceName.toUtf8().constData(), &attributes, flags) < 0)
                 error = pa_context_errno(d->context);
@@ -91,6 +107,23 @@ AudioStatus PulseAudioHardware::startCapture(CaptureProcID id)
     }
     pa_threaded_mainloop_unlock(d->loop);
     return statusOf(error);
+}
+
+void PulseAudioHardware::setCaptureCycle(CaptureProcID id, int milliseconds)
+{
+    pa_threaded_mainloop_lock(d->loop);
+    const auto found = d->procs.find(id);
+    if (found != d->procs.end() && found->second->cycleMs != milliseconds) {
+        CaptureProc &proc = *found->second;
+        proc.cycleMs = milliseconds;
+        // A running stream is asked to change its fragments; the server answers in its own time.
+        if (proc.stream != nullptr && pa_stream_get_state(proc.stream) == PA_STREAM_READY) {
+            const pa_buffer_attr attributes = cycleAttributes(proc);
+            if (pa_operation *operation = pa_stream_set_buffer_attr(proc.stream, &attributes, nullptr, nullptr))
+                pa_operation_unref(operation);
+        }
+    }
+    pa_threaded_mainloop_unlock(d->loop);
 }
 
 int PulseAudioHardware::Private::waitUntilRecording(pa_stream *stream)

@@ -4,12 +4,16 @@
 #include "Platform/Onnx/OnnxLogging.h"
 
 #include <onnxruntime_cxx_api.h>
+#include <onnxruntime_session_options_config_keys.h>
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
+#include <map>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -19,11 +23,11 @@ constexpr std::array<const char *, 3> inputNames{"input", "state", "sr"};
 constexpr std::array<const char *, 2> outputNames{"output", "stateN"};
 }
 
+// Only what every stream reads alike: each inference binds its own buffers, so streams on
+// several threads never meet in here.
 struct SileroModel::Runtime {
     Ort::Session session{nullptr};
-    Ort::MemoryInfo memory{Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault)};
-    std::array<float, contextSamples + frameSamples> input{};
-    std::array<int64_t, 1> rate{sampleRate};
+    Ort::MemoryInfo memory{Ort::MemoryInfo::CreateCpu(OrtDeviceAllocator, OrtMemTypeDefault)};
 };
 
 QString SileroModel::defaultModelPath()
@@ -44,6 +48,11 @@ Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &
         Ort::SessionOptions options;
         options.SetIntraOpNumThreads(1);
         options.SetInterOpNumThreads(1);
+        options.SetExecutionMode(ExecutionMode::ORT_SEQUENTIAL);
+        // One small network a few dozen times a second: a thread that spins waiting for the next
+        // run only burns the core the rest of the app needs.
+        options.AddConfigEntry(kOrtSessionOptionsConfigAllowIntraOpSpinning, "0");
+        options.AddConfigEntry(kOrtSessionOptionsConfigAllowInterOpSpinning, "0");
         options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
         auto runtime = std::make_unique<Runtime>();
         const QByteArray file = QFile::encodeName(path);
@@ -53,10 +62,27 @@ Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &
                 .arg(runtime->session.GetInputCount())
                 .arg(runtime->session.GetOutputCount());
         qCInfo(lcOnnx) << "Loaded Silero model" << path;
+        // Building the session leaves megabytes of freed scratch in the loading thread's heap.
+        malloc_trim(0);
         return std::shared_ptr<SileroModel>(new SileroModel(std::move(runtime)));
     } catch (const Ort::Exception &error) {
         return QString::fromUtf8(error.what());
     }
+}
+
+Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::shared(const QString &path)
+{
+    static std::mutex lock;
+    static std::map<QString, std::weak_ptr<SileroModel>> loaded;
+    // Held while a model loads, so that two first users do not load it twice.
+    const std::lock_guard guard(lock);
+    std::weak_ptr<SileroModel> &entry = loaded[path];
+    if (std::shared_ptr<SileroModel> model = entry.lock())
+        return model;
+    auto fresh = load(path);
+    if (fresh)
+        entry = fresh.value();
+    return fresh;
 }
 
 SileroModel::SileroModel(std::unique_ptr<Runtime> runtime)
@@ -64,7 +90,12 @@ SileroModel::SileroModel(std::unique_ptr<Runtime> runtime)
 {
 }
 
-SileroModel::~SileroModel() = default;
+SileroModel::~SileroModel()
+{
+    // The session's memory goes back to the system, not only to the heap.
+    m_runtime.reset();
+    malloc_trim(0);
+}
 
 Outcome<float, QString> SileroModel::infer(std::span<const float, frameSamples> frame, State &state)
 {
@@ -75,23 +106,34 @@ Outcome<float, QString> SileroModel::infer(std::span<const float, frameSamples> 
         return state.lastProbability;
     }
     Runtime &rt = *m_runtime;
-    std::copy(state.context.begin(), state.context.end(), rt.input.begin());
-    std::copy(frame.begin(), frame.end(), rt.input.begin() + contextSamples);
+    std::array<float, contextSamples + frameSamples> input;
+    std::copy(state.context.begin(), state.context.end(), input.begin());
+    std::copy(frame.begin(), frame.end(), input.begin() + contextSamples);
     std::array<float, stateValues> recurrent = state.recurrent;
+    std::array<int64_t, 1> rate{sampleRate};
+    float probability = 0;
+    std::array<float, stateValues> nextState;
 
-    const std::array<int64_t, 2> inputShape{1, int64_t(rt.input.size())};
+    const std::array<int64_t, 2> inputShape{1, int64_t(input.size())};
     const std::array<int64_t, 3> stateShape{2, 1, 128};
     const std::array<int64_t, 1> rateShape{1};
+    const std::array<int64_t, 2> probabilityShape{1, 1};
     try {
         std::array<Ort::Value, 3> inputs{
-            Ort::Value::CreateTensor<float>(rt.memory, rt.input.data(), rt.input.size(), inputShape.data(), inputShape.size()),
-            Ort::Value::CreateTensor<float>(rt.memory, recurrent.data(), recurrent.size(), stateShape.data(), stateShape.size()),
-            Ort::Value::CreateTensor<int64_t>(rt.memory, rt.rate.data(), rt.rate.size(), rateShape.data(), rateShape.size())};
-        auto outputs = rt.session.Run(Ort::RunOptions{nullptr}, inputNames.data(), inputs.data(), inputs.size(),
-                                      outputNames.data(), outputNames.size());
-        const float probability = *outputs[0].GetTensorData<float>();
-        const float *nextState = outputs[1].GetTensorData<float>();
-        std::copy(nextState, nextState + stateValues, state.recurrent.begin());
+            Ort::Value::CreateTensor<float>(rt.memory, input.data(), input.size(), inputShape.data(),
+                                            inputShape.size()),
+            Ort::Value::CreateTensor<float>(rt.memory, recurrent.data(), recurrent.size(), stateShape.data(),
+                                            stateShape.size()),
+            Ort::Value::CreateTensor<int64_t>(rt.memory, rate.data(), rate.size(), rateShape.data(), rateShape.size())};
+        // The outputs land in place: nothing is allocated per frame.
+        std::array<Ort::Value, 2> outputs{Ort::Value::CreateTensor<float>(rt.memory, &probability, 1,
+                                                                          probabilityShape.data(),
+                                                                          probabilityShape.size()),
+                                          Ort::Value::CreateTensor<float>(rt.memory, nextState.data(), nextState.size(),
+                                                                          stateShape.data(), stateShape.size())};
+        rt.session.Run(Ort::RunOptions{nullptr}, inputNames.data(), inputs.data(), inputs.size(), outputNames.data(),
+                       outputs.data(), outputs.size());
+        state.recurrent = nextState;
         std::copy(frame.end() - contextSamples, frame.end(), state.context.begin());
         m_networkRuns.fetch_add(1, std::memory_order_relaxed);
         state.quietFrames = quiet ? state.quietFrames + 1 : 0;

@@ -39,6 +39,9 @@ public:
     // One intra-op and one inter-op thread: the detector runs beside the rest of the app, never in
     // a hurry, and must not take several cores while the microphone is open.
     [[nodiscard]] static Outcome<std::shared_ptr<SileroModel>, QString> load(const QString &path);
+    // The model at `path` as all its users hold it: one network in memory, loaded when the first
+    // asks and released when the last lets go. Each user carries a State of its own.
+    [[nodiscard]] static Outcome<std::shared_ptr<SileroModel>, QString> shared(const QString &path);
 
     ~SileroModel();
     SileroModel(const SileroModel &) = delete;
@@ -46,7 +49,8 @@ public:
 
     // The speech probability (0…1) of one frame; `state` moves on only when inference succeeds.
     // A long quiet stretch costs nothing: past its first frames, each quiet frame keeps the
-    // probability the network gave the last one it heard. Not reentrant: one caller at a time.
+    // probability the network gave the last one it heard. Streams may run on several threads at
+    // once, each with its own state.
     [[nodiscard]] Outcome<float, QString> infer(std::span<const float, frameSamples> frame, State &state);
     // How many frames went through the network, over every stream.
     [[nodiscard]] quint64 networkRuns() const { return m_networkRuns.load(std::memory_order_relaxed); }

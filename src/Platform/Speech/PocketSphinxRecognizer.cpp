@@ -100,7 +100,7 @@ private:
 
 std::shared_ptr<SileroModel> loadSpeechGate(const QString &path)
 {
-    auto model = SileroModel::load(path);
+    auto model = SileroModel::shared(path);
     if (!model) {
         qCWarning(lcSpeech) << "No speech gate, every sample is decoded:" << model.error();
         return nullptr;

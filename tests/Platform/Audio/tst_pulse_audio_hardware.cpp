@@ -1,6 +1,7 @@
 #include "Core/SettingsStore.h"
 #include "Core/SystemClock.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
+#include "Platform/Audio/CaptureLatencyDemand.h"
 #include "Platform/Audio/PulseAudioHardware.h"
 #include "Voice/Input/Devices/AudioDeviceQueries.h"
 #include "Voice/Input/Devices/AudioInputDeviceService.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -284,6 +286,60 @@ private Q_SLOTS:
         QVERIFY(start >= 0);
         for (int i = 0; i < 1000; ++i)
             QCOMPARE(received[start + i], float(qint16((i % 2000) * 16 - 16000)) / 32768.0f);
+    }
+
+    // Listening alone, the capture hands over audio in long cycles; once a recording needs short
+    // ones, the running capture switches to them, and back again. The monitor of a null output
+    // runs in real time, as a microphone does.
+    void theCaptureCycleFollowsTheLatencyDemand()
+    {
+        const std::optional<int> module = m_server.loadNullSink(u"cycle_probe"_s);
+        QVERIFY(module);
+        std::optional<AudioDeviceID> monitor;
+        QTRY_VERIFY_WITH_TIMEOUT((monitor = m_queries->inputDeviceID(u"cycle_probe.monitor"_s)).has_value(), waitMs);
+        CaptureLatencyDemand demand;
+        CaptureAudioEngine engine(*m_hardware);
+        engine.followLatencyDemand(demand);
+        QVERIFY(engine.inputNode().setCurrentDevice(*monitor).ok());
+        const double rate = engine.inputNode().outputFormat(0).sampleRate();
+        QVERIFY(rate > 0);
+        QMutex lock;
+        QList<quint32> cycles;
+        engine.inputNode().installTap(0, 4096, engine.inputNode().outputFormat(0),
+                                      [&](const AudioPcmBuffer &buffer, qint64) {
+                                          QMutexLocker locker(&lock);
+                                          cycles.append(buffer.frameLength());
+                                      });
+        QVERIFY(engine.start().ok());
+        // The longest of the cycles after the first few, which may still be of the size asked before.
+        const auto longestCycleMs = [&] {
+            {
+                QMutexLocker locker(&lock);
+                cycles.clear();
+            }
+            const bool enough = QTest::qWaitFor(
+                [&] {
+                    QMutexLocker locker(&lock);
+                    return cycles.size() >= 12;
+                },
+                waitMs);
+            QMutexLocker locker(&lock);
+            if (!enough)
+                return -1.0;
+            const QList<quint32> settled = cycles.mid(4);
+            return *std::max_element(settled.begin(), settled.end()) * 1000.0 / rate;
+        };
+
+        const double relaxed = longestCycleMs();
+        QVERIFY2(relaxed > 2 * CaptureLatencyDemand::shortCycleMs, qPrintable(QString::number(relaxed)));
+        demand.setLowLatencyNeeded(true);
+        const double keen = longestCycleMs();
+        QVERIFY2(keen > 0 && keen <= 1.5 * CaptureLatencyDemand::shortCycleMs, qPrintable(QString::number(keen)));
+        demand.setLowLatencyNeeded(false);
+        const double relaxedAgain = longestCycleMs();
+        QVERIFY2(relaxedAgain > 2 * CaptureLatencyDemand::shortCycleMs, qPrintable(QString::number(relaxedAgain)));
+        engine.stop();
+        QVERIFY(m_server.unloadModule(*module));
     }
 
     // A capture counts as started only once the server records: a source gone by then, or a server

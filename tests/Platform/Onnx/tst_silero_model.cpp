@@ -1,6 +1,6 @@
 // The Silero network itself: what a stream state carries from frame to frame, that the model
-// object keeps no memory of its own between streams, that a quiet stretch is not run through it,
-// and files that are not a model.
+// object keeps no memory of its own between streams, that streams sharing one model do not mix,
+// that a quiet stretch is not run through it, and files that are not a model.
 #include "Platform/Onnx/SileroModel.h"
 
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -18,8 +19,8 @@ namespace
 {
 using Frame = std::array<float, SileroModel::frameSamples>;
 
-// A voiced, syllable-like signal with a little noise: harmonics of 140 Hz under a 4 Hz envelope.
-std::vector<Frame> voicedFrames(int count)
+// A voiced, syllable-like signal with a little noise: harmonics of `pitch` under a 4 Hz envelope.
+std::vector<Frame> voicedFrames(int count, double pitch = 140)
 {
     std::vector<Frame> frames(static_cast<size_t>(count));
     quint32 noise = 12345;
@@ -28,7 +29,7 @@ std::vector<Frame> voicedFrames(int count)
             const double t = double(f * SileroModel::frameSamples + i) / SileroModel::sampleRate;
             double voice = 0;
             for (int h = 1; h <= 6; ++h)
-                voice += std::sin(2 * std::numbers::pi * 140 * h * t) / h;
+                voice += std::sin(2 * std::numbers::pi * pitch * h * t) / h;
             const double envelope = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * 4 * t);
             noise = noise * 1664525u + 1013904223u;
             frames[size_t(f)][size_t(i)] = float(0.2 * envelope * voice + 0.01 * (double(noise >> 8) / (1 << 24) - 0.5));
@@ -94,6 +95,86 @@ private Q_SLOTS:
         QVERIFY(asLeft && noContext && noRecurrent);
         QVERIFY(asLeft.value() != noContext.value());
         QVERIFY(asLeft.value() != noRecurrent.value());
+    }
+
+    void usersOfOneFileShareOneNetworkWhileAnyHoldsIt()
+    {
+        const QString path = SileroModel::defaultModelPath();
+        auto first = SileroModel::shared(path);
+        auto second = SileroModel::shared(path);
+        QVERIFY(first && second);
+        QCOMPARE(first.value().get(), second.value().get());
+        QVERIFY(first.value().get() != m_model.get());
+        std::weak_ptr<SileroModel> held = first.value();
+        first = QString();
+        QVERIFY(!held.expired());
+        second = QString();
+        QVERIFY(held.expired());
+        // Asked for again once all let go, it loads afresh and works.
+        auto again = SileroModel::shared(path);
+        QVERIFY(again);
+        SileroModel::State state;
+        QVERIFY(again.value()->infer(voicedFrames(1).front(), state));
+        QVERIFY(!SileroModel::shared(u"/nonexistent/silero.onnx"_s));
+    }
+
+    void streamsThroughOneSharedModelDoNotMix_data()
+    {
+        QTest::addColumn<bool>("onTwoThreads");
+        QTest::newRow("frames taken in turn") << false;
+        QTest::newRow("two threads at once") << true;
+    }
+    void streamsThroughOneSharedModelDoNotMix()
+    {
+        QFETCH(bool, onTwoThreads);
+        // Two voices, each heard through a model of its own, then both through one shared model.
+        const std::array<std::vector<Frame>, 2> voices{voicedFrames(60, 140), voicedFrames(60, 230)};
+        auto own = SileroModel::load(SileroModel::defaultModelPath());
+        auto shared = SileroModel::shared(SileroModel::defaultModelPath());
+        QVERIFY(own && shared);
+        const auto hear = [](SileroModel &model, const std::vector<Frame> &frames, size_t index,
+                             SileroModel::State &state, std::vector<float> &heard) {
+            const auto probability = model.infer(frames[index], state);
+            heard.push_back(probability ? probability.value() : -1.0f);
+        };
+        std::array<std::vector<float>, 2> alone;
+        for (size_t voice = 0; voice < voices.size(); ++voice) {
+            SileroModel &model = voice == 0 ? *m_model : *own.value();
+            SileroModel::State state;
+            for (size_t i = 0; i < voices[voice].size(); ++i)
+                hear(model, voices[voice], i, state, alone[voice]);
+        }
+
+        std::array<std::vector<float>, 2> together;
+        std::array<SileroModel::State, 2> states;
+        SileroModel &model = *shared.value();
+        if (onTwoThreads) {
+            // Several rounds, so that the two streams' runs overlap many times over.
+            constexpr int rounds = 4;
+            std::array<std::vector<float>, 2> lastRound;
+            std::vector<std::thread> threads;
+            for (size_t voice = 0; voice < voices.size(); ++voice) {
+                threads.emplace_back([&, voice] {
+                    for (int round = 0; round < rounds; ++round) {
+                        SileroModel::State state;
+                        lastRound[voice].clear();
+                        for (size_t i = 0; i < voices[voice].size(); ++i)
+                            hear(model, voices[voice], i, state, lastRound[voice]);
+                    }
+                });
+            }
+            for (std::thread &thread : threads)
+                thread.join();
+            together = lastRound;
+        } else {
+            for (size_t i = 0; i < voices[0].size(); ++i) {
+                for (size_t voice = 0; voice < voices.size(); ++voice)
+                    hear(model, voices[voice], i, states[voice], together[voice]);
+            }
+        }
+        QCOMPARE(together[0], alone[0]);
+        QCOMPARE(together[1], alone[1]);
+        QVERIFY(alone[0] != alone[1]);
     }
 
     void silenceIsNotSpeech()

@@ -4,6 +4,7 @@
 #include "Auth/AuthGate.h"
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
+#include "Platform/Audio/CaptureLatencyDemand.h"
 #include "Voice/Listening/Ambient/AmbientListenerHealth.h"
 #include "Voice/Listening/Ambient/AmbientStream16kFeed.h"
 #include "Voice/Listening/Ambient/EngineCallPool.h"
@@ -115,8 +116,9 @@ LiveAmbientListener &ListeningSlots::liveAmbientListener()
         };
         neighbours.outputMonitor = &systemAudioOutputMonitor();
         auto listener = std::make_unique<LiveAmbientListener>(
-            std::move(neighbours), std::make_unique<CaptureAudioEngineFactory>(audioHardware()), calls, settings(),
-            clock(), eventLog());
+            std::move(neighbours),
+            std::make_unique<CaptureAudioEngineFactory>(audioHardware(), nullptr, &ambientCaptureLatencyDemand()),
+            calls, settings(), clock(), eventLog());
         // Owned by the listener, as its child.
         new AmbientListenerHealth(*listener);
         // The memory watchdog only asks; the listener decides whether its capture restarts.
@@ -142,4 +144,10 @@ AmbientStream16kFeed &ListeningSlots::ambientStream16kFeed()
     return m_slots.slot<AmbientStream16kFeed>("ambientStream16kFeed", [this] {
         return std::make_unique<AmbientStream16kFeed>(ambientListenerService(), audioInputDeviceService());
     });
+}
+
+CaptureLatencyDemand &ListeningSlots::ambientCaptureLatencyDemand()
+{
+    return m_slots.slot<CaptureLatencyDemand>("ambientCaptureLatencyDemand",
+                                              [] { return std::make_unique<CaptureLatencyDemand>(); });
 }

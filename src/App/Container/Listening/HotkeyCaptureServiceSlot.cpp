@@ -7,7 +7,8 @@
 HotkeyCaptureService &ListeningSlots::hotkeyCaptureService()
 {
     SharedMicrophone &shared = m_slots.slot<AmbientListenerMicrophone>("hotkeyCaptureSharedMicrophone", [this] {
-        return std::make_unique<AmbientListenerMicrophone>(ambientListenerService(), ambientMicLeaseController());
+        return std::make_unique<AmbientListenerMicrophone>(ambientListenerService(), ambientMicLeaseController(),
+                                                           &ambientCaptureLatencyDemand());
     });
     return m_slots.slot<KeyboardCaptureService>("hotkeyCaptureService", [this, &shared] {
         // Built before any session reads the pause, so the older setting's value is in place by then.

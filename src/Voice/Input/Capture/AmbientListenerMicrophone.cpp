@@ -1,5 +1,6 @@
 #include "Voice/Input/Capture/AmbientListenerMicrophone.h"
 
+#include "Platform/Audio/CaptureLatencyDemand.h"
 #include "Voice/Shared/AmbientListenerService.h"
 #include "Voice/Shared/AmbientMicLeaseController.h"
 #include "Voice/Input/Capture/CaptureFailure.h"
@@ -13,10 +14,12 @@ const QString listenerErrorType = u"AmbientListenerError"_s;
 }
 
 AmbientListenerMicrophone::AmbientListenerMicrophone(AmbientListenerService &listener,
-                                                     AmbientMicLeaseController &leases, QObject *parent)
+                                                     AmbientMicLeaseController &leases,
+                                                     CaptureLatencyDemand *latencyDemand, QObject *parent)
     : SharedMicrophone(parent)
     , m_listener(listener)
     , m_leases(leases)
+    , m_latencyDemand(latencyDemand)
 {
     connect(&m_listener, &AmbientListenerService::activity, this, [this](AmbientListenerService::Activity gate) {
         Q_EMIT activity(gate == AmbientListenerService::Activity::voiced ? Activity::voiced : Activity::silent);
@@ -43,12 +46,17 @@ bool AmbientListenerMicrophone::isStartInFlight() const
 
 void AmbientListenerMicrophone::acquireKeyboardLease(const QString &reason, const QString &host)
 {
+    // Short cycles from now on, so that the recording's end loses no more than one of them.
+    if (m_latencyDemand)
+        m_latencyDemand->setLowLatencyNeeded(true);
     m_leases.acquire(AmbientLease::foregroundKeyboard, reason, host);
 }
 
 void AmbientListenerMicrophone::releaseKeyboardLease(const QString &reason, const QString &host)
 {
     m_leases.release(AmbientLease::foregroundKeyboard, reason, host);
+    if (m_latencyDemand)
+        m_latencyDemand->setLowLatencyNeeded(false);
 }
 
 QCoro::Task<> AmbientListenerMicrophone::ensureReadyForCapture(double timeoutSeconds)

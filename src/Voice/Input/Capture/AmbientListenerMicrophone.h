@@ -1,20 +1,23 @@
 // The shared microphone of the keyboard-mode capture on the ambient listener and its lease
-// controller: the foreground keyboard lease, refusals turned into capture failures, and a file
-// close that any number of callers may wait for.
+// controller: the foreground keyboard lease, which also asks the listener's capture for short
+// cycles while it is held, refusals turned into capture failures, and a file close that any
+// number of callers may wait for.
 #pragma once
 
 #include "Voice/Input/Capture/SharedMicrophone.h"
 
 class AmbientListenerService;
 class AmbientMicLeaseController;
+class CaptureLatencyDemand;
 
 class AmbientListenerMicrophone final : public SharedMicrophone
 {
     Q_OBJECT
 
 public:
+    // `latencyDemand` (may be null) outlives the microphone.
     AmbientListenerMicrophone(AmbientListenerService &listener, AmbientMicLeaseController &leases,
-                              QObject *parent = nullptr);
+                              CaptureLatencyDemand *latencyDemand = nullptr, QObject *parent = nullptr);
 
     [[nodiscard]] State state() const override;
     [[nodiscard]] bool isStartInFlight() const override;
@@ -34,4 +37,5 @@ private:
 
     AmbientListenerService &m_listener;
     AmbientMicLeaseController &m_leases;
+    CaptureLatencyDemand *m_latencyDemand;
 };

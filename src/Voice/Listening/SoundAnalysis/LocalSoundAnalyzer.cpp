@@ -53,20 +53,23 @@ LocalSoundAnalyzerFactory::LocalSoundAnalyzerFactory(QString modelPath)
 Outcome<std::shared_ptr<SileroModel>, QString> LocalSoundAnalyzerFactory::model()
 {
     QMutexLocker locker(&m_lock);
-    if (!m_model && m_loadError.isEmpty()) {
-        auto loaded = SileroModel::load(m_modelPath);
-        if (loaded)
-            m_model = loaded.value();
-        else
-            m_loadError = loaded.error();
-    }
-    if (m_model)
-        return m_model;
-    return m_loadError;
+    if (!m_loadError.isEmpty())
+        return m_loadError;
+    auto loaded = SileroModel::shared(m_modelPath);
+    if (loaded)
+        m_hasLoaded = true;
+    else
+        m_loadError = loaded.error();
+    return loaded;
 }
 
 bool LocalSoundAnalyzerFactory::isAvailable()
 {
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_hasLoaded || !m_loadError.isEmpty())
+            return m_hasLoaded;
+    }
     return model().ok();
 }
 

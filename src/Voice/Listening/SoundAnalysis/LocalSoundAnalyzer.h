@@ -34,7 +34,8 @@ private:
     std::optional<double> m_streamOffsetSeconds;
 };
 
-// Makes local analysers; the Silero model is loaded once, on the first request.
+// Makes local analysers over the shared Silero model: it stays in memory while an analyser holds it.
+// A file that failed to load is not tried again.
 class LocalSoundAnalyzerFactory final : public SoundAnalyzerFactory
 {
 public:
@@ -52,6 +53,6 @@ private:
 
     QString m_modelPath;
     QMutex m_lock;
-    std::shared_ptr<SileroModel> m_model;
+    bool m_hasLoaded = false;
     QString m_loadError;
 };

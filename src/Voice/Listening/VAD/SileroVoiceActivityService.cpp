@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 SileroVoiceActivityService::DetectorLoader SileroVoiceActivityService::sileroLoader(const QString &modelPath)
 {
     return [modelPath](float threshold) -> Outcome<std::shared_ptr<VoiceActivityDetector>, QString> {
-        auto model = SileroModel::load(modelPath);
+        auto model = SileroModel::shared(modelPath);
         if (!model)
             return model.error();
         return std::shared_ptr<VoiceActivityDetector>(std::make_shared<SileroVoiceDetector>(model.value(), threshold));

@@ -1,6 +1,7 @@
 #include "CaptureWorld.h"
 
 #include "Core/SettingsStore.h"
+#include "Platform/Audio/CaptureLatencyDemand.h"
 #include "Voice/Input/Capture/AmbientListenerMicrophone.h"
 #include "Voice/Input/Capture/AcousticWakePreRollPolicy.h"
 #include "Voice/Input/Capture/CaptureFailure.h"
@@ -105,11 +106,13 @@ private Q_SLOTS:
     {
         // The container's road: the listener and its lease controller behind the shared microphone.
         CaptureWorld world;
-        AmbientListenerMicrophone shared(world.ambient, world.ambient);
+        CaptureLatencyDemand latency;
+        AmbientListenerMicrophone shared(world.ambient, world.ambient, &latency);
         KeyboardCaptureService capture(KeyboardCapturePeers{shared, world.recorder, world.classifier, world.queries,
                                                             world.focus, world.folder},
                                        world.settings, world.clock, world.log, world.faults);
         QSignalSpy autoStops(&capture, &HotkeyCaptureService::silenceAutoStop);
+        QVERIFY(!latency.isLowLatencyNeeded());
         world.ambient.setState(AmbientListenerState::listening());
         world.ambient.publishedSampleRate = 44100;
         world.ambient.silenceOverrideMs = 250;
@@ -117,6 +120,8 @@ private Q_SLOTS:
         QCoro::Task<> hot = capture.start(std::nullopt, std::nullopt);
         QCOMPARE(QCoro::waitFor(CaptureWorld::failureOf(std::move(hot))), QString());
         QCOMPARE(capture.state(), HotkeyCaptureState::recording(CaptureSource::ambientHot));
+        // The recording's end must not wait for a long capture cycle.
+        QVERIFY(latency.isLowLatencyNeeded());
         QCOMPARE(world.ambient.captures.size(), 1);
         QCOMPARE(world.ambient.captures.first().preRollMs, 150);
         QCOMPARE(capture.sampleRate(), 44100);
@@ -127,6 +132,7 @@ private Q_SLOTS:
         capture.stop();
         QCoro::waitFor(capture.awaitFileClosed());
         QVERIFY(!world.ambient.hasActiveUtteranceCapture());
+        QVERIFY(!latency.isLowLatencyNeeded());
         QCOMPARE(world.ambient.silenceOverrideMs, 250);
         QVERIFY(world.ambient.leaseCalls.contains(u"acquire:foreground_keyboard:hotkey shared capture using hot ambient listener"_s));
         QVERIFY(world.ambient.leaseCalls.contains(u"release:foreground_keyboard:hotkey shared capture stopped"_s));
