@@ -16,42 +16,27 @@ FirstAppChoiceEditor::FirstAppChoiceEditor(std::function<void()> edited)
 
 void FirstAppChoiceEditor::setUsesPersonalInstruction(bool uses)
 {
-    if (m_usesPersonalInstruction == uses)
-        return;
-    m_usesPersonalInstruction = uses;
-    m_edited();
+    assign(m_usesPersonalInstruction, uses);
 }
 
 void FirstAppChoiceEditor::setSelectedToneKey(const QString &key)
 {
-    if (m_selectedToneKey == key)
-        return;
-    m_selectedToneKey = key;
-    m_edited();
+    assign(m_selectedToneKey, key);
 }
 
 void FirstAppChoiceEditor::setCustomInstruction(const QString &text)
 {
-    if (m_customInstruction == text)
-        return;
-    m_customInstruction = text;
-    m_edited();
+    assign(m_customInstruction, text);
 }
 
 void FirstAppChoiceEditor::setCustomWakeWord(const QString &text)
 {
-    if (m_customWakeWord == text)
-        return;
-    m_customWakeWord = text;
-    m_edited();
+    assign(m_customWakeWord, text);
 }
 
 void FirstAppChoiceEditor::setPostAction(PostAction action)
 {
-    if (m_postAction == action)
-        return;
-    m_postAction = action;
-    m_edited();
+    assign(m_postAction, action);
 }
 
 void FirstAppChoiceEditor::setPostActionIndex(int index)
@@ -65,17 +50,6 @@ QString FirstAppChoiceEditor::defaultInstruction()
 {
     return QCoreApplication::translate(
         "FirstAppStepModel", "Address people the way I would in this app. Keep it concise, warm, and ready to send.");
-}
-
-QVariantList FirstAppChoiceEditor::tones()
-{
-    QVariantList result;
-    for (const auto &seed : TonePresetLocalization::seeds()) {
-        result.append(QVariantMap{{u"id"_s, seed.keyRaw},
-                                  {u"label"_s, TonePresetLocalization::displayName(seed.keyRaw, seed.displayName)},
-                                  {u"caption"_s, TonePresetLocalization::caption(seed.keyRaw, seed.caption)}});
-    }
-    return result;
 }
 
 QVariantList FirstAppChoiceEditor::postActions()

@@ -1,5 +1,5 @@
 // The polish, wake-word and post-paste choices being made for the First App step's application:
-// their values, the lists the view offers for them and the summary a closed polish card shows.
+// their values, the post-paste keys the view offers and the summary a closed polish card shows.
 // Every edit tells the owner, which forgets a test message made with the old ones. GUI thread only.
 #pragma once
 
@@ -33,12 +33,20 @@ public:
 
     // The instruction offered before the user writes one of their own.
     [[nodiscard]] static QString defaultInstruction();
-    [[nodiscard]] static QVariantList tones();
     [[nodiscard]] static QVariantList postActions();
     // The personal instruction, or the chosen tone's name (the default tone's for an unknown key).
     [[nodiscard]] QString polishSummary() const;
 
 private:
+    template <typename T>
+    void assign(T &field, const T &value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        m_edited();
+    }
+
     std::function<void()> m_edited;
     bool m_usesPersonalInstruction = false;
     QString m_selectedToneKey = QString::fromLatin1(defaultToneKey);

@@ -14,6 +14,7 @@
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Onboarding/Steps/FirstApp/FirstAppPicker.h"
+#include "Onboarding/Steps/ToneStepModel.h"
 #include "Voice/Shared/DictationModeController.h"
 #include "Voice/Listening/SpeakerVerifierService.h"
 #include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
@@ -463,6 +464,11 @@ void FirstAppStepModel::setModeSelection(FirstAppModeSelection selection)
     syncAppModeContext();
     m_testMessage.prepare();
     Q_EMIT changed();
+}
+
+QVariantList FirstAppStepModel::tones()
+{
+    return ToneStepModel::tones();
 }
 
 void FirstAppStepModel::setModeSelectionId(const QString &id)

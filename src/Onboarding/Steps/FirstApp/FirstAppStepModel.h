@@ -132,7 +132,8 @@ public:
     void setUsesPersonalInstruction(bool uses) { m_choices.setUsesPersonalInstruction(uses); }
     [[nodiscard]] QString selectedToneKey() const { return m_choices.selectedToneKey(); }
     void setSelectedToneKey(const QString &key) { m_choices.setSelectedToneKey(key); }
-    [[nodiscard]] static QVariantList tones() { return FirstAppChoiceEditor::tones(); }
+    // The same everyday tones the Tone step offers.
+    [[nodiscard]] static QVariantList tones();
     [[nodiscard]] QString customInstruction() const { return m_choices.customInstruction(); }
     void setCustomInstruction(const QString &text) { m_choices.setCustomInstruction(text); }
     [[nodiscard]] QString customWakeWord() const { return m_choices.customWakeWord(); }
