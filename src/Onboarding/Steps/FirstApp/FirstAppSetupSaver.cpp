@@ -23,7 +23,7 @@ FirstAppSetupSaver::FirstAppSetupSaver(OnboardingEnvironment *environment, Peers
 
 FirstAppSetupSaver::~FirstAppSetupSaver()
 {
-    *m_alive = false;
+    abandon();
 }
 
 bool FirstAppSetupSaver::validateWakeWord()

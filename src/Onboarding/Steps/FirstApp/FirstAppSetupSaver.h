@@ -63,6 +63,8 @@ public:
     // Writes the application's settings and re-routes at once; then makes the voiceprint and
     // finishes in a task.
     void persistAndAdvance();
+    // The step goes: a voiceprint still being made ends nothing of it any more.
+    void abandon() { *m_alive = false; }
 
 private:
     QCoro::Task<> commitAndFinish(InstalledAppsScanner::InstalledApp app);

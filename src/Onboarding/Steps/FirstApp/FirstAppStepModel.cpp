@@ -92,6 +92,7 @@ FirstAppStepModel::FirstAppStepModel(OnboardingEnvironment *environment, QObject
 
 FirstAppStepModel::~FirstAppStepModel()
 {
+    m_saver.abandon();
     disappeared();
 }
 
