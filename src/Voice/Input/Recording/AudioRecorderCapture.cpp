@@ -1,7 +1,6 @@
 // The recorder's own-engine capture: the pieces both own-engine paths share (the hotkey device,
-// the tap format, the writer, one tap that writes mono samples through the writer queue and meters
-// them on the main thread, the guarded engine start, the undo of a failed start) and the fast path
-// built from them.
+// the tap format, the writer, the running recording's tap, the guarded engine start, the undo of a
+// failed start) and the fast path built from them.
 #include "Voice/Input/Recording/AudioRecorderService.h"
 #include "Voice/Input/Recording/AudioRecorderText.h"
 

@@ -189,6 +189,7 @@ private:
     // `resumeReason`.
     [[nodiscard]] AudioRecorderError failStart(const AudioRecorderError &error, const QString &filePath,
                                                const QString &resumeReason);
+    // The tap feed on the engine's input for the running recording.
     [[nodiscard]] std::optional<AudioRecorderError> installTapGuarded(const AudioFormat &format, bool feedClassifier);
     // The own-engine fast path.
     [[nodiscard]] std::optional<AudioRecorderError> beginFastHotkeyRecording();
