@@ -1,5 +1,7 @@
 #include "Onboarding/Steps/FirstApp/FirstAppChoices.h"
 
+#include "Platform/Onnx/SpeakerModelFolder.h"
+
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -152,5 +154,13 @@ QString tint(FirstAppModeSelection selection)
         return u"purple"_s;
     }
     return {};
+}
+
+QString alwaysOnUnavailableReason()
+{
+    return QCoreApplication::translate(
+               "FirstAppStepModel",
+               "Always On listens only for your voice, and no speaker model is installed to tell it from others. %1")
+        .arg(SpeakerModelFolder::placementAdvice());
 }
 }

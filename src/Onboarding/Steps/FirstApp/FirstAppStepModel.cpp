@@ -14,7 +14,7 @@
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Onboarding/Steps/FirstApp/FirstAppPicker.h"
-#include "Platform/Onnx/SpeakerModelFolder.h"
+#include "Onboarding/Steps/ToneStepModel.h"
 #include "Voice/Shared/DictationModeController.h"
 #include "Voice/Listening/SpeakerVerifierService.h"
 #include "Voice/Roads/Routing/AlwaysListenModeResolver.h"
@@ -38,12 +38,26 @@ FirstAppStepModel::FirstAppStepModel(OnboardingEnvironment &environment, Onboard
 
 FirstAppStepModel::FirstAppStepModel(OnboardingEnvironment *environment, QObject *parent)
     : OnboardingStepModel(environment, parent)
-    , m_customInstruction(tr("Address people the way I would in this app. Keep it concise, warm, and ready to send."))
     , m_testMessage(this->environment(),
                     {[this] { return m_activeStage == FirstAppSetupStage::sample; }, [this] { return isPreview(); },
                      [this] { return hasRealOnboarding(); }, [this] { return effectiveAppMode(); },
                      [this](const std::optional<QString> &error) { m_validationError = error; },
                      [this] { Q_EMIT changed(); }})
+    , m_choices([this] {
+        m_testMessage.reset();
+        Q_EMIT changed();
+    })
+    , m_saver(this->environment(),
+              {[this] { return setupChoices(); }, [this] { return vm(); }, [this] { return isPreview(); },
+               [this] { return m_testMessage.complete(); },
+               [this](const std::optional<QString> &error) { setValidationError(error); },
+               [this] { m_testMessage.discard(); },
+               [this](const QString &notice) {
+                   m_testMessage.disengageGate();
+                   m_completionNotice = notice;
+                   Q_EMIT changed();
+               },
+               [this] { Q_EMIT changed(); }})
 {
     OnboardingEnvironment *env = this->environment();
     if (!env)
@@ -78,7 +92,7 @@ FirstAppStepModel::FirstAppStepModel(OnboardingEnvironment *environment, QObject
 
 FirstAppStepModel::~FirstAppStepModel()
 {
-    *m_alive = false;
+    m_saver.abandon();
     disappeared();
 }
 
@@ -268,9 +282,7 @@ void FirstAppStepModel::loadExistingSettingsForSelection()
     }
     setSelectedToneKey(tone);
     const QString storedPrompt = stored.customPrompt.trimmed();
-    setCustomInstruction(storedPrompt.isEmpty()
-                             ? tr("Address people the way I would in this app. Keep it concise, warm, and ready to send.")
-                             : stored.customPrompt);
+    setCustomInstruction(storedPrompt.isEmpty() ? FirstAppChoiceEditor::defaultInstruction() : stored.customPrompt);
     setCustomWakeWord(stored.wakeWordsOverride.value(0));
     setPostAction(stored.postAction);
 }
@@ -360,15 +372,8 @@ QStringList FirstAppStepModel::stageStates() const
 
 QStringList FirstAppStepModel::stageSummaries() const
 {
-    QString polish = tr("Personal instruction");
-    if (!m_usesPersonalInstruction) {
-        const qsizetype rank = TonePresetLocalization::seedRank(m_selectedToneKey);
-        const auto &seeds = TonePresetLocalization::seeds();
-        const auto &seed = seeds.at(rank < seeds.size() ? rank : TonePresetLocalization::seedRank(u"work_casual"_s));
-        polish = TonePresetLocalization::displayName(seed.keyRaw, seed.displayName);
-    }
-    return {polish, FirstAppChoices::title(m_modeSelection, globalMode()), PostActions::label(m_postAction),
-            tr("One final phrase")};
+    return {m_choices.polishSummary(), FirstAppChoices::title(m_modeSelection, globalMode()),
+            PostActions::label(m_choices.postAction()), tr("One final phrase")};
 }
 
 QString FirstAppStepModel::primaryActionTitle() const
@@ -462,6 +467,11 @@ void FirstAppStepModel::setModeSelection(FirstAppModeSelection selection)
     Q_EMIT changed();
 }
 
+QVariantList FirstAppStepModel::tones()
+{
+    return ToneStepModel::tones();
+}
+
 void FirstAppStepModel::setModeSelectionId(const QString &id)
 {
     if (const std::optional<FirstAppModeSelection> selection = FirstAppChoices::selectionFromId(id))
@@ -483,12 +493,6 @@ bool FirstAppStepModel::alwaysOnAvailable() const
     return environment() && environment()->services().verifier.speakerModelAvailable();
 }
 
-QString FirstAppStepModel::alwaysOnUnavailableReason()
-{
-    return tr("Always On listens only for your voice, and no speaker model is installed to tell it from others. %1")
-        .arg(SpeakerModelFolder::placementAdvice());
-}
-
 QVariantList FirstAppStepModel::modeOptions() const
 {
     QVariantList options;
@@ -505,80 +509,6 @@ QVariantList FirstAppStepModel::modeOptions() const
     return options;
 }
 
-void FirstAppStepModel::setUsesPersonalInstruction(bool uses)
-{
-    if (m_usesPersonalInstruction == uses)
-        return;
-    m_usesPersonalInstruction = uses;
-    m_testMessage.reset();
-    Q_EMIT changed();
-}
-
-void FirstAppStepModel::setSelectedToneKey(const QString &key)
-{
-    if (m_selectedToneKey == key)
-        return;
-    m_selectedToneKey = key;
-    m_testMessage.reset();
-    Q_EMIT changed();
-}
-
-QVariantList FirstAppStepModel::tones()
-{
-    QVariantList result;
-    for (const auto &seed : TonePresetLocalization::seeds()) {
-        result.append(QVariantMap{{u"id"_s, seed.keyRaw},
-                                  {u"label"_s, TonePresetLocalization::displayName(seed.keyRaw, seed.displayName)},
-                                  {u"caption"_s, TonePresetLocalization::caption(seed.keyRaw, seed.caption)}});
-    }
-    return result;
-}
-
-void FirstAppStepModel::setCustomInstruction(const QString &text)
-{
-    if (m_customInstruction == text)
-        return;
-    m_customInstruction = text;
-    m_testMessage.reset();
-    Q_EMIT changed();
-}
-
-void FirstAppStepModel::setCustomWakeWord(const QString &text)
-{
-    if (m_customWakeWord == text)
-        return;
-    m_customWakeWord = text;
-    m_testMessage.reset();
-    Q_EMIT changed();
-}
-
-void FirstAppStepModel::setPostAction(PostAction action)
-{
-    if (m_postAction == action)
-        return;
-    m_postAction = action;
-    m_testMessage.reset();
-    Q_EMIT changed();
-}
-
-void FirstAppStepModel::setPostActionIndex(int index)
-{
-    const QList<PostAction> all = PostActions::all();
-    if (index >= 0 && index < all.size())
-        setPostAction(all.at(index));
-}
-
-QVariantList FirstAppStepModel::postActions()
-{
-    QVariantList result;
-    for (const PostAction action : PostActions::all()) {
-        result.append(QVariantMap{{u"index"_s, int(action)},
-                                  {u"label"_s, PostActions::label(action)},
-                                  {u"blurb"_s, PostActions::blurb(action)}});
-    }
-    return result;
-}
-
 AlwaysListenMode FirstAppStepModel::globalMode() const
 {
     if (vm()) {
@@ -593,6 +523,18 @@ AlwaysListenMode FirstAppStepModel::globalMode() const
 AlwaysListenMode FirstAppStepModel::effectiveAppMode() const
 {
     return FirstAppChoices::resolved(m_modeSelection, globalMode());
+}
+
+FirstAppSetupChoices FirstAppStepModel::setupChoices() const
+{
+    return {m_selectedApp,
+            m_modeSelection,
+            effectiveAppMode(),
+            m_choices.usesPersonalInstruction(),
+            m_choices.selectedToneKey(),
+            m_choices.customInstruction(),
+            m_choices.customWakeWord(),
+            m_choices.postAction()};
 }
 
 // Mode context

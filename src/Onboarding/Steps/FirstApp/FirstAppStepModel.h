@@ -15,7 +15,9 @@
 #pragma once
 
 #include "Models/PostAction.h"
+#include "Onboarding/Steps/FirstApp/FirstAppChoiceEditor.h"
 #include "Onboarding/Steps/FirstApp/FirstAppChoices.h"
+#include "Onboarding/Steps/FirstApp/FirstAppSetupSaver.h"
 #include "Onboarding/Steps/FirstApp/FirstAppTestMessage.h"
 #include "Onboarding/Steps/OnboardingStepModel.h"
 #include "TextDelivery/InstalledAppsScanner.h"
@@ -25,9 +27,6 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <QCoro/QCoroTask>
-
-#include <memory>
 #include <optional>
 
 class FirstAppStepModel : public OnboardingStepModel, public QQmlParserStatus
@@ -79,8 +78,8 @@ class FirstAppStepModel : public OnboardingStepModel, public QQmlParserStatus
     Q_PROPERTY(QString completionNotice READ completionNotice NOTIFY changed)
 
 public:
-    static constexpr char defaultToneKey[] = "work_casual";
-    static constexpr int minimumWakeWordLength = 2;
+    static constexpr const char *defaultToneKey = FirstAppChoiceEditor::defaultToneKey;
+    static constexpr int minimumWakeWordLength = FirstAppSetupSaver::minimumWakeWordLength;
 
     // For QML: the host's onboarding services.
     explicit FirstAppStepModel(QObject *parent = nullptr);
@@ -128,22 +127,23 @@ public:
     // Always On can engage for the application: a speaker model can tell the owner's voice.
     [[nodiscard]] bool alwaysOnAvailable() const;
     // Why Always On is not offered, naming where a speaker model goes.
-    [[nodiscard]] static QString alwaysOnUnavailableReason();
-    [[nodiscard]] bool usesPersonalInstruction() const { return m_usesPersonalInstruction; }
-    void setUsesPersonalInstruction(bool uses);
-    [[nodiscard]] QString selectedToneKey() const { return m_selectedToneKey; }
-    void setSelectedToneKey(const QString &key);
+    [[nodiscard]] static QString alwaysOnUnavailableReason() { return FirstAppChoices::alwaysOnUnavailableReason(); }
+    [[nodiscard]] bool usesPersonalInstruction() const { return m_choices.usesPersonalInstruction(); }
+    void setUsesPersonalInstruction(bool uses) { m_choices.setUsesPersonalInstruction(uses); }
+    [[nodiscard]] QString selectedToneKey() const { return m_choices.selectedToneKey(); }
+    void setSelectedToneKey(const QString &key) { m_choices.setSelectedToneKey(key); }
+    // The same everyday tones the Tone step offers.
     [[nodiscard]] static QVariantList tones();
-    [[nodiscard]] QString customInstruction() const { return m_customInstruction; }
-    void setCustomInstruction(const QString &text);
-    [[nodiscard]] QString customWakeWord() const { return m_customWakeWord; }
-    void setCustomWakeWord(const QString &text);
+    [[nodiscard]] QString customInstruction() const { return m_choices.customInstruction(); }
+    void setCustomInstruction(const QString &text) { m_choices.setCustomInstruction(text); }
+    [[nodiscard]] QString customWakeWord() const { return m_choices.customWakeWord(); }
+    void setCustomWakeWord(const QString &text) { m_choices.setCustomWakeWord(text); }
     [[nodiscard]] bool showsWakeWordField() const { return effectiveAppMode() == AlwaysListenMode::WakeWord; }
-    [[nodiscard]] PostAction postAction() const { return m_postAction; }
-    void setPostAction(PostAction action);
-    [[nodiscard]] int postActionIndex() const { return int(m_postAction); }
-    void setPostActionIndex(int index);
-    [[nodiscard]] static QVariantList postActions();
+    [[nodiscard]] PostAction postAction() const { return m_choices.postAction(); }
+    void setPostAction(PostAction action) { m_choices.setPostAction(action); }
+    [[nodiscard]] int postActionIndex() const { return int(m_choices.postAction()); }
+    void setPostActionIndex(int index) { m_choices.setPostActionIndex(index); }
+    [[nodiscard]] static QVariantList postActions() { return FirstAppChoiceEditor::postActions(); }
     [[nodiscard]] QString validationError() const { return m_validationError.value_or(QString()); }
 
     // The global mode as the step sees it: picked at the Mode step, else held, else in force.
@@ -151,10 +151,10 @@ public:
     [[nodiscard]] AlwaysListenMode effectiveAppMode() const;
 
     // The wake word typed for the picked application may be kept; false with the reason shown.
-    bool validateWakeWord();
+    bool validateWakeWord() { return m_saver.validateWakeWord(); }
     // Writes the application's settings and re-routes at once; then makes the voiceprint and
     // finishes in a task.
-    void persistAndAdvance();
+    void persistAndAdvance() { m_saver.persistAndAdvance(); }
 
     // Final sample.
     [[nodiscard]] bool ownsAppSampleSession() const { return m_testMessage.ownsSession(); }
@@ -199,10 +199,7 @@ private:
     [[nodiscard]] std::optional<QString> globalToneKey() const;
     void syncAppModeContext();
     void clearAppModeContext();
-    QCoro::Task<> commitAndFinish(InstalledAppsScanner::InstalledApp app);
-    // `stored` is the selection the application's settings now hold.
-    void finish(const InstalledAppsScanner::InstalledApp &app, const QString &notice, bool voiceprintImpossible,
-                FirstAppModeSelection stored);
+    [[nodiscard]] FirstAppSetupChoices setupChoices() const;
 
     const QUuid m_modeContextOwner = QUuid::createUuid();
     bool m_shown = false;
@@ -212,13 +209,9 @@ private:
     FirstAppSetupStage m_furthestStage = FirstAppSetupStage::polish;
     std::optional<InstalledAppsScanner::InstalledApp> m_selectedApp;
     FirstAppModeSelection m_modeSelection = FirstAppModeSelection::global;
-    bool m_usesPersonalInstruction = false;
-    QString m_selectedToneKey = QString::fromLatin1(defaultToneKey);
-    QString m_customInstruction;
-    QString m_customWakeWord;
-    PostAction m_postAction = PostAction::none;
     std::optional<QString> m_validationError;
     QString m_completionNotice;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     FirstAppTestMessage m_testMessage;
+    FirstAppChoiceEditor m_choices;
+    FirstAppSetupSaver m_saver;
 };

@@ -46,14 +46,14 @@ std::optional<RecorderBusLane::Refusal> AudioRecorderService::beginFastHotkeyRec
         if (mono->empty())
             return;
         const float powerDb = computeRMSdB(*mono);
-        self->queueAppend(sink, std::move(mono), generation);
+        self->m_tapFeed.queueAppend(sink, std::move(mono), generation);
         self->processSample(powerDb);
     };
     const auto subscribed = m_busLane.subscribe(std::move(handler));
     if (!subscribed)
         return subscribed.error();
     const AudioFormat format = subscribed.value();
-    if (const auto refused = validateTapFormat(format, u"bus hotkey tap"_s)) {
+    if (const auto refused = m_inputSteps.validateTapFormat(format, u"bus hotkey tap"_s)) {
         m_busLane.abandon();
         return Refusal{Refusal::Kind::failed, refused->description()};
     }

@@ -1,7 +1,6 @@
 // The recorder's own-engine capture: the pieces both own-engine paths share (the hotkey device,
-// the tap format, the writer, one tap that writes mono samples through the writer queue and meters
-// them on the main thread, the guarded engine start, the undo of a failed start) and the fast path
-// built from them.
+// the tap format, the writer, the running recording's tap, the guarded engine start, the undo of a
+// failed start) and the fast path built from them.
 #include "Voice/Input/Recording/AudioRecorderService.h"
 #include "Voice/Input/Recording/AudioRecorderText.h"
 
@@ -68,7 +67,7 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
                                                    u"fast_hotkey_tap_format_read_exception"_s);
     if (!format)
         return failStart(format.error(), filePath, resumeReason);
-    if (const auto refused = validateTapFormat(format.value(), u"fast hotkey tap"_s))
+    if (const auto refused = m_inputSteps.validateTapFormat(format.value(), u"fast hotkey tap"_s))
         return failStart(*refused, filePath, resumeReason);
     if (const auto refused = openWriter(filePath, format.value()))
         return failStart(*refused, filePath, resumeReason);
@@ -143,16 +142,8 @@ std::optional<AudioRecorderError> AudioRecorderService::openWriter(const QString
 
 std::optional<AudioRecorderError> AudioRecorderService::installTapGuarded(const AudioFormat &format, bool feedClassifier)
 {
-    m_engines.engine()->inputNode().removeTap(0);
-    try {
-        installTap(format, feedClassifier);
-    } catch (...) {
-        const auto [name, reason] = RecorderInputSteps::describeRaised();
-        m_faults.capture(u"audio_engine.installTap"_s, Fault{name, u"AudioRecorderService"_s, -2, reason},
-                         {{u"operation"_s, u"installTap(onBus:)"_s}});
-        return AudioRecorderError::startFailed(u"installTap raised %1: %2"_s.arg(name, reason));
-    }
-    return std::nullopt;
+    return m_tapFeed.install(m_engines.engine()->inputNode(), format, m_sink, m_generation,
+                             feedClassifier ? &m_classifierRun.classifier() : nullptr);
 }
 
 AudioRecorderError AudioRecorderService::failStart(const AudioRecorderError &error, const QString &filePath,
@@ -168,47 +159,4 @@ AudioRecorderError AudioRecorderService::failStart(const AudioRecorderError &err
         : AudioRecorderError::startFailed(error.description());
     setState(State::failed(thrown.description()));
     return thrown;
-}
-
-void AudioRecorderService::installTap(const AudioFormat &format, bool feedClassifier)
-{
-    const quint64 generation = m_generation;
-    const std::shared_ptr<RecorderSink> sink = m_sink;
-    SoundClassifier *classifier = feedClassifier ? &m_classifierRun.classifier() : nullptr;
-    AudioRecorderService *recorder = this;
-    // Runs on the audio thread: it touches no field of the recorder, only the sink, the queue and
-    // a main-thread hop that checks the generation. The recorder removes the tap before it dies.
-    m_engines.engine()->inputNode().installTap(
-        0, tapBufferFrames, format, [generation, sink, classifier, recorder](const AudioPcmBuffer &buffer, qint64) {
-            if (classifier)
-                classifier->pushBuffer(buffer);
-            auto mono = std::make_shared<std::vector<float>>(extractMonoSamples(buffer));
-            if (mono->empty())
-                return;
-            const float powerDb = computeRMSdB(*mono);
-            recorder->queueAppend(sink, std::move(mono), generation);
-            recorder->deliverToMainThread(generation, powerDb);
-        });
-}
-
-void AudioRecorderService::queueAppend(std::shared_ptr<RecorderSink> sink, std::shared_ptr<std::vector<float>> mono,
-                                       quint64 generation)
-{
-    AudioRecorderService *recorder = this;
-    m_files.append(std::move(sink), std::move(mono), [recorder, generation](const QString &failure) {
-        QMetaObject::invokeMethod(
-            recorder, [recorder, generation, failure] { recorder->handleWriteFailure(generation, failure); },
-            Qt::QueuedConnection);
-    });
-}
-
-void AudioRecorderService::deliverToMainThread(quint64 generation, float powerDb)
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, powerDb] {
-            if (m_generation == generation)
-                processSample(powerDb);
-        },
-        Qt::QueuedConnection);
 }

@@ -13,6 +13,7 @@
 #include "Voice/Shared/AmbientMicLeaseController.h"
 #include "Voice/Input/Devices/AudioInputDeviceService.h"
 #include "Voice/Shared/RecorderSettings.h"
+#include "Voice/Input/Recording/RecorderPreRoll.h"
 #include "Voice/Input/Recording/RecorderSink.h"
 
 #include <QCoreApplication>
@@ -65,12 +66,12 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
                                                    u"hotkey_primary_tap_format_read_exception"_s);
     if (!format)
         return failStart(format.error(), filePath, resumeReason);
-    if (const auto refused = validateTapFormat(format.value(), u"hotkey primary tap"_s))
+    if (const auto refused = m_inputSteps.validateTapFormat(format.value(), u"hotkey primary tap"_s))
         return failStart(*refused, filePath, resumeReason);
     if (const auto refused = openWriter(filePath, format.value()))
         return failStart(*refused, filePath, resumeReason);
     if (preRollMs >= 1)
-        injectPreRoll(preRollMs, format.value());
+        RecorderPreRoll::inject(m_collaborators.ambient, m_files, m_sink, preRollMs, format.value(), m_log);
     m_classifierRun.startFor(format.value());
     if (const auto refused = installTapGuarded(format.value(), m_classifierRun.feeding()))
         return failStart(*refused, filePath, resumeReason);
@@ -110,31 +111,6 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
     return std::nullopt;
 }
 
-void AudioRecorderService::injectPreRoll(int preRollMs, const AudioFormat &tapFormat)
-{
-    const double ambientRate = m_collaborators.ambient.nativeSampleRate();
-    const double tapRate = tapFormat.sampleRate();
-    if (ambientRate <= 0 || std::abs(ambientRate - tapRate) >= 1.0) {
-        log(EventKind::gateDrop,
-            u"Recorder pre-roll skipped: sample-rate mismatch (ambient=%1, tap=%2)"_s.arg(qint64(ambientRate)).arg(qint64(tapRate)),
-            {{u"step"_s, u"recorder_preroll_skipped_rate_mismatch"_s},
-             {u"ambient_rate"_s, qint64(ambientRate)},
-             {u"tap_rate"_s, qint64(tapRate)}});
-        return;
-    }
-    const std::vector<float> samples = m_collaborators.ambient.snapshotRecentMonoSamples(preRollMs);
-    if (samples.empty())
-        return;
-    // In the file before the tap's first buffer can be queued behind it.
-    m_files.appendNow(m_sink, samples);
-    log(EventKind::captureBegin,
-        u"Recorder pre-roll injected: %1 samples (%2ms @ %3Hz)"_s.arg(samples.size()).arg(preRollMs).arg(qint64(ambientRate)),
-        {{u"step"_s, u"recorder_preroll_injected"_s},
-         {u"preroll_ms"_s, preRollMs},
-         {u"preroll_samples"_s, qint64(samples.size())},
-         {u"sample_rate"_s, qint64(ambientRate)}});
-}
-
 std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcessing(const DeviceBinding &binding,
                                                                                     const QString &filePath)
 {
@@ -152,7 +128,7 @@ std::optional<AudioRecorderError> AudioRecorderService::retryWithoutVoiceProcess
                                                    u"hotkey_fallback_tap_format_read_exception"_s);
     if (!format)
         return format.error();
-    if (const auto refused = validateTapFormat(format.value(), u"hotkey fallback tap"_s))
+    if (const auto refused = m_inputSteps.validateTapFormat(format.value(), u"hotkey fallback tap"_s))
         return refused;
     // The first attempt's file went with its writer; whatever it held is dropped once it is closed.
     m_files.waitUntilIdle();

@@ -19,7 +19,7 @@ void AudioRecorderService::resetAudioGraphForFreshStart()
         m_finalizer.closeFile(nullptr, std::move(sink));
     m_engines.engine()->inputNode().removeTap(0);
     m_engines.replace(true);
-    cancelMaxDuration();
+    m_lengthLimit.cancel();
 }
 
 void AudioRecorderService::teardownEngine()

@@ -33,6 +33,7 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
     , m_log(log)
     , m_faults(faults)
     , m_meter(settings, m_collaborators.environment)
+    , m_lengthLimit(settings, clock, this)
     , m_engines(RecorderEngineKeeper::Peers{
           .engines = m_collaborators.engines,
           .teardown = m_collaborators.engineTeardown,
@@ -63,6 +64,14 @@ AudioRecorderService::AudioRecorderService(RecorderCollaborators collaborators, 
           .generation = [this] { return m_generation; },
           .closeFailed = [this](const QString &message) { setCurrentHealth(ServiceHealth::failed(message)); },
       })
+    , m_tapFeed(RecorderTapFeed::Peers{
+          .files = m_files,
+          .faults = faults,
+          .context = this,
+          .generation = [this] { return m_generation; },
+          .writeFailed = [this](quint64 generation, const QString &detail) { handleWriteFailure(generation, detail); },
+          .level = [this](float powerDb) { processSample(powerDb); },
+      })
     , m_files(m_collaborators.recordingsFolder)
 {
     connect(&m_collaborators.devices, &AudioInputDeviceService::pinChanged, this,
@@ -79,7 +88,7 @@ AudioRecorderService::~AudioRecorderService()
         engine->inputNode().removeTap(0);
         engine->stop();
     }
-    cancelMaxDuration();
+    m_lengthLimit.cancel();
     m_busLane.abandon();
 }
 
@@ -224,7 +233,7 @@ AudioRecorderService::EndedRecording AudioRecorderService::endRecording()
     ended.resumeAmbient = std::exchange(m_shouldResumeAmbientAfterStop, false);
     ended.classifierActive = m_classifierRun.endRecording();
     ended.generation = m_generation;
-    cancelMaxDuration();
+    m_lengthLimit.cancel();
     m_startedAt.reset();
     setElapsedSeconds(0);
     setAudioLevel(0);
@@ -290,18 +299,6 @@ void AudioRecorderService::handlePinChange(const PinChange &change)
         log(EventKind::perfStep, u"Hotkey recorder: pin change during recording — deferring rebind to next start"_s,
             {{u"step"_s, u"hotkey_pin_change_deferred"_s}});
     }
-}
-
-double AudioRecorderService::maxDuration() const
-{
-    if (m_maxDurationOverrideSec && *m_maxDurationOverrideSec > 0)
-        return *m_maxDurationOverrideSec;
-    return effectiveMaxDurationSec(m_settings);
-}
-
-double AudioRecorderService::effectiveMaxDurationSec(const SettingsStore &settings)
-{
-    return double(settings.get(RecorderSettings::maxDictationSec));
 }
 
 void AudioRecorderService::setState(const State &state)

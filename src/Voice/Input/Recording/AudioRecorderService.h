@@ -18,8 +18,10 @@
 #include "Voice/Input/Recording/RecorderInputSteps.h"
 #include "Voice/Input/Recording/RecorderLevels.h"
 #include "Voice/Input/Recording/RecorderResult.h"
+#include "Voice/Input/Recording/RecorderTapFeed.h"
 #include "Voice/Input/Recording/RecordingFileWriter.h"
 #include "Voice/Input/Recording/RecordingFinalizer.h"
+#include "Voice/Input/Recording/RecordingLengthLimit.h"
 #include "Voice/Input/Recording/RecordingMeter.h"
 
 #include <QCoro/QCoroTask>
@@ -55,7 +57,7 @@ public:
     static constexpr double defaultFloorDb = RecorderLevels::defaultFloorDb;
     static constexpr double silenceMinSeconds = RecordingMeter::silenceMinSeconds;
     static constexpr double silenceMaxSeconds = RecordingMeter::silenceMaxSeconds;
-    static constexpr quint32 tapBufferFrames = 4096;
+    static constexpr quint32 tapBufferFrames = RecorderTapFeed::bufferFrames;
     // How long a headset's call profile is given to settle before its first buffers count.
     static constexpr qint64 bluetoothWarmUpMs = 200;
     // Hand-back of the microphone and engine rebuild after a stop or a cancel.
@@ -105,11 +107,14 @@ public:
     [[nodiscard]] bool silenceAutoStopEnabled() const { return m_meter.silenceAutoStopEnabled(); }
     // Switching it off also forgets the current silent run.
     void setSilenceAutoStopEnabled(bool enabled) { m_meter.setSilenceAutoStopEnabled(enabled); }
-    [[nodiscard]] std::optional<double> maxDurationOverrideSec() const override { return m_maxDurationOverrideSec; }
-    void setMaxDurationOverrideSec(std::optional<double> seconds) override { m_maxDurationOverrideSec = seconds; }
+    [[nodiscard]] std::optional<double> maxDurationOverrideSec() const override { return m_lengthLimit.overrideSec(); }
+    void setMaxDurationOverrideSec(std::optional<double> seconds) override { m_lengthLimit.setOverrideSec(seconds); }
     // The length cap of the next recording in seconds: a positive override, else the setting.
-    [[nodiscard]] double maxDuration() const;
-    [[nodiscard]] static double effectiveMaxDurationSec(const SettingsStore &settings);
+    [[nodiscard]] double maxDuration() const { return m_lengthLimit.seconds(); }
+    [[nodiscard]] static double effectiveMaxDurationSec(const SettingsStore &settings)
+    {
+        return RecordingLengthLimit::settingSeconds(settings);
+    }
 
     // Statistics of the last recording: kept by stop, reset by cancel and by the next start.
     [[nodiscard]] bool everAudible() const { return m_meter.everAudible(); }
@@ -184,17 +189,13 @@ private:
     // `resumeReason`.
     [[nodiscard]] AudioRecorderError failStart(const AudioRecorderError &error, const QString &filePath,
                                                const QString &resumeReason);
+    // The tap feed on the engine's input for the running recording.
     [[nodiscard]] std::optional<AudioRecorderError> installTapGuarded(const AudioFormat &format, bool feedClassifier);
-    void installTap(const AudioFormat &format, bool feedClassifier);
-    // Any thread: appends `mono` on the writer queue and reports the sink's first write failure.
-    void queueAppend(std::shared_ptr<RecorderSink> sink, std::shared_ptr<std::vector<float>> mono, quint64 generation);
-    void deliverToMainThread(quint64 generation, float powerDb);
     // The own-engine fast path.
     [[nodiscard]] std::optional<AudioRecorderError> beginFastHotkeyRecording();
 
     // The echo-cancelling path (AudioRecorderEchoCancel.cpp).
     [[nodiscard]] std::optional<AudioRecorderError> beginRecording(int preRollMs);
-    void injectPreRoll(int preRollMs, const AudioFormat &tapFormat);
     [[nodiscard]] std::optional<AudioRecorderError> retryWithoutVoiceProcessing(const DeviceBinding &binding,
                                                                                 const QString &filePath);
 
@@ -202,11 +203,12 @@ private:
     [[nodiscard]] std::optional<AudioRecorderError> beginFastHotkey(bool forceLegacy);
     [[nodiscard]] std::optional<RecorderBusLane::Refusal> beginFastHotkeyRecordingViaBus();
 
-    // Metering and the length cap (AudioRecorderMetering.cpp).
-    [[nodiscard]] std::optional<AudioRecorderError> validateTapFormat(const AudioFormat &format, const QString &stage);
+    // Metering and the length limit (AudioRecorderMetering.cpp).
     void processSample(float powerDb);
-    void scheduleMaxDuration();
-    void cancelMaxDuration();
+    void scheduleMaxDuration()
+    {
+        m_lengthLimit.schedule([this] { handleMaxDurationReached(); });
+    }
     void handleMaxDurationReached();
 
     // A fresh graph on a fresh engine, and the teardown that ends a capped or failed recording
@@ -229,7 +231,7 @@ private:
     float m_audioLevel = 0;
     double m_elapsedSeconds = 0;
     RecordingMeter m_meter;
-    std::optional<double> m_maxDurationOverrideSec;
+    RecordingLengthLimit m_lengthLimit;
 
     RecorderEngineKeeper m_engines;
     RecorderInputSteps m_inputSteps;
@@ -237,6 +239,7 @@ private:
     RecorderClassifierRun m_classifierRun;
     RecorderBusLane m_busLane;
     RecordingFinalizer m_finalizer;
+    RecorderTapFeed m_tapFeed;
     std::shared_ptr<RecorderSink> m_sink;
     std::optional<QString> m_filePath;
     std::optional<QDateTime> m_startedAt;
@@ -244,7 +247,6 @@ private:
     quint64 m_generation = 0;
     // Moved on by every start and cancel, so a start that waited can tell it was called off.
     quint64 m_startAttempt = 0;
-    std::optional<Clock::TimerId> m_maxDurationTimer;
     int m_sampleRate = 16000;
     // Set when the disk refused the running recording; the next stop reports it.
     std::optional<AudioRecorderError> m_writeFailure;

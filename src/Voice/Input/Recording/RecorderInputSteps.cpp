@@ -4,6 +4,9 @@
 #include "Core/EventLog.h"
 #include "Platform/Audio/AudioEngine.h"
 
+#include <QCoreApplication>
+
+#include <cmath>
 #include <exception>
 #include <typeinfo>
 
@@ -88,4 +91,22 @@ std::pair<QString, QString> RecorderInputSteps::logRaised(const QString &message
         EventKind::error, message.arg(raised.first), QString(),
         {{u"mode"_s, u"hotkey"_s}, {u"step"_s, step}, {u"exception"_s, raised.first}, {u"reason"_s, raised.second}});
     return raised;
+}
+
+std::optional<AudioRecorderError> RecorderInputSteps::validateTapFormat(const AudioFormat &format, const QString &stage)
+{
+    if (format.sampleRate() > 0 && format.channelCount() > 0)
+        return std::nullopt;
+    m_log.log(EventKind::gateDrop, u"Hotkey recorder refused invalid input format at "_s + stage, QString(),
+              {{u"mode"_s, u"hotkey"_s},
+               {u"step"_s, u"hotkey_invalid_input_format"_s},
+               {u"stage"_s, stage},
+               {u"sample_rate"_s, format.sampleRate()},
+               {u"channels"_s, int(format.channelCount())}});
+    // A rate that is not a finite number shows as 0.
+    const double rate = std::isfinite(format.sampleRate()) ? std::trunc(format.sampleRate()) : 0.0;
+    return AudioRecorderError::startFailed(
+        QCoreApplication::translate("AudioRecorderService", "Input audio format unavailable (%1Hz / %2ch).")
+            .arg(qint64(rate))
+            .arg(format.channelCount()));
 }

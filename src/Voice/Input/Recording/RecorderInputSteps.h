@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Audio/AudioTypes.h"
+#include "Voice/Input/Recording/AudioRecorderError.h"
 #include "Voice/Input/Recording/RecorderResult.h"
 
 #include <QString>
@@ -38,6 +39,8 @@ public:
     // refused like a missing format.
     [[nodiscard]] RecorderResult<AudioFormat> readTapFormat(AudioInputNode &input, const QString &message,
                                                             const QString &step);
+    // A format the recorder can write: a rate and a channel; else logged at `stage` and refused.
+    [[nodiscard]] std::optional<AudioRecorderError> validateTapFormat(const AudioFormat &format, const QString &stage);
     // Prepares and starts `engine`; an exception becomes a start error, logged with `message`.
     [[nodiscard]] AudioStatus startEngine(AudioEngine &engine, const QString &message, const QString &step);
     // Inside a catch: the name and reason of what the audio layer threw.
