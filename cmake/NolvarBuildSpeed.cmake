@@ -37,13 +37,18 @@ endif()
 option(NOLVAR_UNITY "Compile each library's sources in batches" ON)
 option(NOLVAR_GROUP_TESTS "Build each test folder's tests into one program" ON)
 
-# nolvar_use_unity_build(<target>): compile <target>'s sources in batches of 16. The batch files
+# nolvar_use_unity_build(<target>): compile <target>'s sources in batches of up to 160 KB of source
+# (64 sources at most). A batch is filled by size rather than by count: what a batch pays once (the
+# precompiled header, the template code its sources share) is then paid once for a library's many
+# small sources too, while a batch of large sources still stays short enough to share two cores
+# with its neighbours. The batch files
 # are written here rather than left to CMake's own batching, whose files include each source by its
 # absolute path: a clone in another folder would then miss the compiler cache for every batch.
 # These include each source relative to the batch file, so the same commit compiles to the same
 # batches wherever it is cloned. An edited source rebuilds its batch through the compiler's own
 # dependency list.
-set(NOLVAR_UNITY_BATCH_SIZE 16)
+set(NOLVAR_UNITY_BATCH_SIZE 64)
+set(NOLVAR_UNITY_BATCH_BYTES 160000)
 function(nolvar_use_unity_build target)
     if(NOT NOLVAR_UNITY)
         return()
@@ -77,16 +82,21 @@ function(nolvar_use_unity_build target)
     set(batch 0)
     set(content "")
     set(in_batch 0)
+    set(batch_bytes 0)
     foreach(path IN LISTS batched)
-        file(RELATIVE_PATH relative ${folder} ${path})
-        string(APPEND content "#include \"${relative}\"\n")
-        math(EXPR in_batch "${in_batch} + 1")
-        if(in_batch EQUAL NOLVAR_UNITY_BATCH_SIZE)
+        file(SIZE ${path} bytes)
+        math(EXPR with_source "${batch_bytes} + ${bytes}")
+        if(in_batch GREATER 0 AND (in_batch EQUAL NOLVAR_UNITY_BATCH_SIZE OR with_source GREATER NOLVAR_UNITY_BATCH_BYTES))
             nolvar_write_batch(${target} ${folder}/batch_${batch}.cpp "${content}")
             math(EXPR batch "${batch} + 1")
             set(content "")
             set(in_batch 0)
+            set(with_source ${bytes})
         endif()
+        file(RELATIVE_PATH relative ${folder} ${path})
+        string(APPEND content "#include \"${relative}\"\n")
+        math(EXPR in_batch "${in_batch} + 1")
+        set(batch_bytes ${with_source})
     endforeach()
     # The last batch also takes the target's moc output, which would otherwise be a unit of its
     # own that loads the whole precompiled header for a few meta-object tables, or for nothing.
@@ -155,6 +165,28 @@ function(nolvar_use_shared_pch target)
     if(NOLVAR_PCH)
         target_precompile_headers(${target} REUSE_FROM nolvar_pch)
     endif()
+endfunction()
+
+# nolvar_share_pch_with_qml_plugin(<target>): the plugin a QML module of <target> made, and the
+# unit that registers it, each a few lines over Qt's headers, read those headers from the shared
+# precompiled header too instead of parsing them again for every module.
+function(nolvar_share_pch_with_qml_plugin target)
+    if(NOT NOLVAR_PCH)
+        return()
+    endif()
+    get_target_property(plugin ${target} QT_QML_MODULE_PLUGIN_TARGET)
+    if(NOT plugin OR NOT TARGET ${plugin})
+        return()
+    endif()
+    foreach(unit IN ITEMS ${plugin} ${plugin}_init)
+        if(TARGET ${unit})
+            target_precompile_headers(${unit} REUSE_FROM nolvar_pch)
+            # Its moc output is empty or a few tables: loading the header would be all its work.
+            get_target_property(unit_binary_dir ${unit} BINARY_DIR)
+            set_source_files_properties(${unit_binary_dir}/${unit}_autogen/mocs_compilation.cpp
+                TARGET_DIRECTORY ${unit} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
+    endforeach()
 endfunction()
 
 # nolvar_add_pch(<target> [<compile option>…]): a target that compiles the shared header, with the

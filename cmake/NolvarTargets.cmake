@@ -8,6 +8,8 @@ function(nolvar_add_library target)
     nolvar_use_shared_pch(${target})
     # Batched once the folder's CMakeLists.txt is read, so the sources a QML module adds are too.
     cmake_language(EVAL CODE "cmake_language(DEFER CALL nolvar_use_unity_build [[${target}]])")
+    # Likewise the plugin of a QML module the folder makes of it.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL nolvar_share_pch_with_qml_plugin [[${target}]])")
     set_property(GLOBAL APPEND PROPERTY NOLVAR_FEATURE_LIBRARIES ${target})
 endfunction()
 
