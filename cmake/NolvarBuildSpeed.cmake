@@ -160,10 +160,20 @@ if(NOLVAR_PCH)
     add_compile_definitions(_REENTRANT)
 endif()
 
-# nolvar_use_shared_pch(<target>): compile <target> with the shared precompiled header.
+# The folders of src/ whose code every audio buffer passes through.
+set(NOLVAR_AUDIO_PATH_FOLDERS "src/(Platform|Voice/Input|Voice/Listening|Voice/Shared)")
+
+# nolvar_use_shared_pch(<target>): compile the library <target> with the shared precompiled header,
+# and with the options of the libraries off the audio path where it is one of them.
 function(nolvar_use_shared_pch target)
+    set(header nolvar_pch)
+    if(NOLVAR_OFF_AUDIO_PATH_OPTIONS
+       AND NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/${NOLVAR_AUDIO_PATH_FOLDERS}(/|$)")
+        target_compile_options(${target} PRIVATE ${NOLVAR_OFF_AUDIO_PATH_OPTIONS})
+        set(header nolvar_off_audio_path_pch)
+    endif()
     if(NOLVAR_PCH)
-        target_precompile_headers(${target} REUSE_FROM nolvar_pch)
+        target_precompile_headers(${target} REUSE_FROM ${header})
     endif()
 endfunction()
 
@@ -219,6 +229,9 @@ if(NOLVAR_PCH)
     # another optimisation level.
     if(NOLVAR_TEST_PROGRAM_OPTIONS)
         nolvar_add_pch(nolvar_test_pch ${NOLVAR_TEST_PROGRAM_OPTIONS})
+    endif()
+    if(NOLVAR_OFF_AUDIO_PATH_OPTIONS)
+        nolvar_add_pch(nolvar_off_audio_path_pch ${NOLVAR_OFF_AUDIO_PATH_OPTIONS})
     endif()
 endif()
 

@@ -9,6 +9,8 @@ option(NOLVAR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitiz
 set(NOLVAR_TEST_TIMEOUT_FACTOR 1)
 # Compile options of the test programs alone (see nolvar_compile_test_program).
 set(NOLVAR_TEST_PROGRAM_OPTIONS "")
+# Compile options of the libraries no audio buffer passes through (see nolvar_use_shared_pch).
+set(NOLVAR_OFF_AUDIO_PATH_OPTIONS "")
 
 if(NOLVAR_SANITIZE)
     # Undefined behaviour stops the test at the first finding instead of printing and going on,
@@ -26,5 +28,11 @@ if(NOLVAR_SANITIZE)
     # time: the sanitizers watch the code under test, which is all instrumented, and a program
     # still links their runtime, so a finding anywhere in the libraries, and every leak, fails it.
     set(NOLVAR_TEST_PROGRAM_OPTIONS -O0 -fno-sanitize=all)
+    # Only the code every audio buffer passes through (the platform layer, the voice road's input
+    # and listening floors and what they share) runs long enough in the tests for its speed to
+    # matter; the rest is wiring, models and views over Qt, and compiles unoptimised, instrumented
+    # all the same, in about two thirds of the time. Its flow-analysis warnings show in the
+    # optimised trees only.
+    set(NOLVAR_OFF_AUDIO_PATH_OPTIONS -O0)
     set(NOLVAR_TEST_TIMEOUT_FACTOR 3)
 endif()
