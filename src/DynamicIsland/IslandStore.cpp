@@ -2,7 +2,6 @@
 
 #include "AppState/AppState.h"
 #include "DynamicIsland/IslandContinuousCapture.h"
-#include "DynamicIsland/IslandText.h"
 #include "Localization/ApplicationLanguageChanges.h"
 #include "Models/DebugEvent.h"
 #include "TextDelivery/FocusedAppService.h"
@@ -10,7 +9,6 @@
 
 #include <QMetaObject>
 #include <QPointer>
-#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +19,11 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
     , m_log(log)
     , m_levels(new IslandLevelStore(this))
     , m_appNames(m_inputs.focusedApp.hostApplicationID(), m_inputs.focusedApp.hostDisplayName())
+    , m_resolver(m_inputs, {m_hover, m_editor, m_readiness, m_pipeline, m_levelFeed, *m_levels, m_answer, m_appNames},
+                 {[this]() -> const IslandState & { return m_shown.state(); },
+                  [this](const IslandState &state) { m_shown.render(state); },
+                  [this](bool visible) { m_shown.setAnswerCardVisible(visible); }, [this] { return isSignedIn(); },
+                  [this] { return secondsSinceContinuousCaptureStarted(); }, [this] { return m_partial; }})
     , m_answer(m_inputs.appState, m_inputs.focusedApp, m_inputs.perApp, m_inputs.tones)
     , m_editor(
           [this] {
@@ -41,21 +44,28 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
              [this] { return isSignedIn() && !readinessHardBlocks(); }, [this] { Q_EMIT healthFlagsChanged(); },
              [this] { recomputeState(false); }})
     , m_advisory(clock, log,
-                 {[this]() -> const IslandState & { return m_state; },
-                  [this](const IslandState &state) { render(state); }, [this] { recomputeState(false); },
+                 {[this]() -> const IslandState & { return m_shown.state(); },
+                  [this](const IslandState &state) { m_shown.render(state); }, [this] { recomputeState(false); },
                   [this] { return onMicSettingsRequested(); }})
     , m_drop(clock,
              {m_inputs.retryCacheEntries,
               [this] {
                   Q_EMIT recoverableDropURLChanged();
-                  applySatellites(m_state);
+                  m_shown.refreshSatellites();
               },
               [this](const QString &path, const QString &host) { onRecoverDropRequested(path, host); }})
-    , m_satellites(satelliteTaps(), m_appNames)
+    , m_shown(satelliteTaps(), m_appNames,
+              {[this](const IslandState &state) {
+                   return m_mic.looksDead() && isSignedIn() && !readinessHardBlocks()
+                           && !IslandMicWatch::survivesStuck(state)
+                       ? IslandState::error(micStuckMessage())
+                       : state;
+               },
+               [this] { return satelliteFacts(); }})
     , m_hover(clock, [this] { recomputeState(false); })
     , m_modePills(m_inputs.focusedApp, m_inputs.listenModes, m_inputs.perApp)
     , m_levelFeed(clock, m_inputs.appState, m_inputs.hotkeyCapture, m_inputs.continuous, *m_levels,
-                  {[this]() -> const IslandState & { return m_state; },
+                  {[this]() -> const IslandState & { return m_shown.state(); },
                    [this] { return secondsSinceContinuousCaptureStarted(); },
                    [this] {
                        if (m_mic.awaitingRecapture() && m_inputs.micIsCurrentlyLive && m_inputs.micIsCurrentlyLive())
@@ -63,8 +73,11 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
                    },
                    [this] { recomputeState(false); }})
     , m_deliveries(m_inputs, deliveryReactions())
-    , m_answerActions(defaultAnswerActions())
 {
+    connect(&m_shown, &IslandShownState::stateChanged, this, &IslandStore::stateChanged);
+    connect(&m_shown, &IslandShownState::leftSatellitesChanged, this, &IslandStore::leftSatellitesChanged);
+    connect(&m_shown, &IslandShownState::rightSatellitesChanged, this, &IslandStore::rightSatellitesChanged);
+    connect(&m_shown, &IslandShownState::answerCardVisibleChanged, this, &IslandStore::answerCardVisibleChanged);
     connect(&m_answer, &IslandAnswerSession::changed, this, &IslandStore::answerSessionChanged);
     connect(&m_answer, &IslandAnswerSession::tonesChanged, this, &IslandStore::editingPolishTonesChanged);
     recomputeModeOptions();
@@ -75,13 +88,13 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
     m_mic.update();
     if (m_deliveries.micStuck()) {
         m_mic.setAwaitingRecapture(true);
-        render(IslandState::error(micStuckMessage()));
+        m_shown.render(IslandState::error(micStuckMessage()));
     }
     m_drop.startPolling();
     // The chips' and the answer buttons' labels are worked out ahead; a new language relabels the
     // ones shown.
     ApplicationLanguageChanges::follow(*this, [this] {
-        applySatellites(m_state);
+        m_shown.refreshSatellites();
         resetAnswerActions();
         recomputeModeOptions();
     });
@@ -165,9 +178,9 @@ IslandSatellites::Facts IslandStore::satelliteFacts() const
 void IslandStore::flashNotRecognized(const QString &message)
 {
     m_notRecognizedDismissTimer.cancel();
-    render(IslandState::notRecognized(message));
+    m_shown.render(IslandState::notRecognized(message));
     m_notRecognizedDismissTimer.start(notRecognizedMs, [this] {
-        if (m_state.is(IslandState::Kind::notRecognized))
+        if (m_shown.state().is(IslandState::Kind::notRecognized))
             recomputeState(true);
     });
 }
@@ -188,27 +201,18 @@ void IslandStore::resetForSessionEnd()
     }
     m_levelFeed.reset();
     m_answer.reset();
-    setAnswerCardVisibleIfChanged(false);
+    m_shown.setAnswerCardVisible(false);
     if (m_drop.reset())
         Q_EMIT recoverableDropURLChanged();
-    if (!m_leftSatellites.isEmpty()) {
-        m_leftSatellites.clear();
-        Q_EMIT leftSatellitesChanged();
-    }
-    if (!m_rightSatellites.isEmpty()) {
-        m_rightSatellites.clear();
-        Q_EMIT rightSatellitesChanged();
-    }
+    m_shown.clearSatellites();
     resetAnswerActions();
-    setStateIfChanged(IslandState::idle());
+    m_shown.setState(IslandState::idle());
 }
 
 void IslandStore::resetAnswerActions()
 {
-    if (m_answerActions != defaultAnswerActions()) {
-        m_answerActions = defaultAnswerActions();
+    if (m_answerActions.reset())
         Q_EMIT answerActionsChanged();
-    }
 }
 
 void IslandStore::clearPipelineUI(bool recompute)
@@ -237,188 +241,9 @@ bool IslandStore::alwaysOnLive() const
         && !modes.isBackgroundAmbientSafetySuspended();
 }
 
-QString IslandStore::resultCaption()
-{
-    QString appName;
-    const std::optional<QString> &frontmost = m_appNames.frontmostID();
-    if (frontmost && !frontmost->isEmpty())
-        appName = m_appNames.displayName(*frontmost);
-    if (appName.isEmpty())
-        return islandText(QT_TRANSLATE_NOOP("IslandStore", "READY · CTRL+V TO PASTE"));
-    const QString hotkey = m_inputs.hotkeyName ? m_inputs.hotkeyName() : QString();
-    return islandText(QT_TRANSLATE_NOOP("IslandStore", "PASTED IN %1 · %2 AGAIN"))
-        .arg(appName.toUpper(), hotkey.toUpper());
-}
-
 void IslandStore::recomputeState(bool allowNotRecognizedDismissal)
 {
-    AppState &app = m_inputs.appState;
-    // Hidden unless this pass shows an answer that did not land in a field; published once, at
-    // the end, so that a pass that ends as it began announces nothing.
-    bool answerCardVisible = false;
-    const auto publishAnswerCard = qScopeGuard([this, &answerCardVisible] {
-        setAnswerCardVisibleIfChanged(answerCardVisible);
-    });
-
-    if (app.dictationPanelSuppressed()) {
-        render(m_hover.intent() ? IslandState::hovered() : IslandState::idle());
-        return;
-    }
-    if (const std::optional<PolishEditDraft> &draft = m_editor.draft()) {
-        render(IslandState::editingPolish(*draft));
-        return;
-    }
-    if (!isSignedIn()) {
-        m_readiness.forget();
-        clearPipelineUI(false);
-        render(IslandState::idle());
-        return;
-    }
-
-    const DictationPhase phase = app.dictationPhase();
-    const bool phaseIdle = phase.is(DictationPhase::Kind::idle);
-    const bool clipboardResultPending = app.lastDeliveryStatus() == AppState::DeliveryStatus::clipboardOnly
-                                        && phase.is(DictationPhase::Kind::result) && !phase.polished().isEmpty();
-    if (!clipboardResultPending) {
-        const DictationReadiness readiness = app.dictationReadiness();
-        if (phaseIdle) {
-            if (const auto hard = m_readiness.hardState(readiness)) {
-                clearPipelineUI(false);
-                render(*hard);
-                return;
-            }
-            if (const auto soft = m_readiness.softState(readiness)) {
-                render(*soft);
-                return;
-            }
-        }
-        if (m_inputs.continuous.isWarming()) {
-            render(IslandState::warming());
-            return;
-        }
-        if (m_inputs.continuous.isCapturing()) {
-            const double elapsed = secondsSinceContinuousCaptureStarted();
-            const float level = m_levelFeed.ambientLevel();
-            m_levels->updateListening(elapsed, level);
-            render(IslandState::listening(elapsed, level, m_partial));
-            return;
-        }
-    }
-
-    if (m_state.is(IslandState::Kind::notRecognized) && phaseIdle && !allowNotRecognizedDismissal)
-        return;
-
-    switch (phase.kind()) {
-    case DictationPhase::Kind::listening: {
-        const float level = std::max(phase.level(), m_levelFeed.ambientLevel());
-        m_levels->updateListening(phase.elapsed(), level);
-        render(IslandState::listening(phase.elapsed(), level, m_partial));
-        return;
-    }
-    case DictationPhase::Kind::result: {
-        const QString polished = phase.polished();
-        if (app.onboardingRetoneActive() && !polished.isEmpty()) {
-            seedAnswerSessionIfNeeded(phase.transcript(), polished);
-            render(
-                IslandState::answer(polished, islandText(QT_TRANSLATE_NOOP("IslandStore", "TAP A TONE TO RE-POLISH"))));
-            return;
-        }
-        if (app.lastDeliveryStatus() == AppState::DeliveryStatus::clipboardOnly && !polished.isEmpty()) {
-            render(IslandState::pasteFailed(polished));
-            seedAnswerSessionIfNeeded(phase.transcript(), polished);
-            return;
-        }
-        const QString caption = resultCaption();
-        seedAnswerSessionIfNeeded(phase.transcript(), polished);
-        render(IslandState::answer(polished, caption));
-        answerCardVisible = app.lastDeliveryStatus() != AppState::DeliveryStatus::pastedIntoField;
-        return;
-    }
-    case DictationPhase::Kind::error:
-        render(IslandState::error(phase.message()));
-        return;
-    case DictationPhase::Kind::processing:
-        render(IslandState::thinking(m_pipeline.label().isEmpty()
-                                         ? islandText(QT_TRANSLATE_NOOP("IslandStore", "Polishing"))
-                                         : m_pipeline.label(),
-                                     std::nullopt));
-        return;
-    case DictationPhase::Kind::idle:
-        break;
-    }
-
-    m_answer.forgetSeed();
-    if (m_state.is(IslandState::Kind::error) && m_inputs.isMicStuck && m_inputs.isMicStuck())
-        return;
-    if (m_inputs.modes.isBackgroundAmbientSafetySuspended()) {
-        render(IslandState::paused(islandText(QT_TRANSLATE_NOOP("IslandStore", "HEADSET · SAFE MIC"))));
-        return;
-    }
-    if (m_pipeline.active() && !m_pipeline.label().isEmpty()) {
-        render(IslandState::thinking(m_pipeline.label(), std::nullopt));
-        return;
-    }
-    if (m_hover.intent()) {
-        render(IslandState::hovered());
-        return;
-    }
-    if (m_inputs.modes.effectiveMode() != AlwaysListenMode::AlwaysOn || m_inputs.modes.isPaused()) {
-        render(IslandState::idle());
-        return;
-    }
-    const float armedLevel = m_levelFeed.ambientLevel();
-    m_levels->updateArmed(armedLevel);
-    render(IslandState::alwaysOnArmed(armedLevel));
-}
-
-void IslandStore::render(const IslandState &state)
-{
-    IslandState shown = state;
-    if (m_mic.looksDead() && isSignedIn() && !readinessHardBlocks() && !IslandMicWatch::survivesStuck(state))
-        shown = IslandState::error(micStuckMessage());
-    setStateIfChanged(shown);
-    if (!shown.is(IslandState::Kind::thinking)) {
-        applySatellites(shown);
-        return;
-    }
-    // Labels change quickly while processing: only a thinking state that is still shown a turn
-    // later gets its satellites built.
-    QMetaObject::invokeMethod(
-        this,
-        [this, shown] {
-            if (m_state == shown)
-                applySatellites(shown);
-        },
-        Qt::QueuedConnection);
-}
-
-void IslandStore::setStateIfChanged(const IslandState &state)
-{
-    if (m_state == state)
-        return;
-    m_state = state;
-    Q_EMIT stateChanged();
-}
-
-void IslandStore::setAnswerCardVisibleIfChanged(bool visible)
-{
-    if (m_answerCardVisible == visible)
-        return;
-    m_answerCardVisible = visible;
-    Q_EMIT answerCardVisibleChanged();
-}
-
-void IslandStore::applySatellites(const IslandState &state)
-{
-    IslandSatellites::Sides next = m_satellites.build(state, satelliteFacts());
-    if (IslandSatellites::signature(next.left) != IslandSatellites::signature(m_leftSatellites)) {
-        m_leftSatellites = std::move(next.left);
-        Q_EMIT leftSatellitesChanged();
-    }
-    if (IslandSatellites::signature(next.right) != IslandSatellites::signature(m_rightSatellites)) {
-        m_rightSatellites = std::move(next.right);
-        Q_EMIT rightSatellitesChanged();
-    }
+    m_resolver.resolve(allowNotRecognizedDismissal);
 }
 
 void IslandStore::debugEventLogged(const std::shared_ptr<const DebugEvent> &event)

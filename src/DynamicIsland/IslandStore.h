@@ -3,15 +3,17 @@
 // debug events into one island state with its satellites, mode pills, answer session and polish
 // editor data, each published only when it changed. Every tap of the island comes back through
 // one of its callbacks, which the panel controller replaces with its actions. The jobs behind the
-// state are parts it owns: the deliveries of what it follows, the answer session and polish
-// editor, the pipeline label, the health watches and advisory, the recoverable drop, the level
-// feed, hover, the mode pills and the satellites.
+// state are parts it owns: the deliveries of what it follows, the resolution of the state to show,
+// the shown state with its satellites, the answer session, its buttons and the polish editor, the
+// pipeline label, the health watches and advisory, the recoverable drop, the level feed, hover and
+// the mode pills.
 #pragma once
 
 #include "AppState/DictationPhase.h"
 #include "Apps/LocalizedTone.h"
 #include "Apps/Services/UnifiedTone.h"
 #include "Core/Clock.h"
+#include "DynamicIsland/IslandAnswerButtons.h"
 #include "DynamicIsland/IslandAnswerSession.h"
 #include "DynamicIsland/IslandAppNames.h"
 #include "DynamicIsland/IslandHover.h"
@@ -28,7 +30,9 @@
 #include "DynamicIsland/IslandReadinessFix.h"
 #include "DynamicIsland/IslandRecoverableDrop.h"
 #include "DynamicIsland/IslandSatellites.h"
+#include "DynamicIsland/IslandShownState.h"
 #include "DynamicIsland/IslandSpeechGateWatch.h"
+#include "DynamicIsland/IslandStateResolver.h"
 #include "DynamicIsland/IslandState.h"
 #include "DynamicIsland/IslandTimer.h"
 #include "Health/DictationReadiness.h"
@@ -73,18 +77,18 @@ public:
     ~IslandStore() override;
 
     // Published surface.
-    [[nodiscard]] const IslandState &state() const { return m_state; }
+    [[nodiscard]] const IslandState &state() const { return m_shown.state(); }
     [[nodiscard]] std::optional<QString> partial() const { return m_partial; }
-    [[nodiscard]] const QList<Satellite> &leftSatellites() const { return m_leftSatellites; }
-    [[nodiscard]] const QList<Satellite> &rightSatellites() const { return m_rightSatellites; }
+    [[nodiscard]] const QList<Satellite> &leftSatellites() const { return m_shown.leftSatellites(); }
+    [[nodiscard]] const QList<Satellite> &rightSatellites() const { return m_shown.rightSatellites(); }
     [[nodiscard]] const QList<IslandModeOption> &modeOptions() const { return m_modePills.options(); }
-    [[nodiscard]] const QList<AnswerAction> &answerActions() const { return m_answerActions; }
+    [[nodiscard]] const QList<AnswerAction> &answerActions() const { return m_answerActions.actions(); }
     [[nodiscard]] const QList<LocalizedTone> &editingPolishTones() const { return m_answer.tones(); }
     [[nodiscard]] QString editingPolishCustomPrompt() const { return m_answer.customPrompt(); }
     [[nodiscard]] QStringList editingPolishSampleMessages() const { return m_answer.sampleMessages(); }
     [[nodiscard]] PolishStyleSource lastAppliedChipStyleSource() const { return m_answer.chipStyleSource(); }
     [[nodiscard]] std::optional<QString> lastAppliedChipToneKey() const { return m_answer.chipToneKey(); }
-    [[nodiscard]] bool answerCardVisible() const { return m_answerCardVisible; }
+    [[nodiscard]] bool answerCardVisible() const { return m_shown.answerCardVisible(); }
     [[nodiscard]] const QMap<QString, QString> &toneVariantCache() const { return m_answer.variants(); }
     [[nodiscard]] const QList<PolishStep> &polishHistory() const { return m_answer.history(); }
     [[nodiscard]] int historyCursor() const { return m_answer.cursor(); }
@@ -176,7 +180,7 @@ public:
     }
     void endStreamingPolish();
 
-    [[nodiscard]] static QList<AnswerAction> defaultAnswerActions();
+    [[nodiscard]] static QList<AnswerAction> defaultAnswerActions() { return IslandAnswerButtons::defaults(); }
     [[nodiscard]] static QString micStuckMessage();
 
 public Q_SLOTS:
@@ -221,12 +225,7 @@ private:
     // Resolution.
     void recomputeState(bool allowNotRecognizedDismissal);
     void resetAnswerActions();
-    void render(const IslandState &state);
-    void setStateIfChanged(const IslandState &state);
-    void setAnswerCardVisibleIfChanged(bool visible);
-    void applySatellites(const IslandState &state);
     [[nodiscard]] bool isSignedIn() const;
-    [[nodiscard]] QString resultCaption();
     [[nodiscard]] double secondsSinceContinuousCaptureStarted() const;
     [[nodiscard]] bool alwaysOnLive() const;
 
@@ -243,6 +242,7 @@ private:
     EventLog &m_log;
     IslandLevelStore *m_levels;
     IslandAppNames m_appNames;
+    IslandStateResolver m_resolver;
     IslandAnswerSession m_answer;
     IslandPolishEditor m_editor;
     IslandPipelineLabel m_pipeline;
@@ -250,19 +250,15 @@ private:
     IslandMicWatch m_mic;
     IslandMicAdvisory m_advisory;
     IslandRecoverableDrop m_drop;
-    IslandSatellites m_satellites;
+    IslandShownState m_shown;
     IslandHover m_hover;
     IslandModePills m_modePills;
     IslandLevelFeed m_levelFeed;
     IslandReadinessFix m_readiness;
     IslandInputDeliveries m_deliveries;
 
-    IslandState m_state;
     std::optional<QString> m_partial;
-    QList<Satellite> m_leftSatellites;
-    QList<Satellite> m_rightSatellites;
-    QList<AnswerAction> m_answerActions;
-    bool m_answerCardVisible = false;
+    IslandAnswerButtons m_answerActions;
     bool m_isAppActive = true;
 
     IslandTimer m_notRecognizedDismissTimer{m_clock, this};

@@ -1,25 +1,7 @@
-// The island store's answer: the session and polish editor it forwards to and the default answer
-// actions.
+// The island store's answer: the session and polish editor it forwards to.
 #include "DynamicIsland/IslandStore.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
-#include "DynamicIsland/IslandText.h"
-
-using namespace Qt::StringLiterals;
-
-QList<AnswerAction> IslandStore::defaultAnswerActions()
-{
-    return {
-        {u"insert"_s, u"↵ "_s + islandText(QT_TRANSLATE_NOOP("IslandStore", "Insert")), true},
-        {u"adjust"_s, u"✦ "_s + islandText(QT_TRANSLATE_NOOP("IslandStore", "Adjust")), false},
-        {u"copy"_s,
-         islandText(QT_TRANSLATE_NOOP("IslandStore", "Ctrl+C %1"))
-             .arg(islandText(QT_TRANSLATE_NOOP("IslandStore", "Copy"))),
-         false},
-        {u"retry"_s, u"↻ "_s + islandText(QT_TRANSLATE_NOOP("IslandStore", "Retry")), false},
-        {u"next"_s, u"→ "_s + islandText(QT_TRANSLATE_NOOP("IslandStore", "Next")), false},
-    };
-}
 
 void IslandStore::seedAnswerSessionIfNeeded(const QString &transcript, const QString &polished)
 {
@@ -29,7 +11,7 @@ void IslandStore::seedAnswerSessionIfNeeded(const QString &transcript, const QSt
 void IslandStore::appendPolishStep(const PolishStep &step)
 {
     if (m_answer.append(step))
-        applySatellites(m_state);
+        m_shown.refreshSatellites();
 }
 
 std::optional<QString> IslandStore::cachedStyleVariant(PolishStyleSource source, const QString &toneKey,
@@ -48,7 +30,7 @@ std::optional<PolishStep> IslandStore::goBackInPolishHistory()
 {
     std::optional<PolishStep> step = m_answer.goBack();
     if (step)
-        applySatellites(m_state);
+        m_shown.refreshSatellites();
     return step;
 }
 
@@ -56,7 +38,7 @@ std::optional<PolishStep> IslandStore::goForwardInPolishHistory()
 {
     std::optional<PolishStep> step = m_answer.goForward();
     if (step)
-        applySatellites(m_state);
+        m_shown.refreshSatellites();
     return step;
 }
 

@@ -32,7 +32,7 @@ void IslandStore::handleMicStuckUpdate(bool stuck)
 {
     if (stuck) {
         m_mic.setAwaitingRecapture(true);
-        render(IslandState::error(micStuckMessage()));
+        m_shown.render(IslandState::error(micStuckMessage()));
     } else {
         recomputeState(false);
     }

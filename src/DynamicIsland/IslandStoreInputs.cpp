@@ -51,12 +51,12 @@ void IslandStore::handleDictationPhaseUpdate(const DictationPhase &phase)
     // The delivery is late: what counts is the phase held now.
     const DictationPhase now = m_inputs.appState.dictationPhase();
     if (!now.is(DictationPhase::Kind::listening)) {
-        if (m_state.is(IslandState::Kind::listening))
+        if (m_shown.state().is(IslandState::Kind::listening))
             recomputeState(false);
         return;
     }
     m_levels->updateListening(now.elapsed(), std::max(now.level(), m_levelFeed.ambientLevel()));
-    if (m_inputs.appState.dictationPanelSuppressed() || m_state.is(IslandState::Kind::listening))
+    if (m_inputs.appState.dictationPanelSuppressed() || m_shown.state().is(IslandState::Kind::listening))
         return;
     recomputeState(false);
 }
@@ -88,7 +88,7 @@ void IslandStore::inputDeviceChanged()
 void IslandStore::handleFrontmostApplicationUpdate(const std::optional<QString> &bundleID)
 {
     const std::optional<QString> pastedHost = m_answer.pastedHostBundleID();
-    if (m_state.is(IslandState::Kind::answer) && pastedHost && bundleID && *bundleID != *pastedHost)
+    if (m_shown.state().is(IslandState::Kind::answer) && pastedHost && bundleID && *bundleID != *pastedHost)
         onDismissResultRequested();
     m_appNames.frontmostChanged(bundleID, m_inputs.focusedApp.hostDisplayName());
     recomputeModeOptions();
@@ -106,8 +106,8 @@ void IslandStore::handleCapturingUpdate(bool capturing)
         return;
     }
     m_continuousCaptureStartedAt.reset();
-    if (m_state.is(IslandState::Kind::listening) && m_inputs.appState.dictationPhase().is(DictationPhase::Kind::idle)
-        && alwaysOnLive())
+    if (m_shown.state().is(IslandState::Kind::listening)
+        && m_inputs.appState.dictationPhase().is(DictationPhase::Kind::idle) && alwaysOnLive())
         m_pipeline.set(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Processing")), std::nullopt);
     recomputeState(false);
 }

@@ -2,14 +2,12 @@
 
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
-#include "Voice/Shared/AudioSafetySettings.h"
 #include "Voice/Input/SystemAudioOutputMonitorService.h"
 #include "Voice/Input/InputBus/TapSubscription.h"
 #include "Voice/Listening/WakeWord/WakeWordLifecyclePolicy.h"
 #include "Voice/Listening/WakeWord/WakeWordLogging.h"
 #include "Voice/Listening/WakeWord/WakeWordMatching.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QThread>
@@ -20,8 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr float kLowInputVolume = 0.25f;
-
 QString newID()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -45,8 +41,10 @@ WakeWordDetector::WakeWordDetector(Neighbours neighbours, std::unique_ptr<Speech
     , m_settings(settings)
     , m_clock(clock)
     , m_log(log)
+    , m_setup(setupPeers(), m_neighbours, *m_recognizers, m_speech, m_secondLanguage, settings)
     , m_secondLanguage(secondLanguagePeers(), *m_recognizers, settings, clock, log)
     , m_fallbackWatchdog(fallbackWatchdogPeers(), clock)
+    , m_textProducers(textProducerPeers())
     , m_commits(commitPeers(), settings, clock)
     , m_speech(speechLanePeers(), m_neighbours, listener, m_commits, settings, clock)
     , m_sourceRearm(sourceRearmPeers(), clock, listener.audioSourceDiscontinuityRevision())
@@ -105,21 +103,19 @@ WakeWordSpeechLane::Peers WakeWordDetector::speechLanePeers()
             },
         .markTextLaneFailure = [this](const QString &reason) { markTextLaneFailure(reason); },
         .refreshPublishedLaneState = [this] { refreshPublishedLaneState(); },
-        .recognizer = [this] { return m_recognizer.get(); },
-        .supportsOnDeviceRecognition = [this] { return m_cachedSupportsOnDeviceRecognition; },
-        .languageModel = [this] { return m_wakeWordLanguageModelConfiguration; },
+        .recognizer = [this] { return m_setup.recognizer(); },
+        .supportsOnDeviceRecognition = [this] { return m_setup.supportsOnDeviceRecognition(); },
+        .languageModel = [this] { return m_setup.languageModel(); },
         .activeSetupID = [this] { return m_activeSetupID; },
         .setupInFlight = [this] { return m_setupTask.has_value(); },
-        .beginTextProducer = [this](const QString &setupID) { return beginTextProducer(setupID); },
+        .beginTextProducer = [this](const QString &setupID) { return m_textProducers.begin(setupID); },
         .activateTextProducer =
-            [this](const WakeWordTextProducerGeneration &generation) { activateTextProducer(generation); },
+            [this](const WakeWordTextProducerGeneration &generation) { m_textProducers.activate(generation); },
         .cancelTextProducer =
-            [this](const WakeWordTextProducerGeneration &generation) { cancelTextProducer(generation); },
+            [this](const WakeWordTextProducerGeneration &generation) { m_textProducers.cancel(generation); },
         .producerPhase =
-            [this](const WakeWordTextProducerGeneration &generation) {
-                return m_textProducerLifecycle.phase(generation);
-            },
-        .activeProducerCount = [this] { return m_textProducerLifecycle.active.size(); },
+            [this](const WakeWordTextProducerGeneration &generation) { return m_textProducers.phase(generation); },
+        .activeProducerCount = [this] { return m_textProducers.activeCount(); },
         .findWakeWordMatch =
             [this](const QString &text, WakeWordFuzzyMatchScope scope, qsizetype utteranceStartToken) {
                 return findWakeWordMatch(text, scope, utteranceStartToken);
@@ -163,12 +159,61 @@ WakeWordFallbackWatchdog::Peers WakeWordDetector::fallbackWatchdogPeers()
             }};
 }
 
+WakeWordLaneSetup::Peers WakeWordDetector::setupPeers()
+{
+    QPointer<WakeWordDetector> self(this);
+    return {
+        .assignState = [this](const State &next) { assignState(next); },
+        .setAcousticLaneState = [this](AcousticLaneState state) { setAcousticLaneState(state); },
+        .acousticLaneStateLabel = [this] { return label(m_acousticLaneState); },
+        .abandon =
+            [this] {
+                m_setupTask.reset();
+                m_activeSetupID.reset();
+            },
+        .markTextLaneFailure = [this](const QString &reason) { markTextLaneFailure(reason); },
+        .refreshPublishedLaneState = [this] { refreshPublishedLaneState(); },
+        .hasReadyWakeLane = [this] { return hasReadyWakeLane(); },
+        .hasActiveTextRecognizerLane = [this] { return hasActiveTextRecognizerLane(); },
+        .pathLabel = [this] { return wakeWordPathLabel(); },
+        .defaultWakeWords = [this] { return defaultWakeWords(); },
+        .setLocaleIdentifier = [this](const QString &locale) { setLocaleIdentifier(locale); },
+        .acousticMatch =
+            [self](float score, const QString &setupID) {
+                if (self)
+                    self->commitAcousticV2Match(score, setupID);
+            },
+        .log = [this](const QString &step, const QString &message, EventKind kind,
+                      const QVariantMap &extra) { log(step, message, kind, extra); },
+    };
+}
+
+QString WakeWordDetector::recognizerLocale() const
+{
+    const SpeechRecognizer *recognizer = m_setup.recognizer();
+    return recognizer ? recognizer->localeIdentifier() : uninitializedLocale;
+}
+
+WakeWordTextProducers::Peers WakeWordDetector::textProducerPeers()
+{
+    return {
+        .activeSetupID = [this] { return m_activeSetupID; },
+        .refreshPublishedLaneState = [this] { refreshPublishedLaneState(); },
+        .activated =
+            [this](const WakeWordTextProducerGeneration &generation) { m_commits.producerActivated(generation); },
+        .cancelled =
+            [this](const WakeWordTextProducerGeneration &generation) { m_commits.producerCancelled(generation); },
+        .log = [this](const QString &step, const QString &message, EventKind kind,
+                      const QVariantMap &extra) { log(step, message, kind, extra); },
+    };
+}
+
 WakeWordMatchCommitter::Peers WakeWordDetector::commitPeers()
 {
     WakeWordMatchCommitter::Peers peers;
     peers.activeSetupID = [this] { return m_activeSetupID; };
     peers.producerPhase = [this](const WakeWordTextProducerGeneration &generation) {
-        return m_textProducerLifecycle.phase(generation);
+        return m_textProducers.phase(generation);
     };
     peers.acousticLaneReady = [this] { return m_acousticLaneState == AcousticLaneState::ready; };
     peers.acousticLaneStateLabel = [this] { return label(m_acousticLaneState); };
@@ -336,9 +381,7 @@ void WakeWordDetector::start()
 
 void WakeWordDetector::resetTextProducers()
 {
-    const auto before = m_textProducerLifecycle.active;
-    m_textProducerLifecycle.reset();
-    noteTextProducerActiveSetChange(before);
+    m_textProducers.reset();
     m_speech.forgetLoop();
 }
 
@@ -354,166 +397,7 @@ void WakeWordDetector::runSetup(const QString &setupID)
     const auto exit = qScopeGuard([this, setupID] { clearSetupIfOwned(setupID); });
     if (m_activeSetupID != setupID)
         return;
-
-    if (const auto error = ensurePermissions()) {
-        if (error->code == WakeWordError::Code::bluetoothRouteSuspended) {
-            setAcousticLaneState(AcousticLaneState::unavailable);
-            assignState({State::Kind::idle, {}});
-            m_setupTask.reset();
-            m_activeSetupID.reset();
-            log(u"wake_word_detector_setup_cancelled_bluetooth_route"_s,
-                u"Wake-word detector setup cancelled before touching Speech on Bluetooth route"_s);
-            return;
-        }
-        m_speech.tearDown();
-        const bool permission = error->code == WakeWordError::Code::speechPermissionDenied
-                                || error->code == WakeWordError::Code::micPermissionDenied;
-        setAcousticLaneState(permission ? AcousticLaneState::idle : AcousticLaneState::unavailable);
-        assignState({permission ? State::Kind::blocked : State::Kind::error, error->description()});
-        log(u"wake_word_detector_start_failed"_s, u"Wake-word detector start failed: "_s + error->description(),
-            EventKind::error, {{u"setup_id"_s, setupID}, {u"error"_s, error->description()}});
-        return;
-    }
-    if (m_speech.shouldSuspendForBluetoothRoute()) {
-        setAcousticLaneState(AcousticLaneState::unavailable);
-        assignState({State::Kind::idle, {}});
-        m_setupTask.reset();
-        m_activeSetupID.reset();
-        log(u"wake_word_detector_setup_aborted_bluetooth_route"_s,
-            u"Wake-word detector setup aborted after permissions on a suspended route"_s);
-        return;
-    }
-    m_neighbours.trackOutputActivity(true);
-    // The first-generation acoustic lane never runs here.
-    setAcousticLaneState(AcousticLaneState::unavailable);
-    log(u"wake_word_acoustic_lane_not_release_qualified"_s,
-        u"Experimental acoustic wake-word lane is not enabled in Release"_s, {{u"setup_id"_s, setupID}});
-
-    if (!makeRecognizerIfNeeded()) {
-        markTextLaneFailure(WakeWordError{WakeWordError::Code::recognizerUnavailable, {}}.description());
-        log(u"wake_word_detector_recognizer_unavailable"_s,
-            u"Wake-word recognizer unavailable after permission preflight"_s, EventKind::error,
-            {{u"setup_id"_s, setupID},
-             {u"acoustic_lane_state"_s, label(m_acousticLaneState)},
-             {u"active_text_lane"_s, hasActiveTextRecognizerLane()}});
-        return;
-    }
-    m_wakeWordLanguageModelConfiguration =
-        m_neighbours.languageModelConfiguration
-            ? m_neighbours.languageModelConfiguration(m_recognizer->localeIdentifier(), defaultWakeWords())
-            : std::nullopt;
-    // Without the model the recogniser cannot spell the name: the phrases only go in as context.
-    if (!m_wakeWordLanguageModelConfiguration)
-        log(u"wake_word_detector_language_model_status"_s,
-            u"Wake-word custom language model unavailable; contextual vocabulary fallback active"_s,
-            {{u"setup_id"_s, setupID},
-             {u"locale"_s, m_recognizer->localeIdentifier()},
-             {u"on_device_requested"_s, m_cachedSupportsOnDeviceRecognition && !m_speech.forcesNetworkRecognition()},
-             {u"configuration_available"_s, false}});
-    log(u"wake_word_detector_permissions_ok"_s, u"Wake-word detector permissions ok"_s, {{u"setup_id"_s, setupID}});
-
-    if (const auto volume = m_neighbours.inputVolumeScalar()) {
-        const int percent = int(*volume * 100.0f);
-        log(u"wake_word_detector_input_volume_check"_s, u"Input volume %1%"_s.arg(percent),
-            {{u"setup_id"_s, setupID},
-             {u"input_volume_scalar"_s, double(*volume)},
-             {u"input_volume_pct"_s, percent},
-             {u"warn_threshold_pct"_s, 25}});
-        if (*volume < kLowInputVolume)
-            m_neighbours.warnLowInputVolume();
-    }
-
-    startAcousticV2IfEnabled(setupID);
-    m_secondLanguage.start(setupID, m_recognizer ? m_recognizer->localeIdentifier() : QString());
-
-    bool sfInstalled = false;
-    if (const auto error = m_speech.install()) {
-        m_speech.tearDown();
-        m_speech.scheduleRearm(setupID, 1.0, u"initial_install_failed"_s);
-        log(u"wake_word_detector_sf_install_failed_other_lanes_continue"_s,
-            u"SF install failed — scoped ensemble recovery scheduled: "_s + error->description(), EventKind::error,
-            {{u"setup_id"_s, setupID},
-             {u"ai_active"_s, false},
-             {u"acoustic_lane_state"_s, label(m_acousticLaneState)},
-             {u"active_text_lane"_s, hasActiveTextRecognizerLane()},
-             {u"sf_recovery_owned"_s, true},
-             {u"error"_s, error->description()}});
-    } else {
-        sfInstalled = isSpeechLaneOperational();
-    }
-
-    if (hasReadyWakeLane()) {
-        refreshPublishedLaneState();
-        log(u"wake_word_detector_listening"_s,
-            sfInstalled ? u"Wake-word detector listening (SF only)"_s
-                        : u"Wake-word detector listening (AI active; SF recovery owned)"_s,
-            {{u"setup_id"_s, setupID},
-             {u"path"_s, wakeWordPathLabel()},
-             {u"sf_recovery_owned"_s, m_speech.rearmScheduled()}});
-        if (sfInstalled) {
-            m_speech.installSilenceBoundaryRecycle(setupID);
-            m_speech.scheduleDurationCapRecycle(setupID);
-        }
-    } else if (m_speech.rearmScheduled()) {
-        assignState({State::Kind::warming, {}});
-        log(u"wake_word_detector_waiting_for_sf_recovery"_s,
-            u"No lane is ready yet; scoped SFSpeech recovery owns startup"_s, {{u"setup_id"_s, setupID}});
-    } else {
-        assignState({State::Kind::error,
-                     QCoreApplication::translate("WakeWordDetector", "No wake-word recognition lane is available.")});
-        log(u"wake_word_detector_no_active_lane"_s,
-            u"Wake-word detector did not start because no recognition lane is active"_s, EventKind::error,
-            {{u"setup_id"_s, setupID},
-             {u"acoustic_lane_state"_s, label(m_acousticLaneState)},
-             {u"active_text_lane"_s, hasActiveTextRecognizerLane()}});
-    }
-}
-
-void WakeWordDetector::startAcousticV2IfEnabled(const QString &setupID)
-{
-    if (!m_neighbours.makeAcousticV2Lane || !AcousticV2WakeService::isEnabled(m_settings))
-        return;
-    if (!m_acousticV2Service)
-        m_acousticV2Service = m_neighbours.makeAcousticV2Lane();
-    if (!m_acousticV2Service)
-        return;
-    QPointer<WakeWordDetector> self(this);
-    m_acousticV2Service->onMatch = [self, setupID](float score) {
-        if (self)
-            self->commitAcousticV2Match(score, setupID);
-    };
-    m_acousticV2Service->start();
-}
-
-std::optional<WakeWordError> WakeWordDetector::ensurePermissions()
-{
-    if (m_speech.shouldSuspendForBluetoothRoute())
-        return WakeWordError{WakeWordError::Code::bluetoothRouteSuspended, {}};
-    m_neighbours.refreshPermissions();
-    if (m_speech.shouldSuspendForBluetoothRoute())
-        return WakeWordError{WakeWordError::Code::bluetoothRouteSuspended, {}};
-    const PermissionSnapshot live = m_neighbours.permissions();
-    if (live.speechRecognition != PermissionStatus::Granted)
-        return WakeWordError{WakeWordError::Code::speechPermissionDenied, {}};
-    if (live.microphone != PermissionStatus::Granted)
-        return WakeWordError{WakeWordError::Code::micPermissionDenied, {}};
-    return std::nullopt;
-}
-
-SpeechRecognizer *WakeWordDetector::makeRecognizerIfNeeded()
-{
-    if (m_recognizer)
-        return m_recognizer.get();
-    if (!m_settings.get(AudioSafetySettings::forceSuspendCoreSpeech)) {
-        QString locale = m_neighbours.recognizerLocale();
-        if (locale.isEmpty())
-            locale = u"en-US"_s;
-        m_recognizer = m_recognizers->create(locale);
-    }
-    m_cachedSupportsOnDeviceRecognition = m_recognizer && m_recognizer->supportsOnDeviceRecognition();
-    if (m_recognizer)
-        setLocaleIdentifier(m_recognizer->localeIdentifier());
-    return m_recognizer.get();
+    m_setup.run(setupID);
 }
 
 // ---- Stop and restarts ----
@@ -530,16 +414,15 @@ void WakeWordDetector::stop()
     cancelTimer(m_setupTask);
     m_speech.cancelRearm();
     m_commits.dropPendingCandidate();
-    if (m_acousticV2Service)
-        m_acousticV2Service->stop();
+    if (AcousticV2WakeService *acoustic = m_setup.acousticLane())
+        acoustic->stop();
     m_secondLanguage.stop();
     m_neighbours.trackOutputActivity(false);
     setAcousticLaneState(AcousticLaneState::idle);
     m_speech.cancelTimers();
     m_sourceRearm.cancel();
     m_speech.release();
-    m_recognizer.reset();
-    m_cachedSupportsOnDeviceRecognition = false;
+    m_setup.releaseRecognizer();
     m_activeSetupID.reset();
     resetTextProducers();
     assignState({State::Kind::idle, {}});
@@ -565,11 +448,8 @@ void WakeWordDetector::restartForLocaleChange(const QString &newPrimary)
     const bool wasListening = state().kind == State::Kind::listening || state().kind == State::Kind::warming;
     log(u"wake_word_detector_locale_change_requested"_s,
         u"Wake-word detector locale change requested — new primary='%1'"_s.arg(newPrimary),
-        {{u"new_primary"_s, newPrimary},
-         {u"was_listening"_s, wasListening},
-         {u"current_locale"_s, m_recognizer ? m_recognizer->localeIdentifier() : uninitializedLocale}});
-    m_recognizer.reset();
-    m_cachedSupportsOnDeviceRecognition = false;
+        {{u"new_primary"_s, newPrimary}, {u"was_listening"_s, wasListening}, {u"current_locale"_s, recognizerLocale()}});
+    m_setup.releaseRecognizer();
     if (wasListening) {
         stop();
         start();
@@ -591,49 +471,6 @@ void WakeWordDetector::restartAfterInputRouteChange()
 }
 
 // ---- Text producers and the commit gate ----
-
-WakeWordTextProducerGeneration WakeWordDetector::beginTextProducer(const QString &setupID)
-{
-    const WakeWordTextProducerGeneration generation{setupID, newID(), WakeWordTextProducerLane::speechRecognizer};
-    const auto before = m_textProducerLifecycle.active;
-    m_textProducerLifecycle.begin(generation);
-    noteTextProducerActiveSetChange(before);
-    refreshPublishedLaneState();
-    return generation;
-}
-
-void WakeWordDetector::activateTextProducer(const WakeWordTextProducerGeneration &generation)
-{
-    const auto before = m_textProducerLifecycle.active;
-    if (!m_activeSetupID || *m_activeSetupID != generation.setupID || !m_textProducerLifecycle.activate(generation)) {
-        m_textProducerLifecycle.cancel(generation);
-        noteTextProducerActiveSetChange(before);
-        return;
-    }
-    noteTextProducerActiveSetChange(before);
-    refreshPublishedLaneState();
-    m_commits.producerActivated(generation);
-    log(u"wake_text_producer_ready"_s, u"Wake-word text producer generation activated"_s,
-        {{u"setup_id"_s, generation.setupID},
-         {u"generation_id"_s, generation.generationID},
-         {u"lane"_s, laneLabel(generation.lane)},
-         {u"active_producers"_s, m_textProducerLifecycle.active.size()}});
-}
-
-void WakeWordDetector::cancelTextProducer(const WakeWordTextProducerGeneration &generation)
-{
-    const auto before = m_textProducerLifecycle.active;
-    m_textProducerLifecycle.cancel(generation);
-    noteTextProducerActiveSetChange(before);
-    refreshPublishedLaneState();
-    m_commits.producerCancelled(generation);
-}
-
-void WakeWordDetector::noteTextProducerActiveSetChange(const QSet<WakeWordTextProducerGeneration> &before)
-{
-    if (m_textProducerLifecycle.active != before)
-        ++m_textProducerGenerationRevision;
-}
 
 void WakeWordDetector::refreshPublishedLaneState()
 {
@@ -678,9 +515,9 @@ void WakeWordDetector::log(const QString &step, const QString &message, EventKin
         {u"state"_s, stateLabel()},
         {u"setup_id"_s, m_activeSetupID.value_or(QString())},
         {u"loop_id"_s, m_speech.loopID().value_or(QString())},
-        {u"locale"_s, m_recognizer ? m_recognizer->localeIdentifier() : uninitializedLocale},
-        {u"recognizer_available"_s, m_recognizer && m_recognizer->isAvailable()},
-        {u"supports_on_device"_s, m_cachedSupportsOnDeviceRecognition},
+        {u"locale"_s, recognizerLocale()},
+        {u"recognizer_available"_s, m_setup.recognizer() && m_setup.recognizer()->isAvailable()},
+        {u"supports_on_device"_s, m_setup.supportsOnDeviceRecognition()},
         {u"using_on_device"_s, usingOnDeviceRecognition()},
         {u"buffer_subscription_active"_s, m_speech.isSubscribed()},
         {u"sf_buffer_subscription_active"_s, m_speech.isSubscribed()},

@@ -2,12 +2,14 @@
 // sign-in, permission and speech-suspension gates and brings the speech-recognition lane up over
 // the ambient stream; whose state follows its lanes; which retries itself out of an error, swaps
 // recognition requests without losing audio and re-arms a failed lane a bounded number of times.
-// Every decision is one debug event carrying a snapshot of the whole detector. Its speech lane,
-// commit path, fallback watchdog, source-change re-arm and second-language lane are owned parts.
+// Every decision is one debug event carrying a snapshot of the whole detector. Its lane setup
+// (with the recogniser it makes), text producers' generations, speech lane, commit path, fallback
+// watchdog, source-change re-arm and second-language lane are owned parts.
 #pragma once
 
 #include "Voice/Input/InputBus/AudioInputBusService.h"
 #include "Voice/Listening/WakeWord/AcousticV2WakeService.h"
+#include "Voice/Listening/WakeWord/WakeWordAcousticLaneState.h"
 #include "Voice/Listening/WakeWord/SecondLanguageWakeProducer.h"
 #include "Voice/Listening/WakeWord/WakeWordDetection.h"
 #include "Voice/Listening/WakeWord/WakeWordDetectorNeighbours.h"
@@ -16,13 +18,14 @@
 #include "Voice/Listening/WakeWord/WakeWordFallbackWatchdog.h"
 #include "Voice/Listening/WakeWord/WakeWordFuzzyCadencePolicy.h"
 #include "Voice/Listening/WakeWord/WakeWordKeywordTiming.h"
+#include "Voice/Listening/WakeWord/WakeWordLaneSetup.h"
 #include "Voice/Listening/WakeWord/WakeWordMatch.h"
 #include "Voice/Listening/WakeWord/WakeWordMatchCommitter.h"
 #include "Voice/Listening/WakeWord/WakeWordRequestSlot.h"
 #include "Voice/Listening/WakeWord/WakeWordSecondLanguageLane.h"
 #include "Voice/Listening/WakeWord/WakeWordSourceRearm.h"
 #include "Voice/Listening/WakeWord/WakeWordSpeechLane.h"
-#include "Voice/Listening/WakeWord/WakeWordTextProducerLifecycle.h"
+#include "Voice/Listening/WakeWord/WakeWordTextProducers.h"
 #include "Voice/Listening/WakeWord/WakeWordUtteranceRecognitionTracker.h"
 
 #include "Core/Clock.h"
@@ -52,7 +55,7 @@ class WakeWordDetector final : public WakeWordDetectorService
     Q_OBJECT
 
 public:
-    enum class AcousticLaneState { idle, loading, ready, unavailable };
+    using AcousticLaneState = WakeWordAcousticLaneState;
 
     using AudioRouteFacts = WakeWordAudioRouteFacts;
     using Neighbours = WakeWordDetectorNeighbours;
@@ -100,7 +103,7 @@ public:
     [[nodiscard]] QString wakeWordPathLabel() const override;
     [[nodiscard]] int fallbackWatchdogAttempts() const { return m_fallbackWatchdog.attempts(); }
     [[nodiscard]] int consecutiveErrors() const { return m_speech.consecutiveErrors(); }
-    [[nodiscard]] quint64 textProducerGenerationRevision() const { return m_textProducerGenerationRevision; }
+    [[nodiscard]] quint64 textProducerGenerationRevision() const { return m_textProducers.revision(); }
     [[nodiscard]] quint64 textFeedBufferCount() const { return m_speech.textFeedBufferCount(); }
     [[nodiscard]] quint64 sfAppendFailStreak() const { return m_speech.appendFailStreak(); }
     [[nodiscard]] std::optional<QString> activeSetupID() const { return m_activeSetupID; }
@@ -113,14 +116,14 @@ public:
     [[nodiscard]] int acousticFireCount() const { return m_commits.acousticFireCount(); }
     [[nodiscard]] QString lastFirePath() const { return m_commits.lastFirePath(); }
     [[nodiscard]] quint64 textInputProgressCount() const override { return textFeedBufferCount(); }
-    [[nodiscard]] quint64 textInputGenerationRevision() const override { return m_textProducerGenerationRevision; }
+    [[nodiscard]] quint64 textInputGenerationRevision() const override { return m_textProducers.revision(); }
     [[nodiscard]] quint64 speechLaneStarvationStreak() const override { return sfAppendFailStreak(); }
     [[nodiscard]] QDateTime lastPartialAt() const override { return m_speech.lastPartialAt(); }
     [[nodiscard]] bool forcesNetworkRecognition() const { return m_speech.forcesNetworkRecognition(); }
     [[nodiscard]] bool usingCustomizedLanguageModel() const { return m_speech.usingCustomizedLanguageModel(); }
     [[nodiscard]] QList<RecentMatch> recentMatches() const { return m_commits.recentMatches(); }
     // The acoustic keyword lane once a start has made it; null before.
-    [[nodiscard]] const AcousticV2WakeService *acousticV2Lane() const { return m_acousticV2Service.get(); }
+    [[nodiscard]] const AcousticV2WakeService *acousticV2Lane() const { return m_setup.acousticLane(); }
 
     // The text-match commit path: holds `candidate` and runs the generation gate on it.
     void holdTextCandidate(const PendingTextCandidate &candidate) { m_commits.holdTextCandidate(candidate); }
@@ -175,20 +178,15 @@ private:
     [[nodiscard]] WakeWordFallbackWatchdog::Peers fallbackWatchdogPeers();
 
     void runSetup(const QString &setupID);
-    [[nodiscard]] std::optional<WakeWordError> ensurePermissions();
-    [[nodiscard]] SpeechRecognizer *makeRecognizerIfNeeded();
     void clearSetupIfOwned(const QString &setupID);
-    void startAcousticV2IfEnabled(const QString &setupID);
+    [[nodiscard]] WakeWordLaneSetup::Peers setupPeers();
     void resetTextProducers();
     void cancelTimer(std::optional<Clock::TimerId> &timer);
 
     // Text lanes.
-    WakeWordTextProducerGeneration beginTextProducer(const QString &setupID);
-    void activateTextProducer(const WakeWordTextProducerGeneration &generation);
-    void cancelTextProducer(const WakeWordTextProducerGeneration &generation);
-    void noteTextProducerActiveSetChange(const QSet<WakeWordTextProducerGeneration> &before);
     void refreshPublishedLaneState();
     void markTextLaneFailure(const QString &reason);
+    [[nodiscard]] WakeWordTextProducers::Peers textProducerPeers();
     [[nodiscard]] WakeWordMatchCommitter::Peers commitPeers();
     [[nodiscard]] WakeWordSecondLanguageLane::Peers secondLanguagePeers();
     [[nodiscard]] WakeWordSpeechLane::Peers speechLanePeers();
@@ -197,6 +195,7 @@ private:
     [[nodiscard]] WakeWordSourceRearm::Peers sourceRearmPeers();
 
     // Diagnostics.
+    [[nodiscard]] QString recognizerLocale() const;
     void log(const QString &step, const QString &message, EventKind kind, const QVariantMap &extra = {});
     void log(const QString &step, const QString &message, const QVariantMap &extra = {});
 
@@ -212,17 +211,14 @@ private:
     AcousticLaneState m_acousticLaneState = AcousticLaneState::idle;
     std::optional<Clock::TimerId> m_setupTask;
     std::optional<QString> m_activeSetupID;
-    std::unique_ptr<SpeechRecognizer> m_recognizer;
-    std::unique_ptr<AcousticV2WakeService> m_acousticV2Service;
+    // Before the lanes: the recogniser outlives the requests they made with it.
+    WakeWordLaneSetup m_setup;
     WakeWordSecondLanguageLane m_secondLanguage;
-    bool m_cachedSupportsOnDeviceRecognition = false;
-    std::optional<SpeechLanguageModelConfiguration> m_wakeWordLanguageModelConfiguration;
     WakeWordFallbackWatchdog m_fallbackWatchdog;
     std::atomic<bool> m_musicClassified{false};
 
     // Text producers.
-    WakeWordTextProducerLifecycle m_textProducerLifecycle;
-    quint64 m_textProducerGenerationRevision = 0;
+    WakeWordTextProducers m_textProducers;
     WakeWordMatchCommitter m_commits;
     WakeWordSpeechLane m_speech;
     WakeWordSourceRearm m_sourceRearm;
