@@ -1,8 +1,5 @@
 // The always-open ambient microphone: what starts and stops it, and the interface its callers use;
-// the parts that do its jobs (its own engine and that engine's start attempts, the intake of every
-// buffer, the readings, the speech gate, the route and power events, the restarts, the source
-// capture, the classifier's supervision, the utterance capture, the watchdogs and the recovery
-// ladder) are built, wired and held by its parts.
+// `AmbientListenerParts` builds, wires and holds the classes that do its jobs.
 #pragma once
 
 #include "Voice/Shared/AmbientListenerService.h"
