@@ -3,21 +3,21 @@
 
 QCoro::Task<std::optional<QString>> LiveAmbientListener::ensureReadyForCapture(double timeoutSeconds)
 {
-    return m_utterance.ensureReady(timeoutSeconds);
+    return m_parts.utterance().ensureReady(timeoutSeconds);
 }
 
 std::optional<QString> LiveAmbientListener::beginUtteranceCapture(const QString &filePath, int preRollMs,
                                                                   bool preserveActivityState)
 {
-    return m_utterance.begin(filePath, preRollMs, preserveActivityState);
+    return m_parts.utterance().begin(filePath, preRollMs, preserveActivityState);
 }
 
 QCoro::Task<> LiveAmbientListener::endUtteranceCaptureAsync()
 {
-    return m_utterance.end();
+    return m_parts.utterance().end();
 }
 
 std::vector<float> LiveAmbientListener::snapshotRecentMonoSamples(int ms) const
 {
-    return m_captureRing.snapshot(ms);
+    return m_parts.captureRing().snapshot(ms);
 }

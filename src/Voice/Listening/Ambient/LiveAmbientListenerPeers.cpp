@@ -14,15 +14,15 @@ void LiveAmbientListener::manuallyRestartSoundClassifier()
     }
     m_log.log(EventKind::gateDrop, u"VAD: manual classifier restart requested by user"_s, {},
               {{u"step"_s, u"vad_classifier_manual_restart"_s},
-               {u"tier1_failure_count_at_request"_s, m_classifierSupervisor.state().tier1FailureCount}});
-    m_classifierSupervisor.resetForManualRestart();
+               {u"tier1_failure_count_at_request"_s, m_parts.classifierSupervisor().state().tier1FailureCount}});
+    m_parts.classifierSupervisor().resetForManualRestart();
     handleInputRouteChange(u"manual_classifier_restart"_s, true);
 }
 
 void LiveAmbientListener::onMemorySoftRestartRequested()
 {
-    const qint64 ageMs = m_lastTapFrameProcessedAt.isValid() ? m_lastTapFrameProcessedAt.msecsTo(m_clock.now())
-                                                             : std::numeric_limits<qint64>::max();
+    const qint64 ageMs = m_parts.lastTapFrameAt().isValid() ? m_parts.lastTapFrameAt().msecsTo(m_clock.now())
+                                                            : std::numeric_limits<qint64>::max();
     if (ageMs <= memorySoftRestartGraceMs) {
         m_log.log(EventKind::gateDrop,
                   u"Ambient: memory watchdog soft restart SKIPPED — tap is live (%1ms)"_s.arg(ageMs), {},
@@ -36,5 +36,5 @@ void LiveAmbientListener::onMemorySoftRestartRequested()
 
 LivenessRouteContext LiveAmbientListener::currentLivenessRouteContext() const
 {
-    return m_micReport.livenessRouteContext();
+    return m_parts.micReport().livenessRouteContext();
 }
