@@ -10,7 +10,7 @@
 struct AppClassifyInput {
     QString applicationID;
     std::optional<QString> displayName;
-    std::optional<QStringList> axHints;
+    std::optional<QStringList> accessibilityHints;
 
     // An empty display name or hint list is left out, like an absent one.
     [[nodiscard]] QJsonObject toJson() const;

@@ -17,7 +17,7 @@ void IslandSpeechGateWatch::setDegraded(bool degraded)
 
 void IslandSpeechGateWatch::update(SpeechGateSource source, bool notifyClear)
 {
-    const bool gateWorks = source == SpeechGateSource::appleSoundAnalysis
+    const bool gateWorks = source == SpeechGateSource::soundClassifier
         || source == SpeechGateSource::localBluetoothVoiceActivity;
     if (!m_peers.expectsLiveGate() || gateWorks) {
         clear(notifyClear);

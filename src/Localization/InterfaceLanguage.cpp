@@ -76,7 +76,7 @@ QString InterfaceLanguage::nativeName() const
     return QString::fromUtf8(languageTable[m_code].nativeName);
 }
 
-QString InterfaceLanguage::appleLanguageCode() const
+QString InterfaceLanguage::localizationCode() const
 {
     return QString::fromLatin1(languageTable[m_code].identifier);
 }

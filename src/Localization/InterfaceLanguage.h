@@ -36,7 +36,7 @@ public:
     // The language's name in its own script.
     [[nodiscard]] QString nativeName() const;
     // The localization identifier: the raw value, except "zh-Hans" for Chinese.
-    [[nodiscard]] QString appleLanguageCode() const;
+    [[nodiscard]] QString localizationCode() const;
 
     bool operator==(const InterfaceLanguage &other) const = default;
 

@@ -40,7 +40,7 @@ QString shippedLocalizationFor(const QString &systemLanguage)
     if (wanted.language() == QLocale::C || wanted.language() == QLocale::AnyLanguage)
         return {};
     for (const InterfaceLanguage &language : InterfaceLanguage::allCases()) {
-        const QString identifier = language.appleLanguageCode();
+        const QString identifier = language.localizationCode();
         if (wanted.language() != QLocale(identifier).language())
             continue;
         // Only simplified Chinese is shipped.
@@ -79,7 +79,7 @@ QString LocalizationController::localizationIdentifier(const std::optional<Inter
                                                        const QStringList &systemLanguages)
 {
     if (language)
-        return language->appleLanguageCode();
+        return language->localizationCode();
     for (const QString &systemLanguage : systemLanguages) {
         const QString identifier = shippedLocalizationFor(systemLanguage);
         if (!identifier.isEmpty())

@@ -171,7 +171,7 @@ private Q_SLOTS:
     {
         QFETCH(int, code);
         QFETCH(QString, name);
-        QCOMPARE(FocusedTextFieldReader::axErrorName(code), name);
+        QCOMPARE(FocusedTextFieldReader::accessibilityErrorName(code), name);
     }
 };
 

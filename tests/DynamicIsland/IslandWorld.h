@@ -45,7 +45,7 @@ struct IslandWorld {
     bool signedIn = true;
     bool stuck = false;
     bool micLive = false;
-    SpeechGateSource gate = SpeechGateSource::appleSoundAnalysis;
+    SpeechGateSource gate = SpeechGateSource::soundClassifier;
     QString hotkeyName = u"Ctrl+Space"_s;
     std::function<QStringList()> retryEntries = [] { return QStringList(); };
     int micRestarts = 0;

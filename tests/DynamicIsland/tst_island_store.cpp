@@ -370,7 +370,7 @@ private Q_SLOTS:
         world.advance(IslandStore::classifierRestartSettleMs);
         QVERIFY(world.satellite(u"speechGate.restart"_s)->onTap);
 
-        world.setGate(SpeechGateSource::appleSoundAnalysis);
+        world.setGate(SpeechGateSource::soundClassifier);
         QVERIFY(!world.store->classifierDegraded());
         QVERIFY(world.leftIds().isEmpty());
     }
@@ -392,7 +392,7 @@ private Q_SLOTS:
         world.setGate(SpeechGateSource::rmsFallback);
         world.advance(29'000);
         if (condition == u"recovered"_s) {
-            world.setGate(SpeechGateSource::appleSoundAnalysis);
+            world.setGate(SpeechGateSource::soundClassifier);
         } else if (condition == u"keyboard"_s) {
             world.setMode(AlwaysListenMode::Keyboard);
         } else if (condition == u"paused"_s) {

@@ -167,8 +167,8 @@ private Q_SLOTS:
         m_store = std::make_unique<IslandStore>(
             IslandStore::Inputs{m_appState, m_modes, m_ambient, *m_hotkey, *m_focused, m_continuous, *m_perApp,
                                 *m_listenModes, [] { return true; }, [] { return false; }, [] { return false; },
-                                [] { return SpeechGateSource::appleSoundAnalysis; }, [] { return u"Ctrl+Space"_s; },
-                                [] { return QStringList(); }, [] { }},
+                                [] { return SpeechGateSource::soundClassifier; }, [] { return u"Ctrl+Space"_s; },
+                                [] { return QStringList(); }, [] {}},
             m_clock, m_eventLog);
         m_activation = std::make_unique<HostActivation>(*m_workspace, Clock::system());
         m_delivery = std::make_unique<DeliveryRoadStack>(*m_workspace, *m_paste, *m_settings, Clock::system());

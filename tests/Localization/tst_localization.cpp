@@ -43,7 +43,7 @@ private Q_SLOTS:
         QCOMPARE(raw, (QStringList{u"en"_s, u"ru"_s, u"uk"_s, u"de"_s, u"fr"_s, u"es"_s, u"pt"_s, u"it"_s, u"nl"_s,
                                    u"pl"_s, u"tr"_s, u"ja"_s, u"ko"_s, u"zh"_s}));
         QCOMPARE(InterfaceLanguage(InterfaceLanguage::Ukrainian).nativeName(), u"Українська"_s);
-        QCOMPARE(InterfaceLanguage(InterfaceLanguage::Chinese).appleLanguageCode(), u"zh-Hans"_s);
+        QCOMPARE(InterfaceLanguage(InterfaceLanguage::Chinese).localizationCode(), u"zh-Hans"_s);
     }
 
     void storedChoice_data()

@@ -29,7 +29,7 @@ QString catalogueFolder()
 // "zh-Hans" is compiled as nolvar_zh_Hans.
 QString fileId(const InterfaceLanguage &language)
 {
-    return language.appleLanguageCode().replace(u'-', u'_');
+    return language.localizationCode().replace(u'-', u'_');
 }
 }
 

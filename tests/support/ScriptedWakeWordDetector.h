@@ -20,7 +20,7 @@ public:
     bool readyLane = false;
     bool pendingLaneRecovery = false;
     bool textLaneActive = false;
-    bool sfOperational = false;
+    bool speechLaneOperational = false;
     qint64 recognizerProgress = 0;
     quint64 textFeed = 0;
     quint64 textGeneration = 0;
@@ -44,19 +44,19 @@ public:
         lifecycleCalls.append(QStringLiteral("start"));
         if (!startListens)
             return;
-        readyLane = textLaneActive = sfOperational = true;
+        readyLane = textLaneActive = speechLaneOperational = true;
         setState({State::Kind::listening, {}});
     }
     void stop() override
     {
         lifecycleCalls.append(QStringLiteral("stop"));
-        readyLane = textLaneActive = sfOperational = false;
+        readyLane = textLaneActive = speechLaneOperational = false;
         setState({});
     }
     [[nodiscard]] bool hasReadyWakeLane() const override { return readyLane; }
     [[nodiscard]] bool hasPendingLaneRecovery() const override { return pendingLaneRecovery; }
     [[nodiscard]] bool hasActiveTextRecognizerLane() const override { return textLaneActive; }
-    [[nodiscard]] bool isSpeechLaneOperational() const override { return sfOperational; }
+    [[nodiscard]] bool isSpeechLaneOperational() const override { return speechLaneOperational; }
     [[nodiscard]] qint64 recognizerProgressCount() const override { return recognizerProgress; }
     [[nodiscard]] quint64 textInputProgressCount() const override { return textFeed; }
     [[nodiscard]] quint64 textInputGenerationRevision() const override { return textGeneration; }

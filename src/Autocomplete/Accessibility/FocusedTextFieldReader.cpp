@@ -70,7 +70,7 @@ FocusedTextFieldReader::ReadOutcome FocusedTextFieldReader::read()
                 diagnostics.anchorSource = AnchorSource::windowFrame;
             }
         }
-        diagnostics.focusedElementError = axErrorName(elementError);
+        diagnostics.focusedElementError = accessibilityErrorName(elementError);
         ReadFailure failure = failureOf(ReadFailure::Kind::noFocusedElement);
         failure.systemWideErr = elementError;
         outcome.result = failure;
@@ -127,7 +127,7 @@ FocusedTextFieldReader::FieldRole FocusedTextFieldReader::mapRole(const std::opt
     return FieldRole::unknown;
 }
 
-QString FocusedTextFieldReader::axErrorName(qint32 code)
+QString FocusedTextFieldReader::accessibilityErrorName(qint32 code)
 {
     switch (code) {
     case 0: return u"success"_s;
@@ -168,7 +168,7 @@ QString FocusedTextFieldReader::ReadFailure::printed() const
         return u"noFocusedElement(systemWideErr: %1, appElementErr: %2)"_s.arg(systemWideErr).arg(
             appElementErr ? QString::number(*appElementErr) : u"none"_s);
     case Kind::roleUnavailable:
-        return u"roleUnavailable(axError: %1)"_s.arg(axError);
+        return u"roleUnavailable(axError: %1)"_s.arg(accessibilityError);
     case Kind::nonTextRole:
         return u"nonTextRole(roleString: %1)"_s.arg(roleString);
     case Kind::rangeUnavailable: return u"rangeUnavailable"_s;

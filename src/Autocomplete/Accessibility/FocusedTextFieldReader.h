@@ -43,7 +43,7 @@ public:
         Kind kind = Kind::noFocusedElement;
         qint32 systemWideErr = 0;
         std::optional<qint32> appElementErr;
-        qint32 axError = 0;
+        qint32 accessibilityError = 0;
         QString roleString;
 
         // "secureField", "nonTextRole(roleString: AXButton)", "noFocusedElement(systemWideErr: …)".
@@ -93,7 +93,7 @@ public:
     [[nodiscard]] ReadOutcome read();
 
     [[nodiscard]] static FieldRole mapRole(const std::optional<QString> &role);
-    [[nodiscard]] static QString axErrorName(qint32 code);
+    [[nodiscard]] static QString accessibilityErrorName(qint32 code);
     [[nodiscard]] static QString rawValue(AnchorSource source);
 
 private:

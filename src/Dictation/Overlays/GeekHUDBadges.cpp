@@ -78,7 +78,7 @@ Badge speechClassifier(SpeechGateSource source, float confidence)
     switch (source) {
     case SpeechGateSource::off:
         break;
-    case SpeechGateSource::appleSoundAnalysis:
+    case SpeechGateSource::soundClassifier:
         return {percent(confidence), color};
     case SpeechGateSource::localBluetoothVoiceActivity:
         return {u"BT "_s + percent(confidence), color};

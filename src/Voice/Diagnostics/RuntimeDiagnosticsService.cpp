@@ -40,7 +40,7 @@ QString wakeStateText(const WakeWordDetectorService::State &state)
 QString speechGateCaseName(SpeechGateSource source)
 {
     switch (source) {
-    case SpeechGateSource::appleSoundAnalysis:
+    case SpeechGateSource::soundClassifier:
         return u"appleSoundAnalysis"_s;
     case SpeechGateSource::localBluetoothVoiceActivity:
         return u"localBluetoothVoiceActivity"_s;

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(GeekHUDBadges::compactSpeech(0.5f), (Badge{u"50%"_s, green}));
 
         QCOMPARE(GeekHUDBadges::speechClassifier(SpeechGateSource::off, 0.9f), (Badge{u"OFF"_s, Theme::fg3()}));
-        QCOMPARE(GeekHUDBadges::speechClassifier(SpeechGateSource::appleSoundAnalysis, 0.62f), (Badge{u"62%"_s, green}));
+        QCOMPARE(GeekHUDBadges::speechClassifier(SpeechGateSource::soundClassifier, 0.62f), (Badge{u"62%"_s, green}));
         QCOMPARE(GeekHUDBadges::speechClassifier(SpeechGateSource::localBluetoothVoiceActivity, 0.35f),
                  (Badge{u"BT 35%"_s, orange}));
         QCOMPARE(GeekHUDBadges::speechClassifier(SpeechGateSource::rmsFallback, 0.1f),

@@ -32,7 +32,7 @@ GeekHUDVoiceReadings::Wake wakeReadings(const WakeWordDetectorService &service)
     wake.analyserFires = service.aiFireCount();
     if (const auto *detector = qobject_cast<const WakeWordDetector *>(&service)) {
         wake.acousticFires = detector->acousticFireCount();
-        wake.speechFires = detector->sfFireCount();
+        wake.speechFires = detector->speechFireCount();
         wake.lastFirePath = detector->lastFirePath();
     }
     return wake;

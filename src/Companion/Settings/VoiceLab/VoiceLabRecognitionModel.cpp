@@ -98,7 +98,7 @@ QVariantList VoiceLabRecognitionModel::engineLines() const
     if (const WakeWordDetector *detector = lanes(m_detector)) {
         // Every fire puts a match at the head of the recent list, stamped when it fired.
         const auto recent = detector->recentMatches();
-        fires = {detector->acousticFireCount(), detector->sfFireCount(), detector->lastFirePath(),
+        fires = {detector->acousticFireCount(), detector->speechFireCount(), detector->lastFirePath(),
                  recent.isEmpty() ? QDateTime() : recent.first().at};
     }
     QVariantList result;

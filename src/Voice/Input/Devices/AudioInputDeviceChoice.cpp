@@ -47,7 +47,7 @@ std::optional<AudioDeviceID> AudioInputDeviceService::resolvedDeviceID(DeviceMod
     case DeviceMode::global:
     case DeviceMode::dualStream:
     case DeviceMode::secondary:
-    case DeviceMode::ambientHAL:
+    case DeviceMode::ambientHardwareLayer:
         return presentDevice(pinnedUID(mode));
     }
     return std::nullopt;

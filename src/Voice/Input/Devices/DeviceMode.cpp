@@ -17,7 +17,7 @@ QString DeviceModes::rawValue(DeviceMode mode)
         return u"primary"_s;
     case DeviceMode::secondary:
         return u"secondary"_s;
-    case DeviceMode::ambientHAL:
+    case DeviceMode::ambientHardwareLayer:
         return u"ambientHAL"_s;
     }
     return {};
@@ -25,6 +25,11 @@ QString DeviceModes::rawValue(DeviceMode mode)
 
 QList<DeviceMode> DeviceModes::all()
 {
-    return {DeviceMode::global,  DeviceMode::ambient,   DeviceMode::hotkey,    DeviceMode::dualStream,
-            DeviceMode::primary, DeviceMode::secondary, DeviceMode::ambientHAL};
+    return {DeviceMode::global,
+            DeviceMode::ambient,
+            DeviceMode::hotkey,
+            DeviceMode::dualStream,
+            DeviceMode::primary,
+            DeviceMode::secondary,
+            DeviceMode::ambientHardwareLayer};
 }

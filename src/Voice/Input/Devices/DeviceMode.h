@@ -11,7 +11,7 @@ enum class DeviceMode {
     dualStream,
     primary,
     secondary,
-    ambientHAL,
+    ambientHardwareLayer,
 };
 
 namespace DeviceModes

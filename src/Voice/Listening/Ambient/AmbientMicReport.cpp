@@ -78,7 +78,7 @@ MicDiagnosticsSnapshot AmbientMicReport::current(bool isLive, const QDateTime &u
     snapshot.updatedAt = updatedAt;
     const SpeechGateSource source = m_peers.gate.source();
     snapshot.speechConfidence = m_peers.gate.confidence();
-    snapshot.speechClassifierLive = source == SpeechGateSource::appleSoundAnalysis;
+    snapshot.speechClassifierLive = source == SpeechGateSource::soundClassifier;
     snapshot.speechGateSource = SpeechGateSources::rawValue(source);
     // The classifier's strongest non-speech class joins once the classifier reports one.
     snapshot.topNonSpeechClass = m_peers.gate.topNonSpeech();

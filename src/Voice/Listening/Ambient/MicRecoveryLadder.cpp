@@ -115,7 +115,7 @@ void MicRecoveryLadder::performColdRestart(const QString &trigger, Mode mode, co
     if (m_coldRestartTimer)
         m_clock.cancel(*std::exchange(m_coldRestartTimer, std::nullopt));
     clearRebuildFallback();
-    const bool wasUsingHAL = m_host.usingHardwareLayer();
+    const bool wasUsingHardwareLayer = m_host.usingHardwareLayer();
     const AudioDeviceQueries &queries = m_devices.queries();
     const bool routeUsesBluetooth = queries.effectiveCurrentInputIsBluetooth()
         || queries.effectiveCurrentOutputIsBluetooth();
@@ -128,7 +128,7 @@ void MicRecoveryLadder::performColdRestart(const QString &trigger, Mode mode, co
         {{u"trigger"_s, trigger},
          {u"mode"_s, rawValue(mode)},
          {u"stand_down_ms"_s, coldRestartStandDownMs},
-         {u"was_using_hal"_s, wasUsingHAL},
+         {u"was_using_hal"_s, wasUsingHardwareLayer},
          {u"route_uses_bluetooth"_s, routeUsesBluetooth},
          {u"built_in_available"_s, builtInUID.has_value()},
          {u"built_in_pin_planned"_s, pinPlanned}});

@@ -90,7 +90,7 @@ void SoundClassifierSupervisor::engageStarted(const AudioFormat &inputFormat, co
 {
     m_state.rmsFallbackAllowed = false;
     m_state.startedAt = m_clock.now();
-    m_host.publishGateSource(SpeechGateSource::appleSoundAnalysis);
+    m_host.publishGateSource(SpeechGateSource::soundClassifier);
     m_host.resetGateDiagnostics();
     m_classifier.setRawResultHandler(m_classifierSilence.rawResultHandler());
     m_log.log(EventKind::perfStep,

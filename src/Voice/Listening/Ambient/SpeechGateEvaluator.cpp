@@ -111,10 +111,10 @@ std::optional<SpeechGateEvaluator::Verdict> SpeechGateEvaluator::evaluate(std::s
             (confidence >= threshold || pauseHold) && level.db >= bareFloorDb, confidence);
         if (supervision.tier1FailureCount > 0 || supervision.consecutiveRestartFailures > 0)
             m_supervisor.noteFirstResultRecovered();
-        m_host.publish(SpeechGateSource::appleSoundAnalysis, confidence, top);
+        m_host.publish(SpeechGateSource::soundClassifier, confidence, top);
         if (!m_lastDiagnosticReason.isEmpty())
             resetDiagnostics();
-        return Verdict{speech, SpeechGateSource::appleSoundAnalysis, confidence, false, true, status.resultAge, false};
+        return Verdict{speech, SpeechGateSource::soundClassifier, confidence, false, true, status.resultAge, false};
     }
 
     if (suspended && m_host.routeUsesBluetooth()) {
@@ -158,7 +158,7 @@ std::optional<SpeechGateEvaluator::Verdict> SpeechGateEvaluator::evaluate(std::s
                 ? 1.0
                 : std::max(0.0, 1.0 - (*status.resultAge - classifierFreshnessLimitSeconds) * 0.5);
             const float effective = float(double(confidence) * decay);
-            verdict.source = SpeechGateSource::appleSoundAnalysis;
+            verdict.source = SpeechGateSource::soundClassifier;
             verdict.confidence = effective;
             verdict.speech = effective >= threshold && level.db >= bareFloorDb;
             if (secondsSinceStamp(m_lastDiagnosticLogAt, now) >= 5.0) {
@@ -183,7 +183,7 @@ std::optional<SpeechGateEvaluator::Verdict> SpeechGateEvaluator::evaluate(std::s
         }
     } else if (status.warmupTimedOut) {
         const int pending = classifier.pendingAnalyzeCountSnapshot();
-        verdict.source = SpeechGateSource::appleSoundAnalysis;
+        verdict.source = SpeechGateSource::soundClassifier;
         if (pending >= maxPendingAnalyzeCount) {
             if (secondsSinceStamp(m_lastDiagnosticLogAt, now) >= 5.0) {
                 m_lastDiagnosticLogAt = now;

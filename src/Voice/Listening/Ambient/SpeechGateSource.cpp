@@ -11,7 +11,7 @@ const std::array<std::pair<SpeechGateSource, QString>, 4> &rawValues()
 {
     static const std::array<std::pair<SpeechGateSource, QString>, 4> values{{
         {SpeechGateSource::off, u"off"_s},
-        {SpeechGateSource::appleSoundAnalysis, u"apple_sound_analysis"_s},
+        {SpeechGateSource::soundClassifier, u"apple_sound_analysis"_s},
         {SpeechGateSource::localBluetoothVoiceActivity, u"local_bluetooth_voice_activity"_s},
         {SpeechGateSource::rmsFallback, u"rms_fallback"_s},
     }};

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-enum class SpeechGateSource { off, appleSoundAnalysis, localBluetoothVoiceActivity, rmsFallback };
+enum class SpeechGateSource { off, soundClassifier, localBluetoothVoiceActivity, rmsFallback };
 
 namespace SpeechGateSources
 {

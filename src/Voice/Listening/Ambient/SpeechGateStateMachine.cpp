@@ -184,13 +184,13 @@ void SpeechGateStateMachine::handleSileroActivity(const VoiceActivityEvent &even
     if (m_classifierSilence.firedWithin(sileroRepeatGuardSeconds))
         return;
     SileroEndValues values;
-    values.appleConfidence = m_classifierSilence.smoothedConfidence();
-    values.appleThreshold = m_speechThreshold;
+    values.classifierConfidence = m_classifierSilence.smoothedConfidence();
+    values.classifierThreshold = m_speechThreshold;
     values.hysteresisMs = silenceHysteresisReportMs();
     values.sileroProbability = m_silero->probability();
     const float percent = BusinessConfig::SileroThresholdSettings::current(m_settings) / 100.0f;
     const float endThreshold = std::max(0.0f, percent - 0.1f);
-    const bool appleAbove = values.appleConfidence >= values.appleThreshold;
+    const bool classifierAbove = values.classifierConfidence >= values.classifierThreshold;
 
     if (values.sileroProbability >= endThreshold) {
         m_log.log(EventKind::perfStep,
@@ -198,27 +198,27 @@ void SpeechGateStateMachine::handleSileroActivity(const VoiceActivityEvent &even
                   {{u"step"_s, u"vad_silent_suppress_silero_still_voiced"_s},
                    {u"silero_probability"_s, double(values.sileroProbability)},
                    {u"silero_end_threshold"_s, double(endThreshold)},
-                   {u"apple_confidence"_s, double(values.appleConfidence)},
-                   {u"apple_threshold"_s, double(values.appleThreshold)},
-                   {u"apple_above_threshold"_s, appleAbove},
+                   {u"apple_confidence"_s, double(values.classifierConfidence)},
+                   {u"apple_threshold"_s, double(values.classifierThreshold)},
+                   {u"apple_above_threshold"_s, classifierAbove},
                    {u"silence_hysteresis_ms"_s, values.hysteresisMs}});
         return;
     }
-    if (appleAbove) {
+    if (classifierAbove) {
         if (!m_sileroDeferral)
             armSileroEndDeferredClose(values);
         m_log.log(EventKind::perfStep, u"VAD: Silero speechEnd deferred — classifier still voiced (bounded veto)"_s, {},
                   {{u"step"_s, u"vad_silent_defer_silero_apple_voiced"_s},
                    {u"silero_probability"_s, double(values.sileroProbability)},
-                   {u"apple_confidence"_s, double(values.appleConfidence)},
-                   {u"apple_threshold"_s, double(values.appleThreshold)},
+                   {u"apple_confidence"_s, double(values.classifierConfidence)},
+                   {u"apple_threshold"_s, double(values.classifierThreshold)},
                    {u"veto_window_sec"_s, double(sileroDeferralPollMs * sileroDeferralMaxPolls) / 1000.0}});
         return;
     }
     fireSileroSilent(u"vad_silent_fire_silero"_s, u"VAD: .silent fired by Silero independent fast-path"_s,
                      {{u"silero_probability"_s, double(values.sileroProbability)},
-                      {u"apple_confidence"_s, double(values.appleConfidence)},
-                      {u"apple_threshold"_s, double(values.appleThreshold)},
+                      {u"apple_confidence"_s, double(values.classifierConfidence)},
+                      {u"apple_threshold"_s, double(values.classifierThreshold)},
                       {u"apple_above_threshold"_s, false},
                       {u"silence_hysteresis_ms"_s, values.hysteresisMs}});
 }
@@ -263,9 +263,9 @@ void SpeechGateStateMachine::fireDeferredSileroSilent(const SileroEndValues &val
     fireSileroSilent(u"vad_silent_fire_silero_deferred"_s,
                      u"VAD: .silent fired by Silero fast-path (deferred past bounded classifier-veto window)"_s,
                      {{u"silero_probability"_s, double(values.sileroProbability)},
-                      {u"apple_confidence"_s, double(values.appleConfidence)},
-                      {u"apple_threshold"_s, double(values.appleThreshold)},
-                      {u"apple_above_threshold"_s, values.appleConfidence >= values.appleThreshold},
+                      {u"apple_confidence"_s, double(values.classifierConfidence)},
+                      {u"apple_threshold"_s, double(values.classifierThreshold)},
+                      {u"apple_above_threshold"_s, values.classifierConfidence >= values.classifierThreshold},
                       {u"silence_hysteresis_ms"_s, values.hysteresisMs}});
 }
 

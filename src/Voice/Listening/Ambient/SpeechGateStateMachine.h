@@ -83,8 +83,8 @@ public:
 private:
     struct SileroEndValues {
         float sileroProbability = 0;
-        float appleConfidence = 0;
-        float appleThreshold = 0;
+        float classifierConfidence = 0;
+        float classifierThreshold = 0;
         int hysteresisMs = 0;
     };
     struct SileroDeferral {

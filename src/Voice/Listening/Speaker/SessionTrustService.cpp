@@ -35,7 +35,7 @@ RejectClass classOf(SessionTrustService::RejectReason reason)
     case R::reset:
         return RejectClass::reset;
     case R::tooShort:
-    case R::appleNoSpeech:
+    case R::noLocalSpeech:
     case R::whisperEmpty:
     case R::hallucination:
         break;
@@ -264,9 +264,9 @@ bool SessionTrustService::shouldPrestartWhisper(bool secondaryAvailable, bool by
     return snapshot(now).state == State::trusted;
 }
 
-bool SessionTrustService::shouldSkipAppleProbe(const ProbeSkipQuestion &q, const QDateTime &now)
+bool SessionTrustService::shouldSkipLocalSpeechProbe(const ProbeSkipQuestion &q, const QDateTime &now)
 {
-    if (!isEnabled() || !m_settings.get(SessionTrustSettings::skipAppleProbe))
+    if (!isEnabled() || !m_settings.get(SessionTrustSettings::skipLocalSpeechProbe))
         return false;
     if (snapshot(now).state != State::trusted)
         return false;

@@ -21,7 +21,7 @@ namespace SessionTrustSettings
 // Each reads as on while absent.
 inline constexpr Setting<bool> enabled{"nolvar.sessionTrust.enabled", true};
 inline constexpr Setting<bool> earlyWhisper{"nolvar.sessionTrust.earlyWhisper", true};
-inline constexpr Setting<bool> skipAppleProbe{"nolvar.sessionTrust.skipAppleProbe", true};
+inline constexpr Setting<bool> skipLocalSpeechProbe{"nolvar.sessionTrust.skipAppleProbe", true};
 }
 
 class SessionTrustService : public QObject
@@ -42,7 +42,7 @@ public:
         systemReplay,
         synthesizedSpeech,
         singing,
-        appleNoSpeech,
+        noLocalSpeech,
         whisperEmpty,
         hallucination,
         transcribeFailed,
@@ -106,7 +106,7 @@ public:
     // The state now; an idle session may expire on being asked.
     Snapshot snapshot(const QDateTime &now);
     [[nodiscard]] bool shouldPrestartWhisper(bool secondaryAvailable, bool bypassSpeakerGate, const QDateTime &now);
-    [[nodiscard]] bool shouldSkipAppleProbe(const ProbeSkipQuestion &question, const QDateTime &now);
+    [[nodiscard]] bool shouldSkipLocalSpeechProbe(const ProbeSkipQuestion &question, const QDateTime &now);
 
     [[nodiscard]] State state() const { return m_state.state; }
     [[nodiscard]] QString stateName() const { return rawValue(m_state.state); }

@@ -5,9 +5,9 @@ using namespace Qt::StringLiterals;
 QString WakeWordDetection::rawValue(Origin origin)
 {
     switch (origin) {
-    case Origin::sfSpeech:
+    case Origin::speechRecognizer:
         return u"sfSpeech"_s;
-    case Origin::appleIntelligence:
+    case Origin::languageModel:
         return u"appleIntelligence"_s;
     case Origin::acousticBrandModel:
         break;

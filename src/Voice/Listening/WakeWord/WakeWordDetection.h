@@ -10,13 +10,13 @@
 
 struct WakeWordDetection {
     // Speech-recognition lanes, speech-analyser lanes, acoustic keyword lanes.
-    enum class Origin { sfSpeech, appleIntelligence, acousticBrandModel };
+    enum class Origin { speechRecognizer, languageModel, acousticBrandModel };
 
     QString rawTranscript;
     // Trimmed; empty when nothing followed or the lane heard no text.
     QString postTriggerText;
     QString matchedWord;
-    Origin origin = Origin::sfSpeech;
+    Origin origin = Origin::speechRecognizer;
     // Wall-clock end of the phrase in the audio, when the lane could tell.
     std::optional<QDateTime> keywordEndedAt;
 

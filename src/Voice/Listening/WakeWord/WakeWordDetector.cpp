@@ -140,7 +140,7 @@ WakeWordSecondLanguageLane::Peers WakeWordDetector::secondLanguagePeers()
     peers.keyboardInputLanguages = m_neighbours.keyboardInputLanguages;
     peers.commit = [this](const SecondLanguageWakeProducer::Candidate &candidate,
                           const std::optional<QDateTime> &audioStartedAt,
-                          const QString &setupID) { commitSecondarySFMatch(candidate, audioStartedAt, setupID); };
+                          const QString &setupID) { commitSecondLanguageMatch(candidate, audioStartedAt, setupID); };
     peers.log = [this](const QString &step, const QString &message, EventKind kind, const QVariantMap &extra) {
         log(step, message, kind, extra);
     };

@@ -105,19 +105,19 @@ public:
     [[nodiscard]] int consecutiveErrors() const { return m_speech.consecutiveErrors(); }
     [[nodiscard]] quint64 textProducerGenerationRevision() const { return m_textProducers.revision(); }
     [[nodiscard]] quint64 textFeedBufferCount() const { return m_speech.textFeedBufferCount(); }
-    [[nodiscard]] quint64 sfAppendFailStreak() const { return m_speech.appendFailStreak(); }
+    [[nodiscard]] quint64 speechAppendFailStreak() const { return m_speech.appendFailStreak(); }
     [[nodiscard]] std::optional<QString> activeSetupID() const { return m_activeSetupID; }
     [[nodiscard]] std::optional<QString> activeRecognitionLoopID() const { return m_speech.loopID(); }
-    [[nodiscard]] std::optional<WakeWordTextProducerGeneration> sfProducerGeneration() const
+    [[nodiscard]] std::optional<WakeWordTextProducerGeneration> speechProducerGeneration() const
     {
         return m_speech.generation();
     }
-    [[nodiscard]] int sfFireCount() const { return m_commits.speechFireCount(); }
+    [[nodiscard]] int speechFireCount() const { return m_commits.speechFireCount(); }
     [[nodiscard]] int acousticFireCount() const { return m_commits.acousticFireCount(); }
     [[nodiscard]] QString lastFirePath() const { return m_commits.lastFirePath(); }
     [[nodiscard]] quint64 textInputProgressCount() const override { return textFeedBufferCount(); }
     [[nodiscard]] quint64 textInputGenerationRevision() const override { return m_textProducers.revision(); }
-    [[nodiscard]] quint64 speechLaneStarvationStreak() const override { return sfAppendFailStreak(); }
+    [[nodiscard]] quint64 speechLaneStarvationStreak() const override { return speechAppendFailStreak(); }
     [[nodiscard]] QDateTime lastPartialAt() const override { return m_speech.lastPartialAt(); }
     [[nodiscard]] bool forcesNetworkRecognition() const { return m_speech.forcesNetworkRecognition(); }
     [[nodiscard]] bool usingCustomizedLanguageModel() const { return m_speech.usingCustomizedLanguageModel(); }
@@ -131,8 +131,8 @@ public:
     void commitAcousticV2Match(float score, const QString &setupID) { m_commits.commitAcousticMatch(score, setupID); }
     // A second-language lane's match for the setup it was started in, with the start of the audio
     // of the request that heard it: committed at once, on the debounce clock every lane shares.
-    void commitSecondarySFMatch(const SecondLanguageWakeProducer::Candidate &candidate,
-                                const std::optional<QDateTime> &audioStartedAt, const QString &setupID)
+    void commitSecondLanguageMatch(const SecondLanguageWakeProducer::Candidate &candidate,
+                                   const std::optional<QDateTime> &audioStartedAt, const QString &setupID)
     {
         m_commits.commitSecondLanguageMatch(candidate, audioStartedAt, setupID);
     }

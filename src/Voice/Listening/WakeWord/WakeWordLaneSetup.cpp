@@ -110,7 +110,7 @@ void WakeWordLaneSetup::run(const QString &setupID)
     startAcousticLaneIfEnabled(setupID);
     m_secondLanguage.start(setupID, m_recognizer ? m_recognizer->localeIdentifier() : QString());
 
-    bool sfInstalled = false;
+    bool speechLaneInstalled = false;
     if (const auto error = m_speech.install()) {
         m_speech.tearDown();
         m_speech.scheduleRearm(setupID, 1.0, u"initial_install_failed"_s);
@@ -123,18 +123,18 @@ void WakeWordLaneSetup::run(const QString &setupID)
              {u"sf_recovery_owned"_s, true},
              {u"error"_s, error->description()}});
     } else {
-        sfInstalled = m_speech.isOperational();
+        speechLaneInstalled = m_speech.isOperational();
     }
 
     if (m_peers.hasReadyWakeLane()) {
         m_peers.refreshPublishedLaneState();
         log(u"wake_word_detector_listening"_s,
-            sfInstalled ? u"Wake-word detector listening (SF only)"_s
-                        : u"Wake-word detector listening (AI active; SF recovery owned)"_s,
+            speechLaneInstalled ? u"Wake-word detector listening (SF only)"_s
+                                : u"Wake-word detector listening (AI active; SF recovery owned)"_s,
             {{u"setup_id"_s, setupID},
              {u"path"_s, m_peers.pathLabel()},
              {u"sf_recovery_owned"_s, m_speech.rearmScheduled()}});
-        if (sfInstalled) {
+        if (speechLaneInstalled) {
             m_speech.installSilenceBoundaryRecycle(setupID);
             m_speech.scheduleDurationCapRecycle(setupID);
         }

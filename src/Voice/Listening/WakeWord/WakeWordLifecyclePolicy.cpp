@@ -14,35 +14,37 @@ WakeWordLaneRecoveryRetryAction WakeWordSpeechLaneRecoveryPolicy::action(int fai
     return {false, std::min(delay, maximumDelay)};
 }
 
-QList<WakeWordRouteRearmStep> WakeWordRouteGenerationRearmPolicy::steps(bool aiOperational, bool sfOperational)
+QList<WakeWordRouteRearmStep> WakeWordRouteGenerationRearmPolicy::steps(bool aiOperational, bool speechLaneOperational)
 {
     QList<WakeWordRouteRearmStep> planned;
     if (aiOperational)
-        planned.append(WakeWordRouteRearmStep::rearmAI);
-    planned.append(sfOperational ? WakeWordRouteRearmStep::rearmSF : WakeWordRouteRearmStep::restoreMissingSF);
+        planned.append(WakeWordRouteRearmStep::rearmLanguageModel);
+    planned.append(speechLaneOperational ? WakeWordRouteRearmStep::rearmSpeechRecognizer
+                                         : WakeWordRouteRearmStep::restoreMissingSpeechRecognizer);
     return planned;
 }
 
 WakeWordRouteGenerationRearmOutcome WakeWordRouteGenerationRearmPolicy::outcome(bool hadAI, bool aiRearmed,
-                                                                                bool aiRecoveryOwned, bool sfRearmed,
-                                                                                bool sfRecoveryOwned)
+                                                                                bool aiRecoveryOwned,
+                                                                                bool speechRearmed,
+                                                                                bool speechRecoveryOwned)
 {
     const bool aiDone = !hadAI || aiRearmed;
-    if (aiDone && sfRearmed)
+    if (aiDone && speechRearmed)
         return WakeWordRouteGenerationRearmOutcome::completed;
     // Each lane that is not back must be owned by its own retry.
     const bool aiCovered = aiDone || aiRecoveryOwned;
-    const bool sfCovered = sfRearmed || sfRecoveryOwned;
-    return aiCovered && sfCovered ? WakeWordRouteGenerationRearmOutcome::recoveryOwned
-                                  : WakeWordRouteGenerationRearmOutcome::failed;
+    const bool speechCovered = speechRearmed || speechRecoveryOwned;
+    return aiCovered && speechCovered ? WakeWordRouteGenerationRearmOutcome::recoveryOwned
+                                      : WakeWordRouteGenerationRearmOutcome::failed;
 }
 
-qint64 WakeWordRecognizerProgressPolicy::aggregate(qint64 sfPartialCount, const QList<quint64> &aiResultCounts,
+qint64 WakeWordRecognizerProgressPolicy::aggregate(qint64 speechPartialCount, const QList<quint64> &aiResultCounts,
                                                    qint64 matchCount)
 {
     constexpr quint64 ceiling = std::numeric_limits<quint64>::max();
     const auto add = [](quint64 total, quint64 more) { return more > ceiling - total ? ceiling : total + more; };
-    quint64 total = quint64(std::max<qint64>(sfPartialCount, 0));
+    quint64 total = quint64(std::max<qint64>(speechPartialCount, 0));
     for (const quint64 count : aiResultCounts)
         total = add(total, count);
     total = add(total, quint64(std::max<qint64>(matchCount, 0)));
@@ -63,20 +65,20 @@ WakeWordCandidateGenerationDecision WakeWordCandidateGenerationPolicy::decision(
     return WakeWordCandidateGenerationDecision::dropStale;
 }
 
-QString WakeWordTextEnsemblePolicy::pathLabel(bool aiPrimaryActive, int aiSecondaryCount, bool sfSpeechActive,
+QString WakeWordTextEnsemblePolicy::pathLabel(bool aiPrimaryActive, int aiSecondaryCount, bool speechRecognizerActive,
                                               bool acousticActive)
 {
     if (aiPrimaryActive) {
         QString label = QStringLiteral("ai");
         if (aiSecondaryCount > 0)
             label += u'+' + QString::number(aiSecondaryCount);
-        if (sfSpeechActive)
+        if (speechRecognizerActive)
             label += QStringLiteral("+sf");
         if (acousticActive)
             label += QStringLiteral("+acoustic");
         return label;
     }
-    if (sfSpeechActive)
+    if (speechRecognizerActive)
         return acousticActive ? QStringLiteral("sfspeech+acoustic") : QStringLiteral("sfspeech");
     return acousticActive ? QStringLiteral("acoustic") : QStringLiteral("none");
 }

@@ -18,7 +18,7 @@ struct WakeWordLaneRecoveryRetryAction {
     bool operator==(const WakeWordLaneRecoveryRetryAction &) const = default;
 };
 
-enum class WakeWordRouteRearmStep { rearmAI, rearmSF, restoreMissingSF };
+enum class WakeWordRouteRearmStep { rearmLanguageModel, rearmSpeechRecognizer, restoreMissingSpeechRecognizer };
 enum class WakeWordRouteGenerationRearmOutcome { completed, recoveryOwned, failed };
 
 namespace WakeWordSpeechLaneRecoveryPolicy
@@ -32,18 +32,18 @@ namespace WakeWordSpeechLaneRecoveryPolicy
 namespace WakeWordRouteGenerationRearmPolicy
 {
 // The analyser lane first when it runs; the speech lane re-armed when it runs, restored when not.
-[[nodiscard]] QList<WakeWordRouteRearmStep> steps(bool aiOperational, bool sfOperational);
+[[nodiscard]] QList<WakeWordRouteRearmStep> steps(bool aiOperational, bool speechLaneOperational);
 // `completed` when every lane that ran is back; `recoveryOwned` when each lane that is not back
 // has a scheduled retry owning it; otherwise `failed`.
 [[nodiscard]] WakeWordRouteGenerationRearmOutcome outcome(bool hadAI, bool aiRearmed, bool aiRecoveryOwned,
-                                                          bool sfRearmed, bool sfRecoveryOwned);
+                                                          bool speechRearmed, bool speechRecoveryOwned);
 }
 
 namespace WakeWordRecognizerProgressPolicy
 {
 // Partials, analyser results and matches added without wrapping (negative counts as 0), at most
 // the largest signed 64-bit value.
-[[nodiscard]] qint64 aggregate(qint64 sfPartialCount, const QList<quint64> &aiResultCounts, qint64 matchCount);
+[[nodiscard]] qint64 aggregate(qint64 speechPartialCount, const QList<quint64> &aiResultCounts, qint64 matchCount);
 }
 
 enum class WakeWordCandidateGenerationDecision { commit, waitForProducerReadiness, dropStale };
@@ -60,7 +60,8 @@ namespace WakeWordTextEnsemblePolicy
 {
 // "ai" with "+<secondaries>", "+sf", "+acoustic"; else "sfspeech", "sfspeech+acoustic",
 // "acoustic" or "none".
-[[nodiscard]] QString pathLabel(bool aiPrimaryActive, int aiSecondaryCount, bool sfSpeechActive, bool acousticActive);
+[[nodiscard]] QString pathLabel(bool aiPrimaryActive, int aiSecondaryCount, bool speechRecognizerActive,
+                                bool acousticActive);
 }
 
 namespace WakeWordLifecyclePolicy

@@ -149,7 +149,7 @@ bool WakeWordMatchCommitter::claimFire(const QString &firePath, const QString &w
 void WakeWordMatchCommitter::commitTextCandidate(const PendingTextCandidate &candidate)
 {
     noteReplayAdvisory(candidate.detectedAt, candidate.setupID, candidate.match.origin);
-    const bool analyser = candidate.match.origin == Match::Origin::appleIntelligence;
+    const bool analyser = candidate.match.origin == Match::Origin::languageModel;
     if (!claimFire(analyser ? u"ai"_s : u"sfspeech"_s, candidate.match.matchedWord, analyser ? u"ai"_s : u"sf"_s))
         return;
     if (!analyser)
@@ -306,7 +306,8 @@ void WakeWordMatchCommitter::commitSecondLanguageMatch(const SecondLanguageWakeP
          {u"locale"_s, candidate.localeIdentifier},
          {u"path"_s, u"sf_secondary"_s},
          {u"alignment_available"_s, keywordEnd.has_value()}});
-    m_peers.trigger(Match{candidate.transcript, postTrigger, candidate.word, Match::Origin::sfSpeech, keywordEnd});
+    m_peers.trigger(
+        Match{candidate.transcript, postTrigger, candidate.word, Match::Origin::speechRecognizer, keywordEnd});
 }
 
 void WakeWordMatchCommitter::cancelTimer(std::optional<Clock::TimerId> &timer)

@@ -111,9 +111,9 @@ void WakeWordSourceRearm::run(const QUuid &rearmID, const QString &setupID)
     for (const WakeWordRouteRearmStep step : WakeWordRouteGenerationRearmPolicy::steps(false, hadSpeechLane)) {
         if (m_peers.activeSetupID() != setupID)
             return;
-        if (step == WakeWordRouteRearmStep::rearmSF && m_peers.speechLaneOperational())
+        if (step == WakeWordRouteRearmStep::rearmSpeechRecognizer && m_peers.speechLaneOperational())
             speechRearmed = m_peers.swapSpeechRequest(setupID);
-        else if (step == WakeWordRouteRearmStep::restoreMissingSF)
+        else if (step == WakeWordRouteRearmStep::restoreMissingSpeechRecognizer)
             m_peers.restoreSpeechLane(setupID);
     }
     const bool speechRecoveryOwned = m_peers.speechRecoveryScheduled();

@@ -313,10 +313,10 @@ void WakeWordSpeechLane::handleCallback(const QString &loopID, const WakeWordTex
         handleRecognitionError(error, generation);
 }
 
-void WakeWordSpeechLane::reportFeedProgress(quint64 sfBufferCount)
+void WakeWordSpeechLane::reportFeedProgress(quint64 speechBufferCount)
 {
     if (m_peers.published.state().kind == State::Kind::listening || m_peers.setupInFlight())
-        m_peers.setBufferCount(qint64(sfBufferCount));
+        m_peers.setBufferCount(qint64(speechBufferCount));
     if (!m_loopID || m_firstBufferLoggedLoopID == m_loopID)
         return;
     m_firstBufferLoggedLoopID = m_loopID;
@@ -563,7 +563,7 @@ void WakeWordSpeechLane::handleRecognition(const SpeechRecognitionResult &result
     const QString postTrigger = WakeWordMatching::trimWakeWordTrimCharacters(hit->text.mid(hit->match.range.end()));
     const std::optional<QDateTime> audioStartedAt = m_slot->audioStartedAt();
     const WakeWordDetection match{
-        hit->text, postTrigger, hit->match.word, WakeWordDetection::Origin::sfSpeech,
+        hit->text, postTrigger, hit->match.word, WakeWordDetection::Origin::speechRecognizer,
         WakeWordKeywordTiming::keywordEndedAt(hit->transcription, hit->match.range, hit->text, audioStartedAt)};
     m_commits.scheduleTextWakeWordCommit(match, generation);
     log(u"wake_word_detector_sf_match_candidate"_s, u"SF wake-word candidate scheduled for lane arbitration"_s,

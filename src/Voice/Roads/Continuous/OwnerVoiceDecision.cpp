@@ -232,7 +232,7 @@ QCoro::Task<bool> LiveUtteranceProcessing::awaitAccepted(Utterance &u)
         co_return false;
     const VerifyResult r = u.verification.value_or(VerifyResult{});
     const OwnerVoiceGate::Outcome &g = u.gate;
-    const bool skipByTrust = m_peers.sessionTrust.shouldSkipAppleProbe(
+    const bool skipByTrust = m_peers.sessionTrust.shouldSkipLocalSpeechProbe(
         SessionTrustService::ProbeSkipQuestion{g.effectiveScore, g.combinedThreshold, u.kept.durationSeconds,
                                                g.graceApplied, g.replayDetected, u.stats.synthesizerMean,
                                                u.stats.singingMean, u.stats.speechMean},

@@ -41,7 +41,7 @@ QString WakeWordRecognizerLivenessWatchdog::reasonCode(RecoverySource source)
     switch (source) {
     case RecoverySource::ambientAdvancingTextFeedFlat:
         return u"ambient_advancing_text_feed_flat"_s;
-    case RecoverySource::sfAppendFailureStreak:
+    case RecoverySource::speechAppendFailureStreak:
         return u"sf_append_failure_streak"_s;
     case RecoverySource::voicedAudioResultsFlat:
         break;
@@ -167,14 +167,14 @@ void WakeWordRecognizerLivenessWatchdog::check()
     if (detector.isSpeechLaneOperational() && detector.speechLaneStarvationStreak() >= slotStarvationStreak
         && graceElapsed && !m_peers.recoveryIsOwned() && rearmBudgetAvailable(now)) {
         QVariantMap extra = feedFacts;
-        extra.insert(u"reason_code"_s, reasonCode(RecoverySource::sfAppendFailureStreak));
+        extra.insert(u"reason_code"_s, reasonCode(RecoverySource::speechAppendFailureStreak));
         extra.insert(u"append_failure_streak"_s, detector.speechLaneStarvationStreak());
         extra.insert(u"wake_path"_s, detector.wakeWordPathLabel());
         log(u"wake_word_sf_slot_starvation_recovery"_s,
             u"SF request slot starved — appends failing while the speech gate passes buffers"_s, EventKind::wakeWord,
             extra);
         const double stalledFor = secondsBetween(m_lastProgressAt.value_or(now), now);
-        recoverFromStall(stalledFor, RecoverySource::sfAppendFailureStreak);
+        recoverFromStall(stalledFor, RecoverySource::speechAppendFailureStreak);
         return;
     }
 

@@ -23,7 +23,7 @@ class WakeWordDetectorService;
 class WakeWordRecognizerLivenessWatchdog final : public QObject
 {
 public:
-    enum class RecoverySource { voicedAudioResultsFlat, ambientAdvancingTextFeedFlat, sfAppendFailureStreak };
+    enum class RecoverySource { voicedAudioResultsFlat, ambientAdvancingTextFeedFlat, speechAppendFailureStreak };
 
     struct Peers {
         WakeWordDetectorService &detector;

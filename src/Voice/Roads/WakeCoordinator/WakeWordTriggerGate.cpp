@@ -21,11 +21,11 @@ namespace
 WakeMatchOrigin pipelineOrigin(WakeWordDetection::Origin origin)
 {
     switch (origin) {
-    case WakeWordDetection::Origin::appleIntelligence:
+    case WakeWordDetection::Origin::languageModel:
         return WakeMatchOrigin::languageModel;
     case WakeWordDetection::Origin::acousticBrandModel:
         return WakeMatchOrigin::acousticBrandModel;
-    case WakeWordDetection::Origin::sfSpeech:
+    case WakeWordDetection::Origin::speechRecognizer:
         break;
     }
     return WakeMatchOrigin::speechRecognizer;

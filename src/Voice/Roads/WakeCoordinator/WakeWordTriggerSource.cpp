@@ -18,11 +18,11 @@ QString label(WakeWordTriggerSource source)
 WakeWordTriggerSource triggerSourceOf(WakeWordDetection::Origin origin)
 {
     switch (origin) {
-    case WakeWordDetection::Origin::appleIntelligence:
+    case WakeWordDetection::Origin::languageModel:
         return WakeWordTriggerSource::languageModel;
     case WakeWordDetection::Origin::acousticBrandModel:
         return WakeWordTriggerSource::acousticKeyword;
-    case WakeWordDetection::Origin::sfSpeech:
+    case WakeWordDetection::Origin::speechRecognizer:
         break;
     }
     return WakeWordTriggerSource::speechRecognizer;

@@ -57,12 +57,13 @@ inline AudioPcmBuffer steadyBuffer(const AudioFormat &format, quint32 frames, fl
 }
 
 struct AmbientRig : AudioWorld {
-    // `withHALCapture`: the listener has a hardware-layer capture (and probes) on the scripted hardware.
-    explicit AmbientRig(bool withHALCapture = false)
-        : listener(neighbours(withHALCapture), std::unique_ptr<AudioEngineFactory>(engines), calls, settings, clock, log)
+    // `withHardwareLayerCapture`: the listener has a hardware-layer capture (and probes) on the scripted hardware.
+    explicit AmbientRig(bool withHardwareLayerCapture = false)
+        : listener(neighbours(withHardwareLayerCapture), std::unique_ptr<AudioEngineFactory>(engines), calls, settings,
+                   clock, log)
     {
     }
-    LiveAmbientListener::Neighbours neighbours(bool withHALCapture)
+    LiveAmbientListener::Neighbours neighbours(bool withHardwareLayerCapture)
     {
         LiveAmbientListener::Neighbours made{
             devices, teardown, classifier, memory, power, [this] { return authorized; },
@@ -80,7 +81,7 @@ struct AmbientRig : AudioWorld {
             [this](const QString &reason) { ladderCalls.append(QStringLiteral("reevaluate:") + reason); },
             [this] { ladderCalls.append(QStringLiteral("manual_restart_noted")); },
             [this](AmbientListenerService::MicRebuildFallbackMode) { return inputStillDead; }};
-        if (!withHALCapture)
+        if (!withHardwareLayerCapture)
             return made;
         made.sourceCapture = &sourceCapture;
         made.makeProbeCapture = [this] {

@@ -70,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(rig.classifier.starts, 0);
         rig.clock.advance(1);
         QCOMPARE(rig.classifier.starts, 1);
-        QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::appleSoundAnalysis);
+        QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::soundClassifier);
         QVERIFY(rig.listener.classifierSupervisor().state().startedAt.has_value());
         QVERIFY(rig.classifier.hasRawResultHandler());
         QCOMPARE(lastPayload(rig, u"vad_engine"_s).value(u"reason"_s).toString(), u"ambient_primary_started"_s);
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(hal.count(u"ambient_builtin_mic_classifier_start_failed"_s), 1);
         hal.classifier.startSucceeds = true;
         QVERIFY(hal.listener.classifierSupervisor().engageOnHardwareLayer(format, u"hal_capture_source"_s));
-        QCOMPARE(hal.listener.speechGateSource(), SpeechGateSource::appleSoundAnalysis);
+        QCOMPARE(hal.listener.speechGateSource(), SpeechGateSource::soundClassifier);
     }
 
     // Stale results are recovered at most every 10 s without failures; a saturated analyser is
@@ -254,13 +254,13 @@ private Q_SLOTS:
     {
         AmbientRig rig;
         QSignalSpy changed(&rig.listener, &LiveAmbientListener::speechGateChanged);
-        rig.listener.publishSpeechGate(SpeechGateSource::appleSoundAnalysis, 1.3f, u"music"_s);
-        rig.listener.publishSpeechGate(SpeechGateSource::appleSoundAnalysis, 1.0f, u"music"_s);
+        rig.listener.publishSpeechGate(SpeechGateSource::soundClassifier, 1.3f, u"music"_s);
+        rig.listener.publishSpeechGate(SpeechGateSource::soundClassifier, 1.0f, u"music"_s);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(rig.listener.speechGateConfidence(), 1.0f);
-        rig.listener.publishSpeechGate(SpeechGateSource::appleSoundAnalysis, -0.2f, u"music"_s);
+        rig.listener.publishSpeechGate(SpeechGateSource::soundClassifier, -0.2f, u"music"_s);
         QCOMPARE(rig.listener.speechGateConfidence(), 0.0f);
-        rig.listener.publishSpeechGate(SpeechGateSource::appleSoundAnalysis, 0.0f, std::nullopt);
+        rig.listener.publishSpeechGate(SpeechGateSource::soundClassifier, 0.0f, std::nullopt);
         QCOMPARE(changed.count(), 3);
     }
 
@@ -313,7 +313,7 @@ private Q_SLOTS:
 
         rig.dictationIdle = true;
         rig.listener.speechGateEvaluator().logClassifierHealthSnapshotIfNeeded(
-            {SpeechGateSource::appleSoundAnalysis, 0.9f, true, 0.2, -20, false}, rig.clock.now());
+            {SpeechGateSource::soundClassifier, 0.9f, true, 0.2, -20, false}, rig.clock.now());
         rig.listener.speechGateEvaluator().logClassifierHealthSnapshotIfNeeded(loudness, rig.clock.now());
         QCOMPARE(rig.count(u"vad_classifier_health_snapshot"_s), 0);
         rig.pump();

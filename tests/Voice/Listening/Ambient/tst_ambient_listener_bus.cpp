@@ -46,7 +46,7 @@ private Q_SLOTS:
         QCOMPARE(rig.listener.nativeSampleRate(), 48000.0);
         rig.advance(SoundClassifierSupervisor::startDelayMs);
         QCOMPARE(rig.classifier.starts, 1);
-        QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::appleSoundAnalysis);
+        QCOMPARE(rig.listener.speechGateSource(), SpeechGateSource::soundClassifier);
 
         rig.advance(2000);
         for (int cycle = 0; cycle < 5; ++cycle)

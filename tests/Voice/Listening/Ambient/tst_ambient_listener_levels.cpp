@@ -197,7 +197,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("raw");
         QTest::addColumn<int>("source");
         QTest::newRow("rms_fallback") << u"rms_fallback"_s << int(SpeechGateSource::rmsFallback);
-        QTest::newRow("apple_sound_analysis") << u"apple_sound_analysis"_s << int(SpeechGateSource::appleSoundAnalysis);
+        QTest::newRow("apple_sound_analysis") << u"apple_sound_analysis"_s << int(SpeechGateSource::soundClassifier);
         QTest::newRow("capitals") << u"RMS_FALLBACK"_s << -1;
         QTest::newRow("empty") << QString() << -1;
     }

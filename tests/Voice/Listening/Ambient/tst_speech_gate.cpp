@@ -250,10 +250,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("speech");
         QTest::addColumn<SpeechGateSource>("source");
         QTest::addColumn<float>("confidence");
-        QTest::newRow("8.0 s: fresh") << qint64(8000) << 0 << true << SpeechGateSource::appleSoundAnalysis << .8f;
+        QTest::newRow("8.0 s: fresh") << qint64(8000) << 0 << true << SpeechGateSource::soundClassifier << .8f;
         QTest::newRow("8.01 s idle: stale, closed") << qint64(8010) << 0 << false << SpeechGateSource::off << 0.0f;
-        QTest::newRow("9 s saturated: half") << qint64(9000) << 2 << true << SpeechGateSource::appleSoundAnalysis << .4f;
-        QTest::newRow("10 s saturated: nothing") << qint64(10000) << 2 << false << SpeechGateSource::appleSoundAnalysis << 0.0f;
+        QTest::newRow("9 s saturated: half") << qint64(9000) << 2 << true << SpeechGateSource::soundClassifier << .4f;
+        QTest::newRow("10 s saturated: nothing")
+            << qint64(10000) << 2 << false << SpeechGateSource::soundClassifier << 0.0f;
     }
     void theClassifierVerdictByResultAge()
     {

@@ -196,8 +196,9 @@ private Q_SLOTS:
                                                    << u"non-owner-neutral reject: tooShort"_s;
         QTest::newRow("neutral in trusted at 0.6") << 8 << 0.6 << Reject::hallucination << none << 0.5 << State::trusted
                                                    << 8 << u"non-owner-neutral reject: hallucination"_s;
-        QTest::newRow("neutral capped by its score") << 2 << 0.6 << Reject::appleNoSpeech << std::optional(0.3) << 0.3
-                                                     << State::warming << 2 << u"non-owner-neutral reject: appleNoSpeech"_s;
+        QTest::newRow("neutral capped by its score")
+            << 2 << 0.6 << Reject::noLocalSpeech << std::optional(0.3) << 0.3 << State::warming << 2
+            << u"non-owner-neutral reject: appleNoSpeech"_s;
         QTest::newRow("pipeline changes nothing") << 2 << 0.6 << Reject::cancelled << none << 0.6 << State::warming
                                                   << 2 << u"pipeline reject: cancelled"_s;
         QTest::newRow("no voiceprint resets") << 8 << 0.9 << Reject::notEnrolled << none << 0.0 << State::cold << 0
@@ -329,9 +330,9 @@ private Q_SLOTS:
         };
         store(SessionTrustSettings::enabled.key, enabled);
         store(SessionTrustSettings::earlyWhisper.key, earlyWhisper);
-        store(SessionTrustSettings::skipAppleProbe.key, skipProbe);
+        store(SessionTrustSettings::skipLocalSpeechProbe.key, skipProbe);
         QCOMPARE(service->shouldPrestartWhisper(true, false, now), prestart);
-        QCOMPARE(service->shouldSkipAppleProbe(probeQuestion(0.9, 0.74), now), skip);
+        QCOMPARE(service->shouldSkipLocalSpeechProbe(probeQuestion(0.9, 0.74), now), skip);
         if (prestart) {
             QVERIFY(!service->shouldPrestartWhisper(false, false, now));
             QVERIFY(!service->shouldPrestartWhisper(true, true, now));
@@ -373,7 +374,7 @@ private Q_SLOTS:
             question.speechMean = 0.11f;
         else if (flaw == u"synth")
             question.synthMean = 0.35f;
-        QCOMPARE(service->shouldSkipAppleProbe(question, now), skip);
+        QCOMPARE(service->shouldSkipLocalSpeechProbe(question, now), skip);
     }
 
     void switchedOffEveryRecordResetsTheSession()

@@ -35,7 +35,7 @@ WakeWordDetector::PendingTextCandidate candidateOf(const WakeWordDetector &detec
     WakeWordDetector::PendingTextCandidate candidate;
     candidate.match.matchedWord = u"hey nolvar"_s;
     candidate.setupID = detector.activeSetupID().value_or(QString());
-    candidate.producerGeneration = *detector.sfProducerGeneration();
+    candidate.producerGeneration = *detector.speechProducerGeneration();
     candidate.producerWasReadyAtDetection = true;
     return candidate;
 }
@@ -398,7 +398,7 @@ void WakeWordDetectorLifecycleTest::generationGateCommitsHoldsAndDropsStaleMatch
     QCOMPARE(gate.constFirst().payload.value(u"decision"_s).toString(), decision);
     QCOMPARE(gate.constFirst().kind, fires ? EventKind::wakeWord : EventKind::gateDrop);
     QCOMPARE(triggers.count(), fires ? 1 : 0);
-    QCOMPARE(world.detector->sfFireCount(), fires ? 1 : 0);
+    QCOMPARE(world.detector->speechFireCount(), fires ? 1 : 0);
     // The replay check records its verdict before every fire.
     QCOMPARE(world.events(u"wake_text_replay_decision"_s).size(), fires ? 1 : 0);
     QCOMPARE(world.events(u"wake_text_trigger_committed"_s).size(), fires ? 1 : 0);
@@ -464,7 +464,7 @@ void WakeWordDetectorLifecycleTest::hotSwapLosesNoBufferAndIgnoresTheOldLoop()
     const auto after = drained(*newTask->request);
     QCOMPARE(after.size(), size_t(1600));
     QVERIFY(after.front() > 10000);
-    QCOMPARE(world.detector->sfAppendFailStreak(), quint64(0));
+    QCOMPARE(world.detector->speechAppendFailStreak(), quint64(0));
     QCOMPARE(world.detector->textFeedBufferCount(), quint64(3));
 
     // The old task's late result is dropped; the new task's counts.

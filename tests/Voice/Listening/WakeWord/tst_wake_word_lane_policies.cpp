@@ -206,11 +206,13 @@ void WakeWordLanePoliciesTest::speechLaneRetriesDoubleUntilExhausted()
 void WakeWordLanePoliciesTest::sourceChangeRearmsTheRunningLanes()
 {
     using Step = WakeWordRouteRearmStep;
-    QCOMPARE(WakeWordRouteGenerationRearmPolicy::steps(true, true), (QList<Step>{Step::rearmAI, Step::rearmSF}));
+    QCOMPARE(WakeWordRouteGenerationRearmPolicy::steps(true, true),
+             (QList<Step>{Step::rearmLanguageModel, Step::rearmSpeechRecognizer}));
     QCOMPARE(WakeWordRouteGenerationRearmPolicy::steps(true, false),
-             (QList<Step>{Step::rearmAI, Step::restoreMissingSF}));
-    QCOMPARE(WakeWordRouteGenerationRearmPolicy::steps(false, true), QList<Step>{Step::rearmSF});
-    QCOMPARE(WakeWordRouteGenerationRearmPolicy::steps(false, false), QList<Step>{Step::restoreMissingSF});
+             (QList<Step>{Step::rearmLanguageModel, Step::restoreMissingSpeechRecognizer}));
+    QCOMPARE(WakeWordRouteGenerationRearmPolicy::steps(false, true), QList<Step>{Step::rearmSpeechRecognizer});
+    QCOMPARE(WakeWordRouteGenerationRearmPolicy::steps(false, false),
+             QList<Step>{Step::restoreMissingSpeechRecognizer});
 }
 
 void WakeWordLanePoliciesTest::rearmOutcomeNeedsEveryLaneBackOrOwned_data()

@@ -177,7 +177,7 @@ void WakeWordPocketSphinxTest::spokenPhraseGivesOneMatch()
     // The general model hears the command only roughly ("build an ailment"); that words followed
     // the phrase is what the lane can promise.
     QVERIFY2(!match.postTriggerText.isEmpty(), qPrintable(match.rawTranscript));
-    QCOMPARE(match.origin, WakeWordDetector::Match::Origin::sfSpeech);
+    QCOMPARE(match.origin, WakeWordDetector::Match::Origin::speechRecognizer);
     QVERIFY(match.keywordEndedAt);
     QVERIFY(*match.keywordEndedAt > startedAt);
     QVERIFY(*match.keywordEndedAt < endedAt);

@@ -174,10 +174,10 @@ void WakeWordSecondLanguageLaneTest::laneHearsTheMainLanesAudioAndCommitsAtOnce(
     QCOMPARE(match.rawTranscript, u"hey nolvar öffne mail"_s);
     QCOMPARE(match.postTriggerText, u"öffne mail"_s);
     QCOMPARE(match.matchedWord, u"hey nolvar"_s);
-    QCOMPARE(match.origin, Match::Origin::sfSpeech);
+    QCOMPARE(match.origin, Match::Origin::speechRecognizer);
     // The lane's audio began one buffer before the first was handed over; "nolvar" ends 0.8 s in.
     QCOMPARE(match.keywordEndedAt, std::optional(fedAt.addMSecs(-100 + 800)));
-    QCOMPARE(world.detector->sfFireCount(), 1);
+    QCOMPARE(world.detector->speechFireCount(), 1);
     QCOMPARE(world.detector->lastFirePath(), u"sf_secondary"_s);
     QCOMPARE(world.detector->recentMatches().constFirst().path, u"sf_secondary"_s);
     // Its matches are not the main lane's: no candidate held, no match counted.
@@ -217,7 +217,7 @@ void WakeWordSecondLanguageLaneTest::laneSharesTheDebounceWithTheMainLane()
     hear(u"en-US"_s, u"hey nolvar open mail"_s);
     QCOMPARE(triggers.count(), 2);
     QCOMPARE(world.events(u"wake_word_detector_match_debounced"_s).size(), 1);
-    QCOMPARE(world.detector->sfFireCount(), 2);
+    QCOMPARE(world.detector->speechFireCount(), 2);
 }
 
 void WakeWordSecondLanguageLaneTest::aTriggerThatStopsTheDetectorEndsTheLane()

@@ -94,11 +94,11 @@ void WakeWordSpeechLaneTest::phraseGivesOneMatchWithTheWordsAfterItAndItsEnd()
     QCOMPARE(match.rawTranscript, u"hey nolvar, open mail"_s);
     QCOMPARE(match.postTriggerText, u"open mail"_s);
     QCOMPARE(match.matchedWord, u"hey nolvar"_s);
-    QCOMPARE(match.origin, Match::Origin::sfSpeech);
+    QCOMPARE(match.origin, Match::Origin::speechRecognizer);
     // The audio began one buffer (100 ms) before it was handed over; "nolvar" ends 0.8 s in.
     QCOMPARE(match.keywordEndedAt, std::optional(fedAt.addMSecs(-100 + 800)));
     QCOMPARE(world.detector->matchCount(), 1);
-    QCOMPARE(world.detector->sfFireCount(), 1);
+    QCOMPARE(world.detector->speechFireCount(), 1);
     QCOMPARE(world.detector->lastFirePath(), u"sfspeech"_s);
     QCOMPARE(world.detector->lastHeard(), u"hey nolvar, open mail"_s);
     // The next utterance gets a fresh request on the same subscription.

@@ -117,8 +117,9 @@ struct WakeCoordinatorWorld : RoutingWorld {
         return c;
     }
 
-    [[nodiscard]] static WakeWordDetection match(const QString &word, const QString &after = {},
-                                                 WakeWordDetection::Origin origin = WakeWordDetection::Origin::sfSpeech)
+    [[nodiscard]] static WakeWordDetection match(
+        const QString &word, const QString &after = {},
+        WakeWordDetection::Origin origin = WakeWordDetection::Origin::speechRecognizer)
     {
         WakeWordDetection m;
         m.matchedWord = word;
