@@ -12,8 +12,8 @@ QRectF DotBatch::boundingRect() const
 {
     QRectF bounds;
     for (const Dot &dot : m_dots)
-        bounds = bounds.united(QRectF(dot.centre.x() - dot.radius, dot.centre.y() - dot.radius, 2 * dot.radius,
-                                      2 * dot.radius));
+        bounds = bounds.united(
+            QRectF(dot.centre.x() - dot.radius, dot.centre.y() - dot.radius, 2 * dot.radius, 2 * dot.radius));
     return bounds;
 }
 
