@@ -17,6 +17,9 @@ namespace
 {
 struct Journal {
     QStringList launch;
+    // Where in `messages` the tray icon was shown and where the launch sequence began.
+    qsizetype trayShown = -1;
+    qsizetype firstLaunchStep = -1;
     QStringList termination;
     QStringList messages;
     QList<QJsonObject> payloads;
@@ -43,6 +46,10 @@ Journal readJournal(const QString &path)
         const QJsonObject event = QJsonDocument::fromJson(file.readLine()).object();
         const QJsonObject payload = event.value(u"payload"_s).toObject();
         const QString step = payload.value(u"step"_s).toString();
+        if (step == u"app_launch_step"_s && journal.firstLaunchStep < 0)
+            journal.firstLaunchStep = journal.messages.size();
+        if (step == u"tray_shown"_s && journal.trayShown < 0)
+            journal.trayShown = journal.messages.size();
         if (step == u"app_launch_step"_s)
             journal.launch << payload.value(u"name"_s).toString();
         else if (step == u"app_termination_step"_s)
@@ -202,6 +209,10 @@ private Q_SLOTS:
         const Journal journal = readJournal(home.journalPath());
         QCOMPARE(journal.launch, AppLaunchOrder::launchSteps);
         QCOMPARE(journal.termination, AppLaunchOrder::terminationSteps);
+        // The tray is shown before the launch sequence and the menu's services begin, with or
+        // without a tray to show it in.
+        QVERIFY(journal.trayShown >= 0);
+        QVERIFY2(journal.trayShown < journal.firstLaunchStep, qPrintable(journal.messages.join(u'\n')));
         const auto begin = journal.messages.indexOf(u"App termination audio cleanup begin"_s);
         const auto end = journal.messages.indexOf(u"App termination audio cleanup end"_s);
         QVERIFY(begin >= 0 && end > begin);
@@ -287,6 +298,10 @@ private Q_SLOTS:
         const Journal journal = readJournal(home.journalPath());
         QCOMPARE(journal.termination, AppLaunchOrder::terminationSteps);
         QCOMPARE(journal.messages.last(), u"App termination audio cleanup end"_s);
+        // The desktop's tray had answered for the icon before the launch sequence began; the
+        // menu, built behind it, was whole when the tray first read it above.
+        QVERIFY(journal.trayShown >= 0);
+        QVERIFY2(journal.trayShown < journal.firstLaunchStep, qPrintable(journal.messages.join(u'\n')));
 
         watcher.kill();
         watcher.waitForFinished(3000);
