@@ -2,7 +2,9 @@
 #include "support/AppLaunchOrder.h"
 #include "support/BuildTree.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -305,6 +307,39 @@ private Q_SLOTS:
 
         watcher.kill();
         watcher.waitForFinished(3000);
+    }
+
+    // Opening and migrating the store would hold the tray back, so nothing before the tray may
+    // open it. A store that is no database says so on the console the moment it is opened, which
+    // shows when that was; the launch behind the tray still tells the user it is in memory only.
+    void storeIsNotOpenedBeforeTheTrayIsShown()
+    {
+        AppHome home;
+        home.markOnboardingFinished();
+        QVERIFY(QDir().mkpath(QFileInfo(home.historyStorePath()).path()));
+        QFile store(home.historyStorePath());
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write(QByteArray("no database here, only text ").repeated(64));
+        store.close();
+
+        QProcess app;
+        app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
+        app.setProcessEnvironment(home.environment(u"offscreen"_s));
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start();
+        QVERIFY(app.waitForStarted(5000));
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(15000));
+        output += app.readAllStandardOutput();
+
+        const auto trayReady = output.indexOf("[Nolvar] tray ready");
+        const auto storeOpened = output.indexOf("[Nolvar] CRITICAL: persistent SQLite container failed");
+        QVERIFY2(trayReady >= 0 && storeOpened >= 0, output.constData());
+        QVERIFY2(trayReady < storeOpened, output.constData());
+        QVERIFY2(output.indexOf("[Nolvar] The local store could not be opened", storeOpened) > storeOpened,
+                 output.constData());
     }
 
     // Launch after launch, as a user who starts the application and goes straight back to work:
