@@ -1,5 +1,7 @@
 // Cold start to tray ready, and what the idle application costs afterwards: its resident memory
-// and the share of one core it takes while nobody uses it.
+// and the share of one core it takes while nobody uses it. Tray ready is what a user sees: the
+// item registered with the desktop's tray and answering the tray's question for its icon, as a
+// stand-in tray on the session bus watches it.
 #include "support/AppHome.h"
 #include "support/BenchFigures.h"
 #include "support/BuildTree.h"
@@ -29,6 +31,43 @@ void printFigure(const char *name, double value, const char *unit, const char *g
     std::fflush(stdout);
 }
 
+// The stand-in tray of the whole run: every item that registers and answers for its icon is one
+// "shown" line of its output.
+class TrayWatch
+{
+public:
+    bool start()
+    {
+        m_process.start(u"/usr/bin/python3"_s, {BuildTree::path(NOLVAR_STATUS_NOTIFIER_SCRIPT), u"watch"_s});
+        if (!m_process.waitForStarted(5000))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000 && !m_output.contains("ready\n")) {
+            m_process.waitForReadyRead(50);
+            m_output += m_process.readAllStandardOutput();
+        }
+        return m_output.contains("ready\n");
+    }
+    ~TrayWatch()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    // How many items were shown so far.
+    int shown()
+    {
+        // No event loop runs here: the pipe is read only when asked.
+        m_process.waitForReadyRead(0);
+        m_output += m_process.readAllStandardOutput();
+        return int(m_output.count("\nshown "));
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
 struct Launch {
     qint64 trayReadyMs = -1;
     qint64 idleRssKiB = -1;
@@ -36,7 +75,7 @@ struct Launch {
 };
 
 // One launch in a home of its own: nothing cached from an earlier run.
-Launch launchOnce(const QString &program, bool measureIdle)
+Launch launchOnce(TrayWatch &tray, const QString &program, bool measureIdle)
 {
     AppHome home;
     // The idle application of a returning user: in the tray, no window.
@@ -51,12 +90,14 @@ Launch launchOnce(const QString &program, bool measureIdle)
     app.start();
     Launch launch;
     QByteArray output;
+    const int shownBefore = tray.shown();
+    // Polled briefly: the tray's line and the application's own come from two processes.
     while (clock.elapsed() < 20000 && app.state() != QProcess::NotRunning) {
-        app.waitForReadyRead(50);
+        app.waitForReadyRead(2);
         output += app.readAllStandardOutput();
-        if (launch.trayReadyMs < 0 && output.contains("[Nolvar] tray ready"))
+        if (launch.trayReadyMs < 0 && tray.shown() > shownBefore)
             launch.trayReadyMs = clock.elapsed();
-        if (output.contains("[Nolvar] started"))
+        if (launch.trayReadyMs >= 0 && output.contains("[Nolvar] started"))
             break;
     }
     if (measureIdle && app.state() == QProcess::Running) {
@@ -94,6 +135,11 @@ T median(QList<T> values)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    TrayWatch tray;
+    if (!tray.start()) {
+        std::fprintf(stderr, "the stand-in tray did not come up (needs python3-dbus and the session bus)\n");
+        return 1;
+    }
     QList<qint64> starts;
     QList<qint64> floors;
     QList<qint64> resident;
@@ -102,10 +148,10 @@ int main(int argc, char *argv[])
     const int launches = BenchFigures::workload(kLaunches, 1);
     for (int i = 0; i < launches; ++i) {
         // Side by side, so both meet the machine in the same state.
-        const Launch floor = launchOnce(BuildTree::path(NOLVAR_BARE_TRAY_EXECUTABLE), false);
-        const Launch launch = launchOnce(BuildTree::path(NOLVAR_EXECUTABLE), i < kIdleLaunches);
+        const Launch floor = launchOnce(tray, BuildTree::path(NOLVAR_BARE_TRAY_EXECUTABLE), false);
+        const Launch launch = launchOnce(tray, BuildTree::path(NOLVAR_EXECUTABLE), i < kIdleLaunches);
         if (launch.trayReadyMs < 0 || floor.trayReadyMs < 0) {
-            std::fprintf(stderr, "the application never reported its tray ready\n");
+            std::fprintf(stderr, "the application never showed its tray icon\n");
             return 1;
         }
         starts << launch.trayReadyMs;

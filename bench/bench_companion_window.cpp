@@ -4,6 +4,7 @@
 #include "App/Shell/CompanionWindow.h"
 #include "Companion/CompanionWorld.h"
 #include "DesignSystem/NolvarFonts.h"
+#include "support/BenchFigures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +84,9 @@ void closeAndSettle(CompanionWindow &companion)
 }
 }
 
+// One warm open is at the mercy of whatever else the machine does in that tenth of a second.
+constexpr int kWarmOpens = 5;
+
 class BenchCompanionWindow : public QObject
 {
     Q_OBJECT
@@ -99,9 +104,15 @@ private Q_SLOTS:
         report(u"companion_window_open_cold"_s, openToFirstFrame(companion), u"ms"_s, u"<= 400"_s);
         closeAndSettle(companion);
         const Resident afterClose = resident();
-        report(u"companion_window_open_warm"_s, openToFirstFrame(companion), u"ms"_s, u"<= 150"_s);
+        QList<double> warm{openToFirstFrame(companion)};
         closeAndSettle(companion);
         const Resident afterSecondClose = resident();
+        for (int open = 1; open < BenchFigures::workload(kWarmOpens, 1); ++open) {
+            warm.append(openToFirstFrame(companion));
+            closeAndSettle(companion);
+        }
+        std::sort(warm.begin(), warm.end());
+        report(u"companion_window_open_warm"_s, warm.at(warm.size() / 2), u"ms"_s, u"<= 150"_s);
         // What an open and a close leave owned; the library code and resources first touched by
         // the window stay mapped but belong to the files and are given up under pressure.
         report(u"companion_window_idle_growth"_s, std::max(afterClose.owned, afterSecondClose.owned) - idle.owned,

@@ -65,7 +65,7 @@ double particleFrame(int count, QImage &canvas)
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         for (const auto &bucket : ParticleField::buckets(system, size, t, palette, false))
-            painter.fillPath(bucket.path, bucket.color);
+            bucket.dots.fill(painter, bucket.color);
     });
 }
 }

@@ -103,11 +103,9 @@ int main(int argc, char *argv[])
         return app.exec();
     }
 
-    // The store first, then the session and the app state: the scenes are given all three.
-    container.modelContainer();
-    container.userSession();
-    container.appState();
-
+    // The tray comes first, with only what it needs: the interface language for its tooltip and
+    // the journal. The menu's services and the launch sequence wait until the desktop's tray has
+    // drawn the icon; the hotkey, grabbed in that sequence, then comes up at once.
     ApplicationShell shell(container.localizationController(), container.keychainStorage(),
                            container.reduceMotionSetting(), container.eventLog(), &container.thermalPressure());
     // Asked for when the window first opens, so the launch order of the services stays as it is.
@@ -137,32 +135,44 @@ int main(int argc, char *argv[])
     QObject::connect(&shell, &ApplicationShell::trayReady, &app,
                      [](bool available) { console(available ? "tray ready" : "tray ready (no system tray)"); });
 
-    AppState &appState = container.appState();
     EventLog &eventLog = container.eventLog();
     QObject::connect(&delegate, &AppDelegate::companionWindowRequested, &shell,
-                     [&] { openCompanion(shell, appState, eventLog, std::nullopt); });
+                     [&] { openCompanion(shell, container.appState(), eventLog, std::nullopt); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             delegate.applicationDidBecomeActive();
     });
-    const auto menu = MenuBarMenu::fromContainer(container);
-    menu->attach(shell.trayIcon().systemTrayIcon(),
-                 TrayIcon::symbolicVariant(qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
-    QObject::connect(menu.get(), &MenuBarMenu::companionWindowRequested, &shell,
-                     [&](std::optional<AppRoute> route) { openCompanion(shell, appState, eventLog, route); });
-    QObject::connect(menu.get(), &MenuBarMenu::noticeRequested, &shell, &ApplicationShell::showNotice);
-    // Queued: the menu's own click handling finishes before the stopping order begins.
-    QObject::connect(
-        menu.get(), &MenuBarMenu::quitRequested, &app,
-        [] {
-            console("quitting from the tray menu");
-            QApplication::quit();
-        },
-        Qt::QueuedConnection);
+    std::unique_ptr<MenuBarMenu> menu;
+    const auto launchBehindTheTray = [&] {
+        // The store first, then the session and the app state: the scenes are given all three.
+        // The sign-in coordinator comes with the session, before anything can ask for it: it reads
+        // the keyring as it is built, and a request handled while that read waits would build it
+        // a second time.
+        container.modelContainer();
+        container.userSession();
+        container.webAuthCoordinator();
+        container.appState();
+        menu = MenuBarMenu::fromContainer(container);
+        menu->attach(shell.trayIcon().systemTrayIcon(),
+                     TrayIcon::symbolicVariant(qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
+        QObject::connect(
+            menu.get(), &MenuBarMenu::companionWindowRequested, &shell,
+            [&](std::optional<AppRoute> route) { openCompanion(shell, container.appState(), eventLog, route); });
+        QObject::connect(menu.get(), &MenuBarMenu::noticeRequested, &shell, &ApplicationShell::showNotice);
+        // Queued: the menu's own click handling finishes before the stopping order begins.
+        QObject::connect(
+            menu.get(), &MenuBarMenu::quitRequested, &app,
+            [] {
+                console("quitting from the tray menu");
+                QApplication::quit();
+            },
+            Qt::QueuedConnection);
+        delegate.didFinishLaunching();
+        delegate.openLaunchArguments(launchArguments);
+        std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
+        std::fflush(stdout);
+    };
+    QObject::connect(&shell, &ApplicationShell::trayShown, &delegate, launchBehindTheTray, Qt::SingleShotConnection);
     shell.start();
-    delegate.didFinishLaunching();
-    delegate.openLaunchArguments(launchArguments);
-    std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
-    std::fflush(stdout);
     return app.exec();
 }

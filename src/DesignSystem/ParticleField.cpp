@@ -139,10 +139,10 @@ std::vector<ParticleField::PathBucket> ParticleField::buckets(const ParticleSyst
         if (found == bucketOfKey.cend()) {
             QColor colour = palette[p.colorIdx % palette.size()];
             colour.setAlphaF(colour.alphaF() * float(level) / 10.0f);
-            buckets.push_back({colour, QPainterPath()});
+            buckets.push_back({colour, DotBatch()});
             found = bucketOfKey.insert(key, buckets.size() - 1);
         }
-        buckets[*found].path.addEllipse(centre, radius, radius);
+        buckets[*found].dots.add(centre, radius);
     }
     return buckets;
 }
@@ -150,7 +150,6 @@ std::vector<ParticleField::PathBucket> ParticleField::buckets(const ParticleSyst
 void ParticleField::paint(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
     for (const PathBucket &bucket : buckets(*m_system, size(), m_ticker.time(), m_palette, m_ticker.reduceMotion()))
-        painter->fillPath(bucket.path, bucket.color);
+        bucket.dots.fill(*painter, bucket.color);
 }

@@ -4,11 +4,11 @@
 // stand still, evenly lit), and half the frame rate and half the particles under thermal pressure.
 #pragma once
 
+#include "DesignSystem/DotBatch.h"
 #include "DesignSystem/FrameTicker.h"
 #include "DesignSystem/ParticleSystem.h"
 
 #include <QColor>
-#include <QPainterPath>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -38,7 +38,7 @@ public:
     // One fill of the frame: every dot of one colour and opacity level.
     struct PathBucket {
         QColor color;
-        QPainterPath path;
+        DotBatch dots;
     };
 
     explicit ParticleField(QQuickItem *parent = nullptr);

@@ -124,10 +124,10 @@ Frame frame(const std::vector<Dot> &dots, QSizeF canvas, double t, const Voice &
         if (found == bucketOfKey.cend()) {
             QColor colour = palette()[std::size_t(record.dot->colorIndex)];
             colour.setAlphaF(float(step) / 10.0f);
-            result.buckets.push_back({colour, step, QPainterPath()});
+            result.buckets.push_back({colour, step, DotBatch()});
             found = bucketOfKey.insert(key, result.buckets.size() - 1);
         }
-        result.buckets[*found].path.addEllipse(record.point, diameter / 2, diameter / 2);
+        result.buckets[*found].dots.add(record.point, diameter / 2);
     }
     std::stable_sort(result.buckets.begin(), result.buckets.end(),
                      [](const PathBucket &a, const PathBucket &b) { return a.opacityBucket < b.opacityBucket; });

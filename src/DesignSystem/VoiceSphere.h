@@ -3,8 +3,10 @@
 // the voice, sorted back to front and batched by colour and opacity step.
 #pragma once
 
+#include "DesignSystem/DotBatch.h"
+
 #include <QColor>
-#include <QPainterPath>
+#include <QPointF>
 #include <QSizeF>
 
 #include <array>
@@ -44,7 +46,7 @@ struct Dot {
 struct PathBucket {
     QColor color;
     int opacityBucket = 0;
-    QPainterPath path;
+    DotBatch dots;
 };
 
 // What one frame depends on besides the time.

@@ -56,7 +56,7 @@ void VoiceSphereView::draw(QPainter &canvas, QSizeF canvasSize, double t) const
         canvas.drawEllipse(frame.centre, haloRadius, haloRadius);
     }
     for (const VoiceSphere::PathBucket &bucket : frame.buckets)
-        canvas.fillPath(bucket.path, bucket.color);
+        bucket.dots.fill(canvas, bucket.color);
 }
 
 void VoiceSphereView::paint(QPainter *painter)

@@ -67,8 +67,16 @@ QString crashSignature(const PendingEventRecord &record)
 DebugLogService::DebugLogService(ModelContainer &container, Clock &clock, SettingsStore &settings,
                                  std::unique_ptr<EventJournal> journal, LoggedEventReporter &crashReports,
                                  QObject *parent)
+    : DebugLogService([&container]() -> ModelContainer & { return container; }, clock, settings, std::move(journal),
+                      crashReports, parent)
+{
+}
+
+DebugLogService::DebugLogService(std::function<ModelContainer &()> container, Clock &clock, SettingsStore &settings,
+                                 std::unique_ptr<EventJournal> journal, LoggedEventReporter &crashReports,
+                                 QObject *parent)
     : QObject(parent)
-    , m_container(container)
+    , m_container(std::move(container))
     , m_clock(clock)
     , m_settings(settings)
     , m_journal(std::move(journal))
@@ -125,9 +133,14 @@ void DebugLogService::deliver(const PendingEventRecord &record, const QString &r
 
 void DebugLogService::insertStored(const std::shared_ptr<DebugEvent> &event, const QDateTime &now)
 {
-    m_container.mainContext().insert(event);
+    storeContext().insert(event);
     scheduleBatchedSave();
     schedulePruneIfNeeded(now);
+}
+
+ModelContext &DebugLogService::storeContext() const
+{
+    return m_container().mainContext();
 }
 
 void DebugLogService::bridgeToCrashReports(const PendingEventRecord &record) const
@@ -144,7 +157,7 @@ void DebugLogService::scheduleBatchedSave()
     m_saveTimer = m_clock.schedule(storeDelayMs, this, [this] {
         m_saveTimer = 0;
         // A failed save keeps the rows in the context; the next save tries again.
-        m_container.mainContext().save();
+        storeContext().save();
     });
 }
 
@@ -172,7 +185,7 @@ void DebugLogService::prune(const QDateTime &now)
     const QDateTime cutoff = now.toLocalTime().addDays(-1);
     if (!cutoff.isValid())
         return;
-    ModelContext &context = m_container.mainContext();
+    ModelContext &context = storeContext();
     StoreError error;
     FetchDescriptor descriptor;
     descriptor.predicate = Predicate::compare(DebugEvent::CreatedAt, Predicate::Op::Less, cutoff.toUTC());
@@ -190,7 +203,7 @@ QList<std::shared_ptr<DebugEvent>> DebugLogService::recent(int limit) const
     FetchDescriptor descriptor;
     descriptor.sortBy = {SortDescriptor{DebugEvent::CreatedAt, false}};
     descriptor.limit = limit;
-    return m_container.mainContext().fetch<DebugEvent>(descriptor);
+    return storeContext().fetch<DebugEvent>(descriptor);
 }
 
 QList<std::shared_ptr<DebugEvent>> DebugLogService::recent(const QDateTime &since, int limit) const
@@ -199,7 +212,7 @@ QList<std::shared_ptr<DebugEvent>> DebugLogService::recent(const QDateTime &sinc
     descriptor.predicate = Predicate::compare(DebugEvent::CreatedAt, Predicate::Op::GreaterOrEqual, since.toUTC());
     descriptor.sortBy = {SortDescriptor{DebugEvent::CreatedAt, false}};
     descriptor.limit = limit;
-    return m_container.mainContext().fetch<DebugEvent>(descriptor);
+    return storeContext().fetch<DebugEvent>(descriptor);
 }
 
 void DebugLogService::flushPendingSaveNow()
@@ -208,7 +221,7 @@ void DebugLogService::flushPendingSaveNow()
         m_clock.cancel(m_saveTimer);
         m_saveTimer = 0;
     }
-    m_container.mainContext().save();
+    storeContext().save();
 }
 
 void DebugLogService::finishJournalWrites()

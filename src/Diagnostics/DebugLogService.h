@@ -10,12 +10,14 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class Clock;
 class LoggedEventReporter;
 class EventJournal;
 class ModelContainer;
+class ModelContext;
 class SettingsStore;
 
 class DebugLogService : public QObject, public EventLog
@@ -31,6 +33,11 @@ public:
 
     // `journal` may be null (no journal file). Lives on the main thread.
     DebugLogService(ModelContainer &container, Clock &clock, SettingsStore &settings,
+                    std::unique_ptr<EventJournal> journal, LoggedEventReporter &crashReports,
+                    QObject *parent = nullptr);
+    // The store is asked for on the first stored row or read, not before: opening it at launch
+    // would hold the tray back. Events logged until then wait for it in order.
+    DebugLogService(std::function<ModelContainer &()> container, Clock &clock, SettingsStore &settings,
                     std::unique_ptr<EventJournal> journal, LoggedEventReporter &crashReports,
                     QObject *parent = nullptr);
     ~DebugLogService() override;
@@ -86,7 +93,9 @@ private:
     void pruneIfNeeded(const QDateTime &now);
     void prune(const QDateTime &now);
 
-    ModelContainer &m_container;
+    [[nodiscard]] ModelContext &storeContext() const;
+
+    const std::function<ModelContainer &()> m_container;
     Clock &m_clock;
     SettingsStore &m_settings;
     const std::unique_ptr<EventJournal> m_journal;

@@ -2,7 +2,9 @@
 #include "support/AppLaunchOrder.h"
 #include "support/BuildTree.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +19,9 @@ namespace
 {
 struct Journal {
     QStringList launch;
+    // Where in `messages` the tray icon was shown and where the launch sequence began.
+    qsizetype trayShown = -1;
+    qsizetype firstLaunchStep = -1;
     QStringList termination;
     QStringList messages;
     QList<QJsonObject> payloads;
@@ -43,6 +48,10 @@ Journal readJournal(const QString &path)
         const QJsonObject event = QJsonDocument::fromJson(file.readLine()).object();
         const QJsonObject payload = event.value(u"payload"_s).toObject();
         const QString step = payload.value(u"step"_s).toString();
+        if (step == u"app_launch_step"_s && journal.firstLaunchStep < 0)
+            journal.firstLaunchStep = journal.messages.size();
+        if (step == u"tray_shown"_s && journal.trayShown < 0)
+            journal.trayShown = journal.messages.size();
         if (step == u"app_launch_step"_s)
             journal.launch << payload.value(u"name"_s).toString();
         else if (step == u"app_termination_step"_s)
@@ -202,6 +211,10 @@ private Q_SLOTS:
         const Journal journal = readJournal(home.journalPath());
         QCOMPARE(journal.launch, AppLaunchOrder::launchSteps);
         QCOMPARE(journal.termination, AppLaunchOrder::terminationSteps);
+        // The tray is shown before the launch sequence and the menu's services begin, with or
+        // without a tray to show it in.
+        QVERIFY(journal.trayShown >= 0);
+        QVERIFY2(journal.trayShown < journal.firstLaunchStep, qPrintable(journal.messages.join(u'\n')));
         const auto begin = journal.messages.indexOf(u"App termination audio cleanup begin"_s);
         const auto end = journal.messages.indexOf(u"App termination audio cleanup end"_s);
         QVERIFY(begin >= 0 && end > begin);
@@ -287,9 +300,46 @@ private Q_SLOTS:
         const Journal journal = readJournal(home.journalPath());
         QCOMPARE(journal.termination, AppLaunchOrder::terminationSteps);
         QCOMPARE(journal.messages.last(), u"App termination audio cleanup end"_s);
+        // The desktop's tray had answered for the icon before the launch sequence began; the
+        // menu, built behind it, was whole when the tray first read it above.
+        QVERIFY(journal.trayShown >= 0);
+        QVERIFY2(journal.trayShown < journal.firstLaunchStep, qPrintable(journal.messages.join(u'\n')));
 
         watcher.kill();
         watcher.waitForFinished(3000);
+    }
+
+    // Opening and migrating the store would hold the tray back, so nothing before the tray may
+    // open it. A store that is no database says so on the console the moment it is opened, which
+    // shows when that was; the launch behind the tray still tells the user it is in memory only.
+    void storeIsNotOpenedBeforeTheTrayIsShown()
+    {
+        AppHome home;
+        home.markOnboardingFinished();
+        QVERIFY(QDir().mkpath(QFileInfo(home.historyStorePath()).path()));
+        QFile store(home.historyStorePath());
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write(QByteArray("no database here, only text ").repeated(64));
+        store.close();
+
+        QProcess app;
+        app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
+        app.setProcessEnvironment(home.environment(u"offscreen"_s));
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start();
+        QVERIFY(app.waitForStarted(5000));
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(15000));
+        output += app.readAllStandardOutput();
+
+        const auto trayReady = output.indexOf("[Nolvar] tray ready");
+        const auto storeOpened = output.indexOf("[Nolvar] CRITICAL: persistent SQLite container failed");
+        QVERIFY2(trayReady >= 0 && storeOpened >= 0, output.constData());
+        QVERIFY2(trayReady < storeOpened, output.constData());
+        QVERIFY2(output.indexOf("[Nolvar] The local store could not be opened", storeOpened) > storeOpened,
+                 output.constData());
     }
 
     // Launch after launch, as a user who starts the application and goes straight back to work:

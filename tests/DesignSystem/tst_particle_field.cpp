@@ -224,7 +224,7 @@ private Q_SLOTS:
         const Particle &first = system.particles()[0];
         const double s = 1.0 / (double(first.z) / 600 + 1);
         const QPointF centre(double(first.x) * s + 200, double(first.y) * s + 150);
-        QVERIFY(still[0].path.contains(centre));
+        QVERIFY(still[0].dots.contains(centre));
 
         ParticleSystem empty(0, random);
         QVERIFY(ParticleField::buckets(empty, QSizeF(400, 300), someTime, palette, false).empty());

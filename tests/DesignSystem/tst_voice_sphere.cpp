@@ -16,7 +16,7 @@ QRectF dotsBounds(const VoiceSphere::Frame &frame)
 {
     QRectF bounds;
     for (const auto &bucket : frame.buckets)
-        bounds = bounds.united(bucket.path.boundingRect());
+        bounds = bounds.united(bucket.dots.boundingRect());
     return bounds;
 }
 }
@@ -112,7 +112,7 @@ private Q_SLOTS:
         const auto tiny = VoiceSphere::frame(VoiceSphere::particles(), QSizeF(16, 16), sphereTime,
                                              VoiceSphere::voice(0, false));
         QCOMPARE(tiny.haloRadius, 0.0);
-        QVERIFY(tiny.buckets.front().path.boundingRect().contains(QPointF(8, 8)));
+        QVERIFY(tiny.buckets.front().dots.boundingRect().contains(QPointF(8, 8)));
         // Only the dots themselves spread: at most 4.2 × 1.3 across.
         QVERIFY(dotsBounds(tiny).width() < 5.5);
     }

@@ -132,6 +132,39 @@ private Q_SLOTS:
         QCOMPARE(saves.size(), 1);
     }
 
+    // A log built before the store opens nothing: the store is asked for by the first row it
+    // keeps, and every event logged until then is kept, in the order it was logged.
+    void storeIsOpenedByTheFirstStoredRow()
+    {
+        std::unique_ptr<ModelContainer> lateStore;
+        int opened = 0;
+        DebugLogService log(
+            [&]() -> ModelContainer & {
+                if (!lateStore) {
+                    ++opened;
+                    lateStore = ModelContainer::openInMemory();
+                }
+                return *lateStore;
+            },
+            *m_clock, *m_settings, nullptr, m_crash);
+        const QStringList messages{u"first"_s, u"second"_s, u"third"_s};
+        for (const QString &message : messages) {
+            log.log(Kind::update, message);
+            advance(10);
+        }
+        QCOMPARE(opened, 0);
+
+        advance(DebugLogService::storeDelayMs);
+        QCOMPARE(opened, 1);
+        log.flushPendingSaveNow();
+        QStringList stored;
+        const auto rows = log.recent(10);
+        for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+            stored << (*row)->message();
+        QCOMPARE(stored, messages);
+        QCOMPARE(lateStore->makeContext()->fetchCount<DebugEvent>(), 3);
+    }
+
     void flushSavesInsertedRowsAtOnce()
     {
         m_log->log(Kind::update, u"inserted"_s);

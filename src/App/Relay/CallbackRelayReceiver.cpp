@@ -43,10 +43,24 @@ Disposition dispositionOf(WebAuthCallbackHandling::Kind kind)
 }
 }
 
-CallbackRelayReceiver::CallbackRelayReceiver(WebAuthCoordinator &coordinator, AppInstanceBus &bus, KeychainStorage &keychain,
-                                             SettingsStore &settings, EventLog &eventLog, Clock &clock, QObject *parent)
-    : QObject(parent), m_coordinator(coordinator), m_bus(bus), m_keychain(keychain), m_settings(settings), m_eventLog(eventLog),
-      m_clock(clock)
+CallbackRelayReceiver::CallbackRelayReceiver(WebAuthCoordinator &coordinator, AppInstanceBus &bus,
+                                             KeychainStorage &keychain, SettingsStore &settings, EventLog &eventLog,
+                                             Clock &clock, QObject *parent)
+    : CallbackRelayReceiver([&coordinator]() -> WebAuthCoordinator & { return coordinator; }, bus,
+                            [&keychain]() -> KeychainStorage & { return keychain; }, settings, eventLog, clock, parent)
+{
+}
+
+CallbackRelayReceiver::CallbackRelayReceiver(std::function<WebAuthCoordinator &()> coordinator, AppInstanceBus &bus,
+                                             std::function<KeychainStorage &()> keychain, SettingsStore &settings,
+                                             EventLog &eventLog, Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_coordinator(std::move(coordinator))
+    , m_bus(bus)
+    , m_keychain(std::move(keychain))
+    , m_settings(settings)
+    , m_eventLog(eventLog)
+    , m_clock(clock)
 {
     connect(&m_bus, &AppInstanceBus::callbackReceived, this, &CallbackRelayReceiver::handleRelayedCallback);
 }
@@ -77,13 +91,13 @@ void CallbackRelayReceiver::handleRelayedCallback(const QVariantMap &userInfo, q
         acknowledgeIfCompleted(*message);
         return;
     }
-    if (m_coordinator.isRefusedForThisSignIn(message->identity)) {
+    if (coordinator().isRefusedForThisSignIn(message->identity)) {
         answerRefusal(*message);
         return;
     }
     // A new sign-in waits for its callback here: the relay completed for the last one no
     // longer occupies the receiver.
-    if (m_coordinator.phase().kind == WebAuthPhase::Kind::WaitingInBrowser
+    if (coordinator().phase().kind == WebAuthPhase::Kind::WaitingInBrowser
         && m_policy.state().kind == DuplicateCallbackReceiverPolicy::State::Kind::Completed)
         restart();
 
@@ -104,7 +118,7 @@ void CallbackRelayReceiver::handleRelayedCallback(const QVariantMap &userInfo, q
 
 void CallbackRelayReceiver::admit(const RelayedCallbackMessage::Accepted &message)
 {
-    switch (m_coordinator.claimCallbackDelivery(message.key.deliveryID, message.identity)) {
+    switch (coordinator().claimCallbackDelivery(message.key.deliveryID, message.identity)) {
     case WebAuthCallbackClaim::Refused:
         // Another copy holding the claim exchanges the code itself.
         qCDebug(lcRelay) << "relayed callback left alone: another copy holds its claim";
@@ -115,14 +129,14 @@ void CallbackRelayReceiver::admit(const RelayedCallbackMessage::Accepted &messag
     case WebAuthCallbackClaim::Granted:
         break;
     }
-    if (m_coordinator.callbackExchangeStatus(message.identity) == Status::Completed) {
+    if (coordinator().callbackExchangeStatus(message.identity) == Status::Completed) {
         acknowledge(message.key, message.sourcePID, message.ackEndpoint);
         return;
     }
-    const WebAuthCallbackHandling handling = m_coordinator.handleCallback(message.url);
+    const WebAuthCallbackHandling handling = coordinator().handleCallback(message.url);
     qCDebug(lcRelay) << "relayed callback handed to sign-in:" << int(handling.kind);
     if (handling.kind == WebAuthCallbackHandling::Kind::Busy || handling.kind == WebAuthCallbackHandling::Kind::Rejected)
-        m_coordinator.releaseCallbackDeliveryAfterFailure(message.key.deliveryID, message.identity);
+        coordinator().releaseCallbackDeliveryAfterFailure(message.key.deliveryID, message.identity);
     switch (m_policy.receive(message.key, dispositionOf(handling.kind))) {
     case DuplicateCallbackReceiverPolicy::Action::MonitorExchange:
         m_watched = message;
@@ -156,7 +170,7 @@ void CallbackRelayReceiver::checkWatchedExchange(quint64 generation)
     if (generation != m_watchGeneration || !m_watched)
         return;
     const RelayedCallbackMessage::Accepted watched = *m_watched;
-    switch (m_coordinator.callbackExchangeStatus(watched.identity)) {
+    switch (coordinator().callbackExchangeStatus(watched.identity)) {
     case Status::InFlight:
         m_clock.schedule(kExchangePollMs, this, [this, generation] { checkWatchedExchange(generation); });
         return;
@@ -178,7 +192,7 @@ void CallbackRelayReceiver::checkWatchedExchange(quint64 generation)
         // the backend refused the code, which no further try can change.
         m_policy.exchangeFailed(watched.key);
         m_watched.reset();
-        if (m_coordinator.isRefusedForThisSignIn(watched.identity))
+        if (coordinator().isRefusedForThisSignIn(watched.identity))
             answerRefusal(watched);
         return;
     }
@@ -186,7 +200,7 @@ void CallbackRelayReceiver::checkWatchedExchange(quint64 generation)
 
 void CallbackRelayReceiver::acknowledgeIfCompleted(const RelayedCallbackMessage::Accepted &message)
 {
-    if (m_coordinator.callbackExchangeStatus(message.identity) == Status::Completed)
+    if (coordinator().callbackExchangeStatus(message.identity) == Status::Completed)
         acknowledge(message.key, message.sourcePID, message.ackEndpoint);
 }
 
@@ -209,14 +223,14 @@ bool CallbackRelayReceiver::persistDurableCompletedCallbackKey(const DuplicateCa
 {
     const DurableDuplicateCallbackOwnership record{key, m_clock.now().addSecs(DurableDuplicateCallbackOwnership::kLifetimeSeconds)};
     const QString text = record.toJson();
-    const bool inKeychain = m_keychain.write(text, durableItem());
+    const bool inKeychain = keychain().write(text, durableItem());
     m_settings.set(RelaySettings::completedRelayCopy, text);
     return inKeychain || !m_settings.get(RelaySettings::completedRelayCopy).isEmpty();
 }
 
 std::optional<DuplicateCallbackDeliveryKey> CallbackRelayReceiver::loadDurableCompletedCallbackKey()
 {
-    std::optional<QString> text = m_keychain.read(durableItem());
+    std::optional<QString> text = keychain().read(durableItem());
     if (!text && m_settings.isSet(RelaySettings::completedRelayCopy))
         text = m_settings.get(RelaySettings::completedRelayCopy);
     const auto record = text ? DurableDuplicateCallbackOwnership::fromJson(*text) : std::nullopt;
@@ -229,7 +243,7 @@ std::optional<DuplicateCallbackDeliveryKey> CallbackRelayReceiver::loadDurableCo
 
 void CallbackRelayReceiver::clearDurableCompletedCallbackKey()
 {
-    m_keychain.remove(durableItem());
+    keychain().remove(durableItem());
     m_settings.reset(RelaySettings::completedRelayCopy);
 }
 
@@ -240,7 +254,7 @@ QCoro::Task<WebAuthCallbackExchangeStatus> CallbackRelayReceiver::waitForLocalCa
         // The target's acknowledgement meanwhile settles it, whatever this copy's exchange does.
         if (deliveryFinished && deliveryFinished())
             co_return Status::Completed;
-        const Status status = m_coordinator.callbackExchangeStatus(identity);
+        const Status status = coordinator().callbackExchangeStatus(identity);
         if (status != Status::InFlight)
             co_return status;
         if (!co_await GuardedSleep(m_clock, kExchangePollMs, *this))

@@ -33,6 +33,12 @@ public:
 
     CallbackRelayReceiver(WebAuthCoordinator &coordinator, AppInstanceBus &bus, KeychainStorage &keychain, SettingsStore &settings,
                           EventLog &eventLog, Clock &clock, QObject *parent = nullptr);
+    // The coordinator and the keyring are asked for when a relayed callback arrives (or the
+    // record is cleared): building the coordinator reads the keyring, which a launch that is
+    // relayed nothing never needs to.
+    CallbackRelayReceiver(std::function<WebAuthCoordinator &()> coordinator, AppInstanceBus &bus,
+                          std::function<KeychainStorage &()> keychain, SettingsStore &settings, EventLog &eventLog,
+                          Clock &clock, QObject *parent = nullptr);
     ~CallbackRelayReceiver() override;
 
     // Called when the user session ends: the record must not acknowledge for the next user.
@@ -64,9 +70,12 @@ private:
     // Tells the sender the backend refused the code, so that it stops relaying and trying it.
     void answerRefusal(const RelayedCallbackMessage::Accepted &message);
 
-    WebAuthCoordinator &m_coordinator;
+    [[nodiscard]] WebAuthCoordinator &coordinator() const { return m_coordinator(); }
+    [[nodiscard]] KeychainStorage &keychain() const { return m_keychain(); }
+
+    const std::function<WebAuthCoordinator &()> m_coordinator;
     AppInstanceBus &m_bus;
-    KeychainStorage &m_keychain;
+    const std::function<KeychainStorage &()> m_keychain;
     SettingsStore &m_settings;
     EventLog &m_eventLog;
     Clock &m_clock;

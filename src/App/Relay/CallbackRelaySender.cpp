@@ -14,9 +14,23 @@
 using namespace Qt::StringLiterals;
 using ActionKind = DuplicateCallbackDeliveryPolicy::Action::Kind;
 
-CallbackRelaySender::CallbackRelaySender(WebAuthCoordinator &coordinator, AppInstanceBus &bus, CallbackRelayReceiver &receiver,
-                                         EventLog &eventLog, Clock &clock, QObject *parent)
-    : QObject(parent), m_coordinator(coordinator), m_bus(bus), m_receiver(receiver), m_eventLog(eventLog), m_clock(clock)
+CallbackRelaySender::CallbackRelaySender(WebAuthCoordinator &coordinator, AppInstanceBus &bus,
+                                         CallbackRelayReceiver &receiver, EventLog &eventLog, Clock &clock,
+                                         QObject *parent)
+    : CallbackRelaySender([&coordinator]() -> WebAuthCoordinator & { return coordinator; }, bus, receiver, eventLog,
+                          clock, parent)
+{
+}
+
+CallbackRelaySender::CallbackRelaySender(std::function<WebAuthCoordinator &()> coordinator, AppInstanceBus &bus,
+                                         CallbackRelayReceiver &receiver, EventLog &eventLog, Clock &clock,
+                                         QObject *parent)
+    : QObject(parent)
+    , m_coordinator(std::move(coordinator))
+    , m_bus(bus)
+    , m_receiver(receiver)
+    , m_eventLog(eventLog)
+    , m_clock(clock)
 {
 }
 
@@ -122,7 +136,7 @@ void CallbackRelaySender::post(const PendingDuplicateCallbackDelivery &delivery)
 void CallbackRelaySender::abandon(const PendingDuplicateCallbackDelivery &delivery)
 {
     if (const auto identity = WebAuthCoordinator::callbackIdentity(delivery.url))
-        m_coordinator.releaseCallbackDeliveryAfterFailure(delivery.deliveryID, *identity);
+        coordinator().releaseCallbackDeliveryAfterFailure(delivery.deliveryID, *identity);
     m_eventLog.log(EventKind::error, u"Web-auth callback abandoned after exhausting remote and local delivery retries"_s, {},
                    {{u"step"_s, u"web_auth_callback_abandoned"_s},
                     {u"delivery_id"_s, delivery.deliveryID.toString(QUuid::WithoutBraces).toUpper()}});

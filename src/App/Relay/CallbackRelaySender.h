@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +38,10 @@ public:
 
     CallbackRelaySender(WebAuthCoordinator &coordinator, AppInstanceBus &bus, CallbackRelayReceiver &receiver, EventLog &eventLog,
                         Clock &clock, QObject *parent = nullptr);
+    // The coordinator is asked for when a callback is to be delivered: building it reads the
+    // keyring, which a launch without callbacks never needs to.
+    CallbackRelaySender(std::function<WebAuthCoordinator &()> coordinator, AppInstanceBus &bus,
+                        CallbackRelayReceiver &receiver, EventLog &eventLog, Clock &clock, QObject *parent = nullptr);
     ~CallbackRelaySender() override;
 
     // Whether this copy gives way to a running copy and only stays for its relay work.
@@ -69,7 +74,9 @@ private:
     // The drive ends; only an end after all its work may let a giving-way copy go.
     void endDrive(bool checkTermination);
 
-    WebAuthCoordinator &m_coordinator;
+    [[nodiscard]] WebAuthCoordinator &coordinator() const { return m_coordinator(); }
+
+    const std::function<WebAuthCoordinator &()> m_coordinator;
     AppInstanceBus &m_bus;
     CallbackRelayReceiver &m_receiver;
     EventLog &m_eventLog;

@@ -100,16 +100,16 @@ QCoro::Task<> CallbackRelaySender::driveDeliveries()
 QCoro::Task<bool> CallbackRelaySender::processLocally(PendingDuplicateCallbackDelivery delivery)
 {
     const QPointer<CallbackRelaySender> self(this);
-    if (!m_coordinator.refreshDurableHandoffStateForLocalFallback())
+    if (!coordinator().refreshDurableHandoffStateForLocalFallback())
         co_return false;
     const auto identity = WebAuthCoordinator::callbackIdentity(delivery.url);
     if (!identity)
         co_return false;
     // The backend refused this code for the sign-in (the copy it was relayed to tried it): that
     // settles it, and another try would only send the sign-in's verifier again.
-    if (m_coordinator.isRefusedForThisSignIn(*identity))
+    if (coordinator().isRefusedForThisSignIn(*identity))
         co_return true;
-    switch (m_coordinator.claimCallbackDelivery(delivery.deliveryID, *identity)) {
+    switch (coordinator().claimCallbackDelivery(delivery.deliveryID, *identity)) {
     case WebAuthCallbackClaim::Refused:
         // Another copy holding the claim exchanges the code; this one must not as well.
         co_return false;
@@ -119,18 +119,18 @@ QCoro::Task<bool> CallbackRelaySender::processLocally(PendingDuplicateCallbackDe
     case WebAuthCallbackClaim::Granted:
         break;
     }
-    WebAuthCallbackHandling handling = m_coordinator.handleCallback(delivery.url);
+    WebAuthCallbackHandling handling = coordinator().handleCallback(delivery.url);
     for (int evaluation = 0; evaluation < kEvaluationsPerLocalRun; ++evaluation) {
         switch (handling.kind) {
         case WebAuthCallbackHandling::Kind::Completed:
             co_return true;
         case WebAuthCallbackHandling::Kind::Rejected:
-            m_coordinator.releaseCallbackDeliveryAfterFailure(delivery.deliveryID, *identity);
+            coordinator().releaseCallbackDeliveryAfterFailure(delivery.deliveryID, *identity);
             co_return false;
         case WebAuthCallbackHandling::Kind::Busy:
             if (!co_await GuardedSleep(m_clock, kPauseMs, *this))
                 co_return false;
-            handling = m_coordinator.handleCallback(delivery.url);
+            handling = coordinator().handleCallback(delivery.url);
             break;
         case WebAuthCallbackHandling::Kind::Started:
         case WebAuthCallbackHandling::Kind::InFlight: {
@@ -147,7 +147,7 @@ QCoro::Task<bool> CallbackRelaySender::processLocally(PendingDuplicateCallbackDe
                 co_return true;
             if (status != WebAuthCallbackExchangeStatus::Failed)
                 co_return false;
-            handling = m_coordinator.handleCallback(delivery.url);
+            handling = coordinator().handleCallback(delivery.url);
             break;
         }
         }

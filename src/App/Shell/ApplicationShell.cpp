@@ -6,8 +6,11 @@
 #include "App/Shell/TrayIcon.h"
 #include "DesignSystem/DesignSystemServices.h"
 #include "DesignSystem/NolvarFonts.h"
+#include "Core/EventLog.h"
 #include "Keychain/KeychainStorage.h"
 #include "Localization/LocalizationController.h"
+
+using namespace Qt::StringLiterals;
 
 ApplicationShell::ApplicationShell(LocalizationController &localization, KeychainStorage &keychain,
                                    ReduceMotionSetting &reduceMotion, EventLog &log, ThermalPressure *thermal,
@@ -15,6 +18,7 @@ ApplicationShell::ApplicationShell(LocalizationController &localization, Keychai
     : QObject(parent)
     , m_localization(localization)
     , m_keychain(keychain)
+    , m_log(log)
     , m_uiTrace(log)
     , m_uiEnvironment(reduceMotion, thermal)
     , m_tray(new TrayIcon(this))
@@ -25,6 +29,13 @@ ApplicationShell::ApplicationShell(LocalizationController &localization, Keychai
     ServiceSlot<UiEnvironment>::set(&m_uiEnvironment);
     ServiceSlot<LocalizationController>::set(&m_localization);
     connect(m_tray, &TrayIcon::openRequested, this, &ApplicationShell::openCompanionWindow);
+    // Only the views draw with the bundled faces, and loading them (with the desktop's font
+    // configuration) would hold the tray back: the island and the window come after this.
+    connect(m_tray, &TrayIcon::shown, this, [this] {
+        m_log.log(EventKind::perfStep, u"Tray icon shown"_s, {}, {{u"step"_s, u"tray_shown"_s}});
+        NolvarFonts::registerBundled();
+        Q_EMIT trayShown();
+    });
     connect(&m_localization, &LocalizationController::localeChanged, m_tray, &TrayIcon::retranslate);
     connect(&m_keychain, &KeychainStorage::memoryOnlyChanged, this, &ApplicationShell::showMemoryOnlyNoticeOnce);
 }
@@ -55,9 +66,6 @@ void ApplicationShell::start()
     if (!available)
         qCInfo(lcShell) << "no system tray yet; the icon appears when one starts";
     Q_EMIT trayReady(available);
-    // Only the views draw with the bundled faces, and loading them (with the desktop's font
-    // configuration) would hold the tray back: the island and the window come after this.
-    NolvarFonts::registerBundled();
     // The store may have been found missing before the tray was there to say so.
     if (m_keychain.isMemoryOnly())
         showMemoryOnlyNoticeOnce();
@@ -65,6 +73,8 @@ void ApplicationShell::start()
 
 void ApplicationShell::openCompanionWindow()
 {
+    // Asked for before the tray was drawn, the window still draws with the bundled faces.
+    NolvarFonts::registerBundled();
     if (!m_companionSlots && m_companionServices)
         m_companionSlots = std::make_unique<CompanionServiceSlots>(m_companionServices());
     m_companion->open();

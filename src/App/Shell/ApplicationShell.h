@@ -47,6 +47,9 @@ public:
 Q_SIGNALS:
     // The tray icon is shown (or, without a tray, placed to wait for one).
     void trayReady(bool trayAvailable);
+    // The desktop's tray has drawn the icon (or had its chance to): what waits behind the tray
+    // may start now.
+    void trayShown();
     // The memory-only notice went out; `inTray` false when it could only reach the console.
     void memoryOnlyNoticeDelivered(bool inTray);
 
@@ -55,6 +58,7 @@ private:
 
     LocalizationController &m_localization;
     KeychainStorage &m_keychain;
+    EventLog &m_log;
     UITrace m_uiTrace;
     DesktopUiEnvironment m_uiEnvironment;
     TrayIcon *m_tray = nullptr;

@@ -1,5 +1,9 @@
 #include "App/Shell/TrayIcon.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -11,6 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+const QString statusNotifierWatcher = u"org.kde.StatusNotifierWatcher"_s;
+// A tray that does not answer holds nothing up for longer than this.
+constexpr int trayAnswerTimeoutMs = 500;
+
 // A small microphone drawn at run time, so the icon needs no image plugin.
 QIcon microphoneIcon()
 {
@@ -73,6 +81,26 @@ bool TrayIcon::isTrayAvailable()
 void TrayIcon::show()
 {
     m_icon.show();
+    emitShownAfterTheTrayAnswers();
+}
+
+void TrayIcon::emitShownAfterTheTrayAnswers()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnectionInterface *names = bus.isConnected() ? bus.interface() : nullptr;
+    if (!m_icon.isVisible() || names == nullptr || !names->isServiceRegistered(statusNotifierWatcher)) {
+        QMetaObject::invokeMethod(this, &TrayIcon::shown, Qt::QueuedConnection);
+        return;
+    }
+    // Any question will do: the tray answers its messages in order.
+    QDBusMessage question = QDBusMessage::createMethodCall(statusNotifierWatcher, u"/StatusNotifierWatcher"_s,
+                                                           u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    question << statusNotifierWatcher << u"IsStatusNotifierHostRegistered"_s;
+    auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(question, trayAnswerTimeoutMs), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        Q_EMIT shown();
+    });
 }
 
 void TrayIcon::retranslate()

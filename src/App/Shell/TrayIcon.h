@@ -28,6 +28,7 @@ public:
     [[nodiscard]] static bool desktopPrefersSymbolic(const QString &currentDesktop);
     static constexpr char symbolicIconName[] = "app.nolvar.Nolvar-symbolic";
 
+    // Shows the icon; `shown` follows once the desktop's tray has had its chance to draw it.
     void show();
     void retranslate();
     // A balloon when the tray can show one; false when the message had nowhere to go.
@@ -36,7 +37,13 @@ public:
 Q_SIGNALS:
     // A plain click or a double click on the icon.
     void openRequested();
+    // After show: a StatusNotifier tray on the session bus has answered a question asked after
+    // the icon registered with it, so its own questions for the icon came first and the icon is
+    // drawn; without one, at the event loop's next turn.
+    void shown();
 
 private:
+    void emitShownAfterTheTrayAnswers();
+
     QSystemTrayIcon m_icon;
 };

@@ -56,24 +56,39 @@ private Q_SLOTS:
         QVERIFY(Container::shared().registry().builtSlotNames().isEmpty());
     }
 
-    // The store reports its own failures, so the crash reporter comes before it.
-    void theLogOpensTheStoreFirstAndOthersShareIt()
+    // The log comes up without the store: everything built before the tray logs, and opening the
+    // store would hold the tray back. The store reports its own failures, so the crash reporter
+    // comes before it.
+    void theLogLeavesTheStoreClosedAndOthersShareIt()
     {
         Container &container = Container::shared();
         DebugLogService &log = container.debugLogService();
-        QCOMPARE(container.registry().builtSlotNames(),
-                 (QStringList{u"crashReporter"_s, u"modelContainer"_s, u"debugLogService"_s}));
+        QCOMPARE(container.registry().builtSlotNames(), (QStringList{u"crashReporter"_s, u"debugLogService"_s}));
         QCOMPARE(&container.debugLogService(), &log);
         QCOMPARE(&container.eventLog(), static_cast<EventLog *>(&log));
         QCOMPARE(&container.faultReporter(), static_cast<FaultReporter *>(&container.crashReporter()));
 
         ModelContainer &store = container.modelContainer();
+        QCOMPARE(container.registry().builtSlotNames(),
+                 (QStringList{u"crashReporter"_s, u"debugLogService"_s, u"modelContainer"_s}));
         container.appContextService();
         container.dictionarySuggestionService();
         QCOMPARE(&container.modelContainer(), &store);
         QCOMPARE(container.registry().builtSlotNames().count(u"modelContainer"_s), 1);
         QVERIFY(!ModelContainerProvider::didFallbackToInMemory());
         QVERIFY(QFileInfo::exists(ModelContainerProvider::defaultStorePath()));
+    }
+
+    // Both ends of the sign-in callback relay exist before the tray; the sign-in coordinator
+    // (which reads the keyring as it is built) and the keyring wait for a callback to arrive.
+    void theCallbackRelayLeavesSignInAndTheKeyringAlone()
+    {
+        Container &container = Container::shared();
+        container.callbackRelaySender();
+        const QStringList built = container.registry().builtSlotNames();
+        QVERIFY(built.contains(u"callbackRelayReceiver"_s));
+        for (const QString &slot : {u"webAuthCoordinator"_s, u"userSession"_s, u"keychainStorage"_s})
+            QVERIFY2(!built.contains(slot), qPrintable(slot));
     }
 
     void theAccountServiceIsItsOwnSlot()

@@ -2,7 +2,9 @@
 """A stand-in StatusNotifier watcher and a reader of a tray item's menu, over the session bus.
 
   status_notifier.py watch          owns org.kde.StatusNotifierWatcher with a registered host;
-                                    prints "registered <service>" for every item that registers
+                                    prints "registered <service>" for every item that registers,
+                                    then "shown <service>" once the item answered for its icon, as
+                                    a panel must ask before it can draw it
   status_notifier.py menu SERVICE   prints the item's tooltip title and menu layout as JSON
   status_notifier.py click SERVICE ID
                                     sends a "clicked" event for menu item ID
@@ -57,6 +59,12 @@ class Watcher(dbus.service.Object):
         self.items.append(name)
         print("registered", name, flush=True)
         self.StatusNotifierItemRegistered(name)
+        # Asked without waiting: the item answers from its own event loop, which a busy launch
+        # may hold up, and the watcher must stay free for the next item meanwhile.
+        item = self.connection.get_object(name, "/StatusNotifierItem", introspect=False)
+        item.Get(ITEM, "IconPixmap", dbus_interface=PROPERTIES,
+                 reply_handler=lambda _icon: print("shown", name, flush=True),
+                 error_handler=lambda error: print("unshown", name, error, flush=True))
 
     @dbus.service.method(WATCHER, in_signature="s")
     def RegisterStatusNotifierHost(self, service):

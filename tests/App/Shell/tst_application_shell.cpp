@@ -49,18 +49,25 @@ class TestApplicationShell : public QObject
     };
 
 private Q_SLOTS:
-    // First of all: the faces are registered once per process.
-    void theBundledFacesAreLoadedOnlyOnceTheTrayIsReady()
+    // First of all: the faces are registered once per process. They wait until the tray has been
+    // drawn, and what waits behind the tray finds them loaded.
+    void theBundledFacesAreLoadedOnlyOnceTheTrayIsShown()
     {
         World w(m_dir.filePath(u"settings-faces.conf"_s));
         const auto registered = [] { return QFontDatabase::families().contains(u"Geist"_s); };
         ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log);
         QVERIFY(!registered());
         bool registeredAtTrayReady = true;
+        bool registeredAtTrayShown = false;
         connect(&shell, &ApplicationShell::trayReady, this, [&] { registeredAtTrayReady = registered(); });
+        connect(&shell, &ApplicationShell::trayShown, this, [&] { registeredAtTrayShown = registered(); });
+        QSignalSpy shown(&shell, &ApplicationShell::trayShown);
         shell.start();
         QVERIFY(!registeredAtTrayReady);
-        QVERIFY(registered());
+        QVERIFY(!registered());
+        QVERIFY(shown.wait(5000));
+        QVERIFY(registeredAtTrayShown);
+        QCOMPARE(shown.count(), 1);
     }
 
     void memoryOnlyNoticeGoesOutOnce_data()

@@ -7,7 +7,9 @@
 DebugLogService &PlatformSlots::debugLogService()
 {
     return m_slots.slot<DebugLogService>("debugLogService", [this] {
-        return std::make_unique<DebugLogService>(modelContainer(), clock(), settings(),
-                                                 std::make_unique<EventJournal>(settings(), clock()), crashReporter());
+        // The store is opened by the first row the log keeps, behind the tray, not by the log.
+        return std::make_unique<DebugLogService>([this]() -> ModelContainer & { return modelContainer(); }, clock(),
+                                                 settings(), std::make_unique<EventJournal>(settings(), clock()),
+                                                 crashReporter());
     });
 }

@@ -5,7 +5,9 @@
 CallbackRelayReceiver &Container::callbackRelayReceiver()
 {
     return m_slots.slot<CallbackRelayReceiver>("callbackRelayReceiver", [this] {
-        return std::make_unique<CallbackRelayReceiver>(webAuthCoordinator(), appInstanceBus(), keychainStorage(), settings(),
-                                                       eventLog(), clock());
+        // Built before the tray: the sign-in coordinator and the keyring wait for a relayed callback.
+        return std::make_unique<CallbackRelayReceiver>(
+            [this]() -> WebAuthCoordinator & { return webAuthCoordinator(); }, appInstanceBus(),
+            [this]() -> KeychainStorage & { return keychainStorage(); }, settings(), eventLog(), clock());
     });
 }

@@ -6,7 +6,8 @@
 CallbackRelaySender &Container::callbackRelaySender()
 {
     return m_slots.slot<CallbackRelaySender>("callbackRelaySender", [this] {
-        return std::make_unique<CallbackRelaySender>(webAuthCoordinator(), appInstanceBus(), callbackRelayReceiver(), eventLog(),
-                                                     clock());
+        // Built before the tray: the sign-in coordinator waits for a callback to deliver.
+        return std::make_unique<CallbackRelaySender>([this]() -> WebAuthCoordinator & { return webAuthCoordinator(); },
+                                                     appInstanceBus(), callbackRelayReceiver(), eventLog(), clock());
     });
 }
