@@ -1,8 +1,8 @@
 // While a Bluetooth device is the input or the output, ambient capture runs at 16 kHz mono straight
 // from a sound-server source on another microphone, normally the built-in one, so that the headset
 // keeps its stereo profile. Around the capture: the device choice, the deferral after a headset
-// connected, the wait for a headset's format, the retries of a failed built-in start, the admission
-// of chunks, the dead-stream watch and the stop.
+// connected, the retries of a failed built-in start, the admission of chunks, the dead-stream watch
+// and the stop.
 #include "Voice/Listening/Ambient/PulseSourceCapture.h"
 
 #include "Core/EventLog.h"
@@ -22,6 +22,7 @@ PulseSourceCapture::PulseSourceCapture(Host host, Peers peers, QObject *context)
     , m_peers(std::move(peers))
     , m_context(context)
     , m_headsets(m_peers.devices, m_peers.log)
+    , m_waits(waitsPeers(), context)
     , m_deadHeadset({[this] { handleDeadStream(); }, [this] { m_host.resetReclaim(u"headset_live_audio"_s); }},
                     m_headsetProbe, m_peers.devices, m_peers.clock, m_peers.log)
     , m_watch(streamWatchHost(), m_peers.capture, m_peers.clock, m_peers.log, context)
@@ -54,6 +55,28 @@ SourceStreamWatch::Host PulseSourceCapture::streamWatchHost()
     return host;
 }
 
+SourceCaptureWaits::Peers PulseSourceCapture::waitsPeers()
+{
+    return {
+        .devices = m_peers.devices,
+        .headsets = m_headsets,
+        .recoveryLadder = m_peers.recoveryLadder,
+        .clock = m_peers.clock,
+        .session = [this] { return m_host.session(); },
+        .isListening = [this] { return isListening(); },
+        .isActive = [this] { return m_active; },
+        .wantsAudio = [this] { return wantsAudio(); },
+        .resolvedDevice = [this] { return resolvedDeviceID(); },
+        .start = [this] { start(); },
+        .rebind = [this](AudioDeviceID device, const QString &reason) { rebind(device, reason, false); },
+        .suppress = [this] { m_suppressed = true; },
+        .startListener = [this] { m_host.startListener(); },
+        .scheduleReclaim = [this](const std::optional<QString> &uid) { m_host.scheduleReclaim(uid); },
+        .log = [this](EventKind kind, const QString &step, const QString &message,
+                      const QVariantMap &payload) { log(kind, step, message, payload); },
+    };
+}
+
 ScopedHeadsetProbe::Host PulseSourceCapture::headsetProbeHost()
 {
     ScopedHeadsetProbe::Host host;
@@ -81,20 +104,6 @@ void PulseSourceCapture::log(EventKind kind, const QString &step, const QString 
 bool PulseSourceCapture::wantsAudio() const
 {
     return m_peers.expectsAmbientAudio && m_peers.expectsAmbientAudio();
-}
-
-void PulseSourceCapture::cancelFormatWait()
-{
-    CancellableWork::cancelTask(m_formatReadyTask);
-    m_awaitingLease = false;
-}
-
-void PulseSourceCapture::cancelPending()
-{
-    cancelTimer(m_connectQuarantineStartTimer);
-    cancelTimer(m_builtInStartRetryTimer);
-    m_builtInStartRetryCount = 0;
-    CancellableWork::cancelTask(m_formatReadyTask);
 }
 
 bool PulseSourceCapture::routeWantsSource() const
@@ -134,7 +143,7 @@ void PulseSourceCapture::start()
         m_host.startListener();
         return;
     }
-    m_awaitingLease = false;
+    m_waits.stopAwaitingLease();
     const quint64 session = m_host.beginSession();
     const AudioFormat &format = BuiltInMicCaptureService::format16kMono();
     m_host.prepareStream(format);
@@ -151,12 +160,7 @@ void PulseSourceCapture::start()
         log(EventKind::gateDrop, u"ambient_hal_bt_connect_quarantine_start"_s,
             u"HAL capture: Bluetooth device just connected — deferring input claim until its output route settles"_s,
             {{u"remaining_ms"_s, *remaining}, {u"device_id"_s, *device}});
-        cancelTimer(m_connectQuarantineStartTimer);
-        m_connectQuarantineStartTimer = m_peers.clock.schedule(*remaining, m_context, [this] {
-            m_connectQuarantineStartTimer.reset();
-            if (!isListening())
-                m_host.startListener();
-        });
+        m_waits.deferStart(*remaining);
         return;
     }
     m_boundDeviceID = *device;
@@ -172,15 +176,14 @@ void PulseSourceCapture::start()
             m_peers.capture->stop(u"ambient_hal_start_format_not_ready"_s);
             log(EventKind::gateDrop, u"ambient_hal_start_waiting_for_hfp"_s,
                 u"HAL capture: Bluetooth input format not ready — waiting for HFP before fallback"_s);
-            scheduleFormatReadyThenStart(u"ambient_hal_start_format_not_ready"_s);
+            m_waits.formatBeforeStart(u"ambient_hal_start_format_not_ready"_s);
         } else {
-            scheduleBuiltInStartRetry(u"ambient_builtin_mic_start_failed"_s);
+            m_waits.retryBuiltInStart(u"ambient_builtin_mic_start_failed"_s);
         }
         return;
     }
     m_active = true;
-    cancelTimer(m_builtInStartRetryTimer);
-    m_builtInStartRetryCount = 0;
+    m_waits.startSucceeded();
     m_host.streamStarted(format);
     log(EventKind::perfStep, u"ambient_builtin_mic_started"_s,
         u"Ambient listener started on built-in mic (Bluetooth output kept stereo)"_s);
@@ -205,109 +208,6 @@ void PulseSourceCapture::onChunk(const AudioPcmBuffer &buffer, quint64 session)
     }
     m_watch.noteChunk(Fate::processed);
     m_host.deliver(buffer);
-}
-
-void PulseSourceCapture::scheduleFormatReadyThenStart(const QString &reason)
-{
-    TaskToken token = CancellableWork::renewTask(m_formatReadyTask);
-    m_awaitingLease = true;
-    runFormatReadyThenStart(token, reason, m_host.session(), m_peers.clock.now());
-}
-
-QCoro::Task<> PulseSourceCapture::runFormatReadyThenStart(TaskToken token, QString reason, quint64 session,
-                                                          QDateTime beganAt)
-{
-    QPointer<QObject> self(m_context);
-    Clock &clock = m_peers.clock;
-    const QDateTime deadline = beganAt.addMSecs(hfpWaitMs);
-    const auto contextGone = [&] { return *token || isListening() || m_host.session() != session || !m_awaitingLease; };
-    // A newer wait owns the slot and the flag once this one was replaced.
-    const auto endWait = [&] {
-        if (m_formatReadyTask != token)
-            return;
-        m_formatReadyTask.reset();
-        m_awaitingLease = false;
-    };
-    const auto elapsed = [&] { return beganAt.msecsTo(clock.now()); };
-    while (!*token && clock.now() < deadline) {
-        if (contextGone()) {
-            endWait();
-            log(EventKind::gateDrop, u"ambient_hal_hfp_wait_aborted"_s,
-                u"HAL capture: HFP wait aborted — ambient context no longer relevant"_s,
-                {{u"reason"_s, reason}, {u"elapsed_ms"_s, elapsed()}, {u"is_listening"_s, isListening()}});
-            co_return;
-        }
-        if (wantsAudio()) {
-            if (const auto device = resolvedDeviceID()) {
-                const bool ready = co_await m_headsets.inputFormatReady(*device);
-                if (!self)
-                    co_return;
-                if (contextGone()) {
-                    endWait();
-                    co_return;
-                }
-                if (ready) {
-                    endWait();
-                    start();
-                    co_return;
-                }
-            }
-        }
-        co_await sleepFor(clock, hfpPollMs, self);
-        if (!self)
-            co_return;
-    }
-    if (contextGone()) {
-        endWait();
-        co_return;
-    }
-    endWait();
-    if (!wantsAudio()) {
-        log(EventKind::gateDrop, u"ambient_hal_hfp_timeout_deferred_no_lease"_s,
-            u"HAL capture: HFP wait timed out while lease paused — deferring to lease reconcile"_s,
-            {{u"reason"_s, reason},
-             {u"took_fallback"_s, false},
-             {u"lease_expects_ambient"_s, false},
-             {u"elapsed_ms"_s, elapsed()}});
-        co_return;
-    }
-    m_suppressed = true;
-    log(EventKind::gateDrop, u"ambient_hal_start_hfp_timeout"_s,
-        u"HAL capture: Bluetooth input format did not become ready — falling back to engine path"_s,
-        {{u"reason"_s, reason},
-         {u"took_fallback"_s, true},
-         {u"lease_expects_ambient"_s, true},
-         {u"elapsed_ms"_s, elapsed()}});
-    m_host.startListener();
-    const QString outputUID = m_peers.devices.queries().effectiveCurrentOutputUID();
-    if (!outputUID.isEmpty())
-        m_host.scheduleReclaim(outputUID);
-}
-
-void PulseSourceCapture::scheduleBuiltInStartRetry(const QString &reason)
-{
-    cancelTimer(m_builtInStartRetryTimer);
-    const int attempt = ++m_builtInStartRetryCount;
-    const quint64 session = m_host.session();
-    if (attempt > builtInStartRetries) {
-        m_builtInStartRetryCount = 0;
-        m_suppressed = true;
-        log(EventKind::gateDrop, u"ambient_builtin_mic_start_retry_exhausted"_s,
-            u"Built-in mic start retries exhausted — falling back to normal capture"_s,
-            {{u"reason"_s, reason}, {u"attempts"_s, builtInStartRetries}});
-        m_host.startListener();
-        return;
-    }
-    log(EventKind::gateDrop, u"ambient_builtin_mic_start_retry"_s,
-        u"Built-in mic start failed — retrying (%1/%2)"_s.arg(attempt).arg(builtInStartRetries),
-        {{u"reason"_s, reason}, {u"attempt"_s, attempt}});
-    m_builtInStartRetryTimer = m_peers.clock.schedule(builtInStartRetryDelayMs, m_context, [this, session] {
-        m_builtInStartRetryTimer.reset();
-        if (session == m_host.session() && !isListening() && wantsAudio())
-            start();
-        else
-            m_builtInStartRetryCount = 0;
-    });
 }
 
 void PulseSourceCapture::stop(const QString &reason)

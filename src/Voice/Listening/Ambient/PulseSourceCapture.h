@@ -8,6 +8,7 @@
 #include "Core/EventKind.h"
 #include "Platform/Audio/AudioTypes.h"
 #include "Voice/Listening/Ambient/DeadHeadsetWatch.h"
+#include "Voice/Listening/Ambient/SourceCaptureWaits.h"
 #include "Voice/Listening/Ambient/HeadsetProfiles.h"
 #include "Voice/Listening/Ambient/CancellableWork.h"
 #include "Voice/Listening/Ambient/ScopedHeadsetProbe.h"
@@ -35,10 +36,10 @@ class PulseSourceCapture final
 public:
     // A just-connected headset is given 2.5 s, a headset whose format is not ready 20 s, a failing
     // built-in start ten retries.
-    static constexpr qint64 hfpWaitMs = 20000;
-    static constexpr qint64 hfpPollMs = 500;
-    static constexpr qint64 builtInStartRetryDelayMs = 600;
-    static constexpr int builtInStartRetries = 10;
+    static constexpr qint64 hfpWaitMs = SourceCaptureWaits::waitMs;
+    static constexpr qint64 hfpPollMs = SourceCaptureWaits::pollMs;
+    static constexpr qint64 builtInStartRetryDelayMs = SourceCaptureWaits::builtInStartRetryDelayMs;
+    static constexpr int builtInStartRetries = SourceCaptureWaits::builtInStartRetries;
     // A burst of route changes (a headset switching profile removes and adds its devices) reaches
     // the source once, this long after its last change.
     static constexpr qint64 routeChangeDebounceMs = 200;
@@ -106,7 +107,7 @@ public:
     [[nodiscard]] bool isActive() const { return m_active; }
     [[nodiscard]] bool isSuppressed() const { return m_suppressed; }
     [[nodiscard]] bool isRebinding() const { return m_rebindInFlight; }
-    [[nodiscard]] bool awaitsLease() const { return m_awaitingLease; }
+    [[nodiscard]] bool awaitsLease() const { return m_waits.awaitsLease(); }
     [[nodiscard]] AudioDeviceID boundDeviceID() const { return m_boundDeviceID; }
     [[nodiscard]] std::optional<QString> boundDeviceUID() const { return m_boundDeviceUID; }
     [[nodiscard]] std::optional<QString> recentlyDeadHeadsetUID() const { return m_deadHeadset.recentlyDeadUID(); }
@@ -122,11 +123,15 @@ public:
     // Bars the source: the listener's other paths take over.
     void suppress() { m_suppressed = true; }
     void allow() { m_suppressed = false; }
-    void stopAwaitingLease() { m_awaitingLease = false; }
+    void stopAwaitingLease() { m_waits.stopAwaitingLease(); }
     // Ends a wait for a headset's format; the source no longer waits for a lease either.
-    void cancelFormatWait();
+    void cancelFormatWait()
+    {
+        m_waits.cancelFormatWait();
+        m_waits.stopAwaitingLease();
+    }
     // What a start left waiting: the connect deferral, the built-in retries and a format wait.
-    void cancelPending();
+    void cancelPending() { m_waits.cancelPending(); }
     void markHeadsetDead(const QString &uid) { m_deadHeadset.markDead(uid); }
     void forgetDeadHeadset() { m_deadHeadset.forget(); }
 
@@ -166,16 +171,11 @@ private:
     [[nodiscard]] bool wantsAudio() const;
 
     void onChunk(const AudioPcmBuffer &buffer, quint64 session);
-    void scheduleFormatReadyThenStart(const QString &reason);
-    QCoro::Task<> runFormatReadyThenStart(TaskToken token, QString reason, quint64 session, QDateTime beganAt);
-    void scheduleBuiltInStartRetry(const QString &reason);
+    [[nodiscard]] SourceCaptureWaits::Peers waitsPeers();
     [[nodiscard]] SourceStreamWatch::Host streamWatchHost();
     void restartOnRemainingDefault(const QString &reason);
 
     void scheduleDeferredRebind(const QString &reason, qint64 delayMs);
-    void scheduleFormatReadyThenRebind(std::optional<AudioDeviceID> target, const QString &reason);
-    QCoro::Task<> runFormatReadyThenRebind(TaskToken token, std::optional<AudioDeviceID> target, QString reason,
-                                           quint64 session);
     // A move took effect: the binding, its time and what follows every move of the source.
     void commitRebind(AudioDeviceID device, const QString &reason, bool resetContinuity, bool force, bool selfIgnore,
                       AudioDeviceID previousID, const std::optional<QString> &previousUID);
@@ -190,21 +190,17 @@ private:
     bool m_active = false;
     bool m_suppressed = false;
     bool m_rebindInFlight = false;
-    bool m_awaitingLease = false;
     AudioDeviceID m_boundDeviceID = 0;
     std::optional<QString> m_boundDeviceUID;
     QDateTime m_rebindAudioQuarantineUntil;
     std::optional<QDateTime> m_lastRebindAt;
     QDateTime m_rebindSelfIgnoreUntil;
 
-    std::optional<Clock::TimerId> m_connectQuarantineStartTimer;
-    TaskToken m_formatReadyTask;
-    std::optional<Clock::TimerId> m_builtInStartRetryTimer;
-    int m_builtInStartRetryCount = 0;
     std::optional<Clock::TimerId> m_deferredRebindTimer;
     std::optional<Clock::TimerId> m_routeChangeDebounceTimer;
 
     HeadsetProfiles m_headsets;
+    SourceCaptureWaits m_waits;
     DeadHeadsetWatch m_deadHeadset;
     SourceStreamWatch m_watch;
     ScopedHeadsetProbe m_headsetProbe;

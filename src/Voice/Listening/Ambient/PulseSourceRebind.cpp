@@ -1,10 +1,9 @@
 // Moving the source capture to another device in place: the route handling that picks the device,
-// the rebind with its outcomes, the deferred and format-waiting retries, and what every move of the
-// source resets and announces to the consumers of the stream.
+// the rebind with its outcomes, the deferred retries, and what every move of the source resets and
+// announces to the consumers of the stream.
 #include "Voice/Listening/Ambient/PulseSourceCapture.h"
 
 #include "Core/EventLog.h"
-#include "Voice/Listening/Ambient/MicRecoveryLadder.h"
 #include "Voice/Input/BuiltInMicCaptureService.h"
 #include "Voice/Input/Devices/AudioDeviceQueries.h"
 #include "Voice/Input/Devices/AudioInputDeviceService.h"
@@ -118,8 +117,7 @@ void PulseSourceCapture::rebind(AudioDeviceID target, const QString &reason, boo
             return;
         }
     }
-    if (m_formatReadyTask)
-        *m_formatReadyTask = true;
+    m_waits.abandonFormatWait();
     m_rebindInFlight = true;
     const AudioDeviceID previousID = m_boundDeviceID;
     const std::optional<QString> previousUID = m_boundDeviceUID;
@@ -136,7 +134,7 @@ void PulseSourceCapture::rebind(AudioDeviceID target, const QString &reason, boo
         break;
     }
     case BuiltInMicCaptureService::RebindResult::formatNotReady:
-        scheduleFormatReadyThenRebind(std::nullopt, reason);
+        m_waits.formatBeforeRebind(reason);
         break;
     case BuiltInMicCaptureService::RebindResult::failed: {
         if (queries.deviceLooksBluetooth(target)) {
@@ -220,54 +218,6 @@ void PulseSourceCapture::scheduleDeferredRebind(const QString &reason, qint64 de
         m_deferredRebindTimer.reset();
         handleRouteChange(reason + u"_deferred"_s, false);
     });
-}
-
-void PulseSourceCapture::scheduleFormatReadyThenRebind(std::optional<AudioDeviceID> target, const QString &reason)
-{
-    TaskToken token = CancellableWork::renewTask(m_formatReadyTask);
-    runFormatReadyThenRebind(token, target, reason, m_host.session());
-}
-
-QCoro::Task<> PulseSourceCapture::runFormatReadyThenRebind(TaskToken token, std::optional<AudioDeviceID> target,
-                                                           QString reason, quint64 session)
-{
-    QPointer<QObject> self(m_context);
-    Clock &clock = m_peers.clock;
-    const QDateTime deadline = clock.now().addMSecs(hfpWaitMs);
-    const auto sessionGone = [&] { return !m_active || m_host.session() != session; };
-    while (!*token && clock.now() < deadline) {
-        if (sessionGone())
-            co_return;
-        if (const auto device = target ? target : resolvedDeviceID()) {
-            const bool ready = co_await m_headsets.inputFormatReady(*device);
-            if (!self || *token || sessionGone())
-                co_return;
-            if (ready) {
-                if (m_formatReadyTask == token)
-                    m_formatReadyTask.reset();
-                rebind(*device, reason + u"_hfp_ready"_s, false);
-                co_return;
-            }
-        }
-        co_await sleepFor(clock, hfpPollMs, self);
-        if (!self)
-            co_return;
-    }
-    if (*token || sessionGone())
-        co_return;
-    if (m_formatReadyTask == token)
-        m_formatReadyTask.reset();
-    const AudioDeviceQueries &queries = m_peers.devices.queries();
-    const auto builtIn = queries.builtInInputDeviceID();
-    const auto builtInUID = builtIn ? queries.deviceUID(*builtIn) : std::nullopt;
-    if (!builtInUID)
-        co_return;
-    MicRecoveryLadder &ladder = m_peers.recoveryLadder;
-    const std::optional<QString> releaseTarget = ladder.fallbackReleaseTargetUID(*builtInUID);
-    ladder.activateEmergencyBuiltInFallback(reason + u"_hfp_timeout"_s,
-                                            AmbientListenerService::MicRebuildFallbackMode::automaticDeadCarrier,
-                                            *builtInUID, releaseTarget);
-    m_host.scheduleReclaim(releaseTarget);
 }
 
 bool PulseSourceCapture::rebindToReturnedOutput(AudioDeviceID device, const QString &reason)

@@ -4,17 +4,12 @@
 #include "Voice/Shared/AudioSafetySettings.h"
 #include "Voice/Input/InputBus/TapSubscription.h"
 #include "Voice/Listening/WakeWord/WakeWordKeywordTiming.h"
-#include "Voice/Listening/WakeWord/WakeWordLifecyclePolicy.h"
 #include "Voice/Listening/WakeWord/WakeWordLogging.h"
 #include "Voice/Listening/WakeWord/WakeWordMatching.h"
 #include "Voice/Listening/WakeWord/WakeWordSegmentConfidenceGate.h"
 #include "Voice/Listening/WakeWord/WakeWordTranscriptSearch.h"
 
-#include <QCoreApplication>
 #include <QPointer>
-#include <QScopeGuard>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -23,19 +18,10 @@ namespace
 // A value no transcript equals, so the next partial is always written.
 const QString kNoPartialYet = QString(QChar(0x0001));
 constexpr qint64 kWarmingWatchdogMs = 25'000;
-constexpr int kRearmMaximumAttempts = 2;
-constexpr double kRearmBaseDelay = 1.0;
-constexpr double kRearmMaximumDelay = 8.0;
 constexpr int kPartialLogEvery = 25;
 // An unmatched utterance this long is flushed so the phrase gets a fresh request.
 constexpr qsizetype kLongUnmatchedTokens = 3;
 constexpr qint64 kLongUnmatchedAfterSwapMs = 1'000;
-// "No speech" within this long of an install counts as a fast reject.
-constexpr qint64 kFastBenignRejectMs = 5'000;
-constexpr int kFastBenignRejectStreakLimit = 3;
-constexpr double kBenignDelay = 0.3;
-constexpr double kRepeatedBenignDelay = 1.5;
-constexpr double kMaximumErrorDelay = 8.0;
 constexpr qint64 kNoPartialWaitMs = 3'000;
 // An on-device recogniser that heard this many buffers and said nothing has failed silently.
 constexpr qint64 kSilentFailureBuffers = 40;
@@ -52,6 +38,7 @@ WakeWordSpeechLane::WakeWordSpeechLane(Peers peers, const WakeWordDetectorNeighb
     , m_clock(clock)
     , m_lastDebugLoggedPartial(kNoPartialYet)
     , m_recycle(recyclePeers(), listener, clock)
+    , m_recovery(m_peers, recoveryLane(), clock, this)
 {
 }
 
@@ -75,6 +62,28 @@ WakeWordRequestRecycle::Peers WakeWordSpeechLane::recyclePeers()
             }};
 }
 
+WakeWordSpeechLaneRecovery::Lane WakeWordSpeechLane::recoveryLane()
+{
+    return {
+        .install = [this] { return install(); },
+        .tearDown = [this] { tearDown(); },
+        .generation = [this] { return m_generation; },
+        .lastInstallAt = [this] { return m_lastInstallAt; },
+        .recognizerFailedSilently = [this] { return recognizerFailedSilently(); },
+        .switchToNetworkRecognition =
+            [this](const QString &reason, const std::optional<QString> &error) {
+                switchToNetworkRecognition(reason, error);
+            },
+        .shouldSuspendForBluetoothRoute = [this] { return shouldSuspendForBluetoothRoute(); },
+        .inputIsBluetooth = [this] { return m_neighbours.inputIsBluetooth(); },
+        .installRecycles =
+            [this](const QString &setupID) {
+                installSilenceBoundaryRecycle(setupID);
+                scheduleDurationCapRecycle(setupID);
+            },
+    };
+}
+
 WakeWordSpeechLane::~WakeWordSpeechLane() = default;
 
 void WakeWordSpeechLane::detach()
@@ -94,8 +103,7 @@ void WakeWordSpeechLane::beginSession(bool inputIsBluetooth)
 
 void WakeWordSpeechLane::resetSessionCounters()
 {
-    m_consecutiveErrors = 0;
-    m_rearmAttempts = 0;
+    m_recovery.resetSession();
     m_utterances.resetSession();
 }
 
@@ -103,13 +111,6 @@ void WakeWordSpeechLane::endSession()
 {
     m_usingCustomizedLanguageModel = false;
     m_forceNetworkRecognition = m_preferNetworkRecognitionForSession;
-}
-
-void WakeWordSpeechLane::cancelRearm()
-{
-    cancelTimer(m_rearmTask);
-    m_rearmID.reset();
-    m_rearmAttempts = 0;
 }
 
 void WakeWordSpeechLane::cancelTimers()
@@ -306,11 +307,11 @@ void WakeWordSpeechLane::handleCallback(const QString &loopID, const WakeWordTex
         return;
     }
     if (result) {
-        m_consecutiveErrors = 0;
+        m_recovery.noteResult();
         handleRecognition(*result, generation);
     }
     if (!error.isEmpty())
-        handleRecognitionError(error, generation);
+        m_recovery.handleError(error, generation);
 }
 
 void WakeWordSpeechLane::reportFeedProgress(quint64 speechBufferCount)
@@ -416,71 +417,6 @@ std::optional<WakeWordError> WakeWordSpeechLane::hotSwap(const QString &previous
     if (oldTask)
         oldTask->cancel();
     return std::nullopt;
-}
-
-void WakeWordSpeechLane::scheduleRearm(const QString &setupID, double delaySeconds, const QString &reason)
-{
-    cancelTimer(m_rearmTask);
-    const QUuid rearmID = QUuid::createUuid();
-    m_rearmID = rearmID;
-    m_peers.refreshPublishedLaneState();
-    log(u"wake_sf_rearm_scheduled"_s, u"SFSpeech producer re-arm scheduled"_s,
-        {{u"setup_id"_s, setupID},
-         {u"reason"_s, reason},
-         {u"delay_ms"_s, qint64(std::llround(delaySeconds * 1000.0))},
-         {u"active_text_producers"_s, m_peers.activeProducerCount()}});
-    m_rearmTask = m_clock.schedule(qint64(std::llround(delaySeconds * 1000.0)), this,
-                                   [this, rearmID, setupID, reason] { runRearm(rearmID, setupID, reason); });
-}
-
-void WakeWordSpeechLane::runRearm(const QUuid &rearmID, const QString &setupID, const QString &reason)
-{
-    m_rearmTask.reset();
-    if (m_rearmID != rearmID || m_peers.activeSetupID() != setupID)
-        return;
-    const auto finish = qScopeGuard([this, rearmID] {
-        if (m_rearmID == rearmID && !m_rearmTask)
-            m_rearmID.reset();
-    });
-    if (shouldSuspendForBluetoothRoute()) {
-        log(u"wake_sf_rearm_route_suspended"_s, u"SFSpeech producer re-arm cancelled on suspended route"_s,
-            EventKind::gateDrop, {{u"setup_id"_s, setupID}, {u"reason"_s, reason}});
-        m_peers.stopDetector();
-        return;
-    }
-    const auto error = install();
-    if (!error) {
-        m_rearmAttempts = 0;
-        installSilenceBoundaryRecycle(setupID);
-        scheduleDurationCapRecycle(setupID);
-        m_peers.refreshPublishedLaneState();
-        log(u"wake_sf_rearm_ready"_s, u"SFSpeech producer re-arm completed"_s,
-            {{u"setup_id"_s, setupID},
-             {u"reason"_s, reason},
-             {u"active_text_producers"_s, m_peers.activeProducerCount()}});
-        return;
-    }
-    tearDown();
-    const int failed = ++m_rearmAttempts;
-    const auto action = WakeWordSpeechLaneRecoveryPolicy::action(failed, kRearmMaximumAttempts, kRearmBaseDelay,
-                                                                 kRearmMaximumDelay);
-    log(u"wake_sf_rearm_failed"_s, u"SFSpeech producer re-arm failed"_s, EventKind::error,
-        {{u"setup_id"_s, setupID},
-         {u"reason"_s, reason},
-         {u"error"_s, error->description()},
-         {u"acoustic_lane_state"_s, m_peers.acousticLaneStateLabel()},
-         {u"active_text_lane"_s, m_peers.published.hasActiveTextRecognizerLane()},
-         {u"failed_attempts"_s, failed},
-         {u"recovery_action"_s,
-          action.exhausted ? u"exhausted"_s : u"retry(after: %1)"_s.arg(action.delaySeconds, 0, 'f', 1)}});
-    if (!action.exhausted) {
-        scheduleRearm(setupID, action.delaySeconds, reason);
-        return;
-    }
-    m_peers.markTextLaneFailure(error->description());
-    log(u"wake_sf_ensemble_recovery_exhausted"_s,
-        u"SFSpeech ensemble recovery exhausted; remaining lane state is explicit"_s, EventKind::error,
-        {{u"setup_id"_s, setupID}, {u"ai_active"_s, false}, {u"path"_s, m_peers.published.wakeWordPathLabel()}});
 }
 
 QVariantMap WakeWordSpeechLane::bluetoothRoutePayload() const
@@ -601,73 +537,6 @@ void WakeWordSpeechLane::rearmAfterMatch()
     m_peers.markTextLaneFailure(error->description());
     log(u"wake_word_detector_rearm_failed"_s, u"Wake-word detector re-arm failed: "_s + error->description(),
         EventKind::error, {{u"error"_s, error->description()}});
-}
-
-void WakeWordSpeechLane::handleRecognitionError(const SpeechRecognitionError &error,
-                                                const WakeWordTextProducerGeneration &generation)
-{
-    if (m_peers.activeSetupID() != generation.setupID
-        || m_peers.producerPhase(generation) == WakeWordTextProducerLifecycle::Phase::neither
-        || m_generation != generation) {
-        log(u"wake_sf_error_stale_generation"_s, u"SFSpeech error ignored from stale producer generation"_s,
-            {{u"setup_id"_s, generation.setupID},
-             {u"generation_id"_s, generation.generationID},
-             {u"error"_s, error.description}});
-        return;
-    }
-    if (recognizerFailedSilently()) {
-        log(u"wake_word_detector_on_device_silent_failure"_s,
-            u"Apple on-device recogniser delivered no partials after %1 buffers — recording underlying error before fallback"_s
-                .arg(m_peers.published.bufferCount()),
-            EventKind::error,
-            {{u"buffer_count"_s, m_peers.published.bufferCount()},
-             {u"partial_count"_s, m_peers.published.partialCount()},
-             {u"error_domain"_s, u"nolvar.speech"_s},
-             {u"error_code"_s, error.code},
-             {u"error_localized"_s, error.description},
-             {u"error_user_info_keys"_s, QStringList()}});
-        if (!m_neighbours.inputIsBluetooth()) {
-            switchToNetworkRecognition(u"on-device recognition error after audio buffers"_s, error.description);
-            return;
-        }
-        log(u"wake_word_detector_network_fallback_suppressed_bluetooth"_s,
-            u"Auto-fallback to network recognition suppressed on Bluetooth route — both modes are equally unreliable on BT input; staying on-device."_s,
-            {{u"buffer_count"_s, m_peers.published.bufferCount()},
-             {u"partial_count"_s, m_peers.published.partialCount()}});
-    }
-    qCWarning(lcWakeWord) << "recognition task failed:" << error.description;
-    const bool benign = WakeWordRecognitionErrorPolicy::isNoSpeech(error);
-    if (!benign)
-        ++m_consecutiveErrors;
-    log(u"wake_word_detector_recognition_error"_s, u"Wake-word recognition task error: "_s + error.description,
-        EventKind::error,
-        {{u"error"_s, error.description},
-         {u"consecutive_errors"_s, m_consecutiveErrors},
-         {u"max_consecutive_errors"_s, maximumConsecutiveErrors}});
-    if (m_consecutiveErrors > maximumConsecutiveErrors) {
-        qCWarning(lcWakeWord) << "hit retry cap (" << maximumConsecutiveErrors << "); giving up";
-        const QString message = QCoreApplication::translate(
-                                    "WakeWordDetector",
-                                    "Wake-word recogniser keeps failing: %1. Toggle Hands-free off and on to retry.")
-                                    .arg(error.description);
-        tearDown();
-        m_peers.markTextLaneFailure(message);
-        log(u"wake_word_detector_retry_cap"_s, u"Wake-word detector hit recognition retry cap"_s, EventKind::error,
-            {{u"error"_s, error.description}, {u"consecutive_errors"_s, m_consecutiveErrors}});
-        return;
-    }
-    double delay = 0;
-    if (benign) {
-        const bool fast = m_lastInstallAt.isValid() && m_lastInstallAt.msecsTo(m_clock.now()) < kFastBenignRejectMs;
-        m_fastBenignRejectStreak = fast ? m_fastBenignRejectStreak + 1 : 0;
-        delay = m_fastBenignRejectStreak >= kFastBenignRejectStreakLimit ? kRepeatedBenignDelay : kBenignDelay;
-    } else {
-        delay = std::min(std::pow(2.0, m_consecutiveErrors - 1), kMaximumErrorDelay);
-    }
-    tearDown();
-    log(u"wake_word_detector_rearm_scheduled"_s, u"Wake-word detector re-arm scheduled after recognition error"_s,
-        {{u"backoff_seconds"_s, delay}, {u"consecutive_errors"_s, m_consecutiveErrors}});
-    scheduleRearm(generation.setupID, delay, u"recognition_error"_s);
 }
 
 // Silence is no failure: the spotter reports nothing while nobody speaks, so a quiet room gives no

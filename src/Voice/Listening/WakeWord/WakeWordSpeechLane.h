@@ -1,8 +1,9 @@
 // The detector's speech-recognition lane over the ambient stream: its request and task, the feed
-// from the capture thread, hot swaps without a gap in the audio, the re-arm after a match, an error
-// or a source change, the fall back from strict on-device recognition, and the watchdogs and
-// recycles that keep the live request fresh. Owns the loop's request, task, subscription, timers
-// and counters; the detector's published state and producer generations stay the detector's.
+// from the capture thread, hot swaps without a gap in the audio, the re-arm after a match or a
+// source change (after an error through its recovery), the fall back from strict on-device
+// recognition, and the watchdogs and recycles that keep the live request fresh. Owns the loop's
+// request, task, subscription, timers and counters; the detector's published state and producer
+// generations stay the detector's.
 #pragma once
 
 #include "Voice/Shared/AmbientListenerService.h"
@@ -14,6 +15,7 @@
 #include "Voice/Listening/WakeWord/WakeWordRequestRecycle.h"
 #include "Voice/Listening/WakeWord/WakeWordRequestSlot.h"
 #include "Voice/Listening/WakeWord/WakeWordSpeechLanePeers.h"
+#include "Voice/Listening/WakeWord/WakeWordSpeechLaneRecovery.h"
 #include "Voice/Listening/WakeWord/WakeWordTextProducerLifecycle.h"
 #include "Voice/Listening/WakeWord/WakeWordUtteranceRecognitionTracker.h"
 
@@ -41,7 +43,7 @@ public:
 
     using Peers = WakeWordSpeechLanePeers;
 
-    static constexpr int maximumConsecutiveErrors = 3;
+    static constexpr int maximumConsecutiveErrors = WakeWordSpeechLaneRecovery::maximumConsecutiveErrors;
 
     WakeWordSpeechLane(Peers peers, const WakeWordDetectorNeighbours &neighbours, AmbientListenerService &listener,
                        WakeWordMatchCommitter &commits, SettingsStore &settings, Clock &clock);
@@ -61,11 +63,14 @@ public:
     void tearDown();
     // Replaces the running request and task without a gap in the audio; the error when it could not.
     std::optional<WakeWordError> hotSwap(const QString &previousLoopID);
-    void scheduleRearm(const QString &setupID, double delaySeconds, const QString &reason);
+    void scheduleRearm(const QString &setupID, double delaySeconds, const QString &reason)
+    {
+        m_recovery.scheduleRearm(setupID, delaySeconds, reason);
+    }
     void installSilenceBoundaryRecycle(const QString &setupID) { m_recycle.installSilenceBoundary(setupID); }
     void scheduleDurationCapRecycle(const QString &setupID) { m_recycle.scheduleDurationCap(setupID); }
     // A stop, in its order: the re-arm, then the timers, then the loop itself.
-    void cancelRearm();
+    void cancelRearm() { m_recovery.cancelRearm(); }
     void cancelTimers();
     void release();
     // Forgets the loop and its producer generation, as a reset of the producers does.
@@ -76,10 +81,10 @@ public:
     [[nodiscard]] bool isOperational() const;
     [[nodiscard]] bool hasLoop() const { return m_task || m_request || m_subscription; }
     [[nodiscard]] bool isSubscribed() const { return bool(m_subscription); }
-    [[nodiscard]] bool rearmScheduled() const { return m_rearmTask.has_value(); }
+    [[nodiscard]] bool rearmScheduled() const { return m_recovery.rearmScheduled(); }
     [[nodiscard]] std::optional<QString> loopID() const { return m_loopID; }
     [[nodiscard]] std::optional<WakeWordTextProducerGeneration> generation() const { return m_generation; }
-    [[nodiscard]] int consecutiveErrors() const { return m_consecutiveErrors; }
+    [[nodiscard]] int consecutiveErrors() const { return m_recovery.consecutiveErrors(); }
     [[nodiscard]] quint64 textFeedBufferCount() const { return m_feed->textFeedBuffers.load(); }
     [[nodiscard]] quint64 appendFailStreak() const { return m_feed->appendFailStreak.load(); }
     [[nodiscard]] QDateTime lastPartialAt() const { return m_lastPartialAt; }
@@ -96,9 +101,7 @@ private:
                         const std::optional<SpeechRecognitionResult> &result, const SpeechRecognitionError &error,
                         bool fromHotSwap);
     void handleRecognition(const SpeechRecognitionResult &result, const WakeWordTextProducerGeneration &generation);
-    void handleRecognitionError(const SpeechRecognitionError &error, const WakeWordTextProducerGeneration &generation);
     void rearmAfterMatch();
-    void runRearm(const QUuid &rearmID, const QString &setupID, const QString &reason);
     void switchToNetworkRecognition(const QString &reason, const std::optional<QString> &error);
     // A strict on-device request that has been fed for a while, said nothing and took none of
     // its audio: its recogniser is not running.
@@ -113,6 +116,7 @@ private:
     void scheduleWarmingWatchdog(const QString &loopID);
     void scheduleNoPartialWatchdog(const std::optional<QString> &setupID, const QString &loopID);
     [[nodiscard]] WakeWordRequestRecycle::Peers recyclePeers();
+    [[nodiscard]] WakeWordSpeechLaneRecovery::Lane recoveryLane();
     void cancelTimer(std::optional<Clock::TimerId> &timer);
     void log(const QString &step, const QString &message, EventKind kind, const QVariantMap &extra = {});
     void log(const QString &step, const QString &message, const QVariantMap &extra = {});
@@ -129,7 +133,6 @@ private:
     bool m_preferNetworkRecognitionForSession = false;
     // Read by the buffer feed on the capture thread.
     std::shared_ptr<std::atomic<bool>> m_routeSuspended = std::make_shared<std::atomic<bool>>(false);
-    int m_consecutiveErrors = 0;
     QString m_lastDebugLoggedPartial;
     std::optional<WakeWordTextProducerGeneration> m_generation;
 
@@ -148,9 +151,6 @@ private:
     WakeWordUtteranceRecognitionTracker m_utterances;
     std::optional<Clock::TimerId> m_warmingWatchdogTask;
     std::optional<Clock::TimerId> m_noPartialWatchdogTask;
-    int m_fastBenignRejectStreak = 0;
-    std::optional<Clock::TimerId> m_rearmTask;
-    std::optional<QUuid> m_rearmID;
-    int m_rearmAttempts = 0;
     WakeWordRequestRecycle m_recycle;
+    WakeWordSpeechLaneRecovery m_recovery;
 };
