@@ -109,14 +109,13 @@ private Q_SLOTS:
             QObject *model = CompanionWorld::findItem(view.rootObject(), pageName)->property("vm").value<QObject *>();
             QVERIFY(model && model->setProperty("currentStep", step));
         }
-        // Steps and pages ease in: the texts are measured where they come to rest, which on a
-        // busy X server can take longer than the easing's own time.
+        // Steps and pages ease in, and a page's panes lay out again as each one loads: the texts
+        // are measured where they come to rest, which on a busy X server can take longer than the
+        // easing's own time. A fault that stays is still there when the wait gives up.
         QTest::qWait(600);
-        (void)QTest::qWaitFor([&view] { return CompanionFit::controlsOutside(view).isEmpty(); }, 3000);
-        const QString file = QDir::temp().filePath(
-            u"pseudo-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).remove(u',').replace(u' ', u'-')));
-        view.grabWindow().save(file);
-
+        const auto faults = [&view] {
+            return CompanionFit::controlsOutside(view) + TextCuts::cut(view) + TextCuts::overlapping(view);
+        };
         // Faults a small screen still shows.
         static const char *const strip = "the step strip scrolls sideways to keep the current step centred, and its "
                                          "other labels run past the window's side";
@@ -130,11 +129,16 @@ private Q_SLOTS:
             {u"onboarding 6, 1024x640"_s, strip},
             {u"onboarding 7, 1024x640"_s, strip},
         };
-        if (const char *fault = smallScreenFaults.value(QString::fromLatin1(QTest::currentDataTag())))
-            QEXPECT_FAIL(QTest::currentDataTag(), fault, Abort);
-        QStringList found = CompanionFit::controlsOutside(view);
-        found += TextCuts::cut(view);
-        found += TextCuts::overlapping(view);
+        const char *knownFault = smallScreenFaults.value(QString::fromLatin1(QTest::currentDataTag()));
+        (void)QTest::qWaitFor(
+            [&] { return knownFault ? CompanionFit::controlsOutside(view).isEmpty() : faults().isEmpty(); }, 3000);
+        const QString file = QDir::temp().filePath(
+            u"pseudo-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).remove(u',').replace(u' ', u'-')));
+        view.grabWindow().save(file);
+
+        if (knownFault)
+            QEXPECT_FAIL(QTest::currentDataTag(), knownFault, Abort);
+        const QStringList found = faults();
         QVERIFY2(found.isEmpty(), qPrintable(file + u":\n"_s + found.join(u'\n')));
     }
 };
