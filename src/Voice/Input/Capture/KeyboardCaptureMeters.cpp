@@ -3,7 +3,6 @@
 #include "Core/SettingsStore.h"
 #include "Voice/Input/Capture/SharedMicrophone.h"
 #include "Voice/Input/Recording/AudioRecorderService.h"
-#include "Voice/Shared/RecorderSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,35 +26,26 @@ void KeyboardCaptureService::setSilenceAutoStopEnabled(bool enabled)
 
 void KeyboardCaptureService::setMaxDurationOverrideSec(std::optional<double> seconds)
 {
-    m_maxDurationOverrideSec = seconds;
+    m_lengthLimit.setOverrideSec(seconds);
     m_peers.recorder.setMaxDurationOverrideSec(seconds);
     // The new length counts from now, not from the start of the recording.
-    if (m_ambientMaxDurationTimer)
+    if (m_lengthLimit.isScheduled())
         scheduleAmbientMaxDuration();
 }
 
 double KeyboardCaptureService::maxManualCaptureDuration() const
 {
-    if (m_maxDurationOverrideSec && *m_maxDurationOverrideSec > 0)
-        return *m_maxDurationOverrideSec;
-    return double(m_settings.get(RecorderSettings::maxDictationSec));
+    return m_lengthLimit.seconds();
 }
 
 void KeyboardCaptureService::invalidateAmbientMaxDurationTimer()
 {
-    if (m_ambientMaxDurationTimer)
-        m_clock.cancel(*m_ambientMaxDurationTimer);
-    m_ambientMaxDurationTimer.reset();
+    m_lengthLimit.cancel();
 }
 
 void KeyboardCaptureService::scheduleAmbientMaxDuration()
 {
-    invalidateAmbientMaxDurationTimer();
-    const auto delayMs = qint64(std::llround(maxManualCaptureDuration() * 1000.0));
-    m_ambientMaxDurationTimer = m_clock.schedule(delayMs, this, [this] {
-        m_ambientMaxDurationTimer.reset();
-        Q_EMIT silenceAutoStop();
-    });
+    m_lengthLimit.schedule([this] { Q_EMIT silenceAutoStop(); });
 }
 
 void KeyboardCaptureService::applyAmbientSilenceOverrideForCapture()

@@ -20,6 +20,7 @@ KeyboardCaptureService::KeyboardCaptureService(KeyboardCapturePeers peers, Setti
     , m_log(log)
     , m_faults(faults)
     , m_lengthCap(m_peers.recorder)
+    , m_lengthLimit(settings, clock, this)
 {
 }
 

@@ -9,6 +9,7 @@
 #include "Voice/Input/Capture/HotkeyCaptureState.h"
 #include "Voice/Input/Capture/RecorderLengthCap.h"
 #include "Voice/Input/Capture/HotkeyCaptureService.h"
+#include "Voice/Input/Recording/RecordingLengthLimit.h"
 
 #include <QUuid>
 
@@ -70,12 +71,12 @@ public:
     void setSilenceAutoStopSeconds(double seconds) override;
     [[nodiscard]] bool silenceAutoStopEnabled() const override { return m_silenceAutoStopEnabled; }
     void setSilenceAutoStopEnabled(bool enabled) override;
-    [[nodiscard]] std::optional<double> maxDurationOverrideSec() const override { return m_maxDurationOverrideSec; }
+    [[nodiscard]] std::optional<double> maxDurationOverrideSec() const override { return m_lengthLimit.overrideSec(); }
     void setMaxDurationOverrideSec(std::optional<double> seconds) override;
     [[nodiscard]] UtteranceRecorder &fallback() override { return m_lengthCap; }
     // Seconds: a positive override, else "nolvar.voice.maxDictationSec" (60…600, 600 when unset).
     [[nodiscard]] double maxManualCaptureDuration() const;
-    [[nodiscard]] bool hasAmbientMaxDurationTimer() const override { return m_ambientMaxDurationTimer.has_value(); }
+    [[nodiscard]] bool hasAmbientMaxDurationTimer() const override { return m_lengthLimit.isScheduled(); }
     void invalidateAmbientMaxDurationTimer() override;
     void scheduleAmbientMaxDuration() override;
 
@@ -141,13 +142,14 @@ private:
     EventLog &m_log;
     FaultReporter &m_faults;
     RecorderLengthCap m_lengthCap;
+    // The shared microphone's recording ends at the same length as the push-to-talk recorder's.
+    RecordingLengthLimit m_lengthLimit;
 
     HotkeyCaptureState m_state;
     float m_audioLevel = 0;
     double m_elapsedSeconds = 0;
     double m_silenceAutoStopSeconds = 2.0;
     bool m_silenceAutoStopEnabled = true;
-    std::optional<double> m_maxDurationOverrideSec;
     int m_sampleRate = 48000;
 
     bool m_containsLikelySpeech = false;
@@ -169,7 +171,6 @@ private:
     std::optional<CaptureSource> m_activeSource;
     std::optional<QDateTime> m_startedAt;
     std::optional<Clock::TimerId> m_meterTimer;
-    std::optional<Clock::TimerId> m_ambientMaxDurationTimer;
     QMetaObject::Connection m_fallbackLevel;
     QMetaObject::Connection m_fallbackElapsed;
     QMetaObject::Connection m_fallbackSilence;

@@ -25,6 +25,7 @@ public:
     // Starts the timer over for a recording starting now; `reached` runs once it fires.
     void schedule(std::function<void()> reached);
     void cancel();
+    [[nodiscard]] bool isScheduled() const { return m_timer.has_value(); }
 
 private:
     const SettingsStore &m_settings;
