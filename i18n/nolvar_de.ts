@@ -5673,10 +5673,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>%1 Zeichen</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>%1 Zeilen · %2 Zeichen</translation>
     </message>
@@ -5687,6 +5683,13 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Nolvar einen Textbaustein beibringen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5734,10 +5737,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>sig</source>
         <translation>sig</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>%1 Zeichen</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5821,6 +5820,13 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Fill both fields</source>
         <translation>Beide Felder ausfüllen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,12 +45,29 @@
     </message>
 </context>
 <context>
+    <name>SnippetEditorModel</name>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n char</numerusform>
+            <numerusform>%n chars</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorSheet</name>
     <message numerus="yes">
         <source>Fire in %n apps</source>
         <translation>
             <numerusform>Fire in %n app</numerusform>
             <numerusform>Fire in %n apps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n char</numerusform>
+            <numerusform>%n chars</numerusform>
         </translation>
     </message>
 </context>

@@ -5673,10 +5673,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>%1 caracteres</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>%1 líneas · %2 caracteres</translation>
     </message>
@@ -5687,6 +5683,13 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Enseña un fragmento a Nolvar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5734,10 +5737,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>sig</source>
         <translation>firma</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>%1 caracteres</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5821,6 +5820,13 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Fill both fields</source>
         <translation>Rellena ambos campos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5673,10 +5673,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>%1 caractères</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>%1 lignes · %2 caractères</translation>
     </message>
@@ -5687,6 +5683,13 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Apprendre un extrait à Nolvar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5734,10 +5737,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>sig</source>
         <translation>sig</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>%1 caractères</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5821,6 +5820,13 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Fill both fields</source>
         <translation>Remplissez les deux champs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5673,10 +5673,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>%1 caratteri</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>%1 righe · %2 caratteri</translation>
     </message>
@@ -5687,6 +5683,13 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Insegna un frammento a Nolvar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n carattere</numerusform>
+            <numerusform>%n caratteri</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5734,10 +5737,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>sig</source>
         <translation>firma</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>%1 caratteri</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5821,6 +5820,13 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Fill both fields</source>
         <translation>Compila entrambi i campi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n carattere</numerusform>
+            <numerusform>%n caratteri</numerusform>
+        </translation>
     </message>
 </context>
 <context>

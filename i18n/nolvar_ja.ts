@@ -5669,10 +5669,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>%1 文字</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>%1 行 · %2 文字</translation>
     </message>
@@ -5683,6 +5679,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Nolvar にスニペットを教える</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n 文字</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5730,10 +5732,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>sig</source>
         <translation>sig</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>%1 文字</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5816,6 +5814,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Fill both fields</source>
         <translation>両方の欄を入力してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n 文字</numerusform>
+        </translation>
     </message>
 </context>
 <context>

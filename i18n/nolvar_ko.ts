@@ -5669,10 +5669,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>%1자</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>%1줄 · %2자</translation>
     </message>
@@ -5683,6 +5679,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Nolvar에게 스니펫 가르치기</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n자</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5730,10 +5732,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>sig</source>
         <translation>sig</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>%1자</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5816,6 +5814,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Fill both fields</source>
         <translation>두 칸을 모두 채우세요</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n자</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5673,10 +5673,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>%1 tekens</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>%1 regels · %2 tekens</translation>
     </message>
@@ -5687,6 +5683,13 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Leer Nolvar een fragment</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n teken</numerusform>
+            <numerusform>%n tekens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5734,10 +5737,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>sig</source>
         <translation>sig</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>%1 tekens</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5821,6 +5820,13 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Fill both fields</source>
         <translation>Vul beide velden in</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n teken</numerusform>
+            <numerusform>%n tekens</numerusform>
+        </translation>
     </message>
 </context>
 <context>

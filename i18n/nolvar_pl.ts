@@ -5677,10 +5677,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>Znaki: %1</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>Wiersze: %1 · znaki: %2</translation>
     </message>
@@ -5691,6 +5687,14 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Naucz Nolvar wstawki</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n znak</numerusform>
+            <numerusform>%n znaki</numerusform>
+            <numerusform>%n znaków</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5738,10 +5742,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>sig</source>
         <translation>podp</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>Znaki: %1</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5826,6 +5826,14 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Fill both fields</source>
         <translation>Wypełnij oba pola</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n znak</numerusform>
+            <numerusform>%n znaki</numerusform>
+            <numerusform>%n znaków</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5673,10 +5673,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>%1 caracteres</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>%1 linhas · %2 caracteres</translation>
     </message>
@@ -5687,6 +5683,13 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Ensinar um fragmento ao Nolvar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n caractere</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5734,10 +5737,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>sig</source>
         <translation>assin</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>%1 caracteres</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5821,6 +5820,13 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Fill both fields</source>
         <translation>Preencha os dois campos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n caractere</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5669,10 +5669,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>%1 karakter</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>%1 satır · %2 karakter</translation>
     </message>
@@ -5683,6 +5679,12 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Nolvar&apos;a bir parçacık öğretin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n karakter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5730,10 +5732,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>sig</source>
         <translation>imza</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>%1 karakter</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5816,6 +5814,12 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Fill both fields</source>
         <translation>İki alanı da doldurun</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n karakter</numerusform>
+        </translation>
     </message>
 </context>
 <context>

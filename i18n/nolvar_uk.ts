@@ -5677,10 +5677,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetEditorModel</name>
     <message>
-        <source>%1 chars</source>
-        <translation>Символів: %1</translation>
-    </message>
-    <message>
         <source>%1 lines · %2 chars</source>
         <translation>Рядків: %1 · символів: %2</translation>
     </message>
@@ -5691,6 +5687,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Teach Nolvar a snippet</source>
         <translation>Навчити Nolvar фрагмента</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символи</numerusform>
+            <numerusform>%n символів</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5738,10 +5742,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>sig</source>
         <translation>підп</translation>
-    </message>
-    <message>
-        <source>%1 chars</source>
-        <translation>Символів: %1</translation>
     </message>
     <message>
         <source>EXPANSION</source>
@@ -5826,6 +5826,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Fill both fields</source>
         <translation>Заповніть обидва поля</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символи</numerusform>
+            <numerusform>%n символів</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,7 @@ QString SnippetEditorModel::charsFootnote(const QString &body)
     const qsizetype characters = GraphemeText::count(body);
     const int lines = SnippetListModel::lineCount(body);
     if (lines < 2)
-        return tr("%1 chars").arg(characters);
+        return tr("%n chars", "", int(characters));
     return tr("%1 lines · %2 chars").arg(lines).arg(characters);
 }
 

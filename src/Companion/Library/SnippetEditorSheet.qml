@@ -206,7 +206,7 @@ LibrarySheet {
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("%1 chars").arg(sheet.editor.triggerChars)
+                        text: qsTr("%n chars", "", sheet.editor.triggerChars)
                         color: LibraryPresentation.faded(Theme.fg3, 0.6)
                         font: Theme.mono(10, Font.Normal)
                     }

@@ -7,6 +7,7 @@
 #include "StoreRefusal.h"
 #include "Voice/Roads/Text/SnippetMatcher.h"
 #include "Voice/Roads/Text/SnippetVariableResolver.h"
+#include "support/EnglishCatalogue.h"
 #include "support/ScriptedWorkspace.h"
 
 #include <QLocale>
@@ -283,6 +284,13 @@ private Q_SLOTS:
         QCOMPARE(model->charsFootnote(), u"41 chars"_s);
         model->setBodyText(u"one\n\ntwo"_s);
         QCOMPARE(model->charsFootnote(), u"2 lines · 8 chars"_s);
+        // A count of one reads in the singular.
+        const EnglishCatalogue english;
+        QVERIFY(english.isLoaded());
+        model->setBodyText(u"é"_s);
+        QCOMPARE(model->charsFootnote(), u"1 char"_s);
+        model->setBodyText(u"ok"_s);
+        QCOMPARE(model->charsFootnote(), u"2 chars"_s);
     }
 
     // The chip the user clicks, found by its label; the identifier a snippet scoped to it keeps is
