@@ -2202,16 +2202,8 @@
         <translation>Bei jedem Diktat aktiv</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>%1 Wörterbuchvorschläge zum Prüfen</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>Öffnet die Vorschläge zum Prüfen</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>%1 Dinge, die ich gern lernen würde</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2266,10 +2258,6 @@
         <translation>klingt wie</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>%1 Aliasse</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>Wörterbuch exportieren</translation>
     </message>
@@ -2280,6 +2268,27 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>%n Wörterbuchvorschlag zum Prüfen</numerusform>
+            <numerusform>%n Wörterbuchvorschläge zum Prüfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>%n Ding, das ich gern lernen würde</numerusform>
+            <numerusform>%n Dinge, die ich gern lernen würde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>%n Alias</numerusform>
+            <numerusform>%n Aliasse</numerusform>
+        </translation>
     </message>
 </context>
 <context>

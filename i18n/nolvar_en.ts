@@ -21,6 +21,27 @@
             <numerusform>words</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>%n dictionary suggestion to review</numerusform>
+            <numerusform>%n dictionary suggestions to review</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>%n thing I&apos;d like to learn</numerusform>
+            <numerusform>%n things I&apos;d like to learn</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>%n alias</numerusform>
+            <numerusform>%n aliases</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>InsightsModel</name>

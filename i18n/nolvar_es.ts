@@ -2202,16 +2202,8 @@
         <translation>Activo en cada dictado</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>%1 sugerencias del diccionario para revisar</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>Abre la revisión de sugerencias</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>%1 cosas que me gustaría aprender</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2266,10 +2258,6 @@
         <translation>suena como</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>%1 alias</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>Exportar diccionario</translation>
     </message>
@@ -2280,6 +2268,27 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>%n sugerencia del diccionario para revisar</numerusform>
+            <numerusform>%n sugerencias del diccionario para revisar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>%n cosa que me gustaría aprender</numerusform>
+            <numerusform>%n cosas que me gustaría aprender</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>%n alias</numerusform>
+            <numerusform>%n alias</numerusform>
+        </translation>
     </message>
 </context>
 <context>

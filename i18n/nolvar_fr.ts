@@ -2202,16 +2202,8 @@
         <translation>Actif à chaque dictée</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>%1 suggestions de dictionnaire à examiner</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>Ouvre l’examen des suggestions</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>%1 choses que j’aimerais apprendre</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2266,10 +2258,6 @@
         <translation>se prononce</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>%1 alias</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>Exporter le dictionnaire</translation>
     </message>
@@ -2280,6 +2268,27 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>%n suggestion de dictionnaire à examiner</numerusform>
+            <numerusform>%n suggestions de dictionnaire à examiner</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>%n chose que j’aimerais apprendre</numerusform>
+            <numerusform>%n choses que j’aimerais apprendre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>%n alias</numerusform>
+            <numerusform>%n alias</numerusform>
+        </translation>
     </message>
 </context>
 <context>

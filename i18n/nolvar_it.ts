@@ -2202,16 +2202,8 @@
         <translation>Attivo in ogni dettatura</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>%1 suggerimenti del dizionario da rivedere</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>Apre la revisione dei suggerimenti</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>%1 cose che vorrei imparare</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2266,10 +2258,6 @@
         <translation>suona come</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>%1 alias</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>Esporta dizionario</translation>
     </message>
@@ -2280,6 +2268,27 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>File di testo (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>%n suggerimento del dizionario da rivedere</numerusform>
+            <numerusform>%n suggerimenti del dizionario da rivedere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>%n cosa che vorrei imparare</numerusform>
+            <numerusform>%n cose che vorrei imparare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>%n alias</numerusform>
+            <numerusform>%n alias</numerusform>
+        </translation>
     </message>
 </context>
 <context>

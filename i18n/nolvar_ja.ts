@@ -2200,16 +2200,8 @@
         <translation>すべての音声入力で有効</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>確認する辞書の候補が %1 件あります</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>候補の確認画面を開きます</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>学びたいことが %1 件あります</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2264,10 +2256,6 @@
         <translation>発音</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>別名 %1 件</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>辞書を書き出す</translation>
     </message>
@@ -2278,6 +2266,24 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>確認する辞書の候補が %n 件あります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>学びたいことが %n 件あります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>別名 %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2200,16 +2200,8 @@
         <translation>모든 받아쓰기에 적용</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>검토할 사전 추천 %1개</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>추천 검토 화면을 엽니다</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>배우고 싶은 것 %1개</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2264,10 +2256,6 @@
         <translation>발음</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>별칭 %1개</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>사전 내보내기</translation>
     </message>
@@ -2278,6 +2266,24 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>검토할 사전 추천 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>배우고 싶은 것 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>별칭 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>

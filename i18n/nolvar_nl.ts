@@ -2202,16 +2202,8 @@
         <translation>Actief bij elk dictaat</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>%1 woordenboeksuggesties om te bekijken</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>Opent de suggesties om te bekijken</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>%1 dingen die ik wil leren</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2266,10 +2258,6 @@
         <translation>klinkt als</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>%1 aliassen</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>Woordenboek exporteren</translation>
     </message>
@@ -2280,6 +2268,27 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>%n woordenboeksuggestie om te bekijken</numerusform>
+            <numerusform>%n woordenboeksuggesties om te bekijken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>%n ding dat ik wil leren</numerusform>
+            <numerusform>%n dingen die ik wil leren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>%n alias</numerusform>
+            <numerusform>%n aliassen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2204,16 +2204,8 @@
         <translation>Aktywne w każdym dyktowaniu</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>Podpowiedzi słownika do przejrzenia: %1</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>Otwiera przegląd podpowiedzi</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>Chcę się nauczyć: %1</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2268,10 +2260,6 @@
         <translation>brzmi jak</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>Aliasy: %1</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>Eksportuj słownik</translation>
     </message>
@@ -2282,6 +2270,30 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>Podpowiedzi słownika do przejrzenia: %n</numerusform>
+            <numerusform>Podpowiedzi słownika do przejrzenia: %n</numerusform>
+            <numerusform>Podpowiedzi słownika do przejrzenia: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>Chcę się nauczyć: %n</numerusform>
+            <numerusform>Chcę się nauczyć: %n</numerusform>
+            <numerusform>Chcę się nauczyć: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>Aliasy: %n</numerusform>
+            <numerusform>Aliasy: %n</numerusform>
+            <numerusform>Aliasy: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2202,16 +2202,8 @@
         <translation>Ativo em cada ditado</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>%1 sugestões do dicionário para rever</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>Abre a revisão de sugestões</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>%1 coisas que gostaria de aprender</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2266,10 +2258,6 @@
         <translation>soa como</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>%1 aliases</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>Exportar dicionário</translation>
     </message>
@@ -2280,6 +2268,27 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Texto (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>%n sugestão do dicionário para rever</numerusform>
+            <numerusform>%n sugestões do dicionário para rever</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>%n coisa que gostaria de aprender</numerusform>
+            <numerusform>%n coisas que gostaria de aprender</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>%n alias</numerusform>
+            <numerusform>%n aliases</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2204,16 +2204,8 @@
         <translation>Действует в каждой диктовке</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>Подсказок словаря на проверку: %1</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>Открывает проверку подсказок</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>Хочу выучить: %1</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2268,10 +2260,6 @@
         <translation>звучит как</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>Псевдонимов: %1</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>Экспорт словаря</translation>
     </message>
@@ -2282,6 +2270,30 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>Подсказок словаря на проверку: %n</numerusform>
+            <numerusform>Подсказок словаря на проверку: %n</numerusform>
+            <numerusform>Подсказок словаря на проверку: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>Хочу выучить: %n</numerusform>
+            <numerusform>Хочу выучить: %n</numerusform>
+            <numerusform>Хочу выучить: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>Псевдонимов: %n</numerusform>
+            <numerusform>Псевдонимов: %n</numerusform>
+            <numerusform>Псевдонимов: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

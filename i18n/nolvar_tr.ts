@@ -2200,16 +2200,8 @@
         <translation>Her diktede etkin</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>Gözden geçirilecek %1 sözlük önerisi</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>Öneri inceleme destesini açar</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>Öğrenmek istediğim %1 şey</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2264,10 +2256,6 @@
         <translation>şöyle okunur</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>%1 takma ad</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>Sözlüğü dışa aktar</translation>
     </message>
@@ -2278,6 +2266,24 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Metin dosyaları (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>Gözden geçirilecek %n sözlük önerisi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>Öğrenmek istediğim %n şey</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>%n takma ad</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2204,16 +2204,8 @@
         <translation>Діє в кожному диктуванні</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>Підказок словника на перевірку: %1</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>Відкриває перевірку підказок</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>Хочу вивчити: %1</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2268,10 +2260,6 @@
         <translation>звучить як</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>Псевдонімів: %1</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>Експорт словника</translation>
     </message>
@@ -2282,6 +2270,30 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Текстові файли (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>Підказок словника на перевірку: %n</numerusform>
+            <numerusform>Підказок словника на перевірку: %n</numerusform>
+            <numerusform>Підказок словника на перевірку: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>Хочу вивчити: %n</numerusform>
+            <numerusform>Хочу вивчити: %n</numerusform>
+            <numerusform>Хочу вивчити: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>Псевдонімів: %n</numerusform>
+            <numerusform>Псевдонімів: %n</numerusform>
+            <numerusform>Псевдонімів: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

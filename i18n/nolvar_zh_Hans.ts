@@ -2200,16 +2200,8 @@
         <translation>每次听写都生效</translation>
     </message>
     <message>
-        <source>%1 dictionary suggestions to review</source>
-        <translation>有 %1 条词典建议待审阅</translation>
-    </message>
-    <message>
         <source>Opens the suggestion review deck</source>
         <translation>打开建议审阅卡片</translation>
-    </message>
-    <message>
-        <source>%1 things I&apos;d like to learn</source>
-        <translation>有 %1 项我想学习的内容</translation>
     </message>
     <message>
         <source>Nolvar noticed patterns in your dictations.</source>
@@ -2264,10 +2256,6 @@
         <translation>读音</translation>
     </message>
     <message>
-        <source>%1 aliases</source>
-        <translation>%1 个别名</translation>
-    </message>
-    <message>
         <source>Export dictionary</source>
         <translation>导出词典</translation>
     </message>
@@ -2278,6 +2266,24 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dictionary suggestions to review</source>
+        <translation>
+            <numerusform>有 %n 条词典建议待审阅</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n things I&apos;d like to learn</source>
+        <translation>
+            <numerusform>有 %n 项我想学习的内容</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aliases</source>
+        <translation>
+            <numerusform>%n 个别名</numerusform>
+        </translation>
     </message>
 </context>
 <context>

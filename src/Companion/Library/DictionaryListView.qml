@@ -20,14 +20,6 @@ Item {
     UITraceMount { name: "DictionaryListView" }
     Component.onCompleted: list.appeared()
 
-    component BigStat: Column {
-        property string value
-        property string label
-        property color accent
-        spacing: 2
-        Text { text: parent.value; color: Nolvar.text; font: Nolvar.tracked(Nolvar.sans(26, Font.DemiBold), -0.4, false) }
-        Text { text: parent.label; color: LibraryPresentation.faded(parent.accent, 0.9); font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, true) }
-    }
     component Pill: AbstractButton {
         id: pill
         property bool selected: false
@@ -191,7 +183,7 @@ Item {
             // Figures
             LibraryFiguresCard {
                 width: parent.width
-                BigStat {
+                LibraryBigStat {
                     objectName: "statTotal"
                     value: page.list.total
                     //: The word under the number of dictionary words, in the form that number takes.
@@ -199,8 +191,8 @@ Item {
                     accent: Nolvar.violet
                 }
                 Rectangle { width: 1; height: 44; color: Nolvar.hairline }
-                BigStat { objectName: "statTaught"; value: page.list.taughtCount; label: qsTr("you taught"); accent: Nolvar.violet }
-                BigStat { objectName: "statAuto"; value: page.list.autoCount; label: qsTr("auto-learned"); accent: Nolvar.blue }
+                LibraryBigStat { objectName: "statTaught"; value: page.list.taughtCount; label: qsTr("you taught"); accent: Nolvar.violet }
+                LibraryBigStat { objectName: "statAuto"; value: page.list.autoCount; label: qsTr("auto-learned"); accent: Nolvar.blue }
                 note: [
                     Text { anchors.right: parent.right; text: qsTr("LIVE IN POLISH"); color: Nolvar.textFaint; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) },
                     Row {
@@ -220,7 +212,7 @@ Item {
                 hoverEnabled: true
                 padding: 16
                 onClicked: page.showSuggestionDeck = true
-                Accessible.name: qsTr("%1 dictionary suggestions to review").arg(page.list.pendingCount)
+                Accessible.name: qsTr("%n dictionary suggestions to review", "", page.list.pendingCount)
                 Accessible.description: qsTr("Opens the suggestion review deck")
                 contentItem: Item {
                     implicitHeight: bannerRow.implicitHeight
@@ -235,7 +227,7 @@ Item {
                         Column {
                             spacing: 2
                             anchors.verticalCenter: parent.verticalCenter
-                            Text { text: qsTr("%1 things I'd like to learn").arg(page.list.pendingCount); color: Theme.fg; font: Theme.sans(14, Font.DemiBold) }
+                            Text { text: qsTr("%n things I'd like to learn", "", page.list.pendingCount); color: Theme.fg; font: Theme.sans(14, Font.DemiBold) }
                             Text { text: qsTr("Nolvar noticed patterns in your dictations."); color: Theme.fg2; font: Theme.sans(12, Font.Normal) }
                         }
                     }
@@ -405,7 +397,7 @@ Item {
                         }
                         Tag { text: row.source === "auto" ? qsTr("AUTO") : qsTr("TAUGHT"); tint: row.source === "auto" ? Nolvar.blue : Nolvar.violet }
                         Marker { visible: row.hasSoundsLike; icon: "waveform"; text: qsTr("sounds like") }
-                        Marker { visible: row.hasAliases; icon: "text.badge.plus"; text: qsTr("%1 aliases").arg(row.aliasCount) }
+                        Marker { visible: row.hasAliases; icon: "text.badge.plus"; text: qsTr("%n aliases", "", row.aliasCount) }
                     }
                 }
                 SymbolIcon {

@@ -19,14 +19,6 @@ Item {
     UITraceMount { name: "SnippetsListView" }
     Component.onCompleted: list.appeared()
 
-    component BigStat: Column {
-        property string value
-        property string label
-        property color accent
-        spacing: 2
-        Text { text: parent.value; color: Nolvar.text; font: Nolvar.tracked(Nolvar.sans(26, Font.DemiBold), -0.4, false); textFormat: Text.PlainText }
-        Text { text: parent.label; color: LibraryPresentation.faded(parent.accent, 0.9); font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, true) }
-    }
     component SortChip: AbstractButton {
         id: chip
         property string raw
@@ -283,10 +275,10 @@ Item {
             // Figures
             LibraryFiguresCard {
                 width: parent.width
-                BigStat { objectName: "statTotal"; value: page.list.total; label: page.list.totalCaption; accent: Nolvar.violet }
+                LibraryBigStat { objectName: "statTotal"; value: page.list.total; label: page.list.totalCaption; accent: Nolvar.violet }
                 Rectangle { width: 1; height: 44; color: Nolvar.hairline }
-                BigStat { objectName: "statUses"; value: page.list.totalUses; label: page.list.usesCaption; accent: Nolvar.pink }
-                BigStat { objectName: "statSaved"; value: page.list.savingsText; label: page.list.figureCaption("saved"); accent: Nolvar.blue }
+                LibraryBigStat { objectName: "statUses"; value: page.list.totalUses; label: page.list.usesCaption; accent: Nolvar.pink }
+                LibraryBigStat { objectName: "statSaved"; value: page.list.savingsText; label: page.list.figureCaption("saved"); accent: Nolvar.blue }
                 note: [
                     Text { anchors.right: parent.right; text: qsTr("LIVE IN DICTATION"); color: Nolvar.textFaint; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) },
                     Row {

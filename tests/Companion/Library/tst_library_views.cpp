@@ -14,7 +14,9 @@
 #include "Models/UserCalendar.h"
 #include "Suggestions/DictionarySuggestionService.h"
 #include "support/BuildTree.h"
+#include "support/EnglishCatalogue.h"
 
+#include <QAccessible>
 #include <QQmlEngine>
 #include <QSet>
 #include <QQuickItem>
@@ -242,9 +244,15 @@ private Q_SLOTS:
         LibraryViewWorld world;
         world.addEntry(u"word"_s, 1);
         world.addSuggestion(u"teh"_s, u"the"_s);
+        const EnglishCatalogue english;
+        QVERIFY(english.isLoaded());
         Window window;
         QVERIFY(window.load(NOLVAR_LIBRARY_PAGE_QML));
         QTRY_VERIFY(window.shows(u"suggestionBanner"_s));
+        // One suggestion is counted in the singular.
+        QAccessibleInterface *banner = QAccessible::queryAccessibleInterface(window.find(u"suggestionBanner"_s));
+        QVERIFY(banner);
+        QCOMPARE(banner->text(QAccessible::Name), u"1 dictionary suggestion to review"_s);
         window.click(u"suggestionBanner"_s);
         QTRY_VERIFY(window.shows(u"deckCard"_s));
         // What Nolvar wrote is painted with the brand gradient where the scene graph has effects,
