@@ -1,8 +1,12 @@
 // What one frame of the island costs in its busiest state: the listening pill with its moving
-// wave and level, its satellites and the rest of the panel, drawn into the real panel window and
-// read back. Two figures: the software scene graph (what a desktop without usable GL gets) and
-// Mesa's OpenGL under the run's X server. Run without arguments, it measures each in a process of
-// its own, since a process picks its scene graph once.
+// wave and level, its satellites and the rest of the panel, drawn into the real panel window as a
+// user's screen gets it. A frame counts the GUI thread's work on a new level and time (the store,
+// the view model and the bindings that follow them) and the scene graph's frame that shows them,
+// from the start of its synchronisation (where the wave is painted and its texture uploaded)
+// through rendering to the swap or flush that puts it on the window. Nothing is read back: no
+// user's frame does that. Two figures: the software scene graph (what a desktop without usable GL
+// gets) and Mesa's OpenGL under the run's X server. Run without arguments, it measures each in a
+// process of its own, since a process picks its scene graph once.
 #include "DesignSystem/NolvarFonts.h"
 #include "DynamicIsland/IslandWorld.h"
 #include "DynamicIsland/Panel/BrandVoiceWave.h"
@@ -22,6 +26,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Nolvar_DesignSystemPlugin)
@@ -53,6 +58,52 @@ const QList<Backend> &backends()
     };
     return list;
 }
+
+// The next frame the scene graph draws after a change, from the start of its synchronisation to
+// its swap, in nanoseconds; -1 when none comes. The render loop's wait for its next tick before
+// that frame is idle time, not the frame's cost. Under GL both ends come on the render thread; a
+// frame that was already past its synchronisation when the change came is not the one counted.
+class FrameSpan
+{
+public:
+    explicit FrameSpan(QQuickWindow &window)
+        : m_window(window)
+    {
+        m_clock.start();
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [this] {
+                if (m_armed.exchange(false))
+                    m_began = m_clock.nsecsElapsed();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                const qint64 began = m_began.exchange(-1);
+                if (began >= 0)
+                    m_span = m_clock.nsecsElapsed() - began;
+            },
+            Qt::DirectConnection);
+    }
+
+    qint64 next()
+    {
+        m_span = -1;
+        m_armed = true;
+        m_window.update();
+        if (!QTest::qWaitFor([this] { return m_span >= 0; }, 5000))
+            return -1;
+        return m_span;
+    }
+
+private:
+    QQuickWindow &m_window;
+    QElapsedTimer m_clock;
+    std::atomic<bool> m_armed{false};
+    std::atomic<qint64> m_began{-1};
+    std::atomic<qint64> m_span{-1};
+};
 
 // Each backend in a child process; their figures go out as they come.
 int measureEach(const QString &self)
@@ -112,16 +163,24 @@ int measure(const Backend &backend)
     const int framesPerPass = BenchFigures::workload(kFramesPerPass, 5);
     QList<double> passes;
     int frame = 0;
+    FrameSpan span(view);
     for (int pass = 0; pass < passCount; ++pass) {
-        QElapsedTimer timer;
-        timer.start();
+        qint64 spent = 0;
         for (int i = 0; i < framesPerPass; ++i, ++frame) {
+            QElapsedTimer change;
+            change.start();
             world.setPhase(DictationPhase::listening(1 + frame / 30.0, float(0.3 + 0.5 * ((frame % 20) / 20.0))));
             // A frame of the wave's own clock, so that each frame paints it anew.
             wave->setTime(frame / BrandVoiceWave::waveHz);
-            (void)view.grabWindow();
+            spent += change.nsecsElapsed();
+            const qint64 drawn = span.next();
+            if (drawn < 0) {
+                std::fprintf(stderr, "no frame was drawn for the new level\n");
+                return 1;
+            }
+            spent += drawn;
         }
-        passes.append(double(timer.nsecsElapsed()) / 1e6 / framesPerPass);
+        passes.append(double(spent) / 1e6 / framesPerPass);
     }
     std::sort(passes.begin(), passes.end());
     const QJsonObject line{{u"name"_s, backend.figure},

@@ -2,15 +2,20 @@
 // on the first frame, a stall caught up six steps a frame with nothing lost), lets a steady hum
 // sink into its noise floor without ever losing a loud voice, and shrugs off levels that are out
 // of range or not a number; the painted wave lies flat at silence and stays inside its canvas.
+// Its halo is the painter's wide round stroke of all the strands at a fraction of the cost, and a
+// frame strokes nothing wider than a hairline, which the raster engine draws on its fast path.
 // Beside the wave, the time so far; and the always-on pill's line, which never lies quite still.
 #include "DynamicIsland/Panel/BrandVoiceWave.h"
 #include "DynamicIsland/Panel/IslandArmedLine.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
 #include "DynamicIsland/Panel/VoiceLevel.h"
+#include "DynamicIsland/Panel/WaveHalo.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 
 #include <cmath>
@@ -58,6 +63,78 @@ QImage painted(BrandVoiceWave &wave)
     QPainter painter(&picture);
     wave.paint(&painter);
     return picture;
+}
+
+// Keeps what a painter asks for: the width of each pen it strokes with and the images it draws.
+class RecordingEngine final : public QPaintEngine
+{
+public:
+    RecordingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            m_pen = state.pen();
+    }
+    void drawPath(const QPainterPath &) override { stroke(); }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { stroke(); }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++images; }
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { ++images; }
+    [[nodiscard]] Type type() const override { return User; }
+
+    QList<double> strokeWidths;
+    int images = 0;
+
+private:
+    void stroke()
+    {
+        if (m_pen.style() != Qt::NoPen)
+            strokeWidths.append(m_pen.widthF());
+    }
+    QPen m_pen;
+};
+
+class RecordingDevice final : public QPaintDevice
+{
+public:
+    explicit RecordingDevice(QSize size)
+        : m_size(size)
+    {
+    }
+    [[nodiscard]] QPaintEngine *paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+
+protected:
+    [[nodiscard]] int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    QSize m_size;
+};
+
+// The coverage of each pixel, 0..1, as `picture` holds it.
+double alphaAt(const QImage &picture, int x, int y)
+{
+    return qAlpha(picture.pixel(x, y)) / 255.0;
 }
 
 // A wave of the listening pill's size that has run `frames` frames at 60 Hz with `level`.
@@ -250,6 +327,99 @@ private Q_SLOTS:
         QCOMPARE(accent, BrandVoiceWave::strandColour(1));
         QVERIFY(accent.blueF() < 0.5f);
         QCOMPARE(BrandVoiceWave::strandColour(0), QColor(Qt::white));
+    }
+
+    // The halo against the painter's own wide stroke of the same strands, round caps and joins: the
+    // same pixels, give or take the smoothing of an edge. A line of the wrong width, or one drawn
+    // at the wrong scale, differs on a quarter of its pixels.
+    void theHaloIsTheStrandsStrokedWide_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("lift");
+        QTest::newRow("a quiet voice") << 0.3 << 1.0 << 0.0;
+        QTest::newRow("a loud voice") << 1.0 << 1.0 << 0.0;
+        QTest::newRow("twice the pixels") << 1.0 << 2.0 << 0.0;
+        QTest::newRow("past the canvas's top") << 1.0 << 1.0 << 13.0;
+    }
+    void theHaloIsTheStrandsStrokedWide()
+    {
+        QFETCH(double, value);
+        QFETCH(double, scale);
+        QFETCH(double, lift);
+        const QSizeF size(200, 28);
+        QList<QPolygonF> strands;
+        QPainterPath outline;
+        for (int i = 0; i < BrandVoiceWave::strandCount; ++i) {
+            strands.append(BrandVoiceWave::strand(i, size, 0.7, value).translated(0, -lift));
+            outline.addPolygon(strands.constLast());
+        }
+        const QImage halo = WaveHalo::image(strands, size, BrandVoiceWave::haloWidth, Qt::white, scale);
+        QCOMPARE(halo.size(), QSize(200, 28) * scale);
+
+        QImage stroked(halo.size(), QImage::Format_ARGB32_Premultiplied);
+        stroked.fill(Qt::transparent);
+        QPainter painter(&stroked);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        painter.setPen(QPen(Qt::white, BrandVoiceWave::haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(outline);
+        painter.end();
+
+        double difference = 0;
+        int inked = 0;
+        int apart = 0;
+        for (int y = 0; y < halo.height(); ++y) {
+            for (int x = 0; x < halo.width(); ++x) {
+                const double mine = alphaAt(halo, x, y);
+                const double theirs = alphaAt(stroked, x, y);
+                if (mine == 0 && theirs == 0)
+                    continue;
+                ++inked;
+                difference += std::abs(mine - theirs);
+                apart += std::abs(mine - theirs) > 0.5 ? 1 : 0;
+            }
+        }
+        QVERIFY(inked > 1000 * scale);
+        QVERIFY2(difference / inked < 0.06, qPrintable(QString::number(difference / inked)));
+        QVERIFY2(double(apart) / inked < 0.01, qPrintable(QString::number(double(apart) / inked)));
+    }
+
+    void theHaloTakesItsColourWhereItIsWhole()
+    {
+        QColor glow = BrandVoiceWave::strandColour(1);
+        glow.setAlphaF(0.3f);
+        const QImage halo = WaveHalo::image({QPolygonF({QPointF(2, 5), QPointF(18, 5)})}, QSizeF(20, 10), 3.4, glow, 1);
+        QCOMPARE(halo.pixel(10, 5), qPremultiply(glow.rgba()));
+        QCOMPARE(halo.pixel(10, 0), 0u);
+        // The round caps reach past the ends by half the width.
+        QVERIFY(qAlpha(halo.pixel(0, 5)) > 0);
+    }
+
+    // Every pen a frame strokes with is a hairline; the halo comes as one image, and only while a
+    // voice lifts the strands.
+    void aFrameStrokesOnlyHairlines_data()
+    {
+        QTest::addColumn<double>("level");
+        QTest::addColumn<int>("halos");
+        QTest::newRow("silence") << 0.0 << 0;
+        QTest::newRow("a loud voice") << 0.9 << 1;
+    }
+    void aFrameStrokesOnlyHairlines()
+    {
+        QFETCH(double, level);
+        QFETCH(int, halos);
+        BrandVoiceWave wave;
+        run(wave, level, 30);
+        RecordingDevice device(QSize(200, 28));
+        QPainter painter(&device);
+        wave.paint(&painter);
+        painter.end();
+        const RecordingEngine &engine = device.engine;
+        QCOMPARE(engine.strokeWidths.size(), BrandVoiceWave::strandCount);
+        for (const double width : engine.strokeWidths)
+            QVERIFY2(width <= 1, qPrintable(QString::number(width)));
+        QCOMPARE(engine.images, halos);
     }
 
     void theElapsedTime_data()

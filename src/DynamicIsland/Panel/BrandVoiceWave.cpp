@@ -1,7 +1,9 @@
 #include "DynamicIsland/Panel/BrandVoiceWave.h"
 
 #include "DesignSystem/Nolvar.h"
+#include "DynamicIsland/Panel/WaveHalo.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -127,19 +129,23 @@ void BrandVoiceWave::paintWave(QPainter *painter)
         c.setAlphaF(float(opacity));
         return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     };
+    QList<QPolygonF> points;
     QList<QPainterPath> strands;
-    QPainterPath halo;
     for (int i = 0; i < strandCount; ++i) {
+        points.append(strand(i, size(), m_time, value));
         QPainterPath path;
-        path.addPolygon(strand(i, size(), m_time, value));
-        halo.addPath(path);
+        path.addPolygon(points.constLast());
         strands.append(path);
     }
     painter->setBrush(Qt::NoBrush);
     const double e = std::min(1.4 * value, 1.0);
     if (e > 0) {
-        painter->setPen(pen(0.3 * e, 3.4));
-        painter->drawPath(halo);
+        QColor glow = colour;
+        glow.setAlphaF(float(0.3 * e));
+        // Drawn in device pixels, so that a scaled painter does not blur it.
+        const double scale = std::max(std::abs(painter->deviceTransform().m11()), 1e-3);
+        const QImage halo = WaveHalo::image(points, size(), haloWidth, glow, scale);
+        painter->drawImage(QRectF(QPointF(0, 0), QSizeF(halo.size()) / scale), halo);
     }
     for (int i = strandCount - 1; i >= 1; --i) {
         painter->setPen(pen(0.78 - 0.08 * i, 0.6));

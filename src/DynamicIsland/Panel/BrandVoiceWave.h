@@ -27,6 +27,8 @@ public:
     static constexpr double glowHz = 24;
     static constexpr int strandCount = 6;
     static constexpr int pointsPerStrand = 60;
+    // The soft line all the strands share beneath them.
+    static constexpr double haloWidth = 3.4;
 
     explicit BrandVoiceWave(QQuickItem *parent = nullptr);
 
