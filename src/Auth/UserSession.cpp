@@ -22,6 +22,10 @@ UserSession::UserSession(KeychainStorage &keychain, AuthService &authService, Ac
     , m_clock(clock)
     , m_eventLog(eventLog)
 {
+}
+
+void UserSession::restoreStoredUser()
+{
     // An unreadable record leaves the session signed out; a live refresh token lets the
     // restore rebuild it.
     const auto stored = m_keychain.read(QString::fromLatin1(KeychainItem::appleUserJson));

@@ -44,6 +44,9 @@ public:
     UserSession(KeychainStorage &keychain, AuthService &authService, AccountDataEraser eraser,
                 BackendNotifications &notifications, AnalyticsSink &analytics, Clock &clock, EventLog &eventLog,
                 QObject *parent = nullptr);
+    // Reads the stored user back from the keyring; a session starts signed out until it has run.
+    // Apart from the constructor, because the read may spin an event loop.
+    void restoreStoredUser();
 
     [[nodiscard]] const std::optional<UserAccount> &currentUser() const { return m_currentUser; }
     [[nodiscard]] bool isSignedIn() const { return m_currentUser.has_value(); }

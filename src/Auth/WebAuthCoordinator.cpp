@@ -26,6 +26,10 @@ WebAuthCoordinator::WebAuthCoordinator(Services services, QUrl webBaseURL, QStri
     , m_store(m_services.keychain, m_services.settings, m_services.clock)
     , m_deliveries(m_store, m_services.clock, m_services.eventLog, m_lockPath)
 {
+}
+
+void WebAuthCoordinator::restore()
+{
     restorePendingState();
     restoreCompletedCallback();
     m_deliveries.restore(m_completedCallbackIdentity);

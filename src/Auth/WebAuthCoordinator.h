@@ -46,10 +46,13 @@ public:
         AnalyticsSink &analytics;
     };
 
-    // Restores a pending hand-off, a completed callback and a delivery claim, then resumes
-    // approval polling for a hand-off still waiting. `lockPath` empty: the runtime folder's.
+    // `lockPath` empty: the runtime folder's. Idle until `restore()` has run.
     WebAuthCoordinator(Services services, QUrl webBaseURL, QString lockPath = {}, QObject *parent = nullptr);
     ~WebAuthCoordinator() override;
+    // Restores a pending hand-off, a completed callback and a delivery claim, then resumes
+    // approval polling for a hand-off still waiting. Once, after construction: the keyring reads
+    // may spin an event loop.
+    void restore();
 
     [[nodiscard]] const WebAuthPhase &phase() const { return m_phase; }
     // Starts a sign-in and returns at once; ignored while one is starting or exchanging.

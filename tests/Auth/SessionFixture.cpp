@@ -59,6 +59,7 @@ UserSession &SessionFixture::buildSession()
     stores.runtimeFolder = runtime.path();
     session = std::make_unique<UserSession>(keychain, *harness.authService, AccountDataEraser(settings, std::move(stores)),
                                             harness.notifications, analytics, harness.clock, log);
+    session->restoreStoredUser();
     return *session;
 }
 

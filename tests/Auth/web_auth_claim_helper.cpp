@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
     WebAuthCoordinator coordinator({authService, session, keychain, settings, desktop, Clock::system(), events, faults,
                                     analytics},
                                    QUrl(QStringLiteral("https://web.nolvar.test/")));
+    coordinator.restore();
 
     const auto identity = WebAuthCoordinator::callbackIdentity(callback);
     if (!identity || coordinator.claimCallbackDelivery(deliveryID, *identity) != WebAuthCallbackClaim::Granted) {

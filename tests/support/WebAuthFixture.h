@@ -62,6 +62,7 @@ struct WebAuthFixture {
         WebAuthCoordinator::Services services{*harness.authService, session, *keychain, *settings, desktop,
                                               harness.clock,        events,  faults,    analytics};
         coordinator = std::make_unique<WebAuthCoordinator>(services, kWebBase, lockPath());
+        coordinator->restore();
     }
 
     [[nodiscard]] QString lockPath() const { return folder.filePath(QStringLiteral("callback.lock")); }

@@ -30,6 +30,18 @@ public:
         finishBuilding(name, std::move(service));
         return reference;
     }
+    // As above, then `settle(service)` once the service is in its slot. Work that can spin an event
+    // loop (a keyring read) goes there: a demand for the slot from inside that loop then finds the
+    // service instead of aborting as a slot that demands itself.
+    template <typename T, typename Build, typename Settle>
+    T &slot(const char *name, Build &&build, Settle &&settle)
+    {
+        if (auto found = m_slots.find(name); found != m_slots.end())
+            return *static_cast<T *>(found->second.get());
+        T &service = slot<T>(name, std::forward<Build>(build));
+        settle(service);
+        return service;
+    }
 
     [[nodiscard]] bool isBuilt(const char *name) const { return m_slots.count(name) != 0; }
     // Slot names in the order their services finished construction.

@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -160,6 +161,25 @@ private Q_SLOTS:
         const auto prepared = preprocessor.prepare(u"nothing to expand"_s, u"slack"_s, true);
         QCOMPARE(prepared.polishInputText, u"nothing to expand"_s);
         QCOMPARE(preprocessor.finalize(u" polished "_s, prepared.snippetExpansions), u" polished "_s);
+    }
+
+    // Restoring the session and the sign-in reads the keyring, which spins an event loop: a timer
+    // that fires inside it and asks for either finds it built instead of aborting the process.
+    void aDemandFromInsideTheKeyringReadFindsTheSlot()
+    {
+        Container &container = Container::shared();
+        QVERIFY(!container.registry().isBuilt("userSession"));
+        UserSession *seenInside = nullptr;
+        WebAuthCoordinator *coordinatorInside = nullptr;
+        QTimer::singleShot(0, [&] {
+            seenInside = &container.userSession();
+            coordinatorInside = &container.webAuthCoordinator();
+        });
+        WebAuthCoordinator &coordinator = container.webAuthCoordinator();
+        QTRY_VERIFY(seenInside);
+        QCOMPARE(seenInside, &container.userSession());
+        QCOMPARE(coordinatorInside, &coordinator);
+        QCOMPARE(container.registry().builtSlotNames().count(u"userSession"_s), 1);
     }
 
     void theSessionIsOneSlotAndSignsOutWithoutTheWipesStores()

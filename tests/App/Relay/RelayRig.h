@@ -56,6 +56,7 @@ struct RelayRig {
         WebAuthCoordinator::Services services{*f.harness.authService, f.session, *other.keychain, *f.settings, f.desktop,
                                               f.harness.clock,        f.events,  f.faults,        f.analytics};
         other.coordinator = std::make_unique<WebAuthCoordinator>(services, WebAuthFixture::kWebBase, f.lockPath());
+        other.coordinator->restore();
         return other;
     }
 

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 UserSession &SessionSlots::userSession()
 {
-    return m_slots.slot<UserSession>("userSession", [this] {
+    const auto build = [this] {
         // The stores are reached only when a wipe runs; building the session builds none of them.
         AccountDataEraser::Stores stores;
         stores.mainContext = [this] { return &modelContainer().mainContext(); };
@@ -76,5 +76,6 @@ UserSession &SessionSlots::userSession()
                 webAuthCoordinator().cancelForSessionEnd();
         });
         return session;
-    });
+    };
+    return m_slots.slot<UserSession>("userSession", build, [](UserSession &session) { session.restoreStoredUser(); });
 }

@@ -12,10 +12,15 @@ DesktopShell &SessionSlots::desktopShell()
 
 WebAuthCoordinator &SessionSlots::webAuthCoordinator()
 {
-    return m_slots.slot<WebAuthCoordinator>("webAuthCoordinator", [this] {
+    // The session reads the keyring as it settles: done before the coordinator is begun, a demand for
+    // the coordinator from inside that read builds it instead of finding it half built.
+    userSession();
+    const auto build = [this] {
         WebAuthCoordinator::Services services{authService(), userSession(), keychainStorage(), settings(),
                                               desktopShell(), clock(),       eventLog(),        faultReporter(),
                                               analyticsSink()};
         return std::make_unique<WebAuthCoordinator>(services, AppConstants::webAuthBaseURL());
-    });
+    };
+    return m_slots.slot<WebAuthCoordinator>("webAuthCoordinator", build,
+                                            [](WebAuthCoordinator &coordinator) { coordinator.restore(); });
 }
