@@ -6,8 +6,10 @@
 #include "Platform/Speech/KeyphraseSpotter.h"
 #include "Platform/Speech/PocketSphinxDecoder.h"
 #include "Platform/Speech/PocketSphinxRecognizer.h"
+#include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Platform/Speech/SpottingDecoder.h"
 #include "support/BenchFigures.h"
+#include "Voice/Listening/WakeWord/WakeWordLanguageModelService.h"
 #include "support/SpokenAudio.h"
 
 #include <pocketsphinx.h>
@@ -15,7 +17,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
@@ -43,15 +45,19 @@ double seconds(const std::vector<qint16> &samples)
     return double(samples.size()) / SpeechRecognitionRequest::sampleRate;
 }
 
-// How the name is said, in the model's phones, as the wake lane teaches it.
+// How the name is said, in the model's phones: every pronunciation the wake lane teaches its
+// decoders, as it prepares them.
 QString vocabulary()
 {
-    static QTemporaryFile file;
-    if (!file.isOpen() && file.open()) {
-        file.write("nolvar N OW L V AA R\nnolvar N OW L V ER\n");
-        file.flush();
-    }
-    return file.fileName();
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        WakeWordLanguageModelService service(
+            folder.path(),
+            [](const QString &locale) { return PocketSphinxRecognizerFactory().supportedPhones(locale); }, nullptr);
+        const auto configuration = service.configuration(u"en-US"_s, kPhrases);
+        return configuration ? configuration->vocabulary : QString();
+    }();
+    return path;
 }
 
 PocketSphinxDecoder::Files files()
