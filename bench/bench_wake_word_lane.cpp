@@ -1,13 +1,15 @@
 // What the wake lane's decoding costs: the real-time factor of the transcribing decoder and of the
 // keyphrase spotter (seconds of work per second of audio), and the share of one core the whole
 // lane takes while listening (speech gate, spotter and transcriber, as a request runs them) over
-// a minute of silence and a minute of spoken sentences with pauses between them, one in four
-// with the wake phrase.
+// a minute of silence and a minute of spoken sentences with pauses between them, near the end of
+// which the wake phrase is said.
 #include "Platform/Speech/KeyphraseSpotter.h"
 #include "Platform/Speech/PocketSphinxDecoder.h"
 #include "Platform/Speech/PocketSphinxRecognizer.h"
+#include "Platform/Speech/PocketSphinxRecognizerFactory.h"
 #include "Platform/Speech/SpottingDecoder.h"
 #include "support/BenchFigures.h"
+#include "Voice/Listening/WakeWord/WakeWordLanguageModelService.h"
 #include "support/SpokenAudio.h"
 
 #include <pocketsphinx.h>
@@ -15,7 +17,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
@@ -43,15 +45,19 @@ double seconds(const std::vector<qint16> &samples)
     return double(samples.size()) / SpeechRecognitionRequest::sampleRate;
 }
 
-// How the name is said, in the model's phones, as the wake lane teaches it.
+// How the name is said, in the model's phones: every pronunciation the wake lane teaches its
+// decoders, as it prepares them.
 QString vocabulary()
 {
-    static QTemporaryFile file;
-    if (!file.isOpen() && file.open()) {
-        file.write("nolvar N OW L V AA R\nnolvar N OW L V ER\n");
-        file.flush();
-    }
-    return file.fileName();
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        WakeWordLanguageModelService service(
+            folder.path(),
+            [](const QString &locale) { return PocketSphinxRecognizerFactory().supportedPhones(locale); }, nullptr);
+        const auto configuration = service.configuration(u"en-US"_s, kPhrases);
+        return configuration ? configuration->vocabulary : QString();
+    }();
+    return path;
 }
 
 PocketSphinxDecoder::Files files()
@@ -60,12 +66,20 @@ PocketSphinxDecoder::Files files()
     return {model.acousticModel, model.languageModel, model.dictionary};
 }
 
+// The transcribing decoder as the wake lane opens it.
+PocketSphinxDecoder::Handle openTranscriber()
+{
+    PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(files(), true,
+                                                                    PocketSphinxDecoder::Breadth::narrow);
+    PocketSphinxDecoder::addPronunciations(decoder.get(), vocabulary());
+    return decoder;
+}
+
 // Seconds of work per second of audio for the transcribing decoder as the wake lane opens it,
 // closing an utterance at each pause as the recogniser does.
 double transcriberFactor(const std::vector<qint16> &audio)
 {
-    const PocketSphinxDecoder::Handle ps = PocketSphinxDecoder::open(files(), true, PocketSphinxDecoder::Breadth::narrow);
-    PocketSphinxDecoder::addPronunciations(ps.get(), vocabulary());
+    const PocketSphinxDecoder::Handle ps = openTranscriber();
     const double before = cpuSeconds();
     ps_start_utt(ps.get());
     bool inUtterance = false;
@@ -95,23 +109,26 @@ double spotterFactor(const std::vector<qint16> &audio)
 }
 
 // Percent of one core: the gate hears every buffer, the spotter what it lets through, and the
-// transcriber only the audio around a phrase the spotter heard. Its model is loaded beforehand, as
-// for the decoders above: this is the cost of listening, not of starting to.
+// transcriber only the audio around a phrase the spotter heard. As in a request, the transcriber is
+// loaded when the first phrase is spotted, and listening ends with its transcript: the wake phrase
+// was heard, and the dictation it starts pauses the lane.
 double laneShare(const std::vector<qint16> &audio, const std::shared_ptr<SileroModel> &model)
 {
-    PocketSphinxDecoder::Handle transcriber = PocketSphinxDecoder::open(files(), true, PocketSphinxDecoder::Breadth::narrow);
-    PocketSphinxDecoder::addPronunciations(transcriber.get(), vocabulary());
     const std::atomic<bool> cancelled{false};
-    SpottingDecoder decoding(KeyphraseSpotter::create(files(), kPhrases, vocabulary()), model,
-                             [&transcriber] { return std::move(transcriber); },
-                             [](const SpeechRecognitionResult &) {}, cancelled);
+    bool woken = false;
+    SpottingDecoder decoding(
+        KeyphraseSpotter::create(files(), kPhrases, vocabulary()), model, openTranscriber,
+        [&woken](const SpeechRecognitionResult &result) { woken = woken || !result.formattedString.isEmpty(); },
+        cancelled);
     const double before = cpuSeconds();
-    for (size_t at = 0; at < audio.size(); at += kBlock) {
+    size_t at = 0;
+    for (; at < audio.size() && !woken; at += kBlock) {
         decoding.push(std::span(audio).subspan(at, std::min(kBlock, audio.size() - at)));
         decoding.reportProgress();
     }
     decoding.finish();
-    return (cpuSeconds() - before) / seconds(audio) * 100.0;
+    return (cpuSeconds() - before) / (double(std::min(at, audio.size())) / SpeechRecognitionRequest::sampleRate)
+        * 100.0;
 }
 }
 
@@ -126,24 +143,35 @@ int main()
         std::fprintf(stderr, "no Silero model: %s\n", qPrintable(model.error()));
         return 1;
     }
-    // A minute of sentences, each with a pause after it, as someone speaking near the microphone.
-    // A check that the benchmark works needs only the first two, the wake phrase in the second,
-    // and a little of the third for the transcriber that the phrase wakes.
+    // A minute of sentences, each with a pause after it, as someone speaking near the microphone,
+    // who says the wake phrase and a request at the end and goes on speaking. A check that the
+    // benchmark works needs only one sentence before the phrase.
     const int span = BenchFigures::workload(60, 12);
-    std::vector<qint16> speech;
     const QStringList sentences{u"The weather is lovely today, and I would like to walk down to the harbour."_s,
-                                u"Hey nolvar, open mail."_s,
                                 u"Please remind me to call the garage tomorrow morning about the brakes."_s,
-                                u"We should plan the trip carefully, because the trains are often full in summer."_s};
-    for (qsizetype i = 0; seconds(speech) < span; ++i) {
-        const auto raw = SpokenAudio::speech(sentences[i % sentences.size()], 0.0, 1.0);
+                                u"We should plan the trip carefully, because the trains are often full in summer."_s,
+                                u"Hey nolvar, open mail."_s};
+    QList<std::vector<qint16>> spoken;
+    for (const QString &sentence : sentences) {
+        const auto raw = SpokenAudio::speech(sentence, 0.0, 1.0);
         if (!raw) {
             std::fprintf(stderr, "flite or sox is missing\n");
             return 1;
         }
-        const std::vector<qint16> part = samplesOf(*raw);
-        speech.insert(speech.end(), part.begin(), part.end());
+        spoken.append(samplesOf(*raw));
     }
+    const std::vector<qint16> phrase = spoken.takeLast();
+    std::vector<qint16> speech;
+    const auto say = [&speech](const std::vector<qint16> &part) {
+        speech.insert(speech.end(), part.begin(), part.end());
+    };
+    qsizetype next = 0;
+    // The phrase's request and the pause after it fall inside the span.
+    for (; seconds(speech) + seconds(spoken[next % spoken.size()]) + seconds(phrase) + 1.0 <= span; ++next)
+        say(spoken[next % spoken.size()]);
+    say(phrase);
+    for (; seconds(speech) < span; ++next)
+        say(spoken[next % spoken.size()]);
     speech.resize(size_t(span * SpeechRecognitionRequest::sampleRate));
     const auto hum = SpokenAudio::synth(span, {u"pinknoise"_s}, 0.005);
     if (!hum) {

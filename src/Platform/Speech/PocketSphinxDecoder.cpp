@@ -55,6 +55,12 @@ void PocketSphinxDecoder::addPronunciations(ps_decoder_t *ps, const QString &voc
         qCWarning(lcSpeech) << "The wake-phrase vocabulary cannot be read:" << vocabularyPath;
         return;
     }
+    struct Pronunciation {
+        QByteArray line;
+        QByteArray word;
+        QByteArray phones;
+    };
+    QList<Pronunciation> pronunciations;
     QHash<QByteArray, int> seen;
     while (!vocabulary.atEnd()) {
         const QByteArray line = vocabulary.readLine().simplified();
@@ -65,8 +71,22 @@ void PocketSphinxDecoder::addPronunciations(ps_decoder_t *ps, const QString &voc
         // The dictionary writes further pronunciations of a word as "word(2)", "word(3)"…
         if (const int count = ++seen[word]; count > 1)
             word += '(' + QByteArray::number(count) + ')';
-        if (ps_add_word(ps, word.constData(), line.mid(space + 1).constData(), TRUE) < 0)
-            qCWarning(lcSpeech) << "The model cannot spell" << line;
+        pronunciations.append({line, word, line.mid(space + 1)});
+    }
+    // Each update rebuilds the whole search, most of what opening a transcribing decoder costs: it
+    // comes once, with the last word. Should the last not take, the word added before it is added
+    // once more, as a further pronunciation of itself, to carry the update.
+    const Pronunciation *lastAdded = nullptr;
+    for (qsizetype i = 0; i < pronunciations.size(); ++i) {
+        const Pronunciation &pronunciation = pronunciations[i];
+        const bool last = i + 1 == pronunciations.size();
+        if (ps_add_word(ps, pronunciation.word.constData(), pronunciation.phones.constData(), last) >= 0) {
+            lastAdded = &pronunciation;
+            continue;
+        }
+        qCWarning(lcSpeech) << "The model cannot spell" << pronunciation.line;
+        if (last && lastAdded)
+            (void)ps_add_word(ps, (lastAdded->word + "(update)").constData(), lastAdded->phones.constData(), TRUE);
     }
 }
 

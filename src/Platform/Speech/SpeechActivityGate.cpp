@@ -28,23 +28,36 @@ void SpeechActivityGate::push(std::span<const qint16> samples)
         return;
     }
     m_partial.insert(m_partial.end(), samples.begin(), samples.end());
-    size_t at = 0;
+    // The network hears every frame of the buffer before the decoders behind it hear any: taking
+    // turns frame by frame, each would find the other's tables in the processor's caches.
+    const size_t frames = m_partial.size() / SileroModel::frameSamples;
+    std::vector<float> probabilities;
+    probabilities.reserve(frames);
     std::array<float, SileroModel::frameSamples> frameSamples{};
-    for (; at + SileroModel::frameSamples <= m_partial.size(); at += SileroModel::frameSamples) {
-        const std::span<const qint16> frameData(m_partial.data() + at, SileroModel::frameSamples);
-        std::transform(frameData.begin(), frameData.end(), frameSamples.begin(),
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const auto *first = m_partial.data() + frame * SileroModel::frameSamples;
+        std::transform(first, first + SileroModel::frameSamples, frameSamples.begin(),
                        [](qint16 sample) { return float(sample) / 32768.0f; });
         const auto probability = m_model->infer(frameSamples, m_state);
         if (!probability) {
-            // A failing network must not deafen the listener: it hears everything from now on.
             qCWarning(lcSpeech) << "The speech gate's network failed, it lets all audio through:" << probability.error();
-            m_model.reset();
-            const std::vector<qint16> rest(m_partial.begin() + qsizetype(at), m_partial.end());
-            m_partial.clear();
-            push(rest);
-            return;
+            break;
         }
-        frame(frameData, probability.value() >= speechThreshold);
+        probabilities.push_back(probability.value());
+    }
+    size_t at = 0;
+    for (const float probability : probabilities) {
+        frame(std::span<const qint16>(m_partial.data() + at, SileroModel::frameSamples),
+              probability >= speechThreshold);
+        at += SileroModel::frameSamples;
+    }
+    if (probabilities.size() < frames) {
+        // A failing network must not deafen the listener: it hears everything from now on.
+        m_model.reset();
+        const std::vector<qint16> rest(m_partial.begin() + qsizetype(at), m_partial.end());
+        m_partial.clear();
+        push(rest);
+        return;
     }
     m_partial.erase(m_partial.begin(), m_partial.begin() + qsizetype(at));
 }
