@@ -1,9 +1,10 @@
 // What one frame of the island costs in its busiest state: the listening pill with its moving
 // wave and level, its satellites and the rest of the panel, drawn into the real panel window as a
 // user's screen gets it. A frame counts the GUI thread's work on a new level and time (the store,
-// the view model and the bindings that follow them) and the scene graph's frame that shows them,
-// from the start of its synchronisation (where the wave is painted and its texture uploaded)
-// through rendering to the swap or flush that puts it on the window. Nothing is read back: no
+// the view model and the bindings that follow them, then the polish that lays out what they
+// moved) and the scene graph's frame that shows them, from the start of its synchronisation
+// (where the wave is painted and its texture uploaded) through rendering to the swap or flush
+// that puts it on the window. Nothing is read back: no
 // user's frame does that. Two figures: the software scene graph (what a desktop without usable GL
 // gets) and Mesa's OpenGL under the run's X server. Run without arguments, it measures each in a
 // process of its own, since a process picks its scene graph once.
@@ -59,17 +60,26 @@ const QList<Backend> &backends()
     return list;
 }
 
-// The next frame the scene graph draws after a change, from the start of its synchronisation to
-// its swap, in nanoseconds; -1 when none comes. The render loop's wait for its next tick before
-// that frame is idle time, not the frame's cost. Under GL both ends come on the render thread; a
-// frame that was already past its synchronisation when the change came is not the one counted.
-class FrameSpan
+// The next frame the scene graph draws after a change, in nanoseconds; -1 when none comes. Two
+// parts: the GUI thread's polish of the items the change moved (laying out the pill's rows and
+// texts), from the window's update request to the end of its animations and polish, and the
+// scene graph's frame from the start of its synchronisation to its swap. The render loop's wait
+// for its next tick before that frame is idle time, not the frame's cost. Under GL the second
+// part comes on the render thread; a frame that was already past its synchronisation when the
+// change came is not the one counted.
+class FrameSpan : public QObject
 {
 public:
     explicit FrameSpan(QQuickWindow &window)
         : m_window(window)
     {
         m_clock.start();
+        window.installEventFilter(this);
+        QObject::connect(&window, &QQuickWindow::afterAnimating, this, [this] {
+            if (m_polishBegan >= 0)
+                m_polish = m_clock.nsecsElapsed() - m_polishBegan;
+            m_polishBegan = -1;
+        });
         QObject::connect(
             &window, &QQuickWindow::beforeSynchronizing, &window,
             [this] {
@@ -90,16 +100,34 @@ public:
     qint64 next()
     {
         m_span = -1;
+        m_polish = -1;
+        m_polishArmed = true;
         m_armed = true;
         m_window.update();
-        if (!QTest::qWaitFor([this] { return m_span >= 0; }, 5000))
+        if (!QTest::qWaitFor([this] { return m_span >= 0 && m_polish >= 0; }, 5000))
             return -1;
-        return m_span;
+        return m_polish + m_span;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The render loops polish and synchronise a window when its update request comes.
+        if (watched == &m_window && event->type() == QEvent::UpdateRequest && m_polishArmed) {
+            m_polishArmed = false;
+            m_polishBegan = m_clock.nsecsElapsed();
+        }
+        return false;
     }
 
 private:
     QQuickWindow &m_window;
     QElapsedTimer m_clock;
+    // GUI thread only.
+    bool m_polishArmed = false;
+    qint64 m_polishBegan = -1;
+    qint64 m_polish = -1;
+    // Set on the GUI thread, consumed on the render thread.
     std::atomic<bool> m_armed{false};
     std::atomic<qint64> m_began{-1};
     std::atomic<qint64> m_span{-1};

@@ -2,8 +2,10 @@
 // on the first frame, a stall caught up six steps a frame with nothing lost), lets a steady hum
 // sink into its noise floor without ever losing a loud voice, and shrugs off levels that are out
 // of range or not a number; the painted wave lies flat at silence and stays inside its canvas.
-// Its halo is the painter's wide round stroke of all the strands at a fraction of the cost, and a
-// frame strokes nothing wider than a hairline, which the raster engine draws on its fast path.
+// Its halo is the painter's wide round stroke of all the strands at a fraction of the cost, drawn
+// anew each frame in device pixels, reaching wherever a strand runs and never past the image it
+// writes; a frame strokes nothing wider than a hairline, which the raster engine draws on its
+// fast path.
 // Beside the wave, the time so far; and the always-on pill's line, which never lies quite still.
 #include "DynamicIsland/Panel/BrandVoiceWave.h"
 #include "DynamicIsland/Panel/IslandArmedLine.h"
@@ -65,6 +67,12 @@ QImage painted(BrandVoiceWave &wave)
     return picture;
 }
 
+// An image a painter drew and the device rectangle it landed on.
+struct DrawnImage {
+    QRectF target;
+    QImage image;
+};
+
 // Keeps what a painter asks for: the width of each pen it strokes with and the images it draws.
 class RecordingEngine final : public QPaintEngine
 {
@@ -79,15 +87,22 @@ public:
     {
         if (state.state() & QPaintEngine::DirtyPen)
             m_pen = state.pen();
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
     }
     void drawPath(const QPainterPath &) override { stroke(); }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { stroke(); }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++images; }
-    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { ++images; }
+    void drawImage(const QRectF &target, const QImage &image, const QRectF &, Qt::ImageConversionFlags) override
+    {
+        ++images;
+        drawn.append({m_transform.mapRect(target), image});
+    }
     [[nodiscard]] Type type() const override { return User; }
 
     QList<double> strokeWidths;
     int images = 0;
+    QList<DrawnImage> drawn;
 
 private:
     void stroke()
@@ -96,6 +111,7 @@ private:
             strokeWidths.append(m_pen.widthF());
     }
     QPen m_pen;
+    QTransform m_transform;
 };
 
 class RecordingDevice final : public QPaintDevice
@@ -131,10 +147,52 @@ private:
     QSize m_size;
 };
 
-// The coverage of each pixel, 0..1, as `picture` holds it.
-double alphaAt(const QImage &picture, int x, int y)
+// How far `halo` is from the painter's own antialiased stroke of `strands`, `width` wide with round
+// caps and joins, in `colour` at `scale`: over the pixels either inks, the mean difference of
+// the premultiplied channels as a share of the colour's alpha, and the share that differ by more
+// than half of it.
+struct Likeness {
+    int inked = 0;
+    double meanDifference = 0;
+    double apart = 0;
+};
+Likeness likeness(const QImage &halo, const QList<QPolygonF> &strands, double width, const QColor &colour, double scale)
 {
-    return qAlpha(picture.pixel(x, y)) / 255.0;
+    QPainterPath outline;
+    for (const QPolygonF &strand : strands)
+        outline.addPolygon(strand);
+    QImage stroked(halo.size(), QImage::Format_ARGB32_Premultiplied);
+    stroked.fill(Qt::transparent);
+    QPainter painter(&stroked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(outline);
+    painter.end();
+
+    const double full = 255 * colour.alphaF();
+    const QImage mine = halo.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Likeness result;
+    double difference = 0;
+    int apart = 0;
+    for (int y = 0; y < mine.height(); ++y) {
+        for (int x = 0; x < mine.width(); ++x) {
+            const QRgb a = mine.pixel(x, y);
+            const QRgb b = stroked.pixel(x, y);
+            if (qAlpha(a) == 0 && qAlpha(b) == 0)
+                continue;
+            ++result.inked;
+            const int channel = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            difference += channel / full;
+            apart += channel / full > 0.5 ? 1 : 0;
+        }
+    }
+    if (result.inked > 0) {
+        result.meanDifference = difference / result.inked;
+        result.apart = double(apart) / result.inked;
+    }
+    return result;
 }
 
 // A wave of the listening pill's size that has run `frames` frames at 60 Hz with `level`.
@@ -349,40 +407,14 @@ private Q_SLOTS:
         QFETCH(double, lift);
         const QSizeF size(200, 28);
         QList<QPolygonF> strands;
-        QPainterPath outline;
-        for (int i = 0; i < BrandVoiceWave::strandCount; ++i) {
+        for (int i = 0; i < BrandVoiceWave::strandCount; ++i)
             strands.append(BrandVoiceWave::strand(i, size, 0.7, value).translated(0, -lift));
-            outline.addPolygon(strands.constLast());
-        }
         const QImage halo = WaveHalo::image(strands, size, BrandVoiceWave::haloWidth, Qt::white, scale);
         QCOMPARE(halo.size(), QSize(200, 28) * scale);
-
-        QImage stroked(halo.size(), QImage::Format_ARGB32_Premultiplied);
-        stroked.fill(Qt::transparent);
-        QPainter painter(&stroked);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(scale, scale);
-        painter.setPen(QPen(Qt::white, BrandVoiceWave::haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(outline);
-        painter.end();
-
-        double difference = 0;
-        int inked = 0;
-        int apart = 0;
-        for (int y = 0; y < halo.height(); ++y) {
-            for (int x = 0; x < halo.width(); ++x) {
-                const double mine = alphaAt(halo, x, y);
-                const double theirs = alphaAt(stroked, x, y);
-                if (mine == 0 && theirs == 0)
-                    continue;
-                ++inked;
-                difference += std::abs(mine - theirs);
-                apart += std::abs(mine - theirs) > 0.5 ? 1 : 0;
-            }
-        }
-        QVERIFY(inked > 1000 * scale);
-        QVERIFY2(difference / inked < 0.06, qPrintable(QString::number(difference / inked)));
-        QVERIFY2(double(apart) / inked < 0.01, qPrintable(QString::number(double(apart) / inked)));
+        const Likeness like = likeness(halo, strands, BrandVoiceWave::haloWidth, Qt::white, scale);
+        QVERIFY(like.inked > 1000 * scale);
+        QVERIFY2(like.meanDifference < 0.06, qPrintable(QString::number(like.meanDifference)));
+        QVERIFY2(like.apart < 0.01, qPrintable(QString::number(like.apart)));
     }
 
     void theHaloTakesItsColourWhereItIsWhole()
@@ -394,6 +426,58 @@ private Q_SLOTS:
         QCOMPARE(halo.pixel(10, 0), 0u);
         // The round caps reach past the ends by half the width.
         QVERIFY(qAlpha(halo.pixel(0, 5)) > 0);
+    }
+
+    // Wherever a strand runs, past the image's edges or through a point that is not a number,
+    // the halo covers the part of it the image holds, and only that.
+    void theHaloCoversWhatTheImageHoldsOfItsStrands_data()
+    {
+        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+        const QPoint none(-1, -1);
+        QTest::addColumn<QPolygonF>("strand");
+        QTest::addColumn<QPoint>("whole");
+        QTest::addColumn<QPoint>("touched");
+        QTest::addColumn<QPoint>("clear");
+        QTest::newRow("across from far outside")
+            << QPolygonF({QPointF(-50, 5), QPointF(70, 5)}) << QPoint(0, 5) << QPoint(19, 5) << QPoint(10, 0);
+        QTest::newRow("far past the right edge")
+            << QPolygonF({QPointF(5, 5), QPointF(1e12, 5)}) << QPoint(19, 5) << QPoint(3, 5) << QPoint(10, 0);
+        QTest::newRow("far past the top")
+            << QPolygonF({QPointF(10, 5), QPointF(10, -1e12)}) << QPoint(10, 0) << QPoint(10, 6) << QPoint(0, 0);
+        QTest::newRow("just above the top")
+            << QPolygonF({QPointF(-5, -1), QPointF(25, -1)}) << none << QPoint(10, 0) << QPoint(10, 2);
+        QTest::newRow("through a point that is not a number")
+            << QPolygonF({QPointF(2, 5), QPointF(nan, 5), QPointF(10, 5), QPointF(18, 5)}) << QPoint(14, 5)
+            << QPoint(9, 4) << QPoint(14, 0);
+    }
+    void theHaloCoversWhatTheImageHoldsOfItsStrands()
+    {
+        QFETCH(QPolygonF, strand);
+        QFETCH(QPoint, whole);
+        QFETCH(QPoint, touched);
+        QFETCH(QPoint, clear);
+        const QImage halo = WaveHalo::image({strand}, QSizeF(20, 10), 3.4, Qt::white, 1);
+        QCOMPARE(halo.size(), QSize(20, 10));
+        if (halo.valid(whole))
+            QCOMPARE(qAlpha(halo.pixel(whole)), 255);
+        QVERIFY(qAlpha(halo.pixel(touched)) > 0);
+        QCOMPARE(qAlpha(halo.pixel(clear)), 0);
+    }
+
+    // A canvas of no size, or one no image can hold, gives an empty halo and writes nowhere.
+    void aCanvasNoImageHoldsGivesAnEmptyHalo_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("no width") << QSizeF(0, 28);
+        QTest::newRow("wider than an image can be") << QSizeF(1e8, 2);
+        QTest::newRow("wider than an int counts") << QSizeF(1e10, 2);
+        QTest::newRow("not a number") << QSizeF(std::numeric_limits<double>::quiet_NaN(), 28);
+    }
+    void aCanvasNoImageHoldsGivesAnEmptyHalo()
+    {
+        QFETCH(QSizeF, size);
+        const QImage halo = WaveHalo::image({QPolygonF({QPointF(0, 1), QPointF(10, 1)})}, size, 3.4, Qt::white, 1);
+        QVERIFY(halo.isNull());
     }
 
     // Every pen a frame strokes with is a hairline; the halo comes as one image, and only while a
@@ -420,6 +504,59 @@ private Q_SLOTS:
         for (const double width : engine.strokeWidths)
             QVERIFY2(width <= 1, qPrintable(QString::number(width)));
         QCOMPARE(engine.images, halos);
+    }
+
+    // The halo a frame draws is the wide stroke of that frame's own strands, in their colour at
+    // three tenths of the voice's strength, one image pixel to each device pixel over the item.
+    void aFrameDrawsTheHaloOfItsOwnStrands_data()
+    {
+        QTest::addColumn<double>("level");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("framesLater");
+        QTest::newRow("a quiet voice") << 0.16 << 1.0 << 0;
+        QTest::newRow("a loud voice") << 0.9 << 1.0 << 0;
+        QTest::newRow("twice the pixels") << 0.9 << 2.0 << 0;
+        QTest::newRow("one and a half times") << 0.9 << 1.5 << 0;
+        QTest::newRow("a frame after a fading voice's") << 0.9 << 1.0 << 8;
+    }
+    void aFrameDrawsTheHaloOfItsOwnStrands()
+    {
+        QFETCH(double, level);
+        QFETCH(double, scale);
+        QFETCH(int, framesLater);
+        BrandVoiceWave wave;
+        run(wave, level, 30);
+        const QSize pixels(int(std::ceil(200 * scale)), int(std::ceil(28 * scale)));
+        const auto frame = [&] {
+            RecordingDevice device(pixels);
+            QPainter painter(&device);
+            painter.scale(scale, scale);
+            wave.paint(&painter);
+            painter.end();
+            return device.engine.drawn;
+        };
+        if (framesLater > 0) {
+            (void)frame();
+            wave.setLevel(0.05);
+            for (int i = 0; i < framesLater; ++i)
+                wave.setTime(wave.time() + 1 / 60.0);
+        }
+        const QList<DrawnImage> drawn = frame();
+        QCOMPARE(drawn.size(), 1);
+        QCOMPARE(drawn.constFirst().image.size(), pixels);
+        QCOMPARE(drawn.constFirst().target, QRectF(QPointF(0, 0), QSizeF(pixels)));
+
+        const double value = wave.smoother().value();
+        QVERIFY2(value > 0.1, qPrintable(QString::number(value)));
+        QColor glow = BrandVoiceWave::strandColour(value);
+        glow.setAlphaF(float(0.3 * std::min(1.4 * value, 1.0)));
+        QList<QPolygonF> strands;
+        for (int i = 0; i < BrandVoiceWave::strandCount; ++i)
+            strands.append(BrandVoiceWave::strand(i, wave.size(), wave.time(), value));
+        const Likeness like = likeness(drawn.constFirst().image, strands, BrandVoiceWave::haloWidth, glow, scale);
+        QVERIFY(like.inked > 1000 * scale);
+        QVERIFY2(like.meanDifference < 0.06, qPrintable(QString::number(like.meanDifference)));
+        QVERIFY2(like.apart < 0.01, qPrintable(QString::number(like.apart)));
     }
 
     void theElapsedTime_data()

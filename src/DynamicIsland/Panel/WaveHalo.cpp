@@ -6,15 +6,26 @@
 
 namespace
 {
+// Far more device pixels than any screen has across, and far fewer than an int counts.
+constexpr double largestSide = 1 << 20;
+
 // The largest coverage any part of segment `a`–`b` gives each pixel near it: 1 inside the line,
 // falling to 0 over the pixel across its edge, as an antialiased fill of the stroke would.
 void cover(std::vector<float> &coverage, QSize pixels, QPointF a, QPointF b, double radius)
 {
+    // A segment with an end that is not a number has no pixel near it.
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return;
     const double reach = radius + 1;
-    const int left = std::max(0, int(std::floor(std::min(a.x(), b.x()) - reach)));
-    const int right = std::min(pixels.width() - 1, int(std::ceil(std::max(a.x(), b.x()) + reach)));
-    const int top = std::max(0, int(std::floor(std::min(a.y(), b.y()) - reach)));
-    const int bottom = std::min(pixels.height() - 1, int(std::ceil(std::max(a.y(), b.y()) + reach)));
+    // Held to the image before they become pixels: a segment may run far past it.
+    const auto first = [&](double low, int end) { return int(std::clamp(std::floor(low - reach), 0.0, double(end))); };
+    const auto last = [&](double high, int end) {
+        return int(std::clamp(std::ceil(high + reach), -1.0, double(end - 1)));
+    };
+    const int left = first(std::min(a.x(), b.x()), pixels.width());
+    const int right = last(std::max(a.x(), b.x()), pixels.width());
+    const int top = first(std::min(a.y(), b.y()), pixels.height());
+    const int bottom = last(std::max(a.y(), b.y()), pixels.height());
     const QPointF along = b - a;
     const double length2 = QPointF::dotProduct(along, along);
     const double outside2 = (radius + 0.5) * (radius + 0.5);
@@ -41,10 +52,18 @@ void cover(std::vector<float> &coverage, QSize pixels, QPointF a, QPointF b, dou
 
 QImage WaveHalo::image(const QList<QPolygonF> &strands, QSizeF size, double width, const QColor &colour, double scale)
 {
-    const QSize pixels(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale)));
+    const double across = std::ceil(size.width() * scale);
+    const double down = std::ceil(size.height() * scale);
+    // No image holds a canvas this large (or one of no size); nothing is drawn rather than
+    // wrapping a count of pixels around.
+    if (!(across > 0 && down > 0 && across <= largestSide && down <= largestSide))
+        return {};
+    const QSize pixels{int(across), int(down)};
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return picture;
     picture.fill(Qt::transparent);
-    if (pixels.isEmpty() || colour.alpha() == 0)
+    if (colour.alpha() == 0)
         return picture;
     const double radius = width / 2 * scale;
     std::vector<float> coverage(size_t(pixels.width()) * size_t(pixels.height()), 0.0f);
