@@ -154,8 +154,8 @@ bool travel(DictationRun &run, Keyboard &keyboard, const QString &polished, Road
 // application's own time when the figure is missed.
 void printTimeline(const Road &road)
 {
-    std::fprintf(stderr, "release -> request %.1f ms, -> field %.1f ms, paste settle %.0f ms\n",
-                 road.requestMs - road.releaseMs, road.fieldMs - road.releaseMs, road.pasteSettleMs);
+    std::fprintf(stderr, "release at %.1f: -> request %.1f ms, -> field %.1f ms, paste settle %.0f ms\n",
+                 road.releaseMs, road.requestMs - road.releaseMs, road.fieldMs - road.releaseMs, road.pasteSettleMs);
     for (const QJsonObject &event : road.journal) {
         const double at = journalMs(event) - road.releaseMs;
         if (at >= -5000 && at <= road.fieldMs - road.releaseMs + 5000)
