@@ -185,9 +185,17 @@ private Q_SLOTS:
     }
 
     // The watcher answers the icon's questions at once, but its panel asks for the picture only
-    // later: until then the icon is not drawn, and what waits for the tray keeps waiting.
-    void shownOnlyOnceTheTrayHasTakenThePicture()
+    // later, or never: until then the icon is not drawn, and what waits for the tray keeps
+    // waiting, though only for half a second when nothing asks.
+    void shownOnceTheTrayHasTakenThePicture_data()
     {
+        QTest::addColumn<bool>("trayAsks");
+        QTest::newRow("the panel asks for the picture") << true;
+        QTest::newRow("nothing ever asks") << false;
+    }
+    void shownOnceTheTrayHasTakenThePicture()
+    {
+        QFETCH(bool, trayAsks);
         StandInTray tray;
         QVERIFY(tray.isUp());
         StandInWatcher &watcher = tray.watcher;
@@ -203,31 +211,21 @@ private Q_SLOTS:
         QDBusMessage question = QDBusMessage::createMethodCall(watcherService, watcherPath, properties, u"Get"_s);
         question << watcherService << u"ProtocolVersion"_s;
         QCOMPARE(QDBusConnection::sessionBus().call(question).type(), QDBusMessage::ReplyMessage);
-        QCoreApplication::processEvents();
-        QCOMPARE(shown.count(), 0);
-
-        QMetaObject::invokeMethod(&watcher, [&watcher] { watcher.askForThePicture(); });
-        QTRY_VERIFY(watcher.pictureTaken());
-        QTRY_COMPARE(shown.count(), 1);
-    }
-
-    // A tray that never asks for the picture holds what waits for it only briefly.
-    void shownAnywayWhenTheTrayNeverAsks()
-    {
-        StandInTray tray;
-        QVERIFY(tray.isUp());
-        StandInWatcher &watcher = tray.watcher;
-
-        ManualClock clock;
-        TrayIcon icon(clock);
-        QSignalSpy shown(&icon, &TrayIcon::shown);
-        icon.show();
-        QTRY_COMPARE(watcher.registeredItems().size(), 1);
         clock.advance(499);
         QCoreApplication::processEvents();
         QCOMPARE(shown.count(), 0);
-        clock.advance(1);
+
+        if (trayAsks) {
+            QMetaObject::invokeMethod(&watcher, [&watcher] { watcher.askForThePicture(); });
+            QTRY_VERIFY(watcher.pictureTaken());
+        } else {
+            clock.advance(1);
+        }
         QTRY_COMPARE(shown.count(), 1);
+        // Taken again, or the wait run out after all: nothing more follows.
+        clock.advance(500);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.count(), 1);
     }
 
 private:
