@@ -132,10 +132,10 @@ bool TrayIcon::isTrayAvailable()
 void TrayIcon::show()
 {
     m_icon.show();
-    emitShownAfterTheTrayAnswers();
+    emitShownOnceTheTrayDrawsIt();
 }
 
-void TrayIcon::emitShownAfterTheTrayAnswers()
+void TrayIcon::emitShownOnceTheTrayDrawsIt()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QDBusConnectionInterface *names = bus.isConnected() ? bus.interface() : nullptr;

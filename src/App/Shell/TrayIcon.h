@@ -47,7 +47,7 @@ Q_SIGNALS:
 private:
     class Picture;
 
-    void emitShownAfterTheTrayAnswers();
+    void emitShownOnceTheTrayDrawsIt();
     void pictureTaken();
 
     Clock &m_clock;
