@@ -165,7 +165,7 @@ int main(int argc, char *argv[])
     // On a busy machine the absolute time says more about the machine: against a bare Qt program
     // that shows a tray icon, launched alongside, the application's own share stays visible.
     printFigure("cold_start_over_bare_qt_tray", double(median(starts)) / double(qMax<qint64>(1, median(floors))), "x",
-                "<= 2.5");
+                "<= 2");
     if (resident.isEmpty() || idleCpu.isEmpty()) {
         std::fprintf(stderr, "the application did not stay up through its idle minute\n");
         return 1;

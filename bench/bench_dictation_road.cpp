@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The first dictation warms the connections and caches; the others are measured.
+// The first dictation warms the connections and caches; the others are measured, the first is shown.
 constexpr int kDictations = 6;
 constexpr int kRoadTimeoutMs = 15000;
 constexpr int launchSettleMs = 2000;
@@ -154,8 +154,8 @@ bool travel(DictationRun &run, Keyboard &keyboard, const QString &polished, Road
 // application's own time when the figure is missed.
 void printTimeline(const Road &road)
 {
-    std::fprintf(stderr, "release -> request %.1f ms, -> field %.1f ms, paste settle %.0f ms\n",
-                 road.requestMs - road.releaseMs, road.fieldMs - road.releaseMs, road.pasteSettleMs);
+    std::fprintf(stderr, "release at %.1f: -> request %.1f ms, -> field %.1f ms, paste settle %.0f ms\n",
+                 road.releaseMs, road.requestMs - road.releaseMs, road.fieldMs - road.releaseMs, road.pasteSettleMs);
     for (const QJsonObject &event : road.journal) {
         const double at = journalMs(event) - road.releaseMs;
         if (at >= -5000 && at <= road.fieldMs - road.releaseMs + 5000)
@@ -191,6 +191,9 @@ int main(int argc, char **argv)
     std::vector<double> toField;
     std::vector<double> waits;
     std::vector<double> own;
+    // The first dictation after the launch also sets up what later ones find ready: a cost paid
+    // once a run, shown beside the figures rather than judged.
+    double firstOwn = -1;
     // A check that the benchmark works needs the warming dictation and one measured after it.
     const int dictations = BenchFigures::workload(kDictations, 2);
     for (int index = 0; index < dictations; ++index) {
@@ -201,9 +204,11 @@ int main(int argc, char **argv)
         }
         if (detail)
             printTimeline(road);
-        if (index == 0)
-            continue;
         const double prescribed = double(VoicePipeline::manualHandoffMs) + road.pasteSettleMs;
+        if (index == 0) {
+            firstOwn = road.fieldMs - road.releaseMs - prescribed;
+            continue;
+        }
         toRequest.push_back(road.requestMs - road.releaseMs);
         toField.push_back(road.fieldMs - road.releaseMs);
         waits.push_back(prescribed);
@@ -218,5 +223,6 @@ int main(int argc, char **argv)
     printFigure("dictation_road_release_to_text", median(toField), "<= 280");
     printFigure("dictation_road_prescribed_waits", median(waits), "<= 250");
     printFigure("dictation_road_own_work", median(own), "<= 30");
+    printFigure("dictation_road_first_own_work", firstOwn, "info");
     return 0;
 }

@@ -107,7 +107,8 @@ int main(int argc, char *argv[])
     // the journal. The menu's services and the launch sequence wait until the desktop's tray has
     // drawn the icon; the hotkey, grabbed in that sequence, then comes up at once.
     ApplicationShell shell(container.localizationController(), container.keychainStorage(),
-                           container.reduceMotionSetting(), container.eventLog(), &container.thermalPressure());
+                           container.reduceMotionSetting(), container.eventLog(), container.clock(),
+                           &container.thermalPressure());
     // Asked for when the window first opens, so the launch order of the services stays as it is.
     shell.provideCompanionServices([&container]() -> CompanionWindowServices {
         return {container.appState(), container.userSession(), container.settings(),

@@ -13,15 +13,15 @@
 using namespace Qt::StringLiterals;
 
 ApplicationShell::ApplicationShell(LocalizationController &localization, KeychainStorage &keychain,
-                                   ReduceMotionSetting &reduceMotion, EventLog &log, ThermalPressure *thermal,
-                                   QObject *parent)
+                                   ReduceMotionSetting &reduceMotion, EventLog &log, Clock &clock,
+                                   ThermalPressure *thermal, QObject *parent)
     : QObject(parent)
     , m_localization(localization)
     , m_keychain(keychain)
     , m_log(log)
     , m_uiTrace(log)
     , m_uiEnvironment(reduceMotion, thermal)
-    , m_tray(new TrayIcon(this))
+    , m_tray(new TrayIcon(clock, this))
     , m_companion(new CompanionWindow(localization, this))
     , m_notices(new DesktopNotices(QDBusConnection::sessionBus(), this))
 {

@@ -13,6 +13,7 @@
 
 class CompanionWindow;
 class DesktopNotices;
+class Clock;
 class EventLog;
 class KeychainStorage;
 class LocalizationController;
@@ -27,9 +28,8 @@ class ApplicationShell final : public QObject
 public:
     // Registers the interface's faces and hands the views their services before any window exists.
     // Without `thermal` the decorations never slow down for heat.
-    ApplicationShell(LocalizationController &localization, KeychainStorage &keychain,
-                     ReduceMotionSetting &reduceMotion, EventLog &log, ThermalPressure *thermal = nullptr,
-                     QObject *parent = nullptr);
+    ApplicationShell(LocalizationController &localization, KeychainStorage &keychain, ReduceMotionSetting &reduceMotion,
+                     EventLog &log, Clock &clock, ThermalPressure *thermal = nullptr, QObject *parent = nullptr);
     ~ApplicationShell() override;
 
     [[nodiscard]] TrayIcon &trayIcon() { return *m_tray; }

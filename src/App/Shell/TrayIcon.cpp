@@ -1,12 +1,14 @@
 #include "App/Shell/TrayIcon.h"
 
+#include "Core/Clock.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 const QString statusNotifierWatcher = u"org.kde.StatusNotifierWatcher"_s;
-// A tray that does not answer holds nothing up for longer than this.
+// A tray that never asks for the picture holds nothing up for longer than this.
 constexpr int trayAnswerTimeoutMs = 500;
 
 // A small microphone drawn at run time, so the icon needs no image plugin.
@@ -44,10 +46,59 @@ QIcon microphoneIcon()
 }
 }
 
-TrayIcon::TrayIcon(QObject *parent)
-    : QObject(parent)
+// The icon's pictures, telling the tray icon whenever a tray takes them: a StatusNotifier host
+// reads them over the bus when it draws the icon, an embedding tray when it paints it.
+class TrayIcon::Picture final : public QIconEngine
 {
-    m_icon.setIcon(microphoneIcon());
+public:
+    Picture(QIcon pictures, QPointer<TrayIcon> owner)
+        : m_pictures(std::move(pictures))
+        , m_owner(std::move(owner))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        taken();
+        m_pictures.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        taken();
+        return m_pictures.pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        taken();
+        return m_pictures.pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_pictures.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_pictures.availableSizes(mode, state);
+    }
+    [[nodiscard]] QIconEngine *clone() const override { return new Picture(m_pictures, m_owner); }
+
+private:
+    void taken() const
+    {
+        // Read from within the tray's question: the answer goes out before anything waiting on it runs.
+        if (m_owner)
+            QMetaObject::invokeMethod(m_owner.data(), &TrayIcon::pictureTaken, Qt::QueuedConnection);
+    }
+
+    QIcon m_pictures;
+    QPointer<TrayIcon> m_owner;
+};
+
+TrayIcon::TrayIcon(Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+{
+    m_icon.setIcon(QIcon(new Picture(microphoneIcon(), this)));
     retranslate();
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
@@ -81,10 +132,10 @@ bool TrayIcon::isTrayAvailable()
 void TrayIcon::show()
 {
     m_icon.show();
-    emitShownAfterTheTrayAnswers();
+    emitShownOnceTheTrayDrawsIt();
 }
 
-void TrayIcon::emitShownAfterTheTrayAnswers()
+void TrayIcon::emitShownOnceTheTrayDrawsIt()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QDBusConnectionInterface *names = bus.isConnected() ? bus.interface() : nullptr;
@@ -92,15 +143,18 @@ void TrayIcon::emitShownAfterTheTrayAnswers()
         QMetaObject::invokeMethod(this, &TrayIcon::shown, Qt::QueuedConnection);
         return;
     }
-    // Any question will do: the tray answers its messages in order.
-    QDBusMessage question = QDBusMessage::createMethodCall(statusNotifierWatcher, u"/StatusNotifierWatcher"_s,
-                                                           u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
-    question << statusNotifierWatcher << u"IsStatusNotifierHostRegistered"_s;
-    auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(question, trayAnswerTimeoutMs), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
-        call->deleteLater();
-        Q_EMIT shown();
-    });
+    // The tray's own answers say nothing of its host's drawing, which asks for the picture on
+    // another connection and may come after them: the picture taken is the icon drawn.
+    m_awaitingPicture = true;
+    m_clock.schedule(trayAnswerTimeoutMs, this, [this] { pictureTaken(); });
+}
+
+void TrayIcon::pictureTaken()
+{
+    if (!m_awaitingPicture)
+        return;
+    m_awaitingPicture = false;
+    Q_EMIT shown();
 }
 
 void TrayIcon::retranslate()

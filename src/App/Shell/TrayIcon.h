@@ -6,12 +6,15 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
+class Clock;
+
 class TrayIcon final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TrayIcon(QObject *parent = nullptr);
+    // `clock` bounds the wait for a tray that never asks for the picture.
+    explicit TrayIcon(Clock &clock, QObject *parent = nullptr);
 
     // Where the tray menu attaches (setContextMenu) and reads activations from.
     [[nodiscard]] QSystemTrayIcon &systemTrayIcon() { return m_icon; }
@@ -37,13 +40,17 @@ public:
 Q_SIGNALS:
     // A plain click or a double click on the icon.
     void openRequested();
-    // After show: a StatusNotifier tray on the session bus has answered a question asked after
-    // the icon registered with it, so its own questions for the icon came first and the icon is
-    // drawn; without one, at the event loop's next turn.
+    // After show: a StatusNotifier tray on the session bus has taken the icon's picture to draw
+    // it (or has not asked for it within half a second); without one, at the event loop's next turn.
     void shown();
 
 private:
-    void emitShownAfterTheTrayAnswers();
+    class Picture;
 
+    void emitShownOnceTheTrayDrawsIt();
+    void pictureTaken();
+
+    Clock &m_clock;
     QSystemTrayIcon m_icon;
+    bool m_awaitingPicture = false;
 };

@@ -62,7 +62,9 @@ class Watcher(dbus.service.Object):
         # Asked without waiting: the item answers from its own event loop, which a busy launch
         # may hold up, and the watcher must stay free for the next item meanwhile.
         item = self.connection.get_object(name, "/StatusNotifierItem", introspect=False)
-        item.Get(ITEM, "IconPixmap", dbus_interface=PROPERTIES,
+        # Its pixels taken as one string each, as a panel takes them: unpacked byte by byte into
+        # Python objects they would cost this stand-in more time than the item took to answer.
+        item.Get(ITEM, "IconPixmap", dbus_interface=PROPERTIES, byte_arrays=True,
                  reply_handler=lambda _icon: print("shown", name, flush=True),
                  error_handler=lambda error: print("unshown", name, error, flush=True))
 

@@ -55,7 +55,7 @@ private Q_SLOTS:
     {
         World w(m_dir.filePath(u"settings-faces.conf"_s));
         const auto registered = [] { return QFontDatabase::families().contains(u"Geist"_s); };
-        ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log);
+        ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log, w.clock);
         QVERIFY(!registered());
         bool registeredAtTrayReady = true;
         bool registeredAtTrayShown = false;
@@ -81,7 +81,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, missingBeforeStart);
         World w(m_dir.filePath(u"settings-%1.conf"_s.arg(missingBeforeStart)));
-        ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log);
+        ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log, w.clock);
         QSignalSpy notices(&shell, &ApplicationShell::memoryOnlyNoticeDelivered);
 
         if (missingBeforeStart)
@@ -102,7 +102,7 @@ private Q_SLOTS:
     void aWorkingStoreShowsNothing()
     {
         World w(m_dir.filePath(u"settings-ok.conf"_s));
-        ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log);
+        ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log, w.clock);
         QSignalSpy notices(&shell, &ApplicationShell::memoryOnlyNoticeDelivered);
         shell.start();
         w.keychain->write(u"v"_s, u"probe_item"_s);
@@ -114,7 +114,7 @@ private Q_SLOTS:
         World w(m_dir.filePath(u"settings-motion.conf"_s));
         w.reduceMotion.set(true);
         {
-            ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log);
+            ApplicationShell shell(w.localization, *w.keychain, w.reduceMotion, w.log, w.clock);
             UiEnvironment *environment = DesignSystemServices::uiEnvironment();
             QVERIFY(environment);
             QVERIFY(environment->reduceMotion());

@@ -1,17 +1,120 @@
 // Which picture the tray shows: the theme's monochrome icon on desktops whose panel draws every
 // icon in its own ink, found in an icon theme laid out as an install lays it out, and nothing of
 // the kind elsewhere or where the theme lacks it, so the orb in the dictation's colours shows.
+// And when the icon counts as shown: once a StatusNotifier tray on the run's session bus has
+// taken its picture.
 #include "App/Shell/TrayIcon.h"
 #include "support/BuildTree.h"
+#include "support/ManualClock.h"
 #include "support/SymbolicIconTheme.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QIcon>
 #include <QImage>
+#include <QMutex>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString watcherService = u"org.kde.StatusNotifierWatcher"_s;
+const QString watcherPath = u"/StatusNotifierWatcher"_s;
+const QString properties = u"org.freedesktop.DBus.Properties"_s;
+
+// A StatusNotifier watcher of the test's own, on a connection and a thread of their own (the
+// icon asks it whether a host is there while the test's thread waits). Like a desktop whose panel
+// draws an item some time after the item registered, it asks for the picture only when told.
+class StandInWatcher final : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isStatusNotifierHostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registeredItems)
+
+public:
+    explicit StandInWatcher(const QDBusConnection &bus)
+        : m_bus(bus)
+    {
+    }
+
+    [[nodiscard]] bool isStatusNotifierHostRegistered() const { return true; }
+    [[nodiscard]] int protocolVersion() const { return 0; }
+    [[nodiscard]] QStringList registeredItems() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_items;
+    }
+    [[nodiscard]] bool pictureTaken() const { return m_pictureTaken; }
+
+    // On the watcher's thread: asks the item that registered for its picture.
+    void askForThePicture()
+    {
+        QDBusMessage question = QDBusMessage::createMethodCall(registeredItems().value(0), u"/StatusNotifierItem"_s,
+                                                               properties, u"Get"_s);
+        question << u"org.kde.StatusNotifierItem"_s << u"IconPixmap"_s;
+        auto *answer = new QDBusPendingCallWatcher(m_bus.asyncCall(question), this);
+        connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+            m_pictureTaken = !call->isError();
+            call->deleteLater();
+        });
+    }
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString &service, const QDBusMessage &message)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_items << (service.startsWith(u'/') ? message.service() : service);
+    }
+    void RegisterStatusNotifierHost(const QString &service) { Q_UNUSED(service); }
+
+private:
+    QDBusConnection m_bus;
+    mutable QMutex m_mutex;
+    QStringList m_items;
+    std::atomic<bool> m_pictureTaken = false;
+};
+
+// The stand-in watcher on the session bus, for as long as this lives.
+struct StandInTray {
+    StandInTray()
+    {
+        watcher.moveToThread(&thread);
+        thread.start();
+        m_up = bus.registerObject(watcherPath, &watcher,
+                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties)
+            && bus.registerService(watcherService);
+    }
+    ~StandInTray()
+    {
+        bus.unregisterService(watcherService);
+        bus.unregisterObject(watcherPath);
+        thread.quit();
+        thread.wait();
+        QDBusConnection::disconnectFromBus(connectionName);
+    }
+    StandInTray(const StandInTray &) = delete;
+    StandInTray &operator=(const StandInTray &) = delete;
+    [[nodiscard]] bool isUp() const { return m_up; }
+
+    static inline const QString connectionName = u"stand-in-watcher"_s;
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
+    QThread thread;
+    StandInWatcher watcher{bus};
+
+private:
+    bool m_up = false;
+};
+}
 
 class TestTrayIcon : public QObject
 {
@@ -79,6 +182,50 @@ private Q_SLOTS:
         QIcon::setThemeSearchPaths({empty.path()});
         QIcon::setThemeName(u"hicolor"_s);
         QVERIFY(TrayIcon::symbolicVariant(u"GNOME"_s).isNull());
+    }
+
+    // The watcher answers the icon's questions at once, but its panel asks for the picture only
+    // later, or never: until then the icon is not drawn, and what waits for the tray keeps
+    // waiting, though only for half a second when nothing asks.
+    void shownOnceTheTrayHasTakenThePicture_data()
+    {
+        QTest::addColumn<bool>("trayAsks");
+        QTest::newRow("the panel asks for the picture") << true;
+        QTest::newRow("nothing ever asks") << false;
+    }
+    void shownOnceTheTrayHasTakenThePicture()
+    {
+        QFETCH(bool, trayAsks);
+        StandInTray tray;
+        QVERIFY(tray.isUp());
+        StandInWatcher &watcher = tray.watcher;
+
+        ManualClock clock;
+        TrayIcon icon(clock);
+        QSignalSpy shown(&icon, &TrayIcon::shown);
+        QVERIFY(TrayIcon::isTrayAvailable());
+        icon.show();
+        QTRY_COMPARE(watcher.registeredItems().size(), 1);
+        // The watcher answers a connection's questions in order: once this one is answered, so is
+        // anything the icon asked it before, and its answer has been taken in.
+        QDBusMessage question = QDBusMessage::createMethodCall(watcherService, watcherPath, properties, u"Get"_s);
+        question << watcherService << u"ProtocolVersion"_s;
+        QCOMPARE(QDBusConnection::sessionBus().call(question).type(), QDBusMessage::ReplyMessage);
+        clock.advance(499);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.count(), 0);
+
+        if (trayAsks) {
+            QMetaObject::invokeMethod(&watcher, [&watcher] { watcher.askForThePicture(); });
+            QTRY_VERIFY(watcher.pictureTaken());
+        } else {
+            clock.advance(1);
+        }
+        QTRY_COMPARE(shown.count(), 1);
+        // Taken again, or the wait run out after all: nothing more follows.
+        clock.advance(500);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.count(), 1);
     }
 
 private:
