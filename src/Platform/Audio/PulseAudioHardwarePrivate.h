@@ -11,7 +11,9 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace PulseAudioState
 {
@@ -60,6 +62,14 @@ struct Cache {
     // Whether each playback stream (by its index) is paused; read only when the list came whole.
     QMap<quint32, bool> playbackCorked;
     bool playbackKnown = false;
+
+    // A playback stream that is not paused; none while the streams are not known.
+    [[nodiscard]] std::optional<bool> runningOutput() const
+    {
+        if (!playbackKnown)
+            return std::nullopt;
+        return std::ranges::any_of(playbackCorked, [](bool corked) { return !corked; });
+    }
 };
 
 struct Listener {
