@@ -14,12 +14,15 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace PulseAudioState
 {
 inline constexpr int reconnectDelayMs = 2000;
 // A device cycle of 10 ms: the byte size of one buffer in the stream layout.
 inline constexpr double cycleSeconds = 0.01;
+// The cycle a capture gets unless it asks for another.
+inline constexpr int defaultCaptureCycleMs = 20;
 // How long a capture start waits for the server to record before it counts as failed.
 inline constexpr int captureReadyTimeoutMs = 5000;
 
@@ -96,7 +99,10 @@ struct CaptureProc {
     quint32 channels = 0;
     AudioHardware::CaptureBlock block;
     pa_stream *stream = nullptr;
-    int cycleMs = 20;
+    int cycleMs = defaultCaptureCycleMs;
+    // Interleaved samples read since the last cycle handed over, while a longer cycle than the
+    // default is asked; only the server's thread touches it.
+    std::vector<float> gathered;
 };
 
 inline AudioStatus statusOf(int code)
