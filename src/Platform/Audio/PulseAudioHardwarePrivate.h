@@ -101,7 +101,7 @@ struct CaptureProc {
     pa_stream *stream = nullptr;
     int cycleMs = defaultCaptureCycleMs;
     // Interleaved samples read since the last cycle handed over, while a longer cycle than the
-    // default is asked; only the server's thread touches it.
+    // default is asked; touched only under the loop's lock.
     std::vector<float> gathered;
 };
 
