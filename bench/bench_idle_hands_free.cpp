@@ -1,7 +1,7 @@
 // The signed-in application left running hands-free: listening for its wake phrase, or always on
 // with the owner's voiceprint saved and speaker models in place, its island shown, its window
-// closed and the microphone silent. What it costs while nobody speaks, without and then with a
-// compositing manager on the display.
+// closed and the microphone hearing a quiet room. What it costs while nobody speaks, without and
+// then with a compositing manager on the display.
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "IdleWatch.h"
@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +49,21 @@ QByteArray voiceprint()
     return VoiceTemplate::encodeList(templates).value_or(QByteArray());
 }
 
+// A second of a quiet room as the microphone hears it: faint noise, some 60 dB below full scale.
+// Exact zeros would be a dead microphone, which the application reports after a while and then
+// no longer listens the way it does in a silent room.
+QByteArray quietRoomSecond()
+{
+    QByteArray bytes(PipeFeed::bytesPerSecond, '\0');
+    quint32 state = 12345;
+    for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
+        state = state * 1664525u + 1013904223u;
+        const auto sample = qint16(int(state >> 16) % 65 - 32);
+        std::memcpy(bytes.data() + at, &sample, sizeof sample);
+    }
+    return bytes;
+}
+
 // The mode, the voiceprint and the generated speaker models a hands-free user has.
 bool prepareHandsFree(const AppHome &home)
 {
@@ -77,7 +94,16 @@ int main(int argc, char **argv)
     const DictationRun::Secrets secrets{u"bench-access-4Rt8"_s, u"bench-refresh-Qm3v"_s,
                                         u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
     DictationRun run(secrets, DictationRun::Dictation{u"Nothing to say."_s, u"nothing to say"_s, u"Nothing to say."_s});
-    if (!IdleWatch::launchToRest(run, [&run] { return prepareHandsFree(run.home()); }))
+    // A second of the room queued every second: the microphone never falls silent to the digit.
+    const QByteArray room = quietRoomSecond();
+    QTimer roomTone;
+    QObject::connect(&roomTone, &QTimer::timeout, [&run, &room] { run.playToMicrophone(room); });
+    const auto prepareRoom = [&run, &room, &roomTone] {
+        run.playToMicrophone(room);
+        roomTone.start(1000);
+        return prepareHandsFree(run.home());
+    };
+    if (!IdleWatch::launchToRest(run, prepareRoom))
         return 1;
     const qint64 pid = run.processId();
     QTest::qWait(BenchFigures::workload(kLaneStartMs, 0));

@@ -59,6 +59,9 @@ public:
     // The first half of dictate(), for a caller that lets go of the hotkey itself: brings the
     // window in front and holds the hotkey until the sentence has played.
     [[nodiscard]] bool holdWhileSpeaking();
+    // Queues `samples` (16 kHz mono s16le) for the microphone after whatever it still plays;
+    // from prepare() on.
+    void playToMicrophone(const QByteArray &samples) { m_feed->play(samples); }
     // Marks the hotkey as let go by the caller, so that nothing presses or releases it again.
     void hotkeyReleasedElsewhere() { m_hotkeyDown = false; }
     // Waits until the field holds `text` (and nothing else).

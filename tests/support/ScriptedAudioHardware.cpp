@@ -441,8 +441,12 @@ std::optional<bool> ScriptedAudioHardware::isMuted(AudioDeviceID id, AudioScope)
 
 void ScriptedAudioHardware::setPlaybackStreams(std::optional<QList<bool>> paused)
 {
-    QMutexLocker locker(&m_lock);
-    m_playbackPaused = std::move(paused);
+    {
+        QMutexLocker locker(&m_lock);
+        m_playbackPaused = std::move(paused);
+    }
+    // The server announces every change of its streams.
+    fire(AudioHardwareProperty::runningOutput);
 }
 
 std::optional<bool> ScriptedAudioHardware::hasRunningOutput() const

@@ -97,7 +97,8 @@ public:
     void fireDevice(AudioDeviceID device);
     // Property listeners on `device` now, one per observed property.
     [[nodiscard]] int deviceListeners(AudioDeviceID device) const;
-    // The playback streams of programs, each paused or not; none makes the read fail.
+    // The playback streams of programs, each paused or not; none makes the read fail. Announced to
+    // the listeners of the running output, as the server announces stream changes.
     void setPlaybackStreams(std::optional<QList<bool>> paused);
 
     [[nodiscard]] std::optional<QList<AudioDeviceID>> deviceIDs() const override;

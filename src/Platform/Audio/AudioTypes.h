@@ -20,6 +20,8 @@ enum class AudioHardwareProperty {
     devices,
     defaultInputDevice,
     defaultOutputDevice,
+    // Whether any program plays to an output, as hasRunningOutput() answers.
+    runningOutput,
 };
 
 // Transport types as four-character codes, so that logs and route signatures carry one number.

@@ -35,9 +35,9 @@ PulseAudioHardware::~PulseAudioHardware()
 std::optional<bool> PulseAudioHardware::hasRunningOutput() const
 {
     QMutexLocker locker(&d->cacheLock);
-    if (!d->ready || !d->cache.playbackKnown)
+    if (!d->ready)
         return std::nullopt;
-    return std::ranges::any_of(d->cache.playbackCorked, [](bool corked) { return !corked; });
+    return d->cache.runningOutput();
 }
 
 bool PulseAudioHardware::isReady() const

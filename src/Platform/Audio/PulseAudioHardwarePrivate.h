@@ -11,13 +11,18 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace PulseAudioState
 {
 inline constexpr int reconnectDelayMs = 2000;
 // A device cycle of 10 ms: the byte size of one buffer in the stream layout.
 inline constexpr double cycleSeconds = 0.01;
+// The cycle a capture gets unless it asks for another.
+inline constexpr int defaultCaptureCycleMs = 20;
 // How long a capture start waits for the server to record before it counts as failed.
 inline constexpr int captureReadyTimeoutMs = 5000;
 
@@ -60,6 +65,14 @@ struct Cache {
     // Whether each playback stream (by its index) is paused; read only when the list came whole.
     QMap<quint32, bool> playbackCorked;
     bool playbackKnown = false;
+
+    // A playback stream that is not paused; none while the streams are not known.
+    [[nodiscard]] std::optional<bool> runningOutput() const
+    {
+        if (!playbackKnown)
+            return std::nullopt;
+        return std::ranges::any_of(playbackCorked, [](bool corked) { return !corked; });
+    }
 };
 
 struct Listener {
@@ -86,7 +99,10 @@ struct CaptureProc {
     quint32 channels = 0;
     AudioHardware::CaptureBlock block;
     pa_stream *stream = nullptr;
-    int cycleMs = 20;
+    int cycleMs = defaultCaptureCycleMs;
+    // Interleaved samples read since the last cycle handed over, while a longer cycle than the
+    // default is asked; touched only under the loop's lock.
+    std::vector<float> gathered;
 };
 
 inline AudioStatus statusOf(int code)

@@ -20,6 +20,35 @@ pa_buffer_attr cycleAttributes(const CaptureProc &proc)
     attributes.fragsize = pa_usec_to_bytes(pa_usec_t(proc.cycleMs) * PA_USEC_PER_MSEC, &spec);
     return attributes;
 }
+
+void handOver(CaptureProc &proc, const float *samples, quint32 frames)
+{
+    AudioInputCycle cycle;
+    cycle.samples = samples;
+    cycle.channels = proc.channels;
+    cycle.frames = frames;
+    proc.block(cycle);
+}
+
+// Some sources hand over less than the fragments asked for (a pipe, a network source, a device
+// whose server keeps its own periods). A capture that asked for a cycle longer than the default
+// can wait: it gets whole cycles all the same, so the threads downstream wake once a cycle. At the
+// default cycle, audio goes on as it comes, a piece gathered before included.
+void take(CaptureProc &proc, const float *samples, quint32 frames)
+{
+    const auto cycleFrames = quint32(qint64(proc.rate) * proc.cycleMs / 1000);
+    const bool gathers = proc.cycleMs > defaultCaptureCycleMs;
+    if (proc.gathered.empty() && (!gathers || frames >= cycleFrames)) {
+        handOver(proc, samples, frames);
+        return;
+    }
+    proc.gathered.insert(proc.gathered.end(), samples, samples + size_t(frames) * proc.channels);
+    const auto gatheredFrames = quint32(proc.gathered.size() / proc.channels);
+    if (!gathers || gatheredFrames >= cycleFrames) {
+        handOver(proc, proc.gathered.data(), gatheredFrames);
+        proc.gathered.clear();
+    }
+}
 }
 
 // The capture streams: one recording stream per capture proc, its readiness wait and its reads.
@@ -42,13 +71,8 @@ void PulseAudioHardware::Private::onRead(pa_stream *stream, size_t, void *userda
         if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0)
             return;
         // A hole (no data for a stretch) is skipped; the next cycle carries on.
-        if (data != nullptr && proc->channels > 0) {
-            AudioInputCycle cycle;
-            cycle.samples = static_cast<const float *>(data);
-            cycle.channels = proc->channels;
-            cycle.frames = quint32(bytes / (sizeof(float) * proc->channels));
-            proc->block(cycle);
-        }
+        if (data != nullptr && proc->channels > 0)
+            take(*proc, static_cast<const float *>(data), quint32(bytes / (sizeof(float) * proc->channels)));
         pa_stream_drop(stream);
     }
 }
@@ -173,6 +197,7 @@ AudioStatus PulseAudioHardware::stopCapture(CaptureProcID id)
             pa_stream_disconnect(stream);
         pa_stream_unref(stream);
         found->second->stream = nullptr;
+        found->second->gathered.clear();
     }
     pa_threaded_mainloop_unlock(d->loop);
     return statusOf(error);

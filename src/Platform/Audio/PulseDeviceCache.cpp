@@ -167,6 +167,7 @@ void PulseAudioHardware::Private::publish(Cache fresh)
     bool devicesChanged = false;
     bool inputChanged = false;
     bool outputChanged = false;
+    bool runningOutputChanged = false;
     bool becameReady = false;
     std::vector<std::pair<ListenerID, DeviceListener>> watches;
     {
@@ -192,6 +193,7 @@ void PulseAudioHardware::Private::publish(Cache fresh)
             devicesChanged = !old.cards.contains(it.key()) || old.cards[it.key()].activeProfile != it->activeProfile;
         inputChanged = !ready || old.defaultSource != fresh.defaultSource;
         outputChanged = !ready || old.defaultSink != fresh.defaultSink;
+        runningOutputChanged = !ready || old.runningOutput() != fresh.runningOutput();
         becameReady = !ready;
         cache = std::move(fresh);
         ready = true;
@@ -203,6 +205,8 @@ void PulseAudioHardware::Private::publish(Cache fresh)
         notify(AudioHardwareProperty::defaultInputDevice);
     if (outputChanged)
         notify(AudioHardwareProperty::defaultOutputDevice);
+    if (runningOutputChanged)
+        notify(AudioHardwareProperty::runningOutput);
     notifyDevices(changedProperties);
     QMetaObject::invokeMethod(
         q,
@@ -279,6 +283,7 @@ void PulseAudioHardware::Private::onState(pa_context *context, void *userdata)
             self->notify(AudioHardwareProperty::devices);
             self->notify(AudioHardwareProperty::defaultInputDevice);
             self->notify(AudioHardwareProperty::defaultOutputDevice);
+            self->notify(AudioHardwareProperty::runningOutput);
         }
         // The context cannot be reused: make a new one from the GUI thread after a pause.
         QMetaObject::invokeMethod(

@@ -29,16 +29,16 @@ public:
     [[nodiscard]] virtual std::vector<float> samples(const QDateTime &from, const QDateTime &to) const = 0;
     // The text of the last tap error; none while the tap never failed.
     [[nodiscard]] virtual std::optional<QString> lastError() const { return std::nullopt; }
-    // The poll that follows whether anything plays is set up.
+    // The history of whether anything plays is being kept.
     [[nodiscard]] virtual bool isOutputActivityTracking() const { return false; }
 
-    // Starts sampling the live answer every 50 ms (nothing when it runs); stopping also forgets
-    // what was sampled.
+    // Starts keeping the history of the live answer (nothing when it is kept); stopping also
+    // forgets it.
     virtual void startOutputActivityTracking() { }
     virtual void stopOutputActivityTracking() { }
     // Whether anything plays right now.
     [[nodiscard]] virtual SystemOutputActivity systemOutputActivity() const { return SystemOutputActivity::unavailable; }
-    // Whether anything played during the window, from the samples; none when they cannot tell.
+    // Whether anything played during the window, from the history; none when it cannot tell.
     [[nodiscard]] virtual std::optional<bool> systemOutputWasActive(const QDateTime &from, const QDateTime &to) const
     {
         Q_UNUSED(from)

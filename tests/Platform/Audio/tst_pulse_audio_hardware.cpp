@@ -25,6 +25,23 @@ namespace
 {
 constexpr int waitMs = 5000;
 
+// Sample `i` of a ramp of s16 samples that repeats every 2000, as the capture reads it.
+float rampSample(int i)
+{
+    return float(qint16((i % 2000) * 16 - 16000)) / 32768.0f;
+}
+
+// Samples `from` … `from + count - 1` of that ramp as s16 bytes, for a pipe source's fifo.
+QByteArray rampBytes(int from, int count)
+{
+    QByteArray bytes(count * 2, '\0');
+    for (int i = 0; i < count; ++i) {
+        const qint16 value = qint16(((from + i) % 2000) * 16 - 16000);
+        std::memcpy(bytes.data() + i * 2, &value, 2);
+    }
+    return bytes;
+}
+
 QStringList inputUIDs(const AudioDeviceQueries &queries)
 {
     QStringList uids;
@@ -270,13 +287,8 @@ private Q_SLOTS:
         QVERIFY(engine.start().ok());
         QVERIFY(engine.isRunning());
 
-        // A ramp of s16 samples, long enough to pass the stream's first fragment.
-        QByteArray samples(16000 * 2, '\0');
-        for (int i = 0; i < 16000; ++i) {
-            const qint16 value = qint16((i % 2000) * 16 - 16000);
-            std::memcpy(samples.data() + i * 2, &value, 2);
-        }
-        QVERIFY(m_server.feed(u"studio_mic"_s, samples));
+        // Long enough to pass the stream's first fragment.
+        QVERIFY(m_server.feed(u"studio_mic"_s, rampBytes(0, 16000)));
         QTRY_VERIFY_WITH_TIMEOUT(([&] { QMutexLocker locker(&lock); return received.size() >= 8000; }()), waitMs);
         engine.stop();
 
@@ -285,7 +297,7 @@ private Q_SLOTS:
         const qsizetype start = received.indexOf(-16000.0f / 32768.0f);
         QVERIFY(start >= 0);
         for (int i = 0; i < 1000; ++i)
-            QCOMPARE(received[start + i], float(qint16((i % 2000) * 16 - 16000)) / 32768.0f);
+            QCOMPARE(received[start + i], rampSample(i));
     }
 
     // Listening alone, the capture hands over audio in long cycles; once a recording needs short
@@ -340,6 +352,54 @@ private Q_SLOTS:
         QVERIFY2(relaxedAgain > 2 * CaptureLatencyDemand::shortCycleMs, qPrintable(QString::number(relaxedAgain)));
         engine.stop();
         QVERIFY(m_server.unloadModule(*module));
+    }
+
+    // A source that hands over less than a cycle at a time, here a pipe fed every 20 ms, still
+    // gives a capture that asked for long cycles whole ones, with its samples in order: those who
+    // listen along wake once a cycle, as they do on a microphone that keeps to the fragments.
+    void smallPiecesAreGatheredIntoTheAskedCycle()
+    {
+        const auto studio = m_queries->inputDeviceID(u"studio_mic"_s);
+        QVERIFY(studio);
+        QMutex lock;
+        QList<quint32> cycles;
+        QList<float> received;
+        const auto proc = m_hardware->createCaptureProc(*studio, [&](const AudioInputCycle &cycle) {
+            QMutexLocker locker(&lock);
+            cycles.append(cycle.frames);
+            for (quint32 i = 0; i < cycle.frames; ++i)
+                received.append(cycle.samples[size_t(i) * cycle.channels]);
+        });
+        QVERIFY(proc);
+        m_hardware->setCaptureCycle(*proc, CaptureLatencyDemand::relaxedCycleMs);
+        QVERIFY(m_hardware->startCapture(*proc).ok());
+        constexpr int pieceFrames = 320;
+        int fed = 0;
+        QTimer feeder;
+        feeder.setTimerType(Qt::PreciseTimer);
+        connect(&feeder, &QTimer::timeout, this, [&] {
+            (void)m_server.feed(u"studio_mic"_s, rampBytes(fed, pieceFrames));
+            fed += pieceFrames;
+        });
+        feeder.start(20);
+        const bool enough = QTest::qWaitFor(
+            [&] {
+                QMutexLocker locker(&lock);
+                return cycles.size() >= 6;
+            },
+            waitMs);
+        feeder.stop();
+        m_hardware->destroyCaptureProc(*proc);
+        QVERIFY(enough);
+
+        QMutexLocker locker(&lock);
+        const quint32 cycleFrames = 16000 * CaptureLatencyDemand::relaxedCycleMs / 1000;
+        for (const quint32 frames : std::as_const(cycles))
+            QVERIFY2(frames >= cycleFrames, qPrintable(QString::number(frames)));
+        const qsizetype start = received.indexOf(rampSample(0));
+        QVERIFY(start >= 0);
+        for (qsizetype i = 0; start + i < received.size(); ++i)
+            QCOMPARE(received[start + i], rampSample(int(i)));
     }
 
     // A capture counts as started only once the server records: a source gone by then, or a server

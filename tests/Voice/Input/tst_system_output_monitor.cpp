@@ -1,5 +1,6 @@
 // The system-output monitor on the manual clock with a scripted sound server: the live answer,
-// the 10 s history and its windows, and the ring and replay correlation as units.
+// the 10 s history of its announced changes and its windows, and the ring and replay correlation
+// as units.
 #include "Voice/Input/OutputMonitor/LiveSystemAudioOutputMonitor.h"
 #include "Voice/Input/OutputMonitor/OutputAudioRing.h"
 #include "Voice/Input/OutputMonitor/ReplayCorrelation.h"
@@ -8,6 +9,7 @@
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedAudioHardware.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <random>
@@ -34,6 +36,13 @@ std::vector<float> delayed(const std::vector<float> &source, size_t delay)
     std::vector<float> shifted(source.size(), 0.0f);
     std::copy(source.begin(), source.end() - std::ptrdiff_t(delay), shifted.begin() + std::ptrdiff_t(delay));
     return shifted;
+}
+
+// The streams change and the server's announcement of it reaches the monitor.
+void announce(ScriptedAudioHardware &hardware, std::optional<QList<bool>> paused)
+{
+    hardware.setPlaybackStreams(std::move(paused));
+    QCoreApplication::sendPostedEvents();
 }
 }
 
@@ -91,32 +100,37 @@ private Q_SLOTS:
         QVERIFY(monitor.isOutputActivityTracking());
         clock.advance(2000);
         if (during == u"active")
-            hardware.setPlaybackStreams(QList<bool>{false});
+            announce(hardware, QList<bool>{false});
         else if (during == u"unavailable")
-            hardware.setPlaybackStreams(std::nullopt);
+            announce(hardware, std::nullopt);
         clock.advance(50);
-        hardware.setPlaybackStreams(QList<bool>());
+        announce(hardware, QList<bool>());
         clock.advance(950);
         const QDateTime now = clock.now();
         QCOMPARE(monitor.systemOutputWasActive(now.addMSecs(-fromAgoMs), now), answer);
     }
 
-    void theHistoryKeepsTenSecondsAndOneTimer()
+    // Nothing polls: the history holds what the server announced, one change per change, and
+    // the monitor sets no timer that would wake the application while the output stays as it is.
+    void theHistoryKeepsTenSecondsOfAnnouncedChanges()
     {
         ScriptedAudioHardware hardware;
         hardware.setPlaybackStreams(QList<bool>{false});
         ManualClock clock;
         LiveSystemAudioOutputMonitor monitor(hardware, clock, nullptr);
         monitor.startOutputActivityTracking();
+        QCOMPARE(clock.pendingCount(), 0);
         clock.advance(1000);
-        hardware.setPlaybackStreams(QList<bool>());
-        // A second start changes nothing: still one timer, the active second still remembered.
+        announce(hardware, QList<bool>());
+        // The same answer announced again, and a second start, change nothing: the active second is
+        // still remembered.
+        announce(hardware, QList<bool>{true});
         monitor.startOutputActivityTracking();
-        QCOMPARE(clock.pendingCount(), 1);
+        QCOMPARE(clock.pendingCount(), 0);
         clock.advance(9000);
         QDateTime now = clock.now();
         QCOMPARE(monitor.systemOutputWasActive(now.addSecs(-10), now.addSecs(-9)), std::optional(true));
-        // Samples more than 10 s older than the newest are gone.
+        // What is more than 10 s old is gone.
         clock.advance(1050);
         now = clock.now();
         QCOMPARE(monitor.systemOutputWasActive(now.addMSecs(-11050), now.addMSecs(-10050)), std::optional<bool>());

@@ -23,16 +23,26 @@ bool BusBufferCopy::copySamples(const AudioPcmBuffer &from, AudioPcmBuffer &to)
 {
     if (!(from.format() == to.format()) || from.frameLength() > to.frameCapacity())
         return false;
-    to.setFrameLength(from.frameLength());
+    to.setFrameLength(0);
+    return appendSamples(from, to);
+}
+
+bool BusBufferCopy::appendSamples(const AudioPcmBuffer &from, AudioPcmBuffer &to)
+{
+    const quint32 at = to.frameLength();
+    if (!(from.format() == to.format()) || from.frameLength() > to.frameCapacity() - at)
+        return false;
+    to.setFrameLength(at + from.frameLength());
     const AudioFormat &format = from.format();
     if (format.sampleType() == AudioFormat::SampleType::float32) {
+        const size_t offset = size_t(at) * (format.isInterleaved() ? format.channelCount() : 1);
         for (quint32 run = 0; run < runCount(format); ++run)
-            std::copy_n(from.floatChannelData(run), runLength(from), to.floatChannelData(run));
+            std::copy_n(from.floatChannelData(run), runLength(from), to.floatChannelData(run) + offset);
         return true;
     }
     for (quint32 frame = 0; frame < from.frameLength(); ++frame) {
         for (quint32 channel = 0; channel < format.channelCount(); ++channel)
-            to.setSampleAt(frame, channel, from.sampleAt(frame, channel));
+            to.setSampleAt(at + frame, channel, from.sampleAt(frame, channel));
     }
     return true;
 }

@@ -11,6 +11,8 @@ namespace BusBufferCopy
 [[nodiscard]] std::optional<AudioPcmBuffer> makeRetainableCopy(const AudioPcmBuffer &buffer);
 // Copies `from`'s frames into `to` (same format, enough capacity) and sets its frame length.
 bool copySamples(const AudioPcmBuffer &from, AudioPcmBuffer &to);
+// Copies `from`'s frames after those `to` holds (same format, room for them) and lengthens it.
+bool appendSamples(const AudioPcmBuffer &from, AudioPcmBuffer &to);
 // Some sample of some channel carries signal: above 1e-5 in magnitude for float data, non-zero
 // for integer data.
 [[nodiscard]] bool bufferHasSignal(const AudioPcmBuffer &buffer);

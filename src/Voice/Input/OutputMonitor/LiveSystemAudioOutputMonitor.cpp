@@ -17,8 +17,7 @@ LiveSystemAudioOutputMonitor::LiveSystemAudioOutputMonitor(AudioHardware &hardwa
 
 LiveSystemAudioOutputMonitor::~LiveSystemAudioOutputMonitor()
 {
-    if (m_pollTimer)
-        m_clock.cancel(*m_pollTimer);
+    stopOutputActivityTracking();
 }
 
 SystemOutputActivity LiveSystemAudioOutputMonitor::querySystemOutputActivity(const AudioHardware &hardware)
@@ -36,29 +35,28 @@ SystemOutputActivity LiveSystemAudioOutputMonitor::systemOutputActivity() const
 
 void LiveSystemAudioOutputMonitor::startOutputActivityTracking()
 {
-    if (m_pollTimer)
+    if (m_outputListener)
         return;
     m_history.clear();
-    m_pollTimer = m_clock.scheduleRepeating(pollIntervalMs, this, [this] { poll(); });
-    poll();
+    m_outputListener = m_hardware.addListener(AudioHardwareProperty::runningOutput, this, [this] { noteActivity(); });
+    noteActivity();
 }
 
 void LiveSystemAudioOutputMonitor::stopOutputActivityTracking()
 {
-    if (m_pollTimer)
-        m_clock.cancel(*m_pollTimer);
-    m_pollTimer.reset();
+    if (m_outputListener)
+        m_hardware.removeListener(*std::exchange(m_outputListener, std::nullopt));
     m_history.clear();
 }
 
-void LiveSystemAudioOutputMonitor::poll()
+void LiveSystemAudioOutputMonitor::noteActivity()
 {
     m_history.record(systemOutputActivity(), m_clock.now());
 }
 
 std::optional<bool> LiveSystemAudioOutputMonitor::systemOutputWasActive(const QDateTime &from, const QDateTime &to) const
 {
-    return m_history.wasActive(from, to);
+    return m_history.wasActive(from, to, m_clock.now());
 }
 
 std::vector<float> LiveSystemAudioOutputMonitor::samples(const QDateTime &from, const QDateTime &to) const

@@ -1,6 +1,6 @@
 // The system-output monitor on the sound server: "something plays" is a client stream to an
-// output that is not paused, read from the hardware layer's cache, so the 50 ms poll never waits
-// for the server. Nothing taps the output itself yet: the ring stays empty and the replay
+// output that is not paused, read from the hardware layer's cache whenever the server announces a
+// change of its streams: while nothing changes, nothing wakes. Nothing taps the output itself yet: the ring stays empty and the replay
 // correlation has nothing to measure, but both work as soon as a capture feeds the ring.
 #pragma once
 
@@ -9,12 +9,12 @@
 #include "Voice/Input/SystemAudioOutputMonitorService.h"
 
 #include "Core/Clock.h"
+#include "Platform/Audio/AudioHardware.h"
 
 #include <QObject>
 
 #include <atomic>
 
-class AudioHardware;
 class EventLog;
 
 class LiveSystemAudioOutputMonitor final : public QObject, public SystemAudioOutputMonitorService
@@ -22,7 +22,6 @@ class LiveSystemAudioOutputMonitor final : public QObject, public SystemAudioOut
     Q_OBJECT
 
 public:
-    static constexpr qint64 pollIntervalMs = 50;
     // 60 s of 16 kHz output in chunks of 0.1 s.
     static constexpr int ringCapacityFrames = 960000;
     static constexpr int ringChunkFrames = 1600;
@@ -34,7 +33,7 @@ public:
     [[nodiscard]] bool isRunning() const override { return m_running.load(); }
     [[nodiscard]] std::vector<float> samples(const QDateTime &from, const QDateTime &to) const override;
     [[nodiscard]] std::optional<QString> lastError() const override { return m_lastError; }
-    [[nodiscard]] bool isOutputActivityTracking() const override { return m_pollTimer.has_value(); }
+    [[nodiscard]] bool isOutputActivityTracking() const override { return m_outputListener.has_value(); }
     void startOutputActivityTracking() override;
     void stopOutputActivityTracking() override;
     [[nodiscard]] SystemOutputActivity systemOutputActivity() const override;
@@ -48,7 +47,7 @@ public:
     [[nodiscard]] static SystemOutputActivity querySystemOutputActivity(const AudioHardware &hardware);
 
 private:
-    void poll();
+    void noteActivity();
     void log(const QString &step, const QString &message, const QVariantMap &payload);
 
     AudioHardware &m_hardware;
@@ -58,6 +57,6 @@ private:
     // The tap's running state as threads other than the GUI thread read it.
     std::atomic<bool> m_running{false};
     OutputActivityHistory m_history;
-    std::optional<Clock::TimerId> m_pollTimer;
+    std::optional<AudioHardware::ListenerID> m_outputListener;
     OutputAudioRing m_ring{ringCapacityFrames, ringChunkFrames};
 };

@@ -7,43 +7,52 @@
 void OutputActivityHistory::record(SystemOutputActivity activity, const QDateTime &at)
 {
     std::lock_guard locker(m_lock);
-    m_samples.push_back({at, activity});
+    if (m_changes.empty())
+        m_since = at;
+    if (m_changes.empty() || m_changes.back().activity != activity)
+        m_changes.push_back({at, activity});
+    // The last change at or before the cutoff still says what played then.
     const QDateTime cutoff = at.addMSecs(-keepMs);
-    const auto kept = std::find_if(m_samples.begin(), m_samples.end(), [&](const Sample &s) { return s.at >= cutoff; });
-    m_samples.erase(m_samples.begin(), kept);
+    const auto inForce = std::find_if(m_changes.rbegin(), m_changes.rend(),
+                                      [&](const Change &c) { return c.at <= cutoff; });
+    if (inForce != m_changes.rend())
+        m_changes.erase(m_changes.begin(), std::prev(inForce.base()));
 }
 
-std::optional<bool> OutputActivityHistory::wasActive(const QDateTime &from, const QDateTime &to) const
+std::optional<bool> OutputActivityHistory::wasActive(const QDateTime &from, const QDateTime &to,
+                                                     const QDateTime &now) const
 {
     std::lock_guard locker(m_lock);
-    const QDateTime low = from.addMSecs(-toleranceMs);
-    const QDateTime high = to.addMSecs(toleranceMs);
-    std::vector<SystemOutputActivity> taken;
-    std::optional<QDateTime> first;
-    QDateTime last;
-    for (const Sample &sample : m_samples) {
-        if (sample.at < low || sample.at > high)
-            continue;
-        if (!first)
-            first = sample.at;
-        last = sample.at;
-        taken.push_back(sample.activity);
+    if (m_changes.empty())
+        return std::nullopt;
+    const QDateTime coveredFrom = std::max(m_since, now.addMSecs(-keepMs));
+    if (coveredFrom > from.addMSecs(toleranceMs) || now < to.addMSecs(-toleranceMs))
+        return std::nullopt;
+    const QDateTime low = std::max(from.addMSecs(-toleranceMs), coveredFrom);
+    const QDateTime high = std::min(to.addMSecs(toleranceMs), now);
+    if (high < low)
+        return std::nullopt;
+    // The answer in force at the window's start, then every change inside it.
+    auto first = std::find_if(m_changes.rbegin(), m_changes.rend(), [&](const Change &c) { return c.at <= low; });
+    auto change = first == m_changes.rend() ? m_changes.begin() : std::prev(first.base());
+    bool active = false;
+    for (; change != m_changes.end() && change->at <= high; ++change) {
+        if (change->activity == SystemOutputActivity::unavailable)
+            return std::nullopt;
+        active = active || change->activity == SystemOutputActivity::active;
     }
-    if (!first || *first > from.addMSecs(toleranceMs) || last < to.addMSecs(-toleranceMs))
-        return std::nullopt;
-    if (std::ranges::find(taken, SystemOutputActivity::unavailable) != taken.end())
-        return std::nullopt;
-    return std::ranges::find(taken, SystemOutputActivity::active) != taken.end();
+    return active;
 }
 
 void OutputActivityHistory::clear()
 {
     std::lock_guard locker(m_lock);
-    m_samples.clear();
+    m_changes.clear();
+    m_since = {};
 }
 
 size_t OutputActivityHistory::size() const
 {
     std::lock_guard locker(m_lock);
-    return m_samples.size();
+    return m_changes.size();
 }

@@ -191,8 +191,8 @@ void AmbientListenerParts::onClassifierSilenceFired(const OffMainClassifierVADSt
         {u"silent_held_ms"_s, fire.heldMs},
         {u"silence_hysteresis_ms"_s, qint64(std::trunc(fire.hysteresisSeconds * 1000.0))},
     };
-    // The destructor waits for this queue, so the listener is still whole here; the posted work is
-    // dropped if it goes before it runs.
+    // The destructor shuts the path and waits for a result being handled, so the listener is still
+    // whole here; the posted work is dropped if it goes before it runs.
     QMetaObject::invokeMethod(
         m_owner,
         [this, payload] {

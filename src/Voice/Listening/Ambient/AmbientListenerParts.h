@@ -142,7 +142,7 @@ private:
     void publishAudioSourceDiscontinuity(const QString &reason);
     // The engine's input format now; a read that raised is reported and reads as none.
     [[nodiscard]] RouteChangeHandler::EngineFormat readEngineInputFormat(const QString &trigger);
-    // A raw result of the classifier ended speech; called on the classifier-silence queue.
+    // A raw result of the classifier ended speech; called on the classifier's thread.
     void onClassifierSilenceFired(const OffMainClassifierVADState::Fire &fire);
 
     Listener m_listener;

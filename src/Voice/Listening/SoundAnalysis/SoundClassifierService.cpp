@@ -78,6 +78,7 @@ bool SoundClassifierService::start(const AudioFormat &inputFormat)
         m_push->hasProducedFirstResult = false;
         m_push->lastProducedResultUpdatedAt.reset();
         m_push->streamStartWallTime = m_clock.now();
+        m_push->gathered.reset();
     }
     m_request = request;
     m_currentFormat = inputFormat;
@@ -168,34 +169,26 @@ void SoundClassifierService::deactivateAnalyzerPreservingTimeline()
 
 void SoundClassifierService::pushBuffer(const AudioPcmBuffer &buffer)
 {
-    quint64 generation = 0;
-    qint64 position = 0;
-    std::shared_ptr<SoundAnalyzer> analyzer;
+    std::vector<SoundAnalysisPushState::Analysis> due;
     {
         QMutexLocker locker(&m_push->lock);
-        if (!m_push->analyzer || m_push->pendingAnalyzeCount >= SoundAnalysisPushState::maxPendingAnalyzeCount)
+        if (!m_push->analyzer)
             return;
-        position = m_push->framePosition;
-        generation = m_push->generation;
-        analyzer = m_push->analyzer;
-        m_push->framePosition += buffer.frameLength();
-        ++m_push->pendingAnalyzeCount;
+        due = m_push->gather(buffer);
     }
-    std::shared_ptr<AudioPcmBuffer> copy = m_push->acquireOwnedCopy(buffer);
-    if (!copy) {
-        m_push->decrementPendingAnalyzeCountIfCurrent(generation);
-        return;
+    for (SoundAnalysisPushState::Analysis &analysis : due) {
+        m_push->queue->dispatch([push = m_push, analysis = std::move(analysis)] {
+            bool current = false;
+            {
+                QMutexLocker locker(&push->lock);
+                current = push->generation == analysis.generation && push->analyzer == analysis.analyzer
+                    && analysis.analyzer;
+            }
+            if (current)
+                analysis.analyzer->analyze(*analysis.audio, analysis.position);
+            push->decrementPendingAnalyzeCountIfCurrent(analysis.generation);
+        });
     }
-    m_push->queue->dispatch([push = m_push, generation, analyzer = std::move(analyzer), copy = std::move(copy), position] {
-        bool current = false;
-        {
-            QMutexLocker locker(&push->lock);
-            current = push->generation == generation && push->analyzer == analyzer && analyzer;
-        }
-        if (current)
-            analyzer->analyze(*copy, position);
-        push->decrementPendingAnalyzeCountIfCurrent(generation);
-    });
 }
 
 void SoundClassifierService::setRawResultHandler(RawResultHandler handler)

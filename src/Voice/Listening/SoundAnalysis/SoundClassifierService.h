@@ -1,7 +1,8 @@
 // The system's sound classifier as one long-running managed service. Buffers pushed from any
-// thread are copied and analysed on one worker thread, at most two at a time; every result of the
-// current run becomes a tick in the ring, a call of the owner's raw-result handler and, on this
-// object's thread, the published confidence, strongest non-speech class and music advisory.
+// thread are gathered into tenths of a second of audio and analysed on one worker thread, at most
+// two at a time; every result of the current run becomes a tick in the ring, a call of the
+// owner's raw-result handler and, on this object's thread, the published confidence, strongest
+// non-speech class and music advisory.
 #pragma once
 
 #include "Core/Clock.h"

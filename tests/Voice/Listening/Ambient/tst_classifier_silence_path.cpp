@@ -2,15 +2,24 @@
 // listener's path from the classifier's raw results to a published silence.
 #include "AmbientRig.h"
 
+#include "Voice/Listening/Ambient/ClassifierSilencePath.h"
 #include "Voice/Listening/Ambient/OffMainClassifierVADState.h"
+#include "support/ManualClock.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 const QDateTime origin(QDate(2026, 1, 15), QTime(9, 0), Qt::UTC);
+
+qsizetype threadsOfThisProcess()
+{
+    return QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
 
 // One raw result at `atMs` after the origin, and the held time of the fire it makes (none: no fire).
 struct Raw {
@@ -100,7 +109,33 @@ private Q_SLOTS:
         QVERIFY(!state.firedWithin(2.0, origin.addMSecs(4500)));
     }
 
-    // The classifier's raw results reach the listener's queue; armed by the gate with the
+    // The gate asks the path on every buffer: the path answers, and takes each raw result, on the
+    // caller's thread, with no thread of its own to wake; once shut down it drops results.
+    void thePathWorksOnItsCallersThreads()
+    {
+        const qsizetype threadsBefore = threadsOfThisProcess();
+        ManualClock clock(origin);
+        QList<QThread *> firedOn;
+        ClassifierSilencePath path(
+            clock, [&](const OffMainClassifierVADState::Fire &) { firedOn.append(QThread::currentThread()); });
+        QCOMPARE(threadsOfThisProcess(), threadsBefore);
+
+        path.arm(0.5f, 0.5);
+        const auto handler = path.rawResultHandler();
+        handler(0.0f, origin);
+        handler(0.0f, origin.addMSecs(500));
+        QCOMPARE(firedOn, QList<QThread *>{QThread::currentThread()});
+        QVERIFY(path.firedWithin(2.0));
+        QCOMPARE(path.smoothedConfidence(), 0.0f);
+
+        path.shutDown();
+        path.arm(0.5f, 0.5);
+        handler(1.0f, origin.addMSecs(600));
+        QCOMPARE(path.smoothedConfidence(), 0.0f);
+        QCOMPARE(firedOn.size(), 1);
+    }
+
+    // The classifier's raw results reach the listener's path; armed by the gate with the
     // recorder's hysteresis, they publish silence on this thread and log the fire; the smoothed
     // value is what the classifier publishes.
     void rawResultsPublishSilenceThroughTheListener()

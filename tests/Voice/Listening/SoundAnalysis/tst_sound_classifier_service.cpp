@@ -135,26 +135,73 @@ private Q_SLOTS:
 
         rig.service.pushBuffer(steady(rig.format, 9600, 0.4f));
         QVERIFY(rig.settle());
+        // Half a tenth waits for the other half.
         rig.service.pushBuffer(steady(rig.format, 2400, 0.5f));
         QVERIFY(rig.settle());
+        QCOMPARE(rig.service.pushedAudioSeconds(), 0.4);
         rig.service.pushBuffer(steady(rig.format, 0, 0.6f));
+        rig.service.pushBuffer(steady(rig.format, 2400, 0.5f));
         QVERIFY(rig.settle());
         const auto analysed = rig.analyzers->last()->analysedSnapshot();
         QCOMPARE(analysed.size(), 4);
         const QList<std::tuple<qint64, quint32, float>> expected{
-            {0, 4800, 0.1f}, {4800, 4800, 0.2f}, {9600, 9600, 0.4f}, {19200, 2400, 0.5f}};
+            {0, 4800, 0.1f}, {4800, 4800, 0.2f}, {9600, 9600, 0.4f}, {19200, 4800, 0.5f}};
         for (int i = 0; i < analysed.size(); ++i) {
             QCOMPARE(analysed.at(i).position, std::get<0>(expected.at(i)));
             QCOMPARE(analysed.at(i).frames, std::get<1>(expected.at(i)));
             QCOMPARE(analysed.at(i).first, std::get<2>(expected.at(i)));
             QCOMPARE(analysed.at(i).last, std::get<2>(expected.at(i)));
         }
-        QCOMPARE(rig.service.pushedAudioSeconds(), 0.45);
+        QCOMPARE(rig.service.pushedAudioSeconds(), 0.5);
 
         rig.service.stop();
         QCOMPARE(rig.service.pushedAudioSeconds(), 0.0);
         rig.service.pushBuffer(steady(rig.format, 4800, 0.7f));
         QCOMPARE(rig.service.pendingAnalyzeCountSnapshot(), 0);
+    }
+
+    // Capture buffers of 20 ms, 10 ms or 1024 frames: the analyser gets the stream whole, in one
+    // analysis per tenth of a second it reaches (its windows end there), not one per buffer;
+    // a second of 20 ms buffers costs the analysis queue ten wakes instead of fifty.
+    void smallBuffersReachTheAnalyserByTheTenth_data()
+    {
+        QTest::addColumn<quint32>("bufferFrames");
+        QTest::addColumn<int>("buffers");
+        QTest::addColumn<QList<qint64>>("positions");
+        QList<qint64> tenths;
+        for (int tenth = 0; tenth < 10; ++tenth)
+            tenths.append(qint64(tenth) * 4800);
+        QTest::newRow("20 ms") << 960u << 50 << tenths;
+        QTest::newRow("10 ms") << 480u << 100 << tenths;
+        // 1024 frames miss the tenths: each analysis ends in the buffer that passes one.
+        QTest::newRow("1024 frames") << 1024u << 10 << QList<qint64>{0, 5120};
+    }
+    void smallBuffersReachTheAnalyserByTheTenth()
+    {
+        QFETCH(quint32, bufferFrames);
+        QFETCH(int, buffers);
+        QFETCH(QList<qint64>, positions);
+        ClassifierRig rig;
+        QVERIFY(rig.service.start(rig.format));
+        for (int i = 0; i < buffers; ++i) {
+            auto buffer = steady(rig.format, bufferFrames, 0);
+            for (quint32 frame = 0; frame < bufferFrames; ++frame)
+                buffer.setSampleAt(frame, 0, float(i * bufferFrames + frame) / 48000.0f);
+            rig.service.pushBuffer(buffer);
+            QVERIFY(rig.settle());
+        }
+        const auto analysed = rig.analyzers->last()->analysedSnapshot();
+        QList<qint64> seen;
+        qint64 next = 0;
+        for (const auto &analysis : analysed) {
+            seen.append(analysis.position);
+            QCOMPARE(analysis.position, next);
+            QCOMPARE(analysis.first, float(next) / 48000.0f);
+            next += analysis.frames;
+            QCOMPARE(analysis.last, float(next - 1) / 48000.0f);
+        }
+        QCOMPARE(seen, positions);
+        QCOMPARE(rig.service.pushedAudioSeconds(), double(next) / 48000.0);
     }
 
     // Work queued for a run that was stopped does not reach the next run's analyser, nor does a
