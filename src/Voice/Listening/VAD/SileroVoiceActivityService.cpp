@@ -119,14 +119,8 @@ void SileroVoiceActivityService::release()
         return;
     m_detector.reset();
     qCInfo(lcVAD).noquote() << u"Silero VAD model released"_s;
-    if (m_isSpeechActive) {
-        m_isSpeechActive = false;
-        Q_EMIT isSpeechActiveChanged(false);
-    }
-    if (m_probability != 0) {
-        m_probability = 0;
-        Q_EMIT probabilityChanged(0);
-    }
+    // What it last heard stays published, as it did whenever the microphone fell silent: a
+    // dictation that reads it while the microphone is closed sees what it saw before.
     Q_EMIT isModelReadyChanged(false);
 }
 

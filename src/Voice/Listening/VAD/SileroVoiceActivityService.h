@@ -61,8 +61,9 @@ public:
     QCoro::Task<> enable();
     // The ambient microphone opened or closed. The detector is held only while it is open: closed,
     // the service leaves the lane and lets the detector go, so that the network it shares is
-    // released once nobody else holds it (speech in progress ends there, and a load still running
-    // is dropped when it lands); open again, it loads the detector again if enable() asked for it.
+    // released once nobody else holds it (a load still running is dropped when it lands), and
+    // keeps what it last published; open again, it loads the detector again if enable() asked for
+    // it and hears a new stream.
     void setMicrophoneOpen(bool open);
 
     [[nodiscard]] float probability() const override { return m_probability; }

@@ -328,12 +328,12 @@ private Q_SLOTS:
         QVERIFY(!rig.service->isModelReady());
         QCOMPARE(rig.detector.use_count(), heldElsewhere);
         QCOMPARE(rig.leaves, 1);
-        QVERIFY(!rig.service->isSpeechActive());
-        QCOMPARE(rig.service->probability(), 0.0f);
         QCOMPARE(ready.size(), 2);
         QCOMPARE(ready.last().at(0).toBool(), false);
-        QCOMPARE(speech.size(), 2);
         QCOMPARE(rig.detector->firstSamples->size(), 1);
+        // What it heard last stays published while nothing is heard.
+        QVERIFY(rig.service->isSpeechActive());
+        QCOMPARE(speech.size(), 1);
         // Asked again while closed, it only remembers.
         (void)rig.service->enable();
         rig.settle();
@@ -349,6 +349,7 @@ private Q_SLOTS:
         rig.settle();
         QCOMPARE(rig.detector->firstSamples->size(), 2);
         QVERIFY(rig.detector->firstSamples->last() < 0);
+        QVERIFY(!rig.service->isSpeechActive());
     }
 
     // A load that lands after the microphone closed is let go at once; one that lands after it
