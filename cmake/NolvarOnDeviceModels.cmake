@@ -35,8 +35,8 @@ if(NOT TARGET nolvar::onnxruntime)
         IMPORTED_SONAME "libonnxruntime.so.1"
         INTERFACE_INCLUDE_DIRECTORIES "${ort_include}")
     # Executables find the library where the cache keeps it, without LD_LIBRARY_PATH. The
-    # installable program (NOLVAR_INSTALLABLE) takes it as a build path instead, which an install
-    # replaces with the library installed beside it.
+    # installable program (NOLVAR_INSTALLABLE) looks in a folder beside it instead, in the build
+    # tree as installed.
     set_property(TARGET nolvar::onnxruntime APPEND PROPERTY
         INTERFACE_LINK_OPTIONS "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:NOLVAR_INSTALLABLE>>>:LINKER:-rpath,${ort_root}/lib>")
 endif()

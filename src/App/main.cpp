@@ -17,6 +17,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace
 {
@@ -53,12 +54,22 @@ void preferDesktopFileChooser()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
         qputenv("QT_QPA_PLATFORMTHEME", "xdgdesktopportal");
 }
+
+// A large block goes back to the system as soon as it is freed. Left to itself the heap raises
+// this bound each time a model's load frees one, and from then on keeps every such block in its
+// arenas, megabytes that the hands-free modes never use again.
+void returnLargeBlocksWhenFreed()
+{
+    constexpr int largeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+}
 }
 
 int main(int argc, char *argv[])
 {
     // Before anything else can fail.
     NativeCrashCapture::install();
+    returnLargeBlocksWhenFreed();
     preferX11WhenAvailable();
     preferDesktopFileChooser();
     QApplication app(argc, argv);

@@ -20,6 +20,15 @@ NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/install.l
 entry="$prefix/share/applications/app.nolvar.Nolvar.desktop"
 program="$prefix/bin/nolvar"
 [[ -x "$program" ]] || fail "no program at $program"
+# Installed or in the build tree, the program searches only whole folders for its libraries: an
+# empty or relative entry is the current folder, tried for every library before the system's.
+for binary in "$program" "$build/src/App/nolvar"; do
+    runpath="$(readelf -d "$binary" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')"
+    [[ -n "$runpath" && ! "$runpath" =~ (^|:)(:|$) ]] || fail "$binary searches '$runpath'"
+    for folder in ${runpath//:/ }; do
+        [[ "$folder" == /* || "$folder" == '$ORIGIN'/* ]] || fail "$binary searches '$folder' in '$runpath'"
+    done
+done
 grep -qx "Exec=$program %u" "$entry" || fail "the entry does not start the installed program: $(grep ^Exec= "$entry")"
 grep -qx "MimeType=x-scheme-handler/nolvar;" "$entry" || fail "the entry does not handle nolvar links"
 desktop-file-validate "$entry" || fail "desktop-file-validate refused the entry"

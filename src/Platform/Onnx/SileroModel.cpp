@@ -54,6 +54,10 @@ Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &
         options.AddConfigEntry(kOrtSessionOptionsConfigAllowIntraOpSpinning, "0");
         options.AddConfigEntry(kOrtSessionOptionsConfigAllowInterOpSpinning, "0");
         options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
+        // Its few small tensors per run come straight from the heap: an arena and a planned
+        // memory pattern would hold two megabytes for as long as the microphone is open.
+        options.DisableCpuMemArena();
+        options.DisableMemPattern();
         auto runtime = std::make_unique<Runtime>();
         const QByteArray file = QFile::encodeName(path);
         runtime->session = Ort::Session(OnnxEnvironment::shared(), file.constData(), options);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,13 @@ struct SpeakerEmbedder::Model {
     Ort::Session session{nullptr};
     std::string inputName;
     std::string outputName;
+
+    ~Model()
+    {
+        // An idle release gives the session's memory back to the system, not only to the heap.
+        session = Ort::Session{nullptr};
+        malloc_trim(0);
+    }
 };
 
 SpeakerEmbedder::SpeakerEmbedder(Contract contract, QString modelsFolder, Clock &clock, EventLog &eventLog,
@@ -57,6 +65,10 @@ std::shared_ptr<SpeakerEmbedder::Model> SpeakerEmbedder::load(QString *error)
         Ort::SessionOptions options;
         options.SetIntraOpNumThreads(1);
         options.SetInterOpNumThreads(1);
+        // A few seconds of audio now and then: an arena would keep the largest run's scratch, tens
+        // of megabytes, for as long as the model stays loaded.
+        options.DisableCpuMemArena();
+        options.DisableMemPattern();
         auto model = std::make_shared<Model>();
         const QByteArray file = QFile::encodeName(path);
         model->session = Ort::Session(OnnxEnvironment::shared(), file.constData(), options);

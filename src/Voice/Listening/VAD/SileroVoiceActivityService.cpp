@@ -57,6 +57,9 @@ float SileroVoiceActivityService::currentThreshold(const SettingsStore &settings
 
 QCoro::Task<> SileroVoiceActivityService::enable()
 {
+    m_requested = true;
+    if (!m_microphoneOpen)
+        co_return;
     if (m_detector) {
         // Loaded before, but the bus refused the lane then: ask again.
         if (!m_busSubscription)
@@ -81,11 +84,44 @@ QCoro::Task<> SileroVoiceActivityService::enable()
         qCCritical(lcVAD).noquote() << u"Silero VAD init failed: %1"_s.arg(loaded.error());
         co_return;
     }
+    // The microphone closed while it loaded.
+    if (!m_microphoneOpen)
+        co_return;
     m_detector = loaded.value();
     m_streamState.emplace();
     Q_EMIT isModelReadyChanged(true);
     qCInfo(lcVAD).noquote() << u"Silero VAD model ready"_s;
     subscribeToBus();
+}
+
+void SileroVoiceActivityService::setMicrophoneOpen(bool open)
+{
+    if (open == m_microphoneOpen)
+        return;
+    m_microphoneOpen = open;
+    if (!open) {
+        release();
+    } else if (m_requested) {
+        QCoro::Task<> loading = enable();
+        Q_UNUSED(loading);
+    }
+}
+
+void SileroVoiceActivityService::release()
+{
+    // A chunk already queued belongs to the stream that ends here.
+    ++m_streamGeneration;
+    m_busSubscription.reset();
+    m_queuedChunks.clear();
+    m_sampleBuffer.clear();
+    m_streamState.reset();
+    if (!m_detector)
+        return;
+    m_detector.reset();
+    qCInfo(lcVAD).noquote() << u"Silero VAD model released"_s;
+    // What it last heard stays published, as it did whenever the microphone fell silent: a
+    // dictation that reads it while the microphone is closed sees what it saw before.
+    Q_EMIT isModelReadyChanged(false);
 }
 
 void SileroVoiceActivityService::subscribeToBus()

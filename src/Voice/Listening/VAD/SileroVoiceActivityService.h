@@ -55,10 +55,16 @@ public:
     SileroVoiceActivityService(Neighbours neighbours, SettingsStore &settings, QObject *parent = nullptr);
     ~SileroVoiceActivityService() override;
 
-    // Loads the detector unless it is loaded, then streams the bus's 16 kHz lane. There is no
-    // disable: once enabled the service listens for as long as the process runs. A failed load
-    // leaves everything as it was, so a later call tries again.
+    // Loads the detector unless it is loaded, then streams the bus's 16 kHz lane; while the
+    // microphone is closed it only remembers that it was asked. A failed load leaves everything as
+    // it was, so a later call tries again.
     QCoro::Task<> enable();
+    // The ambient microphone opened or closed. The detector is held only while it is open: closed,
+    // the service leaves the lane and lets the detector go, so that the network it shares is
+    // released once nobody else holds it (a load still running is dropped when it lands), and
+    // keeps what it last published; open again, it loads the detector again if enable() asked for
+    // it and hears a new stream.
+    void setMicrophoneOpen(bool open);
 
     [[nodiscard]] float probability() const override { return m_probability; }
     [[nodiscard]] bool isSpeechActive() const override { return m_isSpeechActive; }
@@ -78,6 +84,7 @@ Q_SIGNALS:
     void activity(const VoiceActivityEvent &event);
 
 private:
+    void release();
     void subscribeToBus();
     void enqueueChunk(std::vector<float> chunk);
     void startInferenceLoop();
@@ -96,6 +103,9 @@ private:
     std::deque<std::vector<float>> m_queuedChunks;
     bool m_inferenceLoopScheduled = false;
     bool m_loadInFlight = false;
+    // enable() was called: the detector is wanted whenever the microphone is open.
+    bool m_requested = false;
+    bool m_microphoneOpen = true;
     quint64 m_streamGeneration = 0;
     VADLevelNormalizer m_normalizer;
     BusRouteContext m_route;

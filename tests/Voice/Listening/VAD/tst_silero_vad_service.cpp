@@ -9,12 +9,15 @@
 #include "Voice/Listening/VAD/SileroVoiceActivityService.h"
 #include "Voice/Listening/VAD/SileroVoiceDetector.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
 #include <cmath>
+#include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -57,10 +60,13 @@ struct Rig {
     SettingsStore settings{dir.filePath(u"nolvar.conf"_s)};
     std::shared_ptr<ScriptedDetector> detector = std::make_shared<ScriptedDetector>();
     std::optional<AudioInputBusService::TapHandler> lane;
-    // How often the service asked for the lane, and how many of the next asks the bus refuses.
+    // How often the service asked for the lane and left it, and how many of the next asks the bus
+    // refuses.
     int joins = 0;
+    int leaves = 0;
     int refusedJoins = 0;
     QList<LivenessSample> liveness;
+    std::atomic<int> loads = 0;
     std::unique_ptr<SileroVoiceActivityService> service;
 
     Rig()
@@ -73,12 +79,14 @@ struct Rig {
                     return BusError::busNotRunning();
                 }
                 lane = std::move(handler);
-                return std::make_unique<TapSubscription>(QUuid::createUuid(), TapID::ambient16k, [](const QUuid &, TapID) { });
+                return std::make_unique<TapSubscription>(QUuid::createUuid(), TapID::ambient16k,
+                                                         [this](const QUuid &, TapID) { ++leaves; });
             },
             [this](float dbfs, float probability, const BusRouteContext &route) {
                 liveness.append({dbfs, probability, route.epoch});
             },
-            [detector = detector](float) -> Outcome<std::shared_ptr<VoiceActivityDetector>, QString> {
+            [this, detector = detector](float) -> Outcome<std::shared_ptr<VoiceActivityDetector>, QString> {
+                ++loads;
                 return std::shared_ptr<VoiceActivityDetector>(detector);
             }};
         service = std::make_unique<SileroVoiceActivityService>(std::move(neighbours), settings);
@@ -291,6 +299,113 @@ private Q_SLOTS:
 
         (void)rig.service->enable();
         QCOMPARE(rig.joins, 2);
+    }
+
+    // The detector, and with it the network it shares, is held only while the ambient microphone
+    // is open and only once something asked for it; closed, nothing of the stream before is run.
+    void theDetectorFollowsTheMicrophone()
+    {
+        Rig rig;
+        QSignalSpy ready(rig.service.get(), &SileroVoiceActivityService::isModelReadyChanged);
+        QSignalSpy speech(rig.service.get(), &SileroVoiceActivityService::isSpeechActiveChanged);
+        // Opening and closing before anyone asked loads nothing.
+        rig.service->setMicrophoneOpen(false);
+        rig.service->setMicrophoneOpen(true);
+        rig.settle();
+        QCOMPARE(rig.loads.load(), 0);
+
+        const long heldElsewhere = rig.detector.use_count();
+        rig.enable();
+        *rig.detector->answers = {{0.9f, true, {}}};
+        rig.feed(4096);
+        rig.settle();
+        QVERIFY(rig.service->isSpeechActive());
+        // Half a chunk waits in the service, and a whole one in the queue, as the microphone closes.
+        rig.feed(2048);
+        rig.feed(4096 + 2048);
+        rig.service->setMicrophoneOpen(false);
+        rig.settle();
+        QVERIFY(!rig.service->isModelReady());
+        QCOMPARE(rig.detector.use_count(), heldElsewhere);
+        QCOMPARE(rig.leaves, 1);
+        QCOMPARE(ready.size(), 2);
+        QCOMPARE(ready.last().at(0).toBool(), false);
+        QCOMPARE(rig.detector->firstSamples->size(), 1);
+        // What it heard last stays published while nothing is heard.
+        QVERIFY(rig.service->isSpeechActive());
+        QCOMPARE(speech.size(), 1);
+        // Asked again while closed, it only remembers.
+        (void)rig.service->enable();
+        rig.settle();
+        QCOMPARE(rig.loads.load(), 1);
+
+        rig.service->setMicrophoneOpen(true);
+        QTRY_VERIFY(rig.service->isModelReady());
+        QCOMPARE(rig.loads.load(), 2);
+        QCOMPARE(rig.joins, 2);
+        *rig.detector->answers = {{0.2f, false, {}}};
+        // The chunk run first is the new stream's, not what was left of the old one.
+        rig.feed(4096, -0.03f);
+        rig.settle();
+        QCOMPARE(rig.detector->firstSamples->size(), 2);
+        QVERIFY(rig.detector->firstSamples->last() < 0);
+        QVERIFY(!rig.service->isSpeechActive());
+    }
+
+    // A load that lands after the microphone closed is let go at once; one that lands after it
+    // opened again is kept, and only one load runs.
+    void aLoadLandingAfterTheMicrophoneClosed_data()
+    {
+        QTest::addColumn<bool>("reopenedWhileLoading");
+        QTest::newRow("still closed") << false;
+        QTest::newRow("open again") << true;
+    }
+
+    void aLoadLandingAfterTheMicrophoneClosed()
+    {
+        QFETCH(bool, reopenedWhileLoading);
+        QTemporaryDir dir;
+        SettingsStore settings(dir.filePath(u"nolvar.conf"_s));
+        QSemaphore landing;
+        std::atomic<int> loads = 0;
+        std::mutex lock;
+        std::optional<std::weak_ptr<VoiceActivityDetector>> made;
+        SileroVoiceActivityService::Neighbours neighbours{
+            [](AudioInputBusService::TapHandler) -> BusResult<std::unique_ptr<TapSubscription>> {
+                return std::make_unique<TapSubscription>(QUuid::createUuid(), TapID::ambient16k,
+                                                         [](const QUuid &, TapID) {});
+            },
+            [](float, float, const BusRouteContext &) {},
+            [&](float) -> Outcome<std::shared_ptr<VoiceActivityDetector>, QString> {
+                ++loads;
+                landing.acquire();
+                auto detector = std::shared_ptr<VoiceActivityDetector>(std::make_shared<ScriptedDetector>());
+                const std::lock_guard guard(lock);
+                made = detector;
+                return detector;
+            }};
+        // Whether the loaded detector is still held by anyone; nothing before it landed.
+        const auto heldDetector = [&]() -> std::optional<bool> {
+            const std::lock_guard guard(lock);
+            return made ? std::optional<bool>(!made->expired()) : std::nullopt;
+        };
+        SileroVoiceActivityService service(std::move(neighbours), settings);
+        QSignalSpy ready(&service, &SileroVoiceActivityService::isModelReadyChanged);
+        (void)service.enable();
+        QTRY_COMPARE(loads.load(), 1);
+        service.setMicrophoneOpen(false);
+        if (reopenedWhileLoading)
+            service.setMicrophoneOpen(true);
+        landing.release();
+        if (reopenedWhileLoading) {
+            QTRY_VERIFY(service.isModelReady());
+            QCOMPARE(heldDetector(), std::optional<bool>(true));
+        } else {
+            QTRY_COMPARE(heldDetector(), std::optional<bool>(false));
+            QVERIFY(!service.isModelReady());
+            QVERIFY(ready.isEmpty());
+        }
+        QCOMPARE(loads.load(), 1);
     }
 
     void loadFailureLeavesItForAnotherTry()
