@@ -30,6 +30,16 @@ if(NOLVAR_MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# The sanitized tree links its programs position-dependent. Each of the sanitizers' checks keeps a
+# record of where it is, with pointers in it: a position-independent program would carry millions
+# of relocations for them (a quarter of the application's file), rewrite every page of its data at
+# each start, and the application hashes its own file once a launch. Its code stays compiled
+# position-independent, as the libraries share it; the app's tree and the benchmarks' keep the
+# compiler's default.
+if(NOLVAR_SANITIZE)
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
+endif()
+
 # Each library compiles its sources in batches: the code every source instantiates from Qt's and
 # the standard library's templates is then generated once a batch instead of once a file, which
 # halves the optimised, sanitized build. scripts/test --plain turns it off for quick rebuilds of

@@ -69,7 +69,96 @@ function(nolvar_add_test name)
     if(ARG_RESOURCE_LOCK)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
     endif()
+    nolvar_schedule_test_costs()
 endfunction()
+
+# The tests that take longest, in seconds on a two-core machine running two tests at a time (the
+# sanitized tree). CTest starts the costliest test first; without these figures a fresh clone, which
+# has no times of its own yet, would run the tests in the order they were declared, and a long one
+# declared late would run alone at the end while the other core waits. CTest keeps to a figure
+# given here even once it has measured the test itself, so a test that becomes much faster or
+# slower moves in the table. A test not listed counts as quick and starts after these.
+set(NOLVAR_TEST_COSTS
+    tst_wake_word_detector_pulse 82
+    tst_wake_word_pocketsphinx 57
+    tst_pseudo_locale_fit_x11 51
+    tst_companion_fit_x11 42
+    tst_no_english_left 42
+    tst_app_lifecycle 40
+    tst_onboarding_views_x11 34
+    tst_x11_island_idle 33
+    tst_x11_island_idle_software 32
+    tst_companion_fit 31
+    tst_speech_models_pulse 31
+    tst_pseudo_locale_fit 29
+    tst_native_crash 22
+    tst_app_instances 19
+    tst_ambient_listener_pulse 17
+    tst_onboarding_views 16
+    tst_x11_island_answer 16
+    bench_dictation_road 15
+    tst_looping_video 14
+    tst_privacy_sweep 14
+    bench_idle_signed_in 13
+    tst_onboarding_sign_in 12
+    bench_continuous_dictation_cpu 11
+    tst_continuous_dictation_pulse 11
+    tst_pulse_audio_hardware 11
+    bench_wake_word_lane 10
+    tst_companion_views_x11 10
+    tst_dictation_end_to_end 10
+    tst_language_switch_x11 10
+    bench_cold_start 9
+    tst_learn_wake_spoken 9
+    tst_wake_word_coordinator_pulse 9
+    bench_idle_always_on 8
+    bench_idle_wake_word 8
+    tst_ambient_device_capture 8
+    tst_wake_word_coordinator_speech 8
+    tst_x11_island_panel 8)
+
+# nolvar_schedule_test_costs(): gives the tests of the current folder their figures from the table
+# once the folder's CMakeLists.txt has been read, so the tests it declares with add_test of its own
+# (a second run of a program under X11…) get theirs too.
+function(nolvar_schedule_test_costs)
+    get_property(scheduled DIRECTORY PROPERTY NOLVAR_TEST_COSTS_SCHEDULED SET)
+    if(NOT scheduled)
+        set_property(DIRECTORY PROPERTY NOLVAR_TEST_COSTS_SCHEDULED TRUE)
+        cmake_language(DEFER CALL nolvar_apply_test_costs)
+    endif()
+endfunction()
+
+function(nolvar_apply_test_costs)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        list(FIND NOLVAR_TEST_COSTS ${test} at)
+        if(at GREATER -1)
+            math(EXPR at "${at} + 1")
+            list(GET NOLVAR_TEST_COSTS ${at} seconds)
+            set_tests_properties(${test} PROPERTIES COST ${seconds})
+            set_property(GLOBAL APPEND PROPERTY NOLVAR_COSTED_TESTS ${test})
+        endif()
+    endforeach()
+endfunction()
+
+# A test renamed or moved out of every folder that schedules the figures would lose its place in
+# the order without a word: the table may name only tests that got their figure.
+function(nolvar_check_test_costs)
+    if(NOT BUILD_TESTING)
+        return()
+    endif()
+    get_property(costed GLOBAL PROPERTY NOLVAR_COSTED_TESTS)
+    set(unknown)
+    foreach(entry IN LISTS NOLVAR_TEST_COSTS)
+        if(NOT entry MATCHES "^[0-9]+$" AND NOT entry IN_LIST costed)
+            list(APPEND unknown ${entry})
+        endif()
+    endforeach()
+    if(unknown)
+        message(FATAL_ERROR "NOLVAR_TEST_COSTS (cmake/NolvarTargets.cmake) names tests no folder declares: ${unknown}")
+    endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL nolvar_check_test_costs)
 
 # nolvar_standalone_tests(<out>): the folder's tests that its CMakeLists.txt changes as targets
 # after declaring them, read from the file's text.

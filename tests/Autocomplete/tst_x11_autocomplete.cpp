@@ -11,6 +11,7 @@
 #include "Platform/RawInput/X11RawInputObserver.h"
 #include "Platform/Windows/X11WindowControl.h"
 #include "TextDelivery/FocusedAppService.h"
+#include "TextDelivery/PasteboardLease.h"
 #include "support/AutocompleteBackend.h"
 #include "support/BuildTree.h"
 #include "support/DeliveryRoadStack.h"
@@ -146,7 +147,7 @@ private Q_SLOTS:
             m_coordinator->disable();
         // A paste puts the clipboard back half a second later: let that happen before the next
         // test's paste takes the clipboard.
-        QTest::qWait(700);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_paste->lease().isActive(), 5000);
         m_coordinator.reset();
         m_panel.reset();
         m_autocompleteSettings.reset();

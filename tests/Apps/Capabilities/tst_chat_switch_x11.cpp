@@ -11,6 +11,7 @@
 #include "support/BuildTree.h"
 #include "support/DeliveryRoadStack.h"
 #include "support/DeliveryTarget.h"
+#include "support/ManualClock.h"
 #include "support/X11DeliveryStack.h"
 #include "support/TaskProbe.h"
 
@@ -44,6 +45,8 @@ class TestChatSwitchX11 : public QObject, X11DeliveryStack
     std::unique_ptr<ChatListEnumerator> m_enumerator;
     std::unique_ptr<DeliveryRoadStack> m_delivery;
     std::unique_ptr<ChatSwitchExecutor> m_executor;
+    // The dispatcher's own: it drops a command repeated within its duplicate window.
+    ManualClock m_dispatchClock;
     std::unique_ptr<CapabilityDispatcher> m_dispatcher;
 
     // Starts a window and waits until it is in front and on the accessibility bus.
@@ -78,7 +81,7 @@ private Q_SLOTS:
         m_executor = std::make_unique<ChatSwitchExecutor>(
             m_delivery->road, *m_paste, *m_workspace, [] { return true; }, Clock::system(), m_eventLog);
         m_dispatcher = std::make_unique<CapabilityDispatcher>(*m_profiles, *m_extraction, *m_executor, *m_enumerator,
-                                                              *m_perApp, Clock::system());
+                                                              *m_perApp, m_dispatchClock);
     }
 
     void switchArrivesInTheChatWindow()
@@ -107,7 +110,7 @@ private Q_SLOTS:
         Target other(u"nolvar-other-window"_s, chatProgram);
         QVERIFY(start(other));
         // Past the five seconds in which a second command is dropped unheard.
-        QTest::qWait(int(CapabilityDispatcher::duplicateWindowMs));
+        m_dispatchClock.advance(CapabilityDispatcher::duplicateWindowMs);
 
         const auto error = dispatch(u"open chat rust learning"_s)->errorAs<ChatSwitchExecutor::ExecutionError>();
         const bool failedAsShortcut =

@@ -1,12 +1,15 @@
 // A window in front that reports every key it receives ("press:Space", "release:F5"), so the
-// tests can tell that the hotkey's keys still reach the application in front.
+// tests can tell that the hotkey's keys still reach the application in front. It quits when its
+// stdin closes.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QSocketNotifier>
 #include <QWindow>
 
 #include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -49,5 +52,12 @@ int main(int argc, char **argv)
     field.show();
     field.activateWindow();
     field.setFocus();
+    // The test closes our input when it is done with us; until then it waits for us to go.
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] {
+        char buffer[256];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            app.quit();
+    });
     return app.exec();
 }
