@@ -16,9 +16,9 @@ endfunction()
 # nolvar_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>]
 #                 [OWN_PROGRAM])
 #   A QtTest program registered with CTest. Label it by what it needs to run:
-#   unit, network, x11, dbus, audio. Tests that move the focus or own the clipboard of the shared
-#   display take RESOURCE_LOCK x11-focus, so they never run side by side. Every test links the
-#   manual clock of tests/support.
+#   unit, network, x11, dbus, audio. Tests that move the focus, own the clipboard, click or read
+#   the screen of the shared display, or put windows on it, take RESOURCE_LOCK x11-focus, so they
+#   never run side by side. Every test links the manual clock of tests/support.
 #
 #   Under tests/, the tests of one folder are built into one program (see nolvar_group_test):
 #   compiled together they share the template code each would otherwise generate again. A test
