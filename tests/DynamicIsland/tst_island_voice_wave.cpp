@@ -6,7 +6,9 @@
 // anew each frame in device pixels, reaching wherever a strand runs and never past the image it
 // writes; a frame strokes nothing wider than a hairline, which the raster engine draws on its
 // fast path.
-// Beside the wave, the time so far; and the always-on pill's line, which never lies quite still.
+// Beside the wave, the time so far; and the always-on pill's line, which never lies quite still
+// and is drawn only as often as its motion can be seen, however fast the display and the level's
+// easing tick.
 #include "DynamicIsland/Panel/BrandVoiceWave.h"
 #include "DynamicIsland/Panel/IslandArmedLine.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
@@ -18,6 +20,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <cmath>
@@ -57,6 +60,18 @@ QPair<int, int> inkedRows(const QImage &picture)
     }
     return {top, bottom};
 }
+
+// The always-on line in a window of its own, counting the frames it draws.
+class CountedArmedLine final : public IslandArmedLine
+{
+public:
+    void paint(QPainter *painter) override
+    {
+        ++paints;
+        IslandArmedLine::paint(painter);
+    }
+    int paints = 0;
+};
 
 QImage painted(BrandVoiceWave &wave)
 {
@@ -602,6 +617,43 @@ private Q_SLOTS:
             widest = std::max(widest, std::abs(point.y() - 12));
         QVERIFY(widest <= slow + fast + 1e-9);
         QVERIFY(widest > 0.5);
+    }
+
+    // A second of a display's frames, the view's easing moving the level on each one.
+    void theArmedLineDrawsOnlyWhatCanBeSeen_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<int>("displayHz");
+        QTest::addColumn<int>("fewest");
+        QTest::addColumn<int>("most");
+        QTest::newRow("quiet room") << 0.0 << 0.0 << 60 << 10 << 13;
+        QTest::newRow("quiet room, fast display") << 0.0 << 0.0 << 144 << 10 << 14;
+        QTest::newRow("a voice easing in") << 0.0 << 0.8 << 60 << 20 << 30;
+        QTest::newRow("loud, fast display") << 1.0 << 1.0 << 144 << 25 << 30;
+    }
+    void theArmedLineDrawsOnlyWhatCanBeSeen()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(int, displayHz);
+        QFETCH(int, fewest);
+        QFETCH(int, most);
+        QQuickWindow window;
+        window.resize(88, 14);
+        CountedArmedLine line;
+        line.setParentItem(window.contentItem());
+        line.setSize(QSizeF(88, 14));
+        line.setLevel(from);
+        line.setTime(dated);
+        (void)window.grabWindow();
+        line.paints = 0;
+        for (int frame = 1; frame <= displayHz; ++frame) {
+            line.setLevel(from + (to - from) * std::min(1.0, frame / (0.22 * displayHz)));
+            line.setTime(dated + double(frame) / displayHz);
+            (void)window.grabWindow();
+        }
+        QVERIFY2(line.paints >= fewest && line.paints <= most, qPrintable(QString::number(line.paints)));
     }
 
     void theGlowIgnoresTheLevelAndTheWaveIgnoresTheSpeed()

@@ -7,6 +7,13 @@
 #include <cmath>
 #include <numbers>
 
+namespace
+{
+// How fast the slow and the fast swing travel along the line, radians per second.
+constexpr double slowPace = 3.2;
+constexpr double fastPace = 4.5;
+}
+
 IslandArmedLine::IslandArmedLine(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
@@ -17,8 +24,8 @@ void IslandArmedLine::setLevel(double level)
 {
     if (level == m_level)
         return;
+    // Read at the next frame: the view's easing steps at the display's rate, the line does not.
     m_level = level;
-    update();
     Q_EMIT levelChanged();
 }
 
@@ -27,8 +34,19 @@ void IslandArmedLine::setTime(double time)
     if (time == m_time)
         return;
     m_time = time;
-    update();
+    if (m_paintedAt < 0 || time < m_paintedAt || time - m_paintedAt >= frameInterval(height(), m_level) * 0.999) {
+        m_paintedAt = time;
+        update();
+    }
     Q_EMIT timeChanged();
+}
+
+void IslandArmedLine::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    // A pill springing open must not show the last frame stretched until the next one is due.
+    if (newGeometry.size() != oldGeometry.size())
+        update();
 }
 
 IslandArmedLine::Swing IslandArmedLine::swing(double height, double level)
@@ -36,6 +54,19 @@ IslandArmedLine::Swing IslandArmedLine::swing(double height, double level)
     const double shown = std::isnan(level) ? 0.0 : std::max(level, 0.0);
     const double reach = (height / 2 - 2.5) * std::pow(shown, 1.3);
     return {0.35 * reach + 1, 0.85 * reach};
+}
+
+double IslandArmedLine::frameInterval(double height, double level)
+{
+    // A point of the line rises and falls at most this fast (points per second); a frame is due
+    // once it may have moved a quarter of a point, which the antialiased hairline shows as a soft
+    // shift rather than a step: about 13 frames a second at silence, where it swings one point.
+    // From a moderate level up the rate stays at 30, where a full swing still moves under a
+    // point between frames.
+    const Swing amplitude = swing(height, level);
+    const double steepest = slowPace * amplitude.slow + fastPace * amplitude.fast;
+    constexpr double visibleStep = 0.25;
+    return std::clamp(visibleStep / steepest, 1.0 / 30, 1.0 / 12);
 }
 
 QPolygonF IslandArmedLine::line(QSizeF size, double time, double level)
@@ -47,8 +78,8 @@ QPolygonF IslandArmedLine::line(QSizeF size, double time, double level)
     for (int i = 0; i < pointCount; ++i) {
         const double theta = 2 * std::numbers::pi * i / (pointCount - 1);
         points.append(QPointF(i * size.width() / (pointCount - 1),
-                              middle + amplitude.slow * std::sin(1.8 * theta + 3.2 * time)
-                                  + amplitude.fast * std::sin(6 * theta + 4.5 * time)));
+                              middle + amplitude.slow * std::sin(1.8 * theta + slowPace * time)
+                                  + amplitude.fast * std::sin(6 * theta + fastPace * time)));
     }
     return points;
 }

@@ -11,7 +11,7 @@ class IslandArmedLine : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    // The level the line is drawn with, 0..1; eased by the view.
+    // The level the line is drawn with, 0..1; eased by the view and read at the next frame.
     Q_PROPERTY(double level READ level WRITE setLevel NOTIFY levelChanged)
     Q_PROPERTY(double time READ time WRITE setTime NOTIFY timeChanged)
 
@@ -35,6 +35,11 @@ public:
     // The two sine swings for a canvas `height` high: even at silence the slow one keeps a point.
     [[nodiscard]] static Swing swing(double height, double level);
     [[nodiscard]] static QPolygonF line(QSizeF size, double time, double level);
+    // The seconds between two frames of the line at `level` on a canvas `height` high.
+    [[nodiscard]] static double frameInterval(double height, double level);
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 Q_SIGNALS:
     void levelChanged();
@@ -43,4 +48,5 @@ Q_SIGNALS:
 private:
     double m_level = 0;
     double m_time = 0;
+    double m_paintedAt = -1;
 };
