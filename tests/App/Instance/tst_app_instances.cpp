@@ -317,6 +317,11 @@ private Q_SLOTS:
         const QString staleProgram = folder.filePath(u"stale/src/App/nolvar"_s);
         QVERIFY(QDir().mkpath(QFileInfo(staleProgram).path()));
         QVERIFY(QFile::copy(BuildTree::path(NOLVAR_EXECUTABLE), staleProgram));
+        // Like any build tree, it keeps the runtime library where its program looks: beside it.
+        const QString runtime = u"lib/nolvar/libonnxruntime.so.1"_s;
+        QVERIFY(QDir().mkpath(folder.filePath(u"stale/src/lib/nolvar"_s)));
+        QVERIFY(QFile::link(QFileInfo(BuildTree::path(NOLVAR_EXECUTABLE)).absoluteDir().filePath(u"../"_s + runtime),
+                            folder.filePath(u"stale/src/"_s + runtime)));
         QFile stale(staleProgram);
         QVERIFY(stale.open(QIODevice::ReadWrite));
         QVERIFY(stale.setFileTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC), QFileDevice::FileModificationTime));
