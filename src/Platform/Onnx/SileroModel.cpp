@@ -54,10 +54,9 @@ Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &
         options.AddConfigEntry(kOrtSessionOptionsConfigAllowIntraOpSpinning, "0");
         options.AddConfigEntry(kOrtSessionOptionsConfigAllowInterOpSpinning, "0");
         options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
-        // Its few small tensors per run come straight from the heap: an arena and a planned
-        // memory pattern would hold two megabytes for as long as the microphone is open.
-        options.DisableCpuMemArena();
-        options.DisableMemPattern();
+        // The memory arena and the planned memory pattern stay on: they hold about two megabytes,
+        // but without them every run allocates its tensors afresh and a frame takes two thirds
+        // longer, on a network that runs for each listener on every frame.
         auto runtime = std::make_unique<Runtime>();
         const QByteArray file = QFile::encodeName(path);
         runtime->session = Ort::Session(OnnxEnvironment::shared(), file.constData(), options);
