@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Outcome.h"
+#include "Platform/Onnx/SileroNetwork.h"
 
 #include <QString>
 
@@ -36,14 +37,13 @@ public:
 
     // The model file the build was set up with.
     [[nodiscard]] static QString defaultModelPath();
-    // One intra-op and one inter-op thread: the detector runs beside the rest of the app, never in
-    // a hurry, and must not take several cores while the microphone is open.
+    // The network computed on the calling thread, with the weights read from the file at `path`.
     [[nodiscard]] static Outcome<std::shared_ptr<SileroModel>, QString> load(const QString &path);
     // The model at `path` as all its users hold it: one network in memory, loaded when the first
     // asks and released when the last lets go. Each user carries a State of its own.
     [[nodiscard]] static Outcome<std::shared_ptr<SileroModel>, QString> shared(const QString &path);
 
-    ~SileroModel();
+    ~SileroModel() = default;
     SileroModel(const SileroModel &) = delete;
     SileroModel &operator=(const SileroModel &) = delete;
 
@@ -56,8 +56,9 @@ public:
     [[nodiscard]] quint64 networkRuns() const { return m_networkRuns.load(std::memory_order_relaxed); }
 
 private:
-    struct Runtime;
-    explicit SileroModel(std::unique_ptr<Runtime> runtime);
-    std::unique_ptr<Runtime> m_runtime;
+    explicit SileroModel(SileroNetwork network);
+    // Only read once loaded: each inference works in buffers of its own, so streams on several
+    // threads never meet in here.
+    const SileroNetwork m_network;
     std::atomic<quint64> m_networkRuns{0};
 };

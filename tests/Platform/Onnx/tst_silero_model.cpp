@@ -1,7 +1,13 @@
 // The Silero network itself: what a stream state carries from frame to frame, that the model
 // object keeps no memory of its own between streams, that streams sharing one model do not mix,
-// that a quiet stretch is not run through it, and files that are not a model.
+// that a quiet stretch is not run through it, files that are not a model, and that the network
+// computed here hears what ONNX Runtime hears in the same file.
+#include "Platform/Onnx/OnnxEnvironment.h"
 #include "Platform/Onnx/SileroModel.h"
+#include "Platform/Onnx/SileroNetwork.h"
+#include "support/SpokenAudio.h"
+
+#include <onnxruntime_cxx_api.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -242,6 +248,69 @@ private Q_SLOTS:
                  qPrintable(
                      u"%1 speech frames, %2 from a fresh start"_s.arg(speechAfterTheQuiet).arg(speechFromAFreshStart)));
         QCOMPARE(m_model->networkRuns() - beforeSpeech, quint64(voiced.size()));
+    }
+
+    void theNetworkHearsWhatTheRuntimeHears()
+    {
+        if (!SpokenAudio::toolsPresent())
+            QSKIP("flite or sox is missing");
+        // Speech, silence, hiss and a hum, then speech again: every frame through both, each
+        // carrying its own recurrent state and context, so that a drift would build up.
+        QByteArray raw = *SpokenAudio::speech(u"Please remind me to call the garage tomorrow morning."_s, 0.2, 0.0);
+        raw += SpokenAudio::silence(1.0);
+        raw += SpokenAudio::synth(1.0, {u"whitenoise"_s}, 0.05).value_or(QByteArray());
+        raw += SpokenAudio::synth(0.5, {u"sine"_s, u"180"_s}, 0.3).value_or(QByteArray());
+        raw += *SpokenAudio::speech(u"The weather is lovely today."_s, 0.0, 0.3, u"kal"_s);
+        const std::vector<float> audio = SpokenAudio::toFloat(raw);
+
+        QFile file(SileroModel::defaultModelPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto network = SileroNetwork::fromModel(file.readAll());
+        QVERIFY2(network, qPrintable(network ? QString() : network.error()));
+        Ort::SessionOptions options;
+        options.SetIntraOpNumThreads(1);
+        Ort::Session session(OnnxEnvironment::shared(), QFile::encodeName(file.fileName()).constData(), options);
+        const Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtDeviceAllocator, OrtMemTypeDefault);
+
+        constexpr size_t inputSamples = SileroNetwork::inputSamples;
+        constexpr size_t context = inputSamples - SileroModel::frameSamples;
+        std::array<float, SileroNetwork::stateValues> ours{};
+        std::array<float, SileroNetwork::stateValues> theirs{};
+        std::array<float, inputSamples> input{};
+        float largest = 0;
+        int speech = 0;
+        const size_t frames = audio.size() / SileroModel::frameSamples;
+        for (size_t f = 0; f < frames; ++f) {
+            std::copy(input.end() - context, input.end(), input.begin());
+            std::copy_n(audio.begin() + f * SileroModel::frameSamples, SileroModel::frameSamples,
+                        input.begin() + context);
+            const float computed = network.value().run(input, ours);
+
+            std::array<float, inputSamples> inputCopy = input;
+            std::array<float, SileroNetwork::stateValues> stateIn = theirs;
+            std::array<int64_t, 1> rate{SileroModel::sampleRate};
+            const std::array<int64_t, 2> inputShape{1, int64_t(inputSamples)};
+            const std::array<int64_t, 3> stateShape{2, 1, SileroNetwork::hiddenValues};
+            const std::array<int64_t, 1> rateShape{1};
+            std::array<Ort::Value, 3> inputs{
+                Ort::Value::CreateTensor<float>(memory, inputCopy.data(), inputCopy.size(), inputShape.data(), 2),
+                Ort::Value::CreateTensor<float>(memory, stateIn.data(), stateIn.size(), stateShape.data(), 3),
+                Ort::Value::CreateTensor<int64_t>(memory, rate.data(), 1, rateShape.data(), 1)};
+            const std::array<const char *, 3> inputNames{"input", "state", "sr"};
+            const std::array<const char *, 2> outputNames{"output", "stateN"};
+            auto outputs = session.Run(Ort::RunOptions{nullptr}, inputNames.data(), inputs.data(), inputs.size(),
+                                       outputNames.data(), outputNames.size());
+            const float expected = *outputs[0].GetTensorData<float>();
+            std::copy_n(outputs[1].GetTensorData<float>(), theirs.size(), theirs.begin());
+
+            largest = std::max(largest, std::abs(computed - expected));
+            QVERIFY2(std::abs(computed - expected) <= 1e-4f,
+                     qPrintable(u"frame %1: %2 against %3"_s.arg(f).arg(computed).arg(expected)));
+            speech += expected >= 0.5f ? 1 : 0;
+        }
+        qInfo("%zu frames, largest difference %.3g", frames, double(largest));
+        // The audio holds both speech and what is not.
+        QVERIFY(speech > 10 && speech < int(frames) - 10);
     }
 
     void filesThatAreNotAModel_data()

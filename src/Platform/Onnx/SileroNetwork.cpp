@@ -1,0 +1,268 @@
+#include "Platform/Onnx/SileroNetwork.h"
+
+#include "Platform/Onnx/OnnxConstants.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Four floats at a time, which every x86-64 and ARM64 core computes at once.
+using Lanes = float __attribute__((vector_size(16)));
+constexpr int laneCount = 4;
+// Rows are padded to this many floats: enough for four running sums of one column.
+constexpr int rowAlignment = 4 * laneCount;
+
+constexpr int roundedToLanes(int count)
+{
+    return (count + rowAlignment - 1) / rowAlignment * rowAlignment;
+}
+
+Lanes loadLanes(const float *values)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, values, sizeof lanes);
+    return lanes;
+}
+
+float sumOfLanes(Lanes lanes)
+{
+    float sum = 0;
+    for (int i = 0; i < laneCount; ++i)
+        sum += lanes[i];
+    return sum;
+}
+
+// The 16 kHz branch of the model file, and how its layers are shaped.
+constexpr auto branch = "If_0_then_branch__Inline_0__";
+constexpr int windowSamples = 256;
+constexpr int hopSamples = 128;
+// The frame is padded by reflection at its end, so that its last hop still fills a window.
+constexpr int paddedSamples = SileroNetwork::inputSamples + 64;
+constexpr int spectrumFrames = (paddedSamples - windowSamples) / hopSamples + 1;
+constexpr int frequencies = windowSamples / 2 + 1;
+constexpr int kernelTaps = 3;
+
+struct ConvolutionShape {
+    int inputs;
+    int outputs;
+    int stride;
+};
+constexpr std::array<ConvolutionShape, 4> encoderShapes{
+    {{frequencies, 128, 1}, {128, 64, 2}, {64, 64, 2}, {64, 128, 1}}};
+
+constexpr int outputLength(int inputLength, int stride)
+{
+    // Kernels of three taps over one sample of zero padding on either side.
+    return (inputLength - 1) / stride + 1;
+}
+constexpr std::array<int, 5> encoderLengths{spectrumFrames, outputLength(spectrumFrames, 1),
+                                            outputLength(outputLength(spectrumFrames, 1), 2),
+                                            outputLength(outputLength(outputLength(spectrumFrames, 1), 2), 2), 1};
+static_assert(outputLength(encoderLengths[3], 1) == 1, "the encoder ends in one step for the cell");
+
+// out[row * count + column] = bias[row] + weights[row] · columns[column], over `count` columns
+// spaced `stride` floats apart. Each weight row is read once for all the columns, and four
+// running sums keep the core busy whatever the count.
+template <int count>
+void multiply(const SileroNetwork::Layer &layer, const float *columns, int stride, float *out)
+{
+    static_assert(count == 1 || count == 2 || count == 4);
+    constexpr int ways = 4 / count;
+    for (int row = 0; row < layer.rows; ++row) {
+        const float *weights = layer.weights.data() + size_t(row) * size_t(layer.columns);
+        std::array<Lanes, count * ways> sums{};
+        for (int at = 0; at < layer.columns; at += ways * laneCount) {
+            for (int way = 0; way < ways; ++way) {
+                const Lanes w = loadLanes(weights + at + way * laneCount);
+                for (int column = 0; column < count; ++column)
+                    sums[size_t(column * ways + way)] += w
+                        * loadLanes(columns + column * stride + at + way * laneCount);
+            }
+        }
+        for (int column = 0; column < count; ++column) {
+            Lanes total = sums[size_t(column * ways)];
+            for (int way = 1; way < ways; ++way)
+                total += sums[size_t(column * ways + way)];
+            out[row * count + column] = layer.bias[size_t(row)] + sumOfLanes(total);
+        }
+    }
+}
+
+// Lays out the windows a three-tap convolution of `stride` reads from `input` (channel by
+// channel, `length` steps each) as columns of `columns` floats, zero where the window hangs over.
+void gatherWindows(const float *input, int channels, int length, int stride, int columns, float *windows)
+{
+    const int steps = outputLength(length, stride);
+    std::fill(windows, windows + steps * columns, 0.0f);
+    for (int step = 0; step < steps; ++step) {
+        float *window = windows + step * columns;
+        for (int channel = 0; channel < channels; ++channel) {
+            for (int tap = 0; tap < kernelTaps; ++tap) {
+                const int at = step * stride + tap - 1;
+                if (at >= 0 && at < length)
+                    window[channel * kernelTaps + tap] = input[channel * length + at];
+            }
+        }
+    }
+}
+
+void rectify(float *values, int count)
+{
+    for (int i = 0; i < count; ++i)
+        values[i] = std::max(values[i], 0.0f);
+}
+
+float logistic(float x)
+{
+    return 1.0f / (1.0f + std::exp(-x));
+}
+
+Outcome<SileroNetwork::Layer, QString> layerFrom(const std::map<std::string, OnnxConstant> &constants,
+                                                 const char *weightName, const char *biasName,
+                                                 const std::vector<int64_t> &dims)
+{
+    const auto weights = constants.find(std::string(branch) + weightName);
+    if (weights == constants.end())
+        return u"it holds no %1"_s.arg(QLatin1StringView(weightName));
+    if (weights->second.dims != dims)
+        return u"its %1 is not shaped as Silero v5's"_s.arg(QLatin1StringView(weightName));
+    SileroNetwork::Layer layer;
+    layer.rows = int(dims.front());
+    const int used = int(weights->second.values.size()) / layer.rows;
+    layer.columns = roundedToLanes(used);
+    layer.weights.assign(size_t(layer.rows) * size_t(layer.columns), 0.0f);
+    for (int row = 0; row < layer.rows; ++row)
+        std::copy_n(weights->second.values.begin() + row * used, used, layer.weights.begin() + row * layer.columns);
+    layer.bias.assign(size_t(layer.rows), 0.0f);
+    if (biasName) {
+        const auto bias = constants.find(std::string(branch) + biasName);
+        if (bias == constants.end() || bias->second.dims != std::vector<int64_t>{dims.front()})
+            return u"it holds no %1 for its %2"_s.arg(QLatin1StringView(biasName), QLatin1StringView(weightName));
+        layer.bias = bias->second.values;
+    }
+    return layer;
+}
+}
+
+Outcome<SileroNetwork, QString> SileroNetwork::fromModel(QByteArrayView model)
+{
+    auto read = readOnnxConstants(model);
+    if (!read)
+        return u"not a Silero v5 model: %1"_s.arg(read.error());
+    const std::map<std::string, OnnxConstant> &constants = read.value();
+    SileroNetwork network;
+    QString error;
+    const auto take = [&](Layer &layer, const char *weightName, const char *biasName,
+                          const std::vector<int64_t> &dims) {
+        auto found = layerFrom(constants, weightName, biasName, dims);
+        if (found)
+            layer = std::move(found.value());
+        else if (error.isEmpty())
+            error = found.error();
+    };
+    take(network.m_spectrum, "stft.forward_basis_buffer", nullptr, {2 * frequencies, 1, windowSamples});
+    static constexpr std::array<std::pair<const char *, const char *>, 4> encoderNames{{
+        {"encoder.0.reparam_conv.weight", "encoder.0.reparam_conv.bias"},
+        {"encoder.1.reparam_conv.weight", "encoder.1.reparam_conv.bias"},
+        {"encoder.2.reparam_conv.weight", "encoder.2.reparam_conv.bias"},
+        {"encoder.3.reparam_conv.weight", "encoder.3.reparam_conv.bias"},
+    }};
+    for (size_t i = 0; i < encoderShapes.size(); ++i)
+        take(network.m_encoder[i], encoderNames[i].first, encoderNames[i].second,
+             {encoderShapes[i].outputs, encoderShapes[i].inputs, kernelTaps});
+    take(network.m_decoder, "decoder.decoder.2.weight", "decoder.decoder.2.bias", {1, hiddenValues, 1});
+
+    Layer input;
+    Layer recurrent;
+    take(input, "decoder.rnn.weight_ih", "decoder.rnn.bias_ih", {4 * hiddenValues, hiddenValues});
+    take(recurrent, "decoder.rnn.weight_hh", "decoder.rnn.bias_hh", {4 * hiddenValues, hiddenValues});
+    if (!error.isEmpty())
+        return u"not a Silero v5 model: %1"_s.arg(error);
+    Layer &cell = network.m_cell;
+    cell.rows = input.rows;
+    cell.columns = input.columns + recurrent.columns;
+    cell.weights.resize(size_t(cell.rows) * size_t(cell.columns));
+    cell.bias.resize(size_t(cell.rows));
+    for (int row = 0; row < cell.rows; ++row) {
+        auto into = cell.weights.begin() + row * cell.columns;
+        into = std::copy_n(input.weights.begin() + row * input.columns, input.columns, into);
+        std::copy_n(recurrent.weights.begin() + row * recurrent.columns, recurrent.columns, into);
+        cell.bias[size_t(row)] = input.bias[size_t(row)] + recurrent.bias[size_t(row)];
+    }
+    return network;
+}
+
+float SileroNetwork::run(std::span<const float, inputSamples> input, std::span<float, stateValues> state) const
+{
+    std::array<float, paddedSamples> padded;
+    std::copy(input.begin(), input.end(), padded.begin());
+    for (int i = inputSamples; i < paddedSamples; ++i)
+        padded[size_t(i)] = input[size_t(2 * (inputSamples - 1) - i)];
+
+    // Each window's real parts, then its imaginary ones, turned into magnitudes.
+    std::array<float, 2 * frequencies * spectrumFrames> spectrum;
+    multiply<spectrumFrames>(m_spectrum, padded.data(), hopSamples, spectrum.data());
+    std::array<float, frequencies * spectrumFrames> magnitude;
+    for (size_t i = 0; i < magnitude.size(); ++i) {
+        const float real = spectrum[i];
+        const float imaginary = spectrum[i + magnitude.size()];
+        magnitude[i] = std::sqrt(real * real + imaginary * imaginary);
+    }
+
+    // Room for the widest layer's windows and outputs.
+    constexpr int widestWindow = roundedToLanes(frequencies * kernelTaps);
+    std::array<float, widestWindow * spectrumFrames> windows;
+    // The spectrum's frequencies are the most channels any layer reads.
+    std::array<float, frequencies * spectrumFrames> activations;
+    std::array<float, frequencies * spectrumFrames> previous;
+    std::copy(magnitude.begin(), magnitude.end(), previous.begin());
+    for (size_t i = 0; i < m_encoder.size(); ++i) {
+        const Layer &layer = m_encoder[i];
+        const ConvolutionShape shape = encoderShapes[i];
+        const int length = encoderLengths[i];
+        const int steps = encoderLengths[i + 1];
+        gatherWindows(previous.data(), shape.inputs, length, shape.stride, layer.columns, windows.data());
+        switch (steps) {
+        case 4:
+            multiply<4>(layer, windows.data(), layer.columns, activations.data());
+            break;
+        case 2:
+            multiply<2>(layer, windows.data(), layer.columns, activations.data());
+            break;
+        default:
+            multiply<1>(layer, windows.data(), layer.columns, activations.data());
+            break;
+        }
+        rectify(activations.data(), shape.outputs * steps);
+        std::copy_n(activations.begin(), shape.outputs * steps, previous.begin());
+    }
+
+    // The cell: input, forget, candidate and output gates, in the order the weights keep them.
+    std::array<float, 2 * hiddenValues> cellInput;
+    std::copy_n(previous.begin(), hiddenValues, cellInput.begin());
+    std::copy_n(state.begin(), hiddenValues, cellInput.begin() + hiddenValues);
+    std::array<float, 4 * hiddenValues> gates;
+    multiply<1>(m_cell, cellInput.data(), m_cell.columns, gates.data());
+    float *hidden = state.data();
+    float *cell = state.data() + hiddenValues;
+    for (int i = 0; i < hiddenValues; ++i) {
+        const float inputGate = logistic(gates[size_t(i)]);
+        const float forgetGate = logistic(gates[size_t(hiddenValues + i)]);
+        const float candidate = std::tanh(gates[size_t(2 * hiddenValues + i)]);
+        const float outputGate = logistic(gates[size_t(3 * hiddenValues + i)]);
+        cell[i] = forgetGate * cell[i] + inputGate * candidate;
+        hidden[i] = outputGate * std::tanh(cell[i]);
+    }
+
+    std::array<float, hiddenValues> rectified;
+    std::copy_n(hidden, hiddenValues, rectified.begin());
+    rectify(rectified.data(), hiddenValues);
+    float speech = 0;
+    multiply<1>(m_decoder, rectified.data(), hiddenValues, &speech);
+    return logistic(speech);
+}
