@@ -317,23 +317,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QByteArray>("contents");
-        QTest::addColumn<bool>("halfOfTheModel");
-        QTest::newRow("no file") << false << QByteArray() << false;
-        QTest::newRow("empty file") << true << QByteArray() << false;
-        QTest::newRow("text") << true << QByteArray("not a model\n") << false;
-        QTest::newRow("cut short") << true << QByteArray() << true;
+        // Of the real model, how much is kept (0: none of it).
+        QTest::addColumn<double>("keptOfTheModel");
+        QTest::newRow("no file") << false << QByteArray() << 0.0;
+        QTest::newRow("empty file") << true << QByteArray() << 0.0;
+        QTest::newRow("text") << true << QByteArray("not a model\n") << 0.0;
+        QTest::newRow("cut at a tenth") << true << QByteArray() << 0.1;
+        QTest::newRow("cut short at half") << true << QByteArray() << 0.5;
+        QTest::newRow("cut just short of its end") << true << QByteArray() << 0.9999;
+        // A well-formed model whose spectrum weights are two numbers.
+        const auto field = [](int number, const QByteArray &bytes) {
+            return char(number << 3 | 2) + QByteArray(1, char(bytes.size())) + bytes;
+        };
+        const QByteArray tensor = QByteArray("\x08\x02\x10\x01", 4) + field(9, QByteArray(8, '\0'));
+        const QByteArray node = field(2, "If_0_then_branch__Inline_0__stft.forward_basis_buffer") + field(4, "Constant")
+            + field(5, field(1, "value") + field(5, tensor));
+        QTest::newRow("another network") << true << field(7, field(1, node)) << 0.0;
     }
     void filesThatAreNotAModel()
     {
         QFETCH(bool, exists);
         QFETCH(QByteArray, contents);
-        QFETCH(bool, halfOfTheModel);
+        QFETCH(double, keptOfTheModel);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"silero.onnx"_s);
-        if (halfOfTheModel) {
+        if (keptOfTheModel > 0) {
             QFile real(SileroModel::defaultModelPath());
             QVERIFY(real.open(QIODevice::ReadOnly));
-            contents = real.read(real.size() / 2);
+            contents = real.read(qint64(double(real.size()) * keptOfTheModel));
         }
         if (exists) {
             QFile file(path);
