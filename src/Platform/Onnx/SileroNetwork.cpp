@@ -60,10 +60,14 @@ constexpr int outputLength(int inputLength, int stride)
     // Kernels of three taps over one sample of zero padding on either side.
     return (inputLength - 1) / stride + 1;
 }
-constexpr std::array<int, 5> encoderLengths{spectrumFrames, outputLength(spectrumFrames, 1),
-                                            outputLength(outputLength(spectrumFrames, 1), 2),
-                                            outputLength(outputLength(outputLength(spectrumFrames, 1), 2), 2), 1};
-static_assert(outputLength(encoderLengths[3], 1) == 1, "the encoder ends in one step for the cell");
+// How many steps each layer's input has, then the last layer's output.
+constexpr std::array<int, encoderShapes.size() + 1> encoderLengths = [] {
+    std::array<int, encoderShapes.size() + 1> lengths{spectrumFrames};
+    for (size_t i = 0; i < encoderShapes.size(); ++i)
+        lengths[i + 1] = outputLength(lengths[i], encoderShapes[i].stride);
+    return lengths;
+}();
+static_assert(encoderLengths == std::array{4, 4, 2, 1, 1}, "the encoder ends in one step for the cell");
 
 // out[row * count + column] = bias[row] + weights[row] · columns[column], over `count` columns
 // spaced `stride` floats apart. Each weight row is read once for all the columns, and four
