@@ -69,10 +69,7 @@ PocketSphinxDecoder::Files files()
 // The transcribing decoder as the wake lane opens it.
 PocketSphinxDecoder::Handle openTranscriber()
 {
-    PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(files(), true,
-                                                                    PocketSphinxDecoder::Breadth::narrow);
-    PocketSphinxDecoder::addPronunciations(decoder.get(), vocabulary());
-    return decoder;
+    return PocketSphinxDecoder::open(files(), true, PocketSphinxDecoder::Breadth::narrow, vocabulary());
 }
 
 // Seconds of work per second of audio for the transcribing decoder as the wake lane opens it,

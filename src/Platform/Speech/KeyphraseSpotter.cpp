@@ -50,11 +50,10 @@ std::optional<KeyphraseSpotter> KeyphraseSpotter::create(const PocketSphinxDecod
     QTemporaryFile dictionary;
     if (!dictionary.open() || !writePhraseDictionary(files.dictionary, phrases, dictionary))
         return std::nullopt;
-    PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open({files.acousticModel, {}, dictionary.fileName()}, true);
+    PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(
+        {files.acousticModel, {}, dictionary.fileName()}, true, PocketSphinxDecoder::Breadth::wide, vocabularyPath);
     if (!decoder)
         return std::nullopt;
-    if (!vocabularyPath.isEmpty())
-        PocketSphinxDecoder::addPronunciations(decoder.get(), vocabularyPath);
     QStringList spellable;
     for (const QString &phrase : phrases) {
         const QString lowered = phrase.simplified().toLower();

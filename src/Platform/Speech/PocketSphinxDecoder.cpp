@@ -3,6 +3,7 @@
 #include "Platform/Speech/SpeechLogging.h"
 
 #include <ckd_alloc.h>
+#include <ngram_model.h>
 #include <pocketsphinx.h>
 
 #include <QFile>
@@ -12,6 +13,9 @@
 
 namespace
 {
+// What the transcribing search is called: the decoder's only one.
+constexpr const char *transcribingSearch = "transcript";
+
 bool isFiller(const char *word)
 {
     // Silences, breaths and noises the model marks as <s>, </s>, <sil>, [NOISE], ++NOISE++…
@@ -24,18 +28,63 @@ void PocketSphinxDecoder::Deleter::operator()(ps_decoder_t *ps) const
     ps_free(ps);
 }
 
-PocketSphinxDecoder::Handle PocketSphinxDecoder::open(const Files &files, bool keepSilence, Breadth breadth)
+namespace
+{
+struct Pronunciation {
+    QByteArray line;
+    // As the dictionary writes it: further pronunciations of a word are "word(2)", "word(3)"…
+    QByteArray word;
+    QByteArray phones;
+};
+
+QList<Pronunciation> readVocabulary(const QString &vocabularyPath)
+{
+    QFile vocabulary(vocabularyPath);
+    if (!vocabulary.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSpeech) << "The wake-phrase vocabulary cannot be read:" << vocabularyPath;
+        return {};
+    }
+    QList<Pronunciation> pronunciations;
+    QHash<QByteArray, int> seen;
+    while (!vocabulary.atEnd()) {
+        const QByteArray line = vocabulary.readLine().simplified();
+        const qsizetype space = line.indexOf(' ');
+        if (space <= 0)
+            continue;
+        QByteArray word = line.left(space).toLower();
+        if (const int count = ++seen[word]; count > 1)
+            word += '(' + QByteArray::number(count) + ')';
+        pronunciations.append({line, word, line.mid(space + 1)});
+    }
+    return pronunciations;
+}
+
+// The language model as the transcribing search reads it, with `words` added in turn, each as
+// likely as a word the model has never seen.
+bool setLanguageModel(ps_decoder_t *ps, const QString &path, const QList<QByteArray> &words)
+{
+    const QByteArray file = QFile::encodeName(path);
+    ngram_model_t *model = ngram_model_read(ps_get_config(ps), file.constData(), NGRAM_AUTO, ps_get_logmath(ps));
+    if (!model)
+        return false;
+    for (const QByteArray &word : words)
+        (void)ngram_model_add_word(model, word.constData(), 1.0f);
+    // The search holds its own reference to the model.
+    const bool set = ps_set_lm(ps, transcribingSearch, model) >= 0 && ps_set_search(ps, transcribingSearch) >= 0;
+    ngram_model_free(model);
+    return set;
+}
+}
+
+PocketSphinxDecoder::Handle PocketSphinxDecoder::open(const Files &files, bool keepSilence, Breadth breadth,
+                                                      const QString &vocabularyPath)
 {
     const QByteArray hmm = QFile::encodeName(files.acousticModel);
-    const QByteArray lm = QFile::encodeName(files.languageModel);
     const QByteArray dict = QFile::encodeName(files.dictionary);
-    const char *removeSilence = keepSilence ? "no" : "yes";
-    cmd_ln_t *config = files.languageModel.isEmpty()
-                           ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
-                                         "-logfn", "/dev/null", "-remove_silence", removeSilence, nullptr)
-                           : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
-                                         "-dict", dict.constData(), "-logfn", "/dev/null", "-remove_silence",
-                                         removeSilence, nullptr);
+    // The search is set up once the vocabulary is in the dictionary: every word added to a
+    // running search rebuilds it, most of what opening a transcribing decoder would cost.
+    cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
+                                   "-logfn", "/dev/null", "-remove_silence", keepSilence ? "no" : "yes", nullptr);
     if (!config)
         return nullptr;
     if (breadth == Breadth::narrow) {
@@ -45,49 +94,21 @@ PocketSphinxDecoder::Handle PocketSphinxDecoder::open(const Files &files, bool k
     Handle decoder(ps_init(config));
     // The decoder holds its own reference to the configuration.
     cmd_ln_free_r(config);
-    return decoder;
-}
-
-void PocketSphinxDecoder::addPronunciations(ps_decoder_t *ps, const QString &vocabularyPath)
-{
-    QFile vocabulary(vocabularyPath);
-    if (!vocabulary.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSpeech) << "The wake-phrase vocabulary cannot be read:" << vocabularyPath;
-        return;
-    }
-    struct Pronunciation {
-        QByteArray line;
-        QByteArray word;
-        QByteArray phones;
-    };
-    QList<Pronunciation> pronunciations;
-    QHash<QByteArray, int> seen;
-    while (!vocabulary.atEnd()) {
-        const QByteArray line = vocabulary.readLine().simplified();
-        const qsizetype space = line.indexOf(' ');
-        if (space <= 0)
-            continue;
-        QByteArray word = line.left(space).toLower();
-        // The dictionary writes further pronunciations of a word as "word(2)", "word(3)"…
-        if (const int count = ++seen[word]; count > 1)
-            word += '(' + QByteArray::number(count) + ')';
-        pronunciations.append({line, word, line.mid(space + 1)});
-    }
-    // Each update rebuilds the whole search, most of what opening a transcribing decoder costs: it
-    // comes once, with the last word. Should the last not take, the word added before it is added
-    // once more, as a further pronunciation of itself, to carry the update.
-    const Pronunciation *lastAdded = nullptr;
-    for (qsizetype i = 0; i < pronunciations.size(); ++i) {
-        const Pronunciation &pronunciation = pronunciations[i];
-        const bool last = i + 1 == pronunciations.size();
-        if (ps_add_word(ps, pronunciation.word.constData(), pronunciation.phones.constData(), last) >= 0) {
-            lastAdded = &pronunciation;
-            continue;
+    if (!decoder)
+        return nullptr;
+    QList<QByteArray> added;
+    if (!vocabularyPath.isEmpty()) {
+        for (const Pronunciation &pronunciation : readVocabulary(vocabularyPath)) {
+            if (ps_add_word(decoder.get(), pronunciation.word.constData(), pronunciation.phones.constData(), FALSE)
+                >= 0)
+                added.append(pronunciation.word);
+            else
+                qCWarning(lcSpeech) << "The model cannot spell" << pronunciation.line;
         }
-        qCWarning(lcSpeech) << "The model cannot spell" << pronunciation.line;
-        if (last && lastAdded)
-            (void)ps_add_word(ps, (lastAdded->word + "(update)").constData(), lastAdded->phones.constData(), TRUE);
     }
+    if (!files.languageModel.isEmpty() && !setLanguageModel(decoder.get(), files.languageModel, added))
+        return nullptr;
+    return decoder;
 }
 
 bool PocketSphinxDecoder::canSpell(ps_decoder_t *ps, const QString &phrase)

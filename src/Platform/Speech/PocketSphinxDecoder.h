@@ -34,11 +34,12 @@ using Handle = std::unique_ptr<ps_decoder_t, Deleter>;
 enum class Breadth { wide, narrow };
 
 // Null when the model cannot be loaded. `keepSilence` keeps the pauses in the decoded audio, so
-// word times fall on the audio as fed.
-[[nodiscard]] Handle open(const Files &files, bool keepSilence, Breadth breadth = Breadth::wide);
-// Teaches the decoder the words of a prepared vocabulary, each pronunciation of a word in turn; a
-// line the model cannot spell is passed over.
-void addPronunciations(ps_decoder_t *ps, const QString &vocabularyPath);
+// word times fall on the audio as fed. `vocabularyPath` (may be empty) teaches the decoder the
+// words of a prepared vocabulary, each pronunciation of a word in turn; a line the model cannot
+// spell is passed over. With a language model the decoder transcribes; without one it has no
+// search until it is given one.
+[[nodiscard]] Handle open(const Files &files, bool keepSilence, Breadth breadth = Breadth::wide,
+                          const QString &vocabularyPath = {});
 // Whether every word of `phrase` is in the decoder's dictionary.
 [[nodiscard]] bool canSpell(ps_decoder_t *ps, const QString &phrase);
 // The frame number the decoder gives the first frame of its current utterance: it does not

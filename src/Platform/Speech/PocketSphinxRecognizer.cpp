@@ -115,10 +115,7 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
     const QString vocabulary = request.customizedLanguageModel ? request.customizedLanguageModel->vocabulary : QString();
     const auto openTranscriber = [&decoderFiles, &vocabulary,
                                   keepSilence = request.timesWordsOnTheAudio](PocketSphinxDecoder::Breadth breadth) {
-        PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(decoderFiles, keepSilence, breadth);
-        if (decoder && !vocabulary.isEmpty())
-            PocketSphinxDecoder::addPronunciations(decoder.get(), vocabulary);
-        return decoder;
+        return PocketSphinxDecoder::open(decoderFiles, keepSilence, breadth, vocabulary);
     };
     const auto reportUnavailable = [&shared] {
         shared.report(std::nullopt, {SpeechRecognitionError::modelUnavailableCode, u"the speech model could not be loaded"_s});

@@ -1,5 +1,6 @@
 #include "Platform/Speech/KeyphraseSpotter.h"
 #include "Platform/Speech/PocketSphinxRecognizer.h"
+#include "Platform/Speech/PocketSphinxTranscriber.h"
 #include "Platform/Speech/SpeechActivityGate.h"
 #include "Platform/Speech/SpottingDecoder.h"
 
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void gateDecodesOnlyAroundSpeech();
     void onlyASpottedPhraseIsTranscribed_data();
     void onlyASpottedPhraseIsTranscribed();
+    void taughtWordIsTranscribed();
 };
 
 void KeyphraseDecodingTest::spottedPhraseReplacesWhatWasTranscribed_data()
@@ -175,9 +177,8 @@ void KeyphraseDecodingTest::onlyASpottedPhraseIsTranscribed()
         KeyphraseSpotter::create(decoderFiles, {u"hey nolvar"_s, u"nolvar"_s}, vocabulary.fileName()), model.value(),
         [&] {
             ++transcriberLoads;
-            PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(decoderFiles, true);
-            PocketSphinxDecoder::addPronunciations(decoder.get(), vocabulary.fileName());
-            return decoder;
+            return PocketSphinxDecoder::open(decoderFiles, true, PocketSphinxDecoder::Breadth::wide,
+                                             vocabulary.fileName());
         },
         [&](const SpeechRecognitionResult &result) {
             if (result.formattedString.isEmpty() && result.segments.isEmpty())
@@ -215,6 +216,37 @@ void KeyphraseDecodingTest::onlyASpottedPhraseIsTranscribed()
     QVERIFY(nolvar != result.segments.cend());
     QVERIFY2(nolvar->timestamp > 1.0 && nolvar->timestamp + nolvar->duration < double(audio.size()) / 16000 - 2.0,
              qPrintable(QString::number(nolvar->timestamp)));
+}
+
+// The transcriber hears a word only its vocabulary spells, even when a line after it cannot be spelled.
+void KeyphraseDecodingTest::taughtWordIsTranscribed()
+{
+    if (!SpokenAudio::toolsPresent())
+        QSKIP("flite and sox are needed to speak the test sentence");
+    const auto files = PocketSphinxRecognizer::englishModel();
+    if (!PocketSphinxRecognizer(files).isAvailable())
+        QSKIP("the US English speech model is not installed");
+    QTemporaryFile vocabulary;
+    QVERIFY(vocabulary.open());
+    vocabulary.write("nolvar N OW L V AA R\nnolvar N OW L V ER\nnolvar N AA L V AA R\nnolvar N AO L V AA R\n"
+                     "nolvar N AA L V ER\nnolvar N OW L V AA\nnolvar N OW L V EH R\nqxzzy QX ZZ\n");
+    vocabulary.flush();
+    const PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(
+        {files.acousticModel, files.languageModel, files.dictionary}, true, PocketSphinxDecoder::Breadth::wide,
+        vocabulary.fileName());
+    QVERIFY(decoder);
+    QVERIFY(PocketSphinxDecoder::canSpell(decoder.get(), u"nolvar"_s));
+    QVERIFY(!PocketSphinxDecoder::canSpell(decoder.get(), u"qxzzy"_s));
+    const auto spoken = SpokenAudio::speech(u"okay nolvar"_s, 0.5, 0.5);
+    QVERIFY(spoken);
+    const std::atomic<bool> cancelled{false};
+    PocketSphinxTranscriber transcriber(
+        decoder.get(), [](const SpeechRecognitionResult &) {}, cancelled);
+    transcriber.begin(0);
+    pushInBuffers(samplesOf(*spoken), [&transcriber](std::span<const qint16> buffer) { transcriber.feed(buffer); });
+    transcriber.end();
+    const QString heard = transcriber.closedTranscript().formattedString;
+    QVERIFY2(heard.split(u' ').contains(u"nolvar"_s), qPrintable(heard));
 }
 
 QTEST_GUILESS_MAIN(KeyphraseDecodingTest)
