@@ -81,17 +81,17 @@ endfunction()
 set(NOLVAR_TEST_COSTS
     tst_wake_word_detector_pulse 82
     tst_wake_word_pocketsphinx 57
-    tst_pseudo_locale_fit_x11 51
+    tst_pseudo_locale_fit_x11 47
     tst_companion_fit_x11 42
-    tst_no_english_left 42
     tst_app_lifecycle 40
     tst_onboarding_views_x11 34
     tst_x11_island_idle 33
     tst_x11_island_idle_software 32
     tst_companion_fit 31
     tst_speech_models_pulse 31
-    tst_pseudo_locale_fit 29
+    tst_no_english_left 30
     tst_native_crash 22
+    tst_pseudo_locale_fit 20
     tst_app_instances 19
     tst_ambient_listener_pulse 17
     tst_onboarding_views 16
