@@ -8,7 +8,7 @@
 #include "DynamicIsland/Panel/IslandViewModel.h"
 #include "../App/Menu/MenuRig.h"
 #include "Localization/EnglishLeft.h"
-#include "Localization/SceneAtRest.h"
+#include "support/SceneAtRest.h"
 #include "support/ShownTexts.h"
 #include "support/TranslationCatalogue.h"
 

@@ -7,7 +7,7 @@
 #include "Companion/CompanionWorld.h"
 #include "Core/OnboardingStep.h"
 #include "DesignSystem/NolvarFonts.h"
-#include "Localization/SceneAtRest.h"
+#include "support/SceneAtRest.h"
 #include "Localization/TextCuts.h"
 #include "support/BuildTree.h"
 #include "support/PseudoTranslator.h"
