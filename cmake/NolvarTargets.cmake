@@ -106,7 +106,6 @@ set(NOLVAR_TEST_COSTS
     tst_language_switch_x11 10
     tst_app_lifecycle 9
     tst_onboarding_sign_in 9
-    bench_cold_start 9
     tst_learn_wake_spoken 9
     tst_wake_word_coordinator_pulse 9
     tst_app_instances 8
@@ -115,6 +114,7 @@ set(NOLVAR_TEST_COSTS
     tst_ambient_device_capture 8
     tst_wake_word_coordinator_speech 8
     tst_x11_island_panel 8
+    bench_cold_start 7
     tst_dictation_end_to_end 7)
 
 # nolvar_schedule_test_costs(): gives the tests of the current folder their figures from the table
