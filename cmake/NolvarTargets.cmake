@@ -81,41 +81,41 @@ endfunction()
 set(NOLVAR_TEST_COSTS
     tst_wake_word_detector_pulse 82
     tst_wake_word_pocketsphinx 57
-    tst_pseudo_locale_fit_x11 51
+    tst_pseudo_locale_fit_x11 47
     tst_companion_fit_x11 42
-    tst_no_english_left 42
-    tst_app_lifecycle 40
     tst_onboarding_views_x11 34
     tst_x11_island_idle 33
     tst_x11_island_idle_software 32
     tst_companion_fit 31
     tst_speech_models_pulse 31
-    tst_pseudo_locale_fit 29
+    tst_no_english_left 30
     tst_native_crash 22
-    tst_app_instances 19
+    tst_pseudo_locale_fit 20
     tst_ambient_listener_pulse 17
     tst_onboarding_views 16
     tst_x11_island_answer 16
     bench_dictation_road 15
     tst_looping_video 14
-    tst_privacy_sweep 14
     bench_idle_signed_in 13
-    tst_onboarding_sign_in 12
+    tst_privacy_sweep 11
     bench_continuous_dictation_cpu 11
     tst_continuous_dictation_pulse 11
     tst_pulse_audio_hardware 11
     bench_wake_word_lane 10
     tst_companion_views_x11 10
-    tst_dictation_end_to_end 10
     tst_language_switch_x11 10
-    bench_cold_start 9
+    tst_app_lifecycle 9
+    tst_onboarding_sign_in 9
     tst_learn_wake_spoken 9
     tst_wake_word_coordinator_pulse 9
+    tst_app_instances 8
     bench_idle_always_on 8
     bench_idle_wake_word 8
     tst_ambient_device_capture 8
     tst_wake_word_coordinator_speech 8
-    tst_x11_island_panel 8)
+    tst_x11_island_panel 8
+    bench_cold_start 7
+    tst_dictation_end_to_end 7)
 
 # nolvar_schedule_test_costs(): gives the tests of the current folder their figures from the table
 # once the folder's CMakeLists.txt has been read, so the tests it declares with add_test of its own

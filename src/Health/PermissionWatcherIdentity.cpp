@@ -6,11 +6,15 @@
 #include "Core/SettingsStore.h"
 #include "Platform/Permissions/PermissionProbe.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 PermissionDiagnosticInfo PermissionWatcherService::diagnostic() const
 {
-    const PermissionProbe::ExecutableIdentity executable = m_probe.executableIdentity();
+    // Until the probe has hashed the executable, the identity reads as unknown.
+    const PermissionProbe::ExecutableIdentity executable = m_probe.executableIdentity().value_or(
+        PermissionProbe::ExecutableIdentity{});
     DiagnosticInfo info;
     info.desktopFileID = QString::fromLatin1(AppIdentity::bundleIdentifier);
     info.executablePath = executable.path;
@@ -44,6 +48,11 @@ bool PermissionWatcherService::detectIdentityChange(const std::optional<Diagnost
 
 void PermissionWatcherService::runIdentityCheck()
 {
+    // Hashing the executable takes a while: the check waits for it rather than comparing an
+    // identity that is not known yet.
+    m_identityCheckAwaited = !m_probe.executableIdentity();
+    if (m_identityCheckAwaited)
+        return;
     const DiagnosticInfo info = diagnostic();
     setHasUnstablePermissionIdentity(!info.hasStablePermissionIdentity());
     setIdentityChangedOnThisLaunch(m_identityChangedOnThisLaunch || detectIdentityChange(info));
@@ -55,4 +64,11 @@ void PermissionWatcherService::runIdentityCheck()
          {u"team_id"_s, info.publisher.value_or(QString())},
          {u"is_adhoc"_s, info.isLocalBuild},
          {u"cd_hash"_s, info.imageSha256.value_or(QString())}});
+}
+
+void PermissionWatcherService::executableIdentityRead()
+{
+    Q_EMIT diagnosticChanged();
+    if (m_isStarted && std::exchange(m_identityCheckAwaited, false))
+        runIdentityCheck();
 }

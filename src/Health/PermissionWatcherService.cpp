@@ -108,6 +108,8 @@ PermissionWatcherService::PermissionWatcherService(PermissionProbe &probe, Setti
         m_snapshotIsCached = true;
     }
     connect(&m_probe, &PermissionProbe::readsRefreshed, this, &PermissionWatcherService::publishReads);
+    connect(&m_probe, &PermissionProbe::executableIdentityRead, this,
+            &PermissionWatcherService::executableIdentityRead);
     coordinator.registerService(*this);
 }
 
@@ -139,6 +141,7 @@ void PermissionWatcherService::stop()
 {
     m_isStarted = false;
     m_refreshRequested = false;
+    m_identityCheckAwaited = false;
     m_fastPoll.stopTimer();
     m_fastPoll.forgetAwaited();
     removeObservers();

@@ -128,6 +128,8 @@ Q_SIGNALS:
     void snapshotIsCachedChanged(bool value);
     void identityChangedOnThisLaunchChanged(bool value);
     void hasUnstablePermissionIdentityChanged(bool value);
+    // diagnostic() has more to say: the executable's identity has been read.
+    void diagnosticChanged();
     // The raw read of every refresh, and the all-unknown snapshot after a reset.
     void liveSnapshotDidRefresh(const PermissionSnapshot &live);
     // The speech-recognition prompt closed.
@@ -150,6 +152,7 @@ private:
     [[nodiscard]] std::optional<Snapshot> loadPersistedSnapshot() const;
     [[nodiscard]] ServiceHealth derivedHealth(const Snapshot &live) const;
     void runIdentityCheck();
+    void executableIdentityRead();
     void installObservers();
     void removeObservers();
     void resetLocalPermissionMemory();
@@ -180,6 +183,7 @@ private:
     bool m_snapshotIsCached = false;
     bool m_identityChangedOnThisLaunch = false;
     bool m_hasUnstablePermissionIdentity = false;
+    bool m_identityCheckAwaited = false; // a start is waiting for the executable's identity
     bool m_inputMonitoringGrantLooksStale = false;
     QString m_displayName;
     QString m_displayDescription;

@@ -557,6 +557,35 @@ private Q_SLOTS:
         QCOMPARE(watcher.identityChangedOnThisLaunch(), changed);
     }
 
+    void identityCheckWaitsForTheExecutablesHash()
+    {
+        const QString settingsPath = m_dir.filePath(u"identity-%1.conf"_s.arg(++m_launches));
+        {
+            Launch first(settingsPath);
+            first.make().start();
+        }
+
+        Launch next(settingsPath);
+        next.probe.identity = {u"/opt/nolvar/bin/nolvar"_s, u"cd34"_s};
+        next.probe.holdIdentity = true;
+        auto &watcher = next.make();
+        QSignalSpy diagnosticChanged(&watcher, &PermissionWatcherService::diagnosticChanged);
+        watcher.start();
+        // Nothing is compared, stored or logged against an identity not read yet.
+        QVERIFY(!watcher.identityChangedOnThisLaunch());
+        QVERIFY(next.events.entries().isEmpty());
+        QVERIFY(next.settings.string(identityKey).contains(u"ab12"_s));
+        QCOMPARE(watcher.diagnostic().identifier, u"unknown"_s);
+
+        next.probe.completeIdentityRead();
+        QCOMPARE(diagnosticChanged.size(), 1);
+        QVERIFY(watcher.identityChangedOnThisLaunch());
+        QCOMPARE(next.events.entries().size(), 1);
+        QCOMPARE(next.events.entries()[0].payload.value(u"cd_hash"_s), u"cd34"_s);
+        QVERIFY(next.settings.string(identityKey).contains(u"cd34"_s));
+        QCOMPARE(watcher.diagnostic().imageSha256, u"cd34"_s);
+    }
+
     void unreadableIdentityIsUnstableAndNeverStored()
     {
         auto l = launch();

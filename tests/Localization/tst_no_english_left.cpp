@@ -8,6 +8,7 @@
 #include "DynamicIsland/Panel/IslandViewModel.h"
 #include "../App/Menu/MenuRig.h"
 #include "Localization/EnglishLeft.h"
+#include "support/SceneAtRest.h"
 #include "support/ShownTexts.h"
 #include "support/TranslationCatalogue.h"
 
@@ -105,7 +106,7 @@ private Q_SLOTS:
             world.appState.setRoute(route);
             QTRY_VERIFY(CompanionWorld::findItem(window->contentItem(), u"page:"_s + raw));
             // Pages ease in and fill their lists after the first frame.
-            QTest::qWait(300);
+            (void)SceneAtRest::wait(*window, 300);
             read(raw, ShownTexts::of(*window));
         }
         read(u"island"_s, ShownTexts::of(*islandPanel.window()));

@@ -7,6 +7,7 @@
 #include "Companion/CompanionWorld.h"
 #include "Core/OnboardingStep.h"
 #include "DesignSystem/NolvarFonts.h"
+#include "support/SceneAtRest.h"
 #include "Localization/TextCuts.h"
 #include "support/BuildTree.h"
 #include "support/PseudoTranslator.h"
@@ -72,6 +73,38 @@ private Q_SLOTS:
         delete item;
     }
 
+    // Texts are measured once an easing has ended, even one that starts after a pause, and a
+    // backdrop that swings without end does not hold the measuring back.
+    void theSceneIsMeasuredAtRest()
+    {
+        QQuickView view;
+        view.resize(300, 200);
+        QQmlComponent component(view.engine());
+        component.setData(R"(import QtQuick
+Item {
+    Rectangle {
+        width: 10; height: 10
+        NumberAnimation on x { from: 0; to: 100; duration: 200; loops: Animation.Infinite }
+    }
+    Text {
+        objectName: "eased"; text: "Save"
+        SequentialAnimation on y {
+            PauseAnimation { duration: 150 }
+            NumberAnimation { to: 50; duration: 100 }
+        }
+    }
+})",
+                          QUrl(u"fixture.qml"_s));
+        auto *item = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+        item->setParentItem(view.contentItem());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(SceneAtRest::wait(view, 5000));
+        QCOMPARE(item->findChild<QQuickItem *>(u"eased"_s)->y(), 50.0);
+        delete item;
+    }
+
     void everyTextIsWhole_data()
     {
         QTest::addColumn<QString>("route");
@@ -112,7 +145,7 @@ private Q_SLOTS:
         // Steps and pages ease in, and a page's panes lay out again as each one loads: the texts
         // are measured where they come to rest, which on a busy X server can take longer than the
         // easing's own time. A fault that stays is still there when the wait gives up.
-        QTest::qWait(600);
+        (void)SceneAtRest::wait(view);
         const auto faults = [&view] {
             return CompanionFit::controlsOutside(view) + TextCuts::cut(view) + TextCuts::overlapping(view);
         };

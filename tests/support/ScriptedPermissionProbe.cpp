@@ -103,7 +103,16 @@ void ScriptedPermissionProbe::openSettingsFor(Permission permission)
     openedSettings.append(permission);
 }
 
-PermissionProbe::ExecutableIdentity ScriptedPermissionProbe::executableIdentity()
+std::optional<PermissionProbe::ExecutableIdentity> ScriptedPermissionProbe::executableIdentity()
 {
+    ++identityReads;
+    if (holdIdentity)
+        return std::nullopt;
     return identity;
+}
+
+void ScriptedPermissionProbe::completeIdentityRead()
+{
+    holdIdentity = false;
+    Q_EMIT executableIdentityRead();
 }

@@ -25,6 +25,8 @@ public:
     bool holdRequests = false;
     // When set, a refresh publishes only when the test calls completeRead().
     bool holdReads = false;
+    // When set, the identity stays unread until the test calls completeIdentityRead().
+    bool holdIdentity = false;
     // What the microphone request answers, and what the speech or input request changes.
     bool microphoneRequestGrants = true;
     std::optional<SpeechAuthorization> speechAfterRequest;
@@ -39,6 +41,7 @@ public:
     int listenRequests = 0;
     QList<Permission> openedSettings;
     int refreshes = 0;
+    int identityReads = 0;
     // Reads made so far, per kind.
     int microphoneReads = 0;
     int accessibilityReads = 0;
@@ -47,6 +50,8 @@ public:
     void completePendingRequests();
     // Publishes the read a held refresh asked for.
     void completeRead();
+    // Hands over the identity held back so far.
+    void completeIdentityRead();
 
     MicrophoneAuthorization microphoneAuthorization() override;
     bool accessibilityTrusted() override;
@@ -59,7 +64,7 @@ public:
     bool requestListenEventAccess() override;
     void refresh() override;
     void openSettingsFor(Permission permission) override;
-    ExecutableIdentity executableIdentity() override;
+    std::optional<ExecutableIdentity> executableIdentity() override;
 
 private:
     void finishMicrophone(const std::function<void(bool)> &completion);

@@ -31,6 +31,7 @@ PermissionGateModel::PermissionGateModel(PermissionWatcherService *watcher, Dict
         });
         connect(m_watcher, &PermissionWatcherService::hasCompletedInitialRefreshChanged, this,
                 &PermissionGateModel::changed);
+        connect(m_watcher, &PermissionWatcherService::diagnosticChanged, this, &PermissionGateModel::changed);
     }
     if (m_modes) {
         // A mode that needs fewer permissions can release the gate by itself.

@@ -24,6 +24,23 @@ QDBusMessage accessibilityStatusCall(const QString &method)
     return QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s,
                                           u"org.freedesktop.DBus.Properties"_s, method);
 }
+
+// Lowercase hex, absent when the file cannot be read to its end. Read a slice at a time so that a
+// probe going away stops a long read between two slices.
+std::optional<QString> sha256Of(QFile &file, const std::atomic_bool &abandoned)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray slice(1 << 20, Qt::Uninitialized);
+    while (!abandoned) {
+        const qint64 got = file.read(slice.data(), slice.size());
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return QString::fromLatin1(hash.result().toHex());
+        hash.addData(QByteArrayView(slice.constData(), got));
+    }
+    return std::nullopt;
+}
 }
 
 LinuxPermissionProbe::LinuxPermissionProbe(AudioHardware &audio, const X11Connection &display, QObject *parent)
@@ -40,6 +57,7 @@ LinuxPermissionProbe::LinuxPermissionProbe(AudioHardware &audio, const X11Connec
 {
     // One read at a time: a stalled one delays the next read, never the caller.
     m_worker.setMaxThreadCount(1);
+    m_identityWorker.setMaxThreadCount(1);
     // A microphone plugged in or pulled out (or the server coming and going) changes the answer:
     // read again so whoever watches the reads sees it without asking.
     m_devicesListener = m_audio.addListener(AudioHardwareProperty::devices, this, [this] { refresh(); });
@@ -51,6 +69,8 @@ LinuxPermissionProbe::~LinuxPermissionProbe()
     // The read holds `this` until it has handed its answers over; a hand-over still queued dies
     // with this object.
     m_worker.waitForDone();
+    m_identityReadAbandoned = true;
+    m_identityWorker.waitForDone();
 }
 
 // Reads ----------------------------------------------------------------------------------------
@@ -206,23 +226,35 @@ void LinuxPermissionProbe::openSettingsFor(Permission permission)
     LinuxSettingsLauncher::open(permission);
 }
 
-PermissionProbe::ExecutableIdentity LinuxPermissionProbe::executableIdentity()
+std::optional<PermissionProbe::ExecutableIdentity> LinuxPermissionProbe::executableIdentity()
 {
     // The running image does not change during a launch, so it is hashed once.
-    static const ExecutableIdentity identity = [] {
+    if (!m_identity && !m_identityReading)
+        startIdentityRead();
+    return m_identity;
+}
+
+void LinuxPermissionProbe::startIdentityRead()
+{
+    m_identityReading = true;
+    const QString fallbackPath = QCoreApplication::applicationFilePath();
+    m_identityWorker.start([this, image = m_limits.executableImage, fallbackPath] {
         ExecutableIdentity found;
-        const QString self = u"/proc/self/exe"_s;
-        found.path = QFileInfo(self).canonicalFilePath();
+        found.path = QFileInfo(image).canonicalFilePath();
         if (found.path.isEmpty())
-            found.path = QCoreApplication::applicationFilePath();
-        // /proc/self/exe opens the image that runs, even when the file was replaced or moved since.
-        QFile image(self);
-        if (image.open(QIODevice::ReadOnly)) {
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            if (hash.addData(&image))
-                found.sha256 = QString::fromLatin1(hash.result().toHex());
-        }
-        return found;
-    }();
-    return identity;
+            found.path = fallbackPath;
+        QFile file(image);
+        if (file.open(QIODevice::ReadOnly))
+            found.sha256 = sha256Of(file, m_identityReadAbandoned);
+        if (m_identityReadAbandoned)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, found] {
+                m_identity = found;
+                m_identityReading = false;
+                Q_EMIT executableIdentityRead();
+            },
+            Qt::QueuedConnection);
+    });
 }

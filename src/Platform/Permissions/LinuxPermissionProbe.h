@@ -2,7 +2,8 @@
 // microphone, the AT-SPI bus and XTest for accessibility, XInput2 for input watching; speech runs
 // locally. The microphone answer never waits for the sound server; the bus read runs on a worker
 // thread, and its answers are kept and handed out until the next read replaces them. The display is
-// asked once, over the process's own connection and on its thread, never from the worker.
+// asked once, over the process's own connection and on its thread, never from the worker. The
+// executable is hashed on a thread of its own, once per probe.
 #pragma once
 
 #include "Platform/Audio/AudioHardware.h"
@@ -11,6 +12,7 @@
 
 #include <QThreadPool>
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,9 @@ class LinuxPermissionProbe final : public PermissionProbe
 public:
     struct Limits {
         int busCallMs = 500; // one call on the session bus
+        // The image whose path and content are the identity. /proc/self/exe opens the image that
+        // runs, even when the file was replaced or moved since.
+        QString executableImage = QStringLiteral("/proc/self/exe");
     };
 
     enum class CaptureAvailability {
@@ -42,7 +47,8 @@ public:
     // permissions again.
     LinuxPermissionProbe(AudioHardware &audio, const X11Connection &display, QObject *parent = nullptr);
     LinuxPermissionProbe(AudioHardware &audio, const X11Connection &display, Limits limits, QObject *parent = nullptr);
-    // Waits for a read that is still running (at most the bus limit, plus opening the display).
+    // Waits for a read that is still running (at most the bus limit, plus opening the display);
+    // a hash of the executable still running stops at its next slice.
     ~LinuxPermissionProbe() override;
 
     // What the audio layer's cache says about recording now; never waits for the server.
@@ -59,7 +65,7 @@ public:
     void promptAccessibility() override;
     bool requestListenEventAccess() override;
     void openSettingsFor(Permission permission) override;
-    ExecutableIdentity executableIdentity() override;
+    std::optional<ExecutableIdentity> executableIdentity() override;
 
     // The AT-SPI bus's own switch (org.a11y.Status IsEnabled), waiting at most `timeoutMs`;
     // false without a session bus. Blocks: for worker threads and tests.
@@ -68,6 +74,7 @@ public:
 private:
     void startRead();
     void finishRead(const Reads &reads);
+    void startIdentityRead();
 
     AudioHardware &m_audio;
     const X11Connection &m_display;
@@ -80,4 +87,9 @@ private:
     bool m_reading = false;
     bool m_readAgain = false;
     std::vector<std::function<void(bool)>> m_microphoneRequests;
+    // Apart from the permission reads, so a long hash never holds a refresh back.
+    QThreadPool m_identityWorker;
+    std::atomic_bool m_identityReadAbandoned = false;
+    bool m_identityReading = false;
+    std::optional<ExecutableIdentity> m_identity;
 };

@@ -54,10 +54,15 @@ public:
     // Shows where the desktop lets the user change `permission`, or the closest help it has.
     virtual void openSettingsFor(Permission permission) = 0;
 
-    [[nodiscard]] virtual ExecutableIdentity executableIdentity() = 0;
+    // The running executable's identity once it has been read, absent until then. The first ask
+    // starts the read, which never runs on the caller's thread (the image can be hundreds of
+    // megabytes); executableIdentityRead() says when the answer is in.
+    [[nodiscard]] virtual std::optional<ExecutableIdentity> executableIdentity() = 0;
 
 Q_SIGNALS:
     void readsRefreshed();
+    // Emitted once, when executableIdentity() has its answer.
+    void executableIdentityRead();
 
 protected:
     explicit PermissionProbe(QObject *parent = nullptr)

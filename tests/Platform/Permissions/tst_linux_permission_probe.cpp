@@ -30,6 +30,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Permission)
@@ -116,6 +120,23 @@ bool startAccessibilityBus()
                                                        u"org.freedesktop.DBus"_s, u"StartServiceByName"_s);
     call << u"org.a11y.Bus"_s << 0u;
     return QDBusConnection::sessionBus().call(call, QDBus::Block, busWaitMs).type() == QDBusMessage::ReplyMessage;
+}
+
+QString sha256Hex(const QByteArray &content)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+}
+
+// What a probe of `limits` finds once its read is in.
+PermissionProbe::ExecutableIdentity readIdentity(const LinuxPermissionProbe::Limits &limits)
+{
+    ScriptedAudioHardware audio;
+    X11Connection display;
+    LinuxPermissionProbe probe(audio, display, limits);
+    QSignalSpy read(&probe, &PermissionProbe::executableIdentityRead);
+    if (!probe.executableIdentity() && !read.wait(30000))
+        qFatal("the identity was never read");
+    return probe.executableIdentity().value_or(PermissionProbe::ExecutableIdentity{});
 }
 }
 
@@ -472,16 +493,84 @@ private Q_SLOTS:
 
     void identityIsThePathAndContentOfTheRunningImage()
     {
-        ScriptedAudioHardware audio;
-        X11Connection display;
-        LinuxPermissionProbe probe(audio, display);
-        const auto identity = probe.executableIdentity();
+        const auto identity = readIdentity({});
         QCOMPARE(identity.path, QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
         QFile image(identity.path);
         QVERIFY(image.open(QIODevice::ReadOnly));
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        QVERIFY(hash.addData(&image));
-        QCOMPARE(identity.sha256, QString::fromLatin1(hash.result().toHex()));
+        QCOMPARE(identity.sha256, sha256Hex(image.readAll()));
+    }
+
+    void identityFollowsTheImagesContent_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+
+        const QByteArray image("ELF image");
+        QTest::newRow("unchanged") << image << image;
+        QTest::newRow("one byte changed") << image << QByteArray("ELF imagf");
+        QTest::newRow("grown") << image << image + '\0';
+        // Larger than one read slice, differing only past it.
+        QTest::newRow("changed past the first slice")
+            << QByteArray(3 << 20, 'a') << QByteArray(3 << 20, 'a').append('b');
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+
+    void identityFollowsTheImagesContent()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"nolvar"_s);
+        const auto identityOf = [&](const QByteArray &content) {
+            QFile image(path);
+            if (!image.open(QIODevice::WriteOnly | QIODevice::Truncate) || image.write(content) != content.size())
+                qFatal("cannot write the image");
+            image.close();
+            return readIdentity({.executableImage = path});
+        };
+        const auto first = identityOf(before);
+        const auto second = identityOf(after);
+        QCOMPARE(first.path, QFileInfo(path).canonicalFilePath());
+        QCOMPARE(second.path, first.path);
+        QCOMPARE(first.sha256, sha256Hex(before));
+        QCOMPARE(second.sha256, sha256Hex(after));
+        QCOMPARE(first.sha256 == second.sha256, before == after);
+    }
+
+    void unreadableImageHasNoHash()
+    {
+        QTemporaryDir dir;
+        const auto identity = readIdentity({.executableImage = dir.path()});
+        QCOMPARE(identity.path, QFileInfo(dir.path()).canonicalFilePath());
+        QCOMPARE(identity.sha256, std::nullopt);
+    }
+
+    // The image is read off the asking thread: a pipe whose writer waits for its reader stands
+    // for a slow disk. Read on the asking thread, the first ask would return the answer.
+    void identityIsReadOffTheAskingThread()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(u"image"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        std::thread writer([&] {
+            QFile end(pipe);
+            if (end.open(QIODevice::WriteOnly))
+                end.write("image");
+        });
+        ScriptedAudioHardware audio;
+        X11Connection display;
+        LinuxPermissionProbe probe(audio, display, {.executableImage = pipe});
+        QSignalSpy read(&probe, &PermissionProbe::executableIdentityRead);
+        const auto asked = probe.executableIdentity();
+        QCOMPARE(asked.has_value(), false);
+        QVERIFY(read.wait(10000));
+        writer.join();
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(probe.executableIdentity()->sha256, sha256Hex("image"));
+        // Read once: asking again neither reads nor signals again.
+        QCOMPARE(probe.executableIdentity()->path, QFileInfo(pipe).canonicalFilePath());
+        QVERIFY(!read.wait(50));
     }
 };
 
