@@ -117,6 +117,30 @@ QByteArray toneChunk()
     return bytes;
 }
 
+// The queued calls this thread runs for `receivers`: each one is a wakeup of the thread.
+class QueuedCallCount final : public QObject
+{
+public:
+    explicit QueuedCallCount(QList<const QObject *> receivers)
+        : m_receivers(std::move(receivers))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    [[nodiscard]] int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && m_receivers.contains(watched))
+            ++m_count;
+        return false;
+    }
+
+private:
+    QList<const QObject *> m_receivers;
+    int m_count = 0;
+};
+
 // Index of the first and one past the last sample louder than `threshold`; {0, 0} when none is.
 std::pair<size_t, size_t> loudSpan(const std::vector<float> &samples, float threshold)
 {
@@ -178,6 +202,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
         QCOMPARE(listener.sampleRate(), 16000.0);
         QCOMPARE(listener.inputChannelCount(), 1);
+        const quint64 buffersBefore = listener.audioBufferSequence();
+        const QueuedCallCount handOffs({&listener, &feed});
 
         // At the pace of a real microphone, 0.1 s at a time.
         constexpr qsizetype chunkBytes = 1600 * 2;
@@ -191,6 +217,10 @@ private Q_SLOTS:
         QVERIFY(classifier.pushedBuffers.load() > 20);
         // The services that listen along hear the same capture at 16 kHz.
         QTRY_VERIFY_WITH_TIMEOUT(fedSamples > 16000, waitMs);
+        // Gate and stream share one crossing per buffer, whatever else the listener hands itself.
+        const auto buffers = int(listener.audioBufferSequence() - buffersBefore);
+        QVERIFY2(handOffs.count() <= buffers + 10,
+                 qPrintable(u"%1 hand-offs for %2 buffers"_s.arg(handOffs.count()).arg(buffers)));
 
         listener.stop();
         QCOMPARE(listener.state(), AmbientListenerState::idle());
