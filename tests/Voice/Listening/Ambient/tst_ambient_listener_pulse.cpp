@@ -156,6 +156,17 @@ std::pair<size_t, size_t> loudSpan(const std::vector<float> &samples, float thre
 }
 }
 
+// The 16 kHz samples `feed` hands its subscribers, counted while the subscription lasts.
+struct FedSamples {
+    explicit FedSamples(AmbientStream16kFeed &feed)
+        : subscription(feed.subscribe(
+            [this](const AudioPcmBuffer &buffer, qint64, const BusRouteContext &) { samples += buffer.frameLength(); }))
+    {
+    }
+    qint64 samples = 0;
+    std::unique_ptr<TapSubscription> subscription;
+};
+
 class AmbientListenerPulseTest : public QObject
 {
     Q_OBJECT
@@ -403,6 +414,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(world.queries.inputDeviceID(u"laptop_mic"_s).has_value(), waitMs);
         world.devices.refresh();
         world.devices.select(u"laptop_mic"_s, false);
+        AmbientStream16kFeed feed(listener, world.devices);
+        const FedSamples fed(feed);
 
         listener.start();
         QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
@@ -411,6 +424,8 @@ private Q_SLOTS:
         QCOMPARE(listener.inputChannelCount(), 1);
         QCOMPARE(world.queries.deviceUID(capture.boundDeviceID()), u"laptop_mic"_s);
         QVERIFY2(hearsTone(u"laptop_mic"_s, hal.loudest), qPrintable(u"loudest %1 dBFS"_s.arg(hal.loudest)));
+        // The services that listen along hear the source's capture too.
+        QVERIFY(fed.samples > 0);
         QCOMPARE(world.queries.deviceUID(capture.boundDeviceID()), u"laptop_mic"_s);
         // No engine of its own was opened on the headset's source.
         QVERIFY(!world.log.steps().contains(u"ambient_start"_s));
@@ -489,6 +504,8 @@ private Q_SLOTS:
         float loudest = -120;
         connect(&listener, &AmbientListenerService::currentDbFSChanged, this,
                 [&loudest](float dbfs) { loudest = std::max(loudest, dbfs); });
+        AmbientStream16kFeed feed(listener, world.devices);
+        const FedSamples fed(feed);
 
         listener.start();
         QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
@@ -499,6 +516,7 @@ private Q_SLOTS:
             QTest::qWait(100);
         }
         QVERIFY2(loudest > -30, qPrintable(u"loudest %1 dBFS"_s.arg(loudest)));
+        QVERIFY(fed.samples > 0);
         QVERIFY(!world.log.steps().contains(u"ambient_start"_s));
 
         listener.stop();
