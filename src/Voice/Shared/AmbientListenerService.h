@@ -139,6 +139,9 @@ Q_SIGNALS:
     // Every captured buffer, emitted on the capture thread: connect with Qt::DirectConnection and
     // copy what you keep.
     void audioBufferCaptured(const AudioPcmBuffer &buffer);
+    // Every captured buffer again, emitted on the listener's thread in capture order, riding the
+    // hand-off that brings its samples to the speech gate: for consumers that work on that thread.
+    void audioBufferArrived(const AudioPcmBuffer &buffer);
     // The capture source changed under the stream (a rebind), sent at that moment; never replayed.
     void audioSourceDiscontinuity(const AmbientAudioSourceDiscontinuity &record);
 

@@ -53,15 +53,15 @@ void AmbientBufferIntake::takeTapBuffer(const AudioPcmBuffer &buffer, const std:
     if (!gate->isActive())
         return;
     auto mono = intake(buffer);
-    if (!mono)
-        return;
-    // The gate runs on the listener's thread; the listening and engine checks are made there.
+    // The gate runs on the listener's thread; the listening and engine checks are made there. One
+    // hand-off a buffer: each is a wakeup of that thread.
     QMetaObject::invokeMethod(
         m_context,
-        [this, engine, samples = std::move(*mono)] {
-            if (!m_host.listensOnEngine(engine))
+        [this, engine, buffer, samples = std::move(mono)] {
+            m_host.bufferArrived(buffer);
+            if (!samples || !m_host.listensOnEngine(engine))
                 return;
-            measure(samples);
+            measure(*samples);
         },
         Qt::QueuedConnection);
 }
@@ -70,6 +70,7 @@ void AmbientBufferIntake::take(const AudioPcmBuffer &buffer)
 {
     if (auto mono = intake(buffer))
         measure(*mono);
+    m_host.bufferArrived(buffer);
 }
 
 float AmbientBufferIntake::effectiveVoicedFloorDb() const

@@ -37,6 +37,9 @@ public:
         std::function<bool(const AudioEngine *engine)> listensOnEngine;
         // Every accepted buffer, on the thread that delivered it.
         std::function<void(const AudioPcmBuffer &buffer)> bufferCaptured;
+        // Every accepted buffer again, on the listener's thread and in capture order. A tap's
+        // buffer crosses in the same hand-off as its samples for the gate, not in one of its own.
+        std::function<void(const AudioPcmBuffer &buffer)> bufferArrived;
         // A frame reached the gate at `now`; whether it is the first of the run.
         std::function<bool(const QDateTime &now)> noteFrame;
         // The meter as published.

@@ -52,6 +52,7 @@ public:
         std::function<void()> speechGateChanged;
         std::function<void(const AudioFormat &format)> audioFormatChanged;
         std::function<void(const AudioPcmBuffer &buffer)> audioBufferCaptured;
+        std::function<void(const AudioPcmBuffer &buffer)> audioBufferArrived;
         std::function<void(const AmbientAudioSourceDiscontinuity &record)> audioSourceDiscontinuity;
     };
 

@@ -184,6 +184,7 @@ AmbientBufferIntake::Host AmbientListenerParts::intakeHost()
     AmbientBufferIntake::Host host;
     host.listensOnEngine = [this](const AudioEngine *engine) { return isListening() && m_ownEngine.isEngine(engine); };
     host.bufferCaptured = [this](const AudioPcmBuffer &buffer) { m_listener.audioBufferCaptured(buffer); };
+    host.bufferArrived = [this](const AudioPcmBuffer &buffer) { m_listener.audioBufferArrived(buffer); };
     host.noteFrame = [this](const QDateTime &now) {
         m_lastTapFrameProcessedAt = now;
         const bool firstOfRun = !m_readings.tapHasDeliveredFrame();

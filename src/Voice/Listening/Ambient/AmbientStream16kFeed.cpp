@@ -12,12 +12,13 @@ AmbientStream16kFeed::AmbientStream16kFeed(AmbientListenerService &listener, Aud
     , m_devices(devices)
     , m_self(std::make_shared<AmbientStream16kFeed *>(this))
 {
-    // The listener publishes on its capture thread; the copy crosses to this one.
-    connect(&listener, &AmbientListenerService::audioBufferCaptured, this, [this](const AudioPcmBuffer &buffer) {
+    // The buffers come with the listener's own hand-off from its capture thread: a second one per
+    // buffer would wake this thread twice as often.
+    connect(&listener, &AmbientListenerService::audioBufferArrived, this, [this](const AudioPcmBuffer &buffer) {
         if (m_count.load() == 0)
             return;
-        QMetaObject::invokeMethod(this, [this, copy = buffer] { deliver(copy); }, Qt::QueuedConnection);
-    }, Qt::DirectConnection);
+        deliver(buffer);
+    });
 }
 
 AmbientStream16kFeed::~AmbientStream16kFeed()

@@ -40,7 +40,7 @@ private:
     AudioInputDeviceService &m_devices;
     mutable QMutex m_lock;
     std::vector<Subscriber> m_subscribers;
-    // Read on the capture thread: no copy is made while nobody listens.
+    // Nothing is converted while nobody listens.
     std::atomic<int> m_count{0};
     std::unique_ptr<Ambient16kConverter> m_converter;
     qint64 m_sampleTime = 0;

@@ -25,6 +25,7 @@ LiveAmbientListener::LiveAmbientListener(Neighbours neighbours, std::unique_ptr<
                [this] { Q_EMIT speechGateChanged(); },
                [this](const AudioFormat &format) { Q_EMIT audioFormatChanged(format); },
                [this](const AudioPcmBuffer &buffer) { Q_EMIT audioBufferCaptured(buffer); },
+               [this](const AudioPcmBuffer &buffer) { Q_EMIT audioBufferArrived(buffer); },
                [this](const AmbientAudioSourceDiscontinuity &record) { Q_EMIT audioSourceDiscontinuity(record); }},
               m_peers, std::move(engines), calls, settings, clock, log, this)
 {

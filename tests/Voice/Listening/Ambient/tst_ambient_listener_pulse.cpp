@@ -117,6 +117,30 @@ QByteArray toneChunk()
     return bytes;
 }
 
+// The queued calls this thread runs for `receivers`: each one is a wakeup of the thread.
+class QueuedCallCount final : public QObject
+{
+public:
+    explicit QueuedCallCount(QList<const QObject *> receivers)
+        : m_receivers(std::move(receivers))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    [[nodiscard]] int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && m_receivers.contains(watched))
+            ++m_count;
+        return false;
+    }
+
+private:
+    QList<const QObject *> m_receivers;
+    int m_count = 0;
+};
+
 // Index of the first and one past the last sample louder than `threshold`; {0, 0} when none is.
 std::pair<size_t, size_t> loudSpan(const std::vector<float> &samples, float threshold)
 {
@@ -131,6 +155,17 @@ std::pair<size_t, size_t> loudSpan(const std::vector<float> &samples, float thre
     return first < last ? std::pair{first, last} : std::pair<size_t, size_t>{0, 0};
 }
 }
+
+// The 16 kHz samples `feed` hands its subscribers, counted while the subscription lasts.
+struct FedSamples {
+    explicit FedSamples(AmbientStream16kFeed &feed)
+        : subscription(feed.subscribe(
+            [this](const AudioPcmBuffer &buffer, qint64, const BusRouteContext &) { samples += buffer.frameLength(); }))
+    {
+    }
+    qint64 samples = 0;
+    std::unique_ptr<TapSubscription> subscription;
+};
 
 class AmbientListenerPulseTest : public QObject
 {
@@ -178,6 +213,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
         QCOMPARE(listener.sampleRate(), 16000.0);
         QCOMPARE(listener.inputChannelCount(), 1);
+        const quint64 buffersBefore = listener.audioBufferSequence();
+        const QueuedCallCount handOffs({&listener, &feed});
 
         // At the pace of a real microphone, 0.1 s at a time.
         constexpr qsizetype chunkBytes = 1600 * 2;
@@ -191,6 +228,10 @@ private Q_SLOTS:
         QVERIFY(classifier.pushedBuffers.load() > 20);
         // The services that listen along hear the same capture at 16 kHz.
         QTRY_VERIFY_WITH_TIMEOUT(fedSamples > 16000, waitMs);
+        // Gate and stream share one crossing per buffer, whatever else the listener hands itself.
+        const auto buffers = int(listener.audioBufferSequence() - buffersBefore);
+        QVERIFY2(handOffs.count() <= buffers + 10,
+                 qPrintable(u"%1 hand-offs for %2 buffers"_s.arg(handOffs.count()).arg(buffers)));
 
         listener.stop();
         QCOMPARE(listener.state(), AmbientListenerState::idle());
@@ -373,6 +414,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(world.queries.inputDeviceID(u"laptop_mic"_s).has_value(), waitMs);
         world.devices.refresh();
         world.devices.select(u"laptop_mic"_s, false);
+        AmbientStream16kFeed feed(listener, world.devices);
+        const FedSamples fed(feed);
 
         listener.start();
         QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
@@ -381,6 +424,8 @@ private Q_SLOTS:
         QCOMPARE(listener.inputChannelCount(), 1);
         QCOMPARE(world.queries.deviceUID(capture.boundDeviceID()), u"laptop_mic"_s);
         QVERIFY2(hearsTone(u"laptop_mic"_s, hal.loudest), qPrintable(u"loudest %1 dBFS"_s.arg(hal.loudest)));
+        // The services that listen along hear the source's capture too.
+        QVERIFY(fed.samples > 0);
         QCOMPARE(world.queries.deviceUID(capture.boundDeviceID()), u"laptop_mic"_s);
         // No engine of its own was opened on the headset's source.
         QVERIFY(!world.log.steps().contains(u"ambient_start"_s));
@@ -459,6 +504,8 @@ private Q_SLOTS:
         float loudest = -120;
         connect(&listener, &AmbientListenerService::currentDbFSChanged, this,
                 [&loudest](float dbfs) { loudest = std::max(loudest, dbfs); });
+        AmbientStream16kFeed feed(listener, world.devices);
+        const FedSamples fed(feed);
 
         listener.start();
         QTRY_VERIFY_WITH_TIMEOUT(listener.state().kind() == AmbientListenerState::Kind::listening, waitMs);
@@ -469,6 +516,7 @@ private Q_SLOTS:
             QTest::qWait(100);
         }
         QVERIFY2(loudest > -30, qPrintable(u"loudest %1 dBFS"_s.arg(loudest)));
+        QVERIFY(fed.samples > 0);
         QVERIFY(!world.log.steps().contains(u"ambient_start"_s));
 
         listener.stop();
