@@ -94,6 +94,10 @@ int main(int argc, char **argv)
     const DictationRun::Secrets secrets{u"bench-access-4Rt8"_s, u"bench-refresh-Qm3v"_s,
                                         u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
     DictationRun run(secrets, DictationRun::Dictation{u"Nothing to say."_s, u"nothing to say"_s, u"Nothing to say."_s});
+    // While nobody dictates, the always-open microphone asks the sound server for tenths of a
+    // second, and a sound card's source wakes that often; the test feed's 20 ms writes would wake
+    // the capture five times as often as any microphone does.
+    run.setMicrophonePiece(std::chrono::milliseconds(100));
     // A second of the room queued every second: the microphone never falls silent to the digit.
     const QByteArray room = quietRoomSecond();
     QTimer roomTone;

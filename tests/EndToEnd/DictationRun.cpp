@@ -169,7 +169,7 @@ bool DictationRun::startSoundServer()
     if (!m_sound.loadPipeSource(sourceName, u"device.form_factor=microphone device.bus=usb"_s)
         || !m_sound.pactl({u"set-default-source"_s, sourceName}))
         return fail(u"the pipe source could not be loaded"_s);
-    m_feed = std::make_unique<PipeFeed>(m_sound.fifoPath(sourceName));
+    m_feed = std::make_unique<PipeFeed>(m_sound.fifoPath(sourceName), m_microphonePiece);
     if (!m_feed->start())
         return fail(u"the pipe source's fifo could not be opened"_s);
     return true;

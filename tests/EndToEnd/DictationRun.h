@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,8 @@ public:
     // The backend, the sound server with its spoken sentence, the signed-in session, finished
     // onboarding and the window.
     [[nodiscard]] bool prepare();
+    // How much audio the microphone hands over at a time (20 ms unless set); before prepare().
+    void setMicrophonePiece(std::chrono::milliseconds piece) { m_microphonePiece = piece; }
     // Starts the application and waits until its hotkey is watched.
     [[nodiscard]] bool launch();
     // Brings the window in front, holds the hotkey while the sentence plays, lets go, and waits
@@ -104,6 +107,7 @@ private:
     LoopbackBackend m_backend;
     PulseTestServer m_sound;
     std::unique_ptr<PipeFeed> m_feed;
+    std::chrono::milliseconds m_microphonePiece{20};
     QByteArray m_speech;
     std::unique_ptr<QWidget> m_window;
     QLineEdit *m_field = nullptr;

@@ -5,11 +5,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-PipeFeed::PipeFeed(QString fifoPath, QObject *parent)
+PipeFeed::PipeFeed(QString fifoPath, std::chrono::milliseconds piece, QObject *parent)
     : QObject(parent)
     , m_path(std::move(fifoPath))
 {
-    m_timer.setInterval(20);
+    m_timer.setInterval(piece);
     connect(&m_timer, &QTimer::timeout, this, &PipeFeed::tick);
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
+
 class PipeFeed : public QObject
 {
     Q_OBJECT
@@ -16,7 +18,10 @@ public:
     // 16 kHz mono s16le.
     static constexpr qint64 bytesPerSecond = 16000 * 2;
 
-    explicit PipeFeed(QString fifoPath, QObject *parent = nullptr);
+    // `piece`: how much it writes at a time. A sound card's source hands the server what its
+    // listener asked for; the fifo's reader passes on each write as it comes.
+    explicit PipeFeed(QString fifoPath, std::chrono::milliseconds piece = std::chrono::milliseconds(20),
+                      QObject *parent = nullptr);
     ~PipeFeed() override;
 
     // Opens the fifo (its reader, the sound server, must have it open) and starts feeding.
