@@ -4,6 +4,7 @@
 #include "DesignSystem/NolvarFonts.h"
 #include "support/BuildTree.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlEngine>
@@ -14,6 +15,16 @@
 #include "support/qml/DesignSystem.h"
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+// Whether the shader compiler the blur effects bring with them is loaded into this process.
+bool shaderCompilerLoaded()
+{
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6ShaderTools");
+}
+}
 
 class TestDesignGallery : public QObject
 {
@@ -56,6 +67,8 @@ private Q_SLOTS:
         const bool shaded = underPill != backdrop;
         QCOMPARE(shaded, Nolvar::effects());
         QCOMPARE(Nolvar::effects(), QGuiApplication::platformName() == u"xcb"_s);
+        // A page full of shadows that draws none leaves the blur and its shader compiler unloaded.
+        QCOMPARE(shaderCompilerLoaded(), Nolvar::effects());
     }
 };
 

@@ -10,9 +10,12 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+
+#include <malloc.h>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +40,18 @@ void writeBroken(const QString &path)
     file.write("not a font");
 }
 
+// Under the sanitizers the heap is theirs, and only they can say what it holds.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+// The bytes the program's heap holds now.
+qint64 heapInUse()
+{
+    if (__sanitizer_get_current_allocated_bytes)
+        return qint64(__sanitizer_get_current_allocated_bytes());
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
 // No warning at all may follow.
 void failOnAnyWarning()
 {
@@ -49,11 +64,17 @@ class TestNolvarFonts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // First, before anything else registers: the faces come from the application's resources.
+    // First, before anything else registers: the faces come from the application's resources,
+    // read where the program holds them: registering and drawing with all seven takes less heap
+    // than one copy of their files would.
     void registersTheSevenFacesFromTheResources()
     {
         QVERIFY(!QFontDatabase::families().contains(u"Geist"_s));
         failOnAnyWarning();
+        qint64 filesBytes = 0;
+        for (const FontFace &face : FontFaces::all)
+            filesBytes += QResource(u":/Nolvar/Fonts/"_s + faceName(face) + u".ttf"_s).size();
+        const qint64 heapBefore = heapInUse();
         NolvarFonts::registerBundled();
         for (const FontFace &face : FontFaces::all) {
             const QRawFont raw = QRawFont::fromFont(Nolvar::face(faceName(face), 14));
@@ -62,6 +83,9 @@ private Q_SLOTS:
             QCOMPARE(raw.weight(), int(face.weight));
             QCOMPARE(raw.style(), face.italic ? QFont::StyleItalic : QFont::StyleNormal);
         }
+        const qint64 heapGrown = heapInUse() - heapBefore;
+        QVERIFY2(heapGrown < filesBytes,
+                 qPrintable(u"%1 bytes on the heap for %2 bytes of files"_s.arg(heapGrown).arg(filesBytes)));
         // Registered once: a later call adds nothing.
         const QStringList styles = QFontDatabase::styles(u"Geist"_s);
         QCOMPARE(styles.size(), 4);
