@@ -7,6 +7,7 @@
 #include "Companion/CompanionWindowPlacement.h"
 #include "Core/OnboardingStep.h"
 #include "support/BuildTree.h"
+#include "support/SceneAtRest.h"
 
 #include "DesignSystem/NolvarFonts.h"
 
@@ -113,7 +114,7 @@ private Q_SLOTS:
         }
         // Sheets, popovers and steps ease in: the controls are measured where they come to rest,
         // which on a busy X server can take longer than the easing's own time.
-        QTest::qWait(600);
+        (void)SceneAtRest::wait(view);
         (void)QTest::qWaitFor([&view] { return CompanionFit::controlsOutside(view).isEmpty(); }, 3000);
         const QString file = QDir::temp().filePath(
             u"fit-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
