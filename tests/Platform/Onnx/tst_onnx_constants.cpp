@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <initializer_list>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -165,50 +166,47 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("reason");
-        // Bytes at the end of `file` the reader is not shown, though they are there in memory.
-        QTest::addColumn<int>("hidden");
         const QByteArray good = initializer(tensor("w", dims({2}) + bytesField(9, littleEndian({1, 2}))));
-        QTest::newRow("no graph") << numberField(1, 8) << u"holds no graph"_s << 0;
-        QTest::newRow("the graph's length one byte past the end") << model(good) << u"cut short"_s << 1;
+        QTest::newRow("no graph") << numberField(1, 8) << u"holds no graph"_s;
+        QTest::newRow("the graph's length one byte past the end") << model(good).chopped(1) << u"cut short"_s;
         QTest::newRow("a tensor's length one byte past its graph")
-            << model(key(5, 2) + varint(uint64_t(good.size() - 1)) + good.mid(2)) << u"cut short"_s << 0;
+            << model(key(5, 2) + varint(uint64_t(good.size() - 1)) + good.mid(2)) << u"cut short"_s;
         QTest::newRow("a varint of eleven bytes")
-            << model(good) + key(99, 0) + QByteArray(10, char(0x80)) + QByteArray(1, '\0') << u"cut short"_s << 0;
+            << model(good) + key(99, 0) + QByteArray(10, char(0x80)) + QByteArray(1, '\0') << u"cut short"_s;
         QTest::newRow("a varint that never ends")
-            << model(good) + key(99, 0) + QByteArray(4, char(0x80)) << u"cut short"_s << 0;
-        QTest::newRow("a group, which models never hold") << model(good) + key(99, 3) << u"cut short"_s << 0;
+            << model(good) + key(99, 0) + QByteArray(4, char(0x80)) << u"cut short"_s;
+        QTest::newRow("a group, which models never hold") << model(good) + key(99, 3) << u"cut short"_s;
         QTest::newRow("a field number past the largest")
-            << model(good) + key((uint64_t(1) << 32) | 7, 2) + varint(0) << u"cut short"_s << 0;
+            << model(good) + key((uint64_t(1) << 32) | 7, 2) + varint(0) << u"cut short"_s;
         QTest::newRow("packed float data not a whole number of floats")
-            << model(initializer(tensor("w", dims({1}) + bytesField(4, QByteArray(6, '\0'))))) << u"cut short"_s << 0;
+            << model(initializer(tensor("w", dims({1}) + bytesField(4, QByteArray(6, '\0'))))) << u"cut short"_s;
         QTest::newRow("raw data not a whole number of floats")
-            << model(initializer(tensor("w", dims({1}) + bytesField(9, QByteArray(6, '\0'))))) << u"cut short"_s << 0;
+            << model(initializer(tensor("w", dims({1}) + bytesField(9, QByteArray(6, '\0'))))) << u"cut short"_s;
         QTest::newRow("a packed shape cut short")
-            << model(initializer(tensor("w", bytesField(1, QByteArray(1, char(0x80)))))) << u"shape is cut short"_s
-            << 0;
+            << model(initializer(tensor("w", bytesField(1, QByteArray(1, char(0x80)))))) << u"shape is cut short"_s;
         QTest::newRow("fewer values than the shape holds")
             << model(initializer(tensor("w", dims({2, 2}) + bytesField(9, littleEndian({1, 2, 3})))))
-            << u"holds 3 values for a shape of 4"_s << 0;
+            << u"holds 3 values for a shape of 4"_s;
         QTest::newRow("a shape whose size wraps to none")
-            << model(initializer(tensor("w", dims({uint64_t(1) << 32, uint64_t(1) << 32})))) << u"no data fits"_s << 0;
-        QTest::newRow("a negative size") << model(initializer(tensor("w", dims({~uint64_t(0)})))) << u"no data fits"_s
-                                         << 0;
+            << model(initializer(tensor("w", dims({uint64_t(1) << 32, uint64_t(1) << 32})))) << u"no data fits"_s;
+        QTest::newRow("a negative size") << model(initializer(tensor("w", dims({~uint64_t(0)})))) << u"no data fits"_s;
         QTest::newRow("data kept outside the file")
-            << model(initializer(tensor("w", dims({1}) + numberField(14, 1)))) << u"outside its file"_s << 0;
+            << model(initializer(tensor("w", dims({1}) + numberField(14, 1)))) << u"outside its file"_s;
         QTest::newRow("a data type that is not a number")
             << model(initializer(dims({1}) + bytesField(2, {}) + bytesField(8, "w") + bytesField(9, littleEndian({1}))))
-            << u"not a number"_s << 0;
+            << u"not a number"_s;
         QByteArray nested = good;
         for (int depth = 0; depth < 40; ++depth)
             nested = branchNode(nested);
-        QTest::newRow("branches nested without end") << model(nested) << u"nest too deep"_s << 0;
+        QTest::newRow("branches nested without end") << model(nested) << u"nest too deep"_s;
     }
     void refusesWhatIsNotAWellFormedModel()
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, reason);
-        QFETCH(int, hidden);
-        const auto read = readOnnxConstants(QByteArrayView(file).chopped(hidden));
+        // In a buffer of exactly its size, so that a read one byte past its end is caught too.
+        const std::vector<char> exact(file.begin(), file.end());
+        const auto read = readOnnxConstants(QByteArrayView(exact.data(), qsizetype(exact.size())));
         QVERIFY2(!read, qPrintable(read ? described(read.value()) : QString()));
         QVERIFY2(read.error().contains(reason), qPrintable(read.error()));
     }
