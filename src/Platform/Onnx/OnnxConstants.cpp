@@ -47,6 +47,8 @@ std::optional<uint64_t> readVarint(const char *&at, const char *end)
     return std::nullopt;
 }
 
+constexpr uint64_t maxFieldNumber = (uint64_t(1) << 29) - 1;
+
 enum class WireType { varint = 0, fixed64 = 1, bytes = 2, fixed32 = 5 };
 
 // One protocol-buffer message, read field by field; any read past its end makes it fail for good.
@@ -67,6 +69,9 @@ public:
         const std::optional<uint64_t> key = varint();
         if (!key)
             return false;
+        // Field numbers run from 1 to 2^29 - 1; a larger one would pass for a small one once narrowed.
+        if (*key >> 3 == 0 || *key >> 3 > maxFieldNumber)
+            return fail();
         m_field = int(*key >> 3);
         const uint64_t wire = *key & 7;
         if (wire != 0 && wire != 1 && wire != 2 && wire != 5)
@@ -214,6 +219,11 @@ private:
         uint64_t dataType = 0;
         QByteArrayView raw;
         while (tensor.next()) {
+            // Read in another wire type, these would give whatever number came before them.
+            const bool numberField = tensor.field() == TensorField::dataType
+                || tensor.field() == TensorField::dataLocation;
+            if (numberField && tensor.wire() != WireType::varint)
+                return failWith(u"a tensor's type or data location is not a number"_s);
             switch (tensor.field()) {
             case TensorField::dims:
                 if (tensor.wire() == WireType::varint) {

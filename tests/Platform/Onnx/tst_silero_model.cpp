@@ -222,24 +222,32 @@ private Q_SLOTS:
         const int speechFromAFreshStart = speechFrames(fresh);
         QVERIFY(speechFromAFreshStart > 0);
 
-        // Speech, then half a minute of the quiet, then the same speech again.
+        // Speech, then half a minute of the quiet, then the same speech again, then the quiet again.
         SileroModel::State state;
         QVERIFY(speechFrames(state) > 0);
         constexpr int quietFrames = 1000;
         quint32 noise = 777;
-        const quint64 before = m_model->networkRuns();
-        for (int f = 0; f < quietFrames; ++f) {
-            Frame frame;
-            for (float &sample : frame) {
-                noise = noise * 1664525u + 1013904223u;
-                sample = peak * (2.0f * float(noise >> 8) / float(1 << 24) - 1.0f);
+        const auto hearTheQuiet = [&] {
+            const quint64 before = m_model->networkRuns();
+            for (int f = 0; f < quietFrames; ++f) {
+                Frame frame;
+                for (float &sample : frame) {
+                    noise = noise * 1664525u + 1013904223u;
+                    sample = peak * (2.0f * float(noise >> 8) / float(1 << 24) - 1.0f);
+                }
+                const auto probability = m_model->infer(frame, state);
+                QVERIFY(probability);
+                QVERIFY2(probability.value() < 0.5f, qPrintable(QString::number(probability.value())));
+                // A frame not run through the network is still the next one's context.
+                QVERIFY(
+                    std::equal(state.context.begin(), state.context.end(), frame.end() - SileroModel::contextSamples));
             }
-            const auto probability = m_model->infer(frame, state);
-            QVERIFY(probability);
-            QVERIFY2(probability.value() < 0.5f, qPrintable(QString::number(probability.value())));
-        }
-        const quint64 runs = m_model->networkRuns() - before;
-        QCOMPARE(runs, spared ? quint64(SileroModel::quietFramesHeard) : quint64(quietFrames));
+            const quint64 runs = m_model->networkRuns() - before;
+            QCOMPARE(runs, spared ? quint64(SileroModel::quietFramesHeard) : quint64(quietFrames));
+        };
+        hearTheQuiet();
+        if (QTest::currentTestFailed())
+            return;
         // The stream wakes with the first frame of sound and hears it as a fresh stream would,
         // give or take the one frame a stream that heard a room before it may take.
         const quint64 beforeSpeech = m_model->networkRuns();
@@ -248,6 +256,8 @@ private Q_SLOTS:
                  qPrintable(
                      u"%1 speech frames, %2 from a fresh start"_s.arg(speechAfterTheQuiet).arg(speechFromAFreshStart)));
         QCOMPARE(m_model->networkRuns() - beforeSpeech, quint64(voiced.size()));
+        // The speech ended the first quiet stretch: the next is heard afresh, and heard as quiet.
+        hearTheQuiet();
     }
 
     void theNetworkHearsWhatTheRuntimeHears()
