@@ -48,7 +48,8 @@ std::optional<Output> run(Model &model, const Ort::MemoryInfo &memory, std::vect
 
 struct AcousticKeywordModels::Runtime {
     std::array<Model, 3> models;
-    Ort::MemoryInfo memory{Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault)};
+    // Made once the sessions are: before, the runtime's API may not be loaded yet.
+    Ort::MemoryInfo memory{nullptr};
 };
 
 Outcome<std::shared_ptr<AcousticKeywordModels>, QString> AcousticKeywordModels::load(const QString &folder)
@@ -60,6 +61,7 @@ Outcome<std::shared_ptr<AcousticKeywordModels>, QString> AcousticKeywordModels::
         if (!QFileInfo(path).isFile())
             return u"no model file at %1"_s.arg(path);
         try {
+            Ort::Env &environment = OnnxEnvironment::shared();
             Ort::SessionOptions options;
             // The spotter scores beside the rest of the app, five times a second, and must not
             // take several cores while the microphone is open.
@@ -68,7 +70,7 @@ Outcome<std::shared_ptr<AcousticKeywordModels>, QString> AcousticKeywordModels::
             options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
             Model &model = runtime->models[index];
             const QByteArray file = QFile::encodeName(path);
-            model.session = Ort::Session(OnnxEnvironment::shared(), file.constData(), options);
+            model.session = Ort::Session(environment, file.constData(), options);
             model.inputName = inputNames[index];
             if (model.session.GetOutputCount() > 0) {
                 Ort::AllocatorWithDefaultOptions allocator;
@@ -78,6 +80,7 @@ Outcome<std::shared_ptr<AcousticKeywordModels>, QString> AcousticKeywordModels::
             return u"%1: %2"_s.arg(path, QString::fromUtf8(error.what()));
         }
     }
+    runtime->memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
     qCInfo(lcOnnx) << "Loaded acoustic keyword models from" << folder;
     return std::shared_ptr<AcousticKeywordModels>(new AcousticKeywordModels(std::move(runtime)));
 }

@@ -45,6 +45,7 @@ Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &
     if (!QFileInfo(path).isFile())
         return u"no model file at %1"_s.arg(path);
     try {
+        Ort::Env &environment = OnnxEnvironment::shared();
         Ort::SessionOptions options;
         options.SetIntraOpNumThreads(1);
         options.SetInterOpNumThreads(1);
@@ -59,7 +60,7 @@ Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &
         // longer, on a network that runs for each listener on every frame.
         auto runtime = std::make_unique<Runtime>();
         const QByteArray file = QFile::encodeName(path);
-        runtime->session = Ort::Session(OnnxEnvironment::shared(), file.constData(), options);
+        runtime->session = Ort::Session(environment, file.constData(), options);
         if (runtime->session.GetInputCount() != inputNames.size() || runtime->session.GetOutputCount() != outputNames.size())
             return u"%1 is not a Silero v5 model (%2 inputs, %3 outputs)"_s.arg(path)
                 .arg(runtime->session.GetInputCount())
