@@ -48,20 +48,22 @@ std::optional<Output> run(Model &model, const Ort::MemoryInfo &memory, std::vect
 
 struct AcousticKeywordModels::Runtime {
     std::array<Model, 3> models;
-    // Made once the sessions are: before, the runtime's API may not be loaded yet.
-    Ort::MemoryInfo memory{nullptr};
+    Ort::MemoryInfo memory{Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault)};
 };
 
 Outcome<std::shared_ptr<AcousticKeywordModels>, QString> AcousticKeywordModels::load(const QString &folder)
 {
     static constexpr std::array<const char *, 3> inputNames{"audio", "mels", "embeddings"};
-    auto runtime = std::make_unique<Runtime>();
+    // Made once the runtime is loaded: even an empty Ort object calls into it when destroyed.
+    std::unique_ptr<Runtime> runtime;
     for (size_t index = 0; index < fileNames.size(); ++index) {
         const QString path = folder + u'/' + QLatin1StringView(fileNames[index]);
         if (!QFileInfo(path).isFile())
             return u"no model file at %1"_s.arg(path);
         try {
             Ort::Env &environment = OnnxEnvironment::shared();
+            if (!runtime)
+                runtime = std::make_unique<Runtime>();
             Ort::SessionOptions options;
             // The spotter scores beside the rest of the app, five times a second, and must not
             // take several cores while the microphone is open.
@@ -80,7 +82,6 @@ Outcome<std::shared_ptr<AcousticKeywordModels>, QString> AcousticKeywordModels::
             return u"%1: %2"_s.arg(path, QString::fromUtf8(error.what()));
         }
     }
-    runtime->memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
     qCInfo(lcOnnx) << "Loaded acoustic keyword models from" << folder;
     return std::shared_ptr<AcousticKeywordModels>(new AcousticKeywordModels(std::move(runtime)));
 }
