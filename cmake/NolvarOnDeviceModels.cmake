@@ -1,8 +1,9 @@
-# The on-device model runtime: ONNX Runtime as an IMPORTED SHARED target (library and headers
+# The on-device model runtime: ONNX Runtime's headers as an IMPORTED target (library and headers
 # from the cache scripts/fetch-models fills) and the Silero model's path. Configuring runs the
 # fetch only when the cache lacks a file, so a clean rebuild downloads nothing.
 #
-#   nolvar::onnxruntime          link target, with an rpath to the cached library
+#   nolvar::onnxruntime          headers, with an rpath to the cached library; its file in
+#                                the target's NOLVAR_LIBRARY_FILE
 #   NOLVAR_SILERO_MODEL_PATH     the Silero v5 model file
 include_guard(GLOBAL)
 
@@ -29,11 +30,15 @@ if(NOT ort_api_version EQUAL CMAKE_MATCH_1)
 endif()
 
 if(NOT TARGET nolvar::onnxruntime)
-    add_library(nolvar::onnxruntime SHARED IMPORTED GLOBAL)
+    # The headers only: the program loads the library itself, by its soname, when it makes its
+    # first model, so a process that needs none never maps it. The library's file stays on the
+    # target for whoever ships it beside a program.
+    add_library(nolvar::onnxruntime INTERFACE IMPORTED GLOBAL)
     set_target_properties(nolvar::onnxruntime PROPERTIES
-        IMPORTED_LOCATION "${ort_library}"
-        IMPORTED_SONAME "libonnxruntime.so.1"
-        INTERFACE_INCLUDE_DIRECTORIES "${ort_include}")
+        NOLVAR_LIBRARY_FILE "${ort_library}"
+        INTERFACE_INCLUDE_DIRECTORIES "${ort_include}"
+        INTERFACE_COMPILE_DEFINITIONS ORT_API_MANUAL_INIT
+        INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS}")
     # Executables find the library where the cache keeps it, without LD_LIBRARY_PATH. The
     # installable program (NOLVAR_INSTALLABLE) looks in a folder beside it instead, in the build
     # tree as installed.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # An install into a fresh prefix, as scripts/install does it from a built tree: the desktop entry
 # and the AppStream description pass their validators, the installed program starts on the test
-# display with the ONNX Runtime installed beside it and registers itself (never the build tree) as
+# display, finding the ONNX Runtime installed beside it, and registers itself (never the build tree) as
 # the handler of "nolvar" links, and scripts/uninstall leaves the prefix as it was.
 #   tst_install.sh <source root> <build tree>
 set -euo pipefail
@@ -60,8 +60,15 @@ done
 grep -q "\[Nolvar\] started" "$work/app.log" || { cat "$work/app.log" >&2; fail "the installed program did not start"; }
 program_pid="$(pgrep -P "$app_pid" -f "$program" | head -n1 || true)"
 [[ -n "$program_pid" ]] || program_pid="$(pgrep -f "^$program" | head -n1)"
-grep -q "$prefix/lib/nolvar/libonnxruntime.so.1" "/proc/$program_pid/maps" ||
-    fail "the installed program did not load the ONNX Runtime installed beside it"
+# ONNX Runtime is loaded by its soname, from the program's search path, when the first model is
+# made: installed beside the program under that name, and not mapped while nothing needs a model.
+runtime_found=
+for folder in $(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p' | tr ':' ' '); do
+    folder="${folder//\$ORIGIN/$prefix/bin}"
+    if [[ "$folder" == "$prefix"/* && -f "$folder/libonnxruntime.so.1" ]]; then runtime_found=yes; fi
+done
+[[ -n "$runtime_found" ]] || fail "the installed program would not find the ONNX Runtime installed beside it"
+! grep -q "libonnxruntime" "/proc/$program_pid/maps" || fail "the idle installed program mapped ONNX Runtime"
 
 # Registration runs shortly after launch; the handler must be the installed entry.
 handler=

@@ -17,6 +17,13 @@ double peakOf(const QByteArray &wav)
         peak = std::max(peak, std::abs(int(samples[i])));
     return peak / 32768.0;
 }
+
+// Whether the process has mapped a file whose name starts with `library`.
+bool hasMapped(qint64 pid, QByteArrayView library)
+{
+    QFile maps(u"/proc/%1/maps"_s.arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/" + library.toByteArray());
+}
 }
 
 // The whole road a user takes, with the real executable: hold the hotkey over a window, speak,
@@ -38,7 +45,11 @@ private Q_SLOTS:
         DictationRun run(secrets, dictation);
         QVERIFY2(run.prepare(), qPrintable(run.failure()));
         QVERIFY2(run.launch(), qPrintable(run.failure()));
+        // Idle in keyboard mode the app needs no on-device model, so their runtime stays on disk.
+        constexpr QByteArrayView modelRuntime = "libonnxruntime.so";
+        QVERIFY(!hasMapped(run.processId(), modelRuntime));
         QVERIFY2(run.dictate(), qPrintable(run.failure()));
+        QVERIFY(hasMapped(run.processId(), modelRuntime));
 
         // The recording went up once, in the signed-in session's name and with the app's secret.
         const QList<LoopbackBackend::Request> uploads = run.uploads();

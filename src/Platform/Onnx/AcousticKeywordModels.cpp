@@ -54,12 +54,16 @@ struct AcousticKeywordModels::Runtime {
 Outcome<std::shared_ptr<AcousticKeywordModels>, QString> AcousticKeywordModels::load(const QString &folder)
 {
     static constexpr std::array<const char *, 3> inputNames{"audio", "mels", "embeddings"};
-    auto runtime = std::make_unique<Runtime>();
+    // Made once the runtime is loaded: even an empty Ort object calls into it when destroyed.
+    std::unique_ptr<Runtime> runtime;
     for (size_t index = 0; index < fileNames.size(); ++index) {
         const QString path = folder + u'/' + QLatin1StringView(fileNames[index]);
         if (!QFileInfo(path).isFile())
             return u"no model file at %1"_s.arg(path);
         try {
+            Ort::Env &environment = OnnxEnvironment::shared();
+            if (!runtime)
+                runtime = std::make_unique<Runtime>();
             Ort::SessionOptions options;
             // The spotter scores beside the rest of the app, five times a second, and must not
             // take several cores while the microphone is open.
@@ -68,7 +72,7 @@ Outcome<std::shared_ptr<AcousticKeywordModels>, QString> AcousticKeywordModels::
             options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
             Model &model = runtime->models[index];
             const QByteArray file = QFile::encodeName(path);
-            model.session = Ort::Session(OnnxEnvironment::shared(), file.constData(), options);
+            model.session = Ort::Session(environment, file.constData(), options);
             model.inputName = inputNames[index];
             if (model.session.GetOutputCount() > 0) {
                 Ort::AllocatorWithDefaultOptions allocator;

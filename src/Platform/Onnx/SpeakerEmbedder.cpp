@@ -62,6 +62,7 @@ std::shared_ptr<SpeakerEmbedder::Model> SpeakerEmbedder::load(QString *error)
         return nullptr;
     }
     try {
+        Ort::Env &environment = OnnxEnvironment::shared();
         Ort::SessionOptions options;
         options.SetIntraOpNumThreads(1);
         options.SetInterOpNumThreads(1);
@@ -71,7 +72,7 @@ std::shared_ptr<SpeakerEmbedder::Model> SpeakerEmbedder::load(QString *error)
         options.DisableMemPattern();
         auto model = std::make_shared<Model>();
         const QByteArray file = QFile::encodeName(path);
-        model->session = Ort::Session(OnnxEnvironment::shared(), file.constData(), options);
+        model->session = Ort::Session(environment, file.constData(), options);
         Ort::AllocatorWithDefaultOptions allocator;
         model->inputName = m_contract.inputName.isEmpty()
                                ? std::string(model->session.GetInputNameAllocated(0, allocator).get())

@@ -277,9 +277,11 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const auto network = SileroNetwork::fromModel(file.readAll());
         QVERIFY2(network, qPrintable(network ? QString() : network.error()));
+        // The runtime is loaded with its environment: no runtime object before it.
+        Ort::Env &environment = OnnxEnvironment::shared();
         Ort::SessionOptions options;
         options.SetIntraOpNumThreads(1);
-        Ort::Session session(OnnxEnvironment::shared(), QFile::encodeName(file.fileName()).constData(), options);
+        Ort::Session session(environment, QFile::encodeName(file.fileName()).constData(), options);
         const Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtDeviceAllocator, OrtMemTypeDefault);
 
         constexpr size_t inputSamples = SileroNetwork::inputSamples;

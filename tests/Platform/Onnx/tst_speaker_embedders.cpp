@@ -1,8 +1,9 @@
 // The speaker-embedding models: what a model file must give, what the embedder refuses, one
 // scale for every model's output, one load for racing first calls, release when idle on the
-// manual clock and loading again at the next use, and no file (or one that does not load)
-// meaning unavailable.
+// manual clock and loading again at the next use, no file (or one that does not load) meaning
+// unavailable, and the runtime's library loading or saying why not.
 #include "Platform/Onnx/ECAPASpeakerEmbedder.h"
+#include "Platform/Onnx/OnnxEnvironment.h"
 #include "Platform/Onnx/WeSpeakerEmbedder.h"
 #include "support/BuildTree.h"
 
@@ -212,6 +213,32 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(m_made.filePath(u"ecapa_tdnn.onnx"_s), broken.fileName()));
         QVERIFY(ecapa.isAvailable());
         QVERIFY(ecapa.extract(samples(8000)));
+    }
+
+    // The runtime is found by the name the program asks for, and a library that is missing, is
+    // no library, or is another library altogether gives the reason instead of a crash.
+    void theRuntimeLibraryLoadsOrSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("library");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the runtime") << QByteArray(OnnxEnvironment::libraryName) << QString();
+        QTest::newRow("missing") << QByteArray("libnolvar-no-such-runtime.so.1") << u"does not load"_s;
+        QTest::newRow("no library") << QFile::encodeName(m_made.filePath(u"ecapa_tdnn.onnx"_s)) << u"does not load"_s;
+        QTest::newRow("another library") << QByteArray("libm.so.6") << u"libm.so.6 is not ONNX Runtime"_s;
+    }
+
+    void theRuntimeLibraryLoadsOrSaysWhy()
+    {
+        QFETCH(QByteArray, library);
+        QFETCH(QString, reason);
+        const auto api = OnnxEnvironment::openApi(library.constData());
+        if (reason.isEmpty()) {
+            QVERIFY2(api.ok(), api.ok() ? "" : qPrintable(api.error()));
+            QVERIFY(api.value() != nullptr);
+        } else {
+            QVERIFY(!api.ok());
+            QVERIFY2(api.error().contains(reason), qPrintable(api.error()));
+        }
     }
 
     // Every stored embedding is scaled once more each time it is read: a vector already of unit
