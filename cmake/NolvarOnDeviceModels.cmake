@@ -14,7 +14,8 @@ set(NOLVAR_ONNXRUNTIME_VERSION 1.21.0)
 set(ort_root "${NOLVAR_DEPS_DIR}/onnxruntime-${NOLVAR_ONNXRUNTIME_VERSION}")
 set(ort_library "${ort_root}/lib/libonnxruntime.so.1")
 set(ort_include "${ort_root}/include")
-set(NOLVAR_SILERO_MODEL_PATH "${NOLVAR_DEPS_DIR}/models/silero_vad_v5.onnx")
+# In the cache, so that the folder that installs the program sees it too.
+set(NOLVAR_SILERO_MODEL_PATH "${NOLVAR_DEPS_DIR}/models/silero_vad_v5.onnx" CACHE INTERNAL "the Silero v5 model file")
 
 if(NOT EXISTS "${ort_library}" OR NOT EXISTS "${ort_include}/onnxruntime_cxx_api.h"
    OR NOT EXISTS "${NOLVAR_SILERO_MODEL_PATH}")

@@ -31,6 +31,7 @@ for binary in "$program" "$build/src/App/nolvar"; do
 done
 grep -qx "Exec=$program %u" "$entry" || fail "the entry does not start the installed program: $(grep ^Exec= "$entry")"
 grep -qx "MimeType=x-scheme-handler/nolvar;" "$entry" || fail "the entry does not handle nolvar links"
+[[ -s "$prefix/share/nolvar/models/silero_vad_v5.onnx" ]] || fail "the Silero model was not installed"
 desktop-file-validate "$entry" || fail "desktop-file-validate refused the entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/app.nolvar.Nolvar.metainfo.xml" ||
     fail "appstreamcli refused the metainfo"
