@@ -1,7 +1,6 @@
 #include "DynamicIsland/Panel/IslandTicker.h"
 
 #include "DesignSystem/DesignSystemServices.h"
-#include "DesignSystem/FrameTicker.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -14,6 +13,7 @@ IslandTicker::IslandTicker(QQuickItem &item, std::function<double()> interval)
     , m_item(item)
     , m_clock(DesignSystemServices::clock())
     , m_interval(std::move(interval))
+    , m_epochMs(m_clock.monotonicMs() - 1000)
 {
     connect(&m_item, &QQuickItem::visibleChanged, this, &IslandTicker::reconsider);
     connect(&m_item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) { followWindow(window); });
@@ -27,7 +27,7 @@ IslandTicker::~IslandTicker()
 
 double IslandTicker::now() const
 {
-    return FrameTicker::secondsSinceReference(m_clock.now());
+    return double(m_clock.monotonicMs() - m_epochMs) / 1000.0;
 }
 
 void IslandTicker::setEnabled(bool enabled)

@@ -3,7 +3,8 @@
 // needs, on the design system's clock. Unlike the display's frame animations it wakes nothing in
 // between, so a line that can only move a little a second costs only that many frames. The
 // island moves whether or not the application is in front, so only visibility gates it. Time is
-// given in seconds since 1 January 2001. Held as a member of its item.
+// given in seconds since the ticker was made (from one on): only differences and sine phases of it
+// matter, and a small one keeps the sines on their fast path. Held as a member of its item.
 #pragma once
 
 #include "Core/Clock.h"
@@ -51,6 +52,7 @@ private:
     bool m_enabled = true;
     bool m_running = false;
     Clock::TimerId m_timer = 0;
+    qint64 m_epochMs = 0;
     qint64 m_lastFrameMs = 0;
     qint64 m_dueMs = 0;
 };
