@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -302,6 +303,65 @@ private Q_SLOTS:
         world.island.store->applicationActiveChanged(true);
         world.island.advance(100);
         QVERIFY(dots->property("time").toDouble() >= held + 1.0);
+    }
+
+    // The island's moving pictures step on the island's clock, as often as they can visibly
+    // change and no more: a quiet room's armed line about 13 times a second, a voice's at most
+    // 30, the live wave 30, the warming glow 24; the resting glow not at all. While that clock stands still, however
+    // long the display runs, nothing steps and nothing is drawn.
+    void movingPicturesStepOnlyAsOftenAsTheyChange_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<float>("level");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("fewest");
+        QTest::addColumn<int>("most");
+        QTest::newRow("armed, quiet room") << u"alwaysOnArmed"_s << 0.0f << u"armedLine"_s << 20 << 27;
+        QTest::newRow("armed, a voice") << u"alwaysOnArmed"_s << 0.8f << u"armedLine"_s << 40 << 61;
+        QTest::newRow("listening") << u"listening"_s << 0.6f << u"listeningWave"_s << 55 << 61;
+        QTest::newRow("listening, silence") << u"listening"_s << 0.0f << u"listeningWave"_s << 55 << 61;
+        QTest::newRow("warming") << u"warming"_s << 0.0f << u"idleGlow"_s << 45 << 49;
+        QTest::newRow("idle") << u"idle"_s << 0.0f << u"idleGlow"_s << 0 << 0;
+    }
+    void movingPicturesStepOnlyAsOftenAsTheyChange()
+    {
+        QFETCH(QString, state);
+        QFETCH(float, level);
+        QFETCH(QString, picture);
+        QFETCH(int, fewest);
+        QFETCH(int, most);
+        PillWorld world;
+        if (state == u"alwaysOnArmed"_s) {
+            world.island.setMode(AlwaysListenMode::AlwaysOn);
+            world.island.ambientLevel(level);
+        } else if (state == u"listening"_s) {
+            world.island.setPhase(DictationPhase::listening(3, level));
+        } else if (state == u"warming"_s) {
+            world.island.appState.setDictationReadiness(DictationReadiness::warming(WarmingReason::AudioEngineStartup));
+            world.island.settle();
+        }
+        QCOMPARE(world.island.key().section(u'.', 0, 0), state);
+        QVERIFY(world.pillSettled());
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = world.find(picture)));
+        // The eased level and the pill's spring have come to rest.
+        world.island.advance(1000);
+
+        QSignalSpy steps(item, SIGNAL(timeChanged()));
+        for (int ms = 0; ms < 2000; ms += 10)
+            world.island.advance(10);
+        QVERIFY2(steps.count() >= fewest && steps.count() <= most, qPrintable(QString::number(steps.count())));
+
+        // Once the pill's own spring has come to rest, the display's time alone draws nothing.
+        steps.clear();
+        const auto quietFor = [&](int ms) {
+            QSignalSpy frames(world.panel->window(), &QQuickWindow::frameSwapped);
+            QTest::qWait(ms);
+            return frames.isEmpty();
+        };
+        QVERIFY(QTest::qWaitFor([&] { return quietFor(300); }, 5000));
+        QVERIFY(quietFor(600));
+        QCOMPARE(steps.count(), 0);
     }
 
     // Each side button that names a symbol gets it drawn, in every state that shows one.

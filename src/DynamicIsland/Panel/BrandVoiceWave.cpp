@@ -21,8 +21,19 @@ constexpr double envelopeFloor = 0.0001;
 
 BrandVoiceWave::BrandVoiceWave(QQuickItem *parent)
     : QQuickPaintedItem(parent)
+    , m_ticker(*this, [this] { return frameInterval(); })
 {
     setAntialiasing(true);
+    m_ticker.setEnabled(false);
+    connect(&m_ticker, &IslandTicker::frame, this, &BrandVoiceWave::setTime);
+}
+
+void BrandVoiceWave::setTicking(bool ticking)
+{
+    if (ticking == m_ticker.enabled())
+        return;
+    m_ticker.setEnabled(ticking);
+    Q_EMIT tickingChanged();
 }
 
 void BrandVoiceWave::setLevel(double level)
@@ -59,9 +70,9 @@ void BrandVoiceWave::setTime(double time)
     m_time = time;
     if (m_bold)
         m_amp.advance(clampedLevel(m_level), time, waveHz);
-    const double interval = 1.0 / (m_bold ? waveHz : glowHz);
-    // A frame animation ticks at the display's rate: every tick steps the smoother, only some draw.
-    if (m_paintedAt < 0 || time < m_paintedAt || time - m_paintedAt >= interval * 0.999) {
+    // A time set faster than the picture's rate steps the smoother every time, but draws only
+    // at that rate.
+    if (m_paintedAt < 0 || time < m_paintedAt || time - m_paintedAt >= frameInterval() * 0.999) {
         m_paintedAt = time;
         update();
     }

@@ -1,9 +1,10 @@
 // The island's voice wave, painted: `bold`, six interleaved strands that rise, sharpen and take the
 // accent colour with the smoothed voice level; otherwise the resting pill's warm glow drifting to
-// and fro at `speed`. `time` (seconds) is moved by the view's frame animation; the picture is
-// redrawn at most 30 times a second for the wave and 24 for the glow.
+// and fro at `speed`. While `ticking` and on screen a clock of its own moves `time` (seconds) 30
+// times a second for the wave and 24 for the glow, and nothing wakes in between.
 #pragma once
 
+#include "DynamicIsland/Panel/IslandTicker.h"
 #include "DynamicIsland/Panel/VoiceLevel.h"
 
 #include <QColor>
@@ -21,6 +22,8 @@ class BrandVoiceWave : public QQuickPaintedItem
     // The glow's pace; the wave ignores it.
     Q_PROPERTY(double speed READ speed WRITE setSpeed NOTIFY speedChanged)
     Q_PROPERTY(double time READ time WRITE setTime NOTIFY timeChanged)
+    // Off: `time` stands still and the last frame stays on screen.
+    Q_PROPERTY(bool ticking READ ticking WRITE setTicking NOTIFY tickingChanged)
 
 public:
     static constexpr double waveHz = 30;
@@ -41,6 +44,8 @@ public:
     [[nodiscard]] double time() const { return m_time; }
     // Steps the smoother to `time` and asks for a frame once the last one is old enough.
     void setTime(double time);
+    [[nodiscard]] bool ticking() const { return m_ticker.enabled(); }
+    void setTicking(bool ticking);
 
     [[nodiscard]] const VoiceLevel &smoother() const { return m_amp; }
 
@@ -60,8 +65,11 @@ Q_SIGNALS:
     void boldChanged();
     void speedChanged();
     void timeChanged();
+    void tickingChanged();
 
 private:
+    [[nodiscard]] double frameInterval() const { return 1.0 / (m_bold ? waveHz : glowHz); }
+
     void paintWave(QPainter *painter);
     void paintGlow(QPainter *painter);
 
@@ -71,4 +79,5 @@ private:
     double m_time = 0;
     double m_paintedAt = -1;
     VoiceLevel m_amp;
+    IslandTicker m_ticker;
 };

@@ -6,15 +6,12 @@ import Nolvar.DynamicIsland
 // shorter `period`, to say that the assistant is getting ready.
 BrandVoiceWave {
     id: glow
+    objectName: "idleGlow"
 
     property real period: 5
     property bool drifting: false
 
     bold: false
     speed: Math.max(5 / period, 0.7)
-
-    FrameAnimation {
-        running: glow.drifting && glow.visible
-        onTriggered: glow.time += frameTime
-    }
+    ticking: glow.drifting
 }

@@ -16,15 +16,57 @@ constexpr double fastPace = 4.5;
 
 IslandArmedLine::IslandArmedLine(QQuickItem *parent)
     : QQuickPaintedItem(parent)
+    , m_ticker(*this, [this] { return nextFrameIn(); })
 {
     setAntialiasing(true);
+    connect(&m_ticker, &IslandTicker::frame, this, &IslandArmedLine::frame);
+}
+
+double IslandArmedLine::Ease::at(double time) const
+{
+    if (seconds <= 0 || done(time))
+        return to;
+    const double progress = std::max(0.0, time - start) / seconds;
+    return from + (to - from) * progress * (2 - progress);
+}
+
+void IslandArmedLine::setTargetLevel(double level)
+{
+    if (m_heard && level == m_ease.to)
+        return;
+    const double now = m_ticker.now();
+    if (!m_heard) {
+        m_heard = true;
+        m_ease = {level, level, now, 0};
+        setLevel(level);
+    } else {
+        const double from = m_ease.at(now);
+        m_ease = {from, level, now, level > from ? riseSeconds : fallSeconds};
+        m_ticker.intervalShortened();
+    }
+    Q_EMIT targetLevelChanged();
+}
+
+void IslandArmedLine::frame(double time)
+{
+    setLevel(m_ease.at(time));
+    // The line's own clock comes only when a frame is due.
+    m_paintedAt = -1;
+    setTime(time);
+}
+
+double IslandArmedLine::nextFrameIn() const
+{
+    // While easing the line is paced for the louder end, so a rise shows from its first frames.
+    const double loudest = m_ease.done(m_time) ? m_level : std::max(m_level, m_ease.to);
+    return frameInterval(height(), loudest);
 }
 
 void IslandArmedLine::setLevel(double level)
 {
     if (level == m_level)
         return;
-    // Read at the next frame: the view's easing steps at the display's rate, the line does not.
+    // Read at the next frame.
     m_level = level;
     Q_EMIT levelChanged();
 }

@@ -1,7 +1,10 @@
 // The always-on pill's one thin line: it undulates gently while the microphone waits for speech
-// and swells with the level, bright in the middle and fading towards both ends. `time` (seconds)
-// is moved by the view's frame animation.
+// and swells with the level, bright in the middle and fading towards both ends. On screen it
+// draws on a clock of its own, only as often as the line can visibly move, and eases towards
+// `targetLevel`: quickly up, slowly down.
 #pragma once
+
+#include "DynamicIsland/Panel/IslandTicker.h"
 
 #include <QPolygonF>
 #include <QQuickPaintedItem>
@@ -11,12 +14,16 @@ class IslandArmedLine : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    // The level the line is drawn with, 0..1; eased by the view and read at the next frame.
+    // The level the line is drawn with, 0..1; read at the next frame.
     Q_PROPERTY(double level READ level WRITE setLevel NOTIFY levelChanged)
+    // The level heard: the first one is drawn at once, later ones are eased into `level`.
+    Q_PROPERTY(double targetLevel READ targetLevel WRITE setTargetLevel NOTIFY targetLevelChanged)
     Q_PROPERTY(double time READ time WRITE setTime NOTIFY timeChanged)
 
 public:
     static constexpr int pointCount = 240;
+    static constexpr double riseSeconds = 0.22;
+    static constexpr double fallSeconds = 0.55;
 
     struct Swing {
         double slow = 0;
@@ -29,6 +36,8 @@ public:
     void setLevel(double level);
     [[nodiscard]] double time() const { return m_time; }
     void setTime(double time);
+    [[nodiscard]] double targetLevel() const { return m_ease.to; }
+    void setTargetLevel(double level);
 
     void paint(QPainter *painter) override;
 
@@ -43,10 +52,27 @@ protected:
 
 Q_SIGNALS:
     void levelChanged();
+    void targetLevelChanged();
     void timeChanged();
 
 private:
+    // An ease-out from one level to another, started at `start` (seconds).
+    struct Ease {
+        double from = 0;
+        double to = 0;
+        double start = 0;
+        double seconds = 0;
+        [[nodiscard]] double at(double time) const;
+        [[nodiscard]] bool done(double time) const { return time >= start + seconds; }
+    };
+
+    void frame(double time);
+    [[nodiscard]] double nextFrameIn() const;
+
     double m_level = 0;
     double m_time = 0;
     double m_paintedAt = -1;
+    bool m_heard = false;
+    Ease m_ease;
+    IslandTicker m_ticker;
 };

@@ -1,7 +1,7 @@
 import QtQuick
 import Nolvar.DynamicIsland
 
-// The live voice wave on the frame clock: still while `paused`, the last frame staying on screen.
+// The live voice wave at its own rate: still while `paused`, the last frame staying on screen.
 BrandVoiceWave {
     id: wave
 
@@ -10,9 +10,5 @@ BrandVoiceWave {
     bold: true
     // A pill still springing open from its resting size has no room for it yet.
     visible: width >= 1 && height >= 1
-
-    FrameAnimation {
-        running: wave.visible && !wave.paused
-        onTriggered: wave.time += frameTime
-    }
+    ticking: !wave.paused
 }
