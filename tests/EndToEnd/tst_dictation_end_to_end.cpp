@@ -45,11 +45,12 @@ private Q_SLOTS:
         DictationRun run(secrets, dictation);
         QVERIFY2(run.prepare(), qPrintable(run.failure()));
         QVERIFY2(run.launch(), qPrintable(run.failure()));
-        // Idle in keyboard mode the app needs no on-device model, so their runtime stays on disk.
+        // Keyboard mode needs no model of the runtime's, idle or dictating (its voice detection is
+        // the app's own), so the runtime stays on disk.
         constexpr QByteArrayView modelRuntime = "libonnxruntime.so";
         QVERIFY(!hasMapped(run.processId(), modelRuntime));
         QVERIFY2(run.dictate(), qPrintable(run.failure()));
-        QVERIFY(hasMapped(run.processId(), modelRuntime));
+        QVERIFY(!hasMapped(run.processId(), modelRuntime));
 
         // The recording went up once, in the signed-in session's name and with the app's secret.
         const QList<LoopbackBackend::Request> uploads = run.uploads();
