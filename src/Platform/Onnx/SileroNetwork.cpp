@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +69,8 @@ constexpr std::array<int, encoderShapes.size() + 1> encoderLengths = [] {
     return lengths;
 }();
 static_assert(encoderLengths == std::array{4, 4, 2, 1, 1}, "the encoder ends in one step for the cell");
+static_assert(windowSamples == WindowedSpectrum::windowSamples && frequencies == WindowedSpectrum::frequencies
+              && spectrumFrames == WindowedSpectrum::windowsAtOnce);
 
 // out[row * count + column] = bias[row] + weights[row] · columns[column], over `count` columns
 // spaced `stride` floats apart. Each weight row is read once for all the columns, and four
@@ -121,6 +124,24 @@ void rectify(float *values, int count)
         values[i] = std::max(values[i], 0.0f);
 }
 
+// The model's spectrum is a matrix of rows window[n] · cos(2πkn/256) then ±window[n] · sin(2πkn/256);
+// its first row is the window itself. Anything else is not a Fourier transform an FFT can stand for.
+bool isWindowedFourierBasis(const SileroNetwork::Layer &basis)
+{
+    const float *window = basis.weights.data();
+    const auto row = [&](int k) { return basis.weights.data() + size_t(k) * size_t(basis.columns); };
+    const double sine = row(frequencies + 1)[windowSamples / 4] < 0 ? -1.0 : 1.0;
+    for (int k = 0; k < frequencies; ++k) {
+        for (int n = 0; n < windowSamples; ++n) {
+            const double angle = 2.0 * std::numbers::pi * double(k * n % windowSamples) / windowSamples;
+            if (std::abs(row(k)[n] - window[n] * std::cos(angle)) > 1e-6
+                || std::abs(row(frequencies + k)[n] - sine * window[n] * std::sin(angle)) > 1e-6)
+                return false;
+        }
+    }
+    return true;
+}
+
 float logistic(float x)
 {
     return 1.0f / (1.0f + std::exp(-x));
@@ -169,7 +190,8 @@ Outcome<SileroNetwork, QString> SileroNetwork::fromModel(QByteArrayView model)
         else if (error.isEmpty())
             error = found.error();
     };
-    take(network.m_spectrum, "stft.forward_basis_buffer", nullptr, {2 * frequencies, 1, windowSamples});
+    Layer spectrum;
+    take(spectrum, "stft.forward_basis_buffer", nullptr, {2 * frequencies, 1, windowSamples});
     static constexpr std::array<std::pair<const char *, const char *>, 4> encoderNames{{
         {"encoder.0.reparam_conv.weight", "encoder.0.reparam_conv.bias"},
         {"encoder.1.reparam_conv.weight", "encoder.1.reparam_conv.bias"},
@@ -185,8 +207,11 @@ Outcome<SileroNetwork, QString> SileroNetwork::fromModel(QByteArrayView model)
     Layer recurrent;
     take(input, "decoder.rnn.weight_ih", "decoder.rnn.bias_ih", {4 * hiddenValues, hiddenValues});
     take(recurrent, "decoder.rnn.weight_hh", "decoder.rnn.bias_hh", {4 * hiddenValues, hiddenValues});
+    if (error.isEmpty() && !isWindowedFourierBasis(spectrum))
+        error = u"its spectrum is not a windowed Fourier transform"_s;
     if (!error.isEmpty())
         return u"not a Silero v5 model: %1"_s.arg(error);
+    network.m_spectrum.emplace(std::span<const float, windowSamples>(spectrum.weights.data(), windowSamples));
     Layer &cell = network.m_cell;
     cell.rows = input.rows;
     cell.columns = input.columns + recurrent.columns;
@@ -208,15 +233,8 @@ float SileroNetwork::run(std::span<const float, inputSamples> input, std::span<f
     for (int i = inputSamples; i < paddedSamples; ++i)
         padded[size_t(i)] = input[size_t(2 * (inputSamples - 1) - i)];
 
-    // Each window's real parts, then its imaginary ones, turned into magnitudes.
-    std::array<float, 2 * frequencies * spectrumFrames> spectrum;
-    multiply<spectrumFrames>(m_spectrum, padded.data(), hopSamples, spectrum.data());
     std::array<float, frequencies * spectrumFrames> magnitude;
-    for (size_t i = 0; i < magnitude.size(); ++i) {
-        const float real = spectrum[i];
-        const float imaginary = spectrum[i + magnitude.size()];
-        magnitude[i] = std::sqrt(real * real + imaginary * imaginary);
-    }
+    m_spectrum->magnitudes(padded.data(), hopSamples, magnitude.data());
 
     // Room for the widest layer's windows and outputs.
     constexpr int widestWindow = roundedToLanes(frequencies * kernelTaps);
