@@ -15,27 +15,12 @@ namespace
 // Four floats at a time, which every x86-64 and ARM64 core computes at once.
 using Lanes = float __attribute__((vector_size(16)));
 constexpr int laneCount = 4;
-// Rows are padded to this many floats: enough for four running sums of one column.
-constexpr int rowAlignment = 4 * laneCount;
+// Rows are padded with zeros to a whole number of lanes.
+constexpr int rowAlignment = laneCount;
 
 constexpr int roundedToLanes(int count)
 {
     return (count + rowAlignment - 1) / rowAlignment * rowAlignment;
-}
-
-Lanes loadLanes(const float *values)
-{
-    Lanes lanes;
-    std::memcpy(&lanes, values, sizeof lanes);
-    return lanes;
-}
-
-float sumOfLanes(Lanes lanes)
-{
-    float sum = 0;
-    for (int i = 0; i < laneCount; ++i)
-        sum += lanes[i];
-    return sum;
 }
 
 // The 16 kHz branch of the model file, and how its layers are shaped.
@@ -72,32 +57,96 @@ static_assert(encoderLengths == std::array{4, 4, 2, 1, 1}, "the encoder ends in 
 static_assert(windowSamples == WindowedSpectrum::windowSamples && frequencies == WindowedSpectrum::frequencies
               && spectrumFrames == WindowedSpectrum::windowsAtOnce);
 
-// out[row * count + column] = bias[row] + weights[row] · columns[column], over `count` columns
-// spaced `stride` floats apart. Each weight row is read once for all the columns, and four
-// running sums keep the core busy whatever the count.
-template <int count>
-void multiply(const SileroNetwork::Layer &layer, const float *columns, int stride, float *out)
+// Eight running sums, each reading its row of weights and its column once per lanes' width:
+// enough to keep the core's multipliers busy, few enough to stay in its registers.
+constexpr int runningSums = 8;
+
+template <int count, int rows>
+[[gnu::always_inline]] inline void multiplyRows(const SileroNetwork::Layer &layer, int first, const float *columns,
+                                                int stride, float *out)
 {
-    static_assert(count == 1 || count == 2 || count == 4);
-    constexpr int ways = 4 / count;
-    for (int row = 0; row < layer.rows; ++row) {
-        const float *weights = layer.weights.data() + size_t(row) * size_t(layer.columns);
-        std::array<Lanes, count * ways> sums{};
-        for (int at = 0; at < layer.columns; at += ways * laneCount) {
-            for (int way = 0; way < ways; ++way) {
-                const Lanes w = loadLanes(weights + at + way * laneCount);
-                for (int column = 0; column < count; ++column)
-                    sums[size_t(column * ways + way)] += w
-                        * loadLanes(columns + column * stride + at + way * laneCount);
-            }
-        }
-        for (int column = 0; column < count; ++column) {
-            Lanes total = sums[size_t(column * ways)];
-            for (int way = 1; way < ways; ++way)
-                total += sums[size_t(column * ways + way)];
-            out[row * count + column] = layer.bias[size_t(row)] + sumOfLanes(total);
+    const float *weights = layer.weights.data() + size_t(first) * size_t(layer.columns);
+    std::array<std::array<Lanes, count>, rows> sums{};
+    for (int at = 0; at < layer.columns; at += laneCount) {
+        std::array<Lanes, count> values;
+        for (int column = 0; column < count; ++column)
+            std::memcpy(&values[size_t(column)], columns + column * stride + at, sizeof(Lanes));
+        for (int row = 0; row < rows; ++row) {
+            Lanes w;
+            std::memcpy(&w, weights + row * layer.columns + at, sizeof w);
+            for (int column = 0; column < count; ++column)
+                sums[size_t(row)][size_t(column)] += w * values[size_t(column)];
         }
     }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < count; ++column) {
+            float sum = 0;
+            for (int lane = 0; lane < laneCount; ++lane)
+                sum += sums[size_t(row)][size_t(column)][lane];
+            out[(first + row) * count + column] = layer.bias[size_t(first + row)] + sum;
+        }
+    }
+}
+
+// out[row * count + column] = bias[row] + weights[row] · columns[column], over `count` columns
+// spaced `stride` floats apart, a few rows at a time so that each column is read once for them.
+template <int count>
+[[gnu::always_inline]] inline void multiplyAllRows(const SileroNetwork::Layer &layer, const float *columns, int stride,
+                                                   float *out)
+{
+    constexpr int rowsAtOnce = runningSums / count;
+    int row = 0;
+    for (; row + rowsAtOnce <= layer.rows; row += rowsAtOnce)
+        multiplyRows<count, rowsAtOnce>(layer, row, columns, stride, out);
+    for (; row < layer.rows; ++row)
+        multiplyRows<count, 1>(layer, row, columns, stride, out);
+}
+
+// Always inlined, so that each caller computes it with the instructions it was built for.
+[[gnu::always_inline]] inline void multiplyIn(const SileroNetwork::Layer &layer, const float *columns, int stride,
+                                              int count, float *out)
+{
+    switch (count) {
+    case 4:
+        multiplyAllRows<4>(layer, columns, stride, out);
+        break;
+    case 2:
+        multiplyAllRows<2>(layer, columns, stride, out);
+        break;
+    default:
+        multiplyAllRows<1>(layer, columns, stride, out);
+        break;
+    }
+}
+
+using Multiply = void(const SileroNetwork::Layer &, const float *, int, int, float *);
+
+void multiplyPlain(const SileroNetwork::Layer &layer, const float *columns, int stride, int count, float *out)
+{
+    multiplyIn(layer, columns, stride, count, out);
+}
+
+#if defined(__x86_64__)
+// Each product fused with its sum, on the cores that can (most since 2013): a tenth less time.
+// Eight-float lanes measured slower than these four on the cores we run on, so they stay four.
+__attribute__((target("fma"))) void multiplyFused(const SileroNetwork::Layer &layer, const float *columns, int stride,
+                                                  int count, float *out)
+{
+    multiplyIn(layer, columns, stride, count, out);
+}
+#endif
+
+void multiply(const SileroNetwork::Layer &layer, const float *columns, int stride, int count, float *out)
+{
+    static Multiply *const chosen = [] {
+#if defined(__x86_64__)
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("fma"))
+            return &multiplyFused;
+#endif
+        return &multiplyPlain;
+    }();
+    chosen(layer, columns, stride, count, out);
 }
 
 // Lays out the windows a three-tap convolution of `stride` reads from `input` (channel by
@@ -249,17 +298,7 @@ float SileroNetwork::run(std::span<const float, inputSamples> input, std::span<f
         const int length = encoderLengths[i];
         const int steps = encoderLengths[i + 1];
         gatherWindows(previous.data(), shape.inputs, length, shape.stride, layer.columns, windows.data());
-        switch (steps) {
-        case 4:
-            multiply<4>(layer, windows.data(), layer.columns, activations.data());
-            break;
-        case 2:
-            multiply<2>(layer, windows.data(), layer.columns, activations.data());
-            break;
-        default:
-            multiply<1>(layer, windows.data(), layer.columns, activations.data());
-            break;
-        }
+        multiply(layer, windows.data(), layer.columns, steps, activations.data());
         rectify(activations.data(), shape.outputs * steps);
         std::copy_n(activations.begin(), shape.outputs * steps, previous.begin());
     }
@@ -269,7 +308,7 @@ float SileroNetwork::run(std::span<const float, inputSamples> input, std::span<f
     std::copy_n(previous.begin(), hiddenValues, cellInput.begin());
     std::copy_n(state.begin(), hiddenValues, cellInput.begin() + hiddenValues);
     std::array<float, 4 * hiddenValues> gates;
-    multiply<1>(m_cell, cellInput.data(), m_cell.columns, gates.data());
+    multiply(m_cell, cellInput.data(), m_cell.columns, 1, gates.data());
     float *hidden = state.data();
     float *cell = state.data() + hiddenValues;
     for (int i = 0; i < hiddenValues; ++i) {
@@ -285,6 +324,6 @@ float SileroNetwork::run(std::span<const float, inputSamples> input, std::span<f
     std::copy_n(hidden, hiddenValues, rectified.begin());
     rectify(rectified.data(), hiddenValues);
     float speech = 0;
-    multiply<1>(m_decoder, rectified.data(), hiddenValues, &speech);
+    multiply(m_decoder, rectified.data(), hiddenValues, 1, &speech);
     return logistic(speech);
 }
