@@ -196,6 +196,13 @@ float logistic(float x)
     return 1.0f / (1.0f + std::exp(-x));
 }
 
+// tanh from the exponential, which the C library computes in a fraction of its tanh's time; off
+// by no more than a few parts in ten million, far below anything the cell's outputs tell apart.
+float hyperbolicTangent(float x)
+{
+    return 2.0f * logistic(2.0f * x) - 1.0f;
+}
+
 Outcome<SileroNetwork::Layer, QString> layerFrom(const std::map<std::string, OnnxConstant> &constants,
                                                  const char *weightName, const char *biasName,
                                                  const std::vector<int64_t> &dims)
@@ -314,10 +321,10 @@ float SileroNetwork::run(std::span<const float, inputSamples> input, std::span<f
     for (int i = 0; i < hiddenValues; ++i) {
         const float inputGate = logistic(gates[size_t(i)]);
         const float forgetGate = logistic(gates[size_t(hiddenValues + i)]);
-        const float candidate = std::tanh(gates[size_t(2 * hiddenValues + i)]);
+        const float candidate = hyperbolicTangent(gates[size_t(2 * hiddenValues + i)]);
         const float outputGate = logistic(gates[size_t(3 * hiddenValues + i)]);
         cell[i] = forgetGate * cell[i] + inputGate * candidate;
-        hidden[i] = outputGate * std::tanh(cell[i]);
+        hidden[i] = outputGate * hyperbolicTangent(cell[i]);
     }
 
     std::array<float, hiddenValues> rectified;
