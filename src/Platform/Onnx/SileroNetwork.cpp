@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -14,27 +15,12 @@ namespace
 // Four floats at a time, which every x86-64 and ARM64 core computes at once.
 using Lanes = float __attribute__((vector_size(16)));
 constexpr int laneCount = 4;
-// Rows are padded to this many floats: enough for four running sums of one column.
-constexpr int rowAlignment = 4 * laneCount;
+// Rows are padded with zeros to a whole number of lanes.
+constexpr int rowAlignment = laneCount;
 
 constexpr int roundedToLanes(int count)
 {
     return (count + rowAlignment - 1) / rowAlignment * rowAlignment;
-}
-
-Lanes loadLanes(const float *values)
-{
-    Lanes lanes;
-    std::memcpy(&lanes, values, sizeof lanes);
-    return lanes;
-}
-
-float sumOfLanes(Lanes lanes)
-{
-    float sum = 0;
-    for (int i = 0; i < laneCount; ++i)
-        sum += lanes[i];
-    return sum;
 }
 
 // The 16 kHz branch of the model file, and how its layers are shaped.
@@ -68,33 +54,99 @@ constexpr std::array<int, encoderShapes.size() + 1> encoderLengths = [] {
     return lengths;
 }();
 static_assert(encoderLengths == std::array{4, 4, 2, 1, 1}, "the encoder ends in one step for the cell");
+static_assert(windowSamples == WindowedSpectrum::windowSamples && frequencies == WindowedSpectrum::frequencies
+              && spectrumFrames == WindowedSpectrum::windowsAtOnce);
 
-// out[row * count + column] = bias[row] + weights[row] · columns[column], over `count` columns
-// spaced `stride` floats apart. Each weight row is read once for all the columns, and four
-// running sums keep the core busy whatever the count.
-template <int count>
-void multiply(const SileroNetwork::Layer &layer, const float *columns, int stride, float *out)
+// Eight running sums, each reading its row of weights and its column once per lanes' width:
+// enough to keep the core's multipliers busy, few enough to stay in its registers.
+constexpr int runningSums = 8;
+
+template <int count, int rows>
+[[gnu::always_inline]] inline void multiplyRows(const SileroNetwork::Layer &layer, int first, const float *columns,
+                                                int stride, float *out)
 {
-    static_assert(count == 1 || count == 2 || count == 4);
-    constexpr int ways = 4 / count;
-    for (int row = 0; row < layer.rows; ++row) {
-        const float *weights = layer.weights.data() + size_t(row) * size_t(layer.columns);
-        std::array<Lanes, count * ways> sums{};
-        for (int at = 0; at < layer.columns; at += ways * laneCount) {
-            for (int way = 0; way < ways; ++way) {
-                const Lanes w = loadLanes(weights + at + way * laneCount);
-                for (int column = 0; column < count; ++column)
-                    sums[size_t(column * ways + way)] += w
-                        * loadLanes(columns + column * stride + at + way * laneCount);
-            }
-        }
-        for (int column = 0; column < count; ++column) {
-            Lanes total = sums[size_t(column * ways)];
-            for (int way = 1; way < ways; ++way)
-                total += sums[size_t(column * ways + way)];
-            out[row * count + column] = layer.bias[size_t(row)] + sumOfLanes(total);
+    const float *weights = layer.weights.data() + size_t(first) * size_t(layer.columns);
+    std::array<std::array<Lanes, count>, rows> sums{};
+    for (int at = 0; at < layer.columns; at += laneCount) {
+        std::array<Lanes, count> values;
+        for (int column = 0; column < count; ++column)
+            std::memcpy(&values[size_t(column)], columns + column * stride + at, sizeof(Lanes));
+        for (int row = 0; row < rows; ++row) {
+            Lanes w;
+            std::memcpy(&w, weights + row * layer.columns + at, sizeof w);
+            for (int column = 0; column < count; ++column)
+                sums[size_t(row)][size_t(column)] += w * values[size_t(column)];
         }
     }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < count; ++column) {
+            float sum = 0;
+            for (int lane = 0; lane < laneCount; ++lane)
+                sum += sums[size_t(row)][size_t(column)][lane];
+            out[(first + row) * count + column] = layer.bias[size_t(first + row)] + sum;
+        }
+    }
+}
+
+// out[row * count + column] = bias[row] + weights[row] · columns[column], over `count` columns
+// spaced `stride` floats apart, a few rows at a time so that each column is read once for them.
+template <int count>
+[[gnu::always_inline]] inline void multiplyAllRows(const SileroNetwork::Layer &layer, const float *columns, int stride,
+                                                   float *out)
+{
+    constexpr int rowsAtOnce = runningSums / count;
+    int row = 0;
+    for (; row + rowsAtOnce <= layer.rows; row += rowsAtOnce)
+        multiplyRows<count, rowsAtOnce>(layer, row, columns, stride, out);
+    for (; row < layer.rows; ++row)
+        multiplyRows<count, 1>(layer, row, columns, stride, out);
+}
+
+// Always inlined, so that each caller computes it with the instructions it was built for.
+[[gnu::always_inline]] inline void multiplyIn(const SileroNetwork::Layer &layer, const float *columns, int stride,
+                                              int count, float *out)
+{
+    switch (count) {
+    case 4:
+        multiplyAllRows<4>(layer, columns, stride, out);
+        break;
+    case 2:
+        multiplyAllRows<2>(layer, columns, stride, out);
+        break;
+    default:
+        multiplyAllRows<1>(layer, columns, stride, out);
+        break;
+    }
+}
+
+using Multiply = void(const SileroNetwork::Layer &, const float *, int, int, float *);
+
+void multiplyPlain(const SileroNetwork::Layer &layer, const float *columns, int stride, int count, float *out)
+{
+    multiplyIn(layer, columns, stride, count, out);
+}
+
+#if defined(__x86_64__)
+// Each product fused with its sum, on the cores that can (most since 2013): a tenth less time.
+// Eight-float lanes measured slower than these four on the cores we run on, so they stay four.
+__attribute__((target("fma"))) void multiplyFused(const SileroNetwork::Layer &layer, const float *columns, int stride,
+                                                  int count, float *out)
+{
+    multiplyIn(layer, columns, stride, count, out);
+}
+#endif
+
+void multiply(const SileroNetwork::Layer &layer, const float *columns, int stride, int count, float *out)
+{
+    static Multiply *const chosen = [] {
+#if defined(__x86_64__)
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("fma"))
+            return &multiplyFused;
+#endif
+        return &multiplyPlain;
+    }();
+    chosen(layer, columns, stride, count, out);
 }
 
 // Lays out the windows a three-tap convolution of `stride` reads from `input` (channel by
@@ -121,9 +173,34 @@ void rectify(float *values, int count)
         values[i] = std::max(values[i], 0.0f);
 }
 
+// The model's spectrum is a matrix of rows window[n] · cos(2πkn/256) then ±window[n] · sin(2πkn/256);
+// its first row is the window itself. Anything else is not a Fourier transform an FFT can stand for.
+bool isWindowedFourierBasis(const SileroNetwork::Layer &basis)
+{
+    const float *window = basis.weights.data();
+    const auto row = [&](int k) { return basis.weights.data() + size_t(k) * size_t(basis.columns); };
+    const double sine = row(frequencies + 1)[windowSamples / 4] < 0 ? -1.0 : 1.0;
+    for (int k = 0; k < frequencies; ++k) {
+        for (int n = 0; n < windowSamples; ++n) {
+            const double angle = 2.0 * std::numbers::pi * double(k * n % windowSamples) / windowSamples;
+            if (std::abs(row(k)[n] - window[n] * std::cos(angle)) > 1e-6
+                || std::abs(row(frequencies + k)[n] - sine * window[n] * std::sin(angle)) > 1e-6)
+                return false;
+        }
+    }
+    return true;
+}
+
 float logistic(float x)
 {
     return 1.0f / (1.0f + std::exp(-x));
+}
+
+// tanh from the exponential, which the C library computes in a fraction of its tanh's time; off
+// by no more than a few parts in ten million, far below anything the cell's outputs tell apart.
+float hyperbolicTangent(float x)
+{
+    return 2.0f * logistic(2.0f * x) - 1.0f;
 }
 
 Outcome<SileroNetwork::Layer, QString> layerFrom(const std::map<std::string, OnnxConstant> &constants,
@@ -169,7 +246,8 @@ Outcome<SileroNetwork, QString> SileroNetwork::fromModel(QByteArrayView model)
         else if (error.isEmpty())
             error = found.error();
     };
-    take(network.m_spectrum, "stft.forward_basis_buffer", nullptr, {2 * frequencies, 1, windowSamples});
+    Layer spectrum;
+    take(spectrum, "stft.forward_basis_buffer", nullptr, {2 * frequencies, 1, windowSamples});
     static constexpr std::array<std::pair<const char *, const char *>, 4> encoderNames{{
         {"encoder.0.reparam_conv.weight", "encoder.0.reparam_conv.bias"},
         {"encoder.1.reparam_conv.weight", "encoder.1.reparam_conv.bias"},
@@ -185,8 +263,11 @@ Outcome<SileroNetwork, QString> SileroNetwork::fromModel(QByteArrayView model)
     Layer recurrent;
     take(input, "decoder.rnn.weight_ih", "decoder.rnn.bias_ih", {4 * hiddenValues, hiddenValues});
     take(recurrent, "decoder.rnn.weight_hh", "decoder.rnn.bias_hh", {4 * hiddenValues, hiddenValues});
+    if (error.isEmpty() && !isWindowedFourierBasis(spectrum))
+        error = u"its spectrum is not a windowed Fourier transform"_s;
     if (!error.isEmpty())
         return u"not a Silero v5 model: %1"_s.arg(error);
+    network.m_spectrum.emplace(std::span<const float, windowSamples>(spectrum.weights.data(), windowSamples));
     Layer &cell = network.m_cell;
     cell.rows = input.rows;
     cell.columns = input.columns + recurrent.columns;
@@ -208,15 +289,8 @@ float SileroNetwork::run(std::span<const float, inputSamples> input, std::span<f
     for (int i = inputSamples; i < paddedSamples; ++i)
         padded[size_t(i)] = input[size_t(2 * (inputSamples - 1) - i)];
 
-    // Each window's real parts, then its imaginary ones, turned into magnitudes.
-    std::array<float, 2 * frequencies * spectrumFrames> spectrum;
-    multiply<spectrumFrames>(m_spectrum, padded.data(), hopSamples, spectrum.data());
     std::array<float, frequencies * spectrumFrames> magnitude;
-    for (size_t i = 0; i < magnitude.size(); ++i) {
-        const float real = spectrum[i];
-        const float imaginary = spectrum[i + magnitude.size()];
-        magnitude[i] = std::sqrt(real * real + imaginary * imaginary);
-    }
+    m_spectrum->magnitudes(padded.data(), hopSamples, magnitude.data());
 
     // Room for the widest layer's windows and outputs.
     constexpr int widestWindow = roundedToLanes(frequencies * kernelTaps);
@@ -231,17 +305,7 @@ float SileroNetwork::run(std::span<const float, inputSamples> input, std::span<f
         const int length = encoderLengths[i];
         const int steps = encoderLengths[i + 1];
         gatherWindows(previous.data(), shape.inputs, length, shape.stride, layer.columns, windows.data());
-        switch (steps) {
-        case 4:
-            multiply<4>(layer, windows.data(), layer.columns, activations.data());
-            break;
-        case 2:
-            multiply<2>(layer, windows.data(), layer.columns, activations.data());
-            break;
-        default:
-            multiply<1>(layer, windows.data(), layer.columns, activations.data());
-            break;
-        }
+        multiply(layer, windows.data(), layer.columns, steps, activations.data());
         rectify(activations.data(), shape.outputs * steps);
         std::copy_n(activations.begin(), shape.outputs * steps, previous.begin());
     }
@@ -251,22 +315,22 @@ float SileroNetwork::run(std::span<const float, inputSamples> input, std::span<f
     std::copy_n(previous.begin(), hiddenValues, cellInput.begin());
     std::copy_n(state.begin(), hiddenValues, cellInput.begin() + hiddenValues);
     std::array<float, 4 * hiddenValues> gates;
-    multiply<1>(m_cell, cellInput.data(), m_cell.columns, gates.data());
+    multiply(m_cell, cellInput.data(), m_cell.columns, 1, gates.data());
     float *hidden = state.data();
     float *cell = state.data() + hiddenValues;
     for (int i = 0; i < hiddenValues; ++i) {
         const float inputGate = logistic(gates[size_t(i)]);
         const float forgetGate = logistic(gates[size_t(hiddenValues + i)]);
-        const float candidate = std::tanh(gates[size_t(2 * hiddenValues + i)]);
+        const float candidate = hyperbolicTangent(gates[size_t(2 * hiddenValues + i)]);
         const float outputGate = logistic(gates[size_t(3 * hiddenValues + i)]);
         cell[i] = forgetGate * cell[i] + inputGate * candidate;
-        hidden[i] = outputGate * std::tanh(cell[i]);
+        hidden[i] = outputGate * hyperbolicTangent(cell[i]);
     }
 
     std::array<float, hiddenValues> rectified;
     std::copy_n(hidden, hiddenValues, rectified.begin());
     rectify(rectified.data(), hiddenValues);
     float speech = 0;
-    multiply<1>(m_decoder, rectified.data(), hiddenValues, &speech);
+    multiply(m_decoder, rectified.data(), hiddenValues, 1, &speech);
     return logistic(speech);
 }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "Core/Outcome.h"
+#include "Platform/Onnx/WindowedSpectrum.h"
 
 #include <QByteArrayView>
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,7 +40,8 @@ public:
 private:
     SileroNetwork() = default;
 
-    Layer m_spectrum;
+    // Set once the model is read; the network is never used without it.
+    std::optional<WindowedSpectrum> m_spectrum;
     std::array<Layer, 4> m_encoder;
     // Input and recurrent weights side by side, so that one row reads the input and the state.
     Layer m_cell;
