@@ -2,6 +2,7 @@
 // object keeps no memory of its own between streams, that streams sharing one model do not mix,
 // that a quiet stretch is not run through it, files that are not a model, and that the network
 // computed here hears what ONNX Runtime hears in the same file.
+#include "Platform/Onnx/OnnxConstants.h"
 #include "Platform/Onnx/OnnxEnvironment.h"
 #include "Platform/Onnx/SileroModel.h"
 #include "Platform/Onnx/SileroNetwork.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -331,12 +333,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contents");
         // Of the real model, how much is kept (0: none of it).
         QTest::addColumn<double>("keptOfTheModel");
-        QTest::newRow("no file") << false << QByteArray() << 0.0;
-        QTest::newRow("empty file") << true << QByteArray() << 0.0;
-        QTest::newRow("text") << true << QByteArray("not a model\n") << 0.0;
-        QTest::newRow("cut at a tenth") << true << QByteArray() << 0.1;
-        QTest::newRow("cut short at half") << true << QByteArray() << 0.5;
-        QTest::newRow("cut just short of its end") << true << QByteArray() << 0.9999;
+        // A part of the reason given, where the file's flaw is of one kind only.
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no file") << false << QByteArray() << 0.0 << QString();
+        QTest::newRow("empty file") << true << QByteArray() << 0.0 << QString();
+        QTest::newRow("text") << true << QByteArray("not a model\n") << 0.0 << QString();
+        QTest::newRow("cut at a tenth") << true << QByteArray() << 0.1 << QString();
+        QTest::newRow("cut short at half") << true << QByteArray() << 0.5 << QString();
+        QTest::newRow("cut just short of its end") << true << QByteArray() << 0.9999 << QString();
         // A well-formed model whose spectrum weights are two numbers.
         const auto field = [](int number, const QByteArray &bytes) {
             return char(number << 3 | 2) + QByteArray(1, char(bytes.size())) + bytes;
@@ -344,7 +348,35 @@ private Q_SLOTS:
         const QByteArray tensor = QByteArray("\x08\x02\x10\x01", 4) + field(9, QByteArray(8, '\0'));
         const QByteArray node = field(2, "If_0_then_branch__Inline_0__stft.forward_basis_buffer") + field(4, "Constant")
             + field(5, field(1, "value") + field(5, tensor));
-        QTest::newRow("another network") << true << field(7, field(1, node)) << 0.0;
+        QTest::newRow("another network") << true << field(7, field(1, node)) << 0.0 << QString();
+        QTest::newRow("a spectrum that is no windowed Fourier transform")
+            << true << withSpectrumWeightNudged() << 0.0 << u"spectrum"_s;
+    }
+    // The real model with one weight of its spectrum layer off by a thousandth: the network that
+    // computes that layer as a transform would hear something else than the file says.
+    static QByteArray withSpectrumWeightNudged()
+    {
+        QFile real(SileroModel::defaultModelPath());
+        if (!real.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray model = real.readAll();
+        const auto read = readOnnxConstants(model);
+        if (!read)
+            return {};
+        const std::map<std::string, OnnxConstant> &constants = read.value();
+        // The 16 kHz branch's; the 8 kHz branch has a spectrum of its own.
+        const auto basis = constants.find("If_0_then_branch__Inline_0__stft.forward_basis_buffer");
+        if (basis == constants.end() || basis->second.values.size() < 1100)
+            return {};
+        // Its values lie in the file as they are in memory; a run of eight finds their place.
+        const std::vector<float> &values = basis->second.values;
+        const QByteArrayView run(reinterpret_cast<const char *>(values.data() + 1000), 8 * sizeof(float));
+        const qsizetype at = model.indexOf(run);
+        if (at < 0)
+            return {};
+        const float nudged = values[1000] + 1e-3f;
+        std::memcpy(model.data() + at, &nudged, sizeof nudged);
+        return model;
     }
     void filesThatAreNotAModel()
     {
@@ -366,6 +398,8 @@ private Q_SLOTS:
         const auto loaded = SileroModel::load(path);
         QVERIFY(!loaded);
         QVERIFY(!loaded.error().isEmpty());
+        QFETCH(QString, reason);
+        QVERIFY2(loaded.error().contains(reason), qPrintable(loaded.error()));
     }
 };
 
