@@ -364,6 +364,39 @@ private Q_SLOTS:
         QCOMPARE(steps.count(), 0);
     }
 
+    // The armed line repaints only the rows it can reach, yet the pill shows the very pixels it
+    // showed when the line lay over the whole of it, in a quiet room and while a voice swells it.
+    void theArmedLineLooksAsItDidOverTheWholePill_data()
+    {
+        QTest::addColumn<float>("level");
+        QTest::newRow("quiet room") << 0.0f;
+        QTest::newRow("a murmur") << 0.07f;
+        QTest::newRow("a voice") << 0.8f;
+    }
+    void theArmedLineLooksAsItDidOverTheWholePill()
+    {
+        QFETCH(float, level);
+        PillWorld world;
+        world.island.setMode(AlwaysListenMode::AlwaysOn);
+        world.island.ambientLevel(level);
+        QVERIFY(world.pillSettled());
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY((line = world.find(u"armedLine"_s)));
+        world.island.advance(1000);
+        QQuickItem *band = line->parentItem();
+        QQuickItem *content = band->parentItem();
+        if (level == 0.0f)
+            QCOMPARE_LE(band->height(), 6.0);
+        const QImage banded = world.panel->window()->grabWindow();
+        // As it was laid out before: over the whole content, 4 in from either side.
+        line->setParentItem(content);
+        line->setPosition(QPointF(4, 0));
+        QCOMPARE(line->size(), QSizeF(content->width() - 8, content->height()));
+        const QImage whole = world.panel->window()->grabWindow();
+        QVERIFY(banded.size() == whole.size());
+        QVERIFY(banded == whole);
+    }
+
     // Each side button that names a symbol gets it drawn, in every state that shows one.
     void everySatelliteSymbolIsDrawn_data()
     {

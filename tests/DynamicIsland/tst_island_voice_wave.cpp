@@ -44,14 +44,14 @@ double afterOneStep(double raw)
     return g * (g > 0 ? 0.92 : 0.26);
 }
 
-// The rows of `picture` where anything is drawn.
-QPair<int, int> inkedRows(const QImage &picture)
+// The rows of `picture` where anything more opaque than `faintest` is drawn.
+QPair<int, int> inkedRows(const QImage &picture, int faintest = 8)
 {
     int top = picture.height();
     int bottom = -1;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(picture.pixel(x, y)) > 8) {
+            if (qAlpha(picture.pixel(x, y)) > faintest) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
                 break;
@@ -73,12 +73,12 @@ public:
     int paints = 0;
 };
 
-QImage painted(BrandVoiceWave &wave)
+QImage painted(QQuickPaintedItem &item)
 {
-    QImage picture(wave.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(item.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    wave.paint(&painter);
+    item.paint(&painter);
     return picture;
 }
 
@@ -617,6 +617,44 @@ private Q_SLOTS:
             widest = std::max(widest, std::abs(point.y() - 12));
         QVERIFY(widest <= slow + fast + 1e-9);
         QVERIFY(widest > 0.5);
+    }
+
+    // Its view repaints only the rows the line can reach: whatever the level, the time and the
+    // canvas, no ink falls outside them, and a quiet room's line keeps to a few rows of the pill.
+    void theArmedLineInksOnlyWithinItsReach_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("level");
+        QTest::addColumn<int>("most");
+        QTest::newRow("silence") << 14.0 << 0.0 << 6;
+        QTest::newRow("a quiet room") << 14.0 << 0.07 << 6;
+        QTest::newRow("silence, odd height") << 13.0 << 0.0 << 6;
+        QTest::newRow("a voice") << 14.0 << 0.5 << 14;
+        QTest::newRow("full") << 14.0 << 1.0 << 14;
+        QTest::newRow("full, tall canvas") << 36.0 << 1.0 << 36;
+    }
+    void theArmedLineInksOnlyWithinItsReach()
+    {
+        QFETCH(double, height);
+        QFETCH(double, level);
+        QFETCH(int, most);
+        const int reach = IslandArmedLine::reach(height, level);
+        const int top = std::max(0, int(std::floor(height / 2 - reach)));
+        const int bottom = std::min(int(height), int(std::ceil(height / 2 + reach)));
+        QVERIFY2(bottom - top <= most, qPrintable(QString::number(bottom - top)));
+        IslandArmedLine line;
+        line.setSize(QSizeF(88, height));
+        line.setLevel(level);
+        for (double time = 1; time < 3; time += 0.037) {
+            line.setTime(time);
+            const QPair<int, int> inked = inkedRows(painted(line), 0);
+            QVERIFY2(inked.first >= top && inked.second < bottom,
+                     qPrintable(u"rows %1..%2 inked at %3, outside %4..%5"_s.arg(inked.first)
+                                    .arg(inked.second)
+                                    .arg(time)
+                                    .arg(top)
+                                    .arg(bottom - 1)));
+        }
     }
 
     // A second of a display's frames, the view's easing moving the level on each one.

@@ -1,7 +1,7 @@
 // The island costs nothing while nothing on it changes: on a real X server, where Qt Quick renders
 // on its own thread, the resting pill is drawn once and then no frame follows, whatever the
 // controller's timers do meanwhile; a state with motion draws, and going back to rest falls
-// quiet again.
+// quiet again. What does move repaints no more of the window than it must.
 #include "DesignSystem/NolvarFonts.h"
 #include "DynamicIsland/IslandWorld.h"
 #include "DynamicIsland/Panel/IslandFullscreenProbe.h"
@@ -10,11 +10,14 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QQuickView>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/QuickItemSearch.h"
 #include "support/qml/DesignSystem.h"
 #include "support/qml/DynamicIsland.h"
 
@@ -30,6 +33,50 @@ constexpr int watchMs = 2500;
 // Another program's window going away over the panel on the shared display asks for one frame to
 // repair it; a pill that keeps animating draws dozens.
 constexpr int strayFrames = 1;
+
+// The areas the software scene graph flushed to the window, one per frame, as it reports them
+// on its own debugging channel while a `Flushes` lives.
+class Flushes
+{
+public:
+    Flushes()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&Flushes::take);
+        QLoggingCategory::setFilterRules(u"%1.debug=true"_s.arg(QLatin1String(category)));
+    }
+    ~Flushes()
+    {
+        QLoggingCategory::setFilterRules(u"%1.debug=false"_s.arg(QLatin1String(category)));
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    Flushes(const Flushes &) = delete;
+    Flushes &operator=(const Flushes &) = delete;
+
+    // The frames that flushed anything, each as the bounds of what it flushed.
+    QList<QRect> areas;
+
+private:
+    static constexpr const char *category = "qt.scenegraph.softwarecontext.renderer";
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (qstrcmp(context.category, category) != 0) {
+            s_current->m_previous(type, context, message);
+            return;
+        }
+        // "render QRegion(x,y wxh) …" for one rectangle, "QRegion(size=n, bounds=(x,y wxh) …" for more.
+        static const QRegularExpression rectangle(u"(-?\\d+),(-?\\d+) (\\d+)x(\\d+)"_s);
+        if (!message.startsWith(u"render "_s) || message.contains(u"QRegion(null)"_s))
+            return;
+        const QRegularExpressionMatch found = rectangle.match(message);
+        if (found.hasMatch())
+            s_current->areas.append(QRect(found.captured(1).toInt(), found.captured(2).toInt(),
+                                          found.captured(3).toInt(), found.captured(4).toInt()));
+    }
+    static inline Flushes *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+};
 }
 
 class TestX11IslandIdle : public QObject
@@ -90,6 +137,9 @@ class TestX11IslandIdle : public QObject
             // Put there at once, as no hand moves it, the pointer is seen at the next read: at
             // most the far interval after the last one found it resting far away.
             m_island->advance(IslandPanelController::farHoverIntervalMs + IslandStore::hoverEnterMs);
+        } else if (state == u"alwaysOnArmed"_s) {
+            m_island->setMode(AlwaysListenMode::AlwaysOn);
+            m_island->ambientLevel(0);
         } else if (state == u"paused"_s)
             m_island->appState.setDictationReadiness(DictationReadiness::unavailable(BlockReason::MicDenied));
         m_island->settle();
@@ -148,6 +198,7 @@ private Q_SLOTS:
         QTest::newRow("thinking") << u"thinking"_s;
         QTest::newRow("warming") << u"warming"_s;
         QTest::newRow("hovered") << u"hovered"_s;
+        QTest::newRow("armed") << u"alwaysOnArmed"_s;
     }
     void aStateWithMotionDrawsThenFallsQuietAtRest()
     {
@@ -159,6 +210,34 @@ private Q_SLOTS:
         rest();
         QVERIFY2(fallsQuiet(), "the island kept drawing after it came back to rest");
         QCOMPARE_LE(framesOver(watchMs), strayFrames);
+    }
+
+    // Always on in a quiet room, the line swings a point either side of the pill's middle, a
+    // dozen times a second: each frame repaints, and hands the X server, those few rows of the
+    // line and nothing else of the pill.
+    void aQuietRoomsArmedLineRepaintsOnlyTheRowsItReaches()
+    {
+        if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+            QSKIP("only the software scene graph repaints part of a window");
+        rest();
+        enter(u"alwaysOnArmed"_s);
+        // The pill's spring and the content's fade have ended.
+        framesOver(1000);
+        const QQuickItem *line = findQuickItem(window()->contentItem(), u"armedLine"_s);
+        QVERIFY(line);
+        const QRect lineArea = line->mapRectToScene(line->boundingRect()).toAlignedRect();
+        Flushes flushes;
+        framesOver(1000);
+        QCOMPARE_GE(flushes.areas.size(), 8);
+        for (const QRect &area : std::as_const(flushes.areas)) {
+            QVERIFY2(lineArea.contains(area) && area.height() <= 6,
+                     qPrintable(u"flushed %1,%2 %3x%4 of the line's %5x%6"_s.arg(area.x())
+                                    .arg(area.y())
+                                    .arg(area.width())
+                                    .arg(area.height())
+                                    .arg(lineArea.width())
+                                    .arg(lineArea.height())));
+        }
     }
 };
 

@@ -12,6 +12,15 @@ namespace
 // How fast the slow and the fast swing travel along the line, radians per second.
 constexpr double slowPace = 3.2;
 constexpr double fastPace = 4.5;
+
+QPen shadedPen(double width)
+{
+    QLinearGradient shade(0, 0, width, 0);
+    shade.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0.55f));
+    shade.setColorAt(0.5, Qt::white);
+    shade.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0.55f));
+    return QPen(QBrush(shade), 1);
+}
 }
 
 IslandArmedLine::IslandArmedLine(QQuickItem *parent)
@@ -19,6 +28,8 @@ IslandArmedLine::IslandArmedLine(QQuickItem *parent)
     , m_ticker(*this, [this] { return nextFrameIn(); })
 {
     setAntialiasing(true);
+    m_pen = shadedPen(0);
+    updateReach();
     connect(&m_ticker, &IslandTicker::frame, this, &IslandArmedLine::frame);
 }
 
@@ -68,7 +79,17 @@ void IslandArmedLine::setLevel(double level)
         return;
     // Read at the next frame.
     m_level = level;
+    updateReach();
     Q_EMIT levelChanged();
+}
+
+void IslandArmedLine::updateReach()
+{
+    const int next = reach(height(), m_level);
+    if (next == m_reach)
+        return;
+    m_reach = next;
+    Q_EMIT reachChanged();
 }
 
 void IslandArmedLine::setTime(double time)
@@ -86,6 +107,10 @@ void IslandArmedLine::setTime(double time)
 void IslandArmedLine::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        m_pen = shadedPen(newGeometry.width());
+    if (newGeometry.height() != oldGeometry.height())
+        updateReach();
     // A pill springing open must not show the last frame stretched until the next one is due.
     if (newGeometry.size() != oldGeometry.size())
         update();
@@ -96,6 +121,13 @@ IslandArmedLine::Swing IslandArmedLine::swing(double height, double level)
     const double shown = std::isnan(level) ? 0.0 : std::max(level, 0.0);
     const double reach = (height / 2 - 2.5) * std::pow(shown, 1.3);
     return {0.35 * reach + 1, 0.85 * reach};
+}
+
+int IslandArmedLine::reach(double height, double level)
+{
+    // The hairline is a point wide and its antialiased edge shades half a pixel more.
+    const Swing amplitude = swing(height, level);
+    return int(std::ceil(amplitude.slow + amplitude.fast + 1));
 }
 
 double IslandArmedLine::frameInterval(double height, double level)
@@ -129,11 +161,7 @@ QPolygonF IslandArmedLine::line(QSizeF size, double time, double level)
 void IslandArmedLine::paint(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    QLinearGradient shade(0, 0, width(), 0);
-    shade.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0.55f));
-    shade.setColorAt(0.5, Qt::white);
-    shade.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0.55f));
-    painter->setPen(QPen(QBrush(shade), 1));
+    painter->setPen(m_pen);
     painter->setBrush(Qt::NoBrush);
     painter->drawPolyline(line(size(), m_time, m_level));
 }

@@ -1,11 +1,13 @@
 // The always-on pill's one thin line: it undulates gently while the microphone waits for speech
 // and swells with the level, bright in the middle and fading towards both ends. On screen it
 // draws on a clock of its own, only as often as the line can visibly move, and eases towards
-// `targetLevel`: quickly up, slowly down.
+// `targetLevel`: quickly up, slowly down. It tells how far from the middle its ink can reach, so
+// that its view repaints only those rows each frame: a quiet room's line touches a few of them.
 #pragma once
 
 #include "DynamicIsland/Panel/IslandTicker.h"
 
+#include <QPen>
 #include <QPolygonF>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -19,6 +21,8 @@ class IslandArmedLine : public QQuickPaintedItem
     // The level heard: the first one is drawn at once, later ones are eased into `level`.
     Q_PROPERTY(double targetLevel READ targetLevel WRITE setTargetLevel NOTIFY targetLevelChanged)
     Q_PROPERTY(double time READ time WRITE setTime NOTIFY timeChanged)
+    // Whole pixels above and below the middle that the line drawn at `level` may ink.
+    Q_PROPERTY(int reach READ reach NOTIFY reachChanged)
 
 public:
     static constexpr int pointCount = 240;
@@ -38,12 +42,16 @@ public:
     void setTime(double time);
     [[nodiscard]] double targetLevel() const { return m_ease.to; }
     void setTargetLevel(double level);
+    [[nodiscard]] int reach() const { return m_reach; }
 
     void paint(QPainter *painter) override;
 
     // The two sine swings for a canvas `height` high: even at silence the slow one keeps a point.
     [[nodiscard]] static Swing swing(double height, double level);
     [[nodiscard]] static QPolygonF line(QSizeF size, double time, double level);
+    // The whole pixels either side of the middle of a canvas `height` high that the line at
+    // `level` may ink, its antialiased edge included.
+    [[nodiscard]] static int reach(double height, double level);
     // The seconds between two frames of the line at `level` on a canvas `height` high.
     [[nodiscard]] static double frameInterval(double height, double level);
 
@@ -54,6 +62,7 @@ Q_SIGNALS:
     void levelChanged();
     void targetLevelChanged();
     void timeChanged();
+    void reachChanged();
 
 private:
     // An ease-out from one level to another, started at `start` (seconds).
@@ -67,11 +76,15 @@ private:
     };
 
     void frame(double time);
+    void updateReach();
     [[nodiscard]] double nextFrameIn() const;
 
     double m_level = 0;
     double m_time = 0;
     double m_paintedAt = -1;
+    int m_reach = 0;
+    // The gradient's colours run across the width; made again only when that changes.
+    QPen m_pen;
     bool m_heard = false;
     Ease m_ease;
     IslandTicker m_ticker;
