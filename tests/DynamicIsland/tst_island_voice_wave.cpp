@@ -17,6 +17,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -617,6 +619,57 @@ private Q_SLOTS:
             widest = std::max(widest, std::abs(point.y() - 12));
         QVERIFY(widest <= slow + fast + 1e-9);
         QVERIFY(widest > 0.5);
+    }
+
+    // The line lands where the sines of each point's phase put it, and is drawn with the very
+    // pixels those points give, whatever the level and however long the pill has been shown.
+    void theArmedLineRunsWhereItsSinesPutIt_data()
+    {
+        QTest::addColumn<double>("level");
+        QTest::addColumn<double>("from");
+        QTest::newRow("silence") << 0.0 << 1.0;
+        QTest::newRow("a quiet room") << 0.07 << 1.0;
+        QTest::newRow("a voice, after a day") << 0.8 << 86400.0;
+    }
+    void theArmedLineRunsWhereItsSinesPutIt()
+    {
+        QFETCH(double, level);
+        QFETCH(double, from);
+        const QSizeF canvas(88, 14);
+        const IslandArmedLine::Swing amplitude = IslandArmedLine::swing(canvas.height(), level);
+        QPen shaded = [&] {
+            QLinearGradient shade(0, 0, canvas.width(), 0);
+            shade.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0.55f));
+            shade.setColorAt(0.5, Qt::white);
+            shade.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0.55f));
+            return QPen(QBrush(shade), 1);
+        }();
+        IslandArmedLine item;
+        item.setSize(canvas);
+        item.setLevel(level);
+        for (double time = from; time < from + 2; time += 0.0781) {
+            QPolygonF expected;
+            for (int i = 0; i < IslandArmedLine::pointCount; ++i) {
+                const double theta = 2 * std::numbers::pi * i / (IslandArmedLine::pointCount - 1);
+                expected.append(QPointF(i * canvas.width() / (IslandArmedLine::pointCount - 1),
+                                        canvas.height() / 2 + amplitude.slow * std::sin(1.8 * theta + 3.2 * time)
+                                            + amplitude.fast * std::sin(6 * theta + 4.5 * time)));
+            }
+            const QPolygonF line = IslandArmedLine::line(canvas, time, level);
+            QCOMPARE(line.size(), expected.size());
+            for (int i = 0; i < line.size(); ++i)
+                QVERIFY2(std::abs(line[i].y() - expected[i].y()) < 1e-9 && line[i].x() == expected[i].x(),
+                         qPrintable(u"point %1 at %2"_s.arg(i).arg(time)));
+            QImage reference(canvas.toSize(), QImage::Format_ARGB32_Premultiplied);
+            reference.fill(Qt::transparent);
+            QPainter painter(&reference);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(shaded);
+            painter.drawPolyline(expected);
+            painter.end();
+            item.setTime(time);
+            QVERIFY2(painted(item) == reference, qPrintable(u"at %1"_s.arg(time)));
+        }
     }
 
     // Its view repaints only the rows the line can reach: whatever the level, the time and the

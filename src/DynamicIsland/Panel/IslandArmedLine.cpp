@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -145,15 +146,33 @@ double IslandArmedLine::frameInterval(double height, double level)
 
 QPolygonF IslandArmedLine::line(QSizeF size, double time, double level)
 {
+    // Each point's place along the two swings never changes, only the swings' phase does: with
+    // the sine and cosine of each place kept, a frame takes four sines instead of one per point
+    // and swing, and lands the points where they were to well under a millionth of a pixel.
+    struct Place {
+        double sinSlow, cosSlow, sinFast, cosFast;
+    };
+    static const std::array<Place, pointCount> places = [] {
+        std::array<Place, pointCount> table{};
+        for (int i = 0; i < pointCount; ++i) {
+            const double theta = 2 * std::numbers::pi * i / (pointCount - 1);
+            table[i] = {std::sin(1.8 * theta), std::cos(1.8 * theta), std::sin(6 * theta), std::cos(6 * theta)};
+        }
+        return table;
+    }();
     const Swing amplitude = swing(size.height(), level);
     const double middle = size.height() / 2;
+    const double sinSlowPhase = std::sin(slowPace * time);
+    const double cosSlowPhase = std::cos(slowPace * time);
+    const double sinFastPhase = std::sin(fastPace * time);
+    const double cosFastPhase = std::cos(fastPace * time);
     QPolygonF points;
     points.reserve(pointCount);
     for (int i = 0; i < pointCount; ++i) {
-        const double theta = 2 * std::numbers::pi * i / (pointCount - 1);
+        const Place &place = places[size_t(i)];
         points.append(QPointF(i * size.width() / (pointCount - 1),
-                              middle + amplitude.slow * std::sin(1.8 * theta + slowPace * time)
-                                  + amplitude.fast * std::sin(6 * theta + fastPace * time)));
+                              middle + amplitude.slow * (place.sinSlow * cosSlowPhase + place.cosSlow * sinSlowPhase)
+                                  + amplitude.fast * (place.sinFast * cosFastPhase + place.cosFast * sinFastPhase)));
     }
     return points;
 }
