@@ -119,7 +119,12 @@ qint64 PasteService::hostProcessID(const std::optional<QString> &applicationID)
 
 TargetWindow PasteService::windowInFront(const QString &hostApplicationID)
 {
-    const auto front = m_workspace.frontmostApplication();
+    return windowInFront(hostApplicationID, m_workspace.frontmostApplication());
+}
+
+TargetWindow PasteService::windowInFront(const QString &hostApplicationID,
+                                         const std::optional<RunningApplication> &front)
+{
     if (!front || (!hostApplicationID.isEmpty() && front->applicationID != hostApplicationID))
         return {};
     return TargetWindow::of(*front);
@@ -237,9 +242,12 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     const QString markerID = QUuid::createUuid().toString(QUuid::WithoutBraces);
     PasteDeliveryResult result;
     result.accessibilityGranted = m_gates.accessibilityGranted();
-    result.frontmostBefore = frontmostID();
+    // One reading of the window in front serves every check before the write: each reading is a
+    // handful of round trips to the X server, all of them before the host's settle begins.
+    const std::optional<RunningApplication> front = m_workspace.frontmostApplication();
+    result.frontmostBefore = front ? front->applicationID : QString();
     if (!window.isKnown())
-        window = windowInFront(host);
+        window = windowInFront(host, front);
 
     const QString securityTarget = hostApplicationID ? host : result.frontmostBefore;
     if (isSystemAuthenticationBundle(securityTarget)) {
@@ -248,7 +256,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     }
     // Every check below reads the focused element of one process: only while the window is in
     // front is that element the one our keys would reach.
-    if (const auto front = m_workspace.frontmostApplication(); !front || !window.isWindow(*front))
+    if (!front || !window.isWindow(*front))
         co_return refuseTargetWindow(text, window, result);
 
     result.pasteReadyDelayMs = pasteReadyDelayMs(host);

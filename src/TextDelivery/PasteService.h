@@ -76,6 +76,8 @@ private:
     [[nodiscard]] qint64 hostProcessID(const std::optional<QString> &applicationID);
     // The window in front when it is the host's (any window without a host); else unknown.
     [[nodiscard]] TargetWindow windowInFront(const QString &hostApplicationID);
+    [[nodiscard]] static TargetWindow windowInFront(const QString &hostApplicationID,
+                                                    const std::optional<RunningApplication> &front);
     // The focused element of the window's process, read while that window is in front.
     [[nodiscard]] FocusedElementSnapshot focusedElementOf(const TargetWindow &window);
     // The window's field right after our Control+V. A host handling the key asks us for the

@@ -234,6 +234,27 @@ private Q_SLOTS:
         QCOMPARE(postedAfterMs, result.pasteReadyDelayMs);
     }
 
+    // Each reading of the window in front is a few round trips to the window manager: the paste
+    // reads it once before its write and once more right before Control+V, and however long a
+    // reading takes, the key goes out that much after the ready delay and no more.
+    void theWindowInFrontIsReadOnceBeforeTheWrite()
+    {
+        constexpr qint64 readingMs = 7;
+        DeliveryFixture f;
+        f.workspace.setOnFrontmostRead([&f] { f.clock.advance(readingMs); });
+        const qint64 start = f.clock.monotonicMs();
+        qint64 postedAfterMs = -1;
+        f.keys.setOnPost([&](const ScriptedKeyPoster::Posted &) {
+            if (postedAfterMs < 0)
+                postedAfterMs = f.clock.monotonicMs() - start;
+            f.setEditorValue(u"Hello "_s + f.pasteboard.text().value_or(QString()));
+        });
+        const PasteDeliveryResult result = f.pasteText(u"world"_s);
+        QCOMPARE(result.deliveryStatus, Status::confirmed);
+        QCOMPARE(result.frontmostBefore, DeliveryFixture::editor);
+        QCOMPARE(postedAfterMs, readingMs + result.pasteReadyDelayMs + readingMs);
+    }
+
     // Recording writes the settings file on the next pass of the event loop, while the host is
     // asking us for the clipboard it pastes: the history takes the text once the key is out.
     void theHistoryTakesTheTextAfterControlV()
