@@ -234,9 +234,11 @@ PasteDeliveryResult PasteService::refuseUnreadableFocus(const QString &text, con
     return leaveOnClipboard(text, result, PasteDeliveryResult::Refusal::focusUnreadable);
 }
 
-QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString text, std::optional<QString> hostApplicationID,
+QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString text,
+                                                                     std::optional<QString> hostApplicationID,
                                                                      NolvarClipboardService::Source source,
-                                                                     TargetWindow window)
+                                                                     TargetWindow window,
+                                                                     std::optional<RunningApplication> front)
 {
     const QString host = hostApplicationID.value_or(QString());
     const QString markerID = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -244,7 +246,8 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     result.accessibilityGranted = m_gates.accessibilityGranted();
     // One reading of the window in front serves every check before the write: each reading is a
     // handful of round trips to the X server, all of them before the host's settle begins.
-    const std::optional<RunningApplication> front = m_workspace.frontmostApplication();
+    if (!front)
+        front = m_workspace.frontmostApplication();
     result.frontmostBefore = front ? front->applicationID : QString();
     if (!window.isKnown())
         window = windowInFront(host, front);

@@ -1,4 +1,5 @@
 #include "support/DeliveryFixture.h"
+#include "support/DeliveryRoadStack.h"
 
 #include "TextDelivery/PasteVerification.h"
 #include "TextDelivery/PasteboardLease.h"
@@ -234,13 +235,25 @@ private Q_SLOTS:
         QCOMPARE(postedAfterMs, result.pasteReadyDelayMs);
     }
 
-    // Each reading of the window in front is a few round trips to the window manager: the paste
-    // reads it once before its write and once more right before Control+V, and however long a
-    // reading takes, the key goes out that much after the ready delay and no more.
+    // Each reading of the window in front is a few round trips to the window manager: the text
+    // reads it once before the clipboard is written (the delivery road's own reading, when it
+    // looked, is that one) and once more right before Control+V, so however long a reading
+    // takes, the key goes out that much after the ready delay and no more.
+    void theWindowInFrontIsReadOnceBeforeTheWrite_data()
+    {
+        QTest::addColumn<bool>("throughTheRoad");
+        QTest::addColumn<bool>("activateHost");
+        QTest::newRow("paste alone") << false << false;
+        QTest::newRow("road, window brought forward") << true << true;
+        QTest::newRow("road, window left where it is") << true << false;
+    }
     void theWindowInFrontIsReadOnceBeforeTheWrite()
     {
+        QFETCH(bool, throughTheRoad);
+        QFETCH(bool, activateHost);
         constexpr qint64 readingMs = 7;
         DeliveryFixture f;
+        DeliveryRoadStack delivery{f.workspace, f.paste, f.settings, f.clock};
         f.workspace.setOnFrontmostRead([&f] { f.clock.advance(readingMs); });
         const qint64 start = f.clock.monotonicMs();
         qint64 postedAfterMs = -1;
@@ -249,9 +262,21 @@ private Q_SLOTS:
                 postedAfterMs = f.clock.monotonicMs() - start;
             f.setEditorValue(u"Hello "_s + f.pasteboard.text().value_or(QString()));
         });
-        const PasteDeliveryResult result = f.pasteText(u"world"_s);
+        PasteDeliveryResult result;
+        if (throughTheRoad) {
+            TextDeliveryRequest request = TextDeliveryRequest::inPlace(u"world"_s, DeliveryFixture::editor,
+                                                                       NolvarClipboardService::Source::dictation);
+            request.window = TargetWindow::of(*f.workspace.runningApplication(DeliveryFixture::editor));
+            request.activateHost = activateHost;
+            const TextDeliveryOutcome outcome = f.finish(delivery.road.deliver(request));
+            QVERIFY(outcome.paste);
+            result = *outcome.paste;
+        } else {
+            result = f.pasteText(u"world"_s);
+        }
         QCOMPARE(result.deliveryStatus, Status::confirmed);
         QCOMPARE(result.frontmostBefore, DeliveryFixture::editor);
+        QCOMPARE(f.editorValue(), u"Hello world"_s);
         QCOMPARE(postedAfterMs, readingMs + result.pasteReadyDelayMs + readingMs);
     }
 
