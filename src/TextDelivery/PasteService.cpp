@@ -4,6 +4,7 @@
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
+#include "Core/SystemClock.h"
 #include "Platform/Accessibility/FocusedElementReader.h"
 #include "Platform/Keys/KeyPoster.h"
 #include "Platform/Keys/KeyTable.h"
@@ -291,7 +292,8 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
         m_lease->abandon();
         co_return refuseUnreadableFocus(text, window, result);
     }
-    co_await sleepFor(m_clock, result.pasteReadyDelayMs - (m_clock.monotonicMs() - settleStartMs), this);
+    // The host's settle, to the millisecond: neither shorter than it is given nor longer.
+    co_await sleepPreciselyFor(m_clock, result.pasteReadyDelayMs - (m_clock.monotonicMs() - settleStartMs), this);
 
     const QString guardTarget = window.applicationID();
     const bool signedIn = m_gates.signedIn();
