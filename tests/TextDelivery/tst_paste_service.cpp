@@ -10,6 +10,21 @@
 
 using Status = PasteDeliveryResult::DeliveryStatus;
 
+namespace
+{
+// From now on the fixture's clock: `postedAfterMs` takes the time of the first key, and the
+// editor's field takes the pasted text.
+void timeTheFirstKey(DeliveryFixture &f, qint64 &postedAfterMs)
+{
+    const qint64 start = f.clock.monotonicMs();
+    f.keys.setOnPost([&f, &postedAfterMs, start](const ScriptedKeyPoster::Posted &) {
+        if (postedAfterMs < 0)
+            postedAfterMs = f.clock.monotonicMs() - start;
+        f.setEditorValue(u"Hello "_s + f.pasteboard.text().value_or(QString()));
+    });
+}
+}
+
 class TestPasteService : public QObject
 {
     Q_OBJECT
@@ -223,13 +238,8 @@ private Q_SLOTS:
     {
         DeliveryFixture f;
         f.accessibility.setOnRead([&f] { f.clock.advance(30); });
-        const qint64 start = f.clock.monotonicMs();
         qint64 postedAfterMs = -1;
-        f.keys.setOnPost([&](const ScriptedKeyPoster::Posted &) {
-            if (postedAfterMs < 0)
-                postedAfterMs = f.clock.monotonicMs() - start;
-            f.setEditorValue(u"Hello "_s + f.pasteboard.text().value_or(QString()));
-        });
+        timeTheFirstKey(f, postedAfterMs);
         const PasteDeliveryResult result = f.pasteText(u"world"_s);
         QCOMPARE(result.deliveryStatus, Status::confirmed);
         QCOMPARE(postedAfterMs, result.pasteReadyDelayMs);
@@ -255,13 +265,8 @@ private Q_SLOTS:
         DeliveryFixture f;
         DeliveryRoadStack delivery{f.workspace, f.paste, f.settings, f.clock};
         f.workspace.setOnFrontmostRead([&f] { f.clock.advance(readingMs); });
-        const qint64 start = f.clock.monotonicMs();
         qint64 postedAfterMs = -1;
-        f.keys.setOnPost([&](const ScriptedKeyPoster::Posted &) {
-            if (postedAfterMs < 0)
-                postedAfterMs = f.clock.monotonicMs() - start;
-            f.setEditorValue(u"Hello "_s + f.pasteboard.text().value_or(QString()));
-        });
+        timeTheFirstKey(f, postedAfterMs);
         PasteDeliveryResult result;
         if (throughTheRoad) {
             TextDeliveryRequest request = TextDeliveryRequest::inPlace(u"world"_s, DeliveryFixture::editor,
