@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,6 +47,16 @@ void printFigure(const char *name, double value, const char *goal)
 {
     std::printf("{\"name\":\"%s\",\"value\":%.2f,\"unit\":\"ms\",\"goal\":\"%s\"}\n", name, value, goal);
     std::fflush(stdout);
+}
+
+QJsonObject applicationCatalog()
+{
+    const QJsonObject entry{
+        {u"bundle_id"_s, u"slack"_s}, {u"category"_s, u"chat_work"_s}, {u"default_intensity"_s, u"clean"_s}};
+    return {{u"result"_s,
+             QJsonObject{{u"version"_s, u"bench"_s},
+                         {u"entries"_s, QJsonArray{entry}},
+                         {u"category_defaults"_s, QJsonArray()}}}};
 }
 
 double median(std::vector<double> values)
@@ -178,6 +189,10 @@ int main(int argc, char **argv)
                                             u"please book a table for four at seven"_s,
                                             u"Please book a table for four at seven."_s};
     DictationRun run(secrets, dictation);
+    // A deployment's backend has an application catalog, which the application fetches once a
+    // day; a backend that does not know the route would have every dictation ask for it again
+    // before its request. The field's own program is not in it, so its polish stays the default.
+    run.backend().setReply("GET", u"/apps/catalog"_s, LoopbackBackend::Reply::json(200, applicationCatalog()));
     Keyboard keyboard;
     if (!run.prepare() || !run.launch()) {
         std::fprintf(stderr, "%s\n", qPrintable(run.failure()));

@@ -21,15 +21,21 @@ qint64 SystemClock::monotonicMs() const
 
 Clock::TimerId SystemClock::schedule(qint64 delayMs, QObject *context, std::function<void()> callback)
 {
-    return start(delayMs, false, context, std::move(callback));
+    return start(delayMs, false, Qt::CoarseTimer, context, std::move(callback));
 }
 
 Clock::TimerId SystemClock::scheduleRepeating(qint64 intervalMs, QObject *context, std::function<void()> callback)
 {
-    return start(intervalMs, true, context, std::move(callback));
+    return start(intervalMs, true, Qt::CoarseTimer, context, std::move(callback));
 }
 
-Clock::TimerId SystemClock::start(qint64 delayMs, bool repeating, QObject *context, std::function<void()> callback)
+Clock::TimerId SystemClock::schedulePrecisely(qint64 delayMs, QObject *context, std::function<void()> callback)
+{
+    return start(delayMs, false, Qt::PreciseTimer, context, std::move(callback));
+}
+
+Clock::TimerId SystemClock::start(qint64 delayMs, bool repeating, Qt::TimerType type, QObject *context,
+                                  std::function<void()> callback)
 {
     TimerId id;
     {
@@ -40,6 +46,7 @@ Clock::TimerId SystemClock::start(qint64 delayMs, bool repeating, QObject *conte
     QPointer<QObject> guard(context);
     auto *timer = new QTimer;
     timer->setSingleShot(!repeating);
+    timer->setTimerType(type);
     timer->setInterval(int(std::clamp<qint64>(delayMs, 0, std::numeric_limits<int>::max())));
     // The timer lives on the context's thread so the callback runs where the caller expects.
     QThread *thread = hasContext ? context->thread() : QThread::currentThread();
@@ -84,6 +91,13 @@ void SystemClock::forget(TimerId id)
 {
     QMutexLocker lock(&m_mutex);
     m_timers.remove(id);
+}
+
+Clock::TimerId schedulePrecisely(Clock &clock, qint64 delayMs, QObject *context, std::function<void()> callback)
+{
+    if (auto *system = dynamic_cast<SystemClock *>(&clock))
+        return system->schedulePrecisely(delayMs, context, std::move(callback));
+    return clock.schedule(delayMs, context, std::move(callback));
 }
 
 Clock &Clock::system()

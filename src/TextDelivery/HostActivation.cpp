@@ -26,8 +26,13 @@ HostActivation::HostActivation(Workspace &workspace, Clock &clock, TargetWindowT
 
 bool HostActivation::isFrontmost(const TargetWindow &target)
 {
-    const auto frontmost = m_workspace.frontmostApplication();
-    return frontmost && target.isWindow(*frontmost);
+    const auto front = frontmost();
+    return front && target.isWindow(*front);
+}
+
+std::optional<RunningApplication> HostActivation::frontmost()
+{
+    return m_workspace.frontmostApplication();
 }
 
 QCoro::Task<bool> HostActivation::activateAndVerify(TargetWindow target)

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] TargetWindow windowOf(const QString &applicationID);
     // The window is in front now; nothing is brought forward.
     [[nodiscard]] bool isFrontmost(const TargetWindow &target);
+    // The window in front now, read from the window manager.
+    [[nodiscard]] std::optional<RunningApplication> frontmost();
 
 private:
     Workspace &m_workspace;

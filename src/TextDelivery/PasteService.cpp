@@ -4,6 +4,7 @@
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
+#include "Core/SystemClock.h"
 #include "Platform/Accessibility/FocusedElementReader.h"
 #include "Platform/Keys/KeyPoster.h"
 #include "Platform/Keys/KeyTable.h"
@@ -119,7 +120,12 @@ qint64 PasteService::hostProcessID(const std::optional<QString> &applicationID)
 
 TargetWindow PasteService::windowInFront(const QString &hostApplicationID)
 {
-    const auto front = m_workspace.frontmostApplication();
+    return windowInFront(hostApplicationID, m_workspace.frontmostApplication());
+}
+
+TargetWindow PasteService::windowInFront(const QString &hostApplicationID,
+                                         const std::optional<RunningApplication> &front)
+{
     if (!front || (!hostApplicationID.isEmpty() && front->applicationID != hostApplicationID))
         return {};
     return TargetWindow::of(*front);
@@ -229,17 +235,23 @@ PasteDeliveryResult PasteService::refuseUnreadableFocus(const QString &text, con
     return leaveOnClipboard(text, result, PasteDeliveryResult::Refusal::focusUnreadable);
 }
 
-QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString text, std::optional<QString> hostApplicationID,
+QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString text,
+                                                                     std::optional<QString> hostApplicationID,
                                                                      NolvarClipboardService::Source source,
-                                                                     TargetWindow window)
+                                                                     TargetWindow window,
+                                                                     std::optional<RunningApplication> front)
 {
     const QString host = hostApplicationID.value_or(QString());
     const QString markerID = QUuid::createUuid().toString(QUuid::WithoutBraces);
     PasteDeliveryResult result;
     result.accessibilityGranted = m_gates.accessibilityGranted();
-    result.frontmostBefore = frontmostID();
+    // One reading of the window in front serves every check before the write: each reading is a
+    // handful of round trips to the X server, all of them before the host's settle begins.
+    if (!front)
+        front = m_workspace.frontmostApplication();
+    result.frontmostBefore = front ? front->applicationID : QString();
     if (!window.isKnown())
-        window = windowInFront(host);
+        window = windowInFront(host, front);
 
     const QString securityTarget = hostApplicationID ? host : result.frontmostBefore;
     if (isSystemAuthenticationBundle(securityTarget)) {
@@ -248,7 +260,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     }
     // Every check below reads the focused element of one process: only while the window is in
     // front is that element the one our keys would reach.
-    if (const auto front = m_workspace.frontmostApplication(); !front || !window.isWindow(*front))
+    if (!front || !window.isWindow(*front))
         co_return refuseTargetWindow(text, window, result);
 
     result.pasteReadyDelayMs = pasteReadyDelayMs(host);
@@ -280,7 +292,8 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
         m_lease->abandon();
         co_return refuseUnreadableFocus(text, window, result);
     }
-    co_await sleepFor(m_clock, result.pasteReadyDelayMs - (m_clock.monotonicMs() - settleStartMs), this);
+    // The host's settle, to the millisecond: neither shorter than it is given nor longer.
+    co_await sleepPreciselyFor(m_clock, result.pasteReadyDelayMs - (m_clock.monotonicMs() - settleStartMs), this);
 
     const QString guardTarget = window.applicationID();
     const bool signedIn = m_gates.signedIn();

@@ -44,10 +44,12 @@ public:
     // is the host's, or whatever is in front without a host), and only while that very window is
     // in front. Never fails: every outcome is in the result. Refused texts are left on the
     // clipboard only: also where the focused element cannot be read, since nothing then says it
-    // is not a password field.
+    // is not a password field. `front` is the window in front as the caller has just read it;
+    // without one the paste reads it itself.
     QCoro::Task<PasteDeliveryResult> pasteIntoFocusedField(QString text, std::optional<QString> hostApplicationID,
                                                            NolvarClipboardService::Source source,
-                                                           TargetWindow window = {});
+                                                           TargetWindow window = {},
+                                                           std::optional<RunningApplication> front = std::nullopt);
     // Clipboard only: recorded, written without marker; no lease, no key.
     void copyToClipboard(const QString &text, const std::optional<QString> &hostApplicationID,
                          NolvarClipboardService::Source source);
@@ -76,6 +78,8 @@ private:
     [[nodiscard]] qint64 hostProcessID(const std::optional<QString> &applicationID);
     // The window in front when it is the host's (any window without a host); else unknown.
     [[nodiscard]] TargetWindow windowInFront(const QString &hostApplicationID);
+    [[nodiscard]] static TargetWindow windowInFront(const QString &hostApplicationID,
+                                                    const std::optional<RunningApplication> &front);
     // The focused element of the window's process, read while that window is in front.
     [[nodiscard]] FocusedElementSnapshot focusedElementOf(const TargetWindow &window);
     // The window's field right after our Control+V. A host handling the key asks us for the

@@ -40,12 +40,23 @@ QCoro::Task<TextDeliveryOutcome> TextDeliveryRoad::deliver(TextDeliveryRequest r
         outcome.window = request.window.isKnown() || !activates ? request.window : m_hostActivation.windowOf(host);
     // Without an activation the window given must be in front already; an unknown one is left to
     // the paste, which takes the host's window only while it is in front.
-    outcome.hostInFront = activates || !outcome.window.isKnown() || m_hostActivation.isFrontmost(outcome.window);
+    // The reading that found the window in front is the paste's first one: another would be a
+    // few more round trips to the window manager before the host is given the text.
+    std::optional<RunningApplication> front;
+    if (!activates && outcome.window.isKnown()) {
+        front = m_hostActivation.frontmost();
+        outcome.hostInFront = front && outcome.window.isWindow(*front);
+    } else {
+        outcome.hostInFront = true;
+    }
     if (activates) {
         QCoro::Task<bool> activation = m_hostActivation.activateAndVerify(outcome.window);
         outcome.hostInFront = co_await std::move(activation);
         if (!self)
             co_return abandoned();
+        // Found in front just now, whether it was there already or has come forward.
+        if (outcome.hostInFront)
+            front = outcome.window.window();
         if (stopsAfter(DeliveryStep::activation))
             co_return outcome;
     }
@@ -53,7 +64,7 @@ QCoro::Task<TextDeliveryOutcome> TextDeliveryRoad::deliver(TextDeliveryRequest r
         // No host: whatever has the focus takes the text.
         const std::optional<QString> target = host.isEmpty() ? std::nullopt : std::optional<QString>(host);
         QCoro::Task<PasteDeliveryResult> pasting = m_paste.pasteIntoFocusedField(request.text, target, request.source,
-                                                                                 outcome.window);
+                                                                                 outcome.window, front);
         PasteDeliveryResult result = co_await std::move(pasting);
         if (!self)
             co_return abandoned();

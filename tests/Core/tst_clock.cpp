@@ -3,6 +3,7 @@
 #include "Core/SystemClock.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -128,6 +129,31 @@ private Q_SLOTS:
         QCOMPARE(steps, QList<QString>{QStringLiteral("waited")});
         delete kept;
         QCOMPARE(steps.size(), 1);
+    }
+
+    // A coarse timer may run up to 5 % early to share a wakeup; a precise one never does, and
+    // cancels as any other. Started a few milliseconds apart, some would fall early.
+    void preciseTimersNeverRunEarly()
+    {
+        constexpr qint64 delayMs = 150;
+        constexpr int timers = 16;
+        SystemClock clock;
+        QObject context;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QList<qint64> firedLate;
+        bool cancelledFired = false;
+        for (int i = 0; i < timers; ++i) {
+            const qint64 dueMs = elapsed.elapsed() + delayMs;
+            schedulePrecisely(clock, delayMs, &context, [&, dueMs] { firedLate.append(elapsed.elapsed() - dueMs); });
+            QTest::qWait(3);
+        }
+        const auto id = schedulePrecisely(clock, 10, &context, [&] { cancelledFired = true; });
+        clock.cancel(id);
+        QTRY_COMPARE_WITH_TIMEOUT(firedLate.size(), timers, 5000);
+        for (qint64 late : std::as_const(firedLate))
+            QVERIFY2(late >= 0, qPrintable(QStringLiteral("ran %1 ms early").arg(-late)));
+        QVERIFY(!cancelledFired);
     }
 
     void systemClockRunsAndCancels()

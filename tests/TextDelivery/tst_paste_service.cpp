@@ -1,4 +1,5 @@
 #include "support/DeliveryFixture.h"
+#include "support/DeliveryRoadStack.h"
 
 #include "TextDelivery/PasteVerification.h"
 #include "TextDelivery/PasteboardLease.h"
@@ -8,6 +9,21 @@
 #include <algorithm>
 
 using Status = PasteDeliveryResult::DeliveryStatus;
+
+namespace
+{
+// From now on the fixture's clock: `postedAfterMs` takes the time of the first key, and the
+// editor's field takes the pasted text.
+void timeTheFirstKey(DeliveryFixture &f, qint64 &postedAfterMs)
+{
+    const qint64 start = f.clock.monotonicMs();
+    f.keys.setOnPost([&f, &postedAfterMs, start](const ScriptedKeyPoster::Posted &) {
+        if (postedAfterMs < 0)
+            postedAfterMs = f.clock.monotonicMs() - start;
+        f.setEditorValue(u"Hello "_s + f.pasteboard.text().value_or(QString()));
+    });
+}
+}
 
 class TestPasteService : public QObject
 {
@@ -222,16 +238,51 @@ private Q_SLOTS:
     {
         DeliveryFixture f;
         f.accessibility.setOnRead([&f] { f.clock.advance(30); });
-        const qint64 start = f.clock.monotonicMs();
         qint64 postedAfterMs = -1;
-        f.keys.setOnPost([&](const ScriptedKeyPoster::Posted &) {
-            if (postedAfterMs < 0)
-                postedAfterMs = f.clock.monotonicMs() - start;
-            f.setEditorValue(u"Hello "_s + f.pasteboard.text().value_or(QString()));
-        });
+        timeTheFirstKey(f, postedAfterMs);
         const PasteDeliveryResult result = f.pasteText(u"world"_s);
         QCOMPARE(result.deliveryStatus, Status::confirmed);
         QCOMPARE(postedAfterMs, result.pasteReadyDelayMs);
+    }
+
+    // Each reading of the window in front is a few round trips to the window manager: the text
+    // reads it once before the clipboard is written (the delivery road's own reading, when it
+    // looked, is that one) and once more right before Control+V, so however long a reading
+    // takes, the key goes out that much after the ready delay and no more.
+    void theWindowInFrontIsReadOnceBeforeTheWrite_data()
+    {
+        QTest::addColumn<bool>("throughTheRoad");
+        QTest::addColumn<bool>("activateHost");
+        QTest::newRow("paste alone") << false << false;
+        QTest::newRow("road, window brought forward") << true << true;
+        QTest::newRow("road, window left where it is") << true << false;
+    }
+    void theWindowInFrontIsReadOnceBeforeTheWrite()
+    {
+        QFETCH(bool, throughTheRoad);
+        QFETCH(bool, activateHost);
+        constexpr qint64 readingMs = 7;
+        DeliveryFixture f;
+        DeliveryRoadStack delivery{f.workspace, f.paste, f.settings, f.clock};
+        f.workspace.setOnFrontmostRead([&f] { f.clock.advance(readingMs); });
+        qint64 postedAfterMs = -1;
+        timeTheFirstKey(f, postedAfterMs);
+        PasteDeliveryResult result;
+        if (throughTheRoad) {
+            TextDeliveryRequest request = TextDeliveryRequest::inPlace(u"world"_s, DeliveryFixture::editor,
+                                                                       NolvarClipboardService::Source::dictation);
+            request.window = TargetWindow::of(*f.workspace.runningApplication(DeliveryFixture::editor));
+            request.activateHost = activateHost;
+            const TextDeliveryOutcome outcome = f.finish(delivery.road.deliver(request));
+            QVERIFY(outcome.paste);
+            result = *outcome.paste;
+        } else {
+            result = f.pasteText(u"world"_s);
+        }
+        QCOMPARE(result.deliveryStatus, Status::confirmed);
+        QCOMPARE(result.frontmostBefore, DeliveryFixture::editor);
+        QCOMPARE(f.editorValue(), u"Hello world"_s);
+        QCOMPARE(postedAfterMs, readingMs + result.pasteReadyDelayMs + readingMs);
     }
 
     // Recording writes the settings file on the next pass of the event loop, while the host is

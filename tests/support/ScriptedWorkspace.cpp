@@ -39,6 +39,8 @@ void ScriptedWorkspace::closeWindow(quint64 window)
 
 std::optional<RunningApplication> ScriptedWorkspace::frontmostApplication()
 {
+    if (m_onFrontmostRead)
+        m_onFrontmostRead();
     return m_frontmost;
 }
 

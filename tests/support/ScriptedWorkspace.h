@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class ScriptedWorkspace final : public Workspace
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
     // Whether activate() brings the application forward (a window manager may ignore the request).
     void setActivationWorks(bool works) { m_activationWorks = works; }
     [[nodiscard]] int activationCount() const { return m_activations; }
+    // Runs before every reading of the window in front, as the time a window manager takes to answer.
+    void setOnFrontmostRead(std::function<void()> onRead) { m_onFrontmostRead = std::move(onRead); }
 
     [[nodiscard]] std::optional<RunningApplication> frontmostApplication() override;
     [[nodiscard]] std::optional<RunningApplication> runningApplication(const QString &applicationID) override;
@@ -39,4 +43,5 @@ private:
     std::optional<RunningApplication> m_frontmost;
     bool m_activationWorks = true;
     int m_activations = 0;
+    std::function<void()> m_onFrontmostRead;
 };

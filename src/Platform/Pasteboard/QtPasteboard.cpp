@@ -73,10 +73,13 @@ PasteboardSnapshot QtPasteboard::capture()
 {
     PasteboardSnapshot snapshot;
     const QMimeData *data = clipboard()->mimeData(QClipboard::Clipboard);
-    if (data == nullptr || data->formats().isEmpty())
+    if (data == nullptr)
         return snapshot;
+    // Asked once: for another program's clipboard each asking goes to the X server (to the
+    // owner, while it advertises nothing) and runs through every image reader Qt has.
+    const QStringList formats = data->formats();
     PasteboardSnapshot::Item item;
-    for (const QString &format : data->formats()) {
+    for (const QString &format : formats) {
         if (!isDataFormat(format))
             continue;
         const QByteArray bytes = data->data(format);

@@ -3,6 +3,7 @@
 #include "AppState/AppState.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
+#include "Core/SystemClock.h"
 #include "Health/ServiceID.h"
 #include "Voice/Roads/Pipeline/CaptureMessages.h"
 #include "Voice/Listening/EndWord/EndWordWatcherService.h"
@@ -99,7 +100,9 @@ void VoicePipeline::stop(StopTrigger trigger)
     auto task = std::make_shared<Task>();
     m_pipelineTask = task;
     const qint64 delayMs = trigger == StopTrigger::manual ? manualHandoffMs : autoCloseHandoffMs;
-    task->timer = m_clock.schedule(delayMs, this, [this, task, token] {
+    // The hand-off keeps the words said as the key comes up: kept to the millisecond, never ended
+    // early (nor late) to share a wakeup.
+    task->timer = schedulePrecisely(m_clock, delayMs, this, [this, task, token] {
         task->timer.reset();
         if (task->cancelled || !isCurrent(token) || !m_session.phase().is(DictationPhase::Kind::processing))
             return;
