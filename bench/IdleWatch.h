@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <functional>
 
+#include <unistd.h>
+
 namespace IdleWatch
 {
 struct Idle {
@@ -24,6 +26,9 @@ struct Idle {
     qint64 threads = -1;
     // Those that used the processor at all during the watch.
     qint64 threadsAwake = -1;
+    // The main thread alone: its share of one core and how often a second it woke.
+    double mainThreadCpuPercent = -1;
+    double mainThreadWakeupsPerSecond = -1;
 };
 
 // The ids of the mapped windows whose title matches `title`.
@@ -66,13 +71,23 @@ inline Idle watch(qint64 pid, int seconds)
     Idle idle;
     const double before = ProcessFigures::cpuSeconds(pid);
     const QHash<QString, qint64> threadsBefore = ProcessFigures::threadTicks(pid);
+    const qint64 wakeupsBefore = ProcessFigures::mainThreadWakeups(pid);
     QElapsedTimer watch;
     watch.start();
     QTest::qWait(seconds * 1000);
     const double after = ProcessFigures::cpuSeconds(pid);
     const QHash<QString, qint64> threadsAfter = ProcessFigures::threadTicks(pid);
+    const qint64 wakeupsAfter = ProcessFigures::mainThreadWakeups(pid);
+    const double watched = double(watch.elapsed()) / 1000.0;
     if (before >= 0 && after >= 0)
-        idle.cpuPercent = (after - before) / (double(watch.elapsed()) / 1000.0) * 100.0;
+        idle.cpuPercent = (after - before) / watched * 100.0;
+    const QString mainThread = QString::number(pid);
+    const qint64 mainBefore = threadsBefore.value(mainThread, -1);
+    const qint64 mainAfter = threadsAfter.value(mainThread, -1);
+    if (mainBefore >= 0 && mainAfter >= 0)
+        idle.mainThreadCpuPercent = double(mainAfter - mainBefore) / double(sysconf(_SC_CLK_TCK)) / watched * 100.0;
+    if (wakeupsBefore >= 0 && wakeupsAfter >= 0)
+        idle.mainThreadWakeupsPerSecond = double(wakeupsAfter - wakeupsBefore) / watched;
     idle.residentMiB = double(ProcessFigures::residentKiB(pid)) / 1024.0;
     idle.threads = threadsAfter.size();
     idle.threadsAwake = 0;
@@ -96,5 +111,11 @@ inline void report(const QString &state, const Idle &idle, const QString &cpuGoa
     // The main thread's timers wake it now and then; the render thread and the rest should sleep.
     BenchFigures::report(state + QStringLiteral("_threads_awake"), double(idle.threadsAwake), QStringLiteral("threads"),
                          QStringLiteral("shown"));
+    // Where most of the share goes: every timer, hand-off from another thread and frame of the
+    // main thread wakes it.
+    BenchFigures::report(state + QStringLiteral("_main_thread_cpu_share"), idle.mainThreadCpuPercent,
+                         QStringLiteral("%"), QStringLiteral("shown"));
+    BenchFigures::report(state + QStringLiteral("_main_thread_wakeups"), idle.mainThreadWakeupsPerSecond,
+                         QStringLiteral("/s"), QStringLiteral("shown"));
 }
 }

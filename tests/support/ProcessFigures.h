@@ -13,16 +13,28 @@
 
 namespace ProcessFigures
 {
-inline qint64 residentKiB(qint64 pid)
+// The number a status file of /proc (a process's or one thread's) gives after `field`, e.g. "VmRSS:".
+inline qint64 statusValue(const QString &statusPath, const QByteArray &field)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile status(statusPath);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').constFirst().toLongLong();
     }
     return -1;
+}
+
+inline qint64 residentKiB(qint64 pid)
+{
+    return statusValue(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS:");
+}
+
+// How often the process's main thread has gone to sleep and been woken again so far.
+inline qint64 mainThreadWakeups(qint64 pid)
+{
+    return statusValue(QStringLiteral("/proc/%1/task/%1/status").arg(pid), "voluntary_ctxt_switches:");
 }
 
 // User plus system time in clock ticks from a stat file of /proc (a process's or one thread's).
