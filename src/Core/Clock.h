@@ -26,6 +26,13 @@ public:
     virtual TimerId scheduleRepeating(qint64 intervalMs, QObject *context, std::function<void()> callback) = 0;
     // Cancelling an unknown or already fired timer is harmless.
     virtual void cancel(TimerId id) = 0;
+    // As schedule(), for a wait whose length is part of what the product does (the hand-off after
+    // the hotkey's release, the host's settle before Control+V): a clock that may move a timer to
+    // share a wakeup keeps this one to the millisecond.
+    virtual TimerId schedulePrecisely(qint64 delayMs, QObject *context, std::function<void()> callback)
+    {
+        return schedule(delayMs, context, std::move(callback));
+    }
 
     // The process-wide system clock.
     static Clock &system();
@@ -37,11 +44,16 @@ struct ClockSleep {
     Clock &clock;
     qint64 delayMs;
     QPointer<QObject> context;
+    bool precise = false;
 
     [[nodiscard]] bool await_ready() const noexcept { return delayMs <= 0; }
     void await_suspend(std::coroutine_handle<> handle)
     {
-        clock.schedule(delayMs, context.data(), [handle] { handle.resume(); });
+        const auto resume = [handle] { handle.resume(); };
+        if (precise)
+            clock.schedulePrecisely(delayMs, context.data(), resume);
+        else
+            clock.schedule(delayMs, context.data(), resume);
     }
     void await_resume() const noexcept { }
 };
@@ -49,4 +61,10 @@ struct ClockSleep {
 [[nodiscard]] inline ClockSleep sleepFor(Clock &clock, qint64 delayMs, QObject *context = nullptr)
 {
     return ClockSleep{clock, delayMs, context};
+}
+
+// sleepFor() on schedulePrecisely().
+[[nodiscard]] inline ClockSleep sleepPreciselyFor(Clock &clock, qint64 delayMs, QObject *context = nullptr)
+{
+    return ClockSleep{clock, delayMs, context, true};
 }

@@ -93,13 +93,6 @@ void SystemClock::forget(TimerId id)
     m_timers.remove(id);
 }
 
-Clock::TimerId schedulePrecisely(Clock &clock, qint64 delayMs, QObject *context, std::function<void()> callback)
-{
-    if (auto *system = dynamic_cast<SystemClock *>(&clock))
-        return system->schedulePrecisely(delayMs, context, std::move(callback));
-    return clock.schedule(delayMs, context, std::move(callback));
-}
-
 Clock &Clock::system()
 {
     static SystemClock clock;

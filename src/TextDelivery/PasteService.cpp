@@ -4,7 +4,6 @@
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
 #include "Core/SettingsStore.h"
-#include "Core/SystemClock.h"
 #include "Platform/Accessibility/FocusedElementReader.h"
 #include "Platform/Keys/KeyPoster.h"
 #include "Platform/Keys/KeyTable.h"

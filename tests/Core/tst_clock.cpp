@@ -145,10 +145,10 @@ private Q_SLOTS:
         bool cancelledFired = false;
         for (int i = 0; i < timers; ++i) {
             const qint64 dueMs = elapsed.elapsed() + delayMs;
-            schedulePrecisely(clock, delayMs, &context, [&, dueMs] { firedLate.append(elapsed.elapsed() - dueMs); });
+            clock.schedulePrecisely(delayMs, &context, [&, dueMs] { firedLate.append(elapsed.elapsed() - dueMs); });
             QTest::qWait(3);
         }
-        const auto id = schedulePrecisely(clock, 10, &context, [&] { cancelledFired = true; });
+        const auto id = clock.schedulePrecisely(10, &context, [&] { cancelledFired = true; });
         clock.cancel(id);
         QTRY_COMPARE_WITH_TIMEOUT(firedLate.size(), timers, 5000);
         for (qint64 late : std::as_const(firedLate))

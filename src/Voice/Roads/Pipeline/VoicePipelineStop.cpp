@@ -3,7 +3,6 @@
 #include "AppState/AppState.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
-#include "Core/SystemClock.h"
 #include "Health/ServiceID.h"
 #include "Voice/Roads/Pipeline/CaptureMessages.h"
 #include "Voice/Listening/EndWord/EndWordWatcherService.h"
@@ -102,7 +101,7 @@ void VoicePipeline::stop(StopTrigger trigger)
     const qint64 delayMs = trigger == StopTrigger::manual ? manualHandoffMs : autoCloseHandoffMs;
     // The hand-off keeps the words said as the key comes up: kept to the millisecond, never ended
     // early (nor late) to share a wakeup.
-    task->timer = schedulePrecisely(m_clock, delayMs, this, [this, task, token] {
+    task->timer = m_clock.schedulePrecisely(delayMs, this, [this, task, token] {
         task->timer.reset();
         if (task->cancelled || !isCurrent(token) || !m_session.phase().is(DictationPhase::Kind::processing))
             return;
