@@ -16,8 +16,6 @@
 #include <cstdio>
 #include <functional>
 
-#include <unistd.h>
-
 namespace IdleWatch
 {
 struct Idle {
@@ -71,21 +69,20 @@ inline Idle watch(qint64 pid, int seconds)
     Idle idle;
     const double before = ProcessFigures::cpuSeconds(pid);
     const QHash<QString, qint64> threadsBefore = ProcessFigures::threadTicks(pid);
+    const double mainBefore = ProcessFigures::mainThreadCpuSeconds(pid);
     const qint64 wakeupsBefore = ProcessFigures::mainThreadWakeups(pid);
     QElapsedTimer watch;
     watch.start();
     QTest::qWait(seconds * 1000);
     const double after = ProcessFigures::cpuSeconds(pid);
     const QHash<QString, qint64> threadsAfter = ProcessFigures::threadTicks(pid);
+    const double mainAfter = ProcessFigures::mainThreadCpuSeconds(pid);
     const qint64 wakeupsAfter = ProcessFigures::mainThreadWakeups(pid);
     const double watched = double(watch.elapsed()) / 1000.0;
     if (before >= 0 && after >= 0)
         idle.cpuPercent = (after - before) / watched * 100.0;
-    const QString mainThread = QString::number(pid);
-    const qint64 mainBefore = threadsBefore.value(mainThread, -1);
-    const qint64 mainAfter = threadsAfter.value(mainThread, -1);
     if (mainBefore >= 0 && mainAfter >= 0)
-        idle.mainThreadCpuPercent = double(mainAfter - mainBefore) / double(sysconf(_SC_CLK_TCK)) / watched * 100.0;
+        idle.mainThreadCpuPercent = (mainAfter - mainBefore) / watched * 100.0;
     if (wakeupsBefore >= 0 && wakeupsAfter >= 0)
         idle.mainThreadWakeupsPerSecond = double(wakeupsAfter - wakeupsBefore) / watched;
     idle.residentMiB = double(ProcessFigures::residentKiB(pid)) / 1024.0;

@@ -52,11 +52,23 @@ inline qint64 cpuTicks(const QString &statPath)
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
 }
 
+// User plus system time from a stat file of /proc, in seconds.
+inline double cpuSecondsOf(const QString &statPath)
+{
+    const qint64 ticks = cpuTicks(statPath);
+    return ticks < 0 ? -1 : double(ticks) / double(sysconf(_SC_CLK_TCK));
+}
+
 // User plus system time of every thread of the process, in seconds.
 inline double cpuSeconds(qint64 pid)
 {
-    const qint64 ticks = cpuTicks(QStringLiteral("/proc/%1/stat").arg(pid));
-    return ticks < 0 ? -1 : double(ticks) / double(sysconf(_SC_CLK_TCK));
+    return cpuSecondsOf(QStringLiteral("/proc/%1/stat").arg(pid));
+}
+
+// User plus system time of the process's main thread alone, in seconds.
+inline double mainThreadCpuSeconds(qint64 pid)
+{
+    return cpuSecondsOf(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
 }
 
 // The processor time each thread has used so far, in clock ticks, by thread id.
