@@ -69,7 +69,8 @@ PocketSphinxDecoder::Files files()
 // The transcribing decoder as the wake lane opens it.
 PocketSphinxDecoder::Handle openTranscriber()
 {
-    return PocketSphinxDecoder::open(files(), true, PocketSphinxDecoder::Breadth::narrow, vocabulary());
+    return PocketSphinxDecoder::open(PocketSphinxDecoder::withSearchDictionary(files(), vocabulary()), true,
+                                     PocketSphinxDecoder::Breadth::narrow, vocabulary());
 }
 
 // Seconds of work per second of audio for the transcribing decoder as the wake lane opens it,

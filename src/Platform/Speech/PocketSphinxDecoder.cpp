@@ -6,10 +6,16 @@
 #include <ngram_model.h>
 #include <pocketsphinx.h>
 
+#include <sphinxbase/err.h>
+
 #include <QFile>
 #include <QHash>
+#include <QSet>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace
 {
@@ -109,6 +115,84 @@ PocketSphinxDecoder::Handle PocketSphinxDecoder::open(const Files &files, bool k
     if (!files.languageModel.isEmpty() && !setLanguageModel(decoder.get(), files.languageModel, added))
         return nullptr;
     return decoder;
+}
+
+namespace
+{
+// The word a dictionary line spells, as the decoder reads it: the first field, and of a further
+// pronunciation ("word(2)") the word itself.
+QByteArray baseWordOf(const QByteArray &line)
+{
+    const QByteArray fields = line.simplified();
+    QByteArray word = fields.left(fields.indexOf(' '));
+    if (word.endsWith(')')) {
+        if (const qsizetype paren = word.lastIndexOf('('); paren > 0)
+            word.truncate(paren);
+    }
+    return word;
+}
+
+// Null when the language model or the dictionary cannot be read, or the copy cannot be written.
+std::unique_ptr<QTemporaryFile> writeSearchDictionary(const PocketSphinxDecoder::Files &files,
+                                                      const QSet<QByteArray> &taught)
+{
+    // Reading the model logs as opening a decoder would, where the decoders' log goes.
+    err_set_logfile("/dev/null");
+    cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, nullptr);
+    logmath_t *math = logmath_init(1.0001, 0, 0);
+    const QByteArray modelPath = QFile::encodeName(files.languageModel);
+    ngram_model_t *model = config && math ? ngram_model_read(config, modelPath.constData(), NGRAM_AUTO, math) : nullptr;
+    auto out = std::make_unique<QTemporaryFile>();
+    QFile dictionary(files.dictionary);
+    bool written = model && out->open() && dictionary.open(QIODevice::ReadOnly);
+    while (written && !dictionary.atEnd()) {
+        const QByteArray line = dictionary.readLine();
+        const QByteArray word = baseWordOf(line);
+        if (taught.contains(word) || ngram_wid(model, word.constData()) != ngram_unknown_wid(model))
+            written = out->write(line.endsWith('\n') ? line : line + '\n') >= 0;
+    }
+    written = written && out->flush();
+    if (model)
+        ngram_model_free(model);
+    if (math)
+        logmath_free(math);
+    if (config)
+        cmd_ln_free_r(config);
+    return written ? std::move(out) : nullptr;
+}
+}
+
+QString PocketSphinxDecoder::searchDictionary(const Files &files, const QString &vocabularyPath)
+{
+    QByteArray vocabulary;
+    if (!vocabularyPath.isEmpty()) {
+        // Unreadable, it is left for opening the decoder to say so.
+        QFile file(vocabularyPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return files.dictionary;
+        vocabulary = file.readAll();
+    }
+    QSet<QByteArray> taught;
+    for (const QByteArray &line : vocabulary.split('\n')) {
+        if (const QByteArray word = baseWordOf(line).toLower(); !word.isEmpty())
+            taught.insert(word);
+    }
+
+    // Every decoder thread may ask; each copy is written once, or found unwritable once.
+    static std::mutex lock;
+    static std::map<QByteArray, std::unique_ptr<QTemporaryFile>> written;
+    const QByteArray key = QFile::encodeName(files.dictionary) + '\n' + QFile::encodeName(files.languageModel) + '\n'
+        + vocabulary;
+    std::lock_guard guard(lock);
+    auto at = written.find(key);
+    if (at == written.end())
+        at = written.emplace(key, writeSearchDictionary(files, taught)).first;
+    return at->second ? at->second->fileName() : files.dictionary;
+}
+
+PocketSphinxDecoder::Files PocketSphinxDecoder::withSearchDictionary(const Files &files, const QString &vocabularyPath)
+{
+    return {files.acousticModel, files.languageModel, searchDictionary(files, vocabularyPath)};
 }
 
 bool PocketSphinxDecoder::canSpell(ps_decoder_t *ps, const QString &phrase)

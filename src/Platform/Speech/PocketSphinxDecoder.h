@@ -40,6 +40,15 @@ enum class Breadth { wide, narrow };
 // search until it is given one.
 [[nodiscard]] Handle open(const Files &files, bool keepSilence, Breadth breadth = Breadth::wide,
                           const QString &vocabularyPath = {});
+// The dictionary a transcribing decoder on `files` may read instead of the whole one: the lines of
+// the words the language model knows and of the words `vocabularyPath` teaches, in their order.
+// The search passes over every other word, so the decoder hears exactly what it would with the
+// whole dictionary (and teaching it a word the dictionary spells fails alike), and it opens a fifth
+// sooner. Written once per set of files and vocabulary and kept while the process runs; the whole
+// dictionary where it cannot be written.
+[[nodiscard]] QString searchDictionary(const Files &files, const QString &vocabularyPath);
+// `files` with the transcribing decoder's dictionary in place of the whole one.
+[[nodiscard]] Files withSearchDictionary(const Files &files, const QString &vocabularyPath);
 // Whether every word of `phrase` is in the decoder's dictionary.
 [[nodiscard]] bool canSpell(ps_decoder_t *ps, const QString &phrase);
 // The frame number the decoder gives the first frame of its current utterance: it does not

@@ -113,10 +113,11 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
     SpeechRecognitionRequest &request = *shared.request;
     const PocketSphinxDecoder::Files decoderFiles{files.acousticModel, files.languageModel, files.dictionary};
     const QString vocabulary = request.customizedLanguageModel ? request.customizedLanguageModel->vocabulary : QString();
-    const auto openTranscriber = [&decoderFiles, &vocabulary,
-                                  keepSilence = request.timesWordsOnTheAudio](PocketSphinxDecoder::Breadth breadth) {
-        return PocketSphinxDecoder::open(decoderFiles, keepSilence, breadth, vocabulary);
-    };
+    const auto openTranscriber =
+        [&vocabulary, keepSilence = request.timesWordsOnTheAudio](const PocketSphinxDecoder::Files &transcriberFiles,
+                                                                  PocketSphinxDecoder::Breadth breadth) {
+            return PocketSphinxDecoder::open(transcriberFiles, keepSilence, breadth, vocabulary);
+        };
     const auto reportUnavailable = [&shared] {
         shared.report(std::nullopt, {SpeechRecognitionError::modelUnavailableCode, u"the speech model could not be loaded"_s});
     };
@@ -124,7 +125,7 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
     std::vector<qint16> samples;
 
     if (!request.spotsKeyphrases) {
-        const PocketSphinxDecoder::Handle decoder = openTranscriber(PocketSphinxDecoder::Breadth::wide);
+        const PocketSphinxDecoder::Handle decoder = openTranscriber(decoderFiles, PocketSphinxDecoder::Breadth::wide);
         if (!decoder) {
             reportUnavailable();
             return;
@@ -152,8 +153,13 @@ void decode(const PocketSphinxRecognizer::ModelFiles &files, TaskShared &shared)
         qCWarning(lcSpeech) << "No keyphrase can be spotted, all speech is transcribed";
     // Around a spotted phrase only a few words are transcribed; without a spotter, all the speech is.
     const auto breadth = spotter ? PocketSphinxDecoder::Breadth::narrow : PocketSphinxDecoder::Breadth::wide;
-    SpottingDecoder decoding(std::move(spotter), loadSpeechGate(files.speechGateModel),
-                             [&openTranscriber, breadth] { return openTranscriber(breadth); }, report, shared.cancelled);
+    // Opened at each phrase heard, the transcriber reads only the dictionary its search uses.
+    SpottingDecoder decoding(
+        std::move(spotter), loadSpeechGate(files.speechGateModel),
+        [&openTranscriber, &decoderFiles, &vocabulary, breadth] {
+            return openTranscriber(PocketSphinxDecoder::withSearchDictionary(decoderFiles, vocabulary), breadth);
+        },
+        report, shared.cancelled);
     while (!shared.cancelled && !decoding.failed() && request.take(samples, idleWaitMs)) {
         decoding.push(samples);
         if (request.shouldReportPartialResults)

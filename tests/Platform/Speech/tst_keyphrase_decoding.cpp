@@ -30,6 +30,39 @@ std::vector<qint16> samplesOf(const QByteArray &raw)
     return {values, values + raw.size() / 2};
 }
 
+// Everything a transcriber reports, growing transcripts included, down to each word's time.
+QStringList reportsOf(const PocketSphinxDecoder::Handle &decoder, const std::vector<qint16> &audio)
+{
+    const auto wordsOf = [](const Words &words) {
+        QStringList out;
+        for (const SpeechSegment &word : words)
+            out.append(u"%1 %2 %3 %4"_s.arg(word.substring)
+                           .arg(double(word.confidence), 0, 'g', 9)
+                           .arg(word.timestamp, 0, 'g', 17)
+                           .arg(word.duration, 0, 'g', 17));
+        return out.join(u", "_s);
+    };
+    QStringList reports;
+    const std::atomic<bool> cancelled{false};
+    PocketSphinxTranscriber transcriber(
+        decoder.get(),
+        [&](const SpeechRecognitionResult &result) {
+            reports.append(u"%1 [%2] %3"_s.arg(result.isFinal ? u"final"_s : u"partial"_s, result.formattedString,
+                                               wordsOf(result.segments)));
+            for (const SpeechTranscription &alternative : result.alternatives)
+                reports.append(u"  or [%1] %2"_s.arg(alternative.formattedString, wordsOf(alternative.segments)));
+        },
+        cancelled);
+    transcriber.begin(0);
+    for (size_t at = 0; at < audio.size(); at += PocketSphinxTranscriber::blockSamples) {
+        transcriber.feed(
+            std::span(audio).subspan(at, std::min(PocketSphinxTranscriber::blockSamples, audio.size() - at)));
+        transcriber.reportPartial();
+    }
+    transcriber.end();
+    return reports;
+}
+
 // In the listener's 100 ms buffers.
 template<typename Sink>
 void pushInBuffers(const std::vector<qint16> &samples, Sink &&push)
@@ -50,6 +83,7 @@ private Q_SLOTS:
     void onlyASpottedPhraseIsTranscribed_data();
     void onlyASpottedPhraseIsTranscribed();
     void taughtWordIsTranscribed();
+    void searchDictionaryHearsAsTheWholeOne();
 };
 
 void KeyphraseDecodingTest::spottedPhraseReplacesWhatWasTranscribed_data()
@@ -247,6 +281,54 @@ void KeyphraseDecodingTest::taughtWordIsTranscribed()
     transcriber.end();
     const QString heard = transcriber.closedTranscript().formattedString;
     QVERIFY2(heard.split(u' ').contains(u"nolvar"_s), qPrintable(heard));
+}
+
+// A transcriber reading only the words its search can use hears, down to each word's time and
+// confidence and every other hearing, what one reading the whole dictionary hears. The streams
+// follow one another on each decoder, as the phrases of one request do.
+void KeyphraseDecodingTest::searchDictionaryHearsAsTheWholeOne()
+{
+    if (!SpokenAudio::toolsPresent())
+        QSKIP("flite and sox are needed to speak the test sentences");
+    const auto model = PocketSphinxRecognizer::englishModel();
+    if (!PocketSphinxRecognizer(model).isAvailable())
+        QSKIP("the US English speech model is not installed");
+    const PocketSphinxDecoder::Files files{model.acousticModel, model.languageModel, model.dictionary};
+    // The name, and another way to say a word the dictionary spells but the language model does not
+    // know: the dictionary's own pronunciation stays, as the whole dictionary keeps it.
+    QTemporaryFile vocabulary;
+    QVERIFY(vocabulary.open());
+    vocabulary.write("nolvar N OW L V AA R\nnolvar N OW L V ER\nzywicki Z AY W IH K IY\n");
+    vocabulary.flush();
+    const PocketSphinxDecoder::Files searching = PocketSphinxDecoder::withSearchDictionary(files,
+                                                                                           vocabulary.fileName());
+    QFile lines(searching.dictionary);
+    QVERIFY(lines.open(QIODevice::ReadOnly));
+    const QByteArray kept = lines.readAll();
+    QVERIFY(kept.size() < QFileInfo(files.dictionary).size());
+    QVERIFY(kept.contains("\nopen OW P AH N\n"));
+    QVERIFY(kept.contains("\nzywicki Z IH W IH K IY\n"));
+    QVERIFY(!kept.contains("\naachener "));
+
+    QList<std::vector<qint16>> streams;
+    for (const QString &sentence :
+         {u"hey nolvar, open mail"_s, u"The weather is lovely. Remind me to call the garage."_s,
+          u"okay nolvar, we should plan the trip"_s}) {
+        const auto spoken = SpokenAudio::speech(sentence, 0.5, 1.0);
+        QVERIFY(spoken);
+        streams.append(samplesOf(*spoken));
+    }
+    const auto reportsWith = [&](const PocketSphinxDecoder::Files &decoderFiles) {
+        const PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(
+            decoderFiles, true, PocketSphinxDecoder::Breadth::narrow, vocabulary.fileName());
+        QStringList reports;
+        for (const std::vector<qint16> &audio : std::as_const(streams))
+            reports += reportsOf(decoder, audio);
+        return reports;
+    };
+    const QStringList whole = reportsWith(files);
+    QVERIFY(whole.filter(u"final"_s).size() >= 3);
+    QCOMPARE(reportsWith(searching), whole);
 }
 
 QTEST_GUILESS_MAIN(KeyphraseDecodingTest)
