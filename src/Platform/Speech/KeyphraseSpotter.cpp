@@ -1,5 +1,6 @@
 #include "Platform/Speech/KeyphraseSpotter.h"
 
+#include "Platform/Speech/SharedTemporaryFiles.h"
 #include "Platform/Speech/SpeechLogging.h"
 #include "Platform/Speech/SpeechRecognitionRequest.h"
 
@@ -16,16 +17,10 @@ namespace
 // saying the name, high enough that speech without it, noise and music are not.
 constexpr const char *kThreshold = "1e-20";
 
-// The dictionary's entries for the words of `phrases` (every pronunciation of each), written to
-// `out`: the spotter knows no other word, and reading the whole dictionary is most of what starting
-// it would cost.
-bool writePhraseDictionary(const QString &dictionaryPath, const QStringList &phrases, QFile &out)
+// The dictionary's entries for `words` (every pronunciation of each), written to `out`: the spotter
+// knows no other word, and reading the whole dictionary is most of what starting it would cost.
+bool writePhraseDictionary(const QString &dictionaryPath, const QSet<QByteArray> &words, QIODevice &out)
 {
-    QSet<QByteArray> words;
-    for (const QString &phrase : phrases) {
-        for (const QString &word : phrase.toLower().split(u' ', Qt::SkipEmptyParts))
-            words.insert(word.toUtf8());
-    }
     QFile dictionary(dictionaryPath);
     if (!dictionary.open(QIODevice::ReadOnly))
         return false;
@@ -40,18 +35,28 @@ bool writePhraseDictionary(const QString &dictionaryPath, const QStringList &phr
         if (words.contains(word))
             out.write(line.endsWith('\n') ? line : line + '\n');
     }
-    return out.flush();
+    return true;
 }
 }
 
 std::optional<KeyphraseSpotter> KeyphraseSpotter::create(const PocketSphinxDecoder::Files &files,
                                                          const QStringList &phrases, const QString &vocabularyPath)
 {
-    QTemporaryFile dictionary;
-    if (!dictionary.open() || !writePhraseDictionary(files.dictionary, phrases, dictionary))
+    QSet<QByteArray> words;
+    for (const QString &phrase : phrases) {
+        for (const QString &word : phrase.toLower().split(u' ', Qt::SkipEmptyParts))
+            words.insert(word.toUtf8());
+    }
+    // Each request that spots starts a spotter: the entries are read out of the dictionary once.
+    QList<QByteArray> sorted(words.cbegin(), words.cend());
+    std::sort(sorted.begin(), sorted.end());
+    const QString dictionary = SharedTemporaryFiles::pathOf(
+        "phrase dictionary\n" + SharedTemporaryFiles::identityOf(files.dictionary) + '\n' + sorted.join(' '),
+        [&files, &words](QIODevice &out) { return writePhraseDictionary(files.dictionary, words, out); });
+    if (dictionary.isEmpty())
         return std::nullopt;
-    PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open(
-        {files.acousticModel, {}, dictionary.fileName()}, true, PocketSphinxDecoder::Breadth::wide, vocabularyPath);
+    PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open({files.acousticModel, {}, dictionary}, true,
+                                                                    PocketSphinxDecoder::Breadth::wide, vocabularyPath);
     if (!decoder)
         return std::nullopt;
     QStringList spellable;

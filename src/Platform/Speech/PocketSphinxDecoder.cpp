@@ -1,5 +1,6 @@
 #include "Platform/Speech/PocketSphinxDecoder.h"
 
+#include "Platform/Speech/SharedTemporaryFiles.h"
 #include "Platform/Speech/SpeechLogging.h"
 
 #include <ckd_alloc.h>
@@ -11,11 +12,8 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 
 namespace
 {
@@ -132,9 +130,8 @@ QByteArray baseWordOf(const QByteArray &line)
     return word;
 }
 
-// Null when the language model or the dictionary cannot be read, or the copy cannot be written.
-std::unique_ptr<QTemporaryFile> writeSearchDictionary(const PocketSphinxDecoder::Files &files,
-                                                      const QSet<QByteArray> &taught)
+// False when the language model or the dictionary cannot be read, or the copy cannot be written.
+bool writeSearchDictionary(const PocketSphinxDecoder::Files &files, const QSet<QByteArray> &taught, QIODevice &out)
 {
     // Reading the model logs as opening a decoder would, where the decoders' log goes.
     err_set_logfile("/dev/null");
@@ -142,23 +139,21 @@ std::unique_ptr<QTemporaryFile> writeSearchDictionary(const PocketSphinxDecoder:
     logmath_t *math = logmath_init(1.0001, 0, 0);
     const QByteArray modelPath = QFile::encodeName(files.languageModel);
     ngram_model_t *model = config && math ? ngram_model_read(config, modelPath.constData(), NGRAM_AUTO, math) : nullptr;
-    auto out = std::make_unique<QTemporaryFile>();
     QFile dictionary(files.dictionary);
-    bool written = model && out->open() && dictionary.open(QIODevice::ReadOnly);
+    bool written = model && dictionary.open(QIODevice::ReadOnly);
     while (written && !dictionary.atEnd()) {
         const QByteArray line = dictionary.readLine();
         const QByteArray word = baseWordOf(line);
         if (taught.contains(word) || ngram_wid(model, word.constData()) != ngram_unknown_wid(model))
-            written = out->write(line.endsWith('\n') ? line : line + '\n') >= 0;
+            written = out.write(line.endsWith('\n') ? line : line + '\n') >= 0;
     }
-    written = written && out->flush();
     if (model)
         ngram_model_free(model);
     if (math)
         logmath_free(math);
     if (config)
         cmd_ln_free_r(config);
-    return written ? std::move(out) : nullptr;
+    return written;
 }
 }
 
@@ -177,17 +172,11 @@ QString PocketSphinxDecoder::searchDictionary(const Files &files, const QString 
         if (const QByteArray word = baseWordOf(line).toLower(); !word.isEmpty())
             taught.insert(word);
     }
-
-    // Every decoder thread may ask; each copy is written once, or found unwritable once.
-    static std::mutex lock;
-    static std::map<QByteArray, std::unique_ptr<QTemporaryFile>> written;
-    const QByteArray key = QFile::encodeName(files.dictionary) + '\n' + QFile::encodeName(files.languageModel) + '\n'
-        + vocabulary;
-    std::lock_guard guard(lock);
-    auto at = written.find(key);
-    if (at == written.end())
-        at = written.emplace(key, writeSearchDictionary(files, taught)).first;
-    return at->second ? at->second->fileName() : files.dictionary;
+    const QByteArray key = "search dictionary\n" + SharedTemporaryFiles::identityOf(files.dictionary) + '\n'
+        + SharedTemporaryFiles::identityOf(files.languageModel) + '\n' + vocabulary;
+    const QString path = SharedTemporaryFiles::pathOf(
+        key, [&files, &taught](QIODevice &out) { return writeSearchDictionary(files, taught, out); });
+    return path.isEmpty() ? files.dictionary : path;
 }
 
 PocketSphinxDecoder::Files PocketSphinxDecoder::withSearchDictionary(const Files &files, const QString &vocabularyPath)

@@ -1,6 +1,7 @@
 #include "Platform/Speech/KeyphraseSpotter.h"
 #include "Platform/Speech/PocketSphinxRecognizer.h"
 #include "Platform/Speech/PocketSphinxTranscriber.h"
+#include "Platform/Speech/SharedTemporaryFiles.h"
 #include "Platform/Speech/SpeechActivityGate.h"
 #include "Platform/Speech/SpottingDecoder.h"
 
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void onlyASpottedPhraseIsTranscribed();
     void taughtWordIsTranscribed();
     void searchDictionaryHearsAsTheWholeOne();
+    void dictionaryCopyIsWrittenOncePerContents();
 };
 
 void KeyphraseDecodingTest::spottedPhraseReplacesWhatWasTranscribed_data()
@@ -329,6 +331,40 @@ void KeyphraseDecodingTest::searchDictionaryHearsAsTheWholeOne()
     const QStringList whole = reportsWith(files);
     QVERIFY(whole.filter(u"final"_s).size() >= 3);
     QCOMPARE(reportsWith(searching), whole);
+}
+
+// Every request's decoders share one copy of what they read; a copy that could not be written is
+// tried again, and one of a file that changed is written afresh.
+void KeyphraseDecodingTest::dictionaryCopyIsWrittenOncePerContents()
+{
+    QTemporaryFile source;
+    QVERIFY(source.open());
+    source.write("hey HH EY\n");
+    source.flush();
+    int writes = 0;
+    const auto copy = [&writes, &source](bool succeeds) {
+        return SharedTemporaryFiles::pathOf(SharedTemporaryFiles::identityOf(source.fileName()),
+                                            [&writes, succeeds](QIODevice &out) {
+                                                ++writes;
+                                                out.write("hey HH EY\n");
+                                                return succeeds;
+                                            });
+    };
+    QVERIFY(copy(false).isEmpty());
+    const QString first = copy(true);
+    QCOMPARE(writes, 2);
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(copy(true), first);
+    QCOMPARE(writes, 2);
+    QFile written(first);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("hey HH EY\n"));
+
+    source.write("hey(2) HH AY\n");
+    source.flush();
+    const QString changed = copy(true);
+    QCOMPARE(writes, 3);
+    QVERIFY(!changed.isEmpty() && changed != first);
 }
 
 QTEST_GUILESS_MAIN(KeyphraseDecodingTest)
