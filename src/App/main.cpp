@@ -72,6 +72,7 @@ int main(int argc, char *argv[])
     returnLargeBlocksWhenFreed();
     preferX11WhenAvailable();
     preferDesktopFileChooser();
+    SceneGraphChoice::drawFramesWithoutWaiting();
     QApplication app(argc, argv);
     SceneGraphChoice::applyForDisplay();
     QApplication::setApplicationName(QStringLiteral("nolvar"));

@@ -24,6 +24,12 @@ bool SceneGraphChoice::prefersSoftware(HardwareRendering display, const QProcess
     return true;
 }
 
+void SceneGraphChoice::drawFramesWithoutWaiting()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 void SceneGraphChoice::applyForDisplay()
 {
     HardwareRendering display = HardwareRendering::unknown;

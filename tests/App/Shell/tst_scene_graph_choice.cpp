@@ -1,11 +1,13 @@
 // The scene graph the application draws with: software where the display cannot render on the
-// graphics hardware, whatever Qt would pick, but never against the user's own choice.
+// graphics hardware, whatever Qt would pick, but never against the user's own choice; and a frame
+// asked for is drawn without waiting.
 #include "App/Shell/SceneGraphChoice.h"
 
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +59,32 @@ private Q_SLOTS:
         for (const QString &entry : environment)
             values.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
         QTEST(SceneGraphChoice::prefersSoftware(display, values), "software");
+    }
+
+    // Runs before any window of this program asks for a frame: Qt reads the wait once, at the first.
+    // The island's moving pictures ask for a frame when their clock fires; drawn at the next pass,
+    // that frame wakes the application once, where Qt's usual wait woke it a second time.
+    void aFrameAskedForIsDrawnAtTheNextPass()
+    {
+        if (QGuiApplication::platformName() != u"xcb"_s)
+            QSKIP("needs the run's X server");
+        SceneGraphChoice::drawFramesWithoutWaiting();
+        SceneGraphChoice::applyForDisplay();
+        QQuickWindow window;
+        window.resize(64, 64);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The frames showing it asks for are behind it.
+        QTest::qWait(100);
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+        // A few passes of the loop that never wait: far less than Qt's usual five milliseconds.
+        for (int round = 0; round < 3; ++round) {
+            drawn.clear();
+            window.update();
+            for (int pass = 0; pass < 3 && drawn.isEmpty(); ++pass)
+                QCoreApplication::processEvents();
+            QCOMPARE(drawn.size(), 1);
+        }
     }
 
     // The run's X server (Xvfb) offers no direct rendering, and QT_QUICK_BACKEND is cleared here:
