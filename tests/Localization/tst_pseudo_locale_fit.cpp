@@ -207,6 +207,34 @@ private Q_SLOTS:
                  qPrintable(u"%1..%2 of %3"_s.arg(shown.top()).arg(shown.bottom()).arg(column->height())));
     }
 
+    // The buttons at a step's foot stay in its own column, however long their titles: past it they
+    // would run under the hero column beside it.
+    void theFooterStaysInItsColumn_data()
+    {
+        QTest::addColumn<int>("step");
+        for (const OnboardingStep step : allOnboardingSteps)
+            QTest::newRow(qPrintable(u"onboarding %1"_s.arg(int(step)))) << int(step);
+    }
+    void theFooterStaysInItsColumn()
+    {
+        QFETCH(int, step);
+        const PseudoTranslator pseudo;
+        CompanionWorld world;
+        QQuickView view;
+        QVERIFY(showIn(view, world, QString(), step, QRect(0, 0, 1024, 640)));
+        (void)SceneAtRest::wait(view);
+        const QQuickItem *column = CompanionWorld::findItem(view.rootObject(), u"shellScroll"_s);
+        const QQuickItem *footer = CompanionWorld::findItem(view.rootObject(), u"shellFooter"_s);
+        QVERIFY(column && footer);
+        if (!footer->isVisible())
+            return;
+        const QRectF room = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+        const QRectF used = footer->mapRectToScene(QRectF(0, 0, footer->width(), footer->height()));
+        QVERIFY2(
+            used.left() >= room.left() - 0.5 && used.right() <= room.right() + 0.5,
+            qPrintable(u"%1..%2 in %3..%4"_s.arg(used.left()).arg(used.right()).arg(room.left()).arg(room.right())));
+    }
+
     void everyTextIsWhole_data()
     {
         QTest::addColumn<QString>("route");

@@ -96,11 +96,15 @@ Item {
 
         PrimaryGradientButton {
             objectName: "primaryAction"
+            // A long title wraps rather than running the button under the hero column.
+            width: Math.min(implicitWidth, scroller.width - 2 * shell.horizontalPadding
+                                           - (skip.visible ? skip.width + footer.spacing : 0))
             text: shell.primaryActionTitle
             enabledAction: shell.canAdvance
             onTriggered: shell.primaryAction()
         }
         AbstractButton {
+            id: skip
             objectName: "skipAction"
             visible: shell.hasSecondaryAction
             anchors.verticalCenter: parent.verticalCenter
