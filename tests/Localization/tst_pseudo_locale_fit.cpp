@@ -201,10 +201,22 @@ private Q_SLOTS:
         QVERIFY(grid && column);
         const qreal rows = grid->height() / grid->property("cellHeight").toReal();
         QVERIFY2(rows >= 3, qPrintable(QString::number(rows)));
+        // Scrolled to its end, the column shows the search field, the list and the hint below it whole.
         column->setProperty("contentY", std::max(0.0, column->property("contentHeight").toReal() - column->height()));
-        const QRectF shown = grid->mapRectToItem(column, QRectF(0, 0, grid->width(), grid->height()));
-        QVERIFY2(shown.top() >= 0 && shown.bottom() <= column->height() + 0.5,
-                 qPrintable(u"%1..%2 of %3"_s.arg(shown.top()).arg(shown.bottom()).arg(column->height())));
+        const QRectF seen(-0.5, -0.5, column->width() + 1, column->height() + 1);
+        for (const QString &name : {u"languageSearch"_s, u"languageGrid"_s, u"languageHint"_s}) {
+            const QQuickItem *item = CompanionWorld::findItem(view.rootObject(), name);
+            QVERIFY2(item, qPrintable(name));
+            const QRectF shown = item->mapRectToItem(column, QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(seen.contains(shown),
+                     qPrintable(u"%1 at %2,%3 %4x%5 in %6x%7"_s.arg(name)
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(column->width())
+                                    .arg(column->height())));
+        }
     }
 
     // The buttons at a step's foot stay in its own column, however long their titles: past it they

@@ -140,6 +140,7 @@ OnboardingShell {
         }
         Text {
             id: hint
+            objectName: "languageHint"
             width: parent.width
             text: qsTr("Your first pick is the primary dictation language.")
             font: OnboardingType.text(14, Font.Normal)
