@@ -16,16 +16,15 @@ IslandLevelFeed::IslandLevelFeed(Clock &clock, AppState &appState, HotkeyCapture
     , m_continuous(continuous)
     , m_levels(levels)
     , m_peers(std::move(peers))
-    , m_hotkeyTimer(clock, this)
-    , m_ambientTimer(clock, this)
+    , m_hotkeyThrottle(clock, this, hotkeyThrottleMs)
+    , m_ambientThrottle(clock, this, ambientThrottleMs)
 {
 }
 
 void IslandLevelFeed::hotkeyLevelDelivered()
 {
-    if (m_hotkeyTimer.pending())
-        return;
-    m_hotkeyTimer.start(hotkeyThrottleMs, [this] {
+    // The service's latest level and time are read when the delivery goes.
+    m_hotkeyThrottle.offer([this] {
         if (m_appState.dictationPhase().is(DictationPhase::Kind::listening))
             m_levels.updateListening(m_hotkeyCapture.elapsedSeconds(), m_hotkeyCapture.audioLevel());
     });
@@ -33,10 +32,7 @@ void IslandLevelFeed::hotkeyLevelDelivered()
 
 void IslandLevelFeed::ambientLevelDelivered(float level)
 {
-    m_pendingAmbientLevel = level;
-    if (m_ambientTimer.pending())
-        return;
-    m_ambientTimer.start(ambientThrottleMs, [this] { takeAmbientLevel(m_pendingAmbientLevel); });
+    m_ambientThrottle.offer([this, level] { takeAmbientLevel(level); });
 }
 
 void IslandLevelFeed::reset()

@@ -1,11 +1,11 @@
 // The two level streams the island's meters follow: the hotkey recording's level and elapsed
-// time, and the ambient microphone's level, each taken at most once a window (the latest value
-// waits for its window to end), and the ambient level last heard.
+// time, and the ambient microphone's level, each taken at most once a window (the first at once,
+// the latest of those within a window at its end), and the ambient level last heard.
 #pragma once
 
 #include "Core/Clock.h"
 #include "DynamicIsland/IslandState.h"
-#include "DynamicIsland/IslandTimer.h"
+#include "DynamicIsland/IslandThrottle.h"
 
 #include <QObject>
 
@@ -58,7 +58,6 @@ private:
     IslandLevelStore &m_levels;
     Peers m_peers;
     float m_ambientLevel = 0;
-    float m_pendingAmbientLevel = 0;
-    IslandTimer m_hotkeyTimer;
-    IslandTimer m_ambientTimer;
+    IslandThrottle m_hotkeyThrottle;
+    IslandThrottle m_ambientThrottle;
 };

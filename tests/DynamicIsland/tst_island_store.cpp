@@ -4,6 +4,7 @@
 #include "IslandWorld.h"
 
 #include "Apps/Services/TonePresetLocalization.h"
+#include "DynamicIsland/IslandThrottle.h"
 #include "Models/DebugEvent.h"
 #include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
 #include "support/PrivateRuntimeFolder.h"
@@ -154,6 +155,54 @@ private Q_SLOTS:
         QCOMPARE(world.key(), key);
         if (!text.isEmpty())
             QCOMPARE(world.store->state().text(), text);
+    }
+
+    // Offers at the given milliseconds, each a value; what goes, when, over an 80 ms window.
+    void levelStreamsGoAtMostOnceAWindowTheLatestKept_data()
+    {
+        QTest::addColumn<QList<QPoint>>("offers");
+        QTest::addColumn<QList<QPoint>>("delivered");
+        QTest::newRow("a lone value, at once") << QList<QPoint>{{0, 1}} << QList<QPoint>{{0, 1}};
+        QTest::newRow("a stream no faster than the window, as it comes")
+            << QList<QPoint>{{0, 1}, {100, 2}, {200, 3}, {280, 4}}
+            << QList<QPoint>{{0, 1}, {100, 2}, {200, 3}, {280, 4}};
+        QTest::newRow("a burst: the first at once, the latest at the window's end")
+            << QList<QPoint>{{0, 1}, {10, 2}, {30, 3}} << QList<QPoint>{{0, 1}, {80, 3}};
+        QTest::newRow("a window's end opens the next")
+            << QList<QPoint>{{0, 1}, {10, 2}, {100, 3}} << QList<QPoint>{{0, 1}, {80, 2}, {160, 3}};
+    }
+    void levelStreamsGoAtMostOnceAWindowTheLatestKept()
+    {
+        QFETCH(QList<QPoint>, offers);
+        ManualClock clock;
+        QObject context;
+        IslandThrottle throttle(clock, &context, 80);
+        const qint64 start = clock.monotonicMs();
+        QList<QPoint> delivered;
+        for (const QPoint &offer : offers) {
+            clock.advance(start + offer.x() - clock.monotonicMs());
+            throttle.offer([&clock, &delivered, start, value = offer.y()] {
+                delivered << QPoint(int(clock.monotonicMs() - start), value);
+            });
+        }
+        clock.advance(1000);
+        QTEST(delivered, "delivered");
+    }
+
+    // A quiet room's level comes ten times a second: each reaches the armed line as it is heard,
+    // not a window later.
+    void anArmedPillShowsALevelAsItIsHeard()
+    {
+        IslandWorld world;
+        world.build();
+        world.setMode(AlwaysListenMode::AlwaysOn);
+        QCOMPARE(world.key(), u"alwaysOnArmed"_s);
+        for (const float level : {0.2f, 0.3f, 0.1f}) {
+            world.advance(100);
+            Q_EMIT world.ambient.audioLevelChanged(level);
+            world.settle();
+            QCOMPARE(world.store->levels().armedLevel(), level);
+        }
     }
 
     void equalRecomputationsPublishNothing()
