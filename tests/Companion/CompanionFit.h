@@ -1,8 +1,11 @@
 // Whether a window's controls can all be reached: every visible, enabled control that takes the
 // pointer or the keyboard lies inside the window; one inside a scrolling area counts as inside when
-// that area does, since scrolling brings it into view. And whether a control's face is free of
-// other items' text, and whether the text fields are the design system's.
+// that area does, since scrolling brings it into view, and so does an area inside another. And
+// whether a control's face is free of other items' text, and whether the text fields are the
+// design system's.
 #pragma once
+
+#include "support/ScrollReach.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,14 +27,21 @@ namespace CompanionFit
     return item->acceptedMouseButtons() != Qt::NoButton || item->activeFocusOnTab();
 }
 
-// The nearest scrolling area above `item`, or null.
-[[nodiscard]] inline QQuickItem *scroller(QQuickItem *item)
+// The scrolling area whose place in the window decides whether `item` can be reached: the nearest
+// one above it, or, where that area fits the view of a scrolling area around it and lies within
+// what that one scrolls over, the outer one, since scrolling it brings the inner area into view.
+[[nodiscard]] inline QQuickItem *scroller(const QQuickItem *item)
 {
-    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->inherits("QQuickFlickable"))
-            return up;
+    QQuickItem *area = ScrollReach::areaAbove(item);
+    while (area) {
+        QQuickItem *outer = ScrollReach::areaAbove(area);
+        const QRectF rect(0, 0, area->width(), area->height());
+        if (!outer || area->width() > outer->width() + 0.5 || area->height() > outer->height() + 0.5
+            || !ScrollReach::within(outer, area, rect))
+            break;
+        area = outer;
     }
-    return nullptr;
+    return area;
 }
 
 [[nodiscard]] inline QString describe(const QQuickItem *item, const QRectF &rect)

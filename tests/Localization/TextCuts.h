@@ -3,6 +3,7 @@
 // texts drawn over each other all lose words the user cannot get back.
 #pragma once
 
+#include "support/ScrollReach.h"
 #include "support/ShownTexts.h"
 
 #include <QQuickItem>
@@ -86,6 +87,17 @@ inline void collect(const QQuickItem *root, QList<const QQuickItem *> &texts)
     return texts;
 }
 
+// Whether the glyphs of `text` that run past the window's side are only clipped by a row
+// that scrolls sideways, itself inside the window: scrolling it brings them into view.
+[[nodiscard]] inline bool scrolledPastTheSide(const QQuickItem *text, const QQuickWindow &window)
+{
+    const QQuickItem *row = ScrollReach::areaAbove(text);
+    if (!row || !row->clip())
+        return false;
+    const QRectF area = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    return area.left() >= -1 && area.right() <= window.width() + 1 && ScrollReach::within(row, text, glyphs(text));
+}
+
 // The texts elided with no tooltip, and those a clipping item cuts.
 [[nodiscard]] inline QStringList cut(const QQuickWindow &window)
 {
@@ -100,8 +112,9 @@ inline void collect(const QQuickItem *root, QList<const QQuickItem *> &texts)
         // Wholly hidden is not shown at all (a folded section); part hidden is cut.
         if (shown.isEmpty())
             continue;
-        // Nothing scrolls sideways: glyphs past the window's side are lost.
-        const bool pastTheSide = whole.left() < -1 || whole.right() > window.width() + 1;
+        // Glyphs past the window's side are lost, unless a row scrolling sideways holds them.
+        const bool pastTheSide = (whole.left() < -1 || whole.right() > window.width() + 1)
+            && !scrolledPastTheSide(text, window);
         if (pastTheSide)
             found << describe(text) + QStringLiteral(" runs past the window's side");
         else if (shown.width() < whole.width() - 1 || shown.height() < whole.height() - 1)

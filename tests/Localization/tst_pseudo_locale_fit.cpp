@@ -25,6 +25,57 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+// A small scene in a small window, shown, for the checks to be tried on.
+struct FixtureScene {
+    explicit FixtureScene(const QString &scene, QSize size = QSize(300, 100))
+    {
+        view.resize(size);
+        QQmlComponent component(view.engine());
+        component.setData(("import QtQuick\nimport QtQuick.Controls\n" + scene).toUtf8(), QUrl(u"fixture.qml"_s));
+        item.reset(qobject_cast<QQuickItem *>(component.create()));
+        error = component.errorString();
+        if (item) {
+            item->setParentItem(view.contentItem());
+            view.show();
+        }
+    }
+    [[nodiscard]] bool shown() { return item && QTest::qWaitForWindowExposed(&view); }
+
+    QQuickView view;
+    std::unique_ptr<QQuickItem> item;
+    QString error;
+};
+
+// The companion window as a screen of `screen`'s size places it, showing the page `route` or,
+// without one, the onboarding on `step`.
+bool showIn(QQuickView &view, CompanionWorld &world, const QString &route, int step, const QRect &screen)
+{
+    if (route.isEmpty())
+        world.settings.set(CompanionSettings::onboardingCompleted, false);
+    else
+        world.appState.setRoute(*AppRoutes::fromRaw(route));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(CompanionWindowPlacement::place(QRect(), {screen}).size());
+    if (!CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)))
+        return false;
+    const QString pageName = route.isEmpty() ? u"onboardingBody"_s : u"page:"_s + route;
+    if (!QTest::qWaitFor([&] { return CompanionWorld::findItem(view.rootObject(), pageName) != nullptr; }))
+        return false;
+    if (step < 0)
+        return true;
+    QObject *model = CompanionWorld::findItem(view.rootObject(), pageName)->property("vm").value<QObject *>();
+    return model && model->setProperty("currentStep", step);
+}
+
+// The findings of a check: none expected when `finding` is empty, else exactly one naming it.
+bool findsOnly(const QStringList &found, const QString &finding)
+{
+    return finding.isEmpty() ? found.isEmpty() : found.size() == 1 && found.first().contains(finding);
+}
+}
+
 class TestPseudoLocaleFit : public QObject
 {
     Q_OBJECT
@@ -51,37 +102,66 @@ private Q_SLOTS:
             << QString();
         QTest::newRow("drawn over another")
             << u"Item { Text { text: \"First label\" } Text { x: 10; text: \"Second label\" } }"_s << u" over "_s;
+        // A row that scrolls sideways clips its labels at its sides: scrolling it brings them into
+        // view, as long as the row lies inside the window, clips them and scrolls as far as they go.
+        const auto sidewaysRow = [](const QString &row, int labelX) {
+            return u"Flickable { height: 20; %1; Text { x: %2; text: \"A long label\" } }"_s.arg(row).arg(labelX);
+        };
+        QTest::newRow("scrolled sideways, cut at the row's side")
+            << sidewaysRow(u"x: 50; width: 200; clip: true; contentWidth: 500"_s, 230) << QString();
+        QTest::newRow("in a sideways row that runs past the window")
+            << sidewaysRow(u"x: 150; width: 200; clip: true; contentWidth: 500"_s, 100) << u"past the window"_s;
+        QTest::newRow("in a row that does not scroll to it")
+            << sidewaysRow(u"x: 50; width: 200; clip: true; contentWidth: 200"_s, 230) << u"past the window"_s;
+        QTest::newRow("in a sideways row that does not clip")
+            << sidewaysRow(u"x: 50; width: 200; contentWidth: 500"_s, 230) << u"past the window"_s;
     }
     void aCutTextIsFound()
     {
         QFETCH(QString, scene);
         QFETCH(QString, finding);
-        QQuickView view;
-        view.resize(300, 100);
-        QQmlComponent component(view.engine());
-        component.setData(("import QtQuick\nimport QtQuick.Controls\n" + scene).toUtf8(), QUrl(u"fixture.qml"_s));
-        auto *item = qobject_cast<QQuickItem *>(component.create());
-        QVERIFY2(item, qPrintable(component.errorString()));
-        item->setParentItem(view.contentItem());
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        const QStringList found = TextCuts::cut(view) + TextCuts::overlapping(view);
-        if (finding.isEmpty())
-            QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        else
-            QVERIFY2(found.size() == 1 && found.first().contains(finding), qPrintable(found.join(u'\n')));
-        delete item;
+        FixtureScene fixture(scene);
+        QVERIFY2(fixture.shown(), qPrintable(fixture.error));
+        const QStringList found = TextCuts::cut(fixture.view) + TextCuts::overlapping(fixture.view);
+        QVERIFY2(findsOnly(found, finding), qPrintable(found.join(u'\n')));
+    }
+
+    // A control is out of reach below the window unless a scrolling area brings it into view; a
+    // list inside a scrolling page is brought into view by the page when it fits the page's view.
+    void aControlOutOfReachIsFound_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("inside") << u"Button { text: \"Save\" }"_s << QString();
+        QTest::newRow("below the window") << u"Button { y: 120; text: \"Save\" }"_s << u"at 0,120"_s;
+        QTest::newRow("scrolled to") << u"Flickable { width: 300; height: 100; contentHeight: 300; "
+                                        "Button { y: 200; text: \"Save\" } }"_s
+                                     << QString();
+        const auto listInPage = [](int pageScrollsOver, int listHeight) {
+            return u"Flickable { width: 300; height: 100; contentHeight: %1; clip: true; "
+                   "Flickable { y: 150; width: 300; height: %2; contentHeight: 400; clip: true; "
+                   "Button { text: \"Save\" } } }"_s.arg(pageScrollsOver)
+                       .arg(listHeight);
+        };
+        QTest::newRow("in a list the page scrolls to") << listInPage(250, 80) << QString();
+        QTest::newRow("in a list taller than the page's view") << listInPage(300, 150) << u"at 0,150"_s;
+        QTest::newRow("in a list past what the page scrolls over") << listInPage(100, 80) << u"at 0,150"_s;
+    }
+    void aControlOutOfReachIsFound()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QString, finding);
+        FixtureScene fixture(scene);
+        QVERIFY2(fixture.shown(), qPrintable(fixture.error));
+        const QStringList found = CompanionFit::controlsOutside(fixture.view);
+        QVERIFY2(findsOnly(found, finding), qPrintable(found.join(u'\n')));
     }
 
     // Texts are measured once an easing has ended, even one that starts after a pause, and a
     // backdrop that swings without end does not hold the measuring back.
     void theSceneIsMeasuredAtRest()
     {
-        QQuickView view;
-        view.resize(300, 200);
-        QQmlComponent component(view.engine());
-        component.setData(R"(import QtQuick
-Item {
+        FixtureScene fixture(R"(Item {
     Rectangle {
         width: 10; height: 10
         NumberAnimation on x { from: 0; to: 100; duration: 200; loops: Animation.Infinite }
@@ -94,15 +174,77 @@ Item {
         }
     }
 })",
-                          QUrl(u"fixture.qml"_s));
-        auto *item = qobject_cast<QQuickItem *>(component.create());
-        QVERIFY2(item, qPrintable(component.errorString()));
-        item->setParentItem(view.contentItem());
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QVERIFY(SceneAtRest::wait(view, 5000));
-        QCOMPARE(item->findChild<QQuickItem *>(u"eased"_s)->y(), 50.0);
-        delete item;
+                             QSize(300, 200));
+        QVERIFY2(fixture.shown(), qPrintable(fixture.error));
+        QVERIFY(SceneAtRest::wait(fixture.view, 5000));
+        QCOMPARE(fixture.item->findChild<QQuickItem *>(u"eased"_s)->y(), 50.0);
+    }
+
+    // Where the texts above it take most of the column, the language list is not squeezed to a
+    // row or two: the column scrolls to it instead, and there shows it whole.
+    void theLanguageListKeepsItsRows_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::newRow("1280x720") << QRect(0, 0, 1280, 720);
+        QTest::newRow("1024x640") << QRect(0, 0, 1024, 640);
+    }
+    void theLanguageListKeepsItsRows()
+    {
+        QFETCH(QRect, screen);
+        const PseudoTranslator pseudo;
+        CompanionWorld world;
+        QQuickView view;
+        QVERIFY(showIn(view, world, QString(), int(OnboardingStep::language), screen));
+        (void)SceneAtRest::wait(view);
+        QQuickItem *grid = CompanionWorld::findItem(view.rootObject(), u"languageGrid"_s);
+        QQuickItem *column = CompanionWorld::findItem(view.rootObject(), u"shellScroll"_s);
+        QVERIFY(grid && column);
+        const qreal rows = grid->height() / grid->property("cellHeight").toReal();
+        QVERIFY2(rows >= 3, qPrintable(QString::number(rows)));
+        // Scrolled to its end, the column shows the search field, the list and the hint below it whole.
+        column->setProperty("contentY", std::max(0.0, column->property("contentHeight").toReal() - column->height()));
+        const QRectF seen(-0.5, -0.5, column->width() + 1, column->height() + 1);
+        for (const QString &name : {u"languageSearch"_s, u"languageGrid"_s, u"languageHint"_s}) {
+            const QQuickItem *item = CompanionWorld::findItem(view.rootObject(), name);
+            QVERIFY2(item, qPrintable(name));
+            const QRectF shown = item->mapRectToItem(column, QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(seen.contains(shown),
+                     qPrintable(u"%1 at %2,%3 %4x%5 in %6x%7"_s.arg(name)
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(column->width())
+                                    .arg(column->height())));
+        }
+    }
+
+    // The buttons at a step's foot stay in its own column, however long their titles: past it they
+    // would run under the hero column beside it.
+    void theFooterStaysInItsColumn_data()
+    {
+        QTest::addColumn<int>("step");
+        for (const OnboardingStep step : allOnboardingSteps)
+            QTest::newRow(qPrintable(u"onboarding %1"_s.arg(int(step)))) << int(step);
+    }
+    void theFooterStaysInItsColumn()
+    {
+        QFETCH(int, step);
+        const PseudoTranslator pseudo;
+        CompanionWorld world;
+        QQuickView view;
+        QVERIFY(showIn(view, world, QString(), step, QRect(0, 0, 1024, 640)));
+        (void)SceneAtRest::wait(view);
+        const QQuickItem *column = CompanionWorld::findItem(view.rootObject(), u"shellScroll"_s);
+        const QQuickItem *footer = CompanionWorld::findItem(view.rootObject(), u"shellFooter"_s);
+        QVERIFY(column && footer);
+        if (!footer->isVisible())
+            return;
+        const QRectF room = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+        const QRectF used = footer->mapRectToScene(QRectF(0, 0, footer->width(), footer->height()));
+        QVERIFY2(
+            used.left() >= room.left() - 0.5 && used.right() <= room.right() + 0.5,
+            qPrintable(u"%1..%2 in %3..%4"_s.arg(used.left()).arg(used.right()).arg(room.left()).arg(room.right())));
     }
 
     void everyTextIsWhole_data()
@@ -128,20 +270,8 @@ Item {
         QFETCH(QRect, screen);
         const PseudoTranslator pseudo;
         CompanionWorld world;
-        if (route.isEmpty())
-            world.settings.set(CompanionSettings::onboardingCompleted, false);
-        else
-            world.appState.setRoute(*AppRoutes::fromRaw(route));
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(CompanionWindowPlacement::place(QRect(), {screen}).size());
-        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
-        const QString pageName = route.isEmpty() ? u"onboardingBody"_s : u"page:"_s + route;
-        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), pageName));
-        if (step >= 0) {
-            QObject *model = CompanionWorld::findItem(view.rootObject(), pageName)->property("vm").value<QObject *>();
-            QVERIFY(model && model->setProperty("currentStep", step));
-        }
+        QVERIFY(showIn(view, world, route, step, screen));
         // Steps and pages ease in, and a page's panes lay out again as each one loads: the texts
         // are measured where they come to rest, which on a busy X server can take longer than the
         // easing's own time. A fault that stays is still there when the wait gives up.
@@ -149,28 +279,10 @@ Item {
         const auto faults = [&view] {
             return CompanionFit::controlsOutside(view) + TextCuts::cut(view) + TextCuts::overlapping(view);
         };
-        // Faults a small screen still shows.
-        static const char *const strip = "the step strip scrolls sideways to keep the current step centred, and its "
-                                         "other labels run past the window's side";
-        static const QHash<QString, const char *> smallScreenFaults{
-            {u"onboarding 1, 1024x640"_s, "the texts above the language list leave it no room inside the window"},
-            {u"onboarding 0, 1024x640"_s, strip},
-            {u"onboarding 2, 1024x640"_s, strip},
-            {u"onboarding 3, 1024x640"_s, strip},
-            {u"onboarding 4, 1024x640"_s, strip},
-            {u"onboarding 5, 1024x640"_s, strip},
-            {u"onboarding 6, 1024x640"_s, strip},
-            {u"onboarding 7, 1024x640"_s, strip},
-        };
-        const char *knownFault = smallScreenFaults.value(QString::fromLatin1(QTest::currentDataTag()));
-        (void)QTest::qWaitFor(
-            [&] { return knownFault ? CompanionFit::controlsOutside(view).isEmpty() : faults().isEmpty(); }, 3000);
+        (void)QTest::qWaitFor([&] { return faults().isEmpty(); }, 3000);
         const QString file = QDir::temp().filePath(
             u"pseudo-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).remove(u',').replace(u' ', u'-')));
         view.grabWindow().save(file);
-
-        if (knownFault)
-            QEXPECT_FAIL(QTest::currentDataTag(), knownFault, Abort);
         const QStringList found = faults();
         QVERIFY2(found.isEmpty(), qPrintable(file + u":\n"_s + found.join(u'\n')));
     }

@@ -316,6 +316,15 @@ private Q_SLOTS:
                        || (contentX >= maximum - 0.5 && centreOffset() > 0);
             };
             QTRY_VERIFY2(centred(), qPrintable(u"step %1 off by %2"_s.arg(step).arg(centreOffset())));
+            // A side of the bar fades while the row runs on beyond it (past its inset), and only then.
+            const qreal inset = window.find(u"progressBar"_s)->property("edgeInset").toReal();
+            const auto *first = window.find(u"segment:0"_s);
+            const auto *last = window.find(u"segment:%1"_s.arg(int(Step::firstApp)));
+            const bool firstBeyond = first->mapToItem(scroll, QPointF(0, 0)).x() < inset - 0.5;
+            const bool lastBeyond = last->mapToItem(scroll, QPointF(last->width(), 0)).x()
+                > scroll->width() - inset + 0.5;
+            QCOMPARE(window.find(u"leadingFade"_s)->isVisible(), firstBeyond);
+            QCOMPARE(window.find(u"trailingFade"_s)->isVisible(), lastBeyond);
         }
         QVERIFY(scroll->property("contentWidth").toReal() > scroll->width());
     }

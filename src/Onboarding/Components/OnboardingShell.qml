@@ -21,8 +21,10 @@ Item {
     property bool hasSecondaryAction: false
     default property alias content: contentHolder.data
     // How much of the step's own content shows below the title and body with the step scrolled to
-    // its top: a list that scrolls by itself is sized to it, so all of it can be reached.
+    // its top, and how much of it shows at once with the step scrolled to its end: a list that
+    // scrolls by itself is sized to one of them, so all of it can be reached.
     readonly property real contentViewportHeight: scroller.height - column.y - contentHolder.y
+    readonly property real contentScrolledHeight: scroller.height - scroller.bottomPadding
 
     signal primaryAction()
     signal secondaryAction()
@@ -38,7 +40,8 @@ Item {
         height: shell.height - (shell.showsPrimaryAction ? footer.height + 2 * footer.anchors.bottomMargin : 0)
         clip: true
         contentWidth: width
-        contentHeight: column.height + 40 + 32
+        readonly property real bottomPadding: 32
+        contentHeight: column.y + column.height + bottomPadding
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOff }
 
@@ -93,11 +96,15 @@ Item {
 
         PrimaryGradientButton {
             objectName: "primaryAction"
+            // A long title wraps rather than running the button under the hero column.
+            width: Math.min(implicitWidth, scroller.width - 2 * shell.horizontalPadding
+                                           - (skip.visible ? skip.width + footer.spacing : 0))
             text: shell.primaryActionTitle
             enabledAction: shell.canAdvance
             onTriggered: shell.primaryAction()
         }
         AbstractButton {
+            id: skip
             objectName: "skipAction"
             visible: shell.hasSecondaryAction
             anchors.verticalCenter: parent.verticalCenter

@@ -27,6 +27,7 @@ AbstractButton {
         color: button.enabledAction ? "white" : Theme.fg2
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
     }
     implicitWidth: Math.max(240, contentItem.implicitWidth) + leftPadding + rightPadding
     background: Item {

@@ -151,6 +151,31 @@ Item {
         }
     }
 
+    // The row ends at the bar's sides, where it clips the labels beyond them: each side with more
+    // to scroll to fades into the bar, so a cut label reads as the row going on, not as lost.
+    component EdgeFade: Rectangle {
+        required property bool leading
+        width: 2 * bar.edgeInset
+        height: bar.height
+        x: leading ? 0 : bar.width - width
+        readonly property color clear: Qt.rgba(Theme.bg.r, Theme.bg.g, Theme.bg.b, 0)
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: leading ? Theme.bg : clear }
+            GradientStop { position: 1; color: leading ? clear : Theme.bg }
+        }
+    }
+    EdgeFade {
+        objectName: "leadingFade"
+        leading: true
+        visible: scroller.contentX > 0.5
+    }
+    EdgeFade {
+        objectName: "trailingFade"
+        leading: false
+        visible: scroller.contentX < scroller.contentWidth - scroller.width - 0.5
+    }
+
     onCurrentStepChanged: Qt.callLater(bar.centre, true)
     onWidthChanged: Qt.callLater(bar.centre, false)
     Component.onCompleted: Qt.callLater(bar.centre, false)

@@ -57,10 +57,14 @@ OnboardingShell {
             id: grid
             objectName: "languageGrid"
             readonly property int columns: Math.max(1, Math.floor((width + 8) / (175 + 8)))
+            // The room below the title and body while that holds a few rows. Where the texts above
+            // take more (a long translation, a small screen), the column scrolls instead: the list
+            // then takes the room that shows it with the search field and the hint at once.
+            readonly property real besideTexts: step.contentViewportHeight - searchSurface.height - parent.spacing
+            readonly property real scrolledTo: step.contentScrolledHeight - searchSurface.height - hint.height
+                                               - 2 * parent.spacing
             width: parent.width
-            // Scrolls within what the step shows rather than running below the window when the
-            // texts above it grow.
-            height: Math.max(2 * cellHeight, Math.min(320, step.contentViewportHeight - searchSurface.height - parent.spacing))
+            height: Math.min(320, besideTexts >= 3 * cellHeight ? besideTexts : scrolledTo)
             clip: true
             cellWidth: width / columns
             cellHeight: 58
@@ -135,9 +139,13 @@ OnboardingShell {
             wrapMode: Text.Wrap
         }
         Text {
+            id: hint
+            objectName: "languageHint"
+            width: parent.width
             text: qsTr("Your first pick is the primary dictation language.")
             font: OnboardingType.text(14, Font.Normal)
             color: Theme.fg3
+            wrapMode: Text.Wrap
         }
         Text {
             objectName: "saveError"
