@@ -1,8 +1,9 @@
 #include "Core/SystemClock.h"
 
+#include "Core/ThreadTimers.h"
+
 #include <QMutexLocker>
 #include <QThread>
-#include <QTimer>
 
 SystemClock::SystemClock()
 {
@@ -41,56 +42,56 @@ Clock::TimerId SystemClock::start(qint64 delayMs, bool repeating, Qt::TimerType 
     {
         QMutexLocker lock(&m_mutex);
         id = m_nextId++;
+        m_timers.insert(id, Armed{});
     }
     const bool hasContext = context != nullptr;
     QPointer<QObject> guard(context);
-    auto *timer = new QTimer;
-    timer->setSingleShot(!repeating);
-    timer->setTimerType(type);
-    timer->setInterval(int(std::clamp<qint64>(delayMs, 0, std::numeric_limits<int>::max())));
-    // The timer lives on the context's thread so the callback runs where the caller expects.
-    QThread *thread = hasContext ? context->thread() : QThread::currentThread();
-    timer->moveToThread(thread);
-    QObject::connect(timer, &QTimer::timeout, timer, [this, id, timer, repeating, hasContext, guard, callback] {
-        if (hasContext && guard.isNull()) {
-            forget(id);
-            timer->deleteLater();
-            return;
+    // Runs on the timer's thread at each expiry; false ends a repeating timer.
+    auto fire = [this, id, repeating, hasContext, guard, callback = std::move(callback)] {
+        {
+            QMutexLocker lock(&m_mutex);
+            // A cancel from another thread may not have reached the timer yet: it runs no more.
+            if (!m_timers.contains(id))
+                return false;
+            if (!repeating || (hasContext && guard.isNull()))
+                m_timers.remove(id);
         }
-        if (!repeating) {
-            forget(id);
-            timer->deleteLater();
-        }
+        if (hasContext && guard.isNull())
+            return false;
         callback();
-    });
-    if (hasContext)
-        QObject::connect(context, &QObject::destroyed, timer, [this, id, timer] {
-            forget(id);
-            timer->deleteLater();
-        });
-    {
+        return true;
+    };
+    // The timer runs on the context's thread, so the callback runs where the caller expects.
+    auto arm = [this, id, delayMs, repeating, type, fire = std::move(fire)]() mutable {
+        ThreadTimers &timers = ThreadTimers::ofCurrentThread();
         QMutexLocker lock(&m_mutex);
-        m_timers.insert(id, timer);
-    }
-    QMetaObject::invokeMethod(timer, qOverload<>(&QTimer::start), Qt::AutoConnection);
+        const auto armed = m_timers.find(id);
+        if (armed == m_timers.end())
+            return;
+        *armed = Armed{&timers, timers.start(delayMs, repeating, type, std::move(fire))};
+    };
+    if (!hasContext || context->thread() == QThread::currentThread())
+        arm();
+    else
+        QMetaObject::invokeMethod(context, std::move(arm), Qt::QueuedConnection);
     return id;
 }
 
 void SystemClock::cancel(TimerId id)
 {
-    QPointer<QTimer> timer;
+    Armed armed;
     {
         QMutexLocker lock(&m_mutex);
-        timer = m_timers.take(id);
+        armed = m_timers.take(id);
     }
-    if (timer)
-        QMetaObject::invokeMethod(timer, [t = timer.data()] { t->stop(); t->deleteLater(); }, Qt::AutoConnection);
-}
-
-void SystemClock::forget(TimerId id)
-{
-    QMutexLocker lock(&m_mutex);
-    m_timers.remove(id);
+    if (!armed.timers || armed.timerId == 0)
+        return;
+    if (armed.timers->thread() == QThread::currentThread())
+        armed.timers->stop(armed.timerId);
+    else
+        QMetaObject::invokeMethod(
+            armed.timers, [timers = armed.timers, timerId = armed.timerId] { timers->stop(timerId); },
+            Qt::QueuedConnection);
 }
 
 Clock &Clock::system()

@@ -1,4 +1,4 @@
-// Real time: QDateTime, QElapsedTimer and QTimer.
+// Real time: QDateTime, QElapsedTimer and the event loop's timers.
 #pragma once
 
 #include "Core/Clock.h"
@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QMutex>
 
-class QTimer;
+class ThreadTimers;
 
 class SystemClock final : public Clock
 {
@@ -25,10 +25,14 @@ public:
 
 private:
     TimerId start(qint64 delayMs, bool repeating, Qt::TimerType type, QObject *context, std::function<void()> callback);
-    void forget(TimerId id);
 
     QElapsedTimer m_elapsed;
     QMutex m_mutex;
     TimerId m_nextId = 1;
-    QHash<TimerId, QPointer<QTimer>> m_timers;
+    // Where each timer runs; none yet while its start waits for the context's thread.
+    struct Armed {
+        QPointer<ThreadTimers> timers;
+        int timerId = 0;
+    };
+    QHash<TimerId, Armed> m_timers;
 };

@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTest>
 
 namespace
@@ -154,6 +155,79 @@ private Q_SLOTS:
         for (qint64 late : std::as_const(firedLate))
             QVERIFY2(late >= 0, qPrintable(QStringLiteral("ran %1 ms early").arg(-late)));
         QVERIFY(!cancelledFired);
+    }
+
+    // A clock that runs a moving picture's frames starts and ends many timers a second: each may
+    // wake its thread when due and must cost nothing more, neither an object to delete later nor
+    // an event posted to the loop.
+    void systemTimersPostNothingToTheLoop()
+    {
+        struct PostedEvents : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                count += event->type() == QEvent::DeferredDelete || event->type() == QEvent::MetaCall ? 1 : 0;
+                return false;
+            }
+        } posted;
+        QCoreApplication::instance()->installEventFilter(&posted);
+        SystemClock clock;
+        QObject context;
+        int fired = 0;
+        std::function<void()> next = [&] {
+            if (++fired < 20)
+                clock.schedule(1, &context, next);
+        };
+        clock.schedule(1, &context, next);
+        for (int i = 0; i < 5; ++i)
+            clock.cancel(clock.schedule(1, &context, [&] { fired = 1000; }));
+        int ticks = 0;
+        Clock::TimerId repeating = 0;
+        repeating = clock.scheduleRepeating(2, &context, [&] {
+            if (++ticks == 3)
+                clock.cancel(repeating);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(fired, 20, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 5000);
+        QTest::qWait(20);
+        QCOMPARE(ticks, 3);
+        QCoreApplication::instance()->removeEventFilter(&posted);
+        QCOMPARE(posted.count, 0);
+    }
+
+    // A timer runs on its context's thread whichever thread starts or cancels it; a cancel from
+    // another thread stops it there, and a context that goes takes its timers with it.
+    void systemTimersRunOnTheirContextsThread()
+    {
+        SystemClock clock;
+        QThread worker;
+        worker.start();
+        auto *context = new QObject;
+        context->moveToThread(&worker);
+        QAtomicPointer<QThread> ranOn;
+        clock.schedule(5, context, [&] { ranOn.storeRelease(QThread::currentThread()); });
+        QTRY_COMPARE_WITH_TIMEOUT(ranOn.loadAcquire(), &worker, 5000);
+
+        QAtomicInt ticks;
+        const auto ticking = clock.scheduleRepeating(2, context, [&] { ticks.fetchAndAddRelaxed(1); });
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.loadRelaxed() >= 3, 5000);
+        clock.cancel(ticking);
+        // The cancel reaches the worker's loop behind anything already queued there.
+        QMetaObject::invokeMethod(
+            context, [] {}, Qt::BlockingQueuedConnection);
+        const int stoppedAt = ticks.loadRelaxed();
+        QTest::qWait(20);
+        QCOMPARE(ticks.loadRelaxed(), stoppedAt);
+
+        QAtomicInt afterContext;
+        clock.schedule(10, context, [&] { afterContext.storeRelaxed(1); });
+        clock.scheduleRepeating(3, context, [&] { afterContext.storeRelaxed(1); });
+        QMetaObject::invokeMethod(
+            context, [context] { delete context; }, Qt::BlockingQueuedConnection);
+        QTest::qWait(40);
+        QCOMPARE(afterContext.loadRelaxed(), 0);
+        worker.quit();
+        worker.wait();
     }
 
     void systemClockRunsAndCancels()

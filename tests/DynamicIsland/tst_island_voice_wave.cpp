@@ -276,7 +276,8 @@ private Q_SLOTS:
         double t = 10;
         level.advance(0.3, t, hz);
         // (0.155 / 0.18)^0.62 before the floor has moved.
-        QVERIFY2(level.value() > 0.92 * 0.90 && level.value() < 0.92 * 0.92, qPrintable(QString::number(level.value())));
+        QVERIFY2(level.value() > 0.92 * 0.90 && level.value() < 0.92 * 0.92,
+                 qPrintable(QString::number(level.value())));
         // Two more steps bring it up to the gated level; from there it only fades.
         level.advance(0.3, t += step, hz);
         level.advance(0.3, t += step, hz);
@@ -718,8 +719,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("displayHz");
         QTest::addColumn<int>("fewest");
         QTest::addColumn<int>("most");
-        QTest::newRow("quiet room") << 0.0 << 0.0 << 60 << 10 << 13;
-        QTest::newRow("quiet room, fast display") << 0.0 << 0.0 << 144 << 10 << 14;
+        QTest::newRow("quiet room") << 0.0 << 0.0 << 60 << 9 << 11;
+        QTest::newRow("quiet room, fast display") << 0.0 << 0.0 << 144 << 9 << 11;
         QTest::newRow("a voice easing in") << 0.0 << 0.8 << 60 << 20 << 30;
         QTest::newRow("loud, fast display") << 1.0 << 1.0 << 144 << 25 << 30;
     }

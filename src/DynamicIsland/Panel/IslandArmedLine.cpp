@@ -134,14 +134,14 @@ int IslandArmedLine::reach(double height, double level)
 double IslandArmedLine::frameInterval(double height, double level)
 {
     // A point of the line rises and falls at most this fast (points per second); a frame is due
-    // once it may have moved a quarter of a point, which the antialiased hairline shows as a soft
-    // shift rather than a step: about 13 frames a second at silence, where it swings one point.
-    // From a moderate level up the rate stays at 30, where a full swing still moves under a
-    // point between frames.
+    // once it may have moved a third of a point, which the antialiased hairline shows as a soft
+    // shift of its shading rather than a step: about 10 frames a second at silence, where it
+    // swings one point. From a moderate level up the rate stays at 30, where a full swing still
+    // moves under a point between frames.
     const Swing amplitude = swing(height, level);
     const double steepest = slowPace * amplitude.slow + fastPace * amplitude.fast;
-    constexpr double visibleStep = 0.25;
-    return std::clamp(visibleStep / steepest, 1.0 / 30, 1.0 / 12);
+    constexpr double visibleStep = 1.0 / 3;
+    return std::clamp(visibleStep / steepest, 1.0 / 30, 1.0 / 10);
 }
 
 QPolygonF IslandArmedLine::line(QSizeF size, double time, double level)
