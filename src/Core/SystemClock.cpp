@@ -5,6 +5,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <memory>
+
 SystemClock::SystemClock()
 {
     m_elapsed.start();
@@ -61,15 +63,31 @@ Clock::TimerId SystemClock::start(qint64 delayMs, bool repeating, Qt::TimerType 
         callback();
         return true;
     };
+    // A start that never reaches the context's thread (the context went first) leaves no entry.
+    struct Unarmed {
+        SystemClock *clock;
+        TimerId id;
+        bool armed = false;
+        ~Unarmed()
+        {
+            if (armed)
+                return;
+            QMutexLocker lock(&clock->m_mutex);
+            clock->m_timers.remove(id);
+        }
+    };
+    auto unarmed = std::make_shared<Unarmed>(this, id);
     // The timer runs on the context's thread, so the callback runs where the caller expects.
-    auto arm = [this, id, delayMs, repeating, type, fire = std::move(fire)]() mutable {
+    auto arm = [this, id, delayMs, repeating, type, unarmed, fire = std::move(fire)]() mutable {
         ThreadTimers &timers = ThreadTimers::ofCurrentThread();
         QMutexLocker lock(&m_mutex);
         const auto armed = m_timers.find(id);
         if (armed == m_timers.end())
             return;
         *armed = Armed{&timers, timers.start(delayMs, repeating, type, std::move(fire))};
+        unarmed->armed = true;
     };
+    unarmed.reset();
     if (!hasContext || context->thread() == QThread::currentThread())
         arm();
     else
@@ -92,6 +110,12 @@ void SystemClock::cancel(TimerId id)
         QMetaObject::invokeMethod(
             armed.timers, [timers = armed.timers, timerId = armed.timerId] { timers->stop(timerId); },
             Qt::QueuedConnection);
+}
+
+int SystemClock::pendingCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_timers.size());
 }
 
 Clock &Clock::system()

@@ -23,11 +23,14 @@ public:
     // with other timers.
     TimerId schedulePrecisely(qint64 delayMs, QObject *context, std::function<void()> callback) override;
 
+    // The timers started and not yet fired, cancelled or gone with their context.
+    [[nodiscard]] int pendingCount() const;
+
 private:
     TimerId start(qint64 delayMs, bool repeating, Qt::TimerType type, QObject *context, std::function<void()> callback);
 
     QElapsedTimer m_elapsed;
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     TimerId m_nextId = 1;
     // Where each timer runs; none yet while its start waits for the context's thread.
     struct Armed {

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTest>
@@ -220,6 +221,17 @@ private Q_SLOTS:
         QCOMPARE(ticks.loadRelaxed(), stoppedAt);
 
         QAtomicInt afterContext;
+        // A start queued behind the context's end never reaches it, and leaves nothing behind.
+        QSemaphore held;
+        QMetaObject::invokeMethod(
+            context, [&held] { held.acquire(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [context] { delete context; }, Qt::QueuedConnection);
+        clock.schedule(10, context, [&] { afterContext.storeRelaxed(1); });
+        held.release();
+        QTRY_COMPARE_WITH_TIMEOUT(clock.pendingCount(), 0, 5000);
+        context = new QObject;
+        context->moveToThread(&worker);
         clock.schedule(10, context, [&] { afterContext.storeRelaxed(1); });
         clock.scheduleRepeating(3, context, [&] { afterContext.storeRelaxed(1); });
         QMetaObject::invokeMethod(
