@@ -81,10 +81,12 @@ int main(int argc, char **argv)
     PulseAudioHardware hardware(server.address());
     SoundServerContinuousWorld world(hardware);
     world.listener.start();
+    // Only a failure waits it out: on two cores beside the rest of the suite the start has been
+    // seen to take longer than 20 s.
     QElapsedTimer ready;
     ready.start();
     while ((world.listener.state().kind() != AmbientListenerState::Kind::listening || !world.classifier.isRunning())
-           && ready.elapsed() < 20000)
+           && ready.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     world.coordinator.reevaluateMode();
     if (!world.coordinator.isEngaged() || !world.classifier.isRunning()) {

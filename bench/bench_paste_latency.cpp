@@ -74,13 +74,15 @@ int main(int argc, char **argv)
     PasteService paste(pasteboard, keys, workspace, accessibility, &history,
                        PasteService::Gates{[] { return true; }, [] { return true; }}, settings, clock, eventLog, faults);
 
-    // A paste goes only into a field it can read, in the window of the host it is for.
+    // A paste goes only into a field it can read, in the window of the host it is for. Only a
+    // failure waits it out: on two cores beside the rest of the suite 10 s has been too short.
     Target target(u"nolvar-bench-paste"_s, BuildTree::path(NOLVAR_DELIVERY_TARGET_APP));
-    const bool ready = target.waitForLine(u"ready"_s) && QTest::qWaitFor([&] {
+    const auto inFrontWithAField = [&] {
         const auto front = workspace.frontmostApplication();
         return front && front->processID == target.pid()
             && accessibility.focusedElement(target.pid()).role.has_value();
-    }, 10000);
+    };
+    const bool ready = target.waitForLine(u"ready"_s) && QTest::qWaitFor(inFrontWithAField, 30000);
     if (!ready) {
         std::fprintf(stderr, "the target window did not come to the front with a readable field\n");
         return 1;
