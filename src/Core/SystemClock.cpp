@@ -50,15 +50,16 @@ Clock::TimerId SystemClock::start(qint64 delayMs, bool repeating, Qt::TimerType 
     QPointer<QObject> guard(context);
     // Runs on the timer's thread at each expiry; false ends a repeating timer.
     auto fire = [this, id, repeating, hasContext, guard, callback = std::move(callback)] {
+        const bool contextGone = hasContext && guard.isNull();
         {
             QMutexLocker lock(&m_mutex);
             // A cancel from another thread may not have reached the timer yet: it runs no more.
             if (!m_timers.contains(id))
                 return false;
-            if (!repeating || (hasContext && guard.isNull()))
+            if (!repeating || contextGone)
                 m_timers.remove(id);
         }
-        if (hasContext && guard.isNull())
+        if (contextGone)
             return false;
         callback();
         return true;
@@ -87,7 +88,6 @@ Clock::TimerId SystemClock::start(qint64 delayMs, bool repeating, Qt::TimerType 
         *armed = Armed{&timers, timers.start(delayMs, repeating, type, std::move(fire))};
         unarmed->armed = true;
     };
-    unarmed.reset();
     if (!hasContext || context->thread() == QThread::currentThread())
         arm();
     else

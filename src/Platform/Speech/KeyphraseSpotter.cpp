@@ -16,27 +16,6 @@ namespace
 // The detection threshold of every phrase: low enough that each of the test voices is heard
 // saying the name, high enough that speech without it, noise and music are not.
 constexpr const char *kThreshold = "1e-20";
-
-// The dictionary's entries for `words` (every pronunciation of each), written to `out`: the spotter
-// knows no other word, and reading the whole dictionary is most of what starting it would cost.
-bool writePhraseDictionary(const QString &dictionaryPath, const QSet<QByteArray> &words, QIODevice &out)
-{
-    QFile dictionary(dictionaryPath);
-    if (!dictionary.open(QIODevice::ReadOnly))
-        return false;
-    while (!dictionary.atEnd()) {
-        const QByteArray line = dictionary.readLine();
-        const qsizetype end = line.indexOf(' ');
-        if (end <= 0)
-            continue;
-        // Further pronunciations of a word are written "word(2)".
-        const qsizetype paren = line.indexOf('(');
-        const QByteArray word = line.left(paren > 0 && paren < end ? paren : end);
-        if (words.contains(word))
-            out.write(line.endsWith('\n') ? line : line + '\n');
-    }
-    return true;
-}
 }
 
 std::optional<KeyphraseSpotter> KeyphraseSpotter::create(const PocketSphinxDecoder::Files &files,
@@ -52,7 +31,12 @@ std::optional<KeyphraseSpotter> KeyphraseSpotter::create(const PocketSphinxDecod
     std::sort(sorted.begin(), sorted.end());
     const QString dictionary = SharedTemporaryFiles::pathOf(
         "phrase dictionary\n" + SharedTemporaryFiles::identityOf(files.dictionary) + '\n' + sorted.join(' '),
-        [&files, &words](QIODevice &out) { return writePhraseDictionary(files.dictionary, words, out); });
+        // The spotter knows no other word, and reading the whole dictionary is most of what
+        // starting it would cost.
+        [&files, &words](QIODevice &out) {
+            return PocketSphinxDecoder::copyDictionaryLines(
+                files.dictionary, [&words](const QByteArray &word) { return words.contains(word); }, out);
+        });
     if (dictionary.isEmpty())
         return std::nullopt;
     PocketSphinxDecoder::Handle decoder = PocketSphinxDecoder::open({files.acousticModel, {}, dictionary}, true,

@@ -139,14 +139,10 @@ bool writeSearchDictionary(const PocketSphinxDecoder::Files &files, const QSet<Q
     logmath_t *math = logmath_init(1.0001, 0, 0);
     const QByteArray modelPath = QFile::encodeName(files.languageModel);
     ngram_model_t *model = config && math ? ngram_model_read(config, modelPath.constData(), NGRAM_AUTO, math) : nullptr;
-    QFile dictionary(files.dictionary);
-    bool written = model && dictionary.open(QIODevice::ReadOnly);
-    while (written && !dictionary.atEnd()) {
-        const QByteArray line = dictionary.readLine();
-        const QByteArray word = baseWordOf(line);
-        if (taught.contains(word) || ngram_wid(model, word.constData()) != ngram_unknown_wid(model))
-            written = out.write(line.endsWith('\n') ? line : line + '\n') >= 0;
-    }
+    const auto searched = [&taught, model](const QByteArray &word) {
+        return taught.contains(word) || ngram_wid(model, word.constData()) != ngram_unknown_wid(model);
+    };
+    const bool written = model && PocketSphinxDecoder::copyDictionaryLines(files.dictionary, searched, out);
     if (model)
         ngram_model_free(model);
     if (math)
@@ -155,6 +151,20 @@ bool writeSearchDictionary(const PocketSphinxDecoder::Files &files, const QSet<Q
         cmd_ln_free_r(config);
     return written;
 }
+}
+
+bool PocketSphinxDecoder::copyDictionaryLines(const QString &dictionaryPath,
+                                              const std::function<bool(const QByteArray &word)> &keep, QIODevice &out)
+{
+    QFile dictionary(dictionaryPath);
+    if (!dictionary.open(QIODevice::ReadOnly))
+        return false;
+    while (!dictionary.atEnd()) {
+        const QByteArray line = dictionary.readLine();
+        if (keep(baseWordOf(line)) && out.write(line.endsWith('\n') ? line : line + '\n') < 0)
+            return false;
+    }
+    return true;
 }
 
 QString PocketSphinxDecoder::searchDictionary(const Files &files, const QString &vocabularyPath)

@@ -4,9 +4,13 @@
 
 #include "Platform/Speech/SpeechRecognitionResult.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QIODevice;
 
 typedef struct ps_decoder_s ps_decoder_t;
 typedef struct ps_seg_s ps_seg_t;
@@ -49,6 +53,11 @@ enum class Breadth { wide, narrow };
 [[nodiscard]] QString searchDictionary(const Files &files, const QString &vocabularyPath);
 // `files` with the transcribing decoder's dictionary in place of the whole one.
 [[nodiscard]] Files withSearchDictionary(const Files &files, const QString &vocabularyPath);
+// Copies to `out` the lines of the dictionary at `dictionaryPath` whose word `keep` accepts (of a
+// further pronunciation, "word(2)", the word itself), in their order; false when the dictionary
+// cannot be read or the copy cannot be written.
+[[nodiscard]] bool copyDictionaryLines(const QString &dictionaryPath,
+                                       const std::function<bool(const QByteArray &word)> &keep, QIODevice &out);
 // Whether every word of `phrase` is in the decoder's dictionary.
 [[nodiscard]] bool canSpell(ps_decoder_t *ps, const QString &phrase);
 // The frame number the decoder gives the first frame of its current utterance: it does not
