@@ -4,7 +4,7 @@
 #include "TextDelivery/PostActionResolver.h"
 #include "TextDelivery/TargetWindowTracker.h"
 #include "TextDelivery/TextDeliveryRoad.h"
-#include "GtkTargetWindows.h"
+#include "support/GtkTargetWindows.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
