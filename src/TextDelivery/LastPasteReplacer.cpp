@@ -148,11 +148,11 @@ QCoro::Task<std::optional<QString>> LastPasteReplacer::awaitFieldValue(QString i
     co_return last;
 }
 
-QCoro::Task<bool> LastPasteReplacer::undoKeystrokeReplace(QString before, qsizetype from, qsizetype to)
+QCoro::Task<bool> LastPasteReplacer::undoKeystrokeReplace(QString before)
 {
     if (const std::unique_ptr<EditableTextElement> element =
             m_peers.editor.focusedEditableElement(frontmostProcessID()))
-        co_return AccessibleTextReplacement::restore(*element, before, from, to);
+        co_return AccessibleTextReplacement::restore(*element, before);
     if (!m_peers.paste.postKey(VirtualKey::z, KeyFlag::command))
         co_return false;
     const std::optional<QString> now = co_await awaitFieldValue(before);
@@ -231,7 +231,7 @@ QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(QString
                    hostApplicationID);
         co_return Road::untouched;
     }
-    const bool undone = co_await undoKeystrokeReplace(before, from, to);
+    const bool undone = co_await undoKeystrokeReplace(before);
     logFailure(undone ? u"keystrokeReplace misplaced — undone"_s : u"keystrokeReplace misplaced — could not be undone"_s,
                undone ? u"keystroke_replace_undone"_s : u"keystroke_replace_left_changed"_s, hostApplicationID);
     co_return undone ? Road::untouched : Road::leftChanged;

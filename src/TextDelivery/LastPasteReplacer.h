@@ -60,7 +60,7 @@ private:
     // Reads the field until it holds `intended` or the check's time is up; the last value read.
     QCoro::Task<std::optional<QString>> awaitFieldValue(QString intended);
     // Puts the field back to `before` after a keystroke replacement that did not read back right.
-    QCoro::Task<bool> undoKeystrokeReplace(QString before, qsizetype from, qsizetype to);
+    QCoro::Task<bool> undoKeystrokeReplace(QString before);
     bool postArrows(quint16 virtualKey, quint64 flags, qsizetype count);
     void restoreIfStillOurs(const PasteboardSnapshot &snapshot, const QString &markerID);
     void logFailure(const QString &message, const QString &step, const QString &hostApplicationID);
