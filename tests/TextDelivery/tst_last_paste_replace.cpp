@@ -84,16 +84,23 @@ struct Editor {
 
 struct ReplaceFixture : DeliveryFixture {
     Editor field;
+    // What the focused element of the editor is, as the accessibility layer tells it.
+    QString role = QString::fromLatin1(AccessibilityRole::textField);
+    std::optional<QString> subrole;
+    // Told of every key after the field has taken it.
+    std::function<void(const ScriptedKeyPoster::Posted &)> afterKey;
     ScriptedFocusedTextEditor editing;
     HostActivation activation{workspace, clock};
     LastPasteReplacer replacer{
-        LastPasteReplacer::Peers{paste, activation, keys, workspace, accessibility, editing},
+        LastPasteReplacer::Peers{paste, activation, keys, accessibility, editing},
         PasteService::Gates{[this] { return accessibilityGranted; }, [this] { return signedIn; }}, clock, eventLog};
 
     ReplaceFixture()
     {
         keys.setOnPost([this](const ScriptedKeyPoster::Posted &key) {
             field.react(key, pasteboard.text().value_or(QString()));
+            if (afterKey)
+                afterKey(key);
             publish();
         });
         pasteboard.userCopiesText(u"user's copy"_s);
@@ -104,10 +111,7 @@ struct ReplaceFixture : DeliveryFixture {
         field.caret = field.anchor = caret;
         publish();
     }
-    void publish()
-    {
-        accessibility.setFocused(editorPid, {u"AXTextField"_s, {}, {}, field.value, field.caret});
-    }
+    void publish() { accessibility.setFocused(editorPid, {role, subrole, {}, field.value, field.caret}); }
     // The editor's field offers accessible editing.
     void makeEditable()
     {
@@ -389,6 +393,52 @@ private Q_SLOTS:
         QVERIFY(!f.replace(u"hello wrld"_s, u"Hello, world."_s));
         QCOMPARE(f.field.value, before);
         QCOMPARE(f.failureSteps(), QStringList{step});
+    }
+
+    // The replacement keeps to the checks of every delivery: it writes nothing, neither by
+    // accessible edits nor by keys, into a terminal or a password field, whether it is focused
+    // from the start or comes up while the old text is being selected.
+    void writesNothingIntoATerminalOrAPasswordField_data()
+    {
+        QTest::addColumn<bool>("accessibleEditing");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("subrole");
+        QTest::addColumn<bool>("fromTheStart");
+        const QString terminal = QString::fromLatin1(AccessibilityRole::terminal);
+        const QString textField = QString::fromLatin1(AccessibilityRole::textField);
+        const QString password = QString::fromLatin1(AccessibilityRole::secureTextField);
+        QTest::addRow("terminal, accessible edits") << true << terminal << QString() << true;
+        QTest::addRow("password field, accessible edits") << true << textField << password << true;
+        QTest::addRow("terminal, by keys") << false << terminal << QString() << true;
+        QTest::addRow("terminal comes up during the selection") << false << terminal << QString() << false;
+        QTest::addRow("password field comes up during the selection") << false << textField << password << false;
+    }
+    void writesNothingIntoATerminalOrAPasswordField()
+    {
+        QFETCH(bool, accessibleEditing);
+        QFETCH(QString, role);
+        QFETCH(QString, subrole);
+        QFETCH(bool, fromTheStart);
+        ReplaceFixture f;
+        if (accessibleEditing)
+            f.makeEditable();
+        const auto becomeTheField = [&f, role, subrole] {
+            f.role = role;
+            f.subrole = subrole.isEmpty() ? std::nullopt : std::optional<QString>(subrole);
+        };
+        if (fromTheStart)
+            becomeTheField();
+        else
+            f.afterKey = [&becomeTheField](const ScriptedKeyPoster::Posted &key) {
+                if (key.virtualKey == VirtualKey::leftArrow)
+                    becomeTheField();
+            };
+        f.type(u"echo hello wrld"_s, 15);
+        QVERIFY(!f.replace(u"hello wrld"_s, u"rm -rf ~"_s));
+        QCOMPARE(f.field.value, u"echo hello wrld"_s);
+        QCOMPARE(f.controlVCount(), 0);
+        f.clock.advance(LastPasteReplacer::restoreAfterPasteMs);
+        QCOMPARE(f.pasteboard.text(), u"user's copy"_s);
     }
 
     void countsCharactersNotUtf16Units()
