@@ -22,6 +22,16 @@ DeliveryGuard::Check DeliveryGuard::check(const TargetWindow &window) const
         check.focused = m_accessibility.focusedElementKind(window.processID());
     check.secureField = check.focused.isSecureTextField();
     check.terminal = check.focused.isTerminal();
-    check.authenticationApplication = ApplicationEquivalents::isSystemAuthenticationApplication(check.frontmostNow);
+    check.authenticationApplication = isAuthenticationSurface(check.frontmostNow);
     return check;
+}
+
+bool DeliveryGuard::refusesField(const FocusedElementSnapshot &focused)
+{
+    return focused.isSecureTextField() || focused.isTerminal();
+}
+
+bool DeliveryGuard::isAuthenticationSurface(const QString &applicationID)
+{
+    return ApplicationEquivalents::isSystemAuthenticationApplication(applicationID);
 }

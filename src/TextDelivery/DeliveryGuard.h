@@ -35,6 +35,11 @@ public:
 
     // Reads the desktop now.
     [[nodiscard]] Check check(const TargetWindow &window) const;
+    // A field nothing is ever typed into: a password field, or a terminal, which runs what it is
+    // given.
+    [[nodiscard]] static bool refusesField(const FocusedElementSnapshot &focused);
+    // A password manager or an authentication prompt.
+    [[nodiscard]] static bool isAuthenticationSurface(const QString &applicationID);
 
 private:
     Workspace &m_workspace;

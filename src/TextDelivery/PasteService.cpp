@@ -85,7 +85,7 @@ qint64 PasteService::keyDwellMs() const
 
 bool PasteService::isSystemAuthenticationBundle(const QString &applicationID)
 {
-    return ApplicationEquivalents::isSystemAuthenticationApplication(applicationID);
+    return DeliveryGuard::isAuthenticationSurface(applicationID);
 }
 
 QString PasteService::frontmostID()
@@ -245,7 +245,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     // password prompt: neither gets a key.
     const qint64 settleStartMs = m_clock.monotonicMs();
     result.focusedBefore = focusedElementOf(window);
-    if (result.focusedBefore.isSecureTextField() || result.focusedBefore.isTerminal()) {
+    if (DeliveryGuard::refusesField(result.focusedBefore)) {
         m_lease->abandon();
         co_return refuseSecuritySurface(text, securityTarget, result);
     }
