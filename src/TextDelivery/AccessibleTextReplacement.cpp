@@ -9,24 +9,32 @@ qint64 AccessibleTextReplacement::characterOffset(const QString &text, qsizetype
     return QStringView(text).left(units).toUcs4().size();
 }
 
-bool AccessibleTextReplacement::restore(EditableTextElement &element, const QString &before, qsizetype from,
-                                        qsizetype to)
+bool AccessibleTextReplacement::restore(EditableTextElement &element, const QString &before)
 {
     const std::optional<QString> now = element.text();
     if (!now)
         return false;
     if (*now == before)
         return true;
-    const QStringView prefix = QStringView(before).left(from);
-    const QStringView suffix = QStringView(before).mid(to);
-    // Anything changed outside the range is not ours to undo: the user may have typed there.
-    if (now->size() < prefix.size() + suffix.size() || !now->startsWith(prefix) || !now->endsWith(suffix))
-        return false;
-    const qint64 start = characterOffset(*now, prefix.size());
-    const qint64 end = characterOffset(*now, now->size() - suffix.size());
+    // Whatever differs is put back, as far as the edit reached: an edit that ran on past the old
+    // text took some of what the user had typed after it.
+    const qsizetype shorter = qMin(now->size(), before.size());
+    qsizetype head = 0;
+    while (head < shorter && now->at(head) == before.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && now->at(now->size() - 1 - tail) == before.at(before.size() - 1 - tail))
+        ++tail;
+    // Never half of a character outside the basic plane.
+    if (head > 0 && before.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail > 0 && before.at(before.size() - tail).isLowSurrogate())
+        --tail;
+    const qint64 start = characterOffset(*now, head);
+    const qint64 end = characterOffset(*now, now->size() - tail);
     if (end > start && !element.deleteText(start, end))
         return false;
-    const QString old = before.mid(from, to - from);
+    const QString old = before.mid(head, before.size() - tail - head);
     if (!old.isEmpty())
         element.insertText(start, old);
     return element.text() == before;
@@ -54,5 +62,5 @@ AccessibleTextReplacement::Outcome AccessibleTextReplacement::replaceLast(Editab
         return Outcome::replaced;
     if (element.text() == before)
         return Outcome::untouched;
-    return restore(element, *before, from, to) ? Outcome::restored : Outcome::leftChanged;
+    return restore(element, *before) ? Outcome::restored : Outcome::leftChanged;
 }

@@ -23,10 +23,9 @@ enum class Outcome {
 // The old text's last occurrence in the field is replaced: the one pasted most recently.
 [[nodiscard]] Outcome replaceLast(EditableTextElement &element, const QString &previousText, const QString &newText);
 
-// Puts `before` back where the field now reads `before` with its range [from, to) (UTF-16 units)
-// changed into something else: the changed middle is deleted and the old text inserted again.
-// True when the field reads `before` afterwards.
-[[nodiscard]] bool restore(EditableTextElement &element, const QString &before, qsizetype from, qsizetype to);
+// Puts the field back to read `before`: whatever part of it now differs, wherever an edit reached,
+// is deleted and the old text inserted again. True when the field reads `before` afterwards.
+[[nodiscard]] bool restore(EditableTextElement &element, const QString &before);
 
 // How many characters (not UTF-16 units) the first `units` units of `text` hold.
 [[nodiscard]] qint64 characterOffset(const QString &text, qsizetype units);

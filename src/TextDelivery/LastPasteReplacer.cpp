@@ -7,7 +7,6 @@
 #include "Platform/Keys/KeyPoster.h"
 #include "Platform/Keys/KeyTable.h"
 #include "Platform/Pasteboard/PasteboardSnapshot.h"
-#include "Platform/Workspace/Workspace.h"
 #include "TextDelivery/AccessibleTextReplacement.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/PasteService.h"
@@ -60,16 +59,22 @@ bool LastPasteReplacer::caretFollowsText(const std::optional<QString> &value, co
     return caretUnits && QStringView(*value).left(*caretUnits).endsWith(pastedText);
 }
 
-QString LastPasteReplacer::frontmostID()
+bool LastPasteReplacer::guardHolds(const TargetWindow &window, const QString &step)
 {
-    const auto frontmost = m_peers.workspace.frontmostApplication();
-    return frontmost ? frontmost->applicationID : QString();
-}
-
-qint64 LastPasteReplacer::frontmostProcessID()
-{
-    const auto frontmost = m_peers.workspace.frontmostApplication();
-    return frontmost ? frontmost->processID : 0;
+    const bool signedIn = m_gates.signedIn();
+    const DeliveryGuard::Check check = m_peers.paste.checkTarget(window);
+    if (signedIn && check.holds())
+        return true;
+    m_eventLog.log(EventKind::gateDrop, u"Replacement refused — the field is not one to write into"_s, {},
+                   {{u"step"_s, step},
+                    {u"host_bundle"_s, window.applicationID()},
+                    {u"frontmost_before_post"_s, check.frontmostNow},
+                    {u"signed_in"_s, signedIn},
+                    {u"frontmost_drifted"_s, check.frontmostChanged},
+                    {u"secure_field"_s, check.secureField},
+                    {u"terminal"_s, check.terminal},
+                    {u"auth_bundle"_s, check.authenticationApplication}});
+    return false;
 }
 
 void LastPasteReplacer::logFailure(const QString &message, const QString &step, const QString &hostApplicationID)
@@ -83,22 +88,26 @@ QCoro::Task<bool> LastPasteReplacer::replacePreviouslyPasted(QString previousTex
     if (previousText.isEmpty())
         co_return false;
     co_await m_peers.activation.activateAndVerify(hostApplicationID);
-    if (frontmostID() != hostApplicationID)
+    // Every edit and key below goes into this one window, and only while the checks of every
+    // delivery hold for it: no password field, no terminal, no other window come forward.
+    const TargetWindow window = m_peers.paste.windowInFront(hostApplicationID);
+    if (hostApplicationID.isEmpty() || !window.isKnown())
         co_return false;
-    Road road = accessibleReplace(previousText, newText, hostApplicationID);
+    if (!guardHolds(window, u"replace_target_refused"_s))
+        co_return false;
+    Road road = accessibleReplace(window, previousText, newText);
     if (road == Road::untouched)
-        road = co_await keystrokeReplace(previousText, newText, hostApplicationID);
+        road = co_await keystrokeReplace(window, previousText, newText);
     co_return road == Road::replaced;
 }
 
-LastPasteReplacer::Road LastPasteReplacer::accessibleReplace(const QString &previousText, const QString &newText,
-                                                             const QString &hostApplicationID)
+LastPasteReplacer::Road LastPasteReplacer::accessibleReplace(const TargetWindow &window, const QString &previousText,
+                                                             const QString &newText)
 {
-    // Left to the keystroke road, whose checks refuse these with their reasons logged.
-    if (!m_gates.accessibilityGranted() || !m_gates.signedIn()
-        || PasteService::isSystemAuthenticationBundle(hostApplicationID))
+    const QString hostApplicationID = window.applicationID();
+    if (!m_gates.accessibilityGranted())
         return Road::untouched;
-    const std::unique_ptr<EditableTextElement> element = m_peers.editor.focusedEditableElement(frontmostProcessID());
+    const std::unique_ptr<EditableTextElement> element = m_peers.editor.focusedEditableElement(window.processID());
     if (!element)
         return Road::untouched;
     using Outcome = AccessibleTextReplacement::Outcome;
@@ -134,34 +143,35 @@ void LastPasteReplacer::restoreIfStillOurs(const PasteboardSnapshot &snapshot, c
     m_peers.paste.lease().restoreIfMarkerStillCurrent(snapshot, markerID);
 }
 
-QCoro::Task<std::optional<QString>> LastPasteReplacer::awaitFieldValue(QString intended)
+QCoro::Task<std::optional<QString>> LastPasteReplacer::awaitFieldValue(TargetWindow window, QString intended)
 {
     std::optional<QString> last;
-    const auto host = m_peers.workspace.frontmostApplication();
-    for (qint64 waited = 0; host && waited < keystrokeCheckMs; waited += keystrokeCheckEveryMs) {
+    for (qint64 waited = 0; window.processID() > 0 && waited < keystrokeCheckMs; waited += keystrokeCheckEveryMs) {
         co_await sleepFor(m_clock, keystrokeCheckEveryMs, this);
         // Briefly: the host may still be waiting on us for the clipboard it pastes.
-        last = m_peers.reader.focusedElementBriefly(host->processID).value;
+        last = m_peers.reader.focusedElementBriefly(window.processID()).value;
         if (last == intended)
             break;
     }
     co_return last;
 }
 
-QCoro::Task<bool> LastPasteReplacer::undoKeystrokeReplace(QString before, qsizetype from, qsizetype to)
+QCoro::Task<bool> LastPasteReplacer::undoKeystrokeReplace(TargetWindow window, QString before)
 {
-    if (const std::unique_ptr<EditableTextElement> element =
-            m_peers.editor.focusedEditableElement(frontmostProcessID()))
-        co_return AccessibleTextReplacement::restore(*element, before, from, to);
-    if (!m_peers.paste.postKey(VirtualKey::z, KeyFlag::command))
+    if (const std::unique_ptr<EditableTextElement> element = m_peers.editor.focusedEditableElement(window.processID()))
+        co_return AccessibleTextReplacement::restore(*element, before);
+    const bool undoPosted = co_await m_peers.paste.postKeyInto(window, window.applicationID(), VirtualKey::z,
+                                                               KeyFlag::command, u"keystroke_replace_undo_refused"_s);
+    if (!undoPosted)
         co_return false;
-    const std::optional<QString> now = co_await awaitFieldValue(before);
+    const std::optional<QString> now = co_await awaitFieldValue(window, before);
     co_return now == before;
 }
 
-QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(QString previousText, QString newText,
-                                                                         QString hostApplicationID)
+QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(TargetWindow window, QString previousText,
+                                                                         QString newText)
 {
+    const QString hostApplicationID = window.applicationID();
     const qsizetype count = characterCount(previousText);
     if (count < 1 || !m_gates.accessibilityGranted() || !m_peers.keys.canPost())
         co_return Road::untouched;
@@ -195,20 +205,7 @@ QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(QString
     postArrows(VirtualKey::rightArrow, KeyFlag::shift, count);
     co_await sleepFor(m_clock, afterSelectionMs, this);
 
-    const bool signedIn = m_gates.signedIn();
-    const QString frontmost = frontmostID();
-    const bool drifted = !hostApplicationID.isEmpty() && hostApplicationID != frontmost;
-    const bool secureField = m_peers.paste.focusedElementSnapshot(hostApplicationID).isSecureTextField();
-    const bool authApplication = PasteService::isSystemAuthenticationBundle(frontmost);
-    if (!signedIn || drifted || secureField || authApplication) {
-        m_eventLog.log(EventKind::gateDrop, u"keystrokeReplace refused — drift during replace window"_s, {},
-                       {{u"step"_s, u"keystroke_replace_drift_refused"_s},
-                        {u"host_bundle"_s, hostApplicationID},
-                        {u"frontmost_before_post"_s, frontmost},
-                        {u"signed_in"_s, signedIn},
-                        {u"frontmost_drifted"_s, drifted},
-                        {u"secure_field"_s, secureField},
-                        {u"auth_bundle"_s, authApplication}});
+    if (!guardHolds(window, u"keystroke_replace_drift_refused"_s)) {
         restoreIfStillOurs(snapshot, markerID);
         co_return Road::untouched;
     }
@@ -218,7 +215,7 @@ QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(QString
     if (!posted)
         co_return Road::untouched;
 
-    const std::optional<QString> after = co_await awaitFieldValue(intended);
+    const std::optional<QString> after = co_await awaitFieldValue(window, intended);
     if (after == intended)
         co_return Road::replaced;
     if (!after) {
@@ -231,7 +228,7 @@ QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(QString
                    hostApplicationID);
         co_return Road::untouched;
     }
-    const bool undone = co_await undoKeystrokeReplace(before, from, to);
+    const bool undone = co_await undoKeystrokeReplace(window, before);
     logFailure(undone ? u"keystrokeReplace misplaced — undone"_s : u"keystrokeReplace misplaced — could not be undone"_s,
                undone ? u"keystroke_replace_undone"_s : u"keystroke_replace_left_changed"_s, hostApplicationID);
     co_return undone ? Road::untouched : Road::leftChanged;

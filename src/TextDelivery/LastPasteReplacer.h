@@ -15,7 +15,6 @@ class FocusedTextEditor;
 class HostActivation;
 class KeyPoster;
 struct PasteboardSnapshot;
-class Workspace;
 
 class LastPasteReplacer final : public QObject
 {
@@ -32,7 +31,6 @@ public:
         PasteService &paste;
         HostActivation &activation;
         KeyPoster &keys;
-        Workspace &workspace;
         FocusedElementReader &reader;
         FocusedTextEditor &editor;
     };
@@ -52,15 +50,16 @@ public:
 private:
     enum class Road { replaced, untouched, leftChanged };
 
-    [[nodiscard]] QString frontmostID();
-    [[nodiscard]] qint64 frontmostProcessID();
-    [[nodiscard]] Road accessibleReplace(const QString &previousText, const QString &newText,
-                                         const QString &hostApplicationID);
-    QCoro::Task<Road> keystrokeReplace(QString previousText, QString newText, QString hostApplicationID);
+    // The checks of every delivery into another application, and the session; a refusal is
+    // logged under `step`.
+    [[nodiscard]] bool guardHolds(const TargetWindow &window, const QString &step);
+    [[nodiscard]] Road accessibleReplace(const TargetWindow &window, const QString &previousText,
+                                         const QString &newText);
+    QCoro::Task<Road> keystrokeReplace(TargetWindow window, QString previousText, QString newText);
     // Reads the field until it holds `intended` or the check's time is up; the last value read.
-    QCoro::Task<std::optional<QString>> awaitFieldValue(QString intended);
+    QCoro::Task<std::optional<QString>> awaitFieldValue(TargetWindow window, QString intended);
     // Puts the field back to `before` after a keystroke replacement that did not read back right.
-    QCoro::Task<bool> undoKeystrokeReplace(QString before, qsizetype from, qsizetype to);
+    QCoro::Task<bool> undoKeystrokeReplace(TargetWindow window, QString before);
     bool postArrows(quint16 virtualKey, quint64 flags, qsizetype count);
     void restoreIfStillOurs(const PasteboardSnapshot &snapshot, const QString &markerID);
     void logFailure(const QString &message, const QString &step, const QString &hostApplicationID);

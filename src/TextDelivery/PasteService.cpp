@@ -44,21 +44,6 @@ HostTiming builtInTiming(const QString &hostApplicationID)
 }
 }
 
-struct PasteService::GuardCheck {
-    QString frontmostNow;
-    FocusedElementSnapshot focused;
-    // Another window is in front: of another application, or another of the same one.
-    bool frontmostChanged = false;
-    bool secureField = false;
-    bool terminal = false;
-    bool authenticationApplication = false;
-
-    [[nodiscard]] bool holds() const
-    {
-        return !frontmostChanged && !secureField && !terminal && !authenticationApplication;
-    }
-};
-
 PasteService::PasteService(Pasteboard &pasteboard, KeyPoster &keys, Workspace &workspace,
                            FocusedElementReader &accessibility, NolvarClipboardService *history, Gates gates,
                            SettingsStore &settings, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
@@ -75,6 +60,7 @@ PasteService::PasteService(Pasteboard &pasteboard, KeyPoster &keys, Workspace &w
     , m_eventLog(eventLog)
     , m_faultReporter(faultReporter)
     , m_lease(new PasteboardLease(pasteboard, settings, clock, this))
+    , m_guard(workspace, accessibility)
 {
 }
 
@@ -99,7 +85,7 @@ qint64 PasteService::keyDwellMs() const
 
 bool PasteService::isSystemAuthenticationBundle(const QString &applicationID)
 {
-    return ApplicationEquivalents::isSystemAuthenticationApplication(applicationID);
+    return DeliveryGuard::isAuthenticationSurface(applicationID);
 }
 
 QString PasteService::frontmostID()
@@ -146,33 +132,9 @@ FocusedElementSnapshot PasteService::focusedElementAfterPaste(const TargetWindow
     return window.processID() > 0 ? m_accessibility.focusedElementBriefly(window.processID()) : FocusedElementSnapshot{};
 }
 
-FocusedElementSnapshot PasteService::focusedElementKind(const TargetWindow &window)
-{
-    return window.processID() > 0 ? m_accessibility.focusedElementKind(window.processID()) : FocusedElementSnapshot{};
-}
-
 bool PasteService::postKey(quint16 virtualKey, quint64 flags)
 {
     return m_gates.accessibilityGranted() && m_keys.canPost() && m_keys.postKeyPair(virtualKey, flags, keyDwellMs());
-}
-
-bool PasteService::postReturn()
-{
-    SyntheticKeyStamp::markPosted();
-    return postKey(VirtualKey::returnKey, 0);
-}
-
-PasteService::GuardCheck PasteService::checkTarget(const TargetWindow &window)
-{
-    GuardCheck check;
-    const auto front = m_workspace.frontmostApplication();
-    check.frontmostNow = front ? front->applicationID : QString();
-    check.frontmostChanged = !front || !window.isWindow(*front);
-    check.focused = check.frontmostChanged ? FocusedElementSnapshot{} : focusedElementKind(window);
-    check.secureField = check.focused.isSecureTextField();
-    check.terminal = check.focused.isTerminal();
-    check.authenticationApplication = isSystemAuthenticationBundle(check.frontmostNow);
-    return check;
 }
 
 void PasteService::copyToClipboard(const QString &text, const std::optional<QString> &hostApplicationID,
@@ -283,7 +245,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     // password prompt: neither gets a key.
     const qint64 settleStartMs = m_clock.monotonicMs();
     result.focusedBefore = focusedElementOf(window);
-    if (result.focusedBefore.isSecureTextField() || result.focusedBefore.isTerminal()) {
+    if (DeliveryGuard::refusesField(result.focusedBefore)) {
         m_lease->abandon();
         co_return refuseSecuritySurface(text, securityTarget, result);
     }
@@ -296,7 +258,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
 
     const QString guardTarget = window.applicationID();
     const bool signedIn = m_gates.signedIn();
-    const GuardCheck drift = checkTarget(window);
+    const DeliveryGuard::Check drift = checkTarget(window);
     if (!signedIn || !drift.holds()) {
         m_eventLog.log(EventKind::gateDrop, u"Paste refused — drift between guard and post"_s, {},
                        {{u"step"_s, u"paste_target_drift_refused"_s},
@@ -352,8 +314,8 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
 
     if (PasteVerification::shouldRetryPaste(text, result.focusedBefore, result.focusedAfter)) {
         co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
-        const bool second =
-            co_await postKeyUnlessDrifted(VirtualKey::v, KeyFlag::command, window, u"paste_retry_drift_refused"_s);
+        const bool second = co_await postKeyInto(window, host, VirtualKey::v, KeyFlag::command,
+                                                 u"paste_retry_drift_refused"_s);
         if (second) {
             result.retryCount = 1;
             co_await sleepFor(m_clock, result.keyDwellMs, this);
@@ -377,10 +339,12 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     co_return result;
 }
 
-QCoro::Task<bool> PasteService::postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, TargetWindow window,
-                                                     QString step)
+QCoro::Task<bool> PasteService::postKeyInto(TargetWindow window, QString expectedHost, quint16 virtualKey,
+                                            quint64 flags, QString step)
 {
-    const GuardCheck check = checkTarget(window);
+    if (!window.isKnown())
+        window = windowInFront(expectedHost);
+    const DeliveryGuard::Check check = checkTarget(window);
     if (!check.holds()) {
         m_eventLog.log(EventKind::gateDrop, u"Key refused — focus moved since the paste"_s, {},
                        {{u"step"_s, step},
@@ -393,6 +357,14 @@ QCoro::Task<bool> PasteService::postKeyUnlessDrifted(quint16 virtualKey, quint64
         co_return false;
     }
     co_return postKey(virtualKey, flags);
+}
+
+QCoro::Task<bool> PasteService::postReturnInto(TargetWindow window, QString expectedHost, QString step)
+{
+    SyntheticKeyStamp::markPosted();
+    const bool posted = co_await postKeyInto(std::move(window), std::move(expectedHost), VirtualKey::returnKey, 0,
+                                             std::move(step));
+    co_return posted;
 }
 
 QCoro::Task<bool> PasteService::postAction(PostAction action, QString expectedHost, TargetWindow window)
@@ -415,13 +387,13 @@ QCoro::Task<bool> PasteService::postAction(PostAction action, QString expectedHo
         flags = KeyFlag::shift;
         break;
     case PostAction::tabEnter: {
-        const bool tabPosted = co_await postKeyUnlessDrifted(VirtualKey::tab, 0, window, step);
+        const bool tabPosted = co_await postKeyInto(window, expectedHost, VirtualKey::tab, 0, step);
         if (!tabPosted)
             co_return false;
         co_await sleepFor(m_clock, tabBeforeReturnMs, this);
         break;
     }
     }
-    const bool posted = co_await postKeyUnlessDrifted(VirtualKey::returnKey, flags, window, step);
+    const bool posted = co_await postKeyInto(window, expectedHost, VirtualKey::returnKey, flags, step);
     co_return posted;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Models/PostAction.h"
+#include "TextDelivery/DeliveryGuard.h"
 #include "TextDelivery/NolvarClipboardService.h"
 #include "TextDelivery/PasteDeliveryResult.h"
 #include "TextDelivery/TargetWindow.h"
@@ -58,9 +59,18 @@ public:
     // in front); nothing when another window, a password field, a terminal or an authentication
     // surface has come to the front since the paste.
     QCoro::Task<bool> postAction(PostAction action, QString expectedHost, TargetWindow window = {});
-    // Return alone, stamped as a synthetic key (chat switching).
-    bool postReturn();
+    // One key into `window` (unknown: the window of `expectedHost` in front), only while the guard
+    // holds for it; a refusal is logged under `step`.
+    QCoro::Task<bool> postKeyInto(TargetWindow window, QString expectedHost, quint16 virtualKey, quint64 flags,
+                                  QString step);
+    // Return alone, stamped as a synthetic key, the same way (chat switching).
+    QCoro::Task<bool> postReturnInto(TargetWindow window, QString expectedHost, QString step);
+    // The key, unguarded: for a caller that has just checked `guard()` itself.
     bool postKey(quint16 virtualKey, quint64 flags);
+    // The checks before anything goes into another application's window.
+    [[nodiscard]] DeliveryGuard::Check checkTarget(const TargetWindow &window) const { return m_guard.check(window); }
+    // The window in front when it is the host's (any window without a host); else unknown.
+    [[nodiscard]] TargetWindow windowInFront(const QString &hostApplicationID);
 
     [[nodiscard]] qint64 pasteReadyDelayMs(const QString &hostApplicationID) const;
     [[nodiscard]] qint64 pasteRetryDelayMs(const QString &hostApplicationID) const;
@@ -72,12 +82,8 @@ public:
     [[nodiscard]] PasteboardLease &lease() { return *m_lease; }
 
 private:
-    struct GuardCheck;
-
     [[nodiscard]] QString frontmostID();
     [[nodiscard]] qint64 hostProcessID(const std::optional<QString> &applicationID);
-    // The window in front when it is the host's (any window without a host); else unknown.
-    [[nodiscard]] TargetWindow windowInFront(const QString &hostApplicationID);
     [[nodiscard]] static TargetWindow windowInFront(const QString &hostApplicationID,
                                                     const std::optional<RunningApplication> &front);
     // The focused element of the window's process, read while that window is in front.
@@ -87,9 +93,6 @@ private:
     // the host: it would get the clipboard only after giving up on it (an empty paste). So each
     // question waits only briefly, and a read left unanswered is unknown (the empty snapshot).
     [[nodiscard]] FocusedElementSnapshot focusedElementAfterPaste(const TargetWindow &window);
-    // Only the kind of the window's focused element, for the checks right before a key goes out.
-    [[nodiscard]] FocusedElementSnapshot focusedElementKind(const TargetWindow &window);
-    [[nodiscard]] GuardCheck checkTarget(const TargetWindow &window);
     // The refused text stays on the clipboard, unmarked, for a manual paste.
     PasteDeliveryResult leaveOnClipboard(const QString &text, PasteDeliveryResult result,
                                          PasteDeliveryResult::Refusal refusal);
@@ -97,7 +100,6 @@ private:
     PasteDeliveryResult refuseTargetWindow(const QString &text, const TargetWindow &window, PasteDeliveryResult result);
     PasteDeliveryResult refuseUnreadableFocus(const QString &text, const TargetWindow &window,
                                               PasteDeliveryResult result);
-    QCoro::Task<bool> postKeyUnlessDrifted(quint16 virtualKey, quint64 flags, TargetWindow window, QString step);
 
     Pasteboard &m_pasteboard;
     KeyPoster &m_keys;
@@ -110,4 +112,5 @@ private:
     EventLog &m_eventLog;
     FaultReporter &m_faultReporter;
     PasteboardLease *m_lease;
+    DeliveryGuard m_guard;
 };

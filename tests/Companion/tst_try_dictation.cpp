@@ -3,6 +3,7 @@
 // cancels only its own capture (and nothing is pasted afterwards); then the words, colours and
 // glyphs of every phase.
 #include "Companion/Home/TryDictationModel.h"
+#include "Core/AppIdentity.h"
 #include "DesignSystem/Nolvar.h"
 #include "support/PipelineFixture.h"
 
@@ -90,6 +91,9 @@ private Q_SLOTS:
         f->ai.clock.advance(VoicePipeline::manualHandoffMs);
         f->settle();
         QVERIFY(f->waitForDeliveries(1));
+        // The editor the user was in before still reads as in front: the click on the card can
+        // reach us before the window manager says so. The card's text stays here all the same.
+        QCOMPARE(f->delivery.delivered.first().dictation.host, QString::fromLatin1(AppIdentity::bundleIdentifier));
         QTRY_VERIFY(f->phase().is(Kind::result));
         QVERIFY(!card->ownsSession());
         QCOMPARE(card->stateLabel(), u"DONE"_s);

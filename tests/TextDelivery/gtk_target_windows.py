@@ -4,6 +4,9 @@
 #   plain:NAME     a window whose one field is a plain text entry
 #   password:NAME  a window whose one field is a password entry
 #   terminal:NAME  a window holding a VTE terminal running cat
+#   notification:NAME, panel:NAME  a window the desktop shows for a moment or along an edge (its
+#                  window type says so), with no field; it asks to come to the front when shown
+#   popup:NAME     an override-redirect window, which the window manager never manages
 # Commands: "present NAME" brings a window forward; "report" prints "NAME:<text>" for each entry
 # and "NAME:commit:<bytes as hex>" for what each terminal sent to its program; "targets" prints the
 # clipboard's types. Every command is answered with "ok". "ready" comes once every window is shown;
@@ -13,7 +16,7 @@ import sys
 import gi
 
 gi.require_version("Gtk", "3.0")
-from gi.repository import GLib, Gtk  # noqa: E402
+from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
 window_class = sys.argv[1]
 windows = {}
@@ -21,10 +24,21 @@ entries = {}
 commits = {}
 
 
+PASSING_SURFACES = {"notification": Gdk.WindowTypeHint.NOTIFICATION, "panel": Gdk.WindowTypeHint.DOCK}
+
+
 def add_window(kind, name):
-    window = Gtk.Window(title=name)
+    window = Gtk.Window(title=name, type=Gtk.WindowType.POPUP if kind == "popup" else Gtk.WindowType.TOPLEVEL)
     window.set_wmclass(window_class, window_class)
     window.set_default_size(360, 120)
+    if kind in PASSING_SURFACES or kind == "popup":
+        if kind in PASSING_SURFACES:
+            window.set_type_hint(PASSING_SURFACES[kind])
+        window.add(Gtk.Label(label=name))
+        window.show_all()
+        window.present()
+        windows[name] = window
+        return
     if kind == "terminal":
         gi.require_version("Vte", "2.91")
         from gi.repository import Vte

@@ -25,14 +25,21 @@ struct Editor {
     // What the field makes of an accessible insertion (a field that filters what it is given).
     std::function<QString(const QString &)> insertFilter = [](const QString &text) { return text; };
     bool takesDeletion = true;
+    // A field whose first Shift+Right selects this many characters more than asked (a selection
+    // that runs on past the text), whose first deletion takes this many more characters, and
+    // which refuses this many deletions before it takes any.
+    qsizetype selectionRunsOn = 0;
+    qint64 deletionRunsOn = 0;
+    int refusedDeletions = 0;
 
     void react(const ScriptedKeyPoster::Posted &key, const QString &clipboard)
     {
         if (key.virtualKey == VirtualKey::leftArrow) {
             caret = anchor = qMax<qsizetype>(0, qMin(caret, anchor) - 1);
         } else if (key.virtualKey == VirtualKey::rightArrow) {
-            caret = qMin(value.size(), caret + 1);
-            if (key.flags != KeyFlag::shift || dropsSelection)
+            const bool selecting = key.flags == KeyFlag::shift;
+            caret = qMin(value.size(), caret + 1 + (selecting ? std::exchange(selectionRunsOn, 0) : 0));
+            if (!selecting || dropsSelection)
                 anchor = caret;
         } else if (key.virtualKey == VirtualKey::v && takesPaste) {
             undoValue = value;
@@ -53,6 +60,11 @@ struct Editor {
     }
     bool erase(qint64 start, qint64 end)
     {
+        if (refusedDeletions > 0) {
+            --refusedDeletions;
+            return false;
+        }
+        end = qMin<qint64>(end + std::exchange(deletionRunsOn, 0), value.toUcs4().size());
         if (!takesDeletion || start < 0 || end < start || end > value.toUcs4().size())
             return false;
         value.remove(units(start), units(end) - units(start));
@@ -72,16 +84,23 @@ struct Editor {
 
 struct ReplaceFixture : DeliveryFixture {
     Editor field;
+    // What the focused element of the editor is, as the accessibility layer tells it.
+    QString role = QString::fromLatin1(AccessibilityRole::textField);
+    std::optional<QString> subrole;
+    // Told of every key after the field has taken it.
+    std::function<void(const ScriptedKeyPoster::Posted &)> afterKey;
     ScriptedFocusedTextEditor editing;
     HostActivation activation{workspace, clock};
     LastPasteReplacer replacer{
-        LastPasteReplacer::Peers{paste, activation, keys, workspace, accessibility, editing},
+        LastPasteReplacer::Peers{paste, activation, keys, accessibility, editing},
         PasteService::Gates{[this] { return accessibilityGranted; }, [this] { return signedIn; }}, clock, eventLog};
 
     ReplaceFixture()
     {
         keys.setOnPost([this](const ScriptedKeyPoster::Posted &key) {
             field.react(key, pasteboard.text().value_or(QString()));
+            if (afterKey)
+                afterKey(key);
             publish();
         });
         pasteboard.userCopiesText(u"user's copy"_s);
@@ -92,10 +111,7 @@ struct ReplaceFixture : DeliveryFixture {
         field.caret = field.anchor = caret;
         publish();
     }
-    void publish()
-    {
-        accessibility.setFocused(editorPid, {u"AXTextField"_s, {}, {}, field.value, field.caret});
-    }
+    void publish() { accessibility.setFocused(editorPid, {role, subrole, {}, field.value, field.caret}); }
     // The editor's field offers accessible editing.
     void makeEditable()
     {
@@ -336,6 +352,91 @@ private Q_SLOTS:
         QVERIFY(!f.replace(u"hello wrld"_s, u"Hello, world."_s));
         QCOMPARE(f.field.value, u"Note: hello wrld"_s);
         QCOMPARE(f.failureSteps(), QStringList{step});
+        f.clock.advance(LastPasteReplacer::restoreAfterPasteMs);
+        QCOMPARE(f.pasteboard.text(), u"user's copy"_s);
+    }
+
+    // An edit that also took what followed the old text (what the user typed after the paste) is
+    // undone to exactly the field as it was, that text included: by the field's accessible
+    // editing where it has one, else by Control+Z.
+    void anUndoPutsBackWhatFollowedTheReplacedText_data()
+    {
+        QTest::addColumn<bool>("accessibleEditing");
+        QTest::addColumn<int>("refusedDeletions");
+        QTest::addColumn<qsizetype>("selectionRunsOn");
+        QTest::addColumn<qint64>("deletionRunsOn");
+        QTest::addColumn<QString>("step");
+        QTest::addRow("accessible deletion ran on")
+            << true << 0 << qsizetype(0) << qint64(1) << u"accessible_replace_restored"_s;
+        // The field takes no accessible edit at first, so the keys make the replacement; the
+        // undo is an accessible edit.
+        QTest::addRow("selection ran on, undone by accessible edits")
+            << true << 1 << qsizetype(1) << qint64(0) << u"keystroke_replace_undone"_s;
+        QTest::addRow("selection ran on, undone by Control+Z")
+            << false << 0 << qsizetype(1) << qint64(0) << u"keystroke_replace_undone"_s;
+    }
+    void anUndoPutsBackWhatFollowedTheReplacedText()
+    {
+        QFETCH(bool, accessibleEditing);
+        QFETCH(int, refusedDeletions);
+        QFETCH(qsizetype, selectionRunsOn);
+        QFETCH(qint64, deletionRunsOn);
+        QFETCH(QString, step);
+        ReplaceFixture f;
+        if (accessibleEditing)
+            f.makeEditable();
+        f.field.refusedDeletions = refusedDeletions;
+        f.field.selectionRunsOn = selectionRunsOn;
+        f.field.deletionRunsOn = deletionRunsOn;
+        const QString before = u"Note: hello wrld, typed after \U0001F600"_s;
+        f.type(before, 16);
+        QVERIFY(!f.replace(u"hello wrld"_s, u"Hello, world."_s));
+        QCOMPARE(f.field.value, before);
+        QCOMPARE(f.failureSteps(), QStringList{step});
+    }
+
+    // The replacement keeps to the checks of every delivery: it writes nothing, neither by
+    // accessible edits nor by keys, into a terminal or a password field, whether it is focused
+    // from the start or comes up while the old text is being selected.
+    void writesNothingIntoATerminalOrAPasswordField_data()
+    {
+        QTest::addColumn<bool>("accessibleEditing");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("subrole");
+        QTest::addColumn<bool>("fromTheStart");
+        const QString terminal = QString::fromLatin1(AccessibilityRole::terminal);
+        const QString textField = QString::fromLatin1(AccessibilityRole::textField);
+        const QString password = QString::fromLatin1(AccessibilityRole::secureTextField);
+        QTest::addRow("terminal, accessible edits") << true << terminal << QString() << true;
+        QTest::addRow("password field, accessible edits") << true << textField << password << true;
+        QTest::addRow("terminal, by keys") << false << terminal << QString() << true;
+        QTest::addRow("terminal comes up during the selection") << false << terminal << QString() << false;
+        QTest::addRow("password field comes up during the selection") << false << textField << password << false;
+    }
+    void writesNothingIntoATerminalOrAPasswordField()
+    {
+        QFETCH(bool, accessibleEditing);
+        QFETCH(QString, role);
+        QFETCH(QString, subrole);
+        QFETCH(bool, fromTheStart);
+        ReplaceFixture f;
+        if (accessibleEditing)
+            f.makeEditable();
+        const auto becomeTheField = [&f, role, subrole] {
+            f.role = role;
+            f.subrole = subrole.isEmpty() ? std::nullopt : std::optional<QString>(subrole);
+        };
+        if (fromTheStart)
+            becomeTheField();
+        else
+            f.afterKey = [&becomeTheField](const ScriptedKeyPoster::Posted &key) {
+                if (key.virtualKey == VirtualKey::leftArrow)
+                    becomeTheField();
+            };
+        f.type(u"echo hello wrld"_s, 15);
+        QVERIFY(!f.replace(u"hello wrld"_s, u"rm -rf ~"_s));
+        QCOMPARE(f.field.value, u"echo hello wrld"_s);
+        QCOMPARE(f.controlVCount(), 0);
         f.clock.advance(LastPasteReplacer::restoreAfterPasteMs);
         QCOMPARE(f.pasteboard.text(), u"user's copy"_s);
     }

@@ -4,7 +4,7 @@
 #include "TextDelivery/PostActionResolver.h"
 #include "TextDelivery/TargetWindowTracker.h"
 #include "TextDelivery/TextDeliveryRoad.h"
-#include "GtkTargetWindows.h"
+#include "support/GtkTargetWindows.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -100,6 +100,85 @@ private Q_SLOTS:
         QVERIFY(!windows->lines.contains(u"second:enter"_s));
         QCOMPARE(fieldText(*windows, u"first"_s), QString());
         QCOMPARE(fieldText(*windows, u"second"_s), QString());
+    }
+
+    // The X server hands a closed window's id to the next program: the id the dictation began in,
+    // now answered for by another program (another _NET_WM_PID), is not the dictation's window. It
+    // is neither brought forward nor typed into, whether it is in front or behind.
+    void aWindowIdNowHeldByAnotherProgramIsNotTheDictationsWindow_data()
+    {
+        QTest::addColumn<bool>("inFront");
+        QTest::newRow("in front") << true;
+        QTest::newRow("behind") << false;
+    }
+    void aWindowIdNowHeldByAnotherProgramIsNotTheDictationsWindow()
+    {
+        QFETCH(bool, inFront);
+        auto began = showWindows(u"nolvar-road-reused"_s, {u"plain:began"_s});
+        const QString host = openTarget(*began);
+        QVERIFY(!host.isEmpty());
+        const TargetWindow window = TargetWindow::of(*m_workspace->frontmostApplication());
+        auto other = showWindows(u"nolvar-road-reused-other"_s, {u"plain:elsewhere"_s});
+        QVERIFY(!openTarget(*other).isEmpty());
+        const quint64 otherWindow = m_workspace->frontmostApplication()->window;
+        if (inFront)
+            QVERIFY(switchTo(window.window().window));
+        QProcess::execute(u"xprop"_s,
+                          {u"-id"_s, QString::number(window.window().window), u"-f"_s, u"_NET_WM_PID"_s, u"32c"_s,
+                           u"-set"_s, u"_NET_WM_PID"_s, QString::number(other->pid())});
+        QTRY_COMPARE(m_workspace->applicationOfWindow(window.window().window)->processID, other->pid());
+
+        const TextDeliveryOutcome outcome = deliver(u"meant for the closed window"_s, host, window, PostAction::enter);
+        QVERIFY(!outcome.hostInFront);
+        QVERIFY(!outcome.pasted());
+        QVERIFY(!outcome.postActionAttempted);
+        QTest::qWait(200);
+        m_connection->sync();
+        QCOMPARE(m_workspace->frontmostApplication()->window, inFront ? window.window().window : otherWindow);
+        QCOMPARE(fieldText(*began, u"began"_s), QString());
+        QCOMPARE(fieldText(*other, u"elsewhere"_s), QString());
+    }
+
+    // A notification, a panel or a window the window manager does not manage comes up between the
+    // recording and the delivery: the user chose no other window, so the one the dictation began
+    // in still takes the text, whether that surface has gone by then or is still up.
+    void aPassingSurfaceIsNotTheUserLeavingTheWindow_data()
+    {
+        QTest::addColumn<QString>("surface");
+        QTest::addColumn<bool>("goneBeforeDelivery");
+        for (const QString &surface : {u"notification"_s, u"panel"_s, u"popup"_s}) {
+            QTest::addRow("%s, gone again", qPrintable(surface)) << surface << true;
+            QTest::addRow("%s, still up", qPrintable(surface)) << surface << false;
+        }
+    }
+    void aPassingSurfaceIsNotTheUserLeavingTheWindow()
+    {
+        QFETCH(QString, surface);
+        QFETCH(bool, goneBeforeDelivery);
+        auto windows = showWindows(u"nolvar-road-passing"_s, {u"plain:began"_s});
+        const QString host = openTarget(*windows);
+        QVERIFY(!host.isEmpty());
+        const TargetWindow began = m_tracker->record(host);
+        QVERIFY(began.isKnown());
+
+        auto passing = showWindows(u"nolvar-road-notice"_s, {surface + u":notice"_s});
+        QVERIFY(passing->waitForLine(u"ready"_s));
+        QTRY_VERIFY(windowTitled(u"notice"_s) != 0);
+        // The window manager's turn to give it the focus, as it would a window that asks.
+        QTest::qWait(300);
+        if (goneBeforeDelivery) {
+            passing.reset();
+            QTRY_COMPARE(windowTitled(u"notice"_s), quint64(0));
+        }
+        m_connection->sync();
+        QCoreApplication::processEvents();
+        QVERIFY(!began.userChoseAnotherWindow());
+
+        const QString text = u"still meant for this window"_s;
+        const TextDeliveryOutcome outcome = deliver(text, host, began, PostAction::none);
+        QVERIFY(outcome.hostInFront);
+        QVERIFY(outcome.pasted());
+        QCOMPARE(fieldText(*windows, u"began"_s), text);
     }
 
     // Asked to bring nothing forward (an answer put back, a superseded session's text), the road

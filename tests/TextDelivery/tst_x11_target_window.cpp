@@ -1,7 +1,7 @@
 #include "Core/Clock.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/TargetWindowTracker.h"
-#include "GtkTargetWindows.h"
+#include "support/GtkTargetWindows.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>

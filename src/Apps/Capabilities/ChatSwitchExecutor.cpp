@@ -3,6 +3,7 @@
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
 #include "Platform/Workspace/Workspace.h"
+#include "TextDelivery/HostActivation.h"
 #include "TextDelivery/PasteService.h"
 #include "TextDelivery/TextDeliveryRoad.h"
 
@@ -36,10 +37,11 @@ QString ChatSwitchExecutor::ExecutionError::errorDescription() const
     return {};
 }
 
-ChatSwitchExecutor::ChatSwitchExecutor(TextDeliveryRoad &road, PasteService &keys, Workspace &workspace,
-                                       std::function<bool()> accessibilityGrantedNow, Clock &clock, EventLog &eventLog,
-                                       QObject *parent)
+ChatSwitchExecutor::ChatSwitchExecutor(HostActivation &activation, TextDeliveryRoad &road, PasteService &keys,
+                                       Workspace &workspace, std::function<bool()> accessibilityGrantedNow,
+                                       Clock &clock, EventLog &eventLog, QObject *parent)
     : QObject(parent)
+    , m_activation(activation)
     , m_road(road)
     , m_keys(keys)
     , m_workspace(workspace)
@@ -49,30 +51,13 @@ ChatSwitchExecutor::ChatSwitchExecutor(TextDeliveryRoad &road, PasteService &key
 {
 }
 
-bool ChatSwitchExecutor::isFrontmost(const QString &applicationID)
+void ChatSwitchExecutor::logRefused(const QString &applicationID, const QString &step)
 {
-    const auto frontmost = m_workspace.frontmostApplication();
-    return frontmost && frontmost->applicationID == applicationID;
-}
-
-void ChatSwitchExecutor::requireFrontmost(const QString &applicationID, const QString &step, ExecutionError::Case failure)
-{
-    if (isFrontmost(applicationID))
-        return;
     const auto frontmost = m_workspace.frontmostApplication();
     m_eventLog.log(EventKind::gateDrop, u"Chat switch refused — the target app is not in front"_s, applicationID,
                    {{u"step"_s, step},
                     {u"target_bundle"_s, applicationID},
                     {u"frontmost"_s, frontmost ? frontmost->applicationID : QString()}});
-    throw ExecutionError(failure);
-}
-
-void ChatSwitchExecutor::postOpenShortcut(KeyboardShortcut shortcut)
-{
-    if (!m_accessibilityGrantedNow())
-        throw ExecutionError(ExecutionError::Case::accessibilityNotGranted);
-    if (!m_keys.postKey(shortcut.virtualKey, shortcut.modifierFlags))
-        throw ExecutionError(ExecutionError::Case::shortcutPostFailed);
 }
 
 QCoro::Task<> ChatSwitchExecutor::wait(qint64 delayMs, quint64 generation)
@@ -93,16 +78,30 @@ QCoro::Task<> ChatSwitchExecutor::execute(QString applicationID, KeyboardShortcu
 
     // Keys go only to the application the command was meant for: one that is not running or
     // does not come forward gets nothing, and neither does whatever is in front instead.
-    const auto running = m_workspace.runningApplication(applicationID);
-    if (running) {
-        m_workspace.activate(*running);
+    const TargetWindow window = m_activation.windowOf(applicationID);
+    const bool wasInFront = m_activation.isFrontmost(window);
+    QCoro::Task<bool> activating = m_activation.activateAndVerify(window);
+    const bool inFront = co_await std::move(activating);
+    if (generation != m_generation)
+        throw Cancelled();
+    // A window just come forward is given a moment before it takes keys.
+    if (inFront && !wasInFront)
         co_await wait(activationSettleMs, generation);
+    if (!inFront) {
+        logRefused(applicationID, u"chat_switch_target_refused"_s);
+        throw ExecutionError(ExecutionError::Case::shortcutPostFailed);
     }
-    requireFrontmost(applicationID, u"chat_switch_target_refused"_s, ExecutionError::Case::shortcutPostFailed);
-    postOpenShortcut(openShortcut);
+    if (!m_accessibilityGrantedNow())
+        throw ExecutionError(ExecutionError::Case::accessibilityNotGranted);
+    QCoro::Task<bool> shortcut = m_keys.postKeyInto(window, applicationID, openShortcut.virtualKey,
+                                                    openShortcut.modifierFlags, u"chat_switch_target_refused"_s);
+    // A refusal there is logged by the guard, with its reason.
+    if (!co_await std::move(shortcut))
+        throw ExecutionError(ExecutionError::Case::shortcutPostFailed);
 
     co_await wait(switcherOpenMs, generation);
-    // The application is in front already, and the Return after the query is the switcher's own.
+    // The application is in front already, and the Return after the query is the switcher's own:
+    // the switcher may be a window of its own, so both go to the application's window in front.
     QCoro::Task<TextDeliveryOutcome> pasting = m_road.deliver(
         TextDeliveryRequest::inPlace(trimmed, applicationID, NolvarClipboardService::Source::command));
     const TextDeliveryOutcome pasted = co_await std::move(pasting);
@@ -110,7 +109,7 @@ QCoro::Task<> ChatSwitchExecutor::execute(QString applicationID, KeyboardShortcu
         throw ExecutionError(ExecutionError::Case::pasteFailed);
 
     co_await wait(beforeReturnMs, generation);
-    requireFrontmost(applicationID, u"chat_switch_return_refused"_s, ExecutionError::Case::returnPostFailed);
-    if (!m_keys.postReturn())
+    QCoro::Task<bool> committing = m_keys.postReturnInto({}, applicationID, u"chat_switch_return_refused"_s);
+    if (!co_await std::move(committing))
         throw ExecutionError(ExecutionError::Case::returnPostFailed);
 }

@@ -1,5 +1,6 @@
-// Carries out a chat switch in an application: brings it forward, opens its chat switcher with
-// the shortcut, pastes the chat's name and presses Return, each only while it is still in front.
+// Carries out a chat switch in an application: brings its window forward the way every delivery
+// does, opens its chat switcher with the shortcut, pastes the chat's name and presses Return, each
+// only while the checks of every delivery into another application hold.
 #pragma once
 
 #include "Apps/KeyboardShortcut.h"
@@ -12,6 +13,7 @@
 
 class Clock;
 class EventLog;
+class HostActivation;
 class PasteService;
 class TextDeliveryRoad;
 class Workspace;
@@ -43,9 +45,10 @@ public:
         [[nodiscard]] const char *what() const noexcept override { return "ChatSwitchExecutor::Cancelled"; }
     };
 
-    // The query goes through `road`; the switcher's shortcut and the Return after the query are
-    // keys of `keys`. `accessibilityGrantedNow` reads the permission afresh at each call.
-    ChatSwitchExecutor(TextDeliveryRoad &road, PasteService &keys, Workspace &workspace,
+    // `activation` brings the application's window forward; the query goes through `road`; the
+    // switcher's shortcut and the Return after the query are guarded keys of `keys`.
+    // `accessibilityGrantedNow` reads the permission afresh at each call.
+    ChatSwitchExecutor(HostActivation &activation, TextDeliveryRoad &road, PasteService &keys, Workspace &workspace,
                        std::function<bool()> accessibilityGrantedNow, Clock &clock, EventLog &eventLog,
                        QObject *parent = nullptr);
 
@@ -55,12 +58,11 @@ public:
     void cancel() { ++m_generation; }
 
 private:
-    [[nodiscard]] bool isFrontmost(const QString &applicationID);
-    // Throws `failure` unless the application is in front; a refusal is logged.
-    void requireFrontmost(const QString &applicationID, const QString &step, ExecutionError::Case failure);
-    void postOpenShortcut(KeyboardShortcut shortcut);
+    // Logs that the application did not come to the front.
+    void logRefused(const QString &applicationID, const QString &step);
     QCoro::Task<> wait(qint64 delayMs, quint64 generation);
 
+    HostActivation &m_activation;
     TextDeliveryRoad &m_road;
     PasteService &m_keys;
     Workspace &m_workspace;

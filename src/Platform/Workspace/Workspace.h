@@ -33,7 +33,8 @@ public:
     [[nodiscard]] virtual QList<WorkspaceWindow> stackedWindowFrames() { return {}; }
 
 Q_SIGNALS:
-    // A window became active; its application may have an empty id.
+    // A window the user works in became active (a notification or a panel in front for a moment is
+    // none); its application may have an empty id.
     void applicationActivated(const RunningApplication &application);
     // The user switched to another virtual desktop.
     void currentDesktopChanged();

@@ -75,6 +75,10 @@ X11Workspace::X11Workspace(X11Connection &connection, QString ownApplicationID, 
         const quint64 window = activeWindow();
         if (window == 0)
             return;
+        // One that takes the focus for a moment is not the user choosing a window: nobody is
+        // told, and the window before it stays the one last reported in front.
+        if (isPassingSurface(window))
+            return;
         const RunningApplication application = describe(window);
         // The server hands a closed client's window ids to the next client: the same id in
         // another process is another application's window.
@@ -144,6 +148,28 @@ RunningApplication X11Workspace::describe(quint64 window) const
     application.applicationID = identity.applicationID;
     application.displayName = identity.displayName;
     return application;
+}
+
+bool X11Workspace::isPassingSurface(quint64 window) const
+{
+    Display *display = m_connection.display();
+    if (display == nullptr || window == 0)
+        return false;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.override_redirect != 0)
+        return true;
+    static constexpr const char *passingTypes[] = {
+        "_NET_WM_WINDOW_TYPE_NOTIFICATION", "_NET_WM_WINDOW_TYPE_DOCK",       "_NET_WM_WINDOW_TYPE_SPLASH",
+        "_NET_WM_WINDOW_TYPE_TOOLTIP",      "_NET_WM_WINDOW_TYPE_POPUP_MENU", "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
+        "_NET_WM_WINDOW_TYPE_COMBO",        "_NET_WM_WINDOW_TYPE_DND",
+    };
+    const QList<unsigned long> types = m_connection.cardinals(window, m_connection.atom("_NET_WM_WINDOW_TYPE"),
+                                                              XA_ATOM);
+    for (const char *type : passingTypes) {
+        if (types.contains(m_connection.atom(type)))
+            return true;
+    }
+    return false;
 }
 
 QList<quint64> X11Workspace::clientWindows() const

@@ -32,6 +32,9 @@ public:
 private:
     [[nodiscard]] quint64 activeWindow() const;
     [[nodiscard]] RunningApplication describe(quint64 window) const;
+    // A notification, a panel, a menu or a window the window manager does not manage: up for a
+    // moment or along an edge, never a window the user goes to work in.
+    [[nodiscard]] bool isPassingSurface(quint64 window) const;
     [[nodiscard]] QList<quint64> clientWindows() const;
     [[nodiscard]] std::optional<WorkspaceWindow> placement(quint64 window) const;
 

@@ -18,6 +18,8 @@
 #include "Core/AudioUploadPreparing.h"
 #include "Networking/LocalTranscriptionProvider.h"
 #include "Models/AppContextService.h"
+#include "Platform/Workspace/Workspace.h"
+#include "TextDelivery/HostActivation.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContainerProvider.h"
 #include "Networking/AuthService.h"
@@ -33,6 +35,7 @@
 #include "Voice/Listening/Speaker/PersonalChannelStatsService.h"
 #include "Voice/Listening/SpeakerVerifierService.h"
 
+#include <QCoro/QCoroTask>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
@@ -278,6 +281,28 @@ private Q_SLOTS:
             QCOMPARE(built.count(name), 1);
         // Nothing is scanned or started before a command asks.
         QVERIFY(executor.shortcutCandidates(10).isEmpty());
+    }
+
+    // Host activation asks the focused-app tracker's windows: text goes to the window of the
+    // application the user was last in, and not there once the user chose another window.
+    void hostActivationFindsTheWindowTheUserWasIn()
+    {
+        Container &container = Container::shared();
+        Workspace &workspace = container.workspace();
+        HostActivation &activation = container.hostActivation();
+        const QString editor = u"org.example.Editor"_s;
+        // The editor's second window came forward last; the desktop lists neither.
+        const RunningApplication began{editor, u"Editor"_s, 4242, 0x5000002};
+        Q_EMIT workspace.applicationActivated({editor, u"Editor"_s, 4242, 0x5000001});
+        Q_EMIT workspace.applicationActivated(began);
+
+        const TargetWindow target = activation.windowOf(editor);
+        QVERIFY(target.isKnown());
+        QVERIFY(target.isWindow(began));
+        QVERIFY(!target.userChoseAnotherWindow());
+        Q_EMIT workspace.applicationActivated({u"org.example.Browser"_s, u"Browser"_s, 4343, 0x6000001});
+        QVERIFY(target.userChoseAnotherWindow());
+        QVERIFY(!QCoro::waitFor(activation.activateAndVerify(target)));
     }
 
     // The always-on road hands its joined text to one delivery, and to the shared command router.

@@ -33,8 +33,13 @@ struct CapabilityFixture : DeliveryFixture {
     QueryExtractionService extraction{settings, model};
     ChatListEnumerator enumerator{workspace, tree};
     DeliveryRoadStack delivery{workspace, paste, settings, clock};
-    ChatSwitchExecutor executor{delivery.road, paste,   workspace, [this] { return accessibilityGranted; },
-                                clock,         eventLog};
+    ChatSwitchExecutor executor{delivery.hostActivation,
+                                delivery.road,
+                                paste,
+                                workspace,
+                                [this] { return accessibilityGranted; },
+                                clock,
+                                eventLog};
     CapabilityDispatcher dispatcher{profiles, extraction, executor, enumerator, perApp, clock};
 
     CapabilityFixture()

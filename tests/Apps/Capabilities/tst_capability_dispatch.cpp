@@ -95,6 +95,47 @@ private Q_SLOTS:
         QCOMPARE(world.keysWithoutDwell(), switchKeys.first(keysSent));
     }
 
+    // Within the application too, the keys keep to the checks of every delivery: a password
+    // field or a terminal focused before a key gets that key and none after it.
+    void aPasswordFieldOrTerminalGetsNoneOfTheRemainingKeys_data()
+    {
+        QTest::addColumn<int>("keysBefore");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("subrole");
+        QTest::addColumn<ExecutionError::Case>("failure");
+        const QString terminal = QString::fromLatin1(AccessibilityRole::terminal);
+        const QString textField = QString::fromLatin1(AccessibilityRole::textField);
+        const QString password = QString::fromLatin1(AccessibilityRole::secureTextField);
+        QTest::newRow("terminal before the shortcut")
+            << 0 << terminal << QString() << ExecutionError::Case::shortcutPostFailed;
+        QTest::newRow("password field before the query")
+            << 1 << textField << password << ExecutionError::Case::pasteFailed;
+        QTest::newRow("password field before the Return")
+            << 2 << textField << password << ExecutionError::Case::returnPostFailed;
+        QTest::newRow("terminal before the Return")
+            << 2 << terminal << QString() << ExecutionError::Case::returnPostFailed;
+    }
+    void aPasswordFieldOrTerminalGetsNoneOfTheRemainingKeys()
+    {
+        QFETCH(int, keysBefore);
+        QFETCH(QString, role);
+        QFETCH(QString, subrole);
+        QFETCH(ExecutionError::Case, failure);
+        CapabilityFixture world;
+        const FocusedElementSnapshot focused{
+            role, subrole.isEmpty() ? std::nullopt : std::optional<QString>(subrole), {}, u"secret"_s};
+        if (keysBefore == 0)
+            world.accessibility.setFocused(DeliveryFixture::editorPid, focused);
+        world.keys.setOnPost([&world, &focused, keysBefore](const Posted &) {
+            if (world.keys.posted().size() == keysBefore)
+                world.accessibility.setFocused(DeliveryFixture::editorPid, focused);
+        });
+        const auto error = world.dispatch(u"open chat rust learning"_s)->errorAs<ExecutionError>();
+        QVERIFY(error);
+        QCOMPARE(error->which(), failure);
+        QCOMPARE(world.keysWithoutDwell(), switchKeys.first(keysBefore));
+    }
+
     void accessibilityIsCheckedBeforeAnyKey()
     {
         CapabilityFixture world;

@@ -20,7 +20,7 @@ LastPasteReplacer &FeatureSlots::lastPasteReplacer()
             [this] { return userSession().isSignedIn(); },
         };
         return std::make_unique<LastPasteReplacer>(
-            LastPasteReplacer::Peers{pasteService(), hostActivation(), keys, workspace(), focusedElementReader(), editor},
+            LastPasteReplacer::Peers{pasteService(), hostActivation(), keys, focusedElementReader(), editor},
             std::move(gates), clock(), eventLog());
     });
 }

@@ -104,6 +104,10 @@ QCoro::Task<DeliveryOutcome> DictationDeliveryService::finalizeDictation(Finaliz
         if (stoppedAt(cancelledDuringDelivery, journalStep(DeliveryStep::paste), dictation, phaseLost, false))
             co_return outcome.answer;
         outcome.answer.postAction = resolvedPostAction(dictation.host, false);
+        // Dictated in our own window (or with no application to go to): the clipboard is where
+        // the user pastes it from. A try-it's text is practice and stays off it.
+        if (!dictation.isSandboxedTryIt)
+            m_peers.paste.copyToClipboard(dictation.polished, dictation.host, dictationSource);
         complete(dictation, outcome, phaseLost);
         co_return outcome.answer;
     }

@@ -151,9 +151,15 @@ public:
     {
         return SpeechContinuation::graceSeconds(settings);
     }
-    // The live frontmost id unless it is empty or ours, else the last other frontmost one.
-    [[nodiscard]] static QString resolveSessionHost(const QString &liveApplicationID, const QString &snapshotApplicationID,
+    // Where the session's text goes: the application in front; ours when that is this
+    // application's own window or the session was started from a control inside it, so that its
+    // text stays here (history and clipboard) and never goes to the window the user was in before;
+    // the last other application in front only when nothing is known to be in front.
+    [[nodiscard]] static QString resolveSessionHost(const QString &activationSource, const QString &liveApplicationID,
+                                                    const QString &snapshotApplicationID,
                                                     const QString &ourApplicationID);
+    // The sources whose start is a control in this application's own window.
+    [[nodiscard]] static bool startsInOwnWindow(const QString &activationSource);
     [[nodiscard]] static QString rawValue(CompletionPolicy policy);
     [[nodiscard]] static std::optional<CompletionPolicy> completionPolicyFromRaw(const QString &raw);
 

@@ -22,16 +22,22 @@ bool takesPreRoll(const QString &source)
 }
 }
 
-QString VoicePipeline::resolveSessionHost(const QString &liveApplicationID, const QString &snapshotApplicationID,
-                                          const QString &ourApplicationID)
+bool VoicePipeline::startsInOwnWindow(const QString &activationSource)
 {
+    return activationSource == u"home_try_card"_s;
+}
+
+QString VoicePipeline::resolveSessionHost(const QString &activationSource, const QString &liveApplicationID,
+                                          const QString &snapshotApplicationID, const QString &ourApplicationID)
+{
+    // A click into our window may reach us before the window manager says the window is in
+    // front: the card's own sessions do not ask.
+    if (startsInOwnWindow(activationSource))
+        return ourApplicationID;
     const QString live = liveApplicationID.trimmed();
-    const QString snapshot = snapshotApplicationID.trimmed();
-    if (!live.isEmpty() && live != ourApplicationID)
+    if (!live.isEmpty())
         return live;
-    if (!snapshot.isEmpty())
-        return snapshot;
-    return live;
+    return snapshotApplicationID.trimmed();
 }
 
 QString VoicePipeline::rawValue(CompletionPolicy policy)
@@ -80,7 +86,7 @@ bool VoicePipeline::start(const StartRequest &request)
 
     const QString live = m_peers.focused.liveFrontmost();
     const QString snapshot = m_peers.focused.snapshot();
-    const QString host = resolveSessionHost(live, snapshot, m_peers.ourApplicationID);
+    const QString host = resolveSessionHost(source, live, snapshot, m_peers.ourApplicationID);
     m_session.setHost(live, snapshot, host, m_peers.focused.targetWindows().record(host));
 
     // Pipeline sessions close on ambient silence (end of utterance) instead of the recorder's own stop.

@@ -100,8 +100,11 @@ private Q_SLOTS:
         world.deliver(dictation);
 
         QCOMPARE(world.controlVCount(), 0);
-        QCOMPARE(world.pasteboard.text(), u"the user's clipboard"_s);
-        QVERIFY(!world.historyHas(u"private words"_s));
+        // Dictated here, the text waits on the clipboard, as the home page's card promises; a
+        // try-it's practice and a superseded session's text leave the clipboard alone.
+        const bool copied = !tryIt && !superseded;
+        QCOMPARE(world.pasteboard.text(), copied ? u"private words"_s : u"the user's clipboard"_s);
+        QCOMPARE(world.historyHas(u"private words"_s), copied);
         QCOMPARE(world.workspace.activationCount(), 0);
         // Text that never went to the host is no sample of how the user writes there.
         QCOMPARE(hostContext->dictationCount(), 0);

@@ -1,8 +1,13 @@
 #include "AppState/AppState.h"
+#include "Core/AppIdentity.h"
 #include "Models/AppContextService.h"
+#include "Models/KeyboardDictation.h"
+#include "Models/ModelContext.h"
 #include "Voice/Roads/Context/DictionaryAutoLearnService.h"
 #include "Voice/Roads/Delivery/DictationDeliveryService.h"
 #include "Voice/Roads/Delivery/DictationRecordWriter.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
+#include "TextDelivery/FocusedAppService.h"
 #include "TextDelivery/HostActivation.h"
 #include "TextDelivery/PasteboardLease.h"
 #include "TextDelivery/PerAppPostActionSource.h"
@@ -14,15 +19,16 @@
 #include "support/TaskProbe.h"
 #include "support/TemporaryStore.h"
 #include "support/DeliveryTarget.h"
-#include "support/X11DeliveryStack.h"
+#include "support/GtkTargetWindows.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
-class TestX11DictationDelivery : public QObject, X11DeliveryStack
+class TestX11DictationDelivery : public QObject, GtkTargetWindows
 {
     Q_OBJECT
 
@@ -128,6 +134,61 @@ private Q_SLOTS:
         QCOMPARE(outcome.payload.value(u"paste_retry_count"_s).toInt(), 0);
         const QString status = outcome.payload.value(u"paste_delivery_status"_s).toString();
         QVERIFY2(status == u"confirmed"_s || status == u"unknown_posted"_s, qPrintable(status));
+    }
+
+    // The user is in our own window (the home page) with a GTK program open beside it: the text
+    // dictated there goes to the clipboard and into our history, under our name. The program
+    // the user was in before is neither raised nor typed into. The card's own start needs no
+    // word from the window manager that our window is in front: a click on it may come first.
+    void aDictationFromOurOwnWindowStaysHere_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("ourWindowInFront");
+        QTest::newRow("hotkey in our window") << u"hotkey"_s << true;
+        QTest::newRow("try-dictation card") << u"home_try_card"_s << true;
+        QTest::newRow("card, our window not yet reported in front") << u"home_try_card"_s << false;
+    }
+    void aDictationFromOurOwnWindowStaysHere()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, ourWindowInFront);
+        const QString ours = QString::fromLatin1(AppIdentity::bundleIdentifier);
+        auto beside = showWindows(u"nolvar-beside-ours"_s, {u"plain:beside"_s});
+        const QString other = openTarget(*beside);
+        QCOMPARE(other, u"nolvar-beside-ours"_s);
+        FocusedAppService focused(*m_workspace, ours, m_eventLog, m_faults);
+        QCOMPARE(focused.snapshot(), other);
+
+        QWindow home;
+        home.setTitle(u"Nolvar"_s);
+        home.resize(480, 320);
+        if (ourWindowInFront) {
+            home.show();
+            QVERIFY(switchTo(home.winId()));
+            QTRY_COMPARE(focused.liveFrontmost(), ours);
+            QCOMPARE(focused.snapshot(), other);
+        }
+        const QString host = VoicePipeline::resolveSessionHost(source, focused.liveFrontmost(), focused.snapshot(),
+                                                               ours);
+        QCOMPARE(host, ours);
+
+        const qsizetype storedBefore = m_store.container().mainContext().fetch<KeyboardDictation>().size();
+        const QString text = u"Dictated on the home page"_s;
+        FinalizedDictation dictated = dictation(text, host);
+        dictated.activationSource = source;
+        QCoro::waitFor(m_session.deliver(*m_delivery, dictated));
+        QCOMPARE(m_pasteboard->text(), text);
+        QVERIFY(outcomes().last().message.startsWith(u"Dictation history-only commit ("_s));
+        QTRY_COMPARE(m_store.container().mainContext().fetch<KeyboardDictation>().size(), storedBefore + 1);
+        bool storedAsOurs = false;
+        for (const auto &record : m_store.container().mainContext().fetch<KeyboardDictation>())
+            storedAsOurs = storedAsOurs || (record->polishedText() == text && record->hostApplicationID() == ours);
+        QVERIFY(storedAsOurs);
+
+        QTest::qWait(300);
+        m_connection->sync();
+        QCOMPARE(m_workspace->frontmostApplication()->applicationID, ourWindowInFront ? ours : other);
+        QCOMPARE(fieldText(*beside, u"beside"_s), QString());
     }
 
     void focusChangeBeforeThePostPasteKeyCancelsIt()

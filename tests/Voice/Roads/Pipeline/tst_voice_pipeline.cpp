@@ -729,23 +729,33 @@ private Q_SLOTS:
         QCOMPARE(begun.first().payload.value(u"history_only"_s).toBool(), sandboxed);
     }
 
+    // Text dictated in our own window stays here: the window the user was in before is not
+    // where it was dictated.
     void sessionHost_data()
     {
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("live");
         QTest::addColumn<QString>("snapshot");
         QTest::addColumn<QString>("host");
         const QString ours = QString::fromLatin1(AppIdentity::bundleIdentifier);
-        QTest::newRow("live application") << u"slack"_s << u"firefox"_s << u"slack"_s;
-        QTest::newRow("ourselves in front") << ours << u"firefox"_s << u"firefox"_s;
-        QTest::newRow("ourselves, no snapshot") << ours << QString() << ours;
-        QTest::newRow("padded ids are trimmed") << u" \n"_s << u" firefox\n"_s << u"firefox"_s;
+        QTest::newRow("live application") << u"hotkey"_s << u"slack"_s << u"firefox"_s << u"slack"_s;
+        QTest::newRow("ourselves in front") << u"hotkey"_s << ours << u"firefox"_s << ours;
+        QTest::newRow("ourselves, no snapshot") << u"hotkey"_s << ours << QString() << ours;
+        QTest::newRow("nothing in front yet") << u"hotkey"_s << QString() << u"firefox"_s << u"firefox"_s;
+        QTest::newRow("padded ids are trimmed") << u"wake_word"_s << u" \n"_s << u" firefox\n"_s << u"firefox"_s;
+        // The click on the card can reach us before the window manager says our window is in front.
+        QTest::newRow("card, another window still in front")
+            << u"home_try_card"_s << u"firefox"_s << u"firefox"_s << ours;
     }
     void sessionHost()
     {
+        QFETCH(QString, source);
         QFETCH(QString, live);
         QFETCH(QString, snapshot);
         QFETCH(QString, host);
-        QCOMPARE(VoicePipeline::resolveSessionHost(live, snapshot, QString::fromLatin1(AppIdentity::bundleIdentifier)), host);
+        QCOMPARE(VoicePipeline::resolveSessionHost(source, live, snapshot,
+                                                   QString::fromLatin1(AppIdentity::bundleIdentifier)),
+                 host);
     }
 
     void settingsBounds_data()

@@ -1,6 +1,6 @@
-// The GTK windows of the delivery tests on the run's display (see gtk_target_windows.py): one
-// process showing windows of one window class, what each of its fields holds, and switching
-// between them as the user does.
+// The GTK windows of the delivery tests on the run's display (tests/TextDelivery/
+// gtk_target_windows.py, its path given as NOLVAR_GTK_TARGET_WINDOWS): one process showing windows
+// of one window class, what each of its fields holds, and switching between them as the user does.
 #pragma once
 
 #include "support/BuildTree.h"
