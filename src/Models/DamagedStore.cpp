@@ -3,14 +3,42 @@
 #include "Core/FileMoves.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelsLogging.h"
+#include "Models/SqlSupport.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 constexpr int kMaxNames = 9;
+
+enum class Health { sound, damaged, inUse, newerVersion };
+
+// Opening checks that every table takes records; the integrity check reads every page, which a
+// plain open never does. The container is gone again before anything is moved.
+Health health(const QString &storePath)
+{
+    StoreError error;
+    const auto container = ModelContainer::open(storePath, &error);
+    if (!container) {
+        switch (error.cause) {
+        case StoreError::Cause::busy:
+            return Health::inUse;
+        case StoreError::Cause::newerVersion:
+            return Health::newerVersion;
+        case StoreError::Cause::other:
+            return Health::damaged;
+        }
+    }
+    QSqlQuery check(container->connectionForCurrentThread());
+    if (!check.exec(u"PRAGMA integrity_check"_s)) {
+        const StoreError failure = storeErrorFrom(check.lastError());
+        return failure.cause == StoreError::Cause::busy ? Health::inUse : Health::damaged;
+    }
+    return check.next() && check.value(0).toString() == u"ok"_s ? Health::sound : Health::damaged;
+}
 }
 
 namespace DamagedStore
@@ -20,8 +48,16 @@ Outcome moveAside(const QString &storePath, const QDateTime &now)
     const QFileInfo store(storePath);
     if (!store.exists() && !store.isSymLink())
         return {};
-    if (ModelContainer::open(storePath))
+    switch (health(storePath)) {
+    case Health::sound:
         return {};
+    case Health::inUse:
+        return {Outcome::Kind::inUse, {}};
+    case Health::newerVersion:
+        return {Outcome::Kind::newerVersion, {}};
+    case Health::damaged:
+        break;
+    }
     const QString stem = storePath + u".damaged-"_s + now.toUTC().toString(u"yyyyMMdd-HHmmss"_s);
     for (int number = 1; number <= kMaxNames; ++number) {
         const QString target = number == 1 ? stem : stem + u'-' + QString::number(number);
