@@ -43,14 +43,7 @@ QString privateSettingsFile(const QString &filePath, std::optional<SettingsStore
     setAside = SettingsStore::SetAside{refusal, {}};
     const QString stem = file.absoluteFilePath() + u".refused-"_s
         + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
-    for (int number = 1; number <= 9 && setAside->keptAs.isEmpty(); ++number) {
-        const QString target = number == 1 ? stem : stem + u'-' + QString::number(number);
-        const FileMoves::Moved moved = FileMoves::moveWithoutReplacing(file.absoluteFilePath(), target);
-        if (moved == FileMoves::Moved::yes)
-            setAside->keptAs = target;
-        else if (moved == FileMoves::Moved::failed)
-            break;
-    }
+    setAside->keptAs = FileMoves::moveToFreeName(file.absoluteFilePath(), stem);
     qCWarning(lcCore).noquote() << u"the settings file cannot be read safely (%1); kept as %2"_s.arg(
         refusal, setAside->keptAs.isEmpty() ? u"it is (settings are kept in memory for this run)"_s : setAside->keptAs);
     if (setAside->keptAs.isEmpty()
