@@ -1,7 +1,7 @@
 // The stores the app loads from the settings file at launch, where a damaged file, an older build
 // or a hand edit can leave anything: the clipboard history, the user's voice commands, the
 // per-application settings, the capabilities switched on per application profile, the speaker
-// cohorts and the owner's voice baselines. Each loads without failing; what a store then writes
+// cohorts and the owner's voice baselines; and the settings file itself. Each loads without failing; what a store then writes
 // reads back as it held it, and the scores it feeds stay finite and in their range.
 #include "FuzzInput.h"
 #include "FuzzSupport.h"
@@ -22,6 +22,8 @@
 #include "VoiceCommands/VoiceCommandSettings.h"
 #include "VoiceCommands/VoiceCommandStore.h"
 #include "support/ManualClock.h"
+
+#include <QFile>
 
 #include <cmath>
 
@@ -147,8 +149,28 @@ void baselines(World &w, FuzzInput &input)
     }
 }
 
+// The settings file itself, as a hand edit or a crafted file leaves it: opening it never crashes
+// the reader, and a file refused is kept aside whole while the settings start empty.
+void settingsFile(World &, FuzzInput &input)
+{
+    static const QString path = FuzzSupport::scratchPath(QStringLiteral("file.conf"));
+    const QByteArray content = input.takeRest();
+    FuzzSupport::writeScratchFile(path, content);
+    SettingsStore store(path);
+    if (const auto &setAside = store.setAside()) {
+        FUZZ_CHECK(store.keys().isEmpty());
+        QFile kept(setAside->keptAs);
+        FUZZ_CHECK(kept.open(QIODevice::ReadOnly) && kept.readAll() == content);
+        kept.remove();
+        return;
+    }
+    for (const QString &key : store.keys())
+        (void)store.value(key);
+}
+
 using Reader = void (*)(World &, FuzzInput &);
-constexpr Reader readers[] = {&clipboardHistory, &voiceCommands, &perAppSettings, &appProfiles, &cohorts, &baselines};
+constexpr Reader readers[] = {&clipboardHistory, &voiceCommands, &perAppSettings, &appProfiles,
+                              &cohorts,          &baselines,     &settingsFile};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>Es konnte kein privater Ordner für temporäre Dateien angelegt werden (prüfe XDG_RUNTIME_DIR und den temporären Ordner): Diktat und Ereignisprotokoll funktionieren nicht</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar läuft bereits: Der lokale Speicher bleibt, wo er ist. Beende Nolvar und starte es dann erneut mit %1.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>Der lokale Speicher wird von einem anderen Programm verwendet: Er bleibt, wo er ist</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>Der lokale Speicher wurde von einer neueren Version von Nolvar geschrieben: Er bleibt, wo er ist</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>Der lokale Speicher wird von einem anderen Programm verwendet (%1): Verlauf, Wörterbuch, Textbausteine und Notizen liegen nur im Arbeitsspeicher und gehen beim Beenden verloren. Schließe dieses Programm und starte Nolvar dann neu.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>Der lokale Speicher wurde von einer neueren Version von Nolvar geschrieben (%1): Er bleibt unverändert, und Verlauf, Wörterbuch, Textbausteine und Notizen liegen nur im Arbeitsspeicher und gehen beim Beenden verloren. Aktualisiere Nolvar, um ihn wieder zu nutzen.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>Die Einstellungsdatei konnte nicht sicher gelesen (%1) und nicht beiseitegelegt werden: Die Einstellungen liegen nur im Arbeitsspeicher und gehen beim Beenden verloren.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>Die Einstellungsdatei konnte nicht sicher gelesen werden (%1): Sie wurde als %2 aufbewahrt, und Nolvar startet mit den Standardeinstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>No se pudo crear una carpeta privada para archivos temporales (revisa XDG_RUNTIME_DIR y la carpeta temporal): el dictado y el registro de eventos no pueden funcionar</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar ya está en marcha: el almacén local se dejó donde estaba. Cierra Nolvar y vuelve a iniciarlo con %1.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>Otro programa está usando el almacén local: se dejó donde estaba</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>El almacén local lo escribió una versión más reciente de Nolvar: se dejó donde estaba</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>Otro programa está usando el almacén local (%1): el historial, el diccionario, los fragmentos y las notas se guardan solo en memoria y se pierden al salir. Cierra ese programa y vuelve a iniciar Nolvar.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>El almacén local lo escribió una versión más reciente de Nolvar (%1): se deja tal como está, y el historial, el diccionario, los fragmentos y las notas se guardan solo en memoria y se pierden al salir. Actualiza Nolvar para volver a usarlo.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>El archivo de ajustes no se pudo leer de forma segura (%1) ni apartar: los ajustes se guardan solo en memoria y se pierden al salir.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>El archivo de ajustes no se pudo leer de forma segura (%1): se guardó como %2 y Nolvar empieza con sus ajustes predeterminados.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>Aucun dossier privé pour les fichiers temporaires n’a pu être créé (vérifiez XDG_RUNTIME_DIR et le dossier temporaire)&#xa0;: la dictée et le journal d’événements ne peuvent pas fonctionner</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar est déjà lancé&#xa0;: le stockage local est resté à sa place. Quittez Nolvar, puis relancez-le avec %1.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>Le stockage local est utilisé par un autre programme&#xa0;: il est resté à sa place</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>Le stockage local a été écrit par une version plus récente de Nolvar&#xa0;: il est resté à sa place</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>Le stockage local est utilisé par un autre programme (%1)&#xa0;: l’historique, le dictionnaire, les extraits et les notes restent en mémoire seulement et seront perdus à la fermeture. Fermez ce programme, puis relancez Nolvar.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>Le stockage local a été écrit par une version plus récente de Nolvar (%1)&#xa0;: il est laissé tel quel, et l’historique, le dictionnaire, les extraits et les notes restent en mémoire seulement et seront perdus à la fermeture. Mettez Nolvar à jour pour l’utiliser de nouveau.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>Le fichier de réglages n’a pas pu être lu sans risque (%1) ni mis de côté&#xa0;: les réglages restent en mémoire seulement et seront perdus à la fermeture.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>Le fichier de réglages n’a pas pu être lu sans risque (%1)&#xa0;: il a été conservé sous %2 et Nolvar démarre avec ses réglages par défaut.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

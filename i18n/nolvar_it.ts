@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>Impossibile creare una cartella privata per i file temporanei (controlla XDG_RUNTIME_DIR e la cartella temporanea): la dettatura e il registro eventi non possono funzionare</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar è già in esecuzione: l&apos;archivio locale è rimasto dov&apos;era. Chiudi Nolvar, poi avvialo di nuovo con %1.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>L&apos;archivio locale è in uso da parte di un altro programma: è rimasto dov&apos;era</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>L&apos;archivio locale è stato scritto da una versione più recente di Nolvar: è rimasto dov&apos;era</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>L&apos;archivio locale è in uso da parte di un altro programma (%1): cronologia, dizionario, frammenti e note restano solo in memoria e vanno persi all&apos;uscita. Chiudi quel programma, poi avvia di nuovo Nolvar.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>L&apos;archivio locale è stato scritto da una versione più recente di Nolvar (%1): resta così com&apos;è, e cronologia, dizionario, frammenti e note restano solo in memoria e vanno persi all&apos;uscita. Aggiorna Nolvar per usarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>Non è stato possibile leggere in sicurezza il file delle impostazioni (%1) né metterlo da parte: le impostazioni restano solo in memoria e vanno perse all&apos;uscita.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>Non è stato possibile leggere in sicurezza il file delle impostazioni (%1): è stato conservato come %2 e Nolvar parte con le impostazioni predefinite.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>一時ファイル用のプライベートフォルダーを作成できませんでした（XDG_RUNTIME_DIR と一時フォルダーを確認してください）: 音声入力とイベントジャーナルは動作しません</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar はすでに実行中です: ローカルストアは元の場所のままです。Nolvar を終了してから、%1 付きでもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>ローカルストアは別のプログラムが使用中です: 元の場所のままです</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>ローカルストアは新しいバージョンの Nolvar で書き込まれています: 元の場所のままです</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>ローカルストアは別のプログラムが使用中です（%1）: 履歴、辞書、スニペット、メモはメモリー上にのみ保持され、終了すると失われます。そのプログラムを終了してから、Nolvar をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>ローカルストアは新しいバージョンの Nolvar で書き込まれています（%1）: ファイルはそのまま残し、履歴、辞書、スニペット、メモはメモリー上にのみ保持され、終了すると失われます。再び使うには Nolvar をアップデートしてください。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>設定ファイルを安全に読み込めず（%1）、別の場所に移すこともできませんでした: 設定はメモリー上にのみ保持され、終了すると失われます。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>設定ファイルを安全に読み込めませんでした（%1）: %2 として残し、Nolvar は既定の設定で起動します。</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

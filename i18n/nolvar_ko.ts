@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>임시 파일용 개인 폴더를 만들 수 없습니다(XDG_RUNTIME_DIR와 임시 폴더를 확인하세요): 받아쓰기와 이벤트 기록이 동작하지 않습니다</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar가 이미 실행 중입니다: 로컬 저장소는 그대로 두었습니다. Nolvar를 종료한 뒤 %1 옵션으로 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>다른 프로그램이 로컬 저장소를 사용 중입니다: 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>로컬 저장소는 더 새로운 버전의 Nolvar가 기록했습니다: 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>다른 프로그램이 로컬 저장소를 사용 중입니다(%1): 기록, 사전, 스니펫, 메모는 메모리에만 보관되며 종료하면 사라집니다. 그 프로그램을 닫은 뒤 Nolvar를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>로컬 저장소는 더 새로운 버전의 Nolvar가 기록했습니다(%1): 파일은 그대로 두고, 기록, 사전, 스니펫, 메모는 메모리에만 보관되며 종료하면 사라집니다. 다시 사용하려면 Nolvar를 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>설정 파일을 안전하게 읽을 수 없고(%1) 옆으로 옮길 수도 없었습니다: 설정은 메모리에만 보관되며 종료하면 사라집니다.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>설정 파일을 안전하게 읽을 수 없습니다(%1): %2(으)로 보관했으며 Nolvar는 기본 설정으로 시작합니다.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>Er kon geen privémap voor tijdelijke bestanden worden gemaakt (controleer XDG_RUNTIME_DIR en de tijdelijke map): dicteren en het gebeurtenislogboek werken niet</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar draait al: de lokale opslag is gebleven waar hij was. Sluit Nolvar af en start het daarna opnieuw met %1.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>De lokale opslag wordt door een ander programma gebruikt: hij is gebleven waar hij was</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>De lokale opslag is geschreven door een nieuwere versie van Nolvar: hij is gebleven waar hij was</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>De lokale opslag wordt door een ander programma gebruikt (%1): geschiedenis, woordenboek, fragmenten en notities staan alleen in het geheugen en gaan verloren bij afsluiten. Sluit dat programma en start Nolvar daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>De lokale opslag is geschreven door een nieuwere versie van Nolvar (%1): hij blijft zoals hij is, en geschiedenis, woordenboek, fragmenten en notities staan alleen in het geheugen en gaan verloren bij afsluiten. Werk Nolvar bij om hem weer te gebruiken.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>Het instellingenbestand kon niet veilig worden gelezen (%1) en niet opzij worden gezet: de instellingen staan alleen in het geheugen en gaan verloren bij afsluiten.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>Het instellingenbestand kon niet veilig worden gelezen (%1): het is bewaard als %2 en Nolvar begint met de standaardinstellingen.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

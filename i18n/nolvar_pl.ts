@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>Nie można utworzyć prywatnego katalogu na pliki tymczasowe (sprawdź XDG_RUNTIME_DIR i katalog tymczasowy): dyktowanie i dziennik zdarzeń nie mogą działać</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar już działa: lokalna baza została na miejscu. Zamknij Nolvar, a potem uruchom go ponownie z %1.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>Lokalna baza jest używana przez inny program: została na miejscu</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>Lokalna baza została zapisana przez nowszą wersję Nolvar: została na miejscu</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>Lokalna baza jest używana przez inny program (%1): historia, słownik, fragmenty i notatki są tylko w pamięci i przepadną po zamknięciu. Zamknij ten program, a potem uruchom Nolvar ponownie.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>Lokalna baza została zapisana przez nowszą wersję Nolvar (%1): zostaje bez zmian, a historia, słownik, fragmenty i notatki są tylko w pamięci i przepadną po zamknięciu. Zaktualizuj Nolvar, aby znów z niej korzystać.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>Nie udało się bezpiecznie odczytać pliku ustawień (%1) ani go odłożyć: ustawienia są tylko w pamięci i przepadną po zamknięciu.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>Nie udało się bezpiecznie odczytać pliku ustawień (%1): zachowano go jako %2, a Nolvar startuje z ustawieniami domyślnymi.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>Não foi possível criar uma pasta privada para dados temporários (verifique XDG_RUNTIME_DIR e a pasta temporária): o ditado e o diário de eventos não podem funcionar</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>O Nolvar já está em execução: o armazenamento local ficou onde estava. Feche o Nolvar e inicie-o novamente com %1.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>O armazenamento local está a ser usado por outro programa: ficou onde estava</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>O armazenamento local foi escrito por uma versão mais recente do Nolvar: ficou onde estava</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>O armazenamento local está a ser usado por outro programa (%1): o histórico, o dicionário, os fragmentos e as notas ficam apenas na memória e perdem-se ao sair. Feche esse programa e inicie o Nolvar novamente.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>O armazenamento local foi escrito por uma versão mais recente do Nolvar (%1): fica tal como está, e o histórico, o dicionário, os fragmentos e as notas ficam apenas na memória e perdem-se ao sair. Atualize o Nolvar para o voltar a usar.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>Não foi possível ler o ficheiro de definições com segurança (%1) nem pô-lo de lado: as definições ficam apenas na memória e perdem-se ao sair.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>Não foi possível ler o ficheiro de definições com segurança (%1): foi guardado como %2 e o Nolvar começa com as definições predefinidas.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

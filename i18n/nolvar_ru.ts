@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>Не удалось создать личную папку для временных файлов (проверьте XDG_RUNTIME_DIR и папку временных файлов): диктовка и журнал событий не работают</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar уже запущен: локальное хранилище оставлено на месте. Закройте Nolvar, затем снова запустите его с %1.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>Локальное хранилище используется другой программой: оно оставлено на месте</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>Локальное хранилище записано более новой версией Nolvar: оно оставлено на месте</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>Локальное хранилище используется другой программой (%1): история, словарь, фрагменты и заметки хранятся только в памяти и будут потеряны при выходе. Закройте эту программу, затем снова запустите Nolvar.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>Локальное хранилище записано более новой версией Nolvar (%1): оно оставлено как есть, а история, словарь, фрагменты и заметки хранятся только в памяти и будут потеряны при выходе. Обновите Nolvar, чтобы снова им пользоваться.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>Не удалось безопасно прочитать файл настроек (%1) и отложить его: настройки хранятся только в памяти и будут потеряны при выходе.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>Не удалось безопасно прочитать файл настроек (%1): он сохранён как %2, и Nolvar запускается с настройками по умолчанию.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>Geçici dosyalar için özel bir klasör oluşturulamadı (XDG_RUNTIME_DIR&apos;i ve geçici klasörü denetleyin): dikte ve olay günlüğü çalışamaz</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar zaten çalışıyor: yerel depo olduğu yerde bırakıldı. Nolvar&apos;dan çıkın, ardından %1 ile yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>Yerel depo başka bir program tarafından kullanılıyor: olduğu yerde bırakıldı</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>Yerel depo Nolvar&apos;ın daha yeni bir sürümü tarafından yazılmış: olduğu yerde bırakıldı</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>Yerel depo başka bir program tarafından kullanılıyor (%1): geçmiş, sözlük, parçacıklar ve notlar yalnızca bellekte tutuluyor ve çıkışta kaybolacak. O programı kapatın, ardından Nolvar&apos;ı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>Yerel depo Nolvar&apos;ın daha yeni bir sürümü tarafından yazılmış (%1): olduğu gibi bırakıldı; geçmiş, sözlük, parçacıklar ve notlar yalnızca bellekte tutuluyor ve çıkışta kaybolacak. Yeniden kullanmak için Nolvar&apos;ı güncelleyin.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>Ayarlar dosyası güvenle okunamadı (%1) ve kenara alınamadı: ayarlar yalnızca bellekte tutuluyor ve çıkışta kaybolacak.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>Ayarlar dosyası güvenle okunamadı (%1): %2 olarak saklandı ve Nolvar varsayılan ayarlarla başlıyor.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

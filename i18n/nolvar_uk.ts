@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>Не вдалося створити особисту теку для тимчасових файлів (перевірте XDG_RUNTIME_DIR і теку тимчасових файлів): диктування і журнал подій не працюють</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar уже запущено: локальне сховище залишено на місці. Закрийте Nolvar, а потім знову запустіть його з %1.</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>Локальне сховище використовує інша програма: його залишено на місці</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>Локальне сховище записано новішою версією Nolvar: його залишено на місці</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>Локальне сховище використовує інша програма (%1): історія, словник, фрагменти й нотатки зберігаються лише в пам’яті та буде втрачено під час виходу. Закрийте цю програму, а потім знову запустіть Nolvar.</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>Локальне сховище записано новішою версією Nolvar (%1): його залишено як є, а історія, словник, фрагменти й нотатки зберігаються лише в пам’яті та буде втрачено під час виходу. Оновіть Nolvar, щоб знову ним користуватися.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>Не вдалося безпечно прочитати файл налаштувань (%1) і відкласти його: налаштування зберігаються лише в пам’яті та буде втрачено під час виходу.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>Не вдалося безпечно прочитати файл налаштувань (%1): його збережено як %2, і Nolvar запускається з типовими налаштуваннями.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

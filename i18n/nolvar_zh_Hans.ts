@@ -468,6 +468,34 @@
         <source>No private folder for temporary files could be made (check XDG_RUNTIME_DIR and the temporary folder): dictation and the event journal cannot work</source>
         <translation>无法创建用于临时文件的私有文件夹（请检查 XDG_RUNTIME_DIR 和临时文件夹）：听写和事件日志无法工作</translation>
     </message>
+    <message>
+        <source>Nolvar is already running: the local store was left where it is. Quit Nolvar, then start it with %1 again.</source>
+        <translation>Nolvar 已在运行：本地存储保持原样。请退出 Nolvar，然后使用 %1 重新启动。</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program: it was left where it is</source>
+        <translation>本地存储正被其他程序使用：已保持原样</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar: it was left where it is</source>
+        <translation>本地存储由更新版本的 Nolvar 写入：已保持原样</translation>
+    </message>
+    <message>
+        <source>The local store is in use by another program (%1): history, dictionary, snippets and notes are kept in memory only and are lost on quit. Close that program, then start Nolvar again.</source>
+        <translation>本地存储正被其他程序使用（%1）：历史记录、词典、片段和笔记仅保存在内存中，退出后将丢失。请关闭该程序，然后重新启动 Nolvar。</translation>
+    </message>
+    <message>
+        <source>The local store was written by a newer version of Nolvar (%1): it is kept as it is, and history, dictionary, snippets and notes are kept in memory only and are lost on quit. Update Nolvar to use it again.</source>
+        <translation>本地存储由更新版本的 Nolvar 写入（%1）：文件保持原样，历史记录、词典、片段和笔记仅保存在内存中，退出后将丢失。请更新 Nolvar 以再次使用它。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1) and could not be moved aside: settings are kept in memory only and are lost on quit.</source>
+        <translation>无法安全读取设置文件（%1），也无法将其移到一旁：设置仅保存在内存中，退出后将丢失。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
+        <translation>无法安全读取设置文件（%1）：已将其保留为 %2，Nolvar 将以默认设置启动。</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -132,8 +132,6 @@ void AppDelegate::finalStep(const char *name)
 
 bool AppDelegate::willFinishLaunching(const QStringList &arguments)
 {
-    // Before anything opens the store: a damaged one would be opened, and fall back, first.
-    moveDamagedStoreAsideOnRequest(arguments);
     Container &c = m_container;
     SingleInstanceRule &rule = c.singleInstanceRule();
     AppInstanceBus &bus = c.appInstanceBus();
@@ -151,6 +149,9 @@ bool AppDelegate::willFinishLaunching(const QStringList &arguments)
     m_authSmokeMarkerPath = AuthSmokeMarker::markerPathFromArguments(arguments, RuntimeFolder::root());
     QPointer<AppDelegate> self(this);
     m_isTerminatingDuplicateLaunch = rule.decideAtLaunch([self] { return self && self->hasRelayWork(); });
+    // Before anything opens the store (a damaged one would be opened, and fall back, first), but
+    // after the copy knows whether another one runs: that one has the store open.
+    moveDamagedStoreAsideOnRequest(arguments);
     CallbackRelaySender &sender = c.callbackRelaySender();
     sender.setDuplicateLaunch(m_isTerminatingDuplicateLaunch);
     connect(&sender, &CallbackRelaySender::terminationRequested, this, &AppDelegate::exitRequested);
@@ -162,10 +163,28 @@ void AppDelegate::moveDamagedStoreAsideOnRequest(const QStringList &arguments)
 {
     if (!arguments.contains(QLatin1StringView(moveDamagedStoreAsideOption)))
         return;
+    if (m_isTerminatingDuplicateLaunch) {
+        Q_EMIT consoleNotice(QCoreApplication::translate("AppDelegate",
+                                                         "Nolvar is already running: the local store was "
+                                                         "left where it is. Quit Nolvar, then start it "
+                                                         "with %1 again.")
+                                 .arg(QLatin1StringView(moveDamagedStoreAsideOption)));
+        return;
+    }
     m_storeMovedAside = DamagedStore::moveAside(ModelContainerProvider::defaultStorePath(), QDateTime::currentDateTimeUtc());
     switch (m_storeMovedAside->kind) {
     case DamagedStore::Outcome::Kind::notDamaged:
         Q_EMIT consoleNotice(QCoreApplication::translate("AppDelegate", "The local store opens: it was left where it is"));
+        break;
+    case DamagedStore::Outcome::Kind::inUse:
+        Q_EMIT consoleNotice(QCoreApplication::translate("AppDelegate",
+                                                         "The local store is in use by another program: "
+                                                         "it was left where it is"));
+        break;
+    case DamagedStore::Outcome::Kind::newerVersion:
+        Q_EMIT consoleNotice(QCoreApplication::translate("AppDelegate",
+                                                         "The local store was written by a newer version "
+                                                         "of Nolvar: it was left where it is"));
         break;
     case DamagedStore::Outcome::Kind::movedAside:
         Q_EMIT consoleNotice(QCoreApplication::translate("AppDelegate", "The damaged local store was kept as %1; a fresh one begins")
@@ -186,12 +205,55 @@ void AppDelegate::reportStoreState()
     const AppState &state = m_container.appState();
     if (!state.persistentStoreFailed())
         return;
-    const QString notice = QCoreApplication::translate(
-        "AppDelegate", "The local store could not be opened (%1): history, dictionary, snippets and notes are kept in "
-                       "memory only and are lost on quit. Start Nolvar with %2 to keep the damaged file aside and begin a "
-                       "fresh store.")
-                               .arg(state.persistentStoreFailureReason(), QLatin1StringView(moveDamagedStoreAsideOption));
+    // Only a damaged file is worth keeping aside: a locked one is healthy, a later version's is sound
+    // for that version.
+    QString notice;
+    switch (ModelContainerProvider::fallbackCause()) {
+    case StoreError::Cause::busy:
+        notice = QCoreApplication::translate(
+                     "AppDelegate",
+                     "The local store is in use by another program (%1): history, dictionary, snippets "
+                     "and notes are kept in memory only and are lost on quit. Close that program, then "
+                     "start Nolvar again.")
+                     .arg(state.persistentStoreFailureReason());
+        break;
+    case StoreError::Cause::newerVersion:
+        notice = QCoreApplication::translate(
+                     "AppDelegate",
+                     "The local store was written by a newer version of Nolvar (%1): it is kept as it "
+                     "is, and history, dictionary, snippets and notes are kept in memory only and are "
+                     "lost on quit. Update Nolvar to use it again.")
+                     .arg(state.persistentStoreFailureReason());
+        break;
+    case StoreError::Cause::other:
+        notice = QCoreApplication::translate(
+                     "AppDelegate",
+                     "The local store could not be opened (%1): history, dictionary, snippets and notes "
+                     "are kept in memory only and are lost on quit. Start Nolvar with %2 to keep the "
+                     "damaged file aside and begin a fresh store.")
+                     .arg(state.persistentStoreFailureReason(), QLatin1StringView(moveDamagedStoreAsideOption));
+        break;
+    }
     log.log(EventKind::error, notice, {}, {{u"step"_s, u"persistence_local_store_failed"_s}});
+    Q_EMIT consoleNotice(notice);
+}
+
+void AppDelegate::reportSettingsSetAside()
+{
+    const auto &setAside = m_container.settings().setAside();
+    if (!setAside)
+        return;
+    const QString notice = setAside->keptAs.isEmpty()
+        ? QCoreApplication::translate("AppDelegate",
+                                      "The settings file could not be read safely (%1) and could not be "
+                                      "moved aside: settings are kept in memory only and are lost on quit.")
+              .arg(setAside->reason)
+        : QCoreApplication::translate("AppDelegate",
+                                      "The settings file could not be read safely (%1): it was kept as %2 "
+                                      "and Nolvar starts with its default settings.")
+              .arg(setAside->reason, setAside->keptAs);
+    m_container.eventLog().log(EventKind::error, notice, {},
+                               {{u"step"_s, u"settings_file_set_aside"_s}, {u"keptAs"_s, setAside->keptAs}});
     Q_EMIT consoleNotice(notice);
 }
 
@@ -237,6 +299,7 @@ void AppDelegate::didFinishLaunching()
         Q_EMIT consoleNotice(notice);
     }
 
+    reportSettingsSetAside();
     reportStoreState();
 
     // Recordings, the journal and the sign-in's lock all live in the private runtime folder:

@@ -3,6 +3,7 @@
 #include "Auth/AccountDataKeys.h"
 #include "Auth/AuthLogging.h"
 #include "Core/SettingsStore.h"
+#include "Core/TreeRemoval.h"
 #include "Models/AppContext.h"
 #include "Models/DebugEvent.h"
 #include "Models/DictionaryEntry.h"
@@ -139,5 +140,5 @@ void AccountDataEraser::removeRecordingFolders()
     const QDir runtime(m_stores.runtimeFolder);
     // A missing folder is fine: there was nothing recorded.
     for (const char *folder : {AccountDataKeys::debugAudioFolder, AccountDataKeys::retryCacheFolder})
-        QDir(runtime.filePath(QString::fromLatin1(folder))).removeRecursively();
+        TreeRemoval::removeTree(runtime.filePath(QString::fromLatin1(folder)));
 }

@@ -85,6 +85,9 @@ Q_SIGNALS:
     // A sign-out asks the backend client to drop a token refresh in flight, so it cannot store
     // new tokens after the session ended.
     void refreshCancellationRequested();
+    // A sign-out asks the wake-word detector to stop and prepare for shutdown before any of the
+    // user's data is erased, so nothing listens while it goes.
+    void listeningStopRequested();
 
 private:
     [[nodiscard]] UserAccount userFrom(const AuthSignInResponse &response) const;

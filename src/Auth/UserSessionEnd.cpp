@@ -47,6 +47,7 @@ bool UserSession::signOutReportingWipe(bool wipeLocalData)
     sendLogoutIfSignedIn();
     m_keychain.clearBackendAuthTokens();
     refreshBackendSessionAvailability();
+    Q_EMIT listeningStopRequested();
     Q_EMIT refreshCancellationRequested();
 
     bool erased = true;

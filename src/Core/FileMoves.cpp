@@ -26,4 +26,21 @@ Moved moveWithoutReplacing(const QString &from, const QString &to)
     ::unlink(source.constData());
     return Moved::yes;
 }
+
+QString moveToFreeName(const QString &from, const QString &stem)
+{
+    constexpr int names = 9;
+    for (int number = 1; number <= names; ++number) {
+        const QString target = number == 1 ? stem : stem + u'-' + QString::number(number);
+        switch (moveWithoutReplacing(from, target)) {
+        case Moved::yes:
+            return target;
+        case Moved::taken:
+            continue;
+        case Moved::failed:
+            return {};
+        }
+    }
+    return {};
+}
 }

@@ -127,8 +127,9 @@ std::unique_ptr<QFile> RuntimeFolder::openPrivateFile(const QString &path, QIODe
         flags |= O_EXCL;
     if (mode & QIODevice::Append)
         flags |= O_APPEND;
-    if (mode & QIODevice::Truncate)
-        flags |= O_TRUNC;
+    // Truncated only once the file is known to be ours: O_TRUNC would empty another user's file
+    // before the check below could refuse it.
+    const bool truncate = mode & QIODevice::Truncate;
 
     const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
     if (fd < 0) {
@@ -145,6 +146,12 @@ std::unique_ptr<QFile> RuntimeFolder::openPrivateFile(const QString &path, QIODe
     }
     if ((info.st_mode & 0777) != 0600)
         ::fchmod(fd, 0600);
+    if (truncate && ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return nullptr;
+    }
 
     auto file = std::make_unique<QFile>(path);
     if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {

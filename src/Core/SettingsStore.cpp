@@ -1,7 +1,9 @@
 #include "Core/SettingsStore.h"
 
 #include "Core/CoreLogging.h"
+#include "Core/FileMoves.h"
 #include "Core/PrivateFiles.h"
+#include "Core/SettingsFileCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +23,7 @@ namespace
 // the umask's. A symbolic link there, or another user's file, is never changed nor written
 // through (QSettings would replace the link's target): the settings then live in memory for this
 // run, and the file is left as it is. The file to use, or empty for memory only.
-QString privateSettingsFile(const QString &filePath)
+QString privateSettingsFile(const QString &filePath, std::optional<SettingsStore::SetAside> &setAside)
 {
     using PrivateFiles::Outcome;
     const QFileInfo file(filePath);
@@ -29,17 +31,31 @@ QString privateSettingsFile(const QString &filePath)
     QDir().mkpath(folder);
     if (PrivateFiles::makeFolderPrivate(folder) != Outcome::privateNow)
         qCWarning(lcCore) << "the settings folder is a link or not this user's; left as it is:" << folder;
-    if (PrivateFiles::makeFilePrivate(file.absoluteFilePath(), true) == Outcome::privateNow)
+    if (PrivateFiles::makeFilePrivate(file.absoluteFilePath(), true) != Outcome::privateNow) {
+        qCWarning(lcCore) << "the settings file is a link or not this user's; settings are kept in memory for this run:"
+                          << file.absoluteFilePath();
+        return {};
+    }
+    const QString refusal = SettingsFileCheck::refusalOf(file.absoluteFilePath());
+    if (refusal.isEmpty())
         return filePath;
-    qCWarning(lcCore) << "the settings file is a link or not this user's; settings are kept in memory for this run:"
-                      << file.absoluteFilePath();
-    return {};
+    // Kept for the user to look at, never deleted; the settings begin again from their defaults.
+    setAside = SettingsStore::SetAside{refusal, {}};
+    const QString stem = file.absoluteFilePath() + u".refused-"_s
+        + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
+    setAside->keptAs = FileMoves::moveToFreeName(file.absoluteFilePath(), stem);
+    qCWarning(lcCore).noquote() << u"the settings file cannot be read safely (%1); kept as %2"_s.arg(
+        refusal, setAside->keptAs.isEmpty() ? u"it is (settings are kept in memory for this run)"_s : setAside->keptAs);
+    if (setAside->keptAs.isEmpty()
+        || PrivateFiles::makeFilePrivate(file.absoluteFilePath(), true) != Outcome::privateNow)
+        return {};
+    return filePath;
 }
 }
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent)
-    , m_settings(std::make_unique<QSettings>(privateSettingsFile(filePath), QSettings::IniFormat))
+    , m_settings(std::make_unique<QSettings>(privateSettingsFile(filePath, m_setAside), QSettings::IniFormat))
 {
 }
 

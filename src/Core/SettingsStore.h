@@ -20,8 +20,17 @@ class SettingsStore : public QObject
     Q_OBJECT
 
 public:
+    // A file the app could never have written (see Core/SettingsFileCheck.h), moved out of the
+    // way before it was read.
+    struct SetAside {
+        QString reason;
+        // Where it went; empty when it could not be moved (the settings then live in memory).
+        QString keptAs;
+    };
+
     // Opens (or creates) the INI file at `filePath`. The file's folder is the settings' own: it is
-    // made 0700 and the file 0600, a looser one tightened.
+    // made 0700 and the file 0600, a looser one tightened. A file beyond anything the app writes
+    // is kept aside as "<name>.refused-<time>" and the settings start from their defaults.
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
     ~SettingsStore() override;
 
@@ -68,6 +77,9 @@ public:
     // Writes pending changes to disk (also done automatically by QSettings).
     void sync();
 
+    // Set when the file was refused at opening; the launch tells the user and the journal.
+    [[nodiscard]] const std::optional<SetAside> &setAside() const { return m_setAside; }
+
     // Calls `onChange` after each write or removal of one of `keys`, through `context` as a
     // connection of `type` would; writes of other keys never reach it. Disconnect the answer, or
     // destroy `context`, to stop.
@@ -80,6 +92,8 @@ Q_SIGNALS:
 
 private:
     mutable QMutex m_mutex;
+    // Before m_settings: written while the file is chosen.
+    std::optional<SetAside> m_setAside;
     std::unique_ptr<QSettings> m_settings;
 };
 

@@ -26,6 +26,7 @@ namespace
 struct FallbackState {
     bool didFallback = false;
     QString reason;
+    StoreError::Cause cause = StoreError::Cause::other;
 };
 
 FallbackState &state()
@@ -77,6 +78,7 @@ std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(const QStr
             {u"error_type"_s, error.typeName}});
     state().didFallback = true;
     state().reason = error.message;
+    state().cause = error.cause;
 
     StoreError memoryError;
     if (auto container = ModelContainer::openInMemory(&memoryError))
@@ -95,4 +97,9 @@ bool ModelContainerProvider::didFallbackToInMemory()
 QString ModelContainerProvider::fallbackReason()
 {
     return state().reason;
+}
+
+StoreError::Cause ModelContainerProvider::fallbackCause()
+{
+    return state().cause;
 }

@@ -32,4 +32,7 @@ public:
     // Set once a container fell back to memory in this process.
     [[nodiscard]] static bool didFallbackToInMemory();
     [[nodiscard]] static QString fallbackReason();
+    // Why, as far as the user can act on it: a lock of another program, a later version, or the
+    // file itself.
+    [[nodiscard]] static StoreError::Cause fallbackCause();
 };

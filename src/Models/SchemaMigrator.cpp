@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVersionNumber>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +87,65 @@ bool ensureUniqueIndexes(QSqlDatabase &db, const RecordSchema &schema, StoreErro
     return true;
 }
 
+// Every table takes a record of its type and gives it back, as a save and a fetch would; checked
+// inside the migration, whose rollback then leaves the file as it was. A table another version
+// changed, or one that is damaged, would otherwise fail every save of this run one by one.
+bool tablesTakeRecords(QSqlDatabase &db, const QList<const RecordSchema *> &types, StoreError *error)
+{
+    for (const RecordSchema *schema : types) {
+        const QString table = FieldCodec::quoted(schema->typeName);
+        QStringList columns;
+        QStringList marks;
+        QSqlQuery insert(db);
+        for (const FieldSpec &field : schema->fields) {
+            columns.append(FieldCodec::quoted(field.name));
+            marks.append(u"?"_s);
+        }
+        insert.prepare(u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s) + u") VALUES ("_s
+                       + marks.join(u", "_s) + u")"_s);
+        const QVariant id = FieldCodec::toStored(FieldType::Uuid, QUuid::createUuid());
+        for (int i = 0; i < schema->fields.size(); ++i) {
+            const FieldSpec &field = schema->fields.at(i);
+            // A unique field at its default could meet a record made empty.
+            const bool unique = i == 0 || (schema->uniqueFields.contains(i) && field.type == FieldType::Text);
+            insert.addBindValue(unique ? id : FieldCodec::toStored(field.type, FieldCodec::defaultValue(field)));
+        }
+        QSqlQuery readBack(db);
+        QSqlQuery remove(db);
+        const bool ok = insert.exec()
+            && readBack.prepare(u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + table + u" WHERE \"id\" = ?"_s)
+            && (readBack.addBindValue(id), readBack.exec()) && readBack.next()
+            && remove.prepare(u"DELETE FROM "_s + table + u" WHERE \"id\" = ?"_s)
+            && (remove.addBindValue(id), remove.exec()) && remove.numRowsAffected() == 1;
+        if (!ok) {
+            QSqlError failure = insert.lastError();
+            if (failure.type() == QSqlError::NoError)
+                failure = readBack.lastError().type() != QSqlError::NoError ? readBack.lastError() : remove.lastError();
+            if (error) {
+                *error = storeErrorFrom(failure);
+                error->message = u"The table %1 cannot take new records (%2)"_s.arg(schema->typeName, error->message);
+                if (error->typeName == u"QSqlError.NoError"_s)
+                    error->typeName = u"StoreError.unwritableTable"_s;
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+// The version a later build wrote to the file, when it is later than this one's; empty otherwise.
+QString laterVersionOf(QSqlDatabase &db, int appliedMigrations)
+{
+    if (appliedMigrations > latestMigration)
+        return u"migration %1"_s.arg(appliedMigrations);
+    QSqlQuery read(db);
+    if (!read.exec(u"SELECT \"value\" FROM \"nolvar_metadata\" WHERE \"key\" = 'schemaVersion'"_s) || !read.next())
+        return {};
+    const QString stored = read.value(0).toString();
+    const QVersionNumber ours = QVersionNumber::fromString(QString::fromLatin1(ModelContainer::schemaVersion));
+    return QVersionNumber::fromString(stored) > ours ? stored : QString();
+}
+
 bool recordVersion(QSqlDatabase &db, StoreError *error)
 {
     if (!exec(db, u"CREATE TABLE IF NOT EXISTS \"nolvar_metadata\" (\"key\" TEXT NOT NULL PRIMARY KEY, \"value\" TEXT NOT NULL)"_s, error))
@@ -138,6 +198,24 @@ bool migrate(QSqlDatabase &db, const QList<const RecordSchema *> &types, StoreEr
     ok = ok && recordVersion(db, error);
     if (ok && applied < latestMigration)
         ok = exec(db, u"PRAGMA user_version = "_s + QString::number(latestMigration), error);
+    // Inside a savepoint that is always undone: not even a trigger of a later version keeps a
+    // trace of the check.
+    if (ok && !exec(db, u"SAVEPOINT \"nolvar_write_check\""_s, error))
+        ok = false;
+    const bool tablesWork = ok && tablesTakeRecords(db, types, error);
+    if (ok)
+        ok = exec(db, u"ROLLBACK TO \"nolvar_write_check\""_s, error)
+            && exec(db, u"RELEASE \"nolvar_write_check\""_s, error);
+    if (ok && !tablesWork) {
+        ok = false;
+        // A lock met on the way says nothing of the file; anything else is the later version's
+        // doing when there is one.
+        if (const QString later = laterVersionOf(db, applied);
+            !later.isEmpty() && error && error->cause != StoreError::Cause::busy) {
+            error->cause = StoreError::Cause::newerVersion;
+            error->message = u"The store was written by a newer version (%1): %2"_s.arg(later, error->message);
+        }
+    }
     if (!ok || !db.commit()) {
         if (ok && error)
             *error = storeErrorFrom(db.lastError());

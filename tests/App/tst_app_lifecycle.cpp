@@ -1,6 +1,10 @@
 #include "support/AppHome.h"
 #include "support/AppLaunchOrder.h"
 #include "support/BuildTree.h"
+#include "support/RawConnection.h"
+#include "Models/ModelContainer.h"
+#include "Models/ModelContext.h"
+#include "Models/Note.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +64,31 @@ Journal readJournal(const QString &path)
         journal.payloads << payload;
     }
     return journal;
+}
+
+// Starts the app in `home` with `arguments` until it says it started (or exits first, as a copy
+// that gives way does), then stops it; everything it printed.
+QByteArray launchUntilStarted(const AppHome &home, const QStringList &arguments = {})
+{
+    QProcess app;
+    app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
+    app.setArguments(arguments);
+    app.setProcessEnvironment(home.environment(u"offscreen"_s));
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start();
+    if (!app.waitForStarted(5000))
+        return {};
+    QByteArray output;
+    (void)QTest::qWaitFor(
+        [&] {
+            output += app.readAllStandardOutput();
+            return output.contains("[Nolvar] started") || app.state() == QProcess::NotRunning;
+        },
+        20000);
+    if (app.state() == QProcess::Running)
+        ::kill(pid_t(app.processId()), SIGTERM);
+    app.waitForFinished(15000);
+    return output + app.readAllStandardOutput();
 }
 
 // The stand-in StatusNotifier watcher and tray-menu reader, run by the system's interpreter (which
@@ -322,17 +351,8 @@ private Q_SLOTS:
         store.write(QByteArray("no database here, only text ").repeated(64));
         store.close();
 
-        QProcess app;
-        app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
-        app.setProcessEnvironment(home.environment(u"offscreen"_s));
-        app.setProcessChannelMode(QProcess::MergedChannels);
-        app.start();
-        QVERIFY(app.waitForStarted(5000));
-        QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
-        ::kill(pid_t(app.processId()), SIGTERM);
-        QVERIFY(app.waitForFinished(15000));
-        output += app.readAllStandardOutput();
+        const QByteArray output = launchUntilStarted(home);
+        QVERIFY2(output.contains("[Nolvar] started"), output.constData());
 
         const auto trayReady = output.indexOf("[Nolvar] tray ready");
         const auto storeOpened = output.indexOf("[Nolvar] CRITICAL: persistent SQLite container failed");
@@ -340,6 +360,88 @@ private Q_SLOTS:
         QVERIFY2(trayReady < storeOpened, output.constData());
         QVERIFY2(output.indexOf("[Nolvar] The local store could not be opened", storeOpened) > storeOpened,
                  output.constData());
+    }
+
+    // A settings file of lists nested 50,000 deep ran the reader out of stack at every launch. It
+    // is kept aside whole, the app comes up on its default settings and says where the file went.
+    void aSettingsFileBeyondWhatNolvarWritesIsKeptAside()
+    {
+        AppHome home;
+        QByteArray crafted = "[General]\nnolvar.interfaceLanguage=@Variant(";
+        for (int level = 1; level < 50000; ++level)
+            crafted += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+        crafted += "\\0\\0\\0\\t\\0\\0\\0\\0)\n";
+        QVERIFY(QDir().mkpath(QFileInfo(home.settingsPath()).path()));
+        QFile settings(home.settingsPath());
+        QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write(crafted) == crafted.size());
+        settings.close();
+
+        const QByteArray output = launchUntilStarted(home);
+        QVERIFY2(output.contains("[Nolvar] started"), output.constData());
+        QVERIFY2(output.contains("[Nolvar] The settings file could not be read safely"), output.constData());
+        const QStringList kept = QDir(QFileInfo(home.settingsPath()).path()).entryList({u"nolvar.conf.refused-*"_s});
+        QCOMPARE(kept.size(), 1);
+        QFile keptFile(QFileInfo(home.settingsPath()).path() + u'/' + kept.first());
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), crafted);
+        QVERIFY(readJournal(home.journalPath()).messages.filter(u"The settings file could not be read safely"_s).size()
+                == 1);
+    }
+
+    // A store another program holds locked is healthy: the launch says it is in use (never that
+    // it is damaged nor to move it aside), and asked to move a damaged store aside it leaves it.
+    void aLockedStoreIsInUseAndStays()
+    {
+        AppHome home;
+        home.markOnboardingFinished();
+        {
+            auto store = ModelContainer::open(home.historyStorePath());
+            QVERIFY(store);
+            store->mainContext().insert(std::make_shared<Note>());
+            QVERIFY(store->mainContext().save());
+        }
+        RawConnection holder(home.historyStorePath());
+        QVERIFY(holder.exec(u"PRAGMA locking_mode = EXCLUSIVE"_s));
+        QVERIFY(holder.exec(u"BEGIN EXCLUSIVE"_s));
+        QVERIFY(holder.exec(u"CREATE TABLE hold (x)"_s));
+
+        const QByteArray output = launchUntilStarted(home, {u"--move-damaged-store-aside"_s});
+        QVERIFY2(output.contains("[Nolvar] The local store is in use by another program: it was left where it is"),
+                 output.constData());
+        QVERIFY2(output.contains("[Nolvar] The local store is in use by another program ("), output.constData());
+        QVERIFY2(!output.contains("to keep the damaged file aside"), output.constData());
+        holder.exec(u"ROLLBACK"_s);
+        QCOMPARE(QDir(QFileInfo(home.historyStorePath()).path()).entryList({u"*.damaged-*"_s}), QStringList());
+        QCOMPARE(holder.scalar(u"SELECT COUNT(*) FROM Note"_s).toInt(), 1);
+    }
+
+    // While a copy runs it has the store open: a second copy asked to move a damaged store aside
+    // moves nothing and says why.
+    void theMoveAsideRequestWaitsForTheRunningCopy()
+    {
+        AppHome home;
+        home.markOnboardingFinished();
+        QVERIFY(QDir().mkpath(QFileInfo(home.historyStorePath()).path()));
+        QFile store(home.historyStorePath());
+        QVERIFY(store.open(QIODevice::WriteOnly) && store.write("no database here") == 16);
+        store.close();
+
+        QProcess first;
+        first.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
+        first.setProcessEnvironment(home.environment(u"offscreen"_s));
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        first.start();
+        QVERIFY(first.waitForStarted(5000));
+        QByteArray firstOutput;
+        QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
+
+        const QByteArray output = launchUntilStarted(home, {u"--move-damaged-store-aside"_s});
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(15000));
+        QVERIFY2(output.contains("[Nolvar] Nolvar is already running: the local store was left where it is"),
+                 output.constData());
+        QVERIFY(QFile::exists(home.historyStorePath()));
+        QCOMPARE(QDir(QFileInfo(home.historyStorePath()).path()).entryList({u"*.damaged-*"_s}), QStringList());
     }
 
     // Launch after launch, as a user who starts the application and goes straight back to work:

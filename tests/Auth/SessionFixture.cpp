@@ -53,7 +53,10 @@ UserSession &SessionFixture::buildSession()
     stores.clearAppContexts = hook(u"clearAppContexts"_s);
     stores.clearClipboardHistory = hook(u"clearClipboardHistory"_s);
     stores.resetPerAppSettings = hook(u"resetPerAppSettings"_s);
-    stores.clearVoiceprint = hook(u"clearVoiceprint"_s);
+    stores.clearVoiceprint = [this, clear = hook(u"clearVoiceprint"_s)] {
+        clear();
+        voiceprintClearedWhileSignedInAs << (session ? session->currentUserId().value_or(QString()) : QString());
+    };
     stores.resetVoiceBaselines = hook(u"resetVoiceBaselines"_s);
     stores.clearSpeakerStatistics = hook(u"clearSpeakerStatistics"_s);
     stores.runtimeFolder = runtime.path();

@@ -1,7 +1,7 @@
 // A user session over an in-memory secret store, an in-memory local store, a settings file and
 // runtime folder of its own, and the loopback backend; the erasure's service hooks record
 // their calls in `calls`, and those made while kept recordings were still there in
-// `callsWithRecordings`.
+// `callsWithRecordings`; the signal that stops listening counts as "stopListening".
 #pragma once
 
 #include "Auth/UserSession.h"
@@ -51,5 +51,7 @@ public:
     QTemporaryDir runtime;
     QStringList calls;
     QStringList callsWithRecordings;
+    // Who was signed in each time the voiceprint and its recordings were cleared ("" for nobody).
+    QStringList voiceprintClearedWhileSignedInAs;
     std::unique_ptr<UserSession> session;
 };

@@ -15,10 +15,12 @@
 #include "support/TaskProbe.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -295,6 +297,10 @@ private Q_SLOTS:
             QVERIFY(f->item(KeychainItem::appleUserJson));
             order << u"cancelRefresh"_s;
         });
+        connect(&session, &UserSession::listeningStopRequested, this, [&] {
+            QVERIFY(!f->item(KeychainItem::backendRefreshToken));
+            order << u"stopListening"_s;
+        });
         QMetaObject::Connection ended = connect(&f->harness.notifications, &BackendNotifications::userSessionDidEnd,
                                                 this, [&] {
             QVERIFY(!session.isSignedIn());
@@ -305,7 +311,7 @@ private Q_SLOTS:
 
         session.signOut(false);
         disconnect(ended);
-        QCOMPARE(order, (QStringList{u"cancelRefresh"_s, u"didEnd"_s}));
+        QCOMPARE(order, (QStringList{u"stopListening"_s, u"cancelRefresh"_s, u"didEnd"_s}));
         QCOMPARE(f->analytics.calls, QStringList{u"resetIdentity"_s});
         QVERIFY(f->calls.isEmpty());
         QVERIFY(!session.hasUsableBackendSession());
@@ -362,7 +368,19 @@ private Q_SLOTS:
         QVERIFY(f->seedRecordingFolders());
         UserSession &session = f->buildSession();
 
+        // Nothing listens while the data goes: the wake-word detector is stopped before any of it.
+        int recordsWhenListeningStopped = -1;
+        connect(&session, &UserSession::listeningStopRequested, this, [&] {
+            recordsWhenListeningStopped = f->recordCount();
+            f->calls << u"stopListening"_s;
+        });
+
         QVERIFY(session.signOutReportingWipe(true));
+        QCOMPARE(recordsWhenListeningStopped, 12);
+        QCOMPARE(f->calls.value(0), u"stopListening"_s);
+        f->calls.removeFirst();
+        // The recordings cleared are those of the user signing out (the anonymous ones with them).
+        QCOMPARE(f->voiceprintClearedWhileSignedInAs, QStringList{u"user-1"_s});
         QCOMPARE(f->recordCount(), 0);
         QCOMPARE(f->settings.keys(), kept);
         // The debug audio and the recordings kept for a retry go together, after the per-application
@@ -378,6 +396,43 @@ private Q_SLOTS:
                                                        u"clearAppContexts"_s, u"resetPerAppSettings"_s}));
         QVERIFY(!session.isSignedIn());
         QVERIFY(!f->item(KeychainItem::appleUserJson));
+    }
+
+    // A folder of kept recordings planted as a link is removed itself: the folder it leads to,
+    // outside the runtime folder, keeps what it holds, whichever erasure runs.
+    void erasingKeptRecordingsNeverFollowsALink_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("deletingAccount");
+        QTest::newRow("debug audio, sign-out") << u"nolvar-debug-audio"_s << false;
+        QTest::newRow("retry recordings, sign-out") << u"nolvar-retry-cache"_s << false;
+        QTest::newRow("debug audio, account deletion") << u"nolvar-debug-audio"_s << true;
+        QTest::newRow("retry recordings, account deletion") << u"nolvar-retry-cache"_s << true;
+    }
+
+    void erasingKeptRecordingsNeverFollowsALink()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, deletingAccount);
+        const QTemporaryDir outside;
+        QFile mine(outside.filePath(u"mine.txt"_s));
+        QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("kept") == 4);
+        mine.close();
+        const QString link = QDir(f->runtime.path()).filePath(folder);
+        QVERIFY(QFile::link(outside.path(), link));
+        f->storeSignedIn(u"user-1"_s);
+        f->harness.backend.setReply("POST", kDeletePath, Reply::json(200, QJsonObject{{u"ok"_s, true}}));
+        UserSession &session = f->buildSession();
+
+        if (deletingAccount) {
+            auto probe = TaskProbe<void>::start(session.deleteAccountData(f->store->mainContext()));
+            QTRY_VERIFY(probe->finished());
+            QVERIFY(!probe->failed());
+        } else {
+            QVERIFY(session.signOutReportingWipe(true));
+        }
+        QVERIFY(QFile::exists(mine.fileName()));
+        QVERIFY(!QFileInfo(link).isSymLink());
     }
 
     // A record type that cannot be deleted leaves every record in place (nothing half-deleted
@@ -472,6 +527,7 @@ private Q_SLOTS:
                  deleted ? (QStringList{u"resetVoiceBaselines"_s, u"clearSpeakerStatistics"_s, u"clearVoiceprint"_s,
                                         u"clearClipboardHistory"_s})
                          : QStringList());
+        QCOMPARE(f->voiceprintClearedWhileSignedInAs, deleted ? QStringList{u"user-1"_s} : QStringList());
         if (status == 500)
             QCOMPARE(probe->errorAs<AuthServiceError>()->statusCode(), 500);
         if (dropTable)

@@ -1,4 +1,6 @@
+#include "Core/PrivateFiles.h"
 #include "Core/RuntimeFolder.h"
+#include "Core/SettingsStore.h"
 #include "Core/SerialQueue.h"
 #include "support/FileModes.h"
 
@@ -201,6 +203,61 @@ private Q_SLOTS:
         file->close();
         QVERIFY(loose.open(QIODevice::ReadOnly));
         QCOMPARE(loose.readAll(), QByteArray("kept\n"));
+    }
+
+    // An entry of another user is refused and keeps its owner and mode. Root may change any
+    // entry, so there only the owner check stops the change: the fixture is made nobody's. (The
+    // suite runs as root in CI; as anyone else no fixture of another user can be made.)
+    void anotherUsersEntryIsRefusedNeverChanged_data()
+    {
+        QTest::addColumn<QString>("check");
+        QTest::newRow("private file") << u"file"_s;
+        QTest::newRow("private folder") << u"folder"_s;
+        QTest::newRow("runtime folder") << u"runtime"_s;
+        QTest::newRow("runtime file") << u"open"_s;
+        QTest::newRow("settings file") << u"settings"_s;
+    }
+
+    void anotherUsersEntryIsRefusedNeverChanged()
+    {
+        QFETCH(QString, check);
+        if (::geteuid() != 0)
+            QSKIP("only root can give a fixture to another user");
+        constexpr uid_t nobody = 65534;
+        const QTemporaryDir dir;
+        const bool folder = check == u"folder"_s || check == u"runtime"_s;
+        const QString path = dir.filePath(u"theirs"_s);
+        if (folder)
+            QVERIFY(::mkdir(QFile::encodeName(path).constData(), 0755) == 0);
+        else
+            QVERIFY(plantFile(path, "theirs\n", 0644));
+        QVERIFY(::chown(QFile::encodeName(path).constData(), nobody, gid_t(nobody)) == 0);
+
+        if (check == u"file"_s) {
+            QCOMPARE(PrivateFiles::makeFilePrivate(path, false), PrivateFiles::Outcome::refused);
+        } else if (check == u"folder"_s) {
+            QCOMPARE(PrivateFiles::makeFolderPrivate(path), PrivateFiles::Outcome::refused);
+        } else if (check == u"runtime"_s) {
+            QVERIFY(!RuntimeFolder::ensurePrivateFolder(path));
+        } else if (check == u"open"_s) {
+            QString error;
+            // Truncating included: an open that empties the file before looking whose it is loses it.
+            QVERIFY(!RuntimeFolder::openPrivateFile(path, QIODevice::WriteOnly | QIODevice::Truncate, &error));
+        } else {
+            SettingsStore store(path);
+            store.setValue(u"nolvar.clipboard.items.v1"_s, u"a dictated text"_s);
+            store.sync();
+        }
+        QCOMPARE(fileMode(path), mode_t(folder ? 0755 : 0644));
+        struct stat info {
+        };
+        QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0);
+        QCOMPARE(info.st_uid, nobody);
+        if (!folder) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("theirs\n"));
+        }
     }
 
     void writePrivateFileReplacesWholeContent()

@@ -11,6 +11,20 @@
 using namespace Qt::StringLiterals;
 using namespace BusinessConfig;
 
+namespace
+{
+// A settings file holding one list in another `depth` deep, as the INI reader's escapes spell a
+// variant: type 9 (a list) and one element, down to an empty list.
+QByteArray nestedLists(int depth)
+{
+    QByteArray content = "[General]\nnolvar.interfaceLanguage=@Variant(";
+    for (int level = 1; level < depth; ++level)
+        content += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+    content += "\\0\\0\\0\\t\\0\\0\\0\\0)\n";
+    return content;
+}
+}
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -268,6 +282,76 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("not ours\n"));
         QVERIFY(QFileInfo(path).isSymLink());
+    }
+
+    // A file no build of the app could have written never reaches the INI reader, whose variant
+    // decoding recurses once per nested list: it is kept aside untouched under a new name, the
+    // settings start from their defaults, and writing them works again. A file of the app's own
+    // kind, with its flat maps and lists, is read as it is.
+    void aFileBeyondWhatTheAppWritesIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("sparseBytes");
+        QTest::addColumn<int>("depth"); // -1: refused
+        QTest::newRow("lists nested 50,000 deep") << nestedLists(50000) << qint64(0) << -1;
+        QTest::newRow("larger than any settings file")
+            << QByteArray("[General]\nkept=true\n") << qint64(40) * 1024 * 1024 << -1;
+        // The same spelling, shallow: read as the lists it spells.
+        QTest::newRow("lists nested 3 deep") << nestedLists(3) << qint64(0) << 3;
+        // What the app writes: flat maps of text beside plain values.
+        const QTemporaryDir written;
+        {
+            SettingsStore store(written.filePath(u"nolvar.conf"_s));
+            store.setValue(u"kept"_s, true);
+            store.setValue(u"nolvar.interfaceLanguage"_s, QVariantMap{{u"k"_s, u"v"_s}, {u"l"_s, u"w"_s}});
+            store.setValue(u"promptTemplateLocaleAttributionV1"_s, QVariantMap{{u"k"_s, u"v"_s}, {u"l"_s, u"w"_s}});
+        }
+        QFile file(written.filePath(u"nolvar.conf"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow("the app's own kind") << file.readAll() << qint64(0) << 1;
+    }
+
+    void aFileBeyondWhatTheAppWritesIsKeptAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, sparseBytes);
+        QFETCH(int, depth);
+        const QTemporaryDir config;
+        const QString path = config.filePath(u"nolvar.conf"_s);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+            if (sparseBytes > 0)
+                QVERIFY(file.resize(sparseBytes));
+        }
+
+        SettingsStore store(path);
+        // The reader's decoding, where the stack ran out.
+        for (const QString &key : store.keys())
+            QVERIFY(store.value(key).isValid());
+        QCOMPARE(store.setAside().has_value(), depth < 0);
+        if (depth >= 0) {
+            QVariant value = store.value(u"nolvar.interfaceLanguage"_s);
+            int seen = 0;
+            for (; value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QVariantMap; ++seen)
+                value = value.typeId() == QMetaType::QVariantList ? value.toList().value(0) : value.toMap().first();
+            QCOMPARE(seen, depth);
+            return;
+        }
+        QVERIFY(store.keys().isEmpty());
+        QVERIFY(!store.setAside()->reason.isEmpty());
+        const QString keptAs = store.setAside()->keptAs;
+        QVERIFY2(keptAs.startsWith(path + u".refused-"_s), qPrintable(keptAs));
+        QFile kept(keptAs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.size(), sparseBytes > 0 ? sparseBytes : content.size());
+        QCOMPARE(kept.read(content.size()), content);
+        store.setValue(u"kept"_s, true);
+        store.sync();
+        QCOMPARE(fileMode(path), mode_t(0600));
+        QVERIFY(SettingsStore(path).boolean(u"kept"_s));
+        QVERIFY(!SettingsStore(path).setAside());
     }
 
     // A hand-edited "2.7" under an integer key is a number the user meant: its whole part counts,

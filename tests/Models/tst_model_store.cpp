@@ -183,6 +183,112 @@ private Q_SLOTS:
         QVERIFY(!fresh->isInMemory());
     }
 
+    // A store another program holds locked is healthy: it is in use, never damaged, and the
+    // request to keep a damaged store aside leaves it where it is. Released, it opens with
+    // everything in it.
+    void aLockedStoreIsInUseNeverDamaged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
+        const QDateTime now(QDate(2026, 12, 19), QTime(12, 30, 5), Qt::UTC);
+        {
+            auto container = ModelContainer::open(path);
+            QVERIFY(container);
+            container->mainContext().insert(dictation(u"kept"_s, noon));
+            QVERIFY(container->mainContext().save());
+        }
+        {
+            RawConnection holder(path);
+            QVERIFY(holder.exec(u"PRAGMA locking_mode = EXCLUSIVE"_s));
+            QVERIFY(holder.exec(u"BEGIN EXCLUSIVE"_s));
+            QVERIFY(holder.exec(u"CREATE TABLE hold (x)"_s));
+            StoreError error;
+            QVERIFY(!ModelContainer::open(path, &error));
+            QCOMPARE(error.cause, StoreError::Cause::busy);
+            QCOMPARE(DamagedStore::moveAside(path, now).kind, DamagedStore::Outcome::Kind::inUse);
+            holder.exec(u"ROLLBACK"_s);
+        }
+        QCOMPARE(QDir(dir.filePath(u"nolvar"_s)).entryList({u"*.damaged-*"_s}, QDir::Files), QStringList());
+        QCOMPARE(DamagedStore::moveAside(path, now).kind, DamagedStore::Outcome::Kind::notDamaged);
+        auto reopened = ModelContainer::open(path);
+        QVERIFY(reopened);
+        QCOMPARE(reopened->mainContext().fetchCount<KeyboardDictation>(), 1);
+    }
+
+    // A store whose tables cannot take a record (one changed by a later version, or damaged) is
+    // not used: every save would fail, one console line each. It falls back to memory at opening,
+    // the file stays byte for byte, and only a damaged one, never a later version's, is kept aside
+    // on request. A later version's table that still takes records keeps opening (see
+    // laterColumnsAndOlderFilesOpen).
+    void aStoreWhoseTablesCannotTakeRecordsIsNotUsed_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<StoreError::Cause>("cause");
+        QTest::addColumn<DamagedStore::Outcome::Kind>("onRequest");
+        QTest::newRow("a table without its id")
+            << QStringList{u"DROP TABLE Note"_s, u"CREATE TABLE Note (title TEXT)"_s} << StoreError::Cause::other
+            << DamagedStore::Outcome::Kind::movedAside;
+        const QStringList required{u"DROP TABLE TonePreset"_s,
+                                   u"CREATE TABLE TonePreset (id TEXT NOT NULL PRIMARY KEY, ownerId TEXT NOT NULL)"_s};
+        QTest::newRow("a column of no version's, required")
+            << required << StoreError::Cause::other << DamagedStore::Outcome::Kind::movedAside;
+        QTest::newRow("a newer version's required column")
+            << required + QStringList{u"UPDATE nolvar_metadata SET value = '2.0.0' WHERE key = 'schemaVersion'"_s}
+            << StoreError::Cause::newerVersion << DamagedStore::Outcome::Kind::newerVersion;
+        QTest::newRow("a newer version's migration and a trigger that refuses")
+            << QStringList{u"PRAGMA user_version = 7"_s,
+                           u"CREATE TRIGGER refuse BEFORE INSERT ON Snippet BEGIN SELECT RAISE(ABORT, 'read only'); END"_s}
+            << StoreError::Cause::newerVersion << DamagedStore::Outcome::Kind::newerVersion;
+    }
+
+    void aStoreWhoseTablesCannotTakeRecordsIsNotUsed()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(StoreError::Cause, cause);
+        QFETCH(DamagedStore::Outcome::Kind, onRequest);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
+        {
+            auto container = ModelContainer::open(path);
+            QVERIFY(container);
+            container->mainContext().insert(dictation(u"kept"_s, noon));
+            QVERIFY(container->mainContext().save());
+        }
+        {
+            RawConnection other(path);
+            for (const QString &statement : statements)
+                QVERIFY(other.exec(statement));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        m_faults.clear();
+        {
+            auto container = ModelContainerProvider::makeContainer(path, m_faults);
+            QVERIFY(container && container->isInMemory());
+            QCOMPARE(ModelContainerProvider::fallbackCause(), cause);
+            QVERIFY2(ModelContainerProvider::fallbackReason().contains(u"cannot take new records"_s),
+                     qPrintable(ModelContainerProvider::fallbackReason()));
+            QCOMPARE(m_faults.captures().size(), 1);
+            // Work goes on in memory.
+            container->mainContext().insert(dictation(u"this run"_s, noon));
+            QVERIFY(container->mainContext().save());
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        {
+            RawConnection raw(path);
+            QCOMPARE(raw.scalar(u"SELECT COUNT(*) FROM KeyboardDictation"_s).toInt(), 1);
+        }
+
+        const DamagedStore::Outcome outcome = DamagedStore::moveAside(path, noon);
+        QCOMPARE(outcome.kind, onRequest);
+        QCOMPARE(QFile::exists(path), onRequest != DamagedStore::Outcome::Kind::movedAside);
+    }
+
     void contextKeepsIdentitySavesAndRollsBack()
     {
         TemporaryStore store;
@@ -525,15 +631,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reasonPart");
-        QTest::newRow("not a database") << u"garbage"_s << u"not a database"_s;
-        QTest::newRow("locked by another process") << u"locked"_s << u"locked"_s;
-        QTest::newRow("folder cannot be made") << u"folder"_s << u"folder"_s;
+        QTest::addColumn<StoreError::Cause>("cause");
+        QTest::newRow("not a database") << u"garbage"_s << u"not a database"_s << StoreError::Cause::other;
+        QTest::newRow("locked by another process") << u"locked"_s << u"locked"_s << StoreError::Cause::busy;
+        QTest::newRow("folder cannot be made") << u"folder"_s << u"folder"_s << StoreError::Cause::other;
     }
 
     void unopenableStoresFallBackToMemory()
     {
         QFETCH(QString, kind);
         QFETCH(QString, reasonPart);
+        QFETCH(StoreError::Cause, cause);
         QTemporaryDir dir;
         QString path = dir.filePath(u"store.sqlite"_s);
         std::unique_ptr<RawConnection> holder;
@@ -559,6 +667,8 @@ private Q_SLOTS:
         QVERIFY(ModelContainerProvider::didFallbackToInMemory());
         QVERIFY2(ModelContainerProvider::fallbackReason().contains(reasonPart, Qt::CaseInsensitive),
                  qPrintable(ModelContainerProvider::fallbackReason()));
+        // What the launch tells the user follows the cause: a lock is never called damage.
+        QCOMPARE(ModelContainerProvider::fallbackCause(), cause);
         const QList<RecordingFaultReporter::Capture> reports = m_faults.captures();
         QCOMPARE(reports.size(), 1);
         const RecordingFaultReporter::Capture &report = reports.first();

@@ -31,6 +31,7 @@
 #include "Voice/Roads/Text/DictationTextPreprocessor.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
 #include "Voice/Listening/Speaker/CohortEmbeddingStoreService.h"
+#include "Voice/Listening/Speaker/EnrollmentAudioStore.h"
 #include "Voice/Listening/Speaker/PersonalBaseline.h"
 #include "Voice/Listening/Speaker/PersonalChannelStatsService.h"
 #include "Voice/Listening/SpeakerVerifierService.h"
@@ -38,6 +39,7 @@
 #include <QCoro/QCoroTask>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -334,14 +336,23 @@ private Q_SLOTS:
         PersonalBaseline::save(settings, anonymous, PersonalBaseline::Kind::centroid, RunningBaseline{1000, 0, 6});
         container.cohortEmbeddingStoreService().ingest({1, 0}, u"ecapa"_s);
         container.personalChannelStatsService().observe(std::vector<float>{1, 0}, u"mic"_s, u"ecapa"_s);
+        const QTemporaryDir sources;
+        QFile take(sources.filePath(u"take.wav"_s));
+        QVERIFY(take.open(QIODevice::WriteOnly) && take.write("RIFF") == 4);
+        take.close();
 
         session.signIn(
             UserAccount{u"voice-owner"_s, std::nullopt, std::nullopt, std::nullopt, QDateTime::currentDateTimeUtc()});
         QCOMPARE(verifier.currentBaselineUserId(), u"voice-owner"_s);
         QVERIFY(verifier.hasPersonalBaseline(u"voice-owner"_s));
         QVERIFY(!verifier.hasPersonalBaseline(anonymous));
+        // Recordings of the account signing out and of nobody signed in: both go.
+        QVERIFY(EnrollmentAudioStore::archive({take.fileName()}, u"voice-owner"_s));
+        QVERIFY(EnrollmentAudioStore::archive({take.fileName()}, std::nullopt));
 
         QVERIFY(session.signOutReportingWipe(true));
+        QVERIFY(EnrollmentAudioStore::archivedSamples(u"voice-owner"_s).isEmpty());
+        QVERIFY(EnrollmentAudioStore::archivedSamples(std::nullopt).isEmpty());
         QCOMPARE(verifier.currentBaselineUserId(), anonymous);
         QVERIFY(!verifier.hasPersonalBaseline(u"voice-owner"_s));
         QCOMPARE(container.cohortEmbeddingStoreService().count(u"ecapa"_s), 0);

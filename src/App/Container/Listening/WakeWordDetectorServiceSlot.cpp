@@ -1,6 +1,7 @@
 #include "App/Container/ListeningSlots.h"
 
 #include "Auth/AuthGate.h"
+#include "Auth/UserSession.h"
 #include "Health/ManagedService.h"
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
@@ -112,6 +113,11 @@ WakeWordDetectorService &ListeningSlots::wakeWordDetectorService()
         QObject::connect(&classifier, &SoundClassifierService::musicSuppressingChanged, raw,
                          [raw](bool suppressing) { raw->noteMusicClassification(suppressing); });
         raw->noteMusicClassification(classifier.isMusicSuppressing());
+        // A sign-out stops listening before the user's data is erased, not after the session ended.
+        QObject::connect(&userSession(), &UserSession::listeningStopRequested, raw, [raw] {
+            raw->stop();
+            raw->prepareForShutdown();
+        });
         serviceHealthCoordinator().registerService(*new WakeWordDetectorHealth(*raw));
         return detector;
     });

@@ -1,5 +1,6 @@
 #include "Voice/Listening/Speaker/ArchiveFileWriter.h"
 
+#include "Core/FileMoves.h"
 #include "Core/RuntimeFolder.h"
 
 #include <QFile>
@@ -36,6 +37,11 @@ bool ArchiveFileWriter::copy(const QString &source, const QString &target, QStri
 bool ArchiveFileWriter::write(const QString &path, const QByteArray &content, QString *error)
 {
     return RuntimeFolder::writePrivateFile(path, content, error);
+}
+
+bool ArchiveFileWriter::rename(const QString &folder, const QString &from, const QString &to)
+{
+    return FileMoves::moveWithoutReplacing(folder + u'/' + from, folder + u'/' + to) == FileMoves::Moved::yes;
 }
 
 ArchiveFileWriter &ArchiveFileWriter::disk()

@@ -1,6 +1,7 @@
 #include "Voice/Listening/Speaker/EnrollmentAudioStore.h"
 
 #include "Core/RuntimeFolder.h"
+#include "Core/TreeRemoval.h"
 #include "Voice/Listening/Speaker/SpeakerLogging.h"
 
 #include <QDateTime>
@@ -39,10 +40,12 @@ QString previousName(const QString &name)
 void recoverInterruptedReplacement(const QString &root, const QString &name)
 {
     const QString previous = previousName(name);
-    if (!QFileInfo::exists(root + u'/' + previous))
+    const QFileInfo kept(root + u'/' + previous);
+    if (!kept.exists() && !kept.isSymLink())
         return;
-    if (QFileInfo::exists(root + u'/' + name))
-        QDir(root + u'/' + previous).removeRecursively();
+    // Only a folder this store made is an archive; anything else planted under the name goes.
+    if (kept.isSymLink() || !kept.isDir() || QFileInfo::exists(root + u'/' + name))
+        TreeRemoval::removeTree(root + u'/' + previous);
     else if (QDir(root).rename(previous, name))
         qCInfo(lcSpeaker) << "EnrollmentAudioStore recovered the archive of" << name;
 }
@@ -104,15 +107,15 @@ std::optional<QString> EnrollmentAudioStore::archive(const QStringList &samples,
     recoverInterruptedReplacement(root, name);
     // Copies of an archive whose making was cut short are nobody's: they go before a new one.
     for (const QString &leftover : QDir(root).entryList({u".incoming-*"_s}, QDir::Dirs | QDir::Hidden))
-        QDir(root + u'/' + leftover).removeRecursively();
+        TreeRemoval::removeTree(root + u'/' + leftover);
     const QString staged = u".incoming-"_s + QUuid::createUuid().toString(QUuid::Id128);
     const QString stagedFolder = root + u'/' + staged;
     if (!RuntimeFolder::ensurePrivateFolder(stagedFolder)) {
         qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed:" << stagedFolder;
         return std::nullopt;
     }
-    if (!writeArchive(stagedFolder, samples, userId, writer) || !replaceArchive(root, name, staged)) {
-        QDir(stagedFolder).removeRecursively();
+    if (!writeArchive(stagedFolder, samples, userId, writer) || !replaceArchive(root, name, staged, writer)) {
+        TreeRemoval::removeTree(stagedFolder);
         return std::nullopt;
     }
     return root + u'/' + name;
@@ -161,23 +164,24 @@ bool EnrollmentAudioStore::writeArchive(const QString &folder, const QStringList
     return true;
 }
 
-bool EnrollmentAudioStore::replaceArchive(const QString &root, const QString &name, const QString &staged)
+bool EnrollmentAudioStore::replaceArchive(const QString &root, const QString &name, const QString &staged,
+                                          ArchiveFileWriter &writer)
 {
-    QDir dir(root);
     const QString previous = previousName(name);
     const bool hadOne = QFileInfo::exists(root + u'/' + name);
-    if (hadOne && !dir.rename(name, previous)) {
+    if (hadOne && !writer.rename(root, name, previous)) {
         qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed:" << root + u'/' + name;
         return false;
     }
-    if (!dir.rename(staged, name)) {
+    if (!writer.rename(root, staged, name)) {
         qCWarning(lcSpeaker) << "EnrollmentAudioStore wipe failed: the new archive could not take its place";
-        if (hadOne)
-            dir.rename(previous, name);
+        // Left aside, the old archive would come back only at the next look; put back now.
+        if (hadOne && !writer.rename(root, previous, name))
+            qCWarning(lcSpeaker) << "EnrollmentAudioStore could not put the old archive back yet:" << name;
         return false;
     }
     if (hadOne)
-        QDir(root + u'/' + previous).removeRecursively();
+        TreeRemoval::removeTree(root + u'/' + previous);
     return true;
 }
 
@@ -198,7 +202,7 @@ bool EnrollmentAudioStore::adoptArchive(const std::optional<QString> &fromUserId
         return false;
     const QString target = root + u'/' + to;
     // The check above has just made the target, empty.
-    if (!QDir(target).removeRecursively() || !QDir(root).rename(from, to)) {
+    if (!TreeRemoval::removeTree(target) || !QDir(root).rename(from, to)) {
         qCWarning(lcSpeaker).noquote() << "EnrollmentAudioStore adopt" << from + u"→"_s + to << "failed";
         return false;
     }
@@ -208,7 +212,7 @@ bool EnrollmentAudioStore::adoptArchive(const std::optional<QString> &fromUserId
 void EnrollmentAudioStore::clearArchive(const std::optional<QString> &userId)
 {
     const QString folder = userDirectory(userId);
-    if (!folder.isEmpty() && !QDir(folder).removeRecursively())
+    if (!folder.isEmpty() && !TreeRemoval::removeTree(folder))
         qCWarning(lcSpeaker) << "EnrollmentAudioStore clear failed:" << folder;
 }
 

@@ -41,8 +41,10 @@ private:
     // Copies of `samples` and their manifest in `folder`; true once every file reads back whole.
     static bool writeArchive(const QString &folder, const QStringList &samples, const std::optional<QString> &userId,
                              ArchiveFileWriter &writer);
-    // Puts the folder `staged` of `root` in the place of `name`; the old archive goes only after.
-    static bool replaceArchive(const QString &root, const QString &name, const QString &staged);
+    // Puts the folder `staged` of `root` in the place of `name`; the old archive goes only after,
+    // and is put back when the new one cannot take its place.
+    static bool replaceArchive(const QString &root, const QString &name, const QString &staged,
+                               ArchiveFileWriter &writer);
     // The WAV files of an archive folder in name order; empty without a readable manifest.
     [[nodiscard]] static QStringList samplesIn(const QString &folder);
 };

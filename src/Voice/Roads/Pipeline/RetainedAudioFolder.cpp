@@ -1,11 +1,12 @@
 #include "Voice/Roads/Pipeline/RetainedAudioFolder.h"
 
+#include "Core/TreeRemoval.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -56,11 +57,8 @@ void RetainedAudioFolder::sortOldestFirst(QList<Entry> &entries)
 
 bool RetainedAudioFolder::remove(const Entry &entry)
 {
-    const QByteArray native = QFile::encodeName(entry.path);
     struct stat info {};
-    if (::lstat(native.constData(), &info) != 0)
+    if (::lstat(QFile::encodeName(entry.path).constData(), &info) != 0)
         return false;
-    if (S_ISDIR(info.st_mode))
-        return QDir(entry.path).removeRecursively();
-    return ::unlink(native.constData()) == 0;
+    return TreeRemoval::removeTree(entry.path);
 }

@@ -4,6 +4,7 @@
 
 #include "Core/SettingsStore.h"
 #include "Platform/Onnx/SpeakerEmbedder.h"
+#include "Voice/Listening/Speaker/EmbeddingJson.h"
 #include "Voice/Shared/SpeakerVerifierSettings.h"
 
 #include <QJsonArray>
@@ -94,6 +95,39 @@ private Q_SLOTS:
         QCOMPARE(restarted.count(u"ecapa"_s), 100);
         QVERIFY(near(restarted.cohort(u"ecapa"_s).back(), {100, 1}));
         QCOMPARE(restarted.count(u"wespeaker"_s), 1);
+    }
+
+    // An earlier build kept impostors at the model's own scale. After a restart they come back at
+    // unit length, so even a plain dot product scores them as cosines: the delta is that of the
+    // same voices stored at unit length (mean 0.3, deviation 0.1: one deviation above is 0.05).
+    void impostorsStoredAtAnotherScaleScoreNormalisedAfterARestart()
+    {
+        const auto spread = cohortAt({0.2, 0.2, 0.2, 0.2, 0.2, 0.4, 0.4, 0.4, 0.4, 0.4});
+        QJsonArray ecapa;
+        for (size_t i = 0; i < spread.size(); ++i) {
+            std::vector<float> scaled = spread[i];
+            const float scale = i % 2 ? 37.0f : 0.01f;
+            for (float &v : scaled)
+                v *= scale;
+            ecapa.append(EmbeddingJson::toArray(scaled));
+        }
+        m_settings->set(SpeakerVerifierSettings::cohortEmbeddings,
+                        QJsonDocument(QJsonObject{{u"ecapa"_s, ecapa}, {u"wespeaker"_s, QJsonArray()}})
+                            .toJson(QJsonDocument::Compact));
+
+        const CohortEmbeddingStoreService restarted(*m_settings);
+        const auto cohort = restarted.cohort(u"ecapa"_s);
+        QCOMPARE(cohort.size(), spread.size());
+        const auto plainDot = [](std::span<const float> a, std::span<const float> b) {
+            double sum = 0;
+            for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+                sum += double(a[i]) * b[i];
+            return float(sum);
+        };
+        for (size_t i = 0; i < cohort.size(); ++i)
+            QVERIFY2(std::abs(plainDot(cohort[i], cohort[i]) - 1.0f) < 1e-5f, qPrintable(QString::number(i)));
+        QVERIFY(qAbs(CohortEmbeddingStoreService::computeAsNormDelta(m_candidate, 0.4f, cohort, plainDot) - 0.05f)
+                < 1e-5f);
     }
 
     void refusedEmbeddingsScheduleNoWrite()

@@ -48,6 +48,17 @@ QMap<QString, QByteArray> contentsOf(const QString &folder)
     return contents;
 }
 
+// Writes as the disk does, but a new archive can never take its place, as when the rename is
+// refused.
+class NoPlaceWriter final : public ArchiveFileWriter
+{
+public:
+    bool rename(const QString &folder, const QString &from, const QString &to) override
+    {
+        return !from.startsWith(u".incoming-"_s) && ArchiveFileWriter::rename(folder, from, to);
+    }
+};
+
 QStringList namesOf(const QStringList &paths)
 {
     QStringList names;
@@ -172,6 +183,57 @@ private Q_SLOTS:
         QCOMPARE(EnrollmentAudioStore::archivedSamples(u"u1"_s).size(), 3);
         QCOMPARE(QDir(EnrollmentAudioStore::rootDirectory()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{u"u1"_s});
+    }
+
+    // The new archive is whole but cannot take the old one's place: the old one is back in its
+    // place at once, every recording as it was, and nothing is left aside.
+    void aNewArchiveWithoutAPlaceGivesTheOldOneBack()
+    {
+        QVERIFY(EnrollmentAudioStore::archive(m_samples, u"u1"_s));
+        const QMap<QString, QByteArray> before = contentsOf(userFolder(u"u1"_s));
+        NoPlaceWriter writer;
+        QVERIFY(!EnrollmentAudioStore::archive(m_samples.mid(0, 1), u"u1"_s, writer));
+        QVERIFY(!EnrollmentAudioStore::appendToArchive(m_samples.mid(0, 1), u"u1"_s, writer));
+        // Read straight from the folder: a later look of the store would recover it anyway.
+        QCOMPARE(contentsOf(userFolder(u"u1"_s)), before);
+        QCOMPARE(
+            QDir(EnrollmentAudioStore::rootDirectory()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{u"u1"_s});
+    }
+
+    // A link planted where the store removes folders of its own is removed itself: the folder it
+    // leads to, outside the archive, keeps everything.
+    void linksInTheArchiveAreNeverFollowed_data()
+    {
+        QTest::addColumn<QString>("linkName");
+        QTest::addColumn<bool>("withArchive");
+        QTest::addColumn<bool>("clearing");
+        QTest::newRow("an old archive left aside, beside the archive") << u".previous-u1"_s << true << false;
+        QTest::newRow("an old archive left aside, no archive") << u".previous-u1"_s << false << false;
+        QTest::newRow("an unfinished new archive") << u".incoming-planted"_s << true << false;
+        QTest::newRow("inside the archive being cleared") << u"u1/planted"_s << true << true;
+    }
+
+    void linksInTheArchiveAreNeverFollowed()
+    {
+        QFETCH(QString, linkName);
+        QFETCH(bool, withArchive);
+        QFETCH(bool, clearing);
+        const QTemporaryDir outside;
+        const QString kept = writeFile(outside, u"someone-elses.wav"_s, "kept");
+        if (withArchive)
+            QVERIFY(EnrollmentAudioStore::archive(m_samples, u"u1"_s));
+        const QString root = EnrollmentAudioStore::rootDirectory();
+        QVERIFY(QFile::link(outside.path(), root + u'/' + linkName));
+
+        if (clearing)
+            EnrollmentAudioStore::clearArchive(u"u1"_s);
+        else
+            QVERIFY(EnrollmentAudioStore::archive(m_samples.mid(0, 2), u"u1"_s));
+
+        QVERIFY(QFileInfo::exists(kept));
+        QVERIFY(!QFileInfo(root + u'/' + linkName).isSymLink());
+        QCOMPARE(EnrollmentAudioStore::archivedSamples(u"u1"_s).size(), clearing ? 0 : 2);
     }
 
     // The process ended in the middle of a replacement: before the new archive took its place

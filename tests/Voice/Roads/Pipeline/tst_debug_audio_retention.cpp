@@ -257,13 +257,23 @@ private Q_SLOTS:
         writeFile(outside, "kept", now.addDays(-9));
         QVERIFY(QFile::link(outside, QDir(folder).filePath(u"link.wav"_s)));
         QVERIFY(setModified(QDir(folder).filePath(u"link.wav"_s), now, true));
+        // Links to a folder outside, inside the old folder and as an old entry of their own, go
+        // without anything of that folder.
+        const QString outsideFolder = m_dir.filePath(u"outside-folder"_s);
+        QVERIFY(QDir().mkpath(outsideFolder));
+        QVERIFY(writeFile(outsideFolder + u"/mine.wav"_s, "kept", now));
+        QVERIFY(QFile::link(outsideFolder, QDir(folder).filePath(u"old-folder/to-outside"_s)));
+        QVERIFY(QFile::link(outsideFolder, QDir(folder).filePath(u"old-link"_s)));
+        QVERIFY(setModified(QDir(folder).filePath(u"old-link"_s), now.addDays(-9), true));
+        QVERIFY(setModified(QDir(folder).filePath(u"old-folder"_s), now.addDays(-9)));
         // Only the regular file counts: not the hidden one, the folder nor the link.
         QCOMPARE(m_retention->currentDiskBytes(), qint64(2));
 
-        QTest::ignoreMessage(QtInfoMsg, "[Nolvar] DebugAudioRetention pruned 1 stale file(s)");
+        QTest::ignoreMessage(QtInfoMsg, "[Nolvar] DebugAudioRetention pruned 2 stale file(s)");
         m_retention->pruneNow();
         QCOMPARE(entriesOf(folder), (QStringList{u".hidden.wav"_s, u"exactly-two-hours.wav"_s, u"link.wav"_s}));
         QVERIFY(QFile::exists(outside));
+        QVERIFY(QFile::exists(outsideFolder + u"/mine.wav"_s));
     }
 
     // start() sweeps at once and then every half hour of the clock; stop() ends that.
