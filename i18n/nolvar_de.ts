@@ -6871,7 +6871,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Wird vorbereitet …</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Pausiert, solange Nolvars eigenes Fenster vorn ist</translation>
     </message>
     <message>

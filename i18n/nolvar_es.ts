@@ -6871,7 +6871,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Preparando…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>En pausa mientras la ventana de Nolvar está delante</translation>
     </message>
     <message>

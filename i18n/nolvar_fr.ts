@@ -6871,7 +6871,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Préparation…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>En pause tant que la fenêtre de Nolvar est au premier plan</translation>
     </message>
     <message>

@@ -6871,7 +6871,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Preparazione…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>In pausa mentre la finestra di Nolvar è in primo piano</translation>
     </message>
     <message>

@@ -6858,7 +6858,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>準備中…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Nolvar のウィンドウが前面にあるため一時停止中</translation>
     </message>
     <message>

@@ -6858,7 +6858,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>준비 중…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Nolvar 창이 앞에 있어 일시 중지됨</translation>
     </message>
     <message>

@@ -6871,7 +6871,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Opwarmen…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Gepauzeerd terwijl het eigen venster van Nolvar vooraan staat</translation>
     </message>
     <message>

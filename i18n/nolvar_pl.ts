@@ -6884,7 +6884,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Rozgrzewanie…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Wstrzymano, gdy okno Nolvar jest na pierwszym planie</translation>
     </message>
     <message>

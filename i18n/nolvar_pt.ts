@@ -6871,7 +6871,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Em preparação…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Em pausa enquanto a janela do Nolvar está à frente</translation>
     </message>
     <message>

@@ -6884,7 +6884,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Разогрев…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Пауза, пока окно Nolvar на переднем плане</translation>
     </message>
     <message>

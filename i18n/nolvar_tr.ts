@@ -6858,7 +6858,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Isınıyor…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Nolvar&apos;ın kendi penceresi öndeyken duraklatıldı</translation>
     </message>
     <message>

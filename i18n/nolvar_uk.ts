@@ -6884,7 +6884,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Розігрів…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Пауза, поки вікно Nolvar на передньому плані</translation>
     </message>
     <message>

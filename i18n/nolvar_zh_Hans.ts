@@ -6858,7 +6858,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>正在预热…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Nolvar 自己的窗口在前台，已暂停</translation>
     </message>
     <message>
