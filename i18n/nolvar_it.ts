@@ -7407,6 +7407,201 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     </message>
 </context>
 <context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation type="unfinished">Affidabilità della parola di chiusura</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VoiceLabWakeWordPanelModel</name>
     <message>
         <source>Paused</source>

@@ -5,7 +5,9 @@
 #include "Companion/CompanionFit.h"
 #include "Companion/CompanionWindowPlacement.h"
 #include "Companion/CompanionWorld.h"
+#include "Companion/Settings/SettingsPaneSettings.h"
 #include "Core/OnboardingStep.h"
+#include "Health/GlobalListenMode.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "support/SceneAtRest.h"
 #include "Localization/TextCuts.h"
@@ -252,15 +254,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<int>("step");
         QTest::addColumn<QRect>("screen");
+        // The Voice Lab's listening mode, for its rows; its panels differ by mode.
+        QTest::addColumn<QString>("voiceLabMode");
         // The window a common laptop screen gives, and a small one's.
         for (const QRect &screen : {QRect(0, 0, 1280, 720), QRect(0, 0, 1024, 640)}) {
             const QString size = screen.width() == 1280 ? QString()
                                                         : u", %1x%2"_s.arg(screen.width()).arg(screen.height());
             for (const AppRoute route : AppRoutes::all())
                 QTest::newRow(qPrintable(AppRoutes::rawValue(route) + size))
-                    << AppRoutes::rawValue(route) << -1 << screen;
+                    << AppRoutes::rawValue(route) << -1 << screen << QString();
             for (const OnboardingStep step : allOnboardingSteps)
-                QTest::newRow(qPrintable(u"onboarding %1"_s.arg(int(step)) + size)) << QString() << int(step) << screen;
+                QTest::newRow(qPrintable(u"onboarding %1"_s.arg(int(step)) + size))
+                    << QString() << int(step) << screen << QString();
+            for (const AlwaysListenMode mode :
+                 {AlwaysListenMode::Keyboard, AlwaysListenMode::WakeWord, AlwaysListenMode::AlwaysOn})
+                QTest::newRow(qPrintable(u"voice lab "_s + rawValue(mode) + size))
+                    << AppRoutes::rawValue(AppRoute::settings) << -1 << screen << rawValue(mode);
         }
     }
     void everyTextIsWhole()
@@ -268,8 +277,13 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(int, step);
         QFETCH(QRect, screen);
+        QFETCH(QString, voiceLabMode);
         const PseudoTranslator pseudo;
         CompanionWorld world;
+        if (!voiceLabMode.isEmpty()) {
+            world.settings.set(SettingsPaneSettings::selectedPane, u"voiceLab"_s);
+            GlobalListenMode::setCurrent(world.settings, *alwaysListenModeFromStored(voiceLabMode));
+        }
         QQuickView view;
         QVERIFY(showIn(view, world, route, step, screen));
         // Steps and pages ease in, and a page's panes lay out again as each one loads: the texts
