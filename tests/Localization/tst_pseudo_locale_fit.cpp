@@ -18,6 +18,8 @@
 #include <QQmlComponent>
 #include <QQuickView>
 
+#include <optional>
+
 #include "support/qml/Companion.h"
 #include "support/qml/CompanionLibrary.h"
 #include "support/qml/CompanionSettings.h"
@@ -256,21 +258,28 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("screen");
         // The Voice Lab's listening mode, for its rows; its panels differ by mode.
         QTest::addColumn<QString>("voiceLabMode");
+        // In the made-up language, or in English on a large screen, where the steps' columns are
+        // wide but their cards' heights are measured for the small one.
+        QTest::addColumn<bool>("pseudo");
         // The window a common laptop screen gives, and a small one's.
         for (const QRect &screen : {QRect(0, 0, 1280, 720), QRect(0, 0, 1024, 640)}) {
             const QString size = screen.width() == 1280 ? QString()
                                                         : u", %1x%2"_s.arg(screen.width()).arg(screen.height());
             for (const AppRoute route : AppRoutes::all())
                 QTest::newRow(qPrintable(AppRoutes::rawValue(route) + size))
-                    << AppRoutes::rawValue(route) << -1 << screen << QString();
+                    << AppRoutes::rawValue(route) << -1 << screen << QString() << true;
             for (const OnboardingStep step : allOnboardingSteps)
                 QTest::newRow(qPrintable(u"onboarding %1"_s.arg(int(step)) + size))
-                    << QString() << int(step) << screen << QString();
+                    << QString() << int(step) << screen << QString() << true;
             for (const AlwaysListenMode mode :
                  {AlwaysListenMode::Keyboard, AlwaysListenMode::WakeWord, AlwaysListenMode::AlwaysOn})
                 QTest::newRow(qPrintable(u"voice lab "_s + rawValue(mode) + size))
-                    << AppRoutes::rawValue(AppRoute::settings) << -1 << screen << rawValue(mode);
+                    << AppRoutes::rawValue(AppRoute::settings) << -1 << screen << rawValue(mode) << true;
         }
+        const QRect large(0, 0, 1600, 900);
+        for (const OnboardingStep step : allOnboardingSteps)
+            QTest::newRow(qPrintable(u"onboarding %1, English, 1600x900"_s.arg(int(step))))
+                << QString() << int(step) << large << QString() << false;
     }
     void everyTextIsWhole()
     {
@@ -278,7 +287,10 @@ private Q_SLOTS:
         QFETCH(int, step);
         QFETCH(QRect, screen);
         QFETCH(QString, voiceLabMode);
-        const PseudoTranslator pseudo;
+        QFETCH(bool, pseudo);
+        std::optional<PseudoTranslator> translator;
+        if (pseudo)
+            translator.emplace();
         CompanionWorld world;
         if (!voiceLabMode.isEmpty()) {
             world.settings.set(SettingsPaneSettings::selectedPane, u"voiceLab"_s);
