@@ -189,14 +189,23 @@ private Q_SLOTS:
     void theLanguageListKeepsItsRows_data()
     {
         QTest::addColumn<QRect>("screen");
-        QTest::newRow("1280x720") << QRect(0, 0, 1280, 720);
-        QTest::newRow("1024x640") << QRect(0, 0, 1024, 640);
+        // Empty for the made-up language; else a shipped one, whose script may set taller lines.
+        QTest::addColumn<QString>("language");
+        QTest::newRow("1280x720") << QRect(0, 0, 1280, 720) << QString();
+        QTest::newRow("1024x640") << QRect(0, 0, 1024, 640) << QString();
+        for (const QString &language : {u"ja"_s, u"de"_s, u"zh_Hans"_s})
+            QTest::newRow(qPrintable(u"1024x640 "_s + language)) << QRect(0, 0, 1024, 640) << language;
     }
     void theLanguageListKeepsItsRows()
     {
         QFETCH(QRect, screen);
-        const PseudoTranslator pseudo;
+        QFETCH(QString, language);
+        std::optional<PseudoTranslator> pseudo;
+        if (language.isEmpty())
+            pseudo.emplace();
         CompanionWorld world;
+        if (!language.isEmpty())
+            world.localization.selectLanguage(language);
         QQuickView view;
         QVERIFY(showIn(view, world, QString(), int(OnboardingStep::language), screen));
         (void)SceneAtRest::wait(view);
