@@ -6899,7 +6899,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Wird vorbereitet …</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Pausiert, solange Nolvars eigenes Fenster vorn ist</translation>
     </message>
     <message>
@@ -7432,6 +7432,201 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>Der überarbeitete Text liegt in der Zwischenablage – mit Strg+V überall einfügen.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>Spracherkennung (eingebautes Mikrofon)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Wie sicher Nolvar sein muss, dass das Gehörte Sprache ist – beim eingebauten Mikrofon und bei kabelgebundenen Headsets. Niedriger = erfasst auch leisere Sprache, löst aber öfter fälschlich aus; höher = überhört manche leise Äußerung.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>Spracherkennung (Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>Bluetooth-Headsets haben leisere Mikrofone, deshalb gibt es dafür einen eigenen Regler. Die Voreinstellung verlangt etwas mehr Lautstärke als beim eingebauten Mikrofon.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>Leisere Geräusche ignorieren</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>Lautstärkeschwelle (dB). Geräusche darunter werden verworfen, bevor sie die Spracherkennung erreichen. Niedriger = empfindlicher; höher = ignoriert leise Hintergrundgeräusche.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>Wiederherstellung bei hängendem Zuhören</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>Wie lange Nolvar wartet – während du tatsächlich sprichst –, bevor es annimmt, dass das Aktivierungswort-Zuhören still hängt, und es neu startet. In Stille wird nie neu gestartet. Niedriger = erholt sich schneller; höher = toleranter gegenüber einer langsamen Erkennung.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>Wiederherstellung bei hängendem Mikrofonstart</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>Sicherheitsnetz: Bleibt das Mikrofon im Dauerzuhören beim Start hängen (z. B. weil die Bluetooth-Verbindung mitten im Start wechselt) und wird nie aktiv, startet Nolvar es nach dieser Zeit zwangsweise neu. Niedriger = erholt sich schneller; höher = toleranter gegenüber einem langsam startenden Soundserver.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>Vorlauf vor dem Aktivierungswort</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>Audio, das vor dem Auslösen des Aktivierungsworts aufgenommen wird (500–3000 ms). Höher = erfasst auch die ersten Wörter direkt nach dem Aktivierungswort.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>Stille-Schonfrist nach dem Aktivierungswort</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>Nach dem Aktivierungswort wird Stille so lange ignoriert, damit du Zeit hast, mit dem Sprechen anzufangen (1000–5000 ms).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>Untere Lautstärkegrenze (RMS)</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>Lautstärkeschwelle (dBFS). Aufnahmen darunter werden verworfen, bevor sie transkribiert werden. Niedriger = großzügiger; höher = nur laute, klare Sprache.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>Schnellweg für lange Äußerungen</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>Äußerungen, die länger sind, überspringen den Umweg über die Befehlserkennung und werden direkt eingefügt (5–30 s). Spart bei langen Diktaten etwa 3 s.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>Sicherheit für das Endwort</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>Überschreibt für Fortgeschrittene denselben Regler unter Einstellungen → Stimme. Mindestsicherheit der Transkription, damit ein Endwort das Diktat beendet (35–75 %).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>Empfindlichkeit für kurze Aktivierungswörter</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>Wörter wie „Nova“ oder „Juno“ (4–5 Buchstaben). Niedriger = erkennt mehr Varianten wie „Noma“/„Lova“; höher = strenger, weniger Fehlauslösungen. Deine Liste pro App begrenzt trotzdem, was auslösen kann – das ist also sicherer, als es aussieht.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>Empfindlichkeit für lange Aktivierungswörter</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>Wörter wie „Nolvar“ oder „hey Nolvar“. Höher = strenger; empfohlen sind 0,82 oder mehr, damit normale Sprache nicht versehentlich auslöst.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>Lautüberschneidung (kurze Wörter)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>Zweite Prüfung – Anteil gemeinsamer Laut-Trigramme zwischen Gehörtem und Aktivierungswort. Muss selten angepasst werden.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>Lautüberschneidung (lange Wörter)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>Dieselbe zweite Prüfung wie oben, für längere Aktivierungswörter. Muss selten angepasst werden.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>Toleranz für Hintergrundrauschen (HNR dB)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>Unterhalb dieses Harmonischen-Rausch-Verhältnisses gilt die Aufnahme als zu verrauscht für eine Stimme. Niedriger = lässt verrauschtere Mikrofone durch.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>Rauschgrenze (spektrale Flachheit)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>Oberhalb dieses Werts wirkt das Spektrum zu gleichförmig für Sprache. Höher = lässt hallige oder bearbeitete Aufnahmen durch.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>Stimmlage – untere Grenze (Schwerpunkt in Hz)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>Alles unterhalb dieser Frequenz wird als reiner Bass strikt abgelehnt. Senke den Wert, wenn Nolvar deine Stimme bei tiefem Sprechen ablehnt.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>Stimmlage – obere Grenze (Schwerpunkt in Hz)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>Alles oberhalb dieser Frequenz wird als Zischen oder Beckenklang strikt abgelehnt. Erhöhe den Wert, wenn Nolvar sehr hohe Stimmen oder geflüstertes Diktieren ablehnt.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>Toleranz für Stimmvariation (F0-IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>Leichter Abzug oberhalb dieser Tonhöhenbreite – erfasst lebhafte Sprache mit gemischten Grundtonquellen (Gesang + Musik).</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>Obergrenze für Stimmvariation (F0-IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>Strikte Ablehnungsschwelle oberhalb der weichen Toleranz. Eindeutig vielstimmiges Audio (Gesang + Bass + Schlagzeug) landet hier.</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>Untergrenze für gehaltene Töne (F0-IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>Unterhalb dieser Tonhöhenbreite ist die Aufnahme ein gehaltener Ton – Synthesizer, Summen, Pfeifen –, keine natürliche Sprache. Senke den Wert, wenn Nolvar dein monotones Sprechen ablehnt.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>Mindestanteil stimmhafter Abschnitte</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>Unterhalb dieses Anteils stimmhafter Abschnitte besteht die Aufnahme größtenteils aus Stille, Schlagzeug oder Rauschen.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>Bonus für starke Klangfarben-Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>Eine MFCC-Ähnlichkeit über diesem Wert gibt einen kleinen Bonus auf die Sprecherbewertung und verzeiht bei starker Klangfarben-Übereinstimmung kleine Tonhöhen-Eigenheiten.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>Übernahme beim adaptiven Lernen</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>Eine MFCC-Ähnlichkeit über diesem Wert wird als neue adaptive Vorlage übernommen und verbessert den Stimmabdruck mit der Zeit.</translation>
     </message>
 </context>
 <context>

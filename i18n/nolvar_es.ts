@@ -6899,7 +6899,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Preparando…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>En pausa mientras la ventana de Nolvar está delante</translation>
     </message>
     <message>
@@ -7432,6 +7432,201 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>El texto pulido está en tu portapapeles: Ctrl+V para pegarlo donde quieras.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>Detección de voz (micrófono integrado)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Cuánta seguridad necesita Nolvar de que lo que oye es habla, con el micrófono integrado y los auriculares con cable. Más bajo = capta habla más suave pero se activa más por error; más alto = se pierde algunas frases en voz baja.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>Detección de voz (Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>Los auriculares Bluetooth tienen micrófonos más débiles, por eso este control va aparte. El valor predeterminado pide algo más de volumen que el micrófono integrado.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>Ignorar sonidos más suaves</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>Umbral de volumen (dB). Los sonidos por debajo se descartan antes de llegar al detector de voz. Más bajo = más sensible; más alto = ignora el ruido de fondo leve.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>Recuperación de escucha atascada</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>Cuánto espera Nolvar —mientras realmente hablas— antes de concluir que la escucha de la palabra de activación se ha atascado en silencio, y la reinicia. Nunca reinicia durante el silencio. Más bajo = se recupera antes; más alto = tolera mejor un reconocimiento lento.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>Recuperación de inicio de micrófono atascado</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>Red de seguridad: si el micrófono de la escucha continua se queda atascado al arrancar (p. ej. un cambio de conexión Bluetooth en pleno inicio) y nunca se activa, Nolvar lo reinicia a la fuerza tras este tiempo. Más bajo = se recupera antes; más alto = tolera mejor un servidor de sonido lento en arrancar.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>Pregrabación de la palabra de activación</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>Audio captado antes de que se active la palabra de activación (500–3000 ms). Más alto = recoge las primeras palabras dichas justo después.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>Margen de silencio tras la palabra de activación</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>Tras la palabra de activación, se ignora el silencio durante este tiempo para que te dé tiempo a empezar a hablar (1000–5000 ms).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>Umbral de rechazo RMS</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>Umbral de volumen (dBFS). Las grabaciones por debajo se descartan antes de transcribirse. Más bajo = más permisivo; más alto = solo habla fuerte y clara.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>Vía rápida para frases largas</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>Las frases más largas que esto se saltan el paso por el reconocimiento de comandos y se pegan directamente (5–30 s). Ahorra unos 3 s en dictados largos.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>Confianza de la palabra final</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>Sustituye, para usuarios avanzados, el mismo control de Configuración → Voz. Confianza mínima de la transcripción para aceptar un corte por palabra final (35–75 %).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>Sensibilidad para palabras de activación cortas</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>Palabras como «Nova» o «Juno» (4–5 letras). Más bajo = capta más variantes como «Noma»/«Lova»; más alto = más estricto, menos activaciones falsas. Tu lista por aplicación sigue limitando lo que puede activarse, así que es más seguro de lo que parece.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>Sensibilidad para palabras de activación largas</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>Palabras como «Nolvar» o «hey Nolvar». Más alto = más estricto; se recomienda 0,82 o más para evitar activaciones sueltas al hablar con normalidad.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>Coincidencia de fonemas (palabras cortas)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>Comprobación secundaria: proporción de trigramas de fonemas comunes entre lo oído y la palabra de activación. Rara vez hace falta ajustarla.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>Coincidencia de fonemas (palabras largas)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>La misma comprobación secundaria, aplicada a palabras de activación más largas. Rara vez hace falta ajustarla.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>Tolerancia al ruido de fondo (HNR dB)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>Por debajo de esta relación armónicos/ruido, la grabación se considera demasiado ruidosa para ser voz. Más bajo = deja pasar micrófonos más ruidosos.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>Corte de sonido tipo ruido (planitud espectral)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>Por encima de este valor el espectro es demasiado uniforme para ser habla. Más alto = deja pasar audio con eco o procesado.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>Tono de voz: límite inferior (centroide en Hz)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>Todo lo que quede por debajo de esta frecuencia se rechaza sin más como solo graves. Bájalo si Nolvar rechaza tu voz cuando hablas grave.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>Tono de voz: límite superior (centroide en Hz)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>Todo lo que quede por encima de esta frecuencia se rechaza sin más como siseo o platillos. Súbelo si Nolvar rechaza voces muy agudas o el dictado en susurros.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>Tolerancia a la variación de voz (IQR de F0 en Hz)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>Penalización leve por encima de esta amplitud prosódica: detecta habla animada con fuentes de F0 mezcladas (voz + música).</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>Tope de variación de voz (IQR de F0 en Hz)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>Umbral de rechazo estricto por encima de la tolerancia suave. Aquí cae el audio claramente polifónico (voz + bajo + batería).</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>Mínimo para tonos sostenidos (IQR de F0 en Hz)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>Por debajo de esta amplitud prosódica la grabación es un tono sostenido —nota de sintetizador, zumbido, silbido—, no habla natural. Bájalo si Nolvar rechaza tu forma de hablar monótona.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>Proporción mínima de tramas sonoras</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>Por debajo de esta proporción de tramas sonoras, la grabación es sobre todo silencio, batería o ruido.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>Bonificación por timbre muy parecido</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>Una similitud MFCC por encima de este valor suma una pequeña bonificación a la puntuación del hablante y perdona pequeñas variaciones de tono cuando el timbre coincide bien.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>Aceptación del aprendizaje adaptativo</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>Una similitud MFCC por encima de este valor se acepta como nueva plantilla adaptativa y mejora poco a poco la huella de voz.</translation>
     </message>
 </context>
 <context>

@@ -6899,7 +6899,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Préparation…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>En pause tant que la fenêtre de Nolvar est au premier plan</translation>
     </message>
     <message>
@@ -7432,6 +7432,201 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>Le texte peaufiné est dans votre presse-papiers – Ctrl+V pour le coller n’importe où.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>Détection de la parole (micro intégré)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Le degré de certitude dont Nolvar a besoin pour considérer ce qu’il entend comme de la parole, avec le micro intégré et les casques filaires. Plus bas = capte une parole plus faible mais se déclenche plus souvent à tort ; plus haut = manque certains propos discrets.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>Détection de la parole (Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>Les casques Bluetooth ont des micros plus faibles, d’où ce réglage séparé. La valeur par défaut demande un peu plus de volume qu’avec le micro intégré.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>Ignorer les sons plus faibles</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>Seuil de volume (dB). Les sons en dessous sont écartés avant même d’atteindre la détection de la parole. Plus bas = plus sensible ; plus haut = ignore le léger bruit de fond.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>Reprise d’une écoute bloquée</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>Combien de temps Nolvar attend – pendant que vous parlez vraiment – avant de conclure que l’écoute du mot d’activation s’est bloquée sans bruit, et la relance. Jamais pendant un silence. Plus bas = reprise plus rapide ; plus haut = plus tolérant envers une reconnaissance lente.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>Reprise d’un démarrage de micro bloqué</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>Filet de sécurité : si le micro de l’écoute permanente reste bloqué au démarrage (par ex. un changement de liaison Bluetooth en plein lancement) et ne devient jamais actif, Nolvar le relance de force après ce délai. Plus bas = reprise plus rapide ; plus haut = plus tolérant envers un serveur de son lent à démarrer.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>Pré-enregistrement du mot d’activation</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>Audio capté avant le déclenchement du mot d’activation (500–3000 ms). Plus haut = saisit les premiers mots prononcés juste après.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>Délai de silence après le mot d’activation</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>Après le mot d’activation, le silence est ignoré pendant ce délai pour vous laisser le temps de commencer à parler (1000–5000 ms).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>Seuil de rejet RMS</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>Seuil de volume (dBFS). Les enregistrements en dessous sont écartés avant la transcription. Plus bas = plus permissif ; plus haut = seulement une parole forte et nette.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>Voie rapide pour les longs propos</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>Les propos plus longs que cela évitent le détour par la reconnaissance des commandes et sont collés directement (5–30 s). Fait gagner environ 3 s sur les longues dictées.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>Certitude du mot de fin</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>Remplace pour les utilisateurs avancés le même réglage de Paramètres → Voix. Certitude minimale de transcription pour accepter une coupure par le mot de fin (35–75 %).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>Sensibilité des mots d’activation courts</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>Des mots comme « Nova » ou « Juno » (4–5 lettres). Plus bas = reconnaît plus de variantes comme « Noma »/« Lova » ; plus haut = plus strict, moins de faux déclenchements. Votre liste par application limite toujours ce qui peut se déclencher, c’est donc plus sûr qu’il n’y paraît.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>Sensibilité des mots d’activation longs</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>Des mots comme « Nolvar » ou « hey Nolvar ». Plus haut = plus strict ; il est conseillé de rester à 0,82 ou plus pour éviter les déclenchements intempestifs pendant une conversation normale.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>Recouvrement phonétique (mots courts)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>Vérification secondaire – part des trigrammes de phonèmes communs à ce qui a été entendu et au mot d’activation. Rarement à régler.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>Recouvrement phonétique (mots longs)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>La même vérification secondaire que ci-dessus, appliquée aux mots d’activation plus longs. Rarement à régler.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>Tolérance au bruit de fond (HNR dB)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>En dessous de ce rapport harmoniques/bruit, l’enregistrement est jugé trop bruité pour être une voix. Plus bas = laisse passer des micros plus bruyants.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>Seuil de type bruit (platitude spectrale)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>Au-dessus de cette valeur, le spectre paraît trop uniforme pour être de la parole. Plus haut = laisse passer un son réverbéré ou traité.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>Hauteur de voix – limite basse (centroïde en Hz)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>Tout ce qui est en dessous de cette fréquence est rejeté d’office comme simple basse. Baissez-la si Nolvar rejette votre voix quand vous parlez grave.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>Hauteur de voix – limite haute (centroïde en Hz)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>Tout ce qui est au-dessus de cette fréquence est rejeté d’office comme sifflement ou cymbales. Montez-la si Nolvar rejette des voix très aiguës ou une dictée chuchotée.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>Tolérance à la variation de voix (IQR de F0 en Hz)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>Légère pénalité au-delà de cette amplitude prosodique – repère une parole animée avec des sources de F0 mêlées (chant + musique).</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>Plafond de variation de voix (IQR de F0 en Hz)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>Seuil de rejet strict au-delà de la tolérance souple. Un son clairement multiple (chant + basse + batterie) tombe ici.</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>Plancher des sons tenus (IQR de F0 en Hz)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>En dessous de cette amplitude prosodique, l’enregistrement est un son tenu – note de synthé, bourdonnement, sifflement – et non de la parole naturelle. Baissez-la si Nolvar rejette votre diction monotone.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>Part minimale de trames voisées</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>En dessous de cette part de trames voisées, l’enregistrement est surtout du silence, de la batterie ou du bruit.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>Bonus de timbre très ressemblant</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>Une similarité MFCC au-dessus de cette valeur ajoute un petit bonus au score du locuteur et pardonne de petites variations de hauteur quand le timbre correspond bien.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>Acceptation pour l’apprentissage adaptatif</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>Une similarité MFCC au-dessus de cette valeur est acceptée comme nouveau modèle adaptatif, ce qui améliore peu à peu l’empreinte vocale.</translation>
     </message>
 </context>
 <context>

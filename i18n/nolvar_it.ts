@@ -6899,7 +6899,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Preparazione…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>In pausa mentre la finestra di Nolvar è in primo piano</translation>
     </message>
     <message>
@@ -7432,6 +7432,201 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>Il testo rifinito è negli appunti: Ctrl+V per incollarlo ovunque.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>Rilevamento del parlato (microfono integrato)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Quanto Nolvar deve essere sicuro che ciò che sente sia parlato, con il microfono integrato e le cuffie con filo. Più basso = coglie anche il parlato sommesso ma scatta più spesso per errore; più alto = perde qualche frase detta piano.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>Rilevamento del parlato (Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>Le cuffie Bluetooth hanno microfoni più deboli, per questo c’è un cursore a parte. Il valore predefinito richiede un po’ più di volume rispetto al microfono integrato.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>Ignora i suoni più deboli</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>Soglia di volume (dB). I suoni al di sotto vengono scartati prima ancora di raggiungere il rilevatore del parlato. Più basso = più sensibile; più alto = ignora il leggero rumore di fondo.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>Ripresa dell’ascolto bloccato</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>Quanto Nolvar attende – mentre stai davvero parlando – prima di concludere che l’ascolto della parola di attivazione si è bloccato senza avvisare, e lo riavvia. Non riavvia mai durante il silenzio. Più basso = si riprende prima; più alto = più tollerante con un riconoscimento lento.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>Ripresa dell’avvio del microfono bloccato</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>Rete di sicurezza: se il microfono dell’ascolto continuo resta bloccato all’avvio (ad es. un cambio di collegamento Bluetooth durante l’avvio) e non si attiva mai, Nolvar lo riavvia forzatamente dopo questo tempo. Più basso = si riprende prima; più alto = più tollerante con un server audio lento ad avviarsi.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>Preregistrazione della parola di attivazione</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>Audio acquisito prima che scatti la parola di attivazione (500–3000 ms). Più alto = coglie le prime parole dette subito dopo.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>Tolleranza al silenzio dopo la parola di attivazione</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>Dopo la parola di attivazione il silenzio viene ignorato per questo tempo, così hai modo di iniziare a parlare (1000–5000 ms).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>Soglia di scarto RMS</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>Soglia di volume (dBFS). Le registrazioni al di sotto vengono scartate prima della trascrizione. Più basso = più permissivo; più alto = solo parlato forte e pulito.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>Via rapida per frasi lunghe</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>Le frasi più lunghe di così saltano il passaggio dal riconoscimento dei comandi e vengono incollate subito (5–30 s). Fa risparmiare circa 3 s nelle dettature lunghe.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>Sicurezza della parola finale</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>Sostituisce, per utenti esperti, lo stesso cursore in Impostazioni → Voce. Sicurezza minima della trascrizione per accettare un taglio con la parola finale (35–75 %).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>Sensibilità per parole di attivazione brevi</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>Parole come «Nova» o «Juno» (4–5 lettere). Più basso = coglie più varianti come «Noma»/«Lova»; più alto = più rigoroso, meno attivazioni errate. L’elenco per app limita comunque ciò che può scattare, quindi è più sicuro di quanto sembri.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>Sensibilità per parole di attivazione lunghe</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>Parole come «Nolvar» o «hey Nolvar». Più alto = più rigoroso; si consiglia 0,82 o più per evitare attivazioni casuali nel parlato normale.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>Sovrapposizione fonetica (parole brevi)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>Controllo secondario: quota di trigrammi di fonemi in comune tra ciò che è stato sentito e la parola di attivazione. Raramente va regolato.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>Sovrapposizione fonetica (parole lunghe)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>Lo stesso controllo secondario, applicato alle parole di attivazione più lunghe. Raramente va regolato.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>Tolleranza al rumore di fondo (HNR dB)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>Sotto questo rapporto armoniche/rumore la registrazione è considerata troppo rumorosa per essere voce. Più basso = lascia passare microfoni più rumorosi.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>Soglia per suoni simili a rumore (piattezza spettrale)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>Sopra questo valore lo spettro è troppo uniforme per essere parlato. Più alto = lascia passare audio riverberato o elaborato.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>Altezza della voce – limite inferiore (centroide in Hz)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>Tutto ciò che sta sotto questa frequenza viene scartato come soli bassi. Abbassalo se Nolvar rifiuta la tua voce quando parli con tono grave.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>Altezza della voce – limite superiore (centroide in Hz)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>Tutto ciò che sta sopra questa frequenza viene scartato come sibilo o piatti. Alzalo se Nolvar rifiuta voci molto acute o la dettatura sussurrata.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>Tolleranza alla variazione della voce (IQR di F0 in Hz)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>Penalità lieve oltre questa ampiezza prosodica: individua il parlato vivace con fonti di F0 miste (voce + musica).</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>Limite della variazione della voce (IQR di F0 in Hz)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>Soglia di scarto rigida oltre la tolleranza lieve. Qui finisce l’audio chiaramente polifonico (voce + basso + batteria).</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>Minimo per i toni tenuti (IQR di F0 in Hz)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>Sotto questa ampiezza prosodica la registrazione è un tono tenuto – nota di sintetizzatore, ronzio, fischio – e non parlato naturale. Abbassalo se Nolvar rifiuta il tuo parlato monotono.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>Quota minima di frame sonori</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>Sotto questa quota di frame sonori la registrazione è per lo più silenzio, batteria o rumore.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>Bonus per timbro molto simile</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>Una somiglianza MFCC sopra questo valore aggiunge un piccolo bonus al punteggio del parlante e perdona piccole differenze di intonazione quando il timbro corrisponde bene.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>Accettazione dell’apprendimento adattivo</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>Una somiglianza MFCC sopra questo valore viene accettata come nuovo modello adattivo e migliora pian piano l’impronta vocale.</translation>
     </message>
 </context>
 <context>

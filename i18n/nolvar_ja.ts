@@ -6886,7 +6886,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>準備中…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Nolvar のウィンドウが前面にあるため一時停止中</translation>
     </message>
     <message>
@@ -7419,6 +7419,201 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>仕上げたテキストはクリップボードにあります。Ctrl+V でどこにでも貼り付けられます。</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>音声検出（内蔵マイク）</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>聞こえた音が音声であると Nolvar がどれだけ確信する必要があるか（内蔵マイクと有線ヘッドセット）。低く = 小さな声も拾うが誤反応が増える、高く = 小さな発話を一部逃す。</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>音声検出（Bluetooth）</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>Bluetooth ヘッドセットはマイクの音が小さいため、このスライダーは別になっています。既定値は内蔵マイクより少し大きな音を求めます。</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>小さな音を無視</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>音量の下限（dB）。これより小さな音は音声検出に届く前に捨てられます。低く = 敏感に、高く = かすかな周囲の音を無視。</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>聞き取り停止からの回復</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>実際に話している間に、ウェイクワードの聞き取りが黙って止まったと判断して再起動するまで Nolvar が待つ時間。無音の間は再起動しません。低く = 早く回復、高く = 遅い認識にも寛容。</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>マイク起動停止からの回復</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>安全策：常時リスニングのマイクが起動中に止まり（例：起動途中で Bluetooth 接続が切り替わった）有効にならないとき、この時間が過ぎると Nolvar が強制的に再起動します。低く = 早く回復、高く = 起動の遅いサウンドサーバーにも寛容。</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>ウェイクワード前の録音</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>ウェイクワードが反応する前に録音する音声（500–3000 ms）。高く = 直後に話した最初の言葉も拾う。</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>ウェイクワード後の無音猶予</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>ウェイクワードの後、話し始める時間があるように、この間は無音を無視します（1000–5000 ms）。</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>RMS 棄却の下限</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>音量の下限（dBFS）。これより小さい録音は文字起こしの前に捨てられます。低く = 寛容、高く = 大きくはっきりした声だけ。</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>長い発話の近道</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>これより長い発話はコマンド認識を経由せずにそのまま貼り付けます（5–30 秒）。長い口述で約 3 秒短縮します。</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>終了ワードの確信度</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>上級者向けに、設定 → 音声 にある同じ調整を上書きします。終了ワードで区切ることを受け入れる文字起こしの最低確信度（35–75 %）。</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>短いウェイクワードの感度</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>「Nova」や「Juno」のような語（4–5 文字）。低く = 「Noma」/「Lova」のような変化も拾う、高く = 厳しく誤反応が減る。アプリごとのリストで反応できる語は制限されるので、見た目より安全です。</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>長いウェイクワードの感度</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>「Nolvar」や「hey Nolvar」のような語。高く = 厳しく。普段の会話で誤反応しないよう 0.82 以上を推奨します。</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>音素の重なり（短い語）</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>補助チェック：聞こえた音とウェイクワードで共通する音素トライグラムの割合。調整が必要になることはまれです。</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>音素の重なり（長い語）</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>上と同じ補助チェックを長いウェイクワードに適用します。調整が必要になることはまれです。</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>背景ノイズの許容度（HNR dB）</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>この調波対雑音比を下回る録音は、声としては雑音が多すぎると見なされます。低く = 雑音の多いマイクも通す。</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>ノイズ状の音の上限（スペクトル平坦度）</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>この値を超えるとスペクトルが均一すぎて音声ではないと見なされます。高く = 響きのある音や加工された音も通す。</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>声の高さ – 下限（重心 Hz）</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>この周波数を下回るものは低音だけとして即座に棄却されます。低い声で話すと Nolvar に拒否される場合は下げてください。</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>声の高さ – 上限（重心 Hz）</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>この周波数を上回るものは歯擦音やシンバルとして即座に棄却されます。とても高い声やささやき声の口述が拒否される場合は上げてください。</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>声の変化の許容度（F0 IQR Hz）</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>この韻律幅を超えると軽い減点 – F0 の音源が混ざった生き生きした話し方（歌声 + 音楽）を見分けます。</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>声の変化の上限（F0 IQR Hz）</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>軽い許容度を超えた厳格な棄却しきい値。明らかに多重の音（歌声 + ベース + ドラム）はここに該当します。</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>持続音の下限（F0 IQR Hz）</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>この韻律幅を下回る録音は自然な話し声ではなく持続音（シンセの音、ハミング、口笛）です。単調な話し方が拒否される場合は下げてください。</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>有声フレームの最低割合</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>有声フレームがこの割合を下回る録音は、ほとんどが無音・ドラム・ノイズです。</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>強い音色一致のボーナス</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>MFCC の類似度がこの値を超えると話者スコアに小さなボーナスが加わり、音色がよく一致するときの小さな音高のずれを許容します。</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>適応学習での採用</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>MFCC の類似度がこの値を超えると新しい適応テンプレートとして採用され、声紋が少しずつ改善されます。</translation>
     </message>
 </context>
 <context>

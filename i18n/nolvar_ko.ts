@@ -6886,7 +6886,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>준비 중…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Nolvar 창이 앞에 있어 일시 중지됨</translation>
     </message>
     <message>
@@ -7419,6 +7419,201 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>다듬은 텍스트가 클립보드에 있습니다. Ctrl+V로 어디에나 붙여넣으세요.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>음성 감지(내장 마이크)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>들린 소리가 말소리라고 Nolvar가 얼마나 확신해야 하는지(내장 마이크와 유선 헤드셋). 낮추면 작은 목소리도 잡지만 잘못 반응하는 일이 늘고, 높이면 작은 발화를 일부 놓칩니다.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>음성 감지(Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>Bluetooth 헤드셋은 마이크 소리가 작아서 이 슬라이더를 따로 둡니다. 기본값은 내장 마이크보다 조금 더 큰 소리를 요구합니다.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>작은 소리 무시</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>음량 하한(dB). 이보다 작은 소리는 음성 감지에 닿기 전에 버려집니다. 낮추면 더 민감해지고, 높이면 희미한 배경 소리를 무시합니다.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>멈춘 듣기 복구</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>실제로 말하는 동안, 호출어 듣기가 조용히 멈췄다고 판단하고 다시 시작하기까지 Nolvar가 기다리는 시간. 조용할 때는 다시 시작하지 않습니다. 낮추면 더 빨리 복구하고, 높이면 느린 인식도 더 참아 줍니다.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>멈춘 마이크 시작 복구</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>안전장치: 항상 듣기 마이크가 시작하다 멈추고(예: 시작 도중 Bluetooth 연결이 바뀜) 끝내 켜지지 않으면, 이 시간이 지난 뒤 Nolvar가 강제로 다시 시작합니다. 낮추면 더 빨리 복구하고, 높이면 느리게 뜨는 사운드 서버도 더 참아 줍니다.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>호출어 이전 녹음</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>호출어가 반응하기 전에 녹음하는 소리(500–3000 ms). 높이면 바로 뒤에 말한 첫 단어도 잡습니다.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>호출어 이후 침묵 유예</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>호출어가 반응한 뒤 말을 시작할 시간을 주도록 이 시간 동안 침묵을 무시합니다(1000–5000 ms).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>RMS 거부 하한</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>음량 하한(dBFS). 이보다 작은 녹음은 받아쓰기 전에 버려집니다. 낮추면 더 관대하고, 높이면 크고 깨끗한 말만 받습니다.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>긴 발화 빠른 경로</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>이보다 긴 발화는 명령 인식을 거치지 않고 바로 붙여 넣습니다(5–30초). 긴 받아쓰기에서 약 3초를 줄입니다.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>종료 단어 신뢰도</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>고급 사용자용으로 설정 → 음성의 같은 조절값을 대신합니다. 종료 단어로 끊는 것을 받아들이는 받아쓰기 최소 신뢰도(35–75 %).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>짧은 호출어 민감도</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>“Nova”나 “Juno” 같은 단어(4–5글자). 낮추면 “Noma”/“Lova” 같은 변형도 잡고, 높이면 더 엄격해져 잘못된 반응이 줄어듭니다. 앱별 목록이 반응할 수 있는 것을 여전히 제한하므로 보기보다 안전합니다.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>긴 호출어 민감도</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>“Nolvar”나 “hey Nolvar” 같은 단어. 높이면 더 엄격합니다. 평소 대화에서 엉뚱하게 반응하지 않도록 0.82 이상을 권장합니다.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>음소 겹침(짧은 단어)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>보조 검사: 들린 소리와 호출어가 공유하는 음소 트라이그램의 비율. 조정할 일은 드뭅니다.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>음소 겹침(긴 단어)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>위와 같은 보조 검사를 더 긴 호출어에 적용합니다. 조정할 일은 드뭅니다.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>배경 소음 허용치(HNR dB)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>이 조화음 대 잡음비보다 낮으면 녹음이 목소리라기엔 너무 시끄럽다고 봅니다. 낮추면 더 시끄러운 마이크도 통과합니다.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>잡음 같은 소리 한계(스펙트럼 평탄도)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>이 값보다 높으면 스펙트럼이 말소리라기엔 너무 균일합니다. 높이면 울리거나 가공된 소리도 통과합니다.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>목소리 높이 – 하한(중심 Hz)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>이 주파수보다 낮은 것은 저음뿐이라 보고 바로 거부합니다. 낮은 목소리로 말할 때 Nolvar가 거부하면 낮추세요.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>목소리 높이 – 상한(중심 Hz)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>이 주파수보다 높은 것은 치찰음이나 심벌 소리로 보고 바로 거부합니다. 아주 높은 목소리나 속삭이는 받아쓰기를 거부하면 높이세요.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>목소리 변화 허용치(F0 IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>이 운율 폭을 넘으면 가볍게 감점합니다. F0 음원이 섞인 생동감 있는 말(보컬 + 음악)을 가려냅니다.</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>목소리 변화 상한(F0 IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>가벼운 허용치를 넘는 엄격한 거부 기준. 뚜렷하게 여러 소리가 섞인 음(보컬 + 베이스 + 드럼)이 여기에 해당합니다.</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>지속음 하한(F0 IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>이 운율 폭보다 낮으면 녹음은 자연스러운 말이 아니라 지속음(신스 음, 허밍, 휘파람)입니다. 단조로운 말투를 거부하면 낮추세요.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>유성 프레임 최소 비율</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>유성 프레임이 이 비율보다 적으면 녹음은 대부분 침묵, 드럼, 잡음입니다.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>강한 음색 일치 보너스</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>MFCC 유사도가 이 값을 넘으면 화자 점수에 작은 보너스를 더해, 음색이 잘 맞을 때 작은 음높이 차이를 눈감아 줍니다.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>적응 학습 채택</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>MFCC 유사도가 이 값을 넘으면 새 적응 템플릿으로 채택되어 음성 지문이 조금씩 나아집니다.</translation>
     </message>
 </context>
 <context>

@@ -6899,7 +6899,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Opwarmen…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Gepauzeerd terwijl het eigen venster van Nolvar vooraan staat</translation>
     </message>
     <message>
@@ -7432,6 +7432,201 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>De verfijnde tekst staat op je klembord – Ctrl+V om overal te plakken.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>Spraakdetectie (ingebouwde microfoon)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Hoe zeker Nolvar moet zijn dat wat het hoort spraak is, bij de ingebouwde microfoon en bedrade headsets. Lager = vangt zachtere spraak op maar slaat vaker onterecht aan; hoger = mist sommige zachte uitingen.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>Spraakdetectie (Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>Bluetooth-headsets hebben zachtere microfoons, daarom heeft dit een eigen schuifregelaar. De standaardwaarde vraagt iets meer volume dan de ingebouwde microfoon.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>Zachtere geluiden negeren</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>Volumedrempel (dB). Geluiden eronder worden verworpen voordat ze de spraakdetectie bereiken. Lager = gevoeliger; hoger = negeert zacht achtergrondgeluid.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>Herstel bij vastgelopen luisteren</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>Hoe lang Nolvar wacht – terwijl je echt praat – voordat het concludeert dat het luisteren naar het activeringswoord stil is vastgelopen, en het herstart. Tijdens stilte wordt nooit herstart. Lager = herstelt sneller; hoger = verdraagt een trage herkenning beter.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>Herstel bij vastgelopen microfoonstart</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>Vangnet: als de microfoon van altijd luisteren bij het starten vastloopt (bijv. doordat de Bluetooth-verbinding midden in de start wisselt) en nooit actief wordt, herstart Nolvar hem na deze tijd geforceerd. Lager = herstelt sneller; hoger = verdraagt een traag startende geluidsserver beter.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>Voorloop van het activeringswoord</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>Audio die wordt opgenomen voordat het activeringswoord aanslaat (500–3000 ms). Hoger = vangt de eerste woorden direct daarna op.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>Stilte-marge na het activeringswoord</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>Na het activeringswoord wordt stilte zo lang genegeerd, zodat je tijd hebt om te beginnen met praten (1000–5000 ms).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>RMS-afwijsdrempel</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>Volumedrempel (dBFS). Opnames eronder worden verworpen voordat ze worden getranscribeerd. Lager = toegeeflijker; hoger = alleen luide, heldere spraak.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>Snelle route voor lange uitingen</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>Uitingen die langer zijn slaan de omweg via de opdrachtherkenning over en worden direct geplakt (5–30 s). Scheelt ongeveer 3 s bij lange dictaten.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>Zekerheid van het eindwoord</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>Overschrijft voor gevorderden dezelfde regelaar onder Instellingen → Stem. Minimale transcriptiezekerheid om een afbreking door het eindwoord te accepteren (35–75 %).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>Gevoeligheid voor korte activeringswoorden</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>Woorden als ‘Nova’ of ‘Juno’ (4–5 letters). Lager = herkent meer varianten zoals ‘Noma’/‘Lova’; hoger = strenger, minder valse activeringen. Je lijst per app begrenst nog steeds wat kan aanslaan, dus dit is veiliger dan het lijkt.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>Gevoeligheid voor lange activeringswoorden</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>Woorden als ‘Nolvar’ of ‘hey Nolvar’. Hoger = strenger; aanbevolen is 0,82 of hoger om losse activeringen bij gewone spraak te voorkomen.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>Klankoverlap (korte woorden)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>Tweede controle – aandeel gedeelde klank-trigrammen tussen wat werd gehoord en het activeringswoord. Hoeft zelden te worden aangepast.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>Klankoverlap (lange woorden)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>Dezelfde tweede controle als hierboven, voor langere activeringswoorden. Hoeft zelden te worden aangepast.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>Tolerantie voor achtergrondruis (HNR dB)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>Onder deze harmonisch-ruisverhouding geldt de opname als te ruizig voor een stem. Lager = laat ruizigere microfoons door.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>Ruisgrens (spectrale vlakheid)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>Boven deze waarde lijkt het spectrum te gelijkmatig voor spraak. Hoger = laat galmende of bewerkte audio door.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>Stemhoogte – ondergrens (zwaartepunt in Hz)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>Alles onder deze frequentie wordt als alleen bas afgewezen. Verlaag dit als Nolvar je stem afwijst wanneer je laag praat.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>Stemhoogte – bovengrens (zwaartepunt in Hz)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>Alles boven deze frequentie wordt als sissen of bekkens afgewezen. Verhoog dit als Nolvar zeer hoge stemmen of gefluisterd dicteren afwijst.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>Tolerantie voor stemvariatie (F0-IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>Lichte aftrek boven deze prosodische breedte – herkent levendige spraak met gemengde F0-bronnen (zang + muziek).</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>Bovengrens voor stemvariatie (F0-IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>Harde afwijsdrempel boven de zachte tolerantie. Duidelijk meerstemmige audio (zang + bas + drums) komt hier terecht.</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>Ondergrens voor aangehouden tonen (F0-IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>Onder deze prosodische breedte is de opname een aangehouden toon – synthesizernoot, gezoem, gefluit – en geen natuurlijke spraak. Verlaag dit als Nolvar je eentonige spreekwijze afwijst.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>Minimaal aandeel stemhebbende frames</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>Onder dit aandeel stemhebbende frames bestaat de opname vooral uit stilte, drums of ruis.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>Bonus voor sterk overeenkomende klankkleur</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>Een MFCC-gelijkenis boven deze waarde geeft een kleine bonus op de sprekerscore en vergeeft kleine afwijkingen in toonhoogte als de klankkleur sterk overeenkomt.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>Acceptatie bij adaptief leren</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>Een MFCC-gelijkenis boven deze waarde wordt geaccepteerd als nieuw adaptief sjabloon en verbetert de stemafdruk geleidelijk.</translation>
     </message>
 </context>
 <context>

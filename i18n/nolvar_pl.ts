@@ -6912,7 +6912,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Rozgrzewanie…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Wstrzymano, gdy okno Nolvar jest na pierwszym planie</translation>
     </message>
     <message>
@@ -7445,6 +7445,201 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>Wyszlifowany tekst jest w schowku — Ctrl+V, by wkleić gdziekolwiek.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>Wykrywanie mowy (wbudowany mikrofon)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Jak pewny musi być Nolvar, że to, co słyszy, jest mową – dla wbudowanego mikrofonu i przewodowych zestawów słuchawkowych. Niżej = wyłapuje cichszą mowę, ale częściej uruchamia się błędnie; wyżej = pomija niektóre ciche wypowiedzi.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>Wykrywanie mowy (Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>Zestawy Bluetooth mają cichsze mikrofony, dlatego ten suwak jest osobny. Wartość domyślna wymaga nieco głośniejszego dźwięku niż wbudowany mikrofon.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>Ignoruj cichsze dźwięki</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>Próg głośności (dB). Dźwięki poniżej są odrzucane, zanim w ogóle trafią do wykrywania mowy. Niżej = czulej; wyżej = ignoruje ciche tło.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>Przywracanie zawieszonego nasłuchu</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>Jak długo Nolvar czeka – gdy naprawdę mówisz – zanim uzna, że nasłuch słowa wybudzającego po cichu się zawiesił, i uruchomi go ponownie. Nigdy nie restartuje w ciszy. Niżej = szybciej wraca; wyżej = lepiej znosi powolne rozpoznawanie.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>Przywracanie zawieszonego startu mikrofonu</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>Zabezpieczenie: jeśli mikrofon ciągłego nasłuchu utknie przy starcie (np. przy zmianie połączenia Bluetooth w trakcie uruchamiania) i nigdy się nie włączy, Nolvar po tym czasie wymusza jego ponowne uruchomienie. Niżej = szybciej wraca; wyżej = lepiej znosi wolno startujący serwer dźwięku.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>Nagrywanie przed słowem wybudzającym</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>Dźwięk nagrany przed wykryciem słowa wybudzającego (500–3000 ms). Wyżej = łapie pierwsze słowa wypowiedziane zaraz potem.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>Margines ciszy po słowie wybudzającym</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>Po wykryciu słowa wybudzającego cisza jest przez ten czas ignorowana, abyś zdążył zacząć mówić (1000–5000 ms).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>Próg odrzucenia RMS</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>Próg głośności (dBFS). Nagrania poniżej są odrzucane przed transkrypcją. Niżej = łagodniej; wyżej = tylko głośna, czysta mowa.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>Szybka ścieżka dla długich wypowiedzi</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>Dłuższe wypowiedzi pomijają rozpoznawanie poleceń i są wklejane od razu (5–30 s). Skraca długie dyktowanie o ok. 3 s.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>Pewność słowa kończącego</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>Dla zaawansowanych: zastępuje ten sam suwak w Ustawienia → Głos. Minimalna pewność transkrypcji, by przyjąć ucięcie słowem kończącym (35–75 %).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>Czułość dla krótkich słów wybudzających</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>Słowa takie jak „Nova” czy „Juno” (4–5 liter). Niżej = łapie więcej wariantów, np. „Noma”/„Lova”; wyżej = surowiej, mniej fałszywych wybudzeń. Twoja lista dla aplikacji i tak ogranicza, co może zadziałać, więc jest to bezpieczniejsze, niż wygląda.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>Czułość dla długich słów wybudzających</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>Słowa takie jak „Nolvar” czy „hey Nolvar”. Wyżej = surowiej; zalecane jest 0,82 lub więcej, by zwykła rozmowa nie wybudzała przypadkiem.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>Zgodność fonemów (krótkie słowa)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>Dodatkowe sprawdzenie – udział wspólnych trigramów fonemów w tym, co usłyszano, i w słowie wybudzającym. Rzadko wymaga zmiany.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>Zgodność fonemów (długie słowa)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>To samo dodatkowe sprawdzenie co wyżej, dla dłuższych słów wybudzających. Rzadko wymaga zmiany.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>Tolerancja szumu tła (HNR dB)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>Poniżej tego stosunku harmonicznych do szumu nagranie uznaje się za zbyt zaszumione, by było głosem. Niżej = przepuszcza bardziej szumiące mikrofony.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>Próg dźwięku podobnego do szumu (płaskość widmowa)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>Powyżej tej wartości widmo jest zbyt równomierne jak na mowę. Wyżej = przepuszcza dźwięk z pogłosem lub przetworzony.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>Wysokość głosu – dolna granica (centroid w Hz)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>Wszystko poniżej tej częstotliwości jest od razu odrzucane jako sam bas. Obniż, jeśli Nolvar odrzuca Twój głos, gdy mówisz nisko.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>Wysokość głosu – górna granica (centroid w Hz)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>Wszystko powyżej tej częstotliwości jest od razu odrzucane jako syczenie lub talerze. Podnieś, jeśli Nolvar odrzuca bardzo wysokie głosy lub dyktowanie szeptem.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>Tolerancja zmienności głosu (IQR F0 w Hz)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>Łagodna kara powyżej tej szerokości prozodycznej – wychwytuje ożywioną mowę z mieszanymi źródłami F0 (śpiew + muzyka).</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>Górna granica zmienności głosu (IQR F0 w Hz)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>Twardy próg odrzucenia powyżej łagodnej tolerancji. Trafia tu dźwięk wyraźnie wielogłosowy (śpiew + bas + perkusja).</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>Dolna granica tonów ciągłych (IQR F0 w Hz)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>Poniżej tej szerokości prozodycznej nagranie jest tonem ciągłym – dźwiękiem syntezatora, buczeniem, gwizdem – a nie naturalną mową. Obniż, jeśli Nolvar odrzuca Twoją monotonną wymowę.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>Minimalny udział ramek dźwięcznych</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>Poniżej tego udziału ramek dźwięcznych nagranie to głównie cisza, perkusja lub szum.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>Premia za mocno zgodną barwę</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>Podobieństwo MFCC powyżej tej wartości dodaje niewielką premię do wyniku mówcy i wybacza drobne różnice wysokości przy mocnej zgodności barwy.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>Akceptacja w uczeniu adaptacyjnym</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>Podobieństwo MFCC powyżej tej wartości jest przyjmowane jako nowy wzorzec adaptacyjny, stopniowo poprawiając odcisk głosu.</translation>
     </message>
 </context>
 <context>

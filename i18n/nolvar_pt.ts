@@ -6899,7 +6899,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Em preparação…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Em pausa enquanto a janela do Nolvar está à frente</translation>
     </message>
     <message>
@@ -7432,6 +7432,201 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>O texto polido está na área de transferência: Ctrl+V para colar onde quiser.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>Detecção de fala (microfone integrado)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Quanta certeza o Nolvar precisa ter de que o que ouve é fala, no microfone integrado e em fones com fio. Mais baixo = capta fala mais baixa, mas dispara mais por engano; mais alto = perde algumas falas baixas.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>Detecção de fala (Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>Fones Bluetooth têm microfones mais fracos, por isso este controle é separado. O padrão pede um pouco mais de volume que o microfone integrado.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>Ignorar sons mais baixos</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>Limite de volume (dB). Sons abaixo dele são descartados antes mesmo de chegar ao detector de fala. Mais baixo = mais sensível; mais alto = ignora ruído de fundo leve.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>Recuperação de escuta travada</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>Quanto tempo o Nolvar espera — enquanto você realmente está falando — antes de concluir que a escuta da palavra de ativação travou sem aviso, e a reinicia. Nunca reinicia durante o silêncio. Mais baixo = recupera mais rápido; mais alto = tolera melhor um reconhecimento lento.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>Recuperação de início de microfone travado</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>Rede de segurança: se o microfone da escuta contínua travar ao iniciar (por exemplo, uma troca de conexão Bluetooth no meio da inicialização) e nunca ficar ativo, o Nolvar o reinicia à força após esse tempo. Mais baixo = recupera mais rápido; mais alto = tolera melhor um servidor de som lento para iniciar.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>Pré-gravação da palavra de ativação</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>Áudio captado antes de a palavra de ativação disparar (500–3000 ms). Mais alto = pega as primeiras palavras ditas logo depois.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>Tolerância de silêncio após a palavra de ativação</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>Depois da palavra de ativação, o silêncio é ignorado por esse tempo para você ter tempo de começar a falar (1000–5000 ms).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>Limite de rejeição RMS</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>Limite de volume (dBFS). Gravações abaixo dele são descartadas antes da transcrição. Mais baixo = mais permissivo; mais alto = só fala alta e limpa.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>Via rápida para falas longas</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>Falas mais longas que isso pulam a passagem pelo reconhecimento de comandos e são coladas direto (5–30 s). Economiza cerca de 3 s em ditados longos.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>Confiança da palavra final</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>Substitui, para usuários avançados, o mesmo controle em Configurações → Voz. Confiança mínima da transcrição para aceitar um corte pela palavra final (35–75 %).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>Sensibilidade para palavras de ativação curtas</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>Palavras como “Nova” ou “Juno” (4–5 letras). Mais baixo = capta mais variações como “Noma”/“Lova”; mais alto = mais rígido, menos disparos falsos. Sua lista por app ainda limita o que pode disparar, então é mais seguro do que parece.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>Sensibilidade para palavras de ativação longas</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>Palavras como “Nolvar” ou “hey Nolvar”. Mais alto = mais rígido; recomenda-se manter em 0,82 ou mais para evitar disparos soltos na fala normal.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>Sobreposição de fonemas (palavras curtas)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>Verificação secundária: parcela de trigramas de fonemas em comum entre o que foi ouvido e a palavra de ativação. Raramente precisa de ajuste.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>Sobreposição de fonemas (palavras longas)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>A mesma verificação secundária, aplicada a palavras de ativação mais longas. Raramente precisa de ajuste.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>Tolerância a ruído de fundo (HNR dB)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>Abaixo desta relação harmônicos/ruído, a gravação é considerada ruidosa demais para ser voz. Mais baixo = deixa passar microfones mais ruidosos.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>Corte de som tipo ruído (planicidade espectral)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>Acima deste valor o espectro é uniforme demais para ser fala. Mais alto = deixa passar áudio com eco ou processado.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>Altura da voz — limite inferior (centroide em Hz)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>Tudo abaixo desta frequência é rejeitado de vez como apenas graves. Diminua se o Nolvar rejeitar sua voz quando você fala grave.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>Altura da voz — limite superior (centroide em Hz)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>Tudo acima desta frequência é rejeitado de vez como chiado ou pratos. Aumente se o Nolvar rejeitar vozes muito agudas ou ditado sussurrado.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>Tolerância à variação da voz (IQR de F0 em Hz)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>Penalidade leve acima desta amplitude prosódica — detecta fala animada com fontes de F0 misturadas (voz + música).</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>Limite de variação da voz (IQR de F0 em Hz)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>Limite de rejeição rígido acima da tolerância leve. Áudio claramente polifônico (voz + baixo + bateria) cai aqui.</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>Mínimo para tons sustentados (IQR de F0 em Hz)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>Abaixo desta amplitude prosódica a gravação é um tom sustentado — nota de sintetizador, zumbido, assobio —, não fala natural. Diminua se o Nolvar rejeitar sua fala monótona.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>Fração mínima de quadros sonoros</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>Abaixo desta fração de quadros sonoros, a gravação é quase toda silêncio, bateria ou ruído.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>Bônus por timbre muito parecido</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>Uma similaridade MFCC acima deste valor soma um pequeno bônus à pontuação do locutor e perdoa pequenas variações de tom quando o timbre combina bem.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>Aceitação do aprendizado adaptativo</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>Uma similaridade MFCC acima deste valor é aceita como novo modelo adaptativo e melhora aos poucos a impressão de voz.</translation>
     </message>
 </context>
 <context>

@@ -6912,7 +6912,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Разогрев…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Пауза, пока окно Nolvar на переднем плане</translation>
     </message>
     <message>
@@ -7445,6 +7445,201 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>Отшлифованный текст в буфере обмена — Ctrl+V, чтобы вставить куда угодно.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>Распознавание речи (встроенный микрофон)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Насколько Nolvar должен быть уверен, что слышит речь, — для встроенного микрофона и проводных гарнитур. Ниже — улавливает более тихую речь, но чаще срабатывает ложно; выше — пропускает часть тихих фраз.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>Распознавание речи (Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>У Bluetooth-гарнитур микрофоны тише, поэтому для них отдельный ползунок. По умолчанию требуется чуть больше громкости, чем для встроенного микрофона.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>Игнорировать тихие звуки</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>Порог громкости (дБ). Звуки ниже него отбрасываются ещё до распознавания речи. Ниже — чувствительнее; выше — не замечает слабый фон.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>Восстановление зависшего прослушивания</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>Сколько Nolvar ждёт — пока вы действительно говорите, — прежде чем решить, что прослушивание слова активации тихо зависло, и перезапустить его. В тишине перезапуска не бывает. Ниже — восстанавливается быстрее; выше — терпимее к медленному распознаванию.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>Восстановление зависшего запуска микрофона</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>Страховка: если микрофон постоянного прослушивания зависает при запуске (например, из-за смены Bluetooth-подключения во время старта) и так и не включается, Nolvar принудительно перезапускает его по истечении этого времени. Ниже — восстанавливается быстрее; выше — терпимее к медленно запускающемуся звуковому серверу.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>Запись перед словом активации</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>Звук, записанный до срабатывания слова активации (500–3000 мс). Выше — захватывает первые слова сразу после него.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>Пауза тишины после слова активации</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>После слова активации тишина столько времени игнорируется, чтобы вы успели начать говорить (1000–5000 мс).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>Порог отбраковки RMS</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>Порог громкости (дБFS). Записи ниже него отбрасываются до расшифровки. Ниже — мягче; выше — только громкая, чистая речь.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>Быстрый путь для длинных фраз</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>Фразы длиннее этого минуют распознавание команд и вставляются сразу (5–30 с). Экономит около 3 с на длинных диктовках.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>Уверенность для слова завершения</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>Для опытных: заменяет тот же регулятор в Параметры → Голос. Минимальная уверенность расшифровки, при которой слово завершения обрезает диктовку (35–75 %).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>Чувствительность к коротким словам активации</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>Слова вроде «Nova» или «Juno» (4–5 букв). Ниже — ловит больше вариантов, например «Noma»/«Lova»; выше — строже, меньше ложных срабатываний. Ваш список для приложений всё равно ограничивает, что может сработать, так что это безопаснее, чем кажется.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>Чувствительность к длинным словам активации</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>Слова вроде «Nolvar» или «hey Nolvar». Выше — строже; рекомендуется не ниже 0,82, чтобы обычная речь не вызывала случайных срабатываний.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>Совпадение фонем (короткие слова)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>Дополнительная проверка — доля общих триграмм фонем в услышанном и в слове активации. Настраивать приходится редко.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>Совпадение фонем (длинные слова)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>Та же дополнительная проверка, для более длинных слов активации. Настраивать приходится редко.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>Допуск фонового шума (HNR, дБ)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>Ниже этого отношения гармоник к шуму запись считается слишком шумной для голоса. Ниже — пропускает более шумные микрофоны.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>Граница шумоподобного звука (спектральная плоскостность)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>Выше этого значения спектр слишком ровный для речи. Выше — пропускает гулкий или обработанный звук.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>Высота голоса — нижняя граница (центроид, Гц)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>Всё ниже этой частоты сразу отбрасывается как один бас. Уменьшите, если Nolvar отвергает ваш голос, когда вы говорите низко.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>Высота голоса — верхняя граница (центроид, Гц)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>Всё выше этой частоты сразу отбрасывается как шипение или тарелки. Увеличьте, если Nolvar отвергает очень высокие голоса или диктовку шёпотом.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>Допуск изменчивости голоса (IQR F0, Гц)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>Мягкий штраф выше этой просодической ширины — отмечает оживлённую речь со смешанными источниками F0 (вокал + музыка).</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>Предел изменчивости голоса (IQR F0, Гц)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>Жёсткий порог отбраковки выше мягкого допуска. Сюда попадает явно многоголосый звук (вокал + бас + ударные).</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>Нижняя граница протяжных тонов (IQR F0, Гц)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>Ниже этой просодической ширины запись — протяжный тон (нота синтезатора, гудение, свист), а не естественная речь. Уменьшите, если Nolvar отвергает вашу монотонную речь.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>Минимальная доля озвученных кадров</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>Ниже этой доли озвученных кадров запись — в основном тишина, ударные или шум.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>Бонус за сильное совпадение тембра</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>Сходство MFCC выше этого значения добавляет небольшой бонус к оценке говорящего и прощает мелкие отклонения высоты при сильном совпадении тембра.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>Принятие при адаптивном обучении</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>Сходство MFCC выше этого значения принимается как новый адаптивный шаблон, постепенно улучшая голосовой отпечаток.</translation>
     </message>
 </context>
 <context>

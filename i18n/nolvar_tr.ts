@@ -6886,7 +6886,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Isınıyor…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Nolvar&apos;ın kendi penceresi öndeyken duraklatıldı</translation>
     </message>
     <message>
@@ -7419,6 +7419,201 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>İyileştirilmiş metin panonuzda; her yere yapıştırmak için Ctrl+V.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>Konuşma algılama (yerleşik mikrofon)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Nolvar&apos;ın duyduğu şeyin konuşma olduğundan ne kadar emin olması gerektiği; yerleşik mikrofon ve kablolu kulaklıklar için. Düşük = daha sessiz konuşmayı yakalar ama daha sık yanlış tetiklenir; yüksek = bazı sessiz sözleri kaçırır.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>Konuşma algılama (Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>Bluetooth kulaklıkların mikrofonları daha zayıftır, bu yüzden bu kaydırıcı ayrıdır. Varsayılan değer yerleşik mikrofona göre biraz daha yüksek ses ister.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>Daha sessiz sesleri yok say</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>Ses eşiği (dB). Altındaki sesler konuşma algılamaya ulaşmadan atılır. Düşük = daha hassas; yüksek = hafif arka plan sesini yok sayar.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>Takılan dinlemeyi kurtarma</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>Nolvar&apos;ın, siz gerçekten konuşurken, uyandırma sözcüğü dinlemesinin sessizce takıldığına karar verip onu yeniden başlatmadan önce ne kadar beklediği. Sessizlikte asla yeniden başlatmaz. Düşük = daha hızlı toparlanır; yüksek = yavaş bir tanıyıcıya daha toleranslıdır.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>Takılan mikrofon başlatmasını kurtarma</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>Güvenlik önlemi: Sürekli dinleme mikrofonu başlarken takılır (ör. açılış sırasında Bluetooth bağlantısı değişirse) ve hiç etkinleşmezse, Nolvar bu süreden sonra onu zorla yeniden başlatır. Düşük = daha hızlı toparlanır; yüksek = yavaş açılan bir ses sunucusuna daha toleranslıdır.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>Uyandırma sözcüğü ön kaydı</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>Uyandırma sözcüğü tetiklenmeden önce kaydedilen ses (500–3000 ms). Yüksek = hemen ardından söylenen ilk sözcükleri de yakalar.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>Uyandırma sözcüğü sonrası sessizlik payı</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>Uyandırma sözcüğünden sonra, konuşmaya başlamanız için bu süre boyunca sessizlik yok sayılır (1000–5000 ms).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>RMS ret eşiği</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>Ses eşiği (dBFS). Altındaki kayıtlar yazıya dökülmeden atılır. Düşük = daha hoşgörülü; yüksek = yalnızca yüksek ve temiz konuşma.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>Uzun sözler için hızlı yol</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>Bundan uzun sözler komut tanımadan geçmeden doğrudan yapıştırılır (5–30 sn). Uzun dikte işlemlerinde yaklaşık 3 sn kazandırır.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>Bitiş sözcüğü güveni</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>İleri düzey kullanıcılar için Ayarlar → Ses&apos;teki aynı ayarın yerine geçer. Bitiş sözcüğüyle kesmenin kabul edilmesi için gereken en düşük yazıya dökme güveni (yüzde 35–75).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>Kısa uyandırma sözcükleri için hassasiyet</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>“Nova” veya “Juno” gibi sözcükler (4–5 harf). Düşük = “Noma”/“Lova” gibi daha çok varyantı yakalar; yüksek = daha katı, daha az yanlış tetikleme. Uygulamaya özel listeniz neyin tetikleyebileceğini yine sınırlar, bu yüzden göründüğünden daha güvenlidir.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>Uzun uyandırma sözcükleri için hassasiyet</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>“Nolvar” veya “hey Nolvar” gibi sözcükler. Yüksek = daha katı; normal konuşmada rastgele tetiklenmeyi önlemek için 0,82 veya üzeri önerilir.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>Ses birimi örtüşmesi (kısa sözcükler)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>İkincil denetim: duyulan ile uyandırma sözcüğü arasındaki ortak ses birimi üçlülerinin payı. Nadiren ayar gerektirir.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>Ses birimi örtüşmesi (uzun sözcükler)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>Yukarıdaki ikincil denetimin aynısı, daha uzun uyandırma sözcüklerine uygulanır. Nadiren ayar gerektirir.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>Arka plan gürültüsü toleransı (HNR dB)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>Bu harmonik-gürültü oranının altında kayıt, ses olamayacak kadar gürültülü sayılır. Düşük = daha gürültülü mikrofonları geçirir.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>Gürültü benzeri ses sınırı (spektral düzlük)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>Bu değerin üstünde spektrum konuşma olamayacak kadar düzdür. Yüksek = yankılı veya işlenmiş sesi geçirir.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>Ses perdesi – alt sınır (ağırlık merkezi, Hz)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>Bu frekansın altındaki her şey yalnızca bas olarak doğrudan reddedilir. Kalın sesle konuştuğunuzda Nolvar sesinizi reddediyorsa düşürün.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>Ses perdesi – üst sınır (ağırlık merkezi, Hz)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>Bu frekansın üstündeki her şey tıslama veya zil sesi olarak doğrudan reddedilir. Nolvar çok ince sesleri veya fısıltıyla dikteyi reddediyorsa yükseltin.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>Ses değişkenliği toleransı (F0 IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>Bu prozodik genişliğin üstünde hafif ceza – karışık F0 kaynaklı canlı konuşmayı (vokal + müzik) yakalar.</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>Ses değişkenliği üst sınırı (F0 IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>Yumuşak toleransın üstündeki kesin ret eşiği. Açıkça çok sesli ses (vokal + bas + davul) buraya düşer.</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>Uzatılmış ton alt sınırı (F0 IQR Hz)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>Bu prozodik genişliğin altında kayıt, doğal konuşma değil uzatılmış bir tondur – synth notası, uğultu, ıslık. Nolvar tekdüze konuşmanızı reddediyorsa düşürün.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>En düşük sesli kare oranı</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>Sesli karelerin bu oranının altında kayıt çoğunlukla sessizlik, davul veya gürültüdür.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>Güçlü tını eşleşmesi bonusu</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>Bu değerin üstündeki MFCC benzerliği konuşmacı puanına küçük bir bonus ekler ve tını güçlü eşleştiğinde küçük perde farklarını bağışlar.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>Uyarlamalı öğrenmede kabul</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>Bu değerin üstündeki MFCC benzerliği yeni bir uyarlamalı şablon olarak kabul edilir ve ses izini zamanla iyileştirir.</translation>
     </message>
 </context>
 <context>

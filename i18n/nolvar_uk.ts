@@ -6912,7 +6912,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Розігрів…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Пауза, поки вікно Nolvar на передньому плані</translation>
     </message>
     <message>
@@ -7445,6 +7445,201 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>Відшліфований текст у буфері обміну — Ctrl+V, щоб вставити будь-куди.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>Розпізнавання мовлення (вбудований мікрофон)</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Наскільки Nolvar має бути впевненим, що чує мовлення, — для вбудованого мікрофона й дротових гарнітур. Нижче — вловлює тихіше мовлення, але частіше спрацьовує хибно; вище — пропускає частину тихих фраз.</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>Розпізнавання мовлення (Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>У Bluetooth-гарнітур мікрофони тихіші, тому для них окремий повзунок. Типово потрібна трохи більша гучність, ніж для вбудованого мікрофона.</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>Ігнорувати тихіші звуки</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>Поріг гучності (дБ). Звуки нижче нього відкидаються ще до розпізнавання мовлення. Нижче — чутливіше; вище — не помічає слабкий фон.</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>Відновлення завислого прослуховування</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>Скільки Nolvar чекає — поки ви справді говорите, — перш ніж вирішити, що прослуховування слова активації тихо зависло, і перезапустити його. У тиші перезапуску не буває. Нижче — відновлюється швидше; вище — терпиміше до повільного розпізнавання.</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>Відновлення завислого запуску мікрофона</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>Запобіжник: якщо мікрофон постійного прослуховування зависає під час запуску (наприклад, через зміну Bluetooth-з’єднання посеред старту) і так і не вмикається, Nolvar примусово перезапускає його після цього часу. Нижче — відновлюється швидше; вище — терпиміше до повільного звукового сервера.</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>Запис перед словом активації</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>Звук, записаний до спрацювання слова активації (500–3000 мс). Вище — захоплює перші слова одразу після нього.</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>Пауза тиші після слова активації</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>Після слова активації тиша стільки часу ігнорується, щоб ви встигли почати говорити (1000–5000 мс).</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>Поріг відбракування RMS</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>Поріг гучності (дБFS). Записи нижче нього відкидаються до розшифрування. Нижче — м’якше; вище — лише гучне, чисте мовлення.</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>Швидкий шлях для довгих фраз</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>Довші фрази оминають розпізнавання команд і вставляються одразу (5–30 с). Заощаджує близько 3 с на довгих диктуваннях.</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>Впевненість для слова завершення</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>Для досвідчених: замінює той самий регулятор у Налаштування → Голос. Мінімальна впевненість розшифрування, за якої слово завершення обрізає диктування (35–75 %).</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>Чутливість до коротких слів активації</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>Слова на кшталт «Nova» чи «Juno» (4–5 літер). Нижче — ловить більше варіантів, як-от «Noma»/«Lova»; вище — суворіше, менше хибних спрацювань. Ваш список для застосунків однаково обмежує, що може спрацювати, тож це безпечніше, ніж здається.</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>Чутливість до довгих слів активації</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>Слова на кшталт «Nolvar» чи «hey Nolvar». Вище — суворіше; радимо не нижче 0,82, щоб звичайне мовлення не спричиняло випадкових спрацювань.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>Збіг фонем (короткі слова)</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>Додаткова перевірка — частка спільних триграм фонем у почутому та в слові активації. Налаштовувати доводиться рідко.</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>Збіг фонем (довгі слова)</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>Та сама додаткова перевірка для довших слів активації. Налаштовувати доводиться рідко.</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>Допуск фонового шуму (HNR, дБ)</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>Нижче цього співвідношення гармонік до шуму запис вважається надто шумним для голосу. Нижче — пропускає шумніші мікрофони.</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>Межа шумоподібного звуку (спектральна пласкість)</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>Вище цього значення спектр надто рівний для мовлення. Вище — пропускає гулкий або оброблений звук.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>Висота голосу — нижня межа (центроїд, Гц)</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>Усе нижче цієї частоти одразу відкидається як самий бас. Зменште, якщо Nolvar відкидає ваш голос, коли ви говорите низько.</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>Висота голосу — верхня межа (центроїд, Гц)</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>Усе вище цієї частоти одразу відкидається як шипіння чи тарілки. Збільште, якщо Nolvar відкидає дуже високі голоси або диктування пошепки.</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>Допуск мінливості голосу (IQR F0, Гц)</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>М’який штраф понад цю просодичну ширину — позначає жваве мовлення зі змішаними джерелами F0 (вокал + музика).</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>Межа мінливості голосу (IQR F0, Гц)</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>Жорсткий поріг відбракування понад м’який допуск. Сюди потрапляє явно багатоголосий звук (вокал + бас + ударні).</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>Нижня межа протяжних тонів (IQR F0, Гц)</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>Нижче цієї просодичної ширини запис — протяжний тон (нота синтезатора, гудіння, свист), а не природне мовлення. Зменште, якщо Nolvar відкидає ваше монотонне мовлення.</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>Мінімальна частка озвучених кадрів</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>Нижче цієї частки озвучених кадрів запис — переважно тиша, ударні або шум.</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>Бонус за сильний збіг тембру</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>Схожість MFCC понад це значення додає невеликий бонус до оцінки мовця й пробачає дрібні відхилення висоти за сильного збігу тембру.</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>Прийняття в адаптивному навчанні</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>Схожість MFCC понад це значення приймається як новий адаптивний шаблон, поступово покращуючи голосовий відбиток.</translation>
     </message>
 </context>
 <context>

@@ -6886,7 +6886,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>正在预热…</translation>
     </message>
     <message>
-        <source>Paused while Nolvar&apos;s own window is in front</source>
+        <source>Paused — Nolvar window is focused</source>
         <translation>Nolvar 自己的窗口在前台，已暂停</translation>
     </message>
     <message>
@@ -7419,6 +7419,201 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Polished text is on your clipboard — Ctrl+V to paste anywhere.</source>
         <translation>润色后的文本已在剪贴板中 — 按 Ctrl+V 粘贴到任何地方。</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabTuning</name>
+    <message>
+        <source>Speech detection (built-in mic)</source>
+        <translation>语音检测（内置麦克风）</translation>
+    </message>
+    <message>
+        <source>How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.</source>
+        <translation>Nolvar 需要多大把握才认定听到的是语音（内置麦克风和有线耳机）。调低 = 能捕捉更轻的语音，但误触发更多；调高 = 会漏掉部分轻声发言。</translation>
+    </message>
+    <message>
+        <source>Speech detection (Bluetooth)</source>
+        <translation>语音检测（蓝牙）</translation>
+    </message>
+    <message>
+        <source>Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the built-in mic.</source>
+        <translation>蓝牙耳机的麦克风声音更小，所以单独设了这个滑块。默认值比内置麦克风要求稍大的音量。</translation>
+    </message>
+    <message>
+        <source>Ignore quieter sounds</source>
+        <translation>忽略较小的声音</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower = more sensitive; higher = ignores faint background.</source>
+        <translation>音量下限（dB）。低于它的声音在到达语音检测之前就被丢弃。调低 = 更灵敏；调高 = 忽略微弱的背景声。</translation>
+    </message>
+    <message>
+        <source>Listener stall recovery</source>
+        <translation>聆听卡住后的恢复</translation>
+    </message>
+    <message>
+        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <translation>在你确实说话时，Nolvar 等待多久才判定唤醒词聆听已悄然卡住并将其重启。静音期间从不重启。调低 = 恢复更快；调高 = 对较慢的识别更宽容。</translation>
+    </message>
+    <message>
+        <source>Mic start stall recovery</source>
+        <translation>麦克风启动卡住后的恢复</translation>
+    </message>
+    <message>
+        <source>Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; higher = more tolerant of a slow sound-server bring-up.</source>
+        <translation>安全兜底：如果持续聆听的麦克风在启动时卡住（例如启动途中蓝牙连接切换）始终无法工作，Nolvar 会在这段时间后强制重启它。调低 = 恢复更快；调高 = 对启动较慢的声音服务器更宽容。</translation>
+    </message>
+    <message>
+        <source>Wake-word pre-roll</source>
+        <translation>唤醒词前的预录</translation>
+    </message>
+    <message>
+        <source>Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words after wake-word.</source>
+        <translation>唤醒词触发前录下的音频（500–3000 毫秒）。调高 = 能录到紧接着说出的头几个字。</translation>
+    </message>
+    <message>
+        <source>Wake-word silence grace</source>
+        <translation>唤醒词后的静音宽限</translation>
+    </message>
+    <message>
+        <source>After a wake-word fires, ignore silence for this long so you have time to start speaking (1000–5000 ms).</source>
+        <translation>唤醒词触发后，这段时间内的静音会被忽略，让你有时间开口（1000–5000 毫秒）。</translation>
+    </message>
+    <message>
+        <source>RMS reject floor</source>
+        <translation>RMS 拒绝下限</translation>
+    </message>
+    <message>
+        <source>Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. Lower = more permissive; higher = only loud, clean speech.</source>
+        <translation>音量下限（dBFS）。低于它的录音在转写前被丢弃。调低 = 更宽松；调高 = 只收响亮清晰的语音。</translation>
+    </message>
+    <message>
+        <source>Long-utterance fast-path</source>
+        <translation>长语句快速通道</translation>
+    </message>
+    <message>
+        <source>Utterances longer than this skip the command-router round-trip and paste directly (5–30 s). Trims ~3 s off long dictations.</source>
+        <translation>比这更长的语句跳过命令识别，直接粘贴（5–30 秒）。长篇听写可省约 3 秒。</translation>
+    </message>
+    <message>
+        <source>End-word confidence</source>
+        <translation>结束词置信度</translation>
+    </message>
+    <message>
+        <source>Power-user override for the same dial in Settings → Voice. Minimum transcription confidence to accept an end-word cut (35–75 %).</source>
+        <translation>供高级用户覆盖 设置 → 语音 中的同一调节项。接受以结束词截断所需的最低转写置信度（35–75 %）。</translation>
+    </message>
+    <message>
+        <source>Sensitivity for short wake-words</source>
+        <translation>短唤醒词的灵敏度</translation>
+    </message>
+    <message>
+        <source>Words like “Nova” or “Juno” (4–5 letters). Lower = catches more variations like “Noma”/“Lova”; higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so this is safer than it looks.</source>
+        <translation>像“Nova”或“Juno”这样的词（4–5 个字母）。调低 = 能识别“Noma”/“Lova”等更多变体；调高 = 更严格，误触发更少。你的按应用列表仍会限制可触发的内容，所以这比看上去安全。</translation>
+    </message>
+    <message>
+        <source>Sensitivity for long wake-words</source>
+        <translation>长唤醒词的灵敏度</translation>
+    </message>
+    <message>
+        <source>Words like “Nolvar” or “hey Nolvar”. Higher = stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.</source>
+        <translation>像“Nolvar”或“hey Nolvar”这样的词。调高 = 更严格；建议保持在 0.82 或以上，以免正常说话时误触发。</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (short words)</source>
+        <translation>音素重合（短词）</translation>
+    </message>
+    <message>
+        <source>Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely needs tuning.</source>
+        <translation>辅助检查：听到的内容与唤醒词之间共有的音素三元组比例。很少需要调整。</translation>
+    </message>
+    <message>
+        <source>Phoneme-overlap (long words)</source>
+        <translation>音素重合（长词）</translation>
+    </message>
+    <message>
+        <source>Same secondary check as above, applied to longer wake-words. Rarely needs tuning.</source>
+        <translation>与上面相同的辅助检查，用于较长的唤醒词。很少需要调整。</translation>
+    </message>
+    <message>
+        <source>Background noise tolerance (HNR dB)</source>
+        <translation>背景噪声容忍度（HNR dB）</translation>
+    </message>
+    <message>
+        <source>Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier mics through.</source>
+        <translation>低于这个谐噪比时，录音被视为噪声太大，不像人声。调低 = 允许噪声更大的麦克风通过。</translation>
+    </message>
+    <message>
+        <source>Noise-like cutoff (spectral flatness)</source>
+        <translation>类噪声截止（频谱平坦度）</translation>
+    </message>
+    <message>
+        <source>Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed audio through.</source>
+        <translation>高于此值时频谱过于均匀，不像语音。调高 = 允许有混响或经过处理的音频通过。</translation>
+    </message>
+    <message>
+        <source>Voice pitch — lower edge (centroid Hz)</source>
+        <translation>音高 – 下限（质心 Hz）</translation>
+    </message>
+    <message>
+        <source>Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you speak deeply.</source>
+        <translation>低于这个频率的声音会被当作纯低音直接拒绝。如果你低沉说话时 Nolvar 拒绝你的声音，请调低。</translation>
+    </message>
+    <message>
+        <source>Voice pitch — upper edge (centroid Hz)</source>
+        <translation>音高 – 上限（质心 Hz）</translation>
+    </message>
+    <message>
+        <source>Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices or whisper-dictation.</source>
+        <translation>高于这个频率的声音会被当作嘶声或镲片声直接拒绝。如果 Nolvar 拒绝很高的嗓音或耳语听写，请调高。</translation>
+    </message>
+    <message>
+        <source>Voice variation tolerance (F0 IQR Hz)</source>
+        <translation>声音变化容忍度（F0 IQR Hz）</translation>
+    </message>
+    <message>
+        <source>Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + music).</source>
+        <translation>超过这个韵律宽度会轻度扣分——用于识别混有多种 F0 声源的生动话语（人声 + 音乐）。</translation>
+    </message>
+    <message>
+        <source>Voice variation hard cap (F0 IQR Hz)</source>
+        <translation>声音变化上限（F0 IQR Hz）</translation>
+    </message>
+    <message>
+        <source>Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) lands here.</source>
+        <translation>高于轻度容忍度的严格拒绝阈值。明显多声部的音频（人声 + 贝斯 + 鼓）会落在这里。</translation>
+    </message>
+    <message>
+        <source>Sustained-tone floor (F0 IQR Hz)</source>
+        <translation>持续音下限（F0 IQR Hz）</translation>
+    </message>
+    <message>
+        <source>Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not natural speech. Lower if Nolvar rejects your monotone deliveries.</source>
+        <translation>低于这个韵律宽度时，录音是持续音（合成器音、哼声、口哨），而不是自然语音。如果 Nolvar 拒绝你单调的说话方式，请调低。</translation>
+    </message>
+    <message>
+        <source>Minimum voiced-frame fraction</source>
+        <translation>浊音帧最低比例</translation>
+    </message>
+    <message>
+        <source>Below this fraction of voiced frames the clip is mostly silence / drum / noise.</source>
+        <translation>浊音帧低于这个比例时，录音大多是静音、鼓声或噪声。</translation>
+    </message>
+    <message>
+        <source>Strong-timbre match bonus</source>
+        <translation>强音色匹配加分</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch quirks for strong timbre matches.</source>
+        <translation>MFCC 相似度高于此值时，会给说话人得分加一点分，在音色高度匹配时容忍细小的音高差异。</translation>
+    </message>
+    <message>
+        <source>Adaptive-learning acceptance</source>
+        <translation>自适应学习采纳</translation>
+    </message>
+    <message>
+        <source>MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint over time.</source>
+        <translation>MFCC 相似度高于此值时会被采纳为新的自适应模板，逐步改进声纹。</translation>
     </message>
 </context>
 <context>

@@ -126,17 +126,29 @@ Item {
                 const properties = { vm: flow.vm }
                 if (component === pendingStep)
                     properties.stepIndex = step
+                showing = true
                 if (depth === 0)
                     push(component, properties, StackView.Immediate)
                 else
                     replace(null, component, properties)
+                showing = false
+            }
+            // A step may move the flow on while the stack is still putting it up (Sign Up with a
+            // session already there); the stack takes no second replace then, so the page is
+            // brought in line with the flow once the replace under way has returned.
+            property bool showing: false
+            function follow() {
+                if (stack.currentItem && stack.currentItem.shownStep !== flow.vm.currentStep)
+                    stack.show(flow.vm.currentStep)
             }
             Component.onCompleted: show(flow.vm.currentStep)
             Connections {
                 target: flow.vm
                 function onCurrentStepChanged() {
-                    if (stack.currentItem && stack.currentItem.shownStep !== flow.vm.currentStep)
-                        stack.show(flow.vm.currentStep)
+                    if (stack.showing)
+                        Qt.callLater(stack.follow)
+                    else
+                        stack.follow()
                 }
             }
         }

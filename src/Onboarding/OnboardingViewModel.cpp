@@ -77,9 +77,11 @@ void OnboardingViewModel::setCurrentStep(OnboardingStep step)
     if (step == m_currentStep)
         return;
     m_currentStep = step;
-    Q_EMIT currentStepChanged();
+    // The step is reported before anyone hears of it: a step view that moves the flow on as it
+    // appears (Sign Up with a session) reports its own step after this one, not before.
     enforceKeyboardModeBeforeExplicitModeChoice();
     emitStepViewed(step);
+    Q_EMIT currentStepChanged();
 }
 
 void OnboardingViewModel::setCurrentStepIndex(int index)

@@ -5,7 +5,9 @@
 #include "Companion/CompanionFit.h"
 #include "Companion/CompanionWindowPlacement.h"
 #include "Companion/CompanionWorld.h"
+#include "Companion/Settings/SettingsPaneSettings.h"
 #include "Core/OnboardingStep.h"
+#include "Health/GlobalListenMode.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "support/SceneAtRest.h"
 #include "Localization/TextCuts.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQuickView>
+
+#include <optional>
 
 #include "support/qml/Companion.h"
 #include "support/qml/CompanionLibrary.h"
@@ -185,14 +189,23 @@ private Q_SLOTS:
     void theLanguageListKeepsItsRows_data()
     {
         QTest::addColumn<QRect>("screen");
-        QTest::newRow("1280x720") << QRect(0, 0, 1280, 720);
-        QTest::newRow("1024x640") << QRect(0, 0, 1024, 640);
+        // Empty for the made-up language; else a shipped one, whose script may set taller lines.
+        QTest::addColumn<QString>("language");
+        QTest::newRow("1280x720") << QRect(0, 0, 1280, 720) << QString();
+        QTest::newRow("1024x640") << QRect(0, 0, 1024, 640) << QString();
+        for (const QString &language : {u"ja"_s, u"de"_s, u"zh_Hans"_s})
+            QTest::newRow(qPrintable(u"1024x640 "_s + language)) << QRect(0, 0, 1024, 640) << language;
     }
     void theLanguageListKeepsItsRows()
     {
         QFETCH(QRect, screen);
-        const PseudoTranslator pseudo;
+        QFETCH(QString, language);
+        std::optional<PseudoTranslator> pseudo;
+        if (language.isEmpty())
+            pseudo.emplace();
         CompanionWorld world;
+        if (!language.isEmpty())
+            world.localization.selectLanguage(language);
         QQuickView view;
         QVERIFY(showIn(view, world, QString(), int(OnboardingStep::language), screen));
         (void)SceneAtRest::wait(view);
@@ -252,24 +265,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<int>("step");
         QTest::addColumn<QRect>("screen");
+        // The Voice Lab's listening mode, for its rows; its panels differ by mode.
+        QTest::addColumn<QString>("voiceLabMode");
+        // In the made-up language, or in English on a large screen, where the steps' columns are
+        // wide but their cards' heights are measured for the small one.
+        QTest::addColumn<bool>("pseudo");
         // The window a common laptop screen gives, and a small one's.
         for (const QRect &screen : {QRect(0, 0, 1280, 720), QRect(0, 0, 1024, 640)}) {
             const QString size = screen.width() == 1280 ? QString()
                                                         : u", %1x%2"_s.arg(screen.width()).arg(screen.height());
             for (const AppRoute route : AppRoutes::all())
                 QTest::newRow(qPrintable(AppRoutes::rawValue(route) + size))
-                    << AppRoutes::rawValue(route) << -1 << screen;
+                    << AppRoutes::rawValue(route) << -1 << screen << QString() << true;
             for (const OnboardingStep step : allOnboardingSteps)
-                QTest::newRow(qPrintable(u"onboarding %1"_s.arg(int(step)) + size)) << QString() << int(step) << screen;
+                QTest::newRow(qPrintable(u"onboarding %1"_s.arg(int(step)) + size))
+                    << QString() << int(step) << screen << QString() << true;
+            for (const AlwaysListenMode mode :
+                 {AlwaysListenMode::Keyboard, AlwaysListenMode::WakeWord, AlwaysListenMode::AlwaysOn})
+                QTest::newRow(qPrintable(u"voice lab "_s + rawValue(mode) + size))
+                    << AppRoutes::rawValue(AppRoute::settings) << -1 << screen << rawValue(mode) << true;
         }
+        const QRect large(0, 0, 1600, 900);
+        for (const OnboardingStep step : allOnboardingSteps)
+            QTest::newRow(qPrintable(u"onboarding %1, English, 1600x900"_s.arg(int(step))))
+                << QString() << int(step) << large << QString() << false;
     }
     void everyTextIsWhole()
     {
         QFETCH(QString, route);
         QFETCH(int, step);
         QFETCH(QRect, screen);
-        const PseudoTranslator pseudo;
+        QFETCH(QString, voiceLabMode);
+        QFETCH(bool, pseudo);
+        std::optional<PseudoTranslator> translator;
+        if (pseudo)
+            translator.emplace();
         CompanionWorld world;
+        if (!voiceLabMode.isEmpty()) {
+            world.settings.set(SettingsPaneSettings::selectedPane, u"voiceLab"_s);
+            GlobalListenMode::setCurrent(world.settings, *alwaysListenModeFromStored(voiceLabMode));
+        }
         QQuickView view;
         QVERIFY(showIn(view, world, route, step, screen));
         // Steps and pages ease in, and a page's panes lay out again as each one loads: the texts

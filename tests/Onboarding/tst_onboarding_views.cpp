@@ -394,6 +394,32 @@ private Q_SLOTS:
         QTRY_VERIFY(findInStep(window, u"providerButtons"_s)->isVisible());
     }
 
+    // A user who is already signed in passes Sign Up by themselves: the page on screen is the
+    // step the flow is on, and the steps are reported in the order the user passes them.
+    void aSignedInUserPassesSignUpToLearn()
+    {
+        FlowWindow window;
+        UserAccount user;
+        user.id = u"user-1"_s;
+        user.email = u"ada@example.com"_s;
+        window.world.account.setUser(user);
+        window.world.account.setUsable(true);
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::tone);
+        QTRY_COMPARE(shownStep(window), u"step:tone"_s);
+        window.world.analytics.events.clear();
+
+        clickInStep(window, u"primaryAction"_s);
+        QCOMPARE(window.vm()->currentStep(), Step::learn);
+        QTRY_COMPARE(shownStep(window), u"step:learn"_s);
+        QStringList viewed;
+        for (const auto &event : window.world.analytics.events) {
+            if (event.first == u"onboarding_step_viewed"_s)
+                viewed << event.second.value(u"step"_s).toString();
+        }
+        QCOMPARE(viewed, (QStringList{u"signup"_s, u"learn"_s}));
+    }
+
     void permissionsMoveOnOnceTheLastIsGranted()
     {
         FlowWindow window;

@@ -8,6 +8,7 @@
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Onboarding/Steps/Practice/PracticeStepModel.h"
+#include "Triggers/Coordinator/DictationCoordinator.h"
 
 #include <QFile>
 #include <QTest>
@@ -161,12 +162,34 @@ private Q_SLOTS:
         QVERIFY(world.ambient.leaseCalls.contains(u"release:background_wake_word:onboarding_practice_wake_exit"_s));
     }
 
+    // In the keyboard mode the user may practise with the mode's own activations, not only the
+    // page's button; the hotkey elsewhere is not the step's.
+    void theKeyboardModesOwnActivationsCount_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("hotkey") << QString::fromLatin1(DictationCoordinator::hotkeySource);
+        QTest::newRow("touchpad hold") << QString::fromLatin1(DictationCoordinator::pointerSource);
+    }
+    void theKeyboardModesOwnActivationsCount()
+    {
+        QFETCH(QString, source);
+        PracticeWorld world(AlwaysListenMode::Keyboard);
+        world.show();
+        world.tryIt.source = source;
+        world.listen();
+        QVERIFY(world.step->ownsSession());
+        world.finishTryIt(source, u"ok so quick update"_s, u"Quick update: it's done."_s);
+        QVERIFY(world.step->practiceComplete());
+        QCOMPARE(world.step->resultText(), u"Quick update: it's done."_s);
+        QCOMPARE(world.samples.sampleCount(), 1);
+        QVERIFY(world.tryIt.starts.isEmpty());
+    }
+
     void sessionsTheStepDidNotStartAreDropped_data()
     {
         QTest::addColumn<AlwaysListenMode>("mode");
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("afterMatch");
-        QTest::newRow("hotkey in hold mode") << AlwaysListenMode::Keyboard << u"hotkey"_s << false;
         QTest::newRow("hotkey in wake mode") << AlwaysListenMode::WakeWord << u"hotkey"_s << false;
         QTest::newRow("hotkey right after a wake match") << AlwaysListenMode::WakeWord << u"hotkey"_s << true;
         QTest::newRow("wake word in Always On") << AlwaysListenMode::AlwaysOn << u"wake_word"_s << false;

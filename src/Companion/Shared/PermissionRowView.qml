@@ -50,7 +50,7 @@ Item {
                 color: Theme.fg
                 font: Nolvar.sans(15, Font.DemiBold)
                 width: parent.width
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
             Text {
                 text: row.rowState.subtitle || ""

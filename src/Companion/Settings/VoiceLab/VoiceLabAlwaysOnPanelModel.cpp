@@ -35,7 +35,7 @@ QString VoiceLabAlwaysOnPanelModel::stateLabel(const Flags &flags)
     if (flags.warming)
         return tr("Warming up…");
     if (flags.pausedForSelfWindow)
-        return tr("Paused while Nolvar's own window is in front");
+        return tr("Paused — Nolvar window is focused");
     if (flags.masterEnabled)
         return tr("Paused");
     return tr("Off");

@@ -124,7 +124,7 @@ Item {
 
                 Item {
                     width: parent.width
-                    height: profileButton.implicitHeight
+                    height: Math.max(profileButton.implicitHeight, profileText.implicitHeight)
                     SymbolIcon {
                         id: profileIcon
                         width: 12
@@ -135,6 +135,7 @@ Item {
                         color: dashboard.model.enrolled ? Theme.cyan : Theme.amber
                     }
                     Text {
+                        id: profileText
                         objectName: "profileStatus"
                         anchors.left: profileIcon.right
                         anchors.leftMargin: 8
@@ -144,12 +145,13 @@ Item {
                         text: dashboard.model.profileStatus
                         color: Theme.fg2
                         font: Nolvar.sans(12, Font.Medium)
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
                     }
                     AbstractButton {
                         id: profileButton
                         objectName: "profileButton"
                         anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                         text: dashboard.model.enrolled ? qsTr("Re-enroll") : qsTr("Set up")
                         leftPadding: 12
                         rightPadding: 12
@@ -275,12 +277,15 @@ Item {
             objectName: "wakeWordPanel"
             readonly property VoiceLabWakeWordPanelModel panel: VoiceLabWakeWordPanelModel {}
             spacing: 8
-            Item {
+            // The recognition line goes under the title when the column is too narrow for both.
+            Flow {
                 width: parent.width
-                height: 16
+                spacing: 8
                 PanelTitle { text: qsTr("Wake-word") }
                 Text {
-                    anchors.right: parent.right
+                    objectName: "recognitionMode"
+                    height: parent.children[0].height
+                    verticalAlignment: Text.AlignVCenter
                     text: wake.panel.recognitionModeLabel
                     color: Theme.fg3
                     font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1)
@@ -366,6 +371,8 @@ Item {
             }
             Text {
                 objectName: "wakeCounters"
+                width: parent.width
+                wrapMode: Text.WordWrap
                 text: qsTr("matched") + " " + wake.panel.matchCount + " · " + qsTr("partials") + " "
                       + wake.panel.partialCount + " · " + qsTr("buf") + " " + wake.panel.bufferCount
                 color: Theme.fg3

@@ -30,6 +30,9 @@ Item {
                 color: placeholder ? "transparent" : Qt.rgba(1, 1, 1, 0.05)
                 border.width: placeholder ? 1 : 0
                 border.color: Qt.rgba(1, 1, 1, 0.08)
+                // A screen reader reads the event's words, not its picture.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: pill.placeholder ? pill.modelData.label : (pill.modelData.tooltip || pill.modelData.label)
                 Row {
                     id: pillRow
                     anchors.centerIn: parent

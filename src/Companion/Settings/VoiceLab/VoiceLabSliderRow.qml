@@ -33,7 +33,7 @@ Column {
             text: row.title
             color: Theme.fg
             font: Nolvar.sans(14, Font.Medium)
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
         Text {
             id: valueLabel

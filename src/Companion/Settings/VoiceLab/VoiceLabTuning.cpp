@@ -38,29 +38,52 @@ QList<VoiceLabTuning::Slider> alwaysOnSliders()
     using VoiceLabTuning::Rule;
     const auto &stall = WakeWordCoordinatorSettings::recognizerStallTimeoutSec;
     return {
-        {PipelineSettings::speechConfidenceThreshold.name(), text("Speech detection (built-in mic)"),
-         text("How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. "
-              "Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances."),
-         single(0.1), single(0.9), 0.01, single(PipelineSettings::speechConfidenceThreshold.builtIn),
-         Rule::positiveOrBuiltIn, 2, {}},
-        {AmbientListenerSettings::bluetoothSpeechThreshold.name(), text("Speech detection (Bluetooth)"),
-         text("Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the "
-              "built-in mic."),
-         single(0.1), single(0.9), 0.01, single(AmbientListenerSettings::bluetoothSpeechThreshold.builtIn),
-         Rule::positiveOrBuiltIn, 2, {}},
-        {RecorderSettings::voicedFloorDb.name(), text("Ignore quieter sounds"),
-         text("Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower "
-              "= more sensitive; higher = ignores faint background."),
+        {PipelineSettings::speechConfidenceThreshold.name(),
+         text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Speech detection (built-in mic)")),
+         text(QT_TRANSLATE_NOOP(
+             "VoiceLabTuning",
+             "How confident Nolvar has to be that what it heard is speech, on the built-in mic and wired headsets. "
+             "Lower = picks up quieter speech but more false-fires; higher = misses some quiet utterances.")),
+         single(0.1),
+         single(0.9),
+         0.01,
+         single(PipelineSettings::speechConfidenceThreshold.builtIn),
+         Rule::positiveOrBuiltIn,
+         2,
+         {}},
+        {AmbientListenerSettings::bluetoothSpeechThreshold.name(),
+         text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Speech detection (Bluetooth)")),
+         text(QT_TRANSLATE_NOOP(
+             "VoiceLabTuning",
+             "Bluetooth headsets have quieter mics, so this slider lives separately. Default leans louder than the "
+             "built-in mic.")),
+         single(0.1),
+         single(0.9),
+         0.01,
+         single(AmbientListenerSettings::bluetoothSpeechThreshold.builtIn),
+         Rule::positiveOrBuiltIn,
+         2,
+         {}},
+        {RecorderSettings::voicedFloorDb.name(), text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Ignore quieter sounds")),
+         text(QT_TRANSLATE_NOOP(
+             "VoiceLabTuning",
+             "Loudness floor (dB). Sounds below this are dropped before they even reach the speech detector. Lower "
+             "= more sensitive; higher = ignores faint background.")),
          -70, -20, 1, RecorderSettings::voicedFloorDb.builtIn, Rule::negativeOrBuiltIn, -1, u" dB"_s},
-        {stall.name(), text("Listener stall recovery"),
-         text("How long Nolvar waits \u2014 while you're actually speaking \u2014 before deciding the wake-word "
-              "listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers "
-              "faster; higher = more tolerant of a slow recognizer."),
+        {stall.name(), text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Listener stall recovery")),
+         text(QT_TRANSLATE_NOOP(
+             "VoiceLabTuning",
+             "How long Nolvar waits — while you're actually speaking — before deciding the wake-word "
+             "listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers "
+             "faster; higher = more tolerant of a slow recognizer.")),
          stall.min, stall.max, 1, stall.builtIn, Rule::positiveOrBuiltInClamped, 0, u" s"_s},
-        {AmbientListenerSettings::startHardAbortSec.name(), text("Mic start stall recovery"),
-         text("Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip "
-              "mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; "
-              "higher = more tolerant of a slow sound-server bring-up."),
+        {AmbientListenerSettings::startHardAbortSec.name(),
+         text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Mic start stall recovery")),
+         text(QT_TRANSLATE_NOOP(
+             "VoiceLabTuning",
+             "Safety backstop: if the always-on mic engine gets stuck starting (e.g. a Bluetooth route flip "
+             "mid-launch) and never goes live, Nolvar force-restarts it after this long. Lower = recovers faster; "
+             "higher = more tolerant of a slow sound-server bring-up.")),
          AmbientListenerSettings::startHardAbortMinSec, AmbientListenerSettings::startHardAbortMaxSec, 1,
          AmbientListenerSettings::startHardAbortSec.builtIn, Rule::positiveOrBuiltInClamped, 0, u" s"_s},
     };
@@ -75,33 +98,47 @@ QList<VoiceLabTuning::Slider> timingSliders()
         return slider;
     };
     return {
-        timing({PipelineSettings::wakeWordPreRollMs.name(), text("Wake-word pre-roll"),
-                text("Audio captured before wake-word fire (500\u20133000 ms). Higher = catches first spoken words "
-                     "after wake-word."),
+        timing({PipelineSettings::wakeWordPreRollMs.name(),
+                text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Wake-word pre-roll")),
+                text(QT_TRANSLATE_NOOP(
+                    "VoiceLabTuning",
+                    "Audio captured before wake-word fire (500–3000 ms). Higher = catches first spoken words "
+                    "after wake-word.")),
                 500, 3000, 100, double(PipelineSettings::wakeWordPreRollMs.builtIn), Rule::positiveOrBuiltIn, -1,
                 u" ms"_s}),
-        timing({PipelineSettings::wakeWordGraceMs.name(), text("Wake-word silence grace"),
-                text("After a wake-word fires, ignore silence for this long so you have time to start speaking "
-                     "(1000\u20135000 ms)."),
+        timing({PipelineSettings::wakeWordGraceMs.name(),
+                text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Wake-word silence grace")),
+                text(QT_TRANSLATE_NOOP(
+                    "VoiceLabTuning",
+                    "After a wake-word fires, ignore silence for this long so you have time to start speaking "
+                    "(1000–5000 ms).")),
                 1000, 5000, 100, double(PipelineSettings::wakeWordGraceMs.builtIn), Rule::positiveOrBuiltIn, -1,
                 u" ms"_s}),
-        timing({BusinessConfig::RmsRejectFloorSettings::setting.name(), text("RMS reject floor"),
-                text("Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. "
-                     "Lower = more permissive; higher = only loud, clean speech."),
+        timing({BusinessConfig::RmsRejectFloorSettings::setting.name(),
+                text(QT_TRANSLATE_NOOP("VoiceLabTuning", "RMS reject floor")),
+                text(QT_TRANSLATE_NOOP(
+                    "VoiceLabTuning",
+                    "Loudness floor (dBFS). Recorded clips below this are dropped before reaching transcription. "
+                    "Lower = more permissive; higher = only loud, clean speech.")),
                 double(BusinessConfig::RmsRejectFloorSettings::minimumDb),
-                double(BusinessConfig::RmsRejectFloorSettings::maximumDb), 1,
-                VoicePipeline::defaultTranscribeFloorDb, Rule::nonZeroOrBuiltIn, -1,
-                u" dBFS"_s}),
-        timing({PipelineSettings::longUtteranceFastPathSec.name(), text("Long-utterance fast-path"),
-                text("Utterances longer than this skip the command-router round-trip and paste directly (5\u201330 "
-                     "s). Trims ~3 s off long dictations."),
+                double(BusinessConfig::RmsRejectFloorSettings::maximumDb), 1, VoicePipeline::defaultTranscribeFloorDb,
+                Rule::nonZeroOrBuiltIn, -1, u" dBFS"_s}),
+        timing({PipelineSettings::longUtteranceFastPathSec.name(),
+                text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Long-utterance fast-path")),
+                text(QT_TRANSLATE_NOOP(
+                    "VoiceLabTuning",
+                    "Utterances longer than this skip the command-router round-trip and paste directly (5–30 "
+                    "s). Trims ~3 s off long dictations.")),
                 5, 30, 1, double(PipelineSettings::longUtteranceFastPathSec.builtIn), Rule::positiveOrBuiltIn, -1,
                 u" s"_s}),
-        timing({BusinessConfig::EndWordConfidenceSettings::setting.name(), text("End-word confidence"),
-                text("Power-user override for the same dial in Settings \u2192 Voice. Minimum transcription "
-                     "confidence to accept an end-word cut (35\u201375 %)."),
-                35, 75, 1, double(BusinessConfig::EndWordConfidenceSettings::defaultPercent), Rule::positiveOrBuiltIn,
-                -1, u"%"_s}),
+        timing(
+            {BusinessConfig::EndWordConfidenceSettings::setting.name(),
+             text(QT_TRANSLATE_NOOP("VoiceLabTuning", "End-word confidence")),
+             text(QT_TRANSLATE_NOOP("VoiceLabTuning",
+                                    "Power-user override for the same dial in Settings → Voice. Minimum transcription "
+                                    "confidence to accept an end-word cut (35–75 %).")),
+             35, 75, 1, double(BusinessConfig::EndWordConfidenceSettings::defaultPercent), Rule::positiveOrBuiltIn, -1,
+             u"%"_s}),
     };
 }
 
@@ -109,16 +146,34 @@ QList<VoiceLabTuning::Slider> wakeSensitivitySliders()
 {
     using VoiceLabTuning::Rule;
     return {
-        {WakeWordSettings::jaroWinklerThresholdShort.name(), text("Sensitivity for short wake-words"),
-         text("Words like \u201c\u043a\u043b\u043e\u0434\u201d or \u201csiri\u201d (4\u20135 letters). Lower = catches "
-              "more variations like \u201c\u043a\u043b\u043e\u0442\u201d/\u201c\u043f\u043b\u043e\u0442\u201d; "
-              "higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so "
-              "this is safer than it looks."),
-         0.60, 0.95, 0.01, WakeWordSettings::jaroWinklerThresholdShort.builtIn, Rule::positiveOrBuiltIn, 2, {}},
-        {WakeWordSettings::jaroWinklerThreshold.name(), text("Sensitivity for long wake-words"),
-         text("Words like \u201c\u043d\u043e\u043b\u0432\u0430\u0440\u201d or \u201chey nolvar\u201d. Higher = "
-              "stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech."),
-         0.70, 0.98, 0.01, WakeWordSettings::jaroWinklerThreshold.builtIn, Rule::positiveOrBuiltIn, 2, {}},
+        {WakeWordSettings::jaroWinklerThresholdShort.name(),
+         text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Sensitivity for short wake-words")),
+         text(QT_TRANSLATE_NOOP(
+             "VoiceLabTuning",
+             "Words like “Nova” or “Juno” (4–5 letters). Lower = catches "
+             "more variations like “Noma”/“Lova”; "
+             "higher = stricter, fewer false fires. Your per-app override list still bounds what can fire, so "
+             "this is safer than it looks.")),
+         0.60,
+         0.95,
+         0.01,
+         WakeWordSettings::jaroWinklerThresholdShort.builtIn,
+         Rule::positiveOrBuiltIn,
+         2,
+         {}},
+        {WakeWordSettings::jaroWinklerThreshold.name(),
+         text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Sensitivity for long wake-words")),
+         text(QT_TRANSLATE_NOOP(
+             "VoiceLabTuning",
+             "Words like “Nolvar” or “hey Nolvar”. Higher = "
+             "stricter; recommended to keep at 0.82 or above to avoid stray fires on normal speech.")),
+         0.70,
+         0.98,
+         0.01,
+         WakeWordSettings::jaroWinklerThreshold.builtIn,
+         Rule::positiveOrBuiltIn,
+         2,
+         {}},
     };
 }
 
@@ -126,13 +181,30 @@ QList<VoiceLabTuning::Slider> wakePhonemeSliders()
 {
     using VoiceLabTuning::Rule;
     return {
-        {WakeWordSettings::trigramJaccardThresholdShort.name(), text("Phoneme-overlap (short words)"),
-         text("Secondary check \u2014 share of trigram phonemes between what was heard and the wake-word. Rarely "
-              "needs tuning."),
-         0.30, 0.70, 0.05, WakeWordSettings::trigramJaccardThresholdShort.builtIn, Rule::positiveOrBuiltIn, 2, {}},
-        {WakeWordSettings::trigramJaccardThreshold.name(), text("Phoneme-overlap (long words)"),
-         text("Same secondary check as above, applied to longer wake-words. Rarely needs tuning."), 0.40, 0.75, 0.05,
-         WakeWordSettings::trigramJaccardThreshold.builtIn, Rule::positiveOrBuiltIn, 2, {}},
+        {WakeWordSettings::trigramJaccardThresholdShort.name(),
+         text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Phoneme-overlap (short words)")),
+         text(QT_TRANSLATE_NOOP(
+             "VoiceLabTuning",
+             "Secondary check — share of trigram phonemes between what was heard and the wake-word. Rarely "
+             "needs tuning.")),
+         0.30,
+         0.70,
+         0.05,
+         WakeWordSettings::trigramJaccardThresholdShort.builtIn,
+         Rule::positiveOrBuiltIn,
+         2,
+         {}},
+        {WakeWordSettings::trigramJaccardThreshold.name(),
+         text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Phoneme-overlap (long words)")),
+         text(QT_TRANSLATE_NOOP("VoiceLabTuning",
+                                "Same secondary check as above, applied to longer wake-words. Rarely needs tuning.")),
+         0.40,
+         0.75,
+         0.05,
+         WakeWordSettings::trigramJaccardThreshold.builtIn,
+         Rule::positiveOrBuiltIn,
+         2,
+         {}},
     };
 }
 
@@ -142,48 +214,71 @@ QList<VoiceLabTuning::Slider> verificationSliders()
     const Snapshot builtIn;
     const auto row = [&builtIn](const char *key, const char *title, const char *subtitle, double from, double to,
                                 double step, int decimals, const QString &unit, double Snapshot::*member) {
-        return VoiceLabTuning::Slider{QString::fromLatin1(key), text(title), text(subtitle), from, to, step,
-                                      builtIn.*member, Rule::verificationSnapshot, decimals, unit, false, member};
+        return VoiceLabTuning::Slider{
+            QString::fromLatin1(key),   text(title), text(subtitle), from,  to,    step, builtIn.*member,
+            Rule::verificationSnapshot, decimals,    unit,           false, member};
     };
     return {
-        row("nolvar.tuning.hnrLow", "Background noise tolerance (HNR dB)",
-            "Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower = lets noisier "
-            "mics through.",
+        row("nolvar.tuning.hnrLow", QT_TRANSLATE_NOOP("VoiceLabTuning", "Background noise tolerance (HNR dB)"),
+            QT_TRANSLATE_NOOP("VoiceLabTuning",
+                              "Below this harmonic-to-noise ratio, the clip is treated as too noisy to be voice. Lower "
+                              "= lets noisier "
+                              "mics through."),
             -10, 15, 0.5, 1, u" dB"_s, &Snapshot::hnrLow),
-        row("nolvar.tuning.flatnessHigh", "Noise-like cutoff (spectral flatness)",
-            "Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed "
-            "audio through.",
+        row("nolvar.tuning.flatnessHigh", QT_TRANSLATE_NOOP("VoiceLabTuning", "Noise-like cutoff (spectral flatness)"),
+            QT_TRANSLATE_NOOP(
+                "VoiceLabTuning",
+                "Above this value the spectrum looks too uniform to be speech. Higher = lets reverberant / processed "
+                "audio through."),
             0.2, 0.8, 0.01, 2, {}, &Snapshot::flatnessHigh),
-        row("nolvar.tuning.centroidLowHard", "Voice pitch \u2014 lower edge (centroid Hz)",
-            "Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your voice when you "
-            "speak deeply.",
+        row("nolvar.tuning.centroidLowHard",
+            QT_TRANSLATE_NOOP("VoiceLabTuning", "Voice pitch — lower edge (centroid Hz)"),
+            QT_TRANSLATE_NOOP("VoiceLabTuning",
+                              "Anything below this Hz is hard-rejected as bass-only. Lower this if Nolvar rejects your "
+                              "voice when you "
+                              "speak deeply."),
             60, 200, 5, -1, u" Hz"_s, &Snapshot::centroidLowHard),
-        row("nolvar.tuning.centroidHighHard", "Voice pitch \u2014 upper edge (centroid Hz)",
-            "Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects very high voices "
-            "or whisper-dictation.",
+        row("nolvar.tuning.centroidHighHard",
+            QT_TRANSLATE_NOOP("VoiceLabTuning", "Voice pitch — upper edge (centroid Hz)"),
+            QT_TRANSLATE_NOOP("VoiceLabTuning",
+                              "Anything above this Hz is hard-rejected as hiss / cymbal-rich. Raise if Nolvar rejects "
+                              "very high voices "
+                              "or whisper-dictation."),
             5000, 9000, 100, -1, u" Hz"_s, &Snapshot::centroidHighHard),
-        row("nolvar.tuning.f0IqrSoft", "Voice variation tolerance (F0 IQR Hz)",
-            "Soft penalty above this prosodic-width \u2014 picks up animated speech with mixed F0 sources (vocals + "
-            "music).",
+        row("nolvar.tuning.f0IqrSoft", QT_TRANSLATE_NOOP("VoiceLabTuning", "Voice variation tolerance (F0 IQR Hz)"),
+            QT_TRANSLATE_NOOP(
+                "VoiceLabTuning",
+                "Soft penalty above this prosodic-width — picks up animated speech with mixed F0 sources (vocals + "
+                "music)."),
             30, 120, 5, -1, u" Hz"_s, &Snapshot::f0IqrSoft),
-        row("nolvar.tuning.f0IqrHard", "Voice variation hard cap (F0 IQR Hz)",
-            "Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) "
-            "lands here.",
+        row("nolvar.tuning.f0IqrHard", QT_TRANSLATE_NOOP("VoiceLabTuning", "Voice variation hard cap (F0 IQR Hz)"),
+            QT_TRANSLATE_NOOP(
+                "VoiceLabTuning",
+                "Hard rejection threshold above the soft tolerance. Clearly multimodal audio (vocals + bass + drums) "
+                "lands here."),
             60, 180, 5, -1, u" Hz"_s, &Snapshot::f0IqrHard),
-        row("nolvar.tuning.f0IqrSustainedMin", "Sustained-tone floor (F0 IQR Hz)",
-            "Below this prosodic width the clip is a sustained tone \u2014 synth note, hum, whistled \u2014 not "
-            "natural speech. Lower if Nolvar rejects your monotone deliveries.",
+        row("nolvar.tuning.f0IqrSustainedMin", QT_TRANSLATE_NOOP("VoiceLabTuning", "Sustained-tone floor (F0 IQR Hz)"),
+            QT_TRANSLATE_NOOP(
+                "VoiceLabTuning",
+                "Below this prosodic width the clip is a sustained tone — synth note, hum, whistled — not "
+                "natural speech. Lower if Nolvar rejects your monotone deliveries."),
             0, 15, 0.5, 1, u" Hz"_s, &Snapshot::f0IqrSustainedMin),
-        row("nolvar.tuning.voicingRatioMin", "Minimum voiced-frame fraction",
-            "Below this fraction of voiced frames the clip is mostly silence / drum / noise.", 0.05, 0.4, 0.01, 2, {},
-            &Snapshot::voicingRatioMin),
-        row("nolvar.tuning.mfccBonusThreshold", "Strong-timbre match bonus",
-            "MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch "
-            "quirks for strong timbre matches.",
+        row("nolvar.tuning.voicingRatioMin", QT_TRANSLATE_NOOP("VoiceLabTuning", "Minimum voiced-frame fraction"),
+            QT_TRANSLATE_NOOP("VoiceLabTuning",
+                              "Below this fraction of voiced frames the clip is mostly silence / drum / noise."),
+            0.05, 0.4, 0.01, 2, {}, &Snapshot::voicingRatioMin),
+        row("nolvar.tuning.mfccBonusThreshold", QT_TRANSLATE_NOOP("VoiceLabTuning", "Strong-timbre match bonus"),
+            QT_TRANSLATE_NOOP(
+                "VoiceLabTuning",
+                "MFCC similarity above this gets a small bonus added to the final speaker score, forgiving small pitch "
+                "quirks for strong timbre matches."),
             0.8, 0.98, 0.01, 2, {}, &Snapshot::mfccBonusThreshold),
-        row("nolvar.tuning.adaptiveLearningThreshold", "Adaptive-learning acceptance",
-            "MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint "
-            "over time.",
+        row("nolvar.tuning.adaptiveLearningThreshold",
+            QT_TRANSLATE_NOOP("VoiceLabTuning", "Adaptive-learning acceptance"),
+            QT_TRANSLATE_NOOP(
+                "VoiceLabTuning",
+                "MFCC similarity above this gets accepted as a new adaptive template, slowly improving the voiceprint "
+                "over time."),
             0.8, 0.99, 0.01, 2, {}, &Snapshot::adaptiveLearningThreshold),
     };
 }
@@ -212,8 +307,8 @@ const Slider *slider(const QString &key)
 {
     static const QList<Slider> all = [] {
         QList<Slider> every;
-        for (const Group group : {Group::alwaysOn, Group::advancedTiming, Group::wakeSensitivity, Group::wakePhoneme,
-                                  Group::verification})
+        for (const Group group :
+             {Group::alwaysOn, Group::advancedTiming, Group::wakeSensitivity, Group::wakePhoneme, Group::verification})
             every << sliders(group);
         return every;
     }();

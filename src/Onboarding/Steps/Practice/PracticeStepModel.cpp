@@ -15,6 +15,7 @@
 #include "Onboarding/Steps/Learn/LearnStepModel.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Onboarding/Steps/OnboardingWakeStack.h"
+#include "Triggers/Coordinator/DictationCoordinator.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 
@@ -412,6 +413,11 @@ void PracticeStepModel::handlePhaseChange(const DictationPhase &phase)
 {
     switch (phase.kind()) {
     case DictationPhase::Kind::listening:
+        // In the keyboard mode the hotkey and the touchpad hold are the mode itself: a practice
+        // said through them counts as one said through the page's own button.
+        if (mainMode() == AlwaysListenMode::Keyboard && !m_practiceComplete && !ownsSession())
+            m_claim->adoptListeningSession({QString::fromLatin1(DictationCoordinator::hotkeySource),
+                                            QString::fromLatin1(DictationCoordinator::pointerSource)});
         if (ownsSession() && m_runState == RunState::waitingForWakeWord)
             m_runState = RunState::waitingForSpeech;
         if (mainMode() == AlwaysListenMode::WakeWord && !m_practiceComplete)

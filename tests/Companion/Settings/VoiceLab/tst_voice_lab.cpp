@@ -194,7 +194,7 @@ private Q_SLOTS:
                                  << u"success"_s;
         QTest::newRow("warming") << false << false << true << true << true << u"Warming up…"_s << u"amber"_s;
         QTest::newRow("Nolvar in front") << false << false << false << true << true
-                                         << u"Paused while Nolvar's own window is in front"_s << u"fg3"_s;
+                                         << u"Paused — Nolvar window is focused"_s << u"fg3"_s;
         QTest::newRow("master on, idle") << false << false << false << true << false << u"Paused"_s << u"fg3"_s;
         QTest::newRow("master off") << false << false << false << false << false << u"Off"_s << u"fg3"_s;
     }
