@@ -14,6 +14,22 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix="$work/prefix"
 mkdir -p "$prefix/share/applications"
 touch "$prefix/share/applications/someone-else.desktop"
+before="$(cd "$prefix" && find . -mindepth 1 | sort)"
+
+# An install that fails part-way (a file where the icons' folder goes, after the program and the
+# desktop entry are placed) takes away what it placed, and says so.
+mkdir -p "$prefix/share/icons/hicolor"
+touch "$prefix/share/icons/hicolor/scalable"
+if NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/failed.log" 2>&1; then
+    fail "an install that could not place the icons succeeded"
+fi
+grep -q "failed part-way; removed the [1-9][0-9]* files it had placed" "$work/failed.log" ||
+    { cat "$work/failed.log" >&2; fail "the failed install did not say what it removed"; }
+left="$(cd "$prefix" && find . -mindepth 1 | sort)"
+[[ "$left" == "$(printf '%s\n' "$before" ./share/icons ./share/icons/hicolor ./share/icons/hicolor/scalable | sort)" ]] ||
+    fail "the failed install left: $left"
+rm -r "$prefix/share/icons"
+
 NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; fail "scripts/install failed"; }
 
@@ -87,9 +103,35 @@ kill -TERM "$program_pid"
 wait "$app_pid" || true
 app_pid=
 
+# What the user changed since stays: a folder moved away and linked in its place (uninstalling must
+# not reach through the link to their copy) and an edited file.
+mkdir -p "$prefix/mine"
+mv "$prefix/share/nolvar/models" "$prefix/mine/models"
+ln -s ../../mine/models "$prefix/share/nolvar/models"
+echo "<!-- mine -->" >>"$prefix/share/metainfo/app.nolvar.Nolvar.metainfo.xml"
 "$root/scripts/uninstall" "$prefix" >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "scripts/uninstall failed"; }
-# The desktop's index of the folder that was there before is rebuilt, not removed.
-left="$(cd "$prefix" && find . -mindepth 1 ! -name mimeinfo.cache | sort)"
-[[ "$left" == $'./share\n./share/applications\n./share/applications/someone-else.desktop' ]] ||
+# The desktop's link index the install made goes too: nothing left in the folder needs it.
+left="$(cd "$prefix" && find . -mindepth 1 | sort)"
+expected="$(printf '%s\n' "$before" ./mine ./mine/models ./mine/models/silero_vad_v5.onnx ./share/metainfo \
+    ./share/metainfo/app.nolvar.Nolvar.metainfo.xml ./share/nolvar ./share/nolvar/models | sort)"
+[[ "$left" == "$expected" ]] || fail "uninstall left or removed the wrong things: $left"
+[[ -L "$prefix/share/nolvar/models" ]] || fail "uninstall removed the link put in a folder's place"
+
+# A link index that was there before the install is rebuilt without the install's entry.
+prefix="$work/prefix-with-index"
+mkdir -p "$prefix/share/applications"
+printf '[Desktop Entry]\nType=Application\nName=Other\nExec=other %%u\nMimeType=x-scheme-handler/other;\n' \
+    >"$prefix/share/applications/other.desktop"
+update-desktop-database "$prefix/share/applications"
+NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "scripts/install failed"; }
+grep -q "x-scheme-handler/nolvar=app.nolvar.Nolvar.desktop" "$prefix/share/applications/mimeinfo.cache" ||
+    fail "the install did not refresh the link index"
+"$root/scripts/uninstall" "$prefix" >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "scripts/uninstall failed"; }
+grep -q "x-scheme-handler/other=other.desktop" "$prefix/share/applications/mimeinfo.cache" ||
+    fail "uninstall removed the link index that was there before"
+! grep -q nolvar "$prefix/share/applications/mimeinfo.cache" || fail "the rebuilt link index still names Nolvar"
+left="$(cd "$prefix" && find . -mindepth 1 | sort)"
+[[ "$left" == $'./share\n./share/applications\n./share/applications/mimeinfo.cache\n./share/applications/other.desktop' ]] ||
     fail "uninstall left or removed the wrong things: $left"
 echo "PASS"
