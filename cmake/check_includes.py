@@ -12,6 +12,9 @@ The includes that cmake/include_check_known.txt lists ("<file>: <include>", one 
 wrong ones already in the tree, waiting for their headers to move; they are let through, and a
 listed one that no longer occurs fails the check until its line goes, so the list only shrinks.
 
+The libraries also keep to their floors: cmake/floors.txt lists the folders of src/ from the bottom
+up, and a library that links one of a floor above its own fails the check, with both floors named.
+
 The libraries also stay free of loops: a target that reaches itself again through what it links
 fails the check with the links round the loop. (An include of a library a target does not link
 fails on its own, so with both refused no new loop gets in; the listed includes may still close
@@ -293,6 +296,55 @@ def print_graph(targets, source_root, folder):
     return 0
 
 
+def read_floors(path):
+    """The floors from the bottom up, each the list of its folders (relative to src/)."""
+    floors = []
+    with open(path, encoding="utf-8") as listed:
+        for line in listed:
+            folders = line.split("#", 1)[0].split()
+            if folders:
+                floors.append([os.path.normpath(folder) for folder in folders])
+    return floors
+
+
+def floor_of(folder, floors):
+    """(floor number, the listed folder) of the longest listed folder holding this one, or None."""
+    found = None
+    for number, listed in enumerate(floors):
+        for name in listed:
+            if (folder == name or folder.startswith(name + os.sep)) and (
+                    found is None or len(name) > len(found[1])):
+                found = (number, name)
+    return found
+
+
+def floor_findings(targets, source_root, floors):
+    """(target, its floor's folder, linked target, that floor's folder) for each link upwards, and
+    the targets of src/ that no floor holds."""
+    placed, unplaced = {}, []
+    for name, target in targets.items():
+        if target.folder.startswith(source_root + os.sep):
+            floor = floor_of(os.path.relpath(target.folder, source_root), floors)
+            if floor is None:
+                unplaced.append(name)
+            else:
+                placed[name] = floor
+    upwards = []
+    for name in sorted(placed):
+        for linked in sorted(set(targets[name].links)):
+            if linked in placed and placed[linked][0] > placed[name][0]:
+                upwards.append((name, placed[name][1], linked, placed[linked][1]))
+    return upwards, sorted(unplaced)
+
+
+def report_floors(targets, source_root, upwards, unplaced):
+    for name, floor, linked, linked_floor in upwards:
+        print(f'{name} (floor "{floor}") links {linked} of the floor "{linked_floor}" above it')
+    for name in unplaced:
+        print(f"{name} (src/{os.path.relpath(targets[name].folder, source_root)}) is on no floor of "
+              "cmake/floors.txt")
+
+
 def read_known(path):
     """The listed (file, include) pairs, the file relative to the source folder."""
     known = set()
@@ -339,6 +391,12 @@ def main(arguments):
     report(results, source_root)
     loops = link_loops(targets)
     report_loops(targets, loops)
+    floors_path = os.path.join(os.path.dirname(source_root), "cmake", "floors.txt")
+    if not os.path.isfile(floors_path):
+        print(f"check_includes: {floors_path} is missing", file=sys.stderr)
+        return 2
+    upwards, unplaced = floor_findings(targets, source_root, read_floors(floors_path))
+    report_floors(targets, source_root, upwards, unplaced)
     stale = sorted(known - seen)
     for path, include in stale:
         print(f'{os.path.relpath(known_path, os.path.dirname(source_root))}: "{path}: {include}" no '
@@ -350,7 +408,14 @@ def main(arguments):
     if loops:
         print(f"check_includes: {len(loops)} loops among the libraries; a library below must not need "
               "one above it: move what both use down to a library below them both", file=sys.stderr)
-    return 1 if results or stale or loops else 0
+    if upwards:
+        print(f"check_includes: {len(upwards)} links to a floor above; a library below must not need one "
+              "above it: move what both use down, or let the one above hand it down through an "
+              "interface", file=sys.stderr)
+    if unplaced:
+        print(f"check_includes: {len(unplaced)} libraries on no floor; give their folder its floor in "
+              "cmake/floors.txt", file=sys.stderr)
+    return 1 if results or stale or loops or upwards or unplaced else 0
 
 
 if __name__ == "__main__":

@@ -94,6 +94,16 @@ void HttpExchange::abortLater(QNetworkReply *reply)
         Qt::QueuedConnection);
 }
 
+void HttpExchange::letGo(QPointer<QNetworkReply> &reply, const QObject *receiver)
+{
+    QNetworkReply *held = reply;
+    if (!held)
+        return;
+    reply = nullptr;
+    QObject::disconnect(held, nullptr, receiver, nullptr);
+    abortLater(held);
+}
+
 QCoro::Task<HttpAnswer> HttpExchange::send(QNetworkAccessManager &network, Clock &clock, QNetworkRequest request,
                                            QByteArray method, QByteArray body, qint64 timeoutMs)
 {

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -37,6 +38,9 @@ namespace HttpExchange
 // Aborts `reply` and deletes it from the event loop: aborting inside one of the reply's own
 // signals makes it report twice.
 void abortLater(QNetworkReply *reply);
+// A streamed transfer letting go of its reply: forgets it first, so that nothing it still
+// reports reaches `receiver`, then aborts it later. Nothing happens when `reply` is already gone.
+void letGo(QPointer<QNetworkReply> &reply, const QObject *receiver);
 // Sends and waits for the whole answer; a load still running after `timeoutMs` on `clock`
 // fails as timed out.
 QCoro::Task<HttpAnswer> send(QNetworkAccessManager &network, Clock &clock, QNetworkRequest request,

@@ -182,10 +182,5 @@ void PolishStream::end(State state, std::optional<BackendError> error)
 
 void PolishStream::dropReply()
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply)
-        return;
-    m_reply = nullptr;
-    disconnect(reply, nullptr, this, nullptr);
-    HttpExchange::abortLater(reply);
+    HttpExchange::letGo(m_reply, this);
 }

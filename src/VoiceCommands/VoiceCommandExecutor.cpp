@@ -12,6 +12,7 @@
 #include "VoiceCommands/VoiceCommandSettings.h"
 #include "VoiceCommands/WebTargets.h"
 #include "VoiceCommands/WindowPlacement.h"
+#include "VoiceCommands/ShortcutDirectory.h"
 
 #include <QUuid>
 
@@ -209,9 +210,9 @@ QList<VoiceCommandInstalledAppCandidate> VoiceCommandExecutor::installedApplicat
     return m_desktop.applications.installedApplicationCandidates(limit);
 }
 
-QList<VoiceCommandShortcutCandidate> VoiceCommandExecutor::shortcutCandidates(qsizetype) const
+QList<VoiceCommandShortcutCandidate> VoiceCommandExecutor::shortcutCandidates(qsizetype limit)
 {
-    return {};
+    return m_desktop.shortcuts.shortcutCandidates(limit);
 }
 
 bool VoiceCommandExecutor::canOpenApplication(const QString &name)
@@ -219,9 +220,9 @@ bool VoiceCommandExecutor::canOpenApplication(const QString &name)
     return m_desktop.applications.canOpenApplication(name);
 }
 
-bool VoiceCommandExecutor::canRunShortcut(const QString &) const
+bool VoiceCommandExecutor::canRunShortcut(const QString &name)
 {
-    return false;
+    return m_desktop.shortcuts.canRunShortcut(name);
 }
 
 QCoro::Task<Result> VoiceCommandExecutor::openOrActivateApplication(QString name)
@@ -232,9 +233,7 @@ QCoro::Task<Result> VoiceCommandExecutor::openOrActivateApplication(QString name
 
 QCoro::Task<Result> VoiceCommandExecutor::runShortcut(QString name)
 {
-    const QString trimmed = name.trimmed();
-    const Result result = trimmed.isEmpty() ? Error::failure(Error::Kind::missingShortcutName)
-                                            : Error::failure(Error::Kind::shortcutNotFound, trimmed);
+    const Result result = co_await m_desktop.shortcuts.runShortcut(name);
     co_return result;
 }
 

@@ -1,5 +1,6 @@
 // Carries out what a matched voice command names: key sequences, the volume, the front window,
-// the screen lock and display, applications, websites and web searches.
+// the screen lock and display, applications, the desktop's custom shortcuts, websites and web
+// searches.
 #pragma once
 
 #include "Networking/VoiceCommandCandidates.h"
@@ -15,6 +16,7 @@
 #include <optional>
 
 class ApplicationDirectory;
+class ShortcutDirectory;
 class AudioHardware;
 class Clock;
 class DesktopShell;
@@ -40,6 +42,7 @@ public:
         SessionControl &session;
         DesktopShell &shell;
         ApplicationDirectory &applications;
+        ShortcutDirectory &shortcuts;
     };
     // Volume steps: sixteen from silence to full.
     static constexpr int volumeSteps = 16;
@@ -55,10 +58,10 @@ public:
     QCoro::Task<Result> execute(SystemAction action);
 
     [[nodiscard]] QList<VoiceCommandInstalledAppCandidate> installedApplicationCandidates(qsizetype limit);
-    // This desktop has no shortcuts app: always empty.
-    [[nodiscard]] QList<VoiceCommandShortcutCandidate> shortcutCandidates(qsizetype limit) const;
+    // The desktop's custom keyboard shortcuts, by name.
+    [[nodiscard]] QList<VoiceCommandShortcutCandidate> shortcutCandidates(qsizetype limit);
     [[nodiscard]] bool canOpenApplication(const QString &name);
-    [[nodiscard]] bool canRunShortcut(const QString &name) const;
+    [[nodiscard]] bool canRunShortcut(const QString &name);
     QCoro::Task<Result> openOrActivateApplication(QString name);
     QCoro::Task<Result> runShortcut(QString name);
     Result openWebsite(const QString &text);

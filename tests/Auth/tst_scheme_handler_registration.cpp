@@ -35,6 +35,15 @@ class SchemeHandlerRegistrationTest : public QObject
     [[nodiscard]] QString dataHome() const { return root->filePath(u"data"_s); }
     [[nodiscard]] QString systemData() const { return root->filePath(u"system"_s); }
     [[nodiscard]] QString configHome() const { return root->filePath(u"config"_s); }
+    // An executable file at `path` under the case's folder.
+    [[nodiscard]] QString program(const QString &path) const
+    {
+        const QString full = root->filePath(path);
+        if (!writeAll(full, "#!/bin/sh\n"))
+            return {};
+        QFile::setPermissions(full, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return full;
+    }
 
 private Q_SLOTS:
     void init()
@@ -55,11 +64,14 @@ private Q_SLOTS:
         QVERIFY(registrar.currentHandler(u"nolvar"_s).isEmpty());
         QVERIFY(registrar.prefer(u"nolvar"_s));
 
-        const QString written = readAll(dataHome() + u"/applications/"_s + kDesktopId);
+        const QString own = SchemeHandlerRegistrar::ownDesktopId(kDesktopId, executable);
+        QVERIFY(own.startsWith(u"app.nolvar.Nolvar-"_s) && own.endsWith(u".desktop"_s));
+        QCOMPARE_NE(own, SchemeHandlerRegistrar::ownDesktopId(kDesktopId, u"/opt/other/bin/nolvar"_s));
+        const QString written = readAll(dataHome() + u"/applications/"_s + own);
         QVERIFY2(written.contains(u"\nExec=\"/opt/Nolvar App/bin/nolvar\" %u\n"_s), qPrintable(written));
         QVERIFY(written.contains(u"\nMimeType=x-scheme-handler/nolvar;\n"_s));
-        QVERIFY(readAll(configHome() + u"/mimeapps.list"_s).contains("x-scheme-handler/nolvar=app.nolvar.Nolvar.desktop"));
-        QCOMPARE(registrar.currentHandler(u"nolvar"_s), kDesktopId);
+        QVERIFY(readAll(configHome() + u"/mimeapps.list"_s).contains("x-scheme-handler/nolvar=" + own.toUtf8()));
+        QCOMPARE(registrar.currentHandler(u"nolvar"_s), own);
         // Already the handler: nothing is written again.
         QVERIFY(registrar.prefer(u"nolvar"_s));
     }
@@ -74,7 +86,8 @@ private Q_SLOTS:
     // A file of our name that someone else put there is theirs, even when it does not declare the scheme.
     void fileOfOurNameWithoutTheSchemeIsNotOverwritten()
     {
-        const QString path = dataHome() + u"/applications/"_s + kDesktopId;
+        const QString path = dataHome() + u"/applications/"_s
+            + SchemeHandlerRegistrar::ownDesktopId(kDesktopId, u"/elsewhere/nolvar"_s);
         const QByteArray original = "[Desktop Entry]\nType=Application\nName=Mine\nExec=/usr/bin/true\n";
         QVERIFY(writeAll(path, original));
         const SchemeHandlerRegistrar registrar(kDesktopId, u"Nolvar"_s, u"/elsewhere/nolvar"_s, 5000);
@@ -91,13 +104,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("exec");
         QTest::addColumn<QString>("handler");
         const QString ours = u"/elsewhere/nolvar %u"_s;
+        const QString own = SchemeHandlerRegistrar::ownDesktopId(kDesktopId, u"/elsewhere/nolvar"_s);
         QTest::newRow("system package of this program") << false << u"nolvar-packaged.desktop"_s << ours
                                                         << u"nolvar-packaged.desktop"_s;
         QTest::newRow("our own name, user folder") << true << kDesktopId << u"\"/elsewhere/nolvar\" %u"_s << kDesktopId;
-        QTest::newRow("another program declaring the scheme") << false << u"catcher.desktop"_s << u"/usr/bin/catcher %u"_s
-                                                               << kDesktopId;
-        QTest::newRow("another program under a name like ours") << true << u"nolvar.desktop"_s
-                                                                 << u"/elsewhere/nolvar-helper %u"_s << kDesktopId;
+        QTest::newRow("another program declaring the scheme")
+            << false << u"catcher.desktop"_s << u"/usr/bin/catcher %u"_s << own;
+        QTest::newRow("another program under a name like ours")
+            << true << u"nolvar.desktop"_s << u"/elsewhere/nolvar-helper %u"_s << own;
     }
     void installedFileDeclaringTheSchemeIsLeftUntouched()
     {
@@ -116,11 +130,72 @@ private Q_SLOTS:
         QCOMPARE(registrar.currentHandler(u"nolvar"_s), handler);
         if (!inUserFolder)
             QVERIFY(readAll(configHome() + u"/mimeapps.list"_s).contains("x-scheme-handler/nolvar=" + handler.toUtf8()));
-        const QString own = dataHome() + u"/applications/"_s + kDesktopId;
-        if (handler == kDesktopId && fileName != kDesktopId)
+        const QString own = dataHome() + u"/applications/"_s
+            + SchemeHandlerRegistrar::ownDesktopId(kDesktopId, u"/elsewhere/nolvar"_s);
+        if (handler != fileName)
             QVERIFY(readAll(own).contains("\nExec=/elsewhere/nolvar %u\n"));
-        else if (fileName != kDesktopId)
+        else
             QVERIFY(!QFile::exists(own));
+        QVERIFY(!QFile::exists(dataHome() + u"/applications/"_s + kDesktopId) || fileName == kDesktopId);
+    }
+
+    // A build tree's copy and the installed copy take turns: each names an entry that starts
+    // itself, and the build tree's entry never takes the installed entry's id, which it would
+    // hide from every link.
+    void eachCopyNamesTheEntryThatStartsItself()
+    {
+        // xdg-mime names only a handler whose program exists.
+        const QString installedProgram = program(u"usr/bin/nolvar"_s);
+        const QString buildTreeProgram = program(u"nolvar/build/src/App/nolvar"_s);
+        const QString installedEntry = systemData() + u"/applications/"_s + kDesktopId;
+        QVERIFY(
+            writeAll(installedEntry, SchemeHandlerRegistrar::desktopEntry(u"Nolvar"_s, installedProgram, u"nolvar"_s)));
+        const SchemeHandlerRegistrar installed(kDesktopId, u"Nolvar"_s, installedProgram, 5000);
+        const SchemeHandlerRegistrar buildTree(kDesktopId, u"Nolvar"_s, buildTreeProgram, 5000);
+        const QString buildTreeId = SchemeHandlerRegistrar::ownDesktopId(kDesktopId, buildTreeProgram);
+
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(buildTree.prefer(u"nolvar"_s));
+            QCOMPARE(buildTree.currentHandler(u"nolvar"_s), buildTreeId);
+            QVERIFY(!QFile::exists(dataHome() + u"/applications/"_s + kDesktopId));
+            QVERIFY(installed.prefer(u"nolvar"_s));
+            QCOMPARE(installed.currentHandler(u"nolvar"_s), kDesktopId);
+            QCOMPARE(SchemeHandlerRegistrar::resolvedFile(kDesktopId), installedEntry);
+        }
+    }
+
+    // An entry written under the shared id for a build tree (as earlier versions did) goes when
+    // the installed copy runs; one the user wrote or changed is theirs and stays.
+    void anOwnEntryUnderTheSharedIdForAnotherProgramIsRetired_data()
+    {
+        QTest::addColumn<QByteArray>("userEntry");
+        QTest::addColumn<bool>("retired");
+        const QByteArray written = SchemeHandlerRegistrar::desktopEntry(
+            u"Nolvar"_s, u"/home/ada/nolvar/build/src/App/nolvar"_s, u"nolvar"_s);
+        QTest::newRow("as we write it") << written << true;
+        QTest::newRow("changed by the user") << QByteArray(written + "Comment=mine\n") << false;
+    }
+    void anOwnEntryUnderTheSharedIdForAnotherProgramIsRetired()
+    {
+        QFETCH(QByteArray, userEntry);
+        QFETCH(bool, retired);
+        const QString installedProgram = program(u"usr/bin/nolvar"_s);
+        const QString installedEntry = systemData() + u"/applications/"_s + kDesktopId;
+        QVERIFY(
+            writeAll(installedEntry, SchemeHandlerRegistrar::desktopEntry(u"Nolvar"_s, installedProgram, u"nolvar"_s)));
+        const QString userPath = dataHome() + u"/applications/"_s + kDesktopId;
+        QVERIFY(writeAll(userPath, userEntry));
+        QVERIFY(writeAll(configHome() + u"/mimeapps.list"_s,
+                         "[Default Applications]\nx-scheme-handler/nolvar=app.nolvar.Nolvar.desktop\n"));
+
+        const SchemeHandlerRegistrar installed(kDesktopId, u"Nolvar"_s, installedProgram, 5000);
+        QVERIFY(installed.prefer(u"nolvar"_s));
+        QCOMPARE(QFile::exists(userPath), !retired);
+        // Either way a link now starts the installed program.
+        const QString handler = installed.currentHandler(u"nolvar"_s);
+        QCOMPARE(handler, retired ? kDesktopId : SchemeHandlerRegistrar::ownDesktopId(kDesktopId, installedProgram));
+        QVERIFY(readAll(SchemeHandlerRegistrar::resolvedFile(handler))
+                    .contains("\nExec=" + installedProgram.toUtf8() + " %u\n"));
     }
 };
 

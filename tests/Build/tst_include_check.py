@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The include check over a small tree of three libraries, low <- mid <- high.
+"""The include check over a small tree of three libraries, low <- mid <- high, on three floors.
 
 Usage: tst_include_check.py <path of check_includes.py>
 """
@@ -20,6 +20,7 @@ FILES = {
     "src/Mid/Mid.cpp": '#include "Mid/Mid.h"\n#include <QString>\n#include "mid_autogen/moc.cpp"\n',
     "src/High/High.h": "#pragma once\n",
     "src/High/High.cpp": '#include "High/High.h"\n#include "Mid/Mid.h"\n#include "Low/LowValue.h"\n',
+    "cmake/floors.txt": "# from the bottom\nLow\nMid\nHigh\n",
 }
 
 
@@ -41,12 +42,13 @@ class IncludeCheckTest(unittest.TestCase):
         with open(full, "w", encoding="utf-8") as file:
             file.write(text)
 
-    def graph(self, links):
-        """links: target -> its link items as CMake writes them."""
+    def graph(self, links, folders=None):
+        """links: target -> its link items as CMake writes them; folders: target -> its folder in src/
+        when not its own name's."""
         sources = {"low": "Low.cpp", "mid": "Mid.cpp;/elsewhere/batch_0.cpp", "high": "High.cpp"}
         lines = []
         for name, source in sources.items():
-            folder = os.path.join(self.root, "src", name.capitalize())
+            folder = os.path.join(self.root, "src", (folders or {}).get(name, name.capitalize()))
             lines.append(f"nolvar_{name}\t{folder}\t{source}\t{links.get(name, '')}\n")
         with open(os.path.join(self.build, "nolvar-link-graph.txt"), "w", encoding="utf-8") as file:
             file.write("".join(lines))
@@ -119,12 +121,45 @@ class IncludeCheckTest(unittest.TestCase):
                 "  nolvar_mid links nolvar_low",
             ]),
         }
+        # All on one floor, so that only the loop is wrong: a loop is refused within a floor too.
+        self.write("cmake/floors.txt", "Low Mid High\n")
         for label, (links, expected) in cases.items():
             with self.subTest(label):
                 self.graph(links)
                 code, output = self.run_check()
                 self.assertEqual(code, 1, output)
                 self.assertEqual([line for line in output.splitlines() if " link" in line and ": includes " not in line
+                                  and not line.startswith("check_includes:")], expected)
+
+    def test_a_link_to_a_floor_above_fails_and_names_both_floors(self):
+        valid = {"mid": "nolvar_low", "high": "nolvar_mid"}
+        cases = {
+            # Two folders on one floor may link each other's libraries.
+            "one floor shared": ("Low\nMid High\n", valid, {}, 0, []),
+            "high placed below mid": ("Low High\nMid\n", valid, {}, 1, [
+                'nolvar_high (floor "High") links nolvar_mid of the floor "Mid" above it',
+            ]),
+            # The link that adds a library of the floor above is refused even where the include it
+            # serves would be allowed.
+            "low links up": ("Low\nMid\nHigh\n", {**valid, "low": "$<LINK_ONLY:nolvar_mid>"}, {}, 1, [
+                'nolvar_low (floor "Low") links nolvar_mid of the floor "Mid" above it',
+            ]),
+            # A folder listed on its own takes its floor, not the one of the folder holding it.
+            "nested folder on its own floor": ("Mid/Low\nMid\nHigh\n", valid, {"low": "Mid/Low"}, 0, []),
+            "nested folder below its holder": ("Mid\nMid/Low\nHigh\n", valid, {"low": "Mid/Low"}, 1, [
+                'nolvar_mid (floor "Mid") links nolvar_low of the floor "Mid/Low" above it',
+            ]),
+            "a folder without a floor": ("Low\nMid\n", valid, {}, 1, [
+                "nolvar_high (src/High) is on no floor of cmake/floors.txt",
+            ]),
+        }
+        for label, (floors, links, folders, code, expected) in cases.items():
+            with self.subTest(label):
+                self.write("cmake/floors.txt", floors)
+                self.graph(links, folders)
+                found, output = self.run_check()
+                self.assertEqual(found, code, output)
+                self.assertEqual([line for line in output.splitlines() if "floor" in line
                                   and not line.startswith("check_includes:")], expected)
 
     def test_the_graph_lists_a_folders_targets_from_the_bottom_up(self):

@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
 # An install into a fresh prefix, as scripts/install does it from a built tree: the desktop entry
 # and the AppStream description pass their validators, the installed program starts on the test
-# display, finding the ONNX Runtime installed beside it, and registers itself (never the build tree) as
-# the handler of "nolvar" links, and scripts/uninstall leaves the prefix as it was.
+# display, finding the ONNX Runtime installed beside it, its entry handles "nolvar" links, a link
+# that xdg-open hands to a build tree's program still reaches the installed copy that runs, and
+# scripts/uninstall leaves the prefix as it was.
 #   tst_install.sh <source root> <build tree>
 set -euo pipefail
 root="$1" build="$2"
 work="$(mktemp -d "${TMPDIR:-/tmp}/nolvar-install.XXXXXX")"
-app_pid=
+app_pid= bus_pid=
 trap '[[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix="$work/prefix"
 mkdir -p "$prefix/share/applications"
 touch "$prefix/share/applications/someone-else.desktop"
+before="$(cd "$prefix" && find . -mindepth 1 | sort)"
+
+# An install that fails part-way (a file where the icons' folder goes, after the program and the
+# desktop entry are placed) takes away what it placed, and says so.
+mkdir -p "$prefix/share/icons/hicolor"
+touch "$prefix/share/icons/hicolor/scalable"
+if NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/failed.log" 2>&1; then
+    fail "an install that could not place the icons succeeded"
+fi
+grep -q "failed part-way; removed the [1-9][0-9]* files it had placed" "$work/failed.log" ||
+    { cat "$work/failed.log" >&2; fail "the failed install did not say what it removed"; }
+left="$(cd "$prefix" && find . -mindepth 1 | sort)"
+[[ "$left" == "$(printf '%s\n' "$before" ./share/icons ./share/icons/hicolor ./share/icons/hicolor/scalable | sort)" ]] ||
+    fail "the failed install left: $left"
+rm -r "$prefix/share/icons"
+
 NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; fail "scripts/install failed"; }
 
@@ -42,25 +59,49 @@ done
 [[ "$(head -c 4 "$prefix/share/icons/hicolor/48x48/apps/app.nolvar.Nolvar.png" | od -An -c | tr -d ' ')" == *PNG* ]] ||
     fail "the 48 px icon is not a PNG"
 
-# The installed copy in a home of its own, on a session bus of its own (no other copy to give way
+# The copies run in a home of their own, on a session bus of their own (no other copy to give way
 # to), with the prefix's share folder among the desktop's data folders, as ~/.local/share is.
 home="$work/home"
 mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"
 chmod 700 "$home/runtime"
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
 export XDG_RUNTIME_DIR="$home/runtime" XDG_DATA_DIRS="$prefix/share:/usr/local/share:/usr/share"
-unset XDG_CURRENT_DESKTOP
+unset XDG_CURRENT_DESKTOP BROWSER
 [[ -n "${DISPLAY:-}" ]] || fail "no display for the installed program"
-dbus-run-session -- "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 1 400); do
-    grep -q "\[Nolvar\] started" "$work/app.log" && break
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-done
-grep -q "\[Nolvar\] started" "$work/app.log" || { cat "$work/app.log" >&2; fail "the installed program did not start"; }
-program_pid="$(pgrep -P "$app_pid" -f "$program" | head -n1 || true)"
-[[ -n "$program_pid" ]] || program_pid="$(pgrep -f "^$program" | head -n1)"
+eval "$(dbus-launch --sh-syntax)"
+bus_pid="$DBUS_SESSION_BUS_PID"
+link_group=
+trap '[[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null; [[ -n "$link_group" ]] && kill -- -"$link_group" 2>/dev/null
+    kill "$bus_pid" 2>/dev/null; rm -rf "$work"' EXIT
+# start_copy <program> <log>: starts it and waits for its start line; its pid in app_pid.
+start_copy() {
+    "$1" >"$2" 2>&1 &
+    app_pid=$!
+    for _ in $(seq 1 400); do
+        grep -q "\[Nolvar\] started" "$2" && return 0
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    cat "$2" >&2
+    fail "$1 did not start"
+}
+# wait_for_handler <desktop id>: registration runs shortly after launch.
+wait_for_handler() {
+    for _ in $(seq 1 200); do
+        handler="$(xdg-mime query default x-scheme-handler/nolvar 2>/dev/null || true)"
+        [[ "$handler" == "$1" ]] && return 0
+        sleep 0.05
+    done
+    fail "the link handler is '$handler', not $1"
+}
+stop_copy() {
+    kill -TERM "$app_pid"
+    wait "$app_pid" || true
+    app_pid=
+}
+
+start_copy "$program" "$work/app.log"
+program_pid="$app_pid"
 # ONNX Runtime is loaded by its soname, from the program's search path, when the first model is
 # made: installed beside the program under that name, and not mapped while nothing needs a model.
 runtime_found=
@@ -71,25 +112,89 @@ done
 [[ -n "$runtime_found" ]] || fail "the installed program would not find the ONNX Runtime installed beside it"
 ! grep -q "libonnxruntime" "/proc/$program_pid/maps" || fail "the idle installed program mapped ONNX Runtime"
 
-# Registration runs shortly after launch; the handler must be the installed entry.
-handler=
-for _ in $(seq 1 200); do
-    handler="$(xdg-mime query default x-scheme-handler/nolvar 2>/dev/null || true)"
-    [[ "$handler" == app.nolvar.Nolvar.desktop ]] && break
+# The installed entry handles the links (the install refreshed the desktop's index), as it was.
+wait_for_handler app.nolvar.Nolvar.desktop
+[[ ! -e "$home/data/applications/app.nolvar.Nolvar.desktop" ]] || fail "the installed copy wrote an entry of its own"
+grep -qx "Exec=$program %u" "$entry" || fail "the installed entry was changed"
+
+# Its windows carry the class the entry names, so that docks group them under its icon.
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$entry")"
+classes=
+for _ in $(seq 1 100); do
+    classes="$(for window in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+        xprop -id "$window" WM_CLASS 2>/dev/null | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p'
+    done | sort -u)"
+    [[ -n "$classes" ]] && break
+    sleep 0.1
+done
+[[ -n "$classes" && "$classes" == "$wm_class" ]] ||
+    fail "the windows' WM_CLASS class is '$classes', the entry's StartupWMClass '$wm_class'"
+
+# A build tree signed in here before, and left the entry it wrote then in the user's folder under
+# the installed entry's id (so hiding it), named the links' handler. A link opened through the
+# desktop starts the build tree's program, which gives way to the installed copy the user runs and
+# hands it the link: nothing ends that copy.
+build_program="$(realpath "$build/src/App/nolvar")"
+mkdir -p "$home/data/applications"
+printf '[Desktop Entry]\nType=Application\nName=Nolvar\nExec=%s %%u\nTerminal=false\nNoDisplay=true\nMimeType=x-scheme-handler/nolvar;\n' \
+    "$build_program" >"$home/data/applications/app.nolvar.Nolvar.desktop"
+update-desktop-database "$home/data/applications"
+xdg-mime default app.nolvar.Nolvar.desktop x-scheme-handler/nolvar
+# In a process group of its own, so that whatever it started ends with the test.
+setsid xdg-open "nolvar://prompts/add/no-such-template" >"$work/link.log" 2>&1 &
+link_group=$!
+for _ in $(seq 1 400); do
+    grep -q "keeping pid $program_pid\|terminating stale duplicate" "$work/link.log" && break
     sleep 0.05
 done
-[[ "$handler" == app.nolvar.Nolvar.desktop ]] || fail "the link handler is '$handler'"
-if grep -rqs "x-scheme-handler/nolvar" "$home/data/applications"; then
-    fail "the installed copy wrote an entry of its own: $(grep -rl x-scheme-handler/nolvar "$home/data/applications")"
-fi
-grep -qx "Exec=$program %u" "$entry" || fail "the installed entry was changed"
-kill -TERM "$program_pid"
-wait "$app_pid" || true
-app_pid=
+grep -q "\[Nolvar\] duplicate launch from another program file; keeping pid $program_pid" "$work/link.log" ||
+    { cat "$work/link.log" >&2; fail "the link's copy did not give way to the running installed copy"; }
+! grep -q "terminating stale duplicate" "$work/link.log" || fail "the link's copy ended the running one"
+for _ in $(seq 1 200); do
+    grep -q "brought forward by another launch" "$work/app.log" && break
+    sleep 0.05
+done
+grep -q "brought forward by another launch" "$work/app.log" || fail "the running installed copy did not come forward"
+kill -0 "$program_pid" 2>/dev/null || fail "the running installed copy ended"
+# The copy that gave way leaves by itself, and xdg-open with it.
+for _ in $(seq 1 900); do
+    kill -0 "$link_group" 2>/dev/null || break
+    sleep 0.05
+done
+! kill -0 "$link_group" 2>/dev/null || fail "the link's copy did not leave"
+link_group=
+rm "$home/data/applications/app.nolvar.Nolvar.desktop"
+stop_copy
 
+# What the user changed since stays: a folder moved away and linked in its place (uninstalling must
+# not reach through the link to their copy) and an edited file.
+mkdir -p "$prefix/mine"
+mv "$prefix/share/nolvar/models" "$prefix/mine/models"
+ln -s ../../mine/models "$prefix/share/nolvar/models"
+echo "<!-- mine -->" >>"$prefix/share/metainfo/app.nolvar.Nolvar.metainfo.xml"
 "$root/scripts/uninstall" "$prefix" >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "scripts/uninstall failed"; }
-# The desktop's index of the folder that was there before is rebuilt, not removed.
-left="$(cd "$prefix" && find . -mindepth 1 ! -name mimeinfo.cache | sort)"
-[[ "$left" == $'./share\n./share/applications\n./share/applications/someone-else.desktop' ]] ||
+# The desktop's link index the install made goes too: nothing left in the folder needs it.
+left="$(cd "$prefix" && find . -mindepth 1 | sort)"
+expected="$(printf '%s\n' "$before" ./mine ./mine/models ./mine/models/silero_vad_v5.onnx ./share/metainfo \
+    ./share/metainfo/app.nolvar.Nolvar.metainfo.xml ./share/nolvar ./share/nolvar/models | sort)"
+[[ "$left" == "$expected" ]] || fail "uninstall left or removed the wrong things: $left"
+[[ -L "$prefix/share/nolvar/models" ]] || fail "uninstall removed the link put in a folder's place"
+
+# A link index that was there before the install is rebuilt without the install's entry.
+prefix="$work/prefix-with-index"
+mkdir -p "$prefix/share/applications"
+printf '[Desktop Entry]\nType=Application\nName=Other\nExec=other %%u\nMimeType=x-scheme-handler/other;\n' \
+    >"$prefix/share/applications/other.desktop"
+update-desktop-database "$prefix/share/applications"
+NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "scripts/install failed"; }
+grep -q "x-scheme-handler/nolvar=app.nolvar.Nolvar.desktop" "$prefix/share/applications/mimeinfo.cache" ||
+    fail "the install did not refresh the link index"
+"$root/scripts/uninstall" "$prefix" >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "scripts/uninstall failed"; }
+grep -q "x-scheme-handler/other=other.desktop" "$prefix/share/applications/mimeinfo.cache" ||
+    fail "uninstall removed the link index that was there before"
+! grep -q nolvar "$prefix/share/applications/mimeinfo.cache" || fail "the rebuilt link index still names Nolvar"
+left="$(cd "$prefix" && find . -mindepth 1 | sort)"
+[[ "$left" == $'./share\n./share/applications\n./share/applications/mimeinfo.cache\n./share/applications/other.desktop' ]] ||
     fail "uninstall left or removed the wrong things: $left"
 echo "PASS"

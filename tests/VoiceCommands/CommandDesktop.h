@@ -4,6 +4,7 @@
 #include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "VoiceCommands/ApplicationDirectory.h"
+#include "VoiceCommands/ShortcutDirectory.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedApplicationLauncher.h"
@@ -34,8 +35,14 @@ struct CommandDesktop {
                                           ++scans;
                                           return entries;
                                       }};
+    QList<DesktopShortcut> shortcutList;
+    int shortcutScans = 0;
+    ShortcutDirectory shortcuts{launcher, clock, [this] {
+                                    ++shortcutScans;
+                                    return shortcutList;
+                                }};
     bool accessibility = true;
-    VoiceCommandExecutor executor{{keys, windows, audio, session, shell, applications},
+    VoiceCommandExecutor executor{{keys, windows, audio, session, shell, applications, shortcuts},
                                   [this] { return accessibility; },
                                   settings,
                                   clock,

@@ -4,6 +4,7 @@
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/PulseAudioHardware.h"
 #include "VoiceCommands/ApplicationDirectory.h"
+#include "VoiceCommands/ShortcutDirectory.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
 #include "support/PulseTestServer.h"
 #include "support/RecordingEventLog.h"
@@ -63,8 +64,9 @@ private Q_SLOTS:
         ScriptedWorkspace workspace;
         ScriptedApplicationLauncher launcher;
         ApplicationDirectory applications(workspace, launcher, clock, [] { return QList<DesktopEntry>{}; });
-        VoiceCommandExecutor executor({keys, windows, audio, session, shell, applications}, [] { return true; },
-                                      settings, clock, log);
+        ShortcutDirectory shortcuts(launcher, clock, [] { return QList<DesktopShortcut>{}; });
+        VoiceCommandExecutor executor(
+            {keys, windows, audio, session, shell, applications, shortcuts}, [] { return true; }, settings, clock, log);
         const auto run = [&](VolumeAction action) {
             auto task = executor.execute(action);
             return QCoro::waitFor(task);

@@ -10,6 +10,7 @@
 #include "Platform/Workspace/X11Workspace.h"
 #include "Platform/X11/X11Connection.h"
 #include "VoiceCommands/ApplicationDirectory.h"
+#include "VoiceCommands/ShortcutDirectory.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
 #include "VoiceCommands/WindowPlacement.h"
 #include "support/RecordingEventLog.h"
@@ -47,6 +48,7 @@ class TestX11Commands : public QObject
     ScriptedDesktopShell m_shell;
     ScriptedApplicationLauncher m_launcher;
     std::unique_ptr<ApplicationDirectory> m_applications;
+    std::unique_ptr<ShortcutDirectory> m_shortcuts;
     std::unique_ptr<VoiceCommandExecutor> m_executor;
 
     // The front window of the target, once it is in front.
@@ -101,8 +103,10 @@ private Q_SLOTS:
         m_settings = std::make_unique<SettingsStore>(m_folder.filePath(u"nolvar.conf"_s));
         m_applications = std::make_unique<ApplicationDirectory>(*m_workspace, m_launcher, m_clock,
                                                                 [] { return QList<DesktopEntry>{}; });
+        m_shortcuts = std::make_unique<ShortcutDirectory>(m_launcher, m_clock, [] { return QList<DesktopShortcut>{}; });
         m_executor = std::make_unique<VoiceCommandExecutor>(
-            VoiceCommandExecutor::Desktop{*m_keys, *m_windows, m_audio, m_session, m_shell, *m_applications},
+            VoiceCommandExecutor::Desktop{*m_keys, *m_windows, m_audio, m_session, m_shell, *m_applications,
+                                          *m_shortcuts},
             [] { return true; }, *m_settings, m_clock, m_log);
     }
 

@@ -1,4 +1,5 @@
-// An application-launcher double: records the desktop entries started and answers as scripted.
+// An application-launcher double: records the desktop entries and command lines started and answers
+// as scripted.
 #pragma once
 
 #include "Platform/Workspace/ApplicationLauncher.h"
@@ -11,9 +12,17 @@ public:
     bool launches = true;
     QStringList launched;
 
+    // The command lines started, each after its name and a tab.
+    QStringList commands;
+
     QCoro::Task<bool> launch(QString desktopFilePath) override
     {
         launched.append(desktopFilePath);
+        co_return launches;
+    }
+    QCoro::Task<bool> launchCommand(QString name, QString commandLine) override
+    {
+        commands.append(name + u'\t' + commandLine);
         co_return launches;
     }
 };

@@ -11,6 +11,7 @@ class AppUpdateService;
 class AppVersionGate;
 class AppVersionGateService;
 class ApplicationDirectory;
+class ShortcutDirectory;
 class ApplicationLauncher;
 class AutocompleteCoordinator;
 class AutocompleteService;
@@ -90,6 +91,7 @@ public:
     VoiceCommandStore &voiceCommandStore();
     VoiceCommandExecutor &voiceCommandExecutor();
     ApplicationDirectory &applicationDirectory();
+    ShortcutDirectory &shortcutDirectory();
     ApplicationLauncher &applicationLauncher();
     WindowControl &windowControl();
     SessionControl &sessionControl();

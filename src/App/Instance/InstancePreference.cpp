@@ -71,14 +71,14 @@ std::optional<CopyDescription> preferredExistingInstance(const QList<CopyDescrip
             oldestSameBuild = candidate;
     }
     // The same build twice: no score or date can tell them apart, the one that came first stays.
-    if (oldestSameBuild) {
-        if (startedBefore(*oldestSameBuild, current))
-            return oldestSameBuild;
-        return std::nullopt;
-    }
+    if (oldestSameBuild && startedBefore(*oldestSameBuild, current))
+        return oldestSameBuild;
+    // A copy of another program file is never ended from here, however this launch ranks: it may be
+    // in the middle of a dictation, and a link or a second build must not cost the user that. This
+    // launch gives way to the best of them.
     std::optional<CopyDescription> best;
     for (const CopyDescription &candidate : among) {
-        if (!ranksAbove(candidate, current))
+        if (candidate.location == current.location)
             continue;
         // Strictly better only: on a full tie the earlier in the list is kept.
         if (!best || ranksAbove(candidate, *best))

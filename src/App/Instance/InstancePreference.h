@@ -40,9 +40,11 @@ struct CopyDescription {
 // relaunch can have the lower one.
 [[nodiscard]] bool startedBefore(const CopyDescription &a, const CopyDescription &b);
 
-// The running copy this launch should give way to, or none when this launch should stay.
-// Copies started from the same place as this launch: the one started first stays. Otherwise a copy
-// wins by score, then by the later build, then by the earlier start.
+// The running copy this launch should give way to, or none when this launch should stay (and end
+// the copies of its own program file that started after it). Copies started from the same place as
+// this launch: the one started first stays. A copy of another program file always stays; among
+// several, the one this launch gives way to wins by score, then by the later build, then by the
+// earlier start.
 [[nodiscard]] std::optional<CopyDescription> preferredExistingInstance(const QList<CopyDescription> &among,
                                                                        const CopyDescription &current);
 }

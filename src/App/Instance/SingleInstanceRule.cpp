@@ -62,7 +62,7 @@ bool SingleInstanceRule::currentLaunchShouldExitForExistingInstance()
         const QString pid = QString::number(chosen->processID);
         console(chosen->location == self.location
                     ? u"duplicate launch from same build path; keeping pid "_s + pid
-                    : u"duplicate launch from lower/equal priority build; keeping pid "_s + pid);
+                    : u"duplicate launch from another program file; keeping pid "_s + pid);
         return true;
     }
     for (const RunningCopy &copy : std::as_const(copies))

@@ -204,12 +204,7 @@ void AutocompleteStream::cancel()
 
 void AutocompleteStream::dropReply()
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply)
-        return;
-    m_reply = nullptr;
-    disconnect(reply, nullptr, this, nullptr);
-    HttpExchange::abortLater(reply);
+    HttpExchange::letGo(m_reply, this);
 }
 
 AutocompleteStream::Progress::~Progress()

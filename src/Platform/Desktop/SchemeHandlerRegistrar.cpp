@@ -3,6 +3,7 @@
 #include "Core/RuntimeFolder.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -173,25 +174,74 @@ QString SchemeHandlerRegistrar::currentHandler(const QString &scheme) const
     return QString::fromUtf8(output).trimmed();
 }
 
+QString SchemeHandlerRegistrar::ownDesktopId(const QString &desktopId, const QString &executable)
+{
+    const QString stem = desktopId.endsWith(".desktop"_L1) ? desktopId.chopped(8) : desktopId;
+    const QByteArray digest = QCryptographicHash::hash(executable.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return stem + u'-' + QString::fromLatin1(digest.left(8)) + u".desktop"_s;
+}
+
+QString SchemeHandlerRegistrar::resolvedFile(const QString &desktopId)
+{
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).filePath(desktopId);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+bool SchemeHandlerRegistrar::startsThisProgram(const QString &path) const
+{
+    return isSameProgram(execProgram(readEntry(path).exec), m_executable);
+}
+
+void SchemeHandlerRegistrar::retireStaleOwnEntry(const QString &scheme) const
+{
+    // An entry written for another program under the shared id (as copies used to write) hides
+    // the installed entry of that id, so a link would start that other program. Only a file
+    // exactly as we write it is ours to remove.
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    const QString path = QDir(userFolder).filePath(m_desktopId);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.readAll();
+    file.close();
+    const QString program = execProgram(readEntry(path).exec);
+    if (program.isEmpty() || isSameProgram(program, m_executable)
+        || content != desktopEntry(m_displayName, program, scheme))
+        return;
+    if (QFile::remove(path))
+        run(u"update-desktop-database"_s, {userFolder});
+}
+
 bool SchemeHandlerRegistrar::prefer(const QString &scheme) const
 {
+    retireStaleOwnEntry(scheme);
+    // Our id named counts only when the entry the desktop finds for it starts this program: a file
+    // of the same id in a folder read earlier may start another one.
     const QString before = currentHandler(scheme);
-    if (before == m_desktopId)
+    if ((before == m_desktopId || before == ownDesktopId(m_desktopId, m_executable))
+        && startsThisProgram(resolvedFile(before)))
         return true;
 
     // Only an entry that starts this very program counts: any desktop file may declare the
     // scheme, and naming another program the handler would hand it the sign-in codes.
     const QStringList declaring = filesDeclaring(scheme);
     const auto ours = std::find_if(declaring.cbegin(), declaring.cend(), [this](const QString &path) {
-        return isSameProgram(execProgram(readEntry(path).exec), m_executable);
+        return resolvedFile(QFileInfo(path).fileName()) == path && startsThisProgram(path);
     });
-    QString handlerId = m_desktopId;
+    QString handlerId;
     if (ours != declaring.cend()) {
         handlerId = QFileInfo(*ours).fileName();
     } else {
-        // Never over an installed file: only an empty place gets our own entry.
+        // An id of this program's own, so that its entry never hides an installed one, and never
+        // over a file that is already there: only an empty place gets our own entry.
+        handlerId = ownDesktopId(m_desktopId, m_executable);
         const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
-        const QString path = QDir(userFolder).filePath(m_desktopId);
+        const QString path = QDir(userFolder).filePath(handlerId);
         if (m_executable.isEmpty() || QFileInfo::exists(path) || !QDir().mkpath(userFolder))
             return false;
         if (!RuntimeFolder::writePrivateFile(path, desktopEntry(m_displayName, m_executable, scheme)))

@@ -1,6 +1,7 @@
 // Makes a desktop file the user's handler of a URL scheme in the XDG folders: an installed one
 // that declares the scheme and starts this very program, or else our own desktop file, written
-// for the purpose; refreshes the MIME cache and names the handler with xdg-mime. Every command runs with fixed arguments, never through a shell.
+// for the purpose under an id of this program's own (never the installed entry's, which it would
+// hide); refreshes the MIME cache and names the handler with xdg-mime. Every command runs with fixed arguments, never through a shell.
 #pragma once
 
 #include <QString>
@@ -26,10 +27,19 @@ public:
 
     // The installed desktop files (user folder first) whose MimeType declares the scheme.
     [[nodiscard]] static QStringList filesDeclaring(const QString &scheme);
+    // The id of the entry written for `executable` when no installed entry starts it: the
+    // shared id with a short digest of the program's path.
+    [[nodiscard]] static QString ownDesktopId(const QString &desktopId, const QString &executable);
+    // The file the desktop opens for an id: the first applications folder (user folder first)
+    // that holds it; empty when none does.
+    [[nodiscard]] static QString resolvedFile(const QString &desktopId);
 
 private:
     // The command's standard output when it ran and succeeded in time; empty otherwise.
     QByteArray run(const QString &program, const QStringList &arguments) const;
+    [[nodiscard]] bool startsThisProgram(const QString &path) const;
+    // Removes an entry we wrote under the shared id for another program.
+    void retireStaleOwnEntry(const QString &scheme) const;
 
     QString m_desktopId;
     QString m_displayName;

@@ -1,4 +1,4 @@
-// Starts an installed application from its desktop entry.
+// Starts an installed application from its desktop entry, or a command line the user stored.
 #pragma once
 
 #include <QCoro/QCoroTask>
@@ -14,6 +14,10 @@ public:
     // stops waiting (it may yet open); false only when the start was refused. Never blocks the
     // calling thread.
     virtual QCoro::Task<bool> launch(QString desktopFilePath) = 0;
+    // Starts a command line the user stored (a custom shortcut's), split into its arguments the
+    // way the desktop's entries are and run without a shell; `name` names it to the desktop.
+    // Answers as launch() does.
+    virtual QCoro::Task<bool> launchCommand(QString name, QString commandLine) = 0;
 
 protected:
     ApplicationLauncher() = default;

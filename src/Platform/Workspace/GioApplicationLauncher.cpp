@@ -16,19 +16,39 @@
 
 namespace
 {
-bool launchEntry(const QByteArray &path)
+// Takes the reference to `info`.
+bool launchInfo(GAppInfo *info, const QByteArray &shownAs)
 {
-    GDesktopAppInfo *info = g_desktop_app_info_new_from_filename(path.constData());
-    if (info == nullptr)
-        return false;
     GError *error = nullptr;
-    const bool launched = g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, &error) != 0;
+    const bool launched = g_app_info_launch(info, nullptr, nullptr, &error) != 0;
     if (error != nullptr) {
-        qCWarning(lcWorkspace) << "could not start" << path << error->message;
+        qCWarning(lcWorkspace) << "could not start" << shownAs << error->message;
         g_error_free(error);
     }
     g_object_unref(info);
     return launched;
+}
+
+bool launchEntry(const QByteArray &path)
+{
+    GDesktopAppInfo *info = g_desktop_app_info_new_from_filename(path.constData());
+    return info != nullptr && launchInfo(G_APP_INFO(info), path);
+}
+
+bool launchCommandLine(const QByteArray &name, const QByteArray &commandLine)
+{
+    // GIO splits the line into arguments itself (quotes and escapes as in a desktop entry); no
+    // shell ever reads it.
+    GError *error = nullptr;
+    GAppInfo *info = g_app_info_create_from_commandline(commandLine.constData(), name.constData(),
+                                                        G_APP_INFO_CREATE_NONE, &error);
+    if (info == nullptr) {
+        qCWarning(lcWorkspace) << "could not read the command of" << name << (error ? error->message : "");
+        if (error != nullptr)
+            g_error_free(error);
+        return false;
+    }
+    return launchInfo(info, name);
 }
 }
 
@@ -39,16 +59,35 @@ GioApplicationLauncher::GioApplicationLauncher(int timeoutMs)
 
 QCoro::Task<bool> GioApplicationLauncher::launch(QString desktopFilePath)
 {
+    // Named, not temporaries of the co_await: GCC destroys those twice.
+    const QByteArray path = desktopFilePath.toLocal8Bit();
+    std::function<bool()> start = [path] { return launchEntry(path); };
+    QCoro::Task<bool> starting = onOwnThread(std::move(start), desktopFilePath);
+    const bool started = co_await std::move(starting);
+    co_return started;
+}
+
+QCoro::Task<bool> GioApplicationLauncher::launchCommand(QString name, QString commandLine)
+{
+    const QByteArray shownAs = name.toUtf8();
+    const QByteArray line = commandLine.toUtf8();
+    std::function<bool()> start = [shownAs, line] { return launchCommandLine(shownAs, line); };
+    QCoro::Task<bool> starting = onOwnThread(std::move(start), name);
+    const bool started = co_await std::move(starting);
+    co_return started;
+}
+
+QCoro::Task<bool> GioApplicationLauncher::onOwnThread(std::function<bool()> start, QString shownAs)
+{
     // GIO reaches the session bus before it starts anything, and a bus that never answers holds
     // the call for good: the launch gets a thread of its own, so that it holds no worker the rest
     // of the process shares, and is waited for only so long.
-    const QByteArray path = desktopFilePath.toLocal8Bit();
     QPromise<bool> promise;
     auto watcher = std::make_unique<QFutureWatcher<bool>>();
     watcher->setFuture(promise.future());
-    QThread *thread = QThread::create([promise = std::move(promise), path]() mutable {
+    QThread *thread = QThread::create([promise = std::move(promise), start = std::move(start)]() mutable {
         promise.start();
-        promise.addResult(launchEntry(path));
+        promise.addResult(start());
         promise.finish();
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -58,7 +97,7 @@ QCoro::Task<bool> GioApplicationLauncher::launch(QString desktopFilePath)
                                              std::chrono::milliseconds(m_timeoutMs));
         if (!finished) {
             // Not refused, only slow: the application may still open, so it is no failure.
-            qCWarning(lcWorkspace) << "starting" << desktopFilePath << "takes long; it may still open";
+            qCWarning(lcWorkspace) << "starting" << shownAs << "takes long; it may still open";
             co_return true;
         }
     }

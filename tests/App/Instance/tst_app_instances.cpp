@@ -310,9 +310,10 @@ private Q_SLOTS:
         QVERIFY2(first.exitCode() == 0, first.printed().constData());
     }
 
-    void aStaleCopyIsAskedToQuitAndEndsInOrder()
+    void aCopyOfAnotherProgramFileKeepsServingWhenABuildStartsBeside()
     {
-        // An older build in another build tree: the same rank as this one, so the newer build wins.
+        // An older build in another build tree: the same rank as this one and an older build, yet
+        // it may be in the middle of a dictation, so the newer build gives way to it.
         QTemporaryDir folder;
         const QString staleProgram = folder.filePath(u"stale/src/App/nolvar"_s);
         QVERIFY(QDir().mkpath(QFileInfo(staleProgram).path()));
@@ -335,19 +336,18 @@ private Q_SLOTS:
         AppHome home;
         Copy fresh(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
         QVERIFY(fresh.start());
-        QVERIFY2(fresh.waitForLine("[Nolvar] started"), fresh.output.constData());
-        QVERIFY(fresh.output.contains("[Nolvar] terminating stale duplicate pid " + QByteArray::number(old.pid())));
+        QVERIFY2(fresh.waitForLine("[Nolvar] duplicate launch from another program file; keeping pid "
+                                   + QByteArray::number(old.pid())),
+                 fresh.output.constData());
+        QVERIFY2(fresh.waitForExit(), fresh.output.constData());
+        QVERIFY(!fresh.output.contains("terminating stale duplicate"));
+        QVERIFY2(!old.output.contains("asked to quit by another copy"), old.output.constData());
 
+        // Still running, and it ends in order when asked.
+        old.terminate();
         QVERIFY2(old.waitForExit(), old.output.constData());
         QVERIFY2(old.exitCode() == 0, old.printed().constData());
-        QVERIFY2(old.output.contains("[Nolvar] asked to quit by another copy"), old.output.constData());
         QCOMPARE(terminationSteps(staleHome.journalPath()), AppLaunchOrder::terminationSteps);
-        // It went by itself, well inside the grace: nothing had to be killed.
-        QVERIFY(!fresh.output.contains("did not quit"));
-
-        fresh.terminate();
-        QVERIFY(fresh.waitForExit());
-        QVERIFY2(fresh.exitCode() == 0, fresh.printed().constData());
     }
 
     void aTemplateLinkOpenedInASecondLaunchShowsInTheFirst()

@@ -109,27 +109,31 @@ private Q_SLOTS:
             << QList{copy(600, installed)} << copy(500, installed) << 0;
         QTest::newRow("same build decides alone, whatever runs elsewhere")
             << QList{copy(300, runBuild), copy(400, installed)} << copy(500, installed) << 400;
-        QTest::newRow("oldest of the same build stays and ends the better build too")
-            << QList{copy(600, installed), copy(300, runBuild)} << copy(500, installed) << 0;
+        QTest::newRow("oldest of the same build still gives way to another program file")
+            << QList{copy(600, installed), copy(300, runBuild)} << copy(500, installed) << 300;
+        QTest::newRow("oldest of the same build, nothing else runs: it stays")
+            << QList{copy(600, installed), copy(700, installed)} << copy(500, installed) << 0;
         QTest::newRow("the run build beats an installed launch")
             << QList{copy(300, runBuild)} << copy(500, installed) << 300;
-        QTest::newRow("an installed copy gives way to a run build launch")
-            << QList{copy(300, installed)} << copy(500, runBuild) << 0;
+        QTest::newRow("a run build launch gives way to a running installed copy")
+            << QList{copy(300, installed)} << copy(500, runBuild) << 300;
         QTest::newRow("equal scores: the later build wins")
             << QList{copy(300, elsewhere, day(2))} << copy(500, installed, day(1)) << 300;
-        QTest::newRow("equal scores: an older build gives way")
-            << QList{copy(300, elsewhere, day(1))} << copy(500, installed, day(2)) << 0;
+        QTest::newRow("equal scores: a later build gives way too")
+            << QList{copy(300, elsewhere, day(1))} << copy(500, installed, day(2)) << 300;
         QTest::newRow("equal scores and dates: the lower pid wins")
             << QList{copy(300, elsewhere)} << copy(500, installed) << 300;
-        QTest::newRow("equal scores and dates, the launch is older")
-            << QList{copy(700, elsewhere)} << copy(500, installed) << 0;
-        QTest::newRow("the best of several that beat the launch")
+        QTest::newRow("equal scores and dates, the launch has the lower pid")
+            << QList{copy(700, elsewhere)} << copy(500, installed) << 700;
+        QTest::newRow("the best of several")
             << QList{copy(300, elsewhere, day(3)), copy(200, runBuild, day(1)), copy(100, elsewhere, day(2))}
             << copy(500, installed, day(1)) << 200;
         QTest::newRow("two unknown places count as the same build")
             << QList{copy(400, std::nullopt)} << copy(500, std::nullopt) << 400;
-        QTest::newRow("an unknown place loses to any known one")
-            << QList{copy(400, std::nullopt)} << copy(500, testBuild) << 0;
+        QTest::newRow("the best of several: a known place before an unknown one")
+            << QList{copy(400, std::nullopt), copy(450, testBuild)} << copy(500, installed) << 450;
+        QTest::newRow("a copy at an unknown place is not ended either")
+            << QList{copy(400, std::nullopt)} << copy(500, testBuild) << 400;
 
         // Process numbers wrap: the start time says which copy came first.
         QTest::newRow("same build after a wrap: the running copy stays despite its higher pid")
@@ -145,10 +149,12 @@ private Q_SLOTS:
             << QList{copy(400, installed)} << started(500, installed, 1000) << 400;
         QTest::newRow("equal scores and dates after a wrap: the earlier start wins")
             << QList{started(30000, elsewhere, 1000)} << started(500, installed, 9000) << 30000;
-        QTest::newRow("equal scores and dates, a lower pid started later loses")
-            << QList{started(300, elsewhere, 9000)} << started(500, installed, 1000) << 0;
-        QTest::newRow("score still comes before the start")
-            << QList{started(300, installed, 1000)} << started(500, runBuild, 9000) << 0;
+        QTest::newRow("equal scores and dates, of several the earlier start")
+            << QList{started(300, elsewhere, 9000), started(30000, elsewhere, 1000)} << started(500, installed, 5000)
+            << 30000;
+        QTest::newRow("of several, score still comes before the start")
+            << QList{started(300, installed, 1000), started(400, runBuild, 9000)} << started(500, testBuild, 5000)
+            << 400;
     }
 
     void choice()
@@ -200,23 +206,27 @@ private Q_SLOTS:
         f.bus.copies = {{900, runBuild, u":1.9"_s}};
         QSignalSpy exit(f.rule.get(), &SingleInstanceRule::exitRequested);
         QVERIFY(f.rule->decideAtLaunch([] { return false; }));
-        QCOMPARE(f.console.first(), u"duplicate launch from lower/equal priority build; keeping pid 900"_s);
+        QCOMPARE(f.console.first(), u"duplicate launch from another program file; keeping pid 900"_s);
         f.clock.advance(SingleInstanceRule::idleExitMs);
         QCOMPARE(exit.size(), 1);
         f.clock.advance(SingleInstanceRule::hardExitMs);
         QCOMPARE(exit.size(), 1);
     }
 
+    // Copies of the same program file that came up after this launch (two started at once) are
+    // the ones a staying launch ends.
     void aStayingLaunchAsksStaleCopiesToQuitAndKillsOnlyThoseStillQueued()
     {
-        Fixture f(runBuild, 1000);
-        f.bus.copies = {{900, installed, u":1.9"_s}, {950, elsewhere, u":1.12"_s}};
+        Fixture f(runBuild, 1000, 1000);
+        const RunningCopy later{900, runBuild, u":1.9"_s, 5000};
+        const RunningCopy latest{950, runBuild, u":1.12"_s, 6000};
+        f.bus.copies = {later, latest};
         QVERIFY(!f.rule->decideAtLaunch({}));
         QCOMPARE(f.bus.quitRequests, (QList<qint32>{900, 950}));
         QCOMPARE(f.console, (QStringList{u"terminating stale duplicate pid 900"_s, u"terminating stale duplicate pid 950"_s}));
 
         // 900 ran its termination and left; 950 ignored the request.
-        f.bus.copies = {{950, elsewhere, u":1.12"_s}};
+        f.bus.copies = {latest};
         f.clock.advance(SingleInstanceRule::quitGraceMs - 1);
         QVERIFY(f.killed.isEmpty());
         f.clock.advance(1);
@@ -225,11 +235,25 @@ private Q_SLOTS:
 
     void aProcessNumberReusedByAnotherProgramIsNeverKilled()
     {
-        Fixture f(runBuild, 1000);
-        f.bus.copies = {{900, installed, u":1.9"_s}};
+        Fixture f(runBuild, 1000, 1000);
+        f.bus.copies = {{900, runBuild, u":1.9"_s, 5000}};
         QVERIFY(!f.rule->decideAtLaunch({}));
         // 900 left; a copy at another place now runs under the same number.
         f.bus.copies = {{900, elsewhere, u":1.30"_s}};
+        f.clock.advance(SingleInstanceRule::quitGraceMs);
+        QVERIFY(f.killed.isEmpty());
+    }
+
+    // However this launch ranks, a running copy of another program file (the installed one, when
+    // a link or a developer starts a build tree's) is neither asked to quit nor killed.
+    void aCopyOfAnotherProgramFileIsNeverEnded()
+    {
+        Fixture f(runBuild, 1000, 9000);
+        f.bus.copies = {{900, installed, u":1.9"_s, 1000}, {950, runBuild, u":1.12"_s, 9500}};
+        QVERIFY(f.rule->decideAtLaunch({}));
+        QCOMPARE(f.rule->duplicateLaunchTargetPID(), 900);
+        QCOMPARE(f.bus.openRequests, QList<qint32>{900});
+        QVERIFY(f.bus.quitRequests.isEmpty());
         f.clock.advance(SingleInstanceRule::quitGraceMs);
         QVERIFY(f.killed.isEmpty());
     }

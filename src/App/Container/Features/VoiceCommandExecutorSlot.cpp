@@ -8,8 +8,10 @@
 #include "Platform/Windows/X11WindowControl.h"
 #include "Platform/Workspace/DesktopApplications.h"
 #include "Platform/Workspace/GioApplicationLauncher.h"
+#include "Platform/Workspace/GnomeCustomShortcuts.h"
 #include "Platform/Workspace/Workspace.h"
 #include "VoiceCommands/ApplicationDirectory.h"
+#include "VoiceCommands/ShortcutDirectory.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
 
 #include <QDBusConnection>
@@ -43,11 +45,19 @@ ApplicationDirectory &FeatureSlots::applicationDirectory()
     });
 }
 
+ShortcutDirectory &FeatureSlots::shortcutDirectory()
+{
+    return m_slots.slot<ShortcutDirectory>("shortcutDirectory", [this] {
+        return std::make_unique<ShortcutDirectory>(applicationLauncher(), clock(), &GnomeCustomShortcuts::read);
+    });
+}
+
 VoiceCommandExecutor &FeatureSlots::voiceCommandExecutor()
 {
     return m_slots.slot<VoiceCommandExecutor>("voiceCommandExecutor", [this] {
-        VoiceCommandExecutor::Desktop desktop{keyPoster(),     windowControl(), audioHardware(),
-                                              sessionControl(), desktopShell(),  applicationDirectory()};
+        VoiceCommandExecutor::Desktop desktop{keyPoster(),        windowControl(), audioHardware(),
+                                              sessionControl(),   desktopShell(),  applicationDirectory(),
+                                              shortcutDirectory()};
         return std::make_unique<VoiceCommandExecutor>(
             desktop, [this] { return permissionWatcherService().accessibilityGrantedNow(); }, settings(), clock(),
             eventLog());
