@@ -11,6 +11,7 @@
 #include "Models/DictionarySuggestion.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
+#include "Suggestions/DefaultDictionarySeedService.h"
 
 #include <QUrl>
 
@@ -20,6 +21,13 @@ namespace
 {
 const QString entryType = u"DictionaryEntry"_s;
 const QString suggestionType = u"DictionarySuggestion"_s;
+
+// What the user taught, as against the brand rules the program put in itself: those stay
+// built in until the user gives one another replacement or a source of its own.
+bool taughtByTheUser(const DictionaryEntry &entry)
+{
+    return entry.source() == DictionaryEntry::Source::taught && !DictionaryListModel::isBuiltIn(entry);
+}
 
 QString categoryRaw(const DictionaryEntry &entry)
 {
@@ -52,6 +60,15 @@ DictionaryListModel::DictionaryListModel(ModelContainer *store, UITrace *trace, 
     }
     refetchEntries();
     refetchPending();
+}
+
+bool DictionaryListModel::isBuiltIn(const DictionaryEntry &entry)
+{
+    if (entry.source() != DictionaryEntry::Source::taught || entry.replacement() != u"Nolvar"_s)
+        return false;
+    const QString term = entry.term();
+    return term.compare(QLatin1String(DefaultDictionarySeedService::firstMishearing), Qt::CaseInsensitive) == 0
+        || term.compare(QLatin1String(DefaultDictionarySeedService::secondMishearing), Qt::CaseInsensitive) == 0;
 }
 
 DictionaryListModel::~DictionaryListModel()
@@ -107,7 +124,7 @@ QVariant DictionaryListModel::data(const QModelIndex &index, int role) const
     case CategoryRole:
         return categoryRaw(entry);
     case SourceRole:
-        return DictionaryEntry::rawValue(entry.source());
+        return isBuiltIn(entry) ? u"builtIn"_s : DictionaryEntry::rawValue(entry.source());
     case HasSoundsLikeRole:
         return !entry.soundsLike().isEmpty();
     case HasAliasesRole:
@@ -198,7 +215,7 @@ bool DictionaryListModel::isFiltering() const
 
 bool DictionaryListModel::passes(const DictionaryEntry &entry, const QString &needle) const
 {
-    if (m_sourceFilter == u"manual"_s && entry.source() != DictionaryEntry::Source::taught)
+    if (m_sourceFilter == u"manual"_s && !taughtByTheUser(entry))
         return false;
     if (m_sourceFilter == u"auto"_s && entry.source() != DictionaryEntry::Source::automatic)
         return false;
@@ -306,9 +323,9 @@ void DictionaryListModel::recomputeCounts()
     int automatic = 0;
     QVariantMap byCategory;
     for (const auto &entry : std::as_const(m_entries)) {
-        if (entry->source() == DictionaryEntry::Source::taught)
+        if (taughtByTheUser(*entry))
             ++taught;
-        else
+        else if (entry->source() == DictionaryEntry::Source::automatic)
             ++automatic;
         const QString key = categoryRaw(*entry);
         byCategory[key] = byCategory.value(key).toInt() + 1;

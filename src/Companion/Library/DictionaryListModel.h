@@ -45,12 +45,12 @@ public:
         EntryIdRole = Qt::UserRole + 1,
         TermRole,
         ReplacementRole,
-        CategoryRole,     // a known raw value or ""
-        SourceRole,       // "taught" or "auto"
+        CategoryRole, // a known raw value or ""
+        SourceRole, // "taught", "auto" or "builtIn"
         HasSoundsLikeRole,
         HasAliasesRole,
         AliasCountRole,
-        GroupTitleRole,   // grouped list only
+        GroupTitleRole, // grouped list only
         GroupCountRole,
     };
     Q_ENUM(Role)
@@ -65,6 +65,9 @@ public:
     // By category in the order person, brand, place, word, then those without one ("Uncategorised");
     // each group keeps the given order; no empty group.
     [[nodiscard]] static QList<Group> group(const QList<std::shared_ptr<DictionaryEntry>> &entries);
+    // One of the brand rules the program seeds, as it seeded it: neither taught by the user (not
+    // counted or filtered as such) nor learned.
+    [[nodiscard]] static bool isBuiltIn(const DictionaryEntry &entry);
     // Pieces between commas, blanks counted, empty ones not.
     [[nodiscard]] static int aliasCount(const QString &aliases);
 

@@ -395,7 +395,10 @@ Item {
                             icon: LibraryPresentation.categoryIcon(row.category)
                             tint: LibraryPresentation.categoryColor(row.category)
                         }
-                        Tag { text: row.source === "auto" ? qsTr("AUTO") : qsTr("TAUGHT"); tint: row.source === "auto" ? Nolvar.blue : Nolvar.violet }
+                        Tag {
+                            text: row.source === "auto" ? qsTr("AUTO") : row.source === "builtIn" ? qsTr("BUILT IN") : qsTr("TAUGHT")
+                            tint: row.source === "auto" ? Nolvar.blue : row.source === "builtIn" ? Nolvar.textDim : Nolvar.violet
+                        }
                         Marker { visible: row.hasSoundsLike; icon: "waveform"; text: qsTr("sounds like") }
                         Marker { visible: row.hasAliases; icon: "text.badge.plus"; text: qsTr("%n aliases", "", row.aliasCount) }
                     }

@@ -7,6 +7,7 @@
 #include "Companion/Library/ParticleBurst.h"
 #include "Companion/Library/StoreRefusal.h"
 #include "Companion/Library/SuggestionDeckModel.h"
+#include "Suggestions/DefaultDictionarySeedService.h"
 #include "support/FileSizeLimit.h"
 
 #include <QAbstractItemModelTester>
@@ -79,6 +80,40 @@ private Q_SLOTS:
         QCOMPARE(acme.data(DictionaryListModel::AliasCountRole).toInt(), 2);
         QVERIFY(!acme.data(DictionaryListModel::HasSoundsLikeRole).toBool());
         QVERIFY(list.index(0).data(DictionaryListModel::HasSoundsLikeRole).toBool());
+    }
+
+    // The brand rules the program seeds are nobody's teaching: not counted or filtered as taught
+    // and tagged as built in, until the user makes one their own.
+    void builtInRulesAreNotTheUsers()
+    {
+        LibraryWorld world;
+        DefaultDictionarySeedService::seedIfNeeded(world.store.container(), world.settings, world.clock);
+        world.addEntry(u"mirrel"_s, u"Mirel"_s, 1);
+        DictionaryListModel list(&world.store.container(), nullptr, world.clock, &world.log);
+        QCOMPARE(list.total(), 3);
+        QCOMPARE(list.taughtCount(), 1);
+        QCOMPARE(list.autoCount(), 0);
+        QCOMPARE(list.categoryCounts().value(u"brand"_s).toInt(), 2);
+        QStringList sources;
+        for (int row = 0; row < list.rowCount(); ++row)
+            sources << list.index(row).data(DictionaryListModel::SourceRole).toString();
+        sources.sort();
+        QCOMPARE(sources, (QStringList{u"builtIn"_s, u"builtIn"_s, u"taught"_s}));
+        list.setSourceFilter(u"manual"_s);
+        QCOMPARE(shownTerms(list), QStringList{u"mirrel"_s});
+
+        // Another replacement makes the rule the user's.
+        auto seeded = world.main().fetch<DictionaryEntry>(
+            FetchDescriptor{Predicate::equal(DictionaryEntry::Term,
+                                             QString::fromLatin1(DefaultDictionarySeedService::secondMishearing)),
+                            {},
+                            1});
+        QCOMPARE(seeded.size(), 1);
+        seeded.first()->setReplacement(u"Novar Ltd"_s);
+        QVERIFY(world.main().save());
+        list.recomputeCounts();
+        QCOMPARE(list.taughtCount(), 2);
+        QCOMPARE(shownTerms(list).size(), 2);
     }
 
     void countsAliases_data()
