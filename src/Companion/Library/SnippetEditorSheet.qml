@@ -487,17 +487,11 @@ LibrarySheet {
             Item {
                 width: parent.width
                 height: saveButton.implicitHeight
-                AbstractButton {
+                LibraryDeleteButton {
                     objectName: "editorDelete"
                     visible: sheet.editor.editMode
                     anchors.verticalCenter: parent.verticalCenter
-                    onClicked: sheet.editor.remove()
-                    background: null
-                    contentItem: Row {
-                        spacing: 5
-                        SymbolIcon { width: 11; height: 11; anchors.verticalCenter: parent.verticalCenter; symbol: "trash"; color: LibraryPresentation.faded(Theme.pink, 0.85) }
-                        Text { text: qsTr("Delete"); color: LibraryPresentation.faded(Theme.pink, 0.85); font: Theme.sans(13, Font.DemiBold) }
-                    }
+                    onConfirmed: sheet.editor.remove()
                 }
                 AbstractButton {
                     id: saveButton

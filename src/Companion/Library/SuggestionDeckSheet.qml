@@ -20,6 +20,8 @@ LibrarySheet {
 
     Shortcut { sequences: ["Return", "Enter"]; enabled: sheet.opened && sheet.deck.hasCard; onActivated: sheet.deck.accept() }
     Shortcut { sequence: "Escape"; enabled: sheet.opened && sheet.deck.hasCard; onActivated: sheet.deck.skip() }
+    // Escape skips cards; a run of them must not close the deck when the last card goes.
+    closesOnEscape: false
     Shortcut { sequence: "y"; enabled: sheet.opened && sheet.deck.hasCard; onActivated: sheet.deck.accept() }
     Shortcut { sequence: "n"; enabled: sheet.opened && sheet.deck.hasCard; onActivated: sheet.deck.skip() }
     Shortcut { sequences: ["Return", "Enter"]; enabled: sheet.opened && !sheet.deck.hasCard; onActivated: sheet.dismiss() }

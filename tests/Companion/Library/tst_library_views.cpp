@@ -158,10 +158,19 @@ private Q_SLOTS:
         {
             StoreRefusal refusal(*world.store, u"DictionaryEntry"_s);
             window.click(u"editorDelete"_s);
+            window.click(u"editorDelete"_s);
             QTRY_VERIFY(window.shows(u"editorError"_s));
             QVERIFY(window.find(u"editorError"_s)->property("text").toString().contains(u"disk full"_s));
             QVERIFY(window.shows(u"editorSave"_s));
         }
+        // One press only asks; Escape takes the question back and leaves the sheet open.
+        window.click(u"editorDelete"_s);
+        QCOMPARE(window.find(u"editorDelete"_s)->property("text").toString(), u"Click again to delete"_s);
+        QTest::keyClick(&window.view, Qt::Key_Escape);
+        QCOMPARE(window.find(u"editorDelete"_s)->property("text").toString(), u"Delete"_s);
+        QVERIFY(window.shows(u"editorSave"_s));
+        QCOMPARE(storedTerms(world.store->mainContext()), (QStringList{u"acme"_s, u"newer"_s, u"older"_s}));
+        window.click(u"editorDelete"_s);
         window.click(u"editorDelete"_s);
         QTRY_VERIFY(!window.find(u"editorSave"_s));
         QCOMPARE(storedTerms(world.store->mainContext()), (QStringList{u"acme"_s, u"newer"_s}));
@@ -194,6 +203,59 @@ private Q_SLOTS:
         QVERIFY(window.find(u"importItem"_s)->isEnabled());
         QVERIFY(!window.find(u"exportItem"_s)->isEnabled());
         window.view.grabWindow().save(u"library-menu-%1.png"_s.arg(QString::fromUtf8(QTest::currentDataTag())));
+    }
+
+    // Ctrl+F puts the caret in the page's search field from wherever the keyboard was.
+    void theFindKeyFocusesTheSearch_data() { theMoreMenuShowsEachActionsSymbol_data(); }
+    void theFindKeyFocusesTheSearch()
+    {
+        QFETCH(QString, page);
+        LibraryViewWorld world;
+        Window window;
+        QVERIFY(window.load(page.toUtf8().constData()));
+        const QQuickItem *input = CompanionWorld::findItem(window.view.contentItem(), u"searchInput"_s);
+        QVERIFY(input);
+        QVERIFY(!input->hasActiveFocus());
+        QTest::keyClick(&window.view, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(input->hasActiveFocus());
+    }
+
+    // Escape closes every sheet as its Cancel would, keeping nothing that was typed.
+    void escapeClosesEverySheet_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("opening");
+        QTest::addColumn<QString>("inside");
+        const QString dictionary = QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML);
+        const QString snippets = QString::fromUtf8(NOLVAR_LIBRARY_SNIPPETS_QML);
+        QTest::newRow("word editor") << dictionary << QStringList{u"addWord"_s} << u"editorTerm"_s;
+        QTest::newRow("dictionary import")
+            << dictionary << QStringList{u"libraryMenu"_s, u"importItem"_s} << u"importClose"_s;
+        QTest::newRow("snippet editor") << snippets << QStringList{u"newSnippet"_s} << u"triggerInput"_s;
+        QTest::newRow("snippets import") << snippets << QStringList{u"libraryMenu"_s, u"importItem"_s}
+                                         << u"importClose"_s;
+    }
+    void escapeClosesEverySheet()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, opening);
+        QFETCH(QString, inside);
+        LibraryViewWorld world;
+        Window window;
+        QVERIFY(window.load(page.toUtf8().constData()));
+        for (const QString &control : opening) {
+            QTRY_VERIFY2(window.shows(control), qPrintable(control));
+            window.click(control);
+        }
+        QTRY_VERIFY(window.shows(inside));
+        if (inside.endsWith(u"Input"_s) || inside == u"editorTerm"_s) {
+            QTRY_VERIFY(window.find(inside)->hasActiveFocus());
+            window.type(inside, u"typed"_s);
+        }
+        QTest::keyClick(&window.view, Qt::Key_Escape);
+        QTRY_VERIFY(!window.find(inside));
+        QCOMPARE(world.store->mainContext().fetch<DictionaryEntry>(FetchDescriptor{}).size(), 0);
+        QCOMPARE(world.store->mainContext().fetch<Snippet>(FetchDescriptor{}).size(), 0);
     }
 
     void theSearchFieldKeepsWhatIsTypedWithPauses()
