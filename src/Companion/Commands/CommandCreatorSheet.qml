@@ -84,7 +84,7 @@ Item {
                 NolvarTextField {
                     objectName: "phrasesField"
                     width: parent.width
-                    placeholderText: qsTr("сделай скриншот, screenshot")
+                    placeholderText: qsTr("take a screenshot, screenshot")
                     text: sheet.model.phrases
                     onTextEdited: sheet.model.phrases = text
                     onAccepted: sheet.save()

@@ -141,7 +141,7 @@ Item {
                     objectName: "emptyMacros"
                     visible: page.customs.count === 0
                     width: column.width
-                    symbol: "command"
+                    symbol: "keyboard"
                     symbolColor: Theme.fg3
                     title: qsTr("No custom macros yet")
                     subtitle: qsTr("Your voice-triggered key sequences will appear here.")
@@ -158,7 +158,7 @@ Item {
                         required property bool enabled
                         objectName: "custom:" + commandId
                         width: column.width
-                        symbol: "command"
+                        symbol: "keyboard"
                         symbolColor: enabled ? Theme.cyan : Theme.fg3
                         subtitle: phrasesText
                         Text {

@@ -256,8 +256,8 @@ LibrarySheet {
                     Repeater {
                         model: [
                             { key: "soundsLike", label: qsTr("SOUNDS LIKE"), icon: "waveform", placeholder: qsTr("ak-mee"),
-                              hint: qsTr("If Whisper mis-hears the term \u2014 type how it sounds.") },
-                            { key: "aliases", label: qsTr("ALIASES"), icon: "text.badge.plus", placeholder: qsTr("Antropik, \u0410\u043d\u0442\u0440\u043e\u043f\u0438\u043a"),
+                              hint: qsTr("If speech recognition mis-hears the term \u2014 type how it sounds.") },
+                            { key: "aliases", label: qsTr("ALIASES"), icon: "text.badge.plus", placeholder: qsTr("Akme, ACME"),
                               hint: qsTr("Comma-separated. Other spellings that should map here.") }
                         ]
                         Column {
