@@ -2,7 +2,6 @@
 
 #include "Companion/Shared/CompanionServices.h"
 #include "Companion/Library/LibraryCSV.h"
-#include "Companion/Library/LibraryExportFile.h"
 #include "Companion/Library/LibraryPresentation.h"
 #include "Companion/Library/LibraryServices.h"
 #include "Core/EventLog.h"
@@ -48,8 +47,11 @@ DictionaryListModel::DictionaryListModel(ModelContainer *store, UITrace *trace, 
     , m_store(store)
     , m_trace(trace)
     , m_clock(clock)
-    , m_log(log)
 {
+    m_export = new LibraryExport(
+        {u"nolvar-dictionary-"_s, u"Dictionary"_s, u"dictionary_export_failed"_s,
+         [](const QString &why) { return tr("Couldn't export the dictionary: %1").arg(why); }},
+        [this] { return exportText(); }, clock, log, this);
     if (m_store) {
         connect(&m_store->mainContext(), &ModelContext::objectsChanged, this, [this](const QStringList &types) {
             if (types.contains(entryType))
@@ -337,11 +339,6 @@ void DictionaryListModel::recomputeCounts()
     Q_EMIT countsChanged();
 }
 
-QString DictionaryListModel::suggestedExportName() const
-{
-    return u"nolvar-dictionary-"_s + m_clock.now().toLocalTime().toString(u"yyyy-MM-dd"_s) + u".csv"_s;
-}
-
 QString DictionaryListModel::exportText() const
 {
     QList<LibraryCSVDictionaryRow> rows;
@@ -352,21 +349,4 @@ QString DictionaryListModel::exportText() const
                      entry->soundsLike()});
     }
     return LibraryCSV::exportDictionary(rows);
-}
-
-void DictionaryListModel::prepareExport()
-{
-    m_exportText = exportText();
-}
-
-bool DictionaryListModel::writeExport(const QUrl &location)
-{
-    const QString failure = LibraryExportFile::write(location, m_exportText, m_log, u"Dictionary"_s,
-                                                     u"dictionary_export_failed"_s);
-    const QString error = failure.isEmpty() ? QString() : tr("Couldn't export the dictionary: %1").arg(failure);
-    if (error != m_exportError) {
-        m_exportError = error;
-        Q_EMIT exportErrorChanged();
-    }
-    return failure.isEmpty();
 }

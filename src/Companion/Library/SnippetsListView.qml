@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import Nolvar.DesignSystem
 import Nolvar.Companion.Shared
 import Nolvar.Companion.Library
@@ -306,9 +305,9 @@ Item {
 
             Text {
                 objectName: "exportError"
-                visible: page.list.exportError.length > 0
+                visible: page.list.exporter.error.length > 0
                 width: parent.width
-                text: page.list.exportError
+                text: page.list.exporter.error
                 color: Nolvar.pink
                 font: Nolvar.sans(12, Font.Normal)
                 wrapMode: Text.Wrap
@@ -445,24 +444,13 @@ Item {
     }
 
     function exportToFile() {
-        list.prepareExport()
-        exportDialog.selectedFile = exportDialog.currentFolder + "/" + list.suggestedExportName()
         exportDialog.open()
     }
-
-    FileDialog {
+    LibraryExportDialog {
         id: exportDialog
+        exporter: page.list.exporter
         title: qsTr("Export snippets")
-        objectName: "exportFileDialog"
-        fileMode: FileDialog.SaveFile
-        currentFolder: exportFolder.folder
-        nameFilters: [qsTr("CSV files (*.csv)"), qsTr("Text files (*.txt)")]
-        onAccepted: {
-            exportFolder.remember(selectedFile)
-            page.list.writeExport(selectedFile)
-        }
     }
-    LibraryFileFolder { id: exportFolder }
 
     // Each sheet is built when it opens and dropped when it closes, so every presentation starts
     // afresh.

@@ -241,12 +241,13 @@ private Q_SLOTS:
         addFour(world);
         DictionaryListModel list(&world.store.container(), nullptr, world.clock, &world.log);
         list.setSourceFilter(u"auto"_s);
-        QCOMPARE(list.suggestedExportName(), u"nolvar-dictionary-"_s
-                     + world.clock.now().toLocalTime().date().toString(u"yyyy-MM-dd"_s) + u".csv"_s);
-        list.prepareExport();
+        QCOMPARE(list.exporter()->suggestedName(),
+                 u"nolvar-dictionary-"_s + world.clock.now().toLocalTime().date().toString(u"yyyy-MM-dd"_s)
+                     + u".csv"_s);
+        list.exporter()->prepare();
         QTemporaryDir dir;
         const QString path = dir.filePath(u"out.csv"_s);
-        QVERIFY(list.writeExport(QUrl::fromLocalFile(path)));
+        QVERIFY(list.exporter()->write(QUrl::fromLocalFile(path)));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(written.readAll()),
@@ -255,7 +256,7 @@ private Q_SLOTS:
                  u"\"mirrel\",\"Mirel\",\"person\",\"\",\"mee-rel\"\n"
                  u"\"gonna\",\"going to\",\"\",\"\",\"\"\n"
                  u"\"zed\",\"Zed\",\"\",\"\",\"\"\n"_s);
-        QVERIFY(list.exportError().isEmpty());
+        QVERIFY(list.exporter()->error().isEmpty());
     }
 
     // A folder that cannot be written, or a disk that fills up: the error shows, goes to the log,
@@ -281,18 +282,18 @@ private Q_SLOTS:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old contents\n");
         }
-        list.prepareExport();
-        QSignalSpy errors(&list, &DictionaryListModel::exportErrorChanged);
+        list.exporter()->prepare();
+        QSignalSpy errors(list.exporter(), &LibraryExport::errorChanged);
         if (readOnlyFolder) {
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-            QVERIFY(!list.writeExport(QUrl::fromLocalFile(path)));
+            QVERIFY(!list.exporter()->write(QUrl::fromLocalFile(path)));
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         } else {
             const FileSizeLimit diskFull(16);
-            QVERIFY(!list.writeExport(QUrl::fromLocalFile(path)));
+            QVERIFY(!list.exporter()->write(QUrl::fromLocalFile(path)));
         }
         QCOMPARE(errors.count(), 1);
-        QVERIFY(list.exportError().startsWith(u"Couldn't export the dictionary: "_s));
+        QVERIFY(list.exporter()->error().startsWith(u"Couldn't export the dictionary: "_s));
         QCOMPARE(world.log.entries().constLast().payload.value(u"step"_s).toString(), u"dictionary_export_failed"_s);
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -300,8 +301,8 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"dictionary.csv"_s});
 
         // A good export afterwards clears the message.
-        QVERIFY(list.writeExport(QUrl::fromLocalFile(path)));
-        QVERIFY(list.exportError().isEmpty());
+        QVERIFY(list.exporter()->write(QUrl::fromLocalFile(path)));
+        QVERIFY(list.exporter()->error().isEmpty());
     }
 
     void createsAWord()

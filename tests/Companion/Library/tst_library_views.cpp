@@ -205,6 +205,34 @@ private Q_SLOTS:
         window.view.grabWindow().save(u"library-menu-%1.png"_s.arg(QString::fromUtf8(QTest::currentDataTag())));
     }
 
+    // Export from either page's menu opens the save dialog on the day's file name, confirming
+    // with "Export" (the writing itself is the models' test).
+    void theMenusExportOpensTheSaveDialog_data() { theMoreMenuShowsEachActionsSymbol_data(); }
+    void theMenusExportOpensTheSaveDialog()
+    {
+        QFETCH(QString, page);
+        LibraryViewWorld world;
+        world.addEntry(u"acme"_s, 1);
+        world.store->mainContext().insert(std::make_shared<Snippet>(u"sig"_s, u"Best, Ada"_s, world.clock.now()));
+        QVERIFY(world.store->mainContext().save());
+        Window window;
+        QVERIFY(window.load(page.toUtf8().constData()));
+        window.click(u"libraryMenu"_s);
+        QTRY_VERIFY(window.shows(u"exportItem"_s));
+        window.click(u"exportItem"_s);
+        QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("acceptLabel").toString(), u"Export"_s);
+        const QString suggested = dialog->property("selectedFile").toUrl().fileName();
+        const QString day = world.clock.now().toLocalTime().toString(u"yyyy-MM-dd"_s);
+        QVERIFY2(suggested.startsWith(u"nolvar-"_s) && suggested.endsWith(u"-%1.csv"_s.arg(day)),
+                 qPrintable(suggested));
+
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
     // Ctrl+F puts the caret in the page's search field from wherever the keyboard was.
     void theFindKeyFocusesTheSearch_data() { theMoreMenuShowsEachActionsSymbol_data(); }
     void theFindKeyFocusesTheSearch()
