@@ -463,10 +463,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!window.shows(u"variablesPopover"_s));
         window.click(u"scopeButton"_s);
         QTRY_VERIFY(window.shows(u"appChip:Slack"_s));
-        window.click(u"appChip:Slack"_s);
-        // The sheet grows to hold the picker, Save included.
+        // The sheet grows to hold the picker; until it has, the chip may still lie under the
+        // buttons that stay at its foot.
         const auto *scroll = window.find(u"editorScroll"_s);
         QTRY_VERIFY(scroll->height() >= scroll->property("contentHeight").toReal());
+        window.click(u"appChip:Slack"_s);
         window.view.grabWindow().save(u"snippets-editor.png"_s);
         FetchDescriptor bySig;
         bySig.predicate = Predicate::equal(Snippet::Trigger, u"sig"_s);
