@@ -1873,10 +1873,6 @@
         <translation>Auslösephrasen</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>mach ein Bildschirmfoto, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Tastenfolge</translation>
     </message>
@@ -1891,6 +1887,10 @@
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>Bildschirmfoto machen, Screenshot</translation>
     </message>
 </context>
 <context>
@@ -2033,10 +2033,6 @@
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2116,24 +2112,12 @@
         <translation>äk-mi</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Wenn Whisper den Begriff falsch versteht – schreib, wie er klingt.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ALIASSE</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Durch Kommas getrennt. Andere Schreibweisen, die hierauf abgebildet werden.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2142,6 +2126,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Beide Felder ausfüllen</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Wenn die Spracherkennung das Wort falsch hört – schreib, wie es klingt.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2261,14 +2253,6 @@
         <source>Export dictionary</source>
         <translation>Wörterbuch exportieren</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Textdateien (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2289,6 +2273,10 @@
             <numerusform>%n Alias</numerusform>
             <numerusform>%n Aliasse</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>INTEGRIERT</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3966,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Zum Löschen erneut klicken</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5396,6 +5410,14 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <source>Ctrl F</source>
         <translation>Strg F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche leeren</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5819,10 +5841,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Durch Kommas getrennte Desktop-App-IDs. Für Apps, die oben nicht aufgeführt sind.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Textbaustein speichern</translation>
     </message>
@@ -6037,14 +6055,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Export snippets</source>
         <translation>Textbausteine exportieren</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Textdateien (*.txt)</translation>
     </message>
 </context>
 <context>

@@ -1873,10 +1873,6 @@
         <translation>Frasi di attivazione</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>fai uno screenshot, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Sequenza di tasti</translation>
     </message>
@@ -1891,6 +1887,10 @@
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>fai uno screenshot, screenshot</translation>
     </message>
 </context>
 <context>
@@ -2033,10 +2033,6 @@
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Altro</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2116,24 +2112,12 @@
         <translation>ac-mi</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Se Whisper capisce male il termine, scrivi come suona.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ALIAS</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Separati da virgole. Altre grafie che devono portare qui.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2142,6 +2126,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Compila entrambi i campi</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Se il riconoscimento vocale capisce male il termine, scrivi come suona.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2261,14 +2253,6 @@
         <source>Export dictionary</source>
         <translation>Esporta dizionario</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>File di testo (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2289,6 +2273,10 @@
             <numerusform>%n alias</numerusform>
             <numerusform>%n alias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>INTEGRATO</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3966,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Fai di nuovo clic per eliminare</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5396,6 +5410,14 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Cancella ricerca</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5819,10 +5841,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>ID delle app desktop separati da virgole. Per app non presenti nell&apos;elenco qui sopra.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Salva frammento</translation>
     </message>
@@ -6037,14 +6055,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Export snippets</source>
         <translation>Esporta frammenti</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>File di testo (*.txt)</translation>
     </message>
 </context>
 <context>

@@ -1872,10 +1872,6 @@
         <translation>トリガーフレーズ</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>сделай скриншот, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>キーの組み合わせ</translation>
     </message>
@@ -1890,6 +1886,10 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>スクリーンショットを撮って, スクショ</translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2032,6 @@
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>その他</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2115,24 +2111,12 @@
         <translation>ak-mee</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Whisper が聞き間違える場合は、聞こえ方を入力してください。</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>別名</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>カンマ区切り。ここに対応させるほかの表記です。</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2141,6 +2125,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>両方の欄を入力してください</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>音声認識が語を聞き間違えるときは、その読み方を入力します。</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2259,14 +2251,6 @@
         <source>Export dictionary</source>
         <translation>辞書を書き出す</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV ファイル (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>テキストファイル (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2284,6 +2268,10 @@
         <translation>
             <numerusform>別名 %n 件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>組み込み</translation>
     </message>
 </context>
 <context>
@@ -3972,6 +3960,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>もう一度クリックで削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5389,6 +5403,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5810,10 +5832,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>カンマ区切りのデスクトップアプリ ID。上の一覧にないアプリ用です。</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>スニペットを保存</translation>
     </message>
@@ -6027,14 +6045,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Export snippets</source>
         <translation>スニペットを書き出す</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV ファイル (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>テキストファイル (*.txt)</translation>
     </message>
 </context>
 <context>

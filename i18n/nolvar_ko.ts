@@ -1872,10 +1872,6 @@
         <translation>트리거 문구</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>сделай скриншот, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>키 순서</translation>
     </message>
@@ -1890,6 +1886,10 @@
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>스크린샷 찍어, 스크린샷</translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2032,6 @@
         <source>Copy</source>
         <translation>복사</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>더 보기</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2115,24 +2111,12 @@
         <translation>ak-mee</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Whisper가 용어를 잘못 들으면 들리는 대로 입력하세요.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>별칭</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>쉼표로 구분합니다. 여기로 연결할 다른 철자입니다.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2141,6 +2125,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>두 칸을 모두 채우세요</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>음성 인식이 단어를 잘못 들으면 들리는 대로 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2259,14 +2251,6 @@
         <source>Export dictionary</source>
         <translation>사전 내보내기</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 파일 (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>텍스트 파일 (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2284,6 +2268,10 @@
         <translation>
             <numerusform>별칭 %n개</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>기본 제공</translation>
     </message>
 </context>
 <context>
@@ -3972,6 +3960,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>한 번 더 클릭하면 삭제</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5389,6 +5403,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>검색 지우기</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5810,10 +5832,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>쉼표로 구분한 데스크톱 앱 ID입니다. 위 목록에 없는 앱용입니다.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>스니펫 저장</translation>
     </message>
@@ -6027,14 +6045,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Export snippets</source>
         <translation>스니펫 내보내기</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 파일 (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>텍스트 파일 (*.txt)</translation>
     </message>
 </context>
 <context>

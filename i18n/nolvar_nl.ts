@@ -1873,10 +1873,6 @@
         <translation>Triggerzinnen</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>maak een schermafdruk, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Toetsenreeks</translation>
     </message>
@@ -1891,6 +1887,10 @@
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>maak een schermafbeelding, screenshot</translation>
     </message>
 </context>
 <context>
@@ -2033,10 +2033,6 @@
         <source>Copy</source>
         <translation>Kopiëren</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Meer</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2116,24 +2112,12 @@
         <translation>ek-mie</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Als Whisper de term verkeerd verstaat – typ hoe hij klinkt.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ALIASSEN</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Gescheiden door komma’s. Andere spellingen die hierop uitkomen.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2142,6 +2126,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Vul beide velden in</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Als de spraakherkenning de term verkeerd hoort: typ hoe hij klinkt.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2261,14 +2253,6 @@
         <source>Export dictionary</source>
         <translation>Woordenboek exporteren</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-bestanden (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Tekstbestanden (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2289,6 +2273,10 @@
             <numerusform>%n alias</numerusform>
             <numerusform>%n aliassen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>INGEBOUWD</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3966,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Klik nogmaals om te verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5396,6 +5410,14 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Zoekopdracht wissen</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5819,10 +5841,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Door komma’s gescheiden app-ID’s van het bureaublad. Voor apps die niet in de lijst hierboven staan.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Fragment opslaan</translation>
     </message>
@@ -6037,14 +6055,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Export snippets</source>
         <translation>Fragmenten exporteren</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-bestanden (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Tekstbestanden (*.txt)</translation>
     </message>
 </context>
 <context>

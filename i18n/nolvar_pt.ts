@@ -1873,10 +1873,6 @@
         <translation>Frases acionadoras</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>captura de imagem, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Sequência de teclas</translation>
     </message>
@@ -1891,6 +1887,10 @@
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>tira uma captura de ecrã, captura</translation>
     </message>
 </context>
 <context>
@@ -2033,10 +2033,6 @@
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Mais</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2116,24 +2112,12 @@
         <translation>ák-mi</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Se o Whisper ouvir mal o termo, escreva como soa.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ALIASES</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Separados por vírgulas. Outras grafias que devem dar nesta palavra.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Apagar</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2142,6 +2126,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Preencha os dois campos</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Se o reconhecimento de voz ouvir mal o termo, escreva como soa.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2261,14 +2253,6 @@
         <source>Export dictionary</source>
         <translation>Exportar dicionário</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Texto (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2289,6 +2273,10 @@
             <numerusform>%n alias</numerusform>
             <numerusform>%n aliases</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>INTEGRADO</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3966,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Clique novamente para apagar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Ficheiros de texto (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5396,6 +5410,14 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar pesquisa</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5819,10 +5841,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>IDs de programas do sistema separados por vírgulas. Para programas que não estão na lista acima.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Guardar fragmento</translation>
     </message>
@@ -6037,14 +6055,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Export snippets</source>
         <translation>Exportar fragmentos</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Texto (*.txt)</translation>
     </message>
 </context>
 <context>

@@ -1874,10 +1874,6 @@
         <translation>Фразы запуска</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>сделай скриншот, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Последовательность клавиш</translation>
     </message>
@@ -1892,6 +1888,10 @@
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>сделай скриншот, скриншот</translation>
     </message>
 </context>
 <context>
@@ -2034,10 +2034,6 @@
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Ещё</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2117,24 +2113,12 @@
         <translation>экми</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Если Whisper слышит термин неверно — напишите, как он звучит.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ПСЕВДОНИМЫ</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Через запятую. Другие написания, которые должны вести сюда.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2143,6 +2127,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Заполните оба поля</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Если распознавание речи слышит слово неверно — напишите, как оно звучит.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2263,14 +2255,6 @@
         <source>Export dictionary</source>
         <translation>Экспорт словаря</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Файлы CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Текстовые файлы (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2294,6 +2278,10 @@
             <numerusform>Псевдонимов: %n</numerusform>
             <numerusform>Псевдонимов: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>ВСТРОЕНО</translation>
     </message>
 </context>
 <context>
@@ -3984,6 +3972,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Нажмите ещё раз, чтобы удалить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5403,6 +5417,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5828,10 +5850,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>ID приложений через запятую. Для приложений, которых нет в списке выше.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Сохранить фрагмент</translation>
     </message>
@@ -6047,14 +6065,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Export snippets</source>
         <translation>Экспорт фрагментов</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Файлы CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Текстовые файлы (*.txt)</translation>
     </message>
 </context>
 <context>

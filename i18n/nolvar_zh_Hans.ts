@@ -1872,10 +1872,6 @@
         <translation>触发短语</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>сделай скриншот, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>按键序列</translation>
     </message>
@@ -1890,6 +1886,10 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>截个屏, 截图</translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2032,6 @@
         <source>Copy</source>
         <translation>复制</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>更多</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2115,24 +2111,12 @@
         <translation>ak-mee</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>如果 Whisper 听错了这个词，请输入它的读音。</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>别名</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>以逗号分隔。应映射到这里的其他拼写。</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2141,6 +2125,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>请填写两个字段</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>如果语音识别听错了这个词，请输入它的读音。</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2259,14 +2251,6 @@
         <source>Export dictionary</source>
         <translation>导出词典</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 文件 (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>文本文件 (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2284,6 +2268,10 @@
         <translation>
             <numerusform>%n 个别名</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>内置</translation>
     </message>
 </context>
 <context>
@@ -3972,6 +3960,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>再次点击以删除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5389,6 +5403,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5810,10 +5832,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>以逗号分隔的桌面应用 ID。用于上方列表中没有的应用。</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>保存片段</translation>
     </message>
@@ -6027,14 +6045,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Export snippets</source>
         <translation>导出片段</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 文件 (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>文本文件 (*.txt)</translation>
     </message>
 </context>
 <context>
