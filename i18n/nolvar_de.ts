@@ -2278,6 +2278,10 @@
         <source>BUILT IN</source>
         <translation>INTEGRIERT</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6055,6 +6059,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Export snippets</source>
         <translation>Textbausteine exportieren</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
     </message>
 </context>
 <context>

@@ -2278,6 +2278,10 @@
         <source>BUILT IN</source>
         <translation>INTEGRADO</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>Más acciones</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6055,6 +6059,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Export snippets</source>
         <translation>Exportar fragmentos</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Más acciones</translation>
     </message>
 </context>
 <context>

@@ -2278,6 +2278,10 @@
         <source>BUILT IN</source>
         <translation>INTÉGRÉ</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>Autres actions</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6055,6 +6059,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Export snippets</source>
         <translation>Exporter les extraits</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Autres actions</translation>
     </message>
 </context>
 <context>

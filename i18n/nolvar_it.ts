@@ -2278,6 +2278,10 @@
         <source>BUILT IN</source>
         <translation>INTEGRATO</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>Altre azioni</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6055,6 +6059,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Export snippets</source>
         <translation>Esporta frammenti</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Altre azioni</translation>
     </message>
 </context>
 <context>

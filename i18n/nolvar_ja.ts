@@ -2273,6 +2273,10 @@
         <source>BUILT IN</source>
         <translation>組み込み</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>その他の操作</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6045,6 +6049,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Export snippets</source>
         <translation>スニペットを書き出す</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>その他の操作</translation>
     </message>
 </context>
 <context>

@@ -2273,6 +2273,10 @@
         <source>BUILT IN</source>
         <translation>기본 제공</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>더 많은 작업</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6045,6 +6049,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Export snippets</source>
         <translation>스니펫 내보내기</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>더 많은 작업</translation>
     </message>
 </context>
 <context>

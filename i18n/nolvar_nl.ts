@@ -2278,6 +2278,10 @@
         <source>BUILT IN</source>
         <translation>INGEBOUWD</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>Meer acties</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6055,6 +6059,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Export snippets</source>
         <translation>Fragmenten exporteren</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Meer acties</translation>
     </message>
 </context>
 <context>

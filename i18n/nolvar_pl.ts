@@ -2283,6 +2283,10 @@
         <source>BUILT IN</source>
         <translation>WBUDOWANE</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>Więcej działań</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6065,6 +6069,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Export snippets</source>
         <translation>Eksportuj wstawki</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Więcej działań</translation>
     </message>
 </context>
 <context>

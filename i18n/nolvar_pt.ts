@@ -2278,6 +2278,10 @@
         <source>BUILT IN</source>
         <translation>INTEGRADO</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>Mais ações</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6055,6 +6059,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Export snippets</source>
         <translation>Exportar fragmentos</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Mais ações</translation>
     </message>
 </context>
 <context>

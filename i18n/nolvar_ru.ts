@@ -2283,6 +2283,10 @@
         <source>BUILT IN</source>
         <translation>ВСТРОЕНО</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>Другие действия</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6065,6 +6069,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Export snippets</source>
         <translation>Экспорт фрагментов</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Другие действия</translation>
     </message>
 </context>
 <context>

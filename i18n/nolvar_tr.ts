@@ -2273,6 +2273,10 @@
         <source>BUILT IN</source>
         <translation>YERLEŞİK</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>Diğer işlemler</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6045,6 +6049,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Export snippets</source>
         <translation>Parçacıkları dışa aktar</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Diğer işlemler</translation>
     </message>
 </context>
 <context>

@@ -2273,6 +2273,10 @@
         <source>BUILT IN</source>
         <translation>内置</translation>
     </message>
+    <message>
+        <source>More actions</source>
+        <translation>更多操作</translation>
+    </message>
 </context>
 <context>
     <name>DictionarySuggestion</name>
@@ -6045,6 +6049,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Export snippets</source>
         <translation>导出片段</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>更多操作</translation>
     </message>
 </context>
 <context>

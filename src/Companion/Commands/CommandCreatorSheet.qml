@@ -54,6 +54,7 @@ Item {
                     font: Theme.sans(20, Font.DemiBold)
                 }
                 NolvarIconButton {
+                    FocusRing { control: parent }
                     objectName: "closeButton"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
@@ -124,12 +125,14 @@ Item {
                 anchors.right: parent.right
                 spacing: 8
                 SecondaryButton {
+                    FocusRing { control: parent }
                     objectName: "cancelButton"
                     compact: true
                     text: qsTr("Cancel")
                     onClicked: sheet.closed()
                 }
                 GradientPill {
+                    FocusRing { control: parent }
                     objectName: "saveButton"
                     compact: true
                     text: qsTr("Save")

@@ -64,6 +64,7 @@ Item {
                     }
                 }
                 GradientPill {
+                    FocusRing { control: parent }
                     id: newButton
                     objectName: "newCommand"
                     anchors.right: parent.right
@@ -177,6 +178,7 @@ Item {
                             onToggled: page.customs.setEnabled(customRow.index, checked)
                         }
                         NolvarIconButton {
+                            FocusRing { control: parent }
                             objectName: "editButton"
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "pencil"
@@ -186,6 +188,7 @@ Item {
                             Tooltip { text: qsTr("Edit command"); edge: Qt.TopEdge }
                         }
                         NolvarIconButton {
+                            FocusRing { control: parent }
                             objectName: "deleteButton"
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "trash"

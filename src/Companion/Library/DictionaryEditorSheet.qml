@@ -44,12 +44,14 @@ LibrarySheet {
         NolvarTextField {
             id: input
             objectName: fieldColumn.inputName
+            Accessible.name: fieldColumn.label
             width: fieldColumn.width
             onTextEdited: fieldColumn.edited(text)
             font: fieldColumn.monospaced ? Nolvar.mono(14, Font.Normal) : Nolvar.sans(14, Font.DemiBold)
         }
     }
     component Chip: AbstractButton {
+        FocusRing { control: parent }
         id: chip
         property string raw
         property bool selected: false
@@ -107,6 +109,7 @@ LibrarySheet {
                     }
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     objectName: "editorCancel"
                     anchors.right: parent.right
                     text: qsTr("Cancel")
@@ -245,7 +248,9 @@ LibrarySheet {
                     width: parent.width
                     spacing: 10
                     AbstractButton {
+                        FocusRing { control: parent }
                         objectName: "editorAdvanced"
+                        Accessible.name: qsTr("ADVANCED")
                         width: parent.width
                         onClicked: sheet.editor.advancedExpanded = !sheet.editor.advancedExpanded
                         background: null
@@ -284,6 +289,7 @@ LibrarySheet {
                                 }
                                 NolvarTextField {
                                     objectName: "editor:" + modelData.key
+                                    Accessible.name: modelData.label
                                     width: parent.width
                                     text: sheet.editor[modelData.key]
                                     onTextEdited: sheet.editor[modelData.key] = text
@@ -326,8 +332,10 @@ LibrarySheet {
                     onConfirmed: sheet.editor.remove()
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     id: saveButton
                     objectName: "editorSave"
+                    Accessible.name: saveButton.enabled ? qsTr("Save word") : qsTr("Fill both fields")
                     anchors.right: parent.right
                     enabled: sheet.editor.canSave
                     hoverEnabled: true

@@ -20,6 +20,7 @@ Item {
     Component.onCompleted: list.appeared()
 
     component Pill: AbstractButton {
+        FocusRing { control: parent }
         id: pill
         property bool selected: false
         property color tint: Nolvar.violet
@@ -145,8 +146,10 @@ Item {
                     y: 6
                     spacing: 8
                     AbstractButton {
+                        FocusRing { control: parent }
                         id: moreButton
                         objectName: "libraryMenu"
+                        Accessible.name: qsTr("More actions")
                         leftPadding: 9; rightPadding: 9; topPadding: 6; bottomPadding: 6
                         anchors.verticalCenter: parent.verticalCenter
                         onClicked: moreMenu.open()
@@ -171,6 +174,7 @@ Item {
                         }
                     }
                     GradientPill {
+                        FocusRing { control: parent }
                         objectName: "addWord"
                         compact: true
                         text: qsTr("+  Add word")
@@ -204,6 +208,7 @@ Item {
 
             // Suggestions waiting
             AbstractButton {
+                FocusRing { control: parent }
                 id: banner
                 objectName: "suggestionBanner"
                 visible: page.list.pendingCount > 0
@@ -336,6 +341,7 @@ Item {
                     textFormat: Text.PlainText
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     objectName: "resetFilters"
                     visible: page.list.filtering
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -363,6 +369,8 @@ Item {
             readonly property color accent: category.length > 0 ? LibraryPresentation.categoryColor(category)
                                                                  : (source === "auto" ? Nolvar.blue : Nolvar.violet)
             objectName: "entryRow:" + term
+            Accessible.name: term + " \u2192 " + replacement
+            FocusRing { control: row; shapeRadius: 14 }
             x: 32
             width: entries.width - 64
             hoverEnabled: true

@@ -39,6 +39,7 @@ LibrarySheet {
         font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1.4, false)
     }
     component Capsule: AbstractButton {
+        FocusRing { control: parent }
         id: capsule
         property string glyph
         property color glyphColor: Theme.fg3
@@ -79,8 +80,10 @@ LibrarySheet {
                     anchors.right: parent.right
                     spacing: 12
                     AbstractButton {
+                        FocusRing { control: parent }
                         id: enablePill
                         objectName: "enablePill"
+                        Accessible.name: sheet.editor.enabled ? qsTr("On") : qsTr("Off")
                         hoverEnabled: true
                         leftPadding: 8; rightPadding: 8; topPadding: 4; bottomPadding: 4
                         onClicked: sheet.editor.enabled = !sheet.editor.enabled
@@ -100,7 +103,9 @@ LibrarySheet {
                         }
                     }
                     AbstractButton {
+                        FocusRing { control: parent }
                         objectName: "editorCancel"
+                        Accessible.name: qsTr("Cancel")
                         onClicked: sheet.dismiss()
                         background: null
                         contentItem: Text { text: qsTr("Cancel"); color: Theme.fg2; font: Theme.sans(13, Font.Medium) }
@@ -203,6 +208,7 @@ LibrarySheet {
                         TextField {
                             id: triggerInput
                             objectName: "triggerInput"
+                            Accessible.name: qsTr("TRIGGER")
                             x: 32
                             width: parent.width - 44 - triggerCount.width
                             anchors.verticalCenter: parent.verticalCenter
@@ -244,6 +250,7 @@ LibrarySheet {
                             TextArea {
                                 id: bodyInput
                                 objectName: "bodyInput"
+                                Accessible.name: qsTr("EXPANSION")
                                 text: sheet.editor.bodyText
                                 // Kept in step only when it differs, so the caret stays where the user types.
                                 onTextChanged: if (text !== sheet.editor.bodyText) sheet.editor.bodyText = text
@@ -271,8 +278,10 @@ LibrarySheet {
                                 { raw: "template", label: qsTr("Fill from speech") }
                             ]
                             AbstractButton {
+                                FocusRing { control: parent }
                                 required property var modelData
                                 objectName: "mode:" + modelData.raw
+                                Accessible.name: modelData.label
                                 readonly property bool selected: sheet.editor.applyMode === modelData.raw
                                 leftPadding: 12; rightPadding: 12; topPadding: 5; bottomPadding: 5
                                 onClicked: sheet.editor.applyMode = modelData.raw
@@ -338,9 +347,11 @@ LibrarySheet {
                                     Repeater {
                                         model: sheet.editor.variables
                                         AbstractButton {
+                                            FocusRing { control: parent }
                                             id: variableRow
                                             required property var modelData
                                             objectName: "variable:" + modelData.token
+                                            Accessible.name: modelData.token
                                             width: 260
                                             hoverEnabled: true
                                             leftPadding: 8; rightPadding: 8; topPadding: 6; bottomPadding: 6
@@ -410,6 +421,7 @@ LibrarySheet {
                                 Caption { text: qsTr("PICK APPS") }
                             }
                             AbstractButton {
+                                FocusRing { control: parent }
                                 objectName: "scopeClear"
                                 visible: sheet.editor.selectedBundles.length > 0 || sheet.editor.customBundleID.length > 0
                                 anchors.right: parent.right
@@ -431,10 +443,12 @@ LibrarySheet {
                             Repeater {
                                 model: sheet.editor.knownApps
                                 AbstractButton {
+                                    FocusRing { control: parent }
                                     id: chip
                                     required property var modelData
                                     readonly property bool selected: sheet.editor.selectedBundles.indexOf(modelData.bundleID.toLowerCase()) >= 0
                                     objectName: "appChip:" + modelData.label
+                                    Accessible.name: modelData.label
                                     width: (chips.width - 12) / 3
                                     hoverEnabled: true
                                     leftPadding: 8; rightPadding: 8; topPadding: 5; bottomPadding: 5
@@ -458,7 +472,9 @@ LibrarySheet {
                             }
                         }
                         AbstractButton {
+                            FocusRing { control: parent }
                             objectName: "customDisclosure"
+                            Accessible.name: qsTr("Custom app IDs")
                             topPadding: 2
                             onClicked: picker.advancedExpanded = !picker.advancedExpanded
                             background: null
@@ -517,8 +533,10 @@ LibrarySheet {
                     onConfirmed: sheet.editor.remove()
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     id: saveButton
                     objectName: "editorSave"
+                    Accessible.name: saveButton.enabled ? qsTr("Save snippet") : qsTr("Fill both fields")
                     anchors.right: parent.right
                     enabled: sheet.editor.canSave
                     hoverEnabled: true

@@ -19,6 +19,7 @@ Item {
     Component.onCompleted: list.appeared()
 
     component SortChip: AbstractButton {
+        FocusRing { control: parent }
         id: chip
         property string raw
         property string glyph
@@ -49,11 +50,13 @@ Item {
         Text { text: parent.text; color: LibraryPresentation.faded(parent.tint, 0.9); font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, true) }
     }
     component Card: AbstractButton {
+        FocusRing { control: card; shapeRadius: 16 }
         id: card
         required property var snippet
         property bool hot: false
         readonly property color tint: hot ? Nolvar.pink : Nolvar.violet
         objectName: (hot ? "hotCard:" : "card:") + snippet.trigger
+        Accessible.name: snippet.trigger
         hoverEnabled: true
         padding: 16
         onClicked: page.editing = snippet.snippetId
@@ -237,8 +240,10 @@ Item {
                     y: 6
                     spacing: 8
                     AbstractButton {
+                        FocusRing { control: parent }
                         id: moreButton
                         objectName: "libraryMenu"
+                        Accessible.name: qsTr("More actions")
                         leftPadding: 9; rightPadding: 9; topPadding: 6; bottomPadding: 6
                         anchors.verticalCenter: parent.verticalCenter
                         onClicked: moreMenu.open()
@@ -263,6 +268,7 @@ Item {
                         }
                     }
                     GradientPill {
+                        FocusRing { control: parent }
                         objectName: "newSnippet"
                         compact: true
                         text: qsTr("+  New snippet")
@@ -342,6 +348,7 @@ Item {
                     textFormat: Text.PlainText
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     objectName: "clearSearch"
                     anchors.horizontalCenter: parent.horizontalCenter
                     onClicked: page.list.resetSearch()
@@ -419,6 +426,7 @@ Item {
                     Text { text: banner.notice.trigger || ""; color: Theme.fg2; font: Theme.mono(11, Font.Normal); textFormat: Text.PlainText; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 420) }
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     objectName: "bannerClose"
                     visible: !banner.asks
                     anchors.verticalCenter: parent.verticalCenter

@@ -27,6 +27,7 @@ LibrarySheet {
     Shortcut { sequences: ["Return", "Enter"]; enabled: sheet.opened && !sheet.deck.hasCard; onActivated: sheet.dismiss() }
 
     component ActionButton: AbstractButton {
+        FocusRing { control: parent }
         id: action
         property bool primary: false
         topPadding: 12; bottomPadding: 12
