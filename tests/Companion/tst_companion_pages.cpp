@@ -171,6 +171,11 @@ private Q_SLOTS:
         QVERIFY(window.shows(u"emptyMacros"_s));
         window.click(window.find(u"newCommand"_s));
         QTRY_VERIFY(window.shows(u"commandSheet"_s));
+        // Escape closes the editor as Cancel does.
+        QTest::keyClick(&window.view, Qt::Key_Escape);
+        QTRY_VERIFY(!window.find(u"commandSheet"_s));
+        window.click(window.find(u"newCommand"_s));
+        QTRY_VERIFY(window.shows(u"commandSheet"_s));
         QCOMPARE(window.text(u"sheetHeading"_s), u"New Command"_s);
         QCOMPARE(window.text(u"preview"_s), u"Ctrl+Shift+5, Return"_s);
         auto *editor = window.find(u"editorLoader"_s)->property("item").value<QQuickItem *>()->property("model").value<CommandEditorModel *>();

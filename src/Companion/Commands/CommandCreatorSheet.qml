@@ -20,6 +20,13 @@ Item {
             closed()
     }
 
+    // Escape closes it as Cancel does.
+    Shortcut {
+        sequence: "Escape"
+        enabled: sheet.visible
+        onActivated: sheet.closed()
+    }
+
     // Clicks outside the sheet go nowhere.
     MouseArea {
         anchors.fill: parent
@@ -56,6 +63,7 @@ Item {
                 NolvarIconButton {
                     FocusRing { control: parent }
                     objectName: "closeButton"
+                    Accessible.name: qsTr("Cancel")
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "xmark"
@@ -71,6 +79,7 @@ Item {
                 FieldLabel { text: qsTr("Name") }
                 NolvarTextField {
                     objectName: "nameField"
+                    Accessible.name: qsTr("Name")
                     width: parent.width
                     placeholderText: qsTr("Screenshot")
                     text: sheet.model.title
@@ -84,6 +93,7 @@ Item {
                 FieldLabel { text: qsTr("Trigger phrases") }
                 NolvarTextField {
                     objectName: "phrasesField"
+                    Accessible.name: qsTr("Trigger phrases")
                     width: parent.width
                     placeholderText: qsTr("take a screenshot, screenshot")
                     text: sheet.model.phrases
@@ -97,6 +107,7 @@ Item {
                 FieldLabel { text: qsTr("Key sequence") }
                 NolvarTextField {
                     objectName: "sequenceField"
+                    Accessible.name: qsTr("Key sequence")
                     width: parent.width
                     placeholderText: qsTr("ctrl+shift+5, space")
                     text: sheet.model.sequence

@@ -173,6 +173,7 @@ Item {
                         }
                         NolvarSwitch {
                             objectName: "enabledSwitch"
+                            Accessible.name: customRow.title
                             anchors.verticalCenter: parent.verticalCenter
                             checked: customRow.enabled
                             onToggled: page.customs.setEnabled(customRow.index, checked)
@@ -180,6 +181,7 @@ Item {
                         NolvarIconButton {
                             FocusRing { control: parent }
                             objectName: "editButton"
+                            Accessible.name: qsTr("Edit command")
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "pencil"
                             size: 13
@@ -190,6 +192,7 @@ Item {
                         NolvarIconButton {
                             FocusRing { control: parent }
                             objectName: "deleteButton"
+                            Accessible.name: qsTr("Delete command")
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "trash"
                             size: 13
