@@ -169,6 +169,21 @@ ControlReport controlFaults(QQuickItem *root)
     return report;
 }
 
+// A word and a snippet in the store, `page` on screen, and `opening` clicked in turn until what
+// they open has settled.
+void showOneOfEach(LibraryViewWorld &world, Window &window, const QString &page, const QStringList &opening)
+{
+    world.addEntry(u"acme"_s, 1);
+    world.store->mainContext().insert(std::make_shared<Snippet>(u"sig"_s, u"Best, Ada"_s, world.clock.now()));
+    QVERIFY(world.store->mainContext().save());
+    QVERIFY(window.load(page.toUtf8().constData()));
+    for (const QString &control : opening) {
+        QTRY_VERIFY2(window.shows(control), qPrintable(control));
+        window.click(control);
+    }
+    QTest::qWait(300);
+}
+
 QStringList storedTerms(ModelContext &context)
 {
     QStringList terms;
@@ -274,14 +289,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, page);
         LibraryViewWorld world;
-        world.addEntry(u"acme"_s, 1);
-        world.store->mainContext().insert(std::make_shared<Snippet>(u"sig"_s, u"Best, Ada"_s, world.clock.now()));
-        QVERIFY(world.store->mainContext().save());
         Window window;
-        QVERIFY(window.load(page.toUtf8().constData()));
-        window.click(u"libraryMenu"_s);
-        QTRY_VERIFY(window.shows(u"exportItem"_s));
-        window.click(u"exportItem"_s);
+        showOneOfEach(world, window, page, {u"libraryMenu"_s, u"exportItem"_s});
+        if (QTest::currentTestFailed())
+            return;
         QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("visible").toBool());
@@ -320,16 +331,10 @@ private Q_SLOTS:
         if (!QAccessible::isActive())
             QSKIP("no accessibility bus (the run under the X server has one)");
         LibraryViewWorld world;
-        world.addEntry(u"acme"_s, 1);
-        world.store->mainContext().insert(std::make_shared<Snippet>(u"sig"_s, u"Best, Ada"_s, world.clock.now()));
-        QVERIFY(world.store->mainContext().save());
         Window window;
-        QVERIFY(window.load(page.toUtf8().constData()));
-        for (const QString &control : opening) {
-            QTRY_VERIFY2(window.shows(control), qPrintable(control));
-            window.click(control);
-        }
-        QTest::qWait(300);
+        showOneOfEach(world, window, page, opening);
+        if (QTest::currentTestFailed())
+            return;
         const ControlReport report = controlFaults(window.view.contentItem());
         QVERIFY2(report.faults.isEmpty(), qPrintable(report.faults.join(u"; "_s)));
         QVERIFY(report.controls >= 3);
@@ -366,16 +371,10 @@ private Q_SLOTS:
         QFETCH(QStringList, opening);
         QFETCH(QString, start);
         LibraryViewWorld world;
-        world.addEntry(u"acme"_s, 1);
-        world.store->mainContext().insert(std::make_shared<Snippet>(u"sig"_s, u"Best, Ada"_s, world.clock.now()));
-        QVERIFY(world.store->mainContext().save());
         Window window;
-        QVERIFY(window.load(page.toUtf8().constData()));
-        for (const QString &control : opening) {
-            QTRY_VERIFY2(window.shows(control), qPrintable(control));
-            window.click(control);
-        }
-        QTest::qWait(300);
+        showOneOfEach(world, window, page, opening);
+        if (QTest::currentTestFailed())
+            return;
         // Away from whatever the clicks left focused, then round the Tab chain once.
         QTRY_VERIFY2(window.shows(start), qPrintable(start));
         window.find(start)->forceActiveFocus(Qt::MouseFocusReason);
