@@ -1946,6 +1946,10 @@
         <source>Delete command</source>
         <translation>Befehl löschen</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Zum Löschen erneut klicken</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

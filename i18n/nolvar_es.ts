@@ -1946,6 +1946,10 @@
         <source>Delete command</source>
         <translation>Eliminar comando</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Haz clic otra vez para eliminar</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

@@ -1946,6 +1946,10 @@
         <source>Delete command</source>
         <translation>Supprimer la commande</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Cliquez à nouveau pour supprimer</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

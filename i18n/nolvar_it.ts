@@ -1946,6 +1946,10 @@
         <source>Delete command</source>
         <translation>Elimina comando</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Fai di nuovo clic per eliminare</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

@@ -1945,6 +1945,10 @@
         <source>Delete command</source>
         <translation>コマンドを削除</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>もう一度クリックで削除</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

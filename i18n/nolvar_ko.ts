@@ -1945,6 +1945,10 @@
         <source>Delete command</source>
         <translation>명령 삭제</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>한 번 더 클릭하면 삭제</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

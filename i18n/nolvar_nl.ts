@@ -1946,6 +1946,10 @@
         <source>Delete command</source>
         <translation>Opdracht verwijderen</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Klik nogmaals om te verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

@@ -1947,6 +1947,10 @@
         <source>Delete command</source>
         <translation>Usuń polecenie</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Kliknij ponownie, aby usunąć</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

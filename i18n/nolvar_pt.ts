@@ -1946,6 +1946,10 @@
         <source>Delete command</source>
         <translation>Apagar comando</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Clique novamente para apagar</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

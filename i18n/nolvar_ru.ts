@@ -1947,6 +1947,10 @@
         <source>Delete command</source>
         <translation>Удалить команду</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Нажмите ещё раз, чтобы удалить</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

@@ -1945,6 +1945,10 @@
         <source>Delete command</source>
         <translation>Komutu sil</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Silmek için yeniden tıklayın</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

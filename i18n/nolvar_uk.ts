@@ -1947,6 +1947,10 @@
         <source>Delete command</source>
         <translation>Видалити команду</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Натисніть ще раз, щоб видалити</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

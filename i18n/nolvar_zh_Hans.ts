@@ -1945,6 +1945,10 @@
         <source>Delete command</source>
         <translation>删除命令</translation>
     </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>再次点击以删除</translation>
+    </message>
 </context>
 <context>
     <name>ContinuousDictation</name>

@@ -197,6 +197,9 @@ private Q_SLOTS:
         // The macros are at the bottom of the page.
         QQuickItem *scroll = window.find(u"pageScroll"_s, window.find(u"page:commands"_s));
         scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        // One press only asks.
+        window.click(window.find(u"deleteButton"_s, window.find(row)));
+        QCOMPARE(world.commands.customCommands().size(), 1);
         window.click(window.find(u"deleteButton"_s, window.find(row)));
         QTRY_VERIFY(window.shows(u"emptyMacros"_s));
         QVERIFY(world.commands.customCommands().isEmpty());

@@ -189,16 +189,33 @@ Item {
                             onClicked: page.openEditor(customRow.commandId)
                             Tooltip { text: qsTr("Edit command"); edge: Qt.TopEdge }
                         }
+                        // Asks once more before the macro is gone: the first press arms it (pink),
+                        // the second deletes; Escape or the focus moving on puts it back.
                         NolvarIconButton {
+                            id: deleteButton
+                            property bool armed: false
                             FocusRing { control: parent }
                             objectName: "deleteButton"
-                            Accessible.name: qsTr("Delete command")
+                            Accessible.name: armed ? qsTr("Click again to delete") : qsTr("Delete command")
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "trash"
                             size: 13
-                            color: Theme.fg3
-                            onClicked: page.customs.remove(customRow.index)
-                            Tooltip { text: qsTr("Delete command"); edge: Qt.TopEdge }
+                            color: armed ? Theme.pink : Theme.fg3
+                            focusPolicy: Qt.StrongFocus
+                            onClicked: {
+                                if (!armed) {
+                                    armed = true
+                                    return
+                                }
+                                armed = false
+                                page.customs.remove(customRow.index)
+                            }
+                            onActiveFocusChanged: if (!activeFocus) armed = false
+                            Keys.onEscapePressed: (event) => {
+                                event.accepted = armed
+                                armed = false
+                            }
+                            Tooltip { text: deleteButton.armed ? qsTr("Click again to delete") : qsTr("Delete command"); edge: Qt.TopEdge }
                         }
                     }
                 }
