@@ -103,6 +103,7 @@ set(NOLVAR_TEST_COSTS
     tst_pulse_audio_hardware 11
     bench_wake_word_lane 10
     tst_companion_views_x11 10
+    tst_library_views_x11 10
     tst_language_switch_x11 10
     tst_app_lifecycle 9
     tst_onboarding_sign_in 9

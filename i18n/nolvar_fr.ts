@@ -1901,10 +1901,6 @@
         <translation>Phrases de déclenchement</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>fais une capture d’écran, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Séquence de touches</translation>
     </message>
@@ -1919,6 +1915,10 @@
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>fais une capture d’écran, capture</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +1973,10 @@
     <message>
         <source>Delete command</source>
         <translation>Supprimer la commande</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Cliquez à nouveau pour supprimer</translation>
     </message>
 </context>
 <context>
@@ -2061,10 +2065,6 @@
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Plus</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2144,24 +2144,12 @@
         <translation>ak-mi</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Si Whisper comprend mal le terme, écrivez comment il se prononce.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ALIAS</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Séparés par des virgules. Autres orthographes à rattacher à ce mot.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2170,6 +2158,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Remplissez les deux champs</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Si la reconnaissance vocale entend mal le terme, écrivez comment il se prononce.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2289,14 +2285,6 @@
         <source>Export dictionary</source>
         <translation>Exporter le dictionnaire</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Fichiers texte (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2317,6 +2305,14 @@
             <numerusform>%n alias</numerusform>
             <numerusform>%n alias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>INTÉGRÉ</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Autres actions</translation>
     </message>
 </context>
 <context>
@@ -4006,6 +4002,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Cliquez à nouveau pour supprimer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5424,6 +5446,14 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5847,10 +5877,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>ID d’applications du bureau, séparés par des virgules. Pour les applications absentes de la liste ci-dessus.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Enregistrer l’extrait</translation>
     </message>
@@ -6067,12 +6093,8 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Exporter les extraits</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Fichiers texte (*.txt)</translation>
+        <source>More actions</source>
+        <translation>Autres actions</translation>
     </message>
 </context>
 <context>

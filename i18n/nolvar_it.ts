@@ -1901,10 +1901,6 @@
         <translation>Frasi di attivazione</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>fai uno screenshot, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Sequenza di tasti</translation>
     </message>
@@ -1919,6 +1915,10 @@
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>fai uno screenshot, screenshot</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +1973,10 @@
     <message>
         <source>Delete command</source>
         <translation>Elimina comando</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Fai di nuovo clic per eliminare</translation>
     </message>
 </context>
 <context>
@@ -2061,10 +2065,6 @@
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Altro</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2144,24 +2144,12 @@
         <translation>ac-mi</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Se Whisper capisce male il termine, scrivi come suona.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ALIAS</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Separati da virgole. Altre grafie che devono portare qui.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2170,6 +2158,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Compila entrambi i campi</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Se il riconoscimento vocale capisce male il termine, scrivi come suona.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2289,14 +2285,6 @@
         <source>Export dictionary</source>
         <translation>Esporta dizionario</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>File di testo (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2317,6 +2305,14 @@
             <numerusform>%n alias</numerusform>
             <numerusform>%n alias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>INTEGRATO</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Altre azioni</translation>
     </message>
 </context>
 <context>
@@ -4006,6 +4002,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Fai di nuovo clic per eliminare</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5424,6 +5446,14 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Cancella ricerca</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5847,10 +5877,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>ID delle app desktop separati da virgole. Per app non presenti nell&apos;elenco qui sopra.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Salva frammento</translation>
     </message>
@@ -6067,12 +6093,8 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Esporta frammenti</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>File di testo (*.txt)</translation>
+        <source>More actions</source>
+        <translation>Altre azioni</translation>
     </message>
 </context>
 <context>

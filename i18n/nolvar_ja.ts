@@ -1900,10 +1900,6 @@
         <translation>トリガーフレーズ</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>сделай скриншот, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>キーの組み合わせ</translation>
     </message>
@@ -1918,6 +1914,10 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>スクリーンショットを撮って, スクショ</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +1972,10 @@
     <message>
         <source>Delete command</source>
         <translation>コマンドを削除</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>もう一度クリックで削除</translation>
     </message>
 </context>
 <context>
@@ -2060,10 +2064,6 @@
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>その他</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2143,24 +2143,12 @@
         <translation>ak-mee</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Whisper が聞き間違える場合は、聞こえ方を入力してください。</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>別名</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>カンマ区切り。ここに対応させるほかの表記です。</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2169,6 +2157,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>両方の欄を入力してください</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>音声認識が語を聞き間違えるときは、その読み方を入力します。</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2287,14 +2283,6 @@
         <source>Export dictionary</source>
         <translation>辞書を書き出す</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV ファイル (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>テキストファイル (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2312,6 +2300,14 @@
         <translation>
             <numerusform>別名 %n 件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>組み込み</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>その他の操作</translation>
     </message>
 </context>
 <context>
@@ -4000,6 +3996,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>もう一度クリックで削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5417,6 +5439,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5838,10 +5868,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>カンマ区切りのデスクトップアプリ ID。上の一覧にないアプリ用です。</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>スニペットを保存</translation>
     </message>
@@ -6057,12 +6083,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>スニペットを書き出す</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV ファイル (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>テキストファイル (*.txt)</translation>
+        <source>More actions</source>
+        <translation>その他の操作</translation>
     </message>
 </context>
 <context>

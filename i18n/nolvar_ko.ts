@@ -1900,10 +1900,6 @@
         <translation>트리거 문구</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>сделай скриншот, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>키 순서</translation>
     </message>
@@ -1918,6 +1914,10 @@
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>스크린샷 찍어, 스크린샷</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +1972,10 @@
     <message>
         <source>Delete command</source>
         <translation>명령 삭제</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>한 번 더 클릭하면 삭제</translation>
     </message>
 </context>
 <context>
@@ -2060,10 +2064,6 @@
         <source>Copy</source>
         <translation>복사</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>더 보기</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2143,24 +2143,12 @@
         <translation>ak-mee</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Whisper가 용어를 잘못 들으면 들리는 대로 입력하세요.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>별칭</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>쉼표로 구분합니다. 여기로 연결할 다른 철자입니다.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2169,6 +2157,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>두 칸을 모두 채우세요</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>음성 인식이 단어를 잘못 들으면 들리는 대로 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2287,14 +2283,6 @@
         <source>Export dictionary</source>
         <translation>사전 내보내기</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 파일 (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>텍스트 파일 (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2312,6 +2300,14 @@
         <translation>
             <numerusform>별칭 %n개</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>기본 제공</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>더 많은 작업</translation>
     </message>
 </context>
 <context>
@@ -4000,6 +3996,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>한 번 더 클릭하면 삭제</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5417,6 +5439,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>검색 지우기</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5838,10 +5868,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>쉼표로 구분한 데스크톱 앱 ID입니다. 위 목록에 없는 앱용입니다.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>스니펫 저장</translation>
     </message>
@@ -6057,12 +6083,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>스니펫 내보내기</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 파일 (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>텍스트 파일 (*.txt)</translation>
+        <source>More actions</source>
+        <translation>더 많은 작업</translation>
     </message>
 </context>
 <context>

@@ -1901,10 +1901,6 @@
         <translation>Triggerzinnen</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>maak een schermafdruk, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Toetsenreeks</translation>
     </message>
@@ -1919,6 +1915,10 @@
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>maak een schermafbeelding, screenshot</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +1973,10 @@
     <message>
         <source>Delete command</source>
         <translation>Opdracht verwijderen</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Klik nogmaals om te verwijderen</translation>
     </message>
 </context>
 <context>
@@ -2061,10 +2065,6 @@
         <source>Copy</source>
         <translation>Kopiëren</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Meer</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2144,24 +2144,12 @@
         <translation>ek-mie</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Als Whisper de term verkeerd verstaat – typ hoe hij klinkt.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ALIASSEN</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Gescheiden door komma’s. Andere spellingen die hierop uitkomen.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2170,6 +2158,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Vul beide velden in</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Als de spraakherkenning de term verkeerd hoort: typ hoe hij klinkt.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2289,14 +2285,6 @@
         <source>Export dictionary</source>
         <translation>Woordenboek exporteren</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-bestanden (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Tekstbestanden (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2317,6 +2305,14 @@
             <numerusform>%n alias</numerusform>
             <numerusform>%n aliassen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>INGEBOUWD</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Meer acties</translation>
     </message>
 </context>
 <context>
@@ -4006,6 +4002,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Klik nogmaals om te verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5424,6 +5446,14 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Zoekopdracht wissen</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5847,10 +5877,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Door komma’s gescheiden app-ID’s van het bureaublad. Voor apps die niet in de lijst hierboven staan.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Fragment opslaan</translation>
     </message>
@@ -6067,12 +6093,8 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Fragmenten exporteren</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-bestanden (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Tekstbestanden (*.txt)</translation>
+        <source>More actions</source>
+        <translation>Meer acties</translation>
     </message>
 </context>
 <context>

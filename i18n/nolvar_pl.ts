@@ -1902,10 +1902,6 @@
         <translation>Frazy wyzwalające</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>zrób zrzut ekranu, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Sekwencja klawiszy</translation>
     </message>
@@ -1920,6 +1916,10 @@
     <message>
         <source>Save</source>
         <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>zrób zrzut ekranu, zrzut ekranu</translation>
     </message>
 </context>
 <context>
@@ -1974,6 +1974,10 @@
     <message>
         <source>Delete command</source>
         <translation>Usuń polecenie</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Kliknij ponownie, aby usunąć</translation>
     </message>
 </context>
 <context>
@@ -2062,10 +2066,6 @@
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Więcej</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2145,24 +2145,12 @@
         <translation>ekmi</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Jeśli Whisper źle słyszy termin — wpisz, jak brzmi.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ALIASY</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Entropik</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Oddzielone przecinkami. Inne zapisy, które mają prowadzić tutaj.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2171,6 +2159,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Wypełnij oba pola</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Jeśli rozpoznawanie mowy źle słyszy termin — wpisz, jak brzmi.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2291,14 +2287,6 @@
         <source>Export dictionary</source>
         <translation>Eksportuj słownik</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Pliki CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Pliki tekstowe (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2322,6 +2310,14 @@
             <numerusform>Aliasy: %n</numerusform>
             <numerusform>Aliasy: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>WBUDOWANE</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Więcej działań</translation>
     </message>
 </context>
 <context>
@@ -4012,6 +4008,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Kliknij ponownie, aby usunąć</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5431,6 +5453,14 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Wyczyść wyszukiwanie</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5856,10 +5886,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>ID aplikacji pulpitu oddzielone przecinkami. Dla aplikacji spoza listy powyżej.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Zapisz wstawkę</translation>
     </message>
@@ -6077,12 +6103,8 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Eksportuj wstawki</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Pliki CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Pliki tekstowe (*.txt)</translation>
+        <source>More actions</source>
+        <translation>Więcej działań</translation>
     </message>
 </context>
 <context>

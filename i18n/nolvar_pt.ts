@@ -1901,10 +1901,6 @@
         <translation>Frases acionadoras</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>captura de imagem, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Sequência de teclas</translation>
     </message>
@@ -1919,6 +1915,10 @@
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>tira uma captura de ecrã, captura</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +1973,10 @@
     <message>
         <source>Delete command</source>
         <translation>Apagar comando</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Clique novamente para apagar</translation>
     </message>
 </context>
 <context>
@@ -2061,10 +2065,6 @@
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Mais</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2144,24 +2144,12 @@
         <translation>ák-mi</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Se o Whisper ouvir mal o termo, escreva como soa.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ALIASES</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Separados por vírgulas. Outras grafias que devem dar nesta palavra.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Apagar</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2170,6 +2158,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Preencha os dois campos</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Se o reconhecimento de voz ouvir mal o termo, escreva como soa.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2289,14 +2285,6 @@
         <source>Export dictionary</source>
         <translation>Exportar dicionário</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Texto (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2317,6 +2305,14 @@
             <numerusform>%n alias</numerusform>
             <numerusform>%n aliases</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>INTEGRADO</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Mais ações</translation>
     </message>
 </context>
 <context>
@@ -4006,6 +4002,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Clique novamente para apagar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Ficheiros de texto (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5424,6 +5446,14 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar pesquisa</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5847,10 +5877,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>IDs de programas do sistema separados por vírgulas. Para programas que não estão na lista acima.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Guardar fragmento</translation>
     </message>
@@ -6067,12 +6093,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Exportar fragmentos</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Texto (*.txt)</translation>
+        <source>More actions</source>
+        <translation>Mais ações</translation>
     </message>
 </context>
 <context>

@@ -1902,10 +1902,6 @@
         <translation>Фразы запуска</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>сделай скриншот, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Последовательность клавиш</translation>
     </message>
@@ -1920,6 +1916,10 @@
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>сделай скриншот, скриншот</translation>
     </message>
 </context>
 <context>
@@ -1974,6 +1974,10 @@
     <message>
         <source>Delete command</source>
         <translation>Удалить команду</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Нажмите ещё раз, чтобы удалить</translation>
     </message>
 </context>
 <context>
@@ -2062,10 +2066,6 @@
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Ещё</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2145,24 +2145,12 @@
         <translation>экми</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Если Whisper слышит термин неверно — напишите, как он звучит.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ПСЕВДОНИМЫ</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Через запятую. Другие написания, которые должны вести сюда.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2171,6 +2159,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Заполните оба поля</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Если распознавание речи слышит слово неверно — напишите, как оно звучит.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2291,14 +2287,6 @@
         <source>Export dictionary</source>
         <translation>Экспорт словаря</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Файлы CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Текстовые файлы (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2322,6 +2310,14 @@
             <numerusform>Псевдонимов: %n</numerusform>
             <numerusform>Псевдонимов: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>ВСТРОЕНО</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Другие действия</translation>
     </message>
 </context>
 <context>
@@ -4012,6 +4008,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Нажмите ещё раз, чтобы удалить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5431,6 +5453,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5856,10 +5886,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>ID приложений через запятую. Для приложений, которых нет в списке выше.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Сохранить фрагмент</translation>
     </message>
@@ -6077,12 +6103,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Экспорт фрагментов</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Файлы CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Текстовые файлы (*.txt)</translation>
+        <source>More actions</source>
+        <translation>Другие действия</translation>
     </message>
 </context>
 <context>

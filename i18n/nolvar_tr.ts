@@ -1900,10 +1900,6 @@
         <translation>Tetikleyici ifadeler</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>ekran görüntüsü al, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Tuş dizisi</translation>
     </message>
@@ -1918,6 +1914,10 @@
     <message>
         <source>Save</source>
         <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>ekran görüntüsü al, ekran görüntüsü</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +1972,10 @@
     <message>
         <source>Delete command</source>
         <translation>Komutu sil</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Silmek için yeniden tıklayın</translation>
     </message>
 </context>
 <context>
@@ -2060,10 +2064,6 @@
         <source>Copy</source>
         <translation>Kopyala</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Daha fazla</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2143,24 +2143,12 @@
         <translation>ek-mi</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Whisper terimi yanlış duyarsa nasıl okunduğunu yazın.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>TAKMA ADLAR</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Virgülle ayrılmış. Buraya eşlenecek diğer yazımlar.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2169,6 +2157,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>İki alanı da doldurun</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Konuşma tanıma terimi yanlış duyarsa, nasıl okunduğunu yazın.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2287,14 +2283,6 @@
         <source>Export dictionary</source>
         <translation>Sözlüğü dışa aktar</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV dosyaları (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Metin dosyaları (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2312,6 +2300,14 @@
         <translation>
             <numerusform>%n takma ad</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>YERLEŞİK</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Diğer işlemler</translation>
     </message>
 </context>
 <context>
@@ -4000,6 +3996,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Silmek için yeniden tıklayın</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Metin dosyaları (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5417,6 +5439,14 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Aramayı temizle</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5838,10 +5868,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Virgülle ayrılmış masaüstü uygulama kimlikleri. Yukarıdaki listede olmayan uygulamalar için.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Parçacığı kaydet</translation>
     </message>
@@ -6057,12 +6083,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Parçacıkları dışa aktar</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV dosyaları (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Metin dosyaları (*.txt)</translation>
+        <source>More actions</source>
+        <translation>Diğer işlemler</translation>
     </message>
 </context>
 <context>

@@ -1902,10 +1902,6 @@
         <translation>Фрази запуску</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>зроби скриншот, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>Послідовність клавіш</translation>
     </message>
@@ -1920,6 +1916,10 @@
     <message>
         <source>Save</source>
         <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>зроби знімок екрана, скриншот</translation>
     </message>
 </context>
 <context>
@@ -1974,6 +1974,10 @@
     <message>
         <source>Delete command</source>
         <translation>Видалити команду</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Натисніть ще раз, щоб видалити</translation>
     </message>
 </context>
 <context>
@@ -2062,10 +2066,6 @@
         <source>Copy</source>
         <translation>Копіювати</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>Ще</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2145,24 +2145,12 @@
         <translation>екмі</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>Якщо Whisper чує термін неправильно — напишіть, як він звучить.</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>ПСЕВДОНІМИ</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропік</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>Через кому. Інші написання, що мають вести сюди.</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Видалити</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2171,6 +2159,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>Заповніть обидва поля</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>Якщо розпізнавання мовлення чує слово неправильно — напишіть, як воно звучить.</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2291,14 +2287,6 @@
         <source>Export dictionary</source>
         <translation>Експорт словника</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Файли CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Текстові файли (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2322,6 +2310,14 @@
             <numerusform>Псевдонімів: %n</numerusform>
             <numerusform>Псевдонімів: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>ВБУДОВАНО</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Інші дії</translation>
     </message>
 </context>
 <context>
@@ -4012,6 +4008,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>Натисніть ще раз, щоб видалити</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Експортувати</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстові файли (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5431,6 +5453,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистити пошук</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5856,10 +5886,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>ID застосунків через кому. Для застосунків, яких немає у списку вище.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Видалити</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>Зберегти фрагмент</translation>
     </message>
@@ -6077,12 +6103,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Експорт фрагментів</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Файли CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Текстові файли (*.txt)</translation>
+        <source>More actions</source>
+        <translation>Інші дії</translation>
     </message>
 </context>
 <context>

@@ -1900,10 +1900,6 @@
         <translation>触发短语</translation>
     </message>
     <message>
-        <source>сделай скриншот, screenshot</source>
-        <translation>сделай скриншот, screenshot</translation>
-    </message>
-    <message>
         <source>Key sequence</source>
         <translation>按键序列</translation>
     </message>
@@ -1918,6 +1914,10 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>take a screenshot, screenshot</source>
+        <translation>截个屏, 截图</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +1972,10 @@
     <message>
         <source>Delete command</source>
         <translation>删除命令</translation>
+    </message>
+    <message>
+        <source>Click again to delete</source>
+        <translation>再次点击以删除</translation>
     </message>
 </context>
 <context>
@@ -2060,10 +2064,6 @@
         <source>Copy</source>
         <translation>复制</translation>
     </message>
-    <message>
-        <source>More</source>
-        <translation>更多</translation>
-    </message>
 </context>
 <context>
     <name>DictationSource</name>
@@ -2143,24 +2143,12 @@
         <translation>ak-mee</translation>
     </message>
     <message>
-        <source>If Whisper mis-hears the term — type how it sounds.</source>
-        <translation>如果 Whisper 听错了这个词，请输入它的读音。</translation>
-    </message>
-    <message>
         <source>ALIASES</source>
         <translation>别名</translation>
     </message>
     <message>
-        <source>Antropik, Антропик</source>
-        <translation>Antropik, Антропик</translation>
-    </message>
-    <message>
         <source>Comma-separated. Other spellings that should map here.</source>
         <translation>以逗号分隔。应映射到这里的其他拼写。</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
     </message>
     <message>
         <source>Save word</source>
@@ -2169,6 +2157,14 @@
     <message>
         <source>Fill both fields</source>
         <translation>请填写两个字段</translation>
+    </message>
+    <message>
+        <source>If speech recognition mis-hears the term — type how it sounds.</source>
+        <translation>如果语音识别听错了这个词，请输入它的读音。</translation>
+    </message>
+    <message>
+        <source>Akme, ACME</source>
+        <translation>Akme, ACME</translation>
     </message>
 </context>
 <context>
@@ -2287,14 +2283,6 @@
         <source>Export dictionary</source>
         <translation>导出词典</translation>
     </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 文件 (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>文本文件 (*.txt)</translation>
-    </message>
     <message numerus="yes">
         <source>%n dictionary suggestions to review</source>
         <translation>
@@ -2312,6 +2300,14 @@
         <translation>
             <numerusform>%n 个别名</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>BUILT IN</source>
+        <translation>内置</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>更多操作</translation>
     </message>
 </context>
 <context>
@@ -4000,6 +3996,32 @@
     </message>
 </context>
 <context>
+    <name>LibraryDeleteButton</name>
+    <message>
+        <source>Click again to delete</source>
+        <translation>再次点击以删除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -5417,6 +5439,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Ctrl F</source>
         <translation>Ctrl F</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
 </context>
 <context>
     <name>ServiceHealth</name>
@@ -5838,10 +5868,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>以逗号分隔的桌面应用 ID。用于上方列表中没有的应用。</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
         <source>Save snippet</source>
         <translation>保存片段</translation>
     </message>
@@ -6057,12 +6083,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>导出片段</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 文件 (*.csv)</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>文本文件 (*.txt)</translation>
+        <source>More actions</source>
+        <translation>更多操作</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "Companion/Commands/CommandEditorModel.h"
 #include "Companion/Commands/CustomCommandsModel.h"
 #include "VoiceCommands/VoiceCommandStore.h"
+#include "VoiceCommands/VoiceKeyParser.h"
 #include "support/MapTranslator.h"
 #include "support/RecordingFaultReporter.h"
 
@@ -66,7 +67,8 @@ private Q_SLOTS:
 
         CommandEditorModel creator(store.get(), std::nullopt);
         QCOMPARE(creator.heading(), u"New Command"_s);
-        QCOMPARE(creator.sequence(), u"cmd+shift+5, return"_s);
+        // The field names the keys as this desktop presses them.
+        QCOMPARE(creator.sequence(), u"Ctrl+Shift+5, Return"_s);
         QCOMPARE(creator.previewText(), u"Ctrl+Shift+5, Return"_s);
         creator.setFields(u"  Screenshot "_s, QString(), u"cmd+shift+4"_s);
         QVERIFY(creator.save());
@@ -165,6 +167,30 @@ private Q_SLOTS:
         edit.setFields(u"Back"_s, u"back"_s, u"return"_s);
         QVERIFY(edit.save());
         QVERIFY(store->customCommands().isEmpty());
+    }
+
+    // The prefilled keys are shown as Ctrl, yet a command saved with them untouched keeps the
+    // command key the default names; keys the user types are stored as typed.
+    void theDefaultKeysKeepTheirCommandKey()
+    {
+        const auto keys = [](const QList<VoiceKeyStep> &steps) {
+            QList<std::pair<quint16, quint64>> pairs;
+            for (const VoiceKeyStep &step : steps)
+                pairs.append({step.keyCode, step.flags()});
+            return pairs;
+        };
+        CommandEditorModel untouched(store.get(), std::nullopt);
+        untouched.setFields(u"Shot"_s, u"shot"_s, untouched.sequence());
+        QVERIFY(untouched.save());
+        const auto stored = VoiceKeyParser::parseSequence(QString::fromLatin1(CommandEditorModel::defaultSequence));
+        QCOMPARE(keys(store->customCommands().constFirst().keySequence), keys(stored.value()));
+
+        CommandEditorModel typed(store.get(), std::nullopt);
+        typed.setFields(u"Shot 2"_s, u"shot two"_s, u"ctrl+shift+5, return"_s);
+        QVERIFY(typed.save());
+        QCOMPARE(keys(store->customCommands().constFirst().keySequence),
+                 keys(VoiceKeyParser::parseSequence(u"ctrl+shift+5, return"_s).value()));
+        QVERIFY(keys(stored.value()) != keys(store->customCommands().constFirst().keySequence));
     }
 
     // A macro's keys read in the keyboard names of the language chosen, also for a list and an

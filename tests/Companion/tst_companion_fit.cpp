@@ -28,6 +28,23 @@ QSize windowOn(QSize screen)
 {
     return CompanionWindowPlacement::place(QRect(), {QRect(QPoint(0, 0), screen)}).size();
 }
+
+// An editor sheet's title, Cancel and Save that are shown but not in sight without scrolling:
+// inside a scrolling area, or outside the window.
+QStringList sheetFramesOutOfSight(QQuickView &view)
+{
+    QStringList hidden;
+    const QRectF window(0, 0, view.width(), view.height());
+    for (const QString &name : {u"editorTitle"_s, u"editorCancel"_s, u"editorSave"_s}) {
+        const QQuickItem *item = CompanionWorld::findItem(view.contentItem(), name);
+        if (!item || !item->isVisible())
+            continue;
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (ScrollReach::areaAbove(item) || !window.contains(rect))
+            hidden << CompanionFit::describe(item, rect);
+    }
+    return hidden;
+}
 }
 
 class TestCompanionFit : public QObject
@@ -52,9 +69,12 @@ private Q_SLOTS:
         const QVariantList snippetEditor{step({}, u"editing"_s, u"create"_s)};
         const QList<QPair<QString, QVariantList>> sheets{
             {u"dictionary editor"_s, {step({}, u"editing"_s, u"create"_s)}},
+            {u"dictionary editor advanced"_s,
+             {step({}, u"editing"_s, u"create"_s), step(u"editorSheet"_s, u"editor.advancedExpanded"_s, true)}},
             {u"dictionary import"_s, {step({}, u"importPresented"_s, true)}},
             {u"snippets editor"_s, snippetEditor},
-            {u"snippets editor variables"_s, snippetEditor + QVariantList{step(u"snippetEditorSheet"_s, u"variablesOpen"_s, true)}},
+            {u"snippets editor variables"_s,
+             snippetEditor + QVariantList{step(u"snippetEditorSheet"_s, u"variablesOpen"_s, true)}},
             {u"snippets editor scope"_s,
              snippetEditor + QVariantList{step(u"snippetEditorSheet"_s, u"editor.scopeExpanded"_s, true)}},
             {u"snippets import"_s, {step({}, u"importPresented"_s, true)}},
@@ -123,6 +143,8 @@ private Q_SLOTS:
         QVERIFY2(outside.isEmpty(), qPrintable(file + u": "_s + outside.join(u"; "_s)));
         const QStringList covering = CompanionFit::textsOver(view, u"primaryAction"_s);
         QVERIFY2(covering.isEmpty(), qPrintable(file + u": "_s + covering.join(u"; "_s)));
+        const QStringList outOfSight = sheetFramesOutOfSight(view);
+        QVERIFY2(outOfSight.isEmpty(), qPrintable(file + u": "_s + outOfSight.join(u"; "_s)));
         const QStringList ownFields = CompanionFit::fieldsOfTheirOwn(view);
         QVERIFY2(ownFields.isEmpty(), qPrintable(file + u": "_s + ownFields.join(u"; "_s)));
     }

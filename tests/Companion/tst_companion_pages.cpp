@@ -171,6 +171,11 @@ private Q_SLOTS:
         QVERIFY(window.shows(u"emptyMacros"_s));
         window.click(window.find(u"newCommand"_s));
         QTRY_VERIFY(window.shows(u"commandSheet"_s));
+        // Escape closes the editor as Cancel does.
+        QTest::keyClick(&window.view, Qt::Key_Escape);
+        QTRY_VERIFY(!window.find(u"commandSheet"_s));
+        window.click(window.find(u"newCommand"_s));
+        QTRY_VERIFY(window.shows(u"commandSheet"_s));
         QCOMPARE(window.text(u"sheetHeading"_s), u"New Command"_s);
         QCOMPARE(window.text(u"preview"_s), u"Ctrl+Shift+5, Return"_s);
         auto *editor = window.find(u"editorLoader"_s)->property("item").value<QQuickItem *>()->property("model").value<CommandEditorModel *>();
@@ -192,6 +197,9 @@ private Q_SLOTS:
         // The macros are at the bottom of the page.
         QQuickItem *scroll = window.find(u"pageScroll"_s, window.find(u"page:commands"_s));
         scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        // One press only asks.
+        window.click(window.find(u"deleteButton"_s, window.find(row)));
+        QCOMPARE(world.commands.customCommands().size(), 1);
         window.click(window.find(u"deleteButton"_s, window.find(row)));
         QTRY_VERIFY(window.shows(u"emptyMacros"_s));
         QVERIFY(world.commands.customCommands().isEmpty());

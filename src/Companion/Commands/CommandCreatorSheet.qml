@@ -20,6 +20,13 @@ Item {
             closed()
     }
 
+    // Escape closes it as Cancel does.
+    Shortcut {
+        sequence: "Escape"
+        enabled: sheet.visible
+        onActivated: sheet.closed()
+    }
+
     // Clicks outside the sheet go nowhere.
     MouseArea {
         anchors.fill: parent
@@ -54,7 +61,9 @@ Item {
                     font: Theme.sans(20, Font.DemiBold)
                 }
                 NolvarIconButton {
+                    FocusRing { control: parent }
                     objectName: "closeButton"
+                    Accessible.name: qsTr("Cancel")
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "xmark"
@@ -70,6 +79,7 @@ Item {
                 FieldLabel { text: qsTr("Name") }
                 NolvarTextField {
                     objectName: "nameField"
+                    Accessible.name: qsTr("Name")
                     width: parent.width
                     placeholderText: qsTr("Screenshot")
                     text: sheet.model.title
@@ -83,8 +93,9 @@ Item {
                 FieldLabel { text: qsTr("Trigger phrases") }
                 NolvarTextField {
                     objectName: "phrasesField"
+                    Accessible.name: qsTr("Trigger phrases")
                     width: parent.width
-                    placeholderText: qsTr("сделай скриншот, screenshot")
+                    placeholderText: qsTr("take a screenshot, screenshot")
                     text: sheet.model.phrases
                     onTextEdited: sheet.model.phrases = text
                     onAccepted: sheet.save()
@@ -96,6 +107,7 @@ Item {
                 FieldLabel { text: qsTr("Key sequence") }
                 NolvarTextField {
                     objectName: "sequenceField"
+                    Accessible.name: qsTr("Key sequence")
                     width: parent.width
                     placeholderText: qsTr("ctrl+shift+5, space")
                     text: sheet.model.sequence
@@ -124,12 +136,14 @@ Item {
                 anchors.right: parent.right
                 spacing: 8
                 SecondaryButton {
+                    FocusRing { control: parent }
                     objectName: "cancelButton"
                     compact: true
                     text: qsTr("Cancel")
                     onClicked: sheet.closed()
                 }
                 GradientPill {
+                    FocusRing { control: parent }
                     objectName: "saveButton"
                     compact: true
                     text: qsTr("Save")

@@ -25,6 +25,11 @@ CommandEditorModel::CommandEditorModel(VoiceCommandStore *store, const std::opti
     });
 }
 
+QString CommandEditorModel::shownDefaultSequence()
+{
+    return VoiceKeyParser::typed(VoiceKeyParser::parseSequence(QString::fromLatin1(defaultSequence)).value());
+}
+
 QString CommandEditorModel::editingId() const
 {
     return m_editing ? m_editing->id.toString(QUuid::WithoutBraces) : QString();
@@ -74,8 +79,11 @@ bool CommandEditorModel::save()
 {
     if (!m_store)
         return false;
-    const auto refused = m_editing ? m_store->updateCommand(*m_editing, m_title, m_phrases, m_sequence)
-                                   : m_store->addCommand(m_title, m_phrases, m_sequence);
+    // The keys as shown read back as Ctrl: an untouched default keeps the command key it names.
+    const QString sequence = !m_editing && m_sequence == shownDefaultSequence() ? QString::fromLatin1(defaultSequence)
+                                                                                : m_sequence;
+    const auto refused = m_editing ? m_store->updateCommand(*m_editing, m_title, m_phrases, sequence)
+                                   : m_store->addCommand(m_title, m_phrases, sequence);
     if (!refused)
         return true;
     m_error = VoiceCommandStore::errorDescription(*refused);

@@ -30,7 +30,10 @@ class CommandEditorModel : public QObject
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
 public:
+    // What a new command stores unless the user changes its keys; the field shows it as this
+    // desktop names the keys (`shownDefaultSequence`).
     static constexpr char defaultSequence[] = "cmd+shift+5, return";
+    [[nodiscard]] static QString shownDefaultSequence();
 
     explicit CommandEditorModel(QObject *parent = nullptr);
     // `editing` absent: create mode.
@@ -63,7 +66,7 @@ private:
     std::optional<UserVoiceCommand> m_editing;
     QString m_title;
     QString m_phrases;
-    QString m_sequence = QString::fromLatin1(defaultSequence);
+    QString m_sequence = shownDefaultSequence();
     // Not cleared by a new attempt: replaced by the next refusal, or gone with the editor.
     std::optional<QString> m_error;
 };

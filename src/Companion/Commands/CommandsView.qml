@@ -64,6 +64,7 @@ Item {
                     }
                 }
                 GradientPill {
+                    FocusRing { control: parent }
                     id: newButton
                     objectName: "newCommand"
                     anchors.right: parent.right
@@ -141,7 +142,7 @@ Item {
                     objectName: "emptyMacros"
                     visible: page.customs.count === 0
                     width: column.width
-                    symbol: "command"
+                    symbol: "keyboard"
                     symbolColor: Theme.fg3
                     title: qsTr("No custom macros yet")
                     subtitle: qsTr("Your voice-triggered key sequences will appear here.")
@@ -158,7 +159,7 @@ Item {
                         required property bool enabled
                         objectName: "custom:" + commandId
                         width: column.width
-                        symbol: "command"
+                        symbol: "keyboard"
                         symbolColor: enabled ? Theme.cyan : Theme.fg3
                         subtitle: phrasesText
                         Text {
@@ -172,12 +173,15 @@ Item {
                         }
                         NolvarSwitch {
                             objectName: "enabledSwitch"
+                            Accessible.name: customRow.title
                             anchors.verticalCenter: parent.verticalCenter
                             checked: customRow.enabled
                             onToggled: page.customs.setEnabled(customRow.index, checked)
                         }
                         NolvarIconButton {
+                            FocusRing { control: parent }
                             objectName: "editButton"
+                            Accessible.name: qsTr("Edit command")
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "pencil"
                             size: 13
@@ -185,14 +189,33 @@ Item {
                             onClicked: page.openEditor(customRow.commandId)
                             Tooltip { text: qsTr("Edit command"); edge: Qt.TopEdge }
                         }
+                        // Asks once more before the macro is gone: the first press arms it (pink),
+                        // the second deletes; Escape or the focus moving on puts it back.
                         NolvarIconButton {
+                            id: deleteButton
+                            property bool armed: false
+                            FocusRing { control: parent }
                             objectName: "deleteButton"
+                            Accessible.name: armed ? qsTr("Click again to delete") : qsTr("Delete command")
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "trash"
                             size: 13
-                            color: Theme.fg3
-                            onClicked: page.customs.remove(customRow.index)
-                            Tooltip { text: qsTr("Delete command"); edge: Qt.TopEdge }
+                            color: armed ? Theme.pink : Theme.fg3
+                            focusPolicy: Qt.StrongFocus
+                            onClicked: {
+                                if (!armed) {
+                                    armed = true
+                                    return
+                                }
+                                armed = false
+                                page.customs.remove(customRow.index)
+                            }
+                            onActiveFocusChanged: if (!activeFocus) armed = false
+                            Keys.onEscapePressed: (event) => {
+                                event.accepted = armed
+                                armed = false
+                            }
+                            Tooltip { text: deleteButton.armed ? qsTr("Click again to delete") : qsTr("Delete command"); edge: Qt.TopEdge }
                         }
                     }
                 }

@@ -88,18 +88,14 @@ Column {
             Row {
                 id: actions
                 spacing: 6
+                // Copying is all a row offers; a "more" button would be one that does nothing.
                 NolvarIconButton {
+                    FocusRing { control: parent }
                     objectName: "copyButton"
                     symbol: "doc.on.doc"
                     size: 14
                     Accessible.name: qsTr("Copy")
                     onClicked: row.copyRequested()
-                }
-                // Its menu is still to be decided.
-                NolvarIconButton {
-                    symbol: "ellipsis"
-                    size: 14
-                    Accessible.name: qsTr("More")
                 }
             }
         }

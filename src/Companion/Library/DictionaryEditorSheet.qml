@@ -18,7 +18,8 @@ LibrarySheet {
 
     objectName: "editorSheet"
     width: 480
-    height: editor.advancedExpanded ? 700 : 560
+    // Never taller than the window: the fields between the title and the buttons scroll then.
+    height: Math.min(parent ? parent.height - 32 : 10000, editor.advancedExpanded ? 700 : 560)
     Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
 
     onOpened: if (!editor.editMode) focusDelay.start()
@@ -43,12 +44,14 @@ LibrarySheet {
         NolvarTextField {
             id: input
             objectName: fieldColumn.inputName
+            Accessible.name: fieldColumn.label
             width: fieldColumn.width
             onTextEdited: fieldColumn.edited(text)
             font: fieldColumn.monospaced ? Nolvar.mono(14, Font.Normal) : Nolvar.sans(14, Font.DemiBold)
         }
     }
     component Chip: AbstractButton {
+        FocusRing { control: parent }
         id: chip
         property string raw
         property bool selected: false
@@ -79,17 +82,13 @@ LibrarySheet {
         }
     }
 
-    contentItem: Flickable {
-        clip: true
-        contentHeight: column.implicitHeight + 48
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-
+    // Title and Cancel stay at the top and the buttons at the bottom; what lies between scrolls
+    // when the window is too short for all of it.
+    contentItem: Item {
         Column {
-            id: column
+            id: fixedTop
             x: 24; y: 24
             width: sheet.width - 48
-            spacing: 16
-
             // Header
             Item {
                 width: parent.width
@@ -110,6 +109,7 @@ LibrarySheet {
                     }
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     objectName: "editorCancel"
                     anchors.right: parent.right
                     text: qsTr("Cancel")
@@ -118,171 +118,198 @@ LibrarySheet {
                     onClicked: sheet.dismiss()
                 }
             }
+        }
+        Flickable {
+            anchors.top: fixedTop.bottom
+            anchors.topMargin: 16
+            anchors.bottom: fixedBottom.top
+            anchors.bottomMargin: 16
+            width: parent.width
+            clip: true
+            contentHeight: column.implicitHeight
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-            // Preview of the rule
-            Rectangle {
-                readonly property bool complete: sheet.editor.term.length > 0 && sheet.editor.replacement.length > 0
-                width: parent.width
-                height: preview.implicitHeight + 24
-                radius: 12
-                color: LibraryPresentation.faded(sheet.tint, complete ? 0.1 : 0.05)
-                border.width: 1
-                border.color: LibraryPresentation.faded(sheet.tint, complete ? 0.35 : 0.18)
-                Column {
-                    id: preview
-                    x: 14; y: 12
-                    width: parent.width - 28
-                    spacing: 8
-                    Row {
-                        spacing: 6
-                        SymbolIcon { width: 11; height: 11; symbol: "waveform"; color: sheet.tint }
-                        Text {
-                            text: qsTr("WHEN NOLVAR HEARS")
-                            color: Theme.fg3
-                            font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, false)
-                        }
-                    }
-                    Row {
-                        spacing: 10
-                        Text {
-                            objectName: "previewHeard"
-                            text: "\u201C" + (sheet.editor.term.length > 0 ? sheet.editor.term : qsTr("what you say")) + "\u201D"
-                            color: sheet.editor.term.length > 0 ? Nolvar.text : LibraryPresentation.faded(Theme.fg3, 0.7)
-                            font: Nolvar.mono(17, Font.Normal)
-                            elide: Text.ElideRight
-                            width: Math.min(implicitWidth, preview.width * 0.45)
-                        }
-                        SymbolIcon { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; symbol: "arrow.right"; color: sheet.tint }
-                        Text {
-                            text: "\u201C" + (sheet.editor.replacement.length > 0 ? sheet.editor.replacement : qsTr("what Nolvar writes")) + "\u201D"
-                            color: sheet.editor.replacement.length > 0 ? Nolvar.text : LibraryPresentation.faded(Theme.fg3, 0.7)
-                            font: Nolvar.sans(17, Font.DemiBold)
-                            elide: Text.ElideRight
-                            width: Math.min(implicitWidth, preview.width * 0.45)
-                        }
-                    }
-                }
-            }
-
-            // The pair
-            Row {
-                width: parent.width
-                spacing: 12
-                FieldColumn {
-                    id: termColumn
-                    width: (parent.width - 56) / 2
-                    label: qsTr("WHAT NOLVAR HEARS")
-                    placeholder: qsTr("acme")
-                    monospaced: true
-                    text: sheet.editor.term
-                    inputName: "editorTerm"
-                    onEdited: (text) => sheet.editor.term = text
-                }
-                Column {
-                    Item { width: 32; height: 18 }
-                    Item {
-                        width: 32; height: 32
-                        SymbolIcon { anchors.centerIn: parent; width: 13; height: 13; symbol: "arrow.right"; color: Nolvar.violet }
-                    }
-                }
-                FieldColumn {
-                    width: (parent.width - 56) / 2
-                    label: qsTr("WHAT IT WRITES")
-                    placeholder: qsTr("Acme")
-                    text: sheet.editor.replacement
-                    inputName: "editorReplacement"
-                    onEdited: (text) => sheet.editor.replacement = text
-                }
-            }
-
-            // Category
             Column {
-                width: parent.width
-                spacing: 8
-                Text {
-                    text: qsTr("CATEGORY")
-                    color: Theme.fg3
-                    font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, false)
-                }
-                Flow {
-                    width: parent.width
-                    spacing: 6
-                    Chip {
-                        raw: ""
-                        text: qsTr("None")
-                        selected: sheet.editor.category.length === 0
-                        onClicked: sheet.editor.category = ""
-                    }
-                    Repeater {
-                        model: LibraryPresentation.categories
-                        Chip {
-                            required property string modelData
-                            raw: modelData
-                            text: LibraryPresentation.categoryName(modelData)
-                            tint: LibraryPresentation.categoryColor(modelData)
-                            selected: sheet.editor.category === modelData
-                            onClicked: sheet.editor.category = modelData
-                        }
-                    }
-                }
-            }
+                id: column
+                x: 24
+                width: sheet.width - 48
+                spacing: 16
 
-            // Advanced
-            Column {
-                width: parent.width
-                spacing: 10
-                AbstractButton {
-                    objectName: "editorAdvanced"
+                // Preview of the rule
+                Rectangle {
+                    readonly property bool complete: sheet.editor.term.length > 0 && sheet.editor.replacement.length > 0
                     width: parent.width
-                    onClicked: sheet.editor.advancedExpanded = !sheet.editor.advancedExpanded
-                    background: null
-                    contentItem: Row {
-                        spacing: 6
-                        SymbolIcon {
-                            width: 9; height: 9
-                            anchors.verticalCenter: parent.verticalCenter
-                            symbol: sheet.editor.advancedExpanded ? "chevron.down" : "chevron.right"
-                            color: Theme.fg3
+                    height: preview.implicitHeight + 24
+                    radius: 12
+                    color: LibraryPresentation.faded(sheet.tint, complete ? 0.1 : 0.05)
+                    border.width: 1
+                    border.color: LibraryPresentation.faded(sheet.tint, complete ? 0.35 : 0.18)
+                    Column {
+                        id: preview
+                        x: 14; y: 12
+                        width: parent.width - 28
+                        spacing: 8
+                        Row {
+                            spacing: 6
+                            SymbolIcon { width: 11; height: 11; symbol: "waveform"; color: sheet.tint }
+                            Text {
+                                text: qsTr("WHEN NOLVAR HEARS")
+                                color: Theme.fg3
+                                font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, false)
+                            }
                         }
-                        Text { text: qsTr("ADVANCED"); color: Theme.fg3; font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, false) }
-                        Text { text: qsTr("pronunciation hint \u00B7 spelling variants"); color: LibraryPresentation.faded(Theme.fg3, 0.7); font: Nolvar.sans(11, Font.Normal) }
+                        Row {
+                            spacing: 10
+                            Text {
+                                objectName: "previewHeard"
+                                text: "\u201C" + (sheet.editor.term.length > 0 ? sheet.editor.term : qsTr("what you say")) + "\u201D"
+                                color: sheet.editor.term.length > 0 ? Nolvar.text : LibraryPresentation.faded(Theme.fg3, 0.7)
+                                font: Nolvar.mono(17, Font.Normal)
+                                elide: Text.ElideRight
+                                width: Math.min(implicitWidth, preview.width * 0.45)
+                            }
+                            SymbolIcon { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; symbol: "arrow.right"; color: sheet.tint }
+                            Text {
+                                text: "\u201C" + (sheet.editor.replacement.length > 0 ? sheet.editor.replacement : qsTr("what Nolvar writes")) + "\u201D"
+                                color: sheet.editor.replacement.length > 0 ? Nolvar.text : LibraryPresentation.faded(Theme.fg3, 0.7)
+                                font: Nolvar.sans(17, Font.DemiBold)
+                                elide: Text.ElideRight
+                                width: Math.min(implicitWidth, preview.width * 0.45)
+                            }
+                        }
                     }
                 }
-                Column {
-                    visible: sheet.editor.advancedExpanded
-                    x: 16
-                    width: parent.width - 16
+
+                // The pair
+                Row {
+                    width: parent.width
                     spacing: 12
-                    Repeater {
-                        model: [
-                            { key: "soundsLike", label: qsTr("SOUNDS LIKE"), icon: "waveform", placeholder: qsTr("ak-mee"),
-                              hint: qsTr("If Whisper mis-hears the term \u2014 type how it sounds.") },
-                            { key: "aliases", label: qsTr("ALIASES"), icon: "text.badge.plus", placeholder: qsTr("Antropik, \u0410\u043d\u0442\u0440\u043e\u043f\u0438\u043a"),
-                              hint: qsTr("Comma-separated. Other spellings that should map here.") }
-                        ]
-                        Column {
-                            required property var modelData
-                            width: parent.width
-                            spacing: 4
-                            Row {
-                                spacing: 5
-                                SymbolIcon { width: 9; height: 9; symbol: modelData.icon; color: Theme.fg3 }
-                                Text { text: modelData.label; color: Theme.fg3; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) }
+                    FieldColumn {
+                        id: termColumn
+                        width: (parent.width - 56) / 2
+                        label: qsTr("WHAT NOLVAR HEARS")
+                        placeholder: qsTr("acme")
+                        monospaced: true
+                        text: sheet.editor.term
+                        inputName: "editorTerm"
+                        onEdited: (text) => sheet.editor.term = text
+                    }
+                    Column {
+                        Item { width: 32; height: 18 }
+                        Item {
+                            width: 32; height: 32
+                            SymbolIcon { anchors.centerIn: parent; width: 13; height: 13; symbol: "arrow.right"; color: Nolvar.violet }
+                        }
+                    }
+                    FieldColumn {
+                        width: (parent.width - 56) / 2
+                        label: qsTr("WHAT IT WRITES")
+                        placeholder: qsTr("Acme")
+                        text: sheet.editor.replacement
+                        inputName: "editorReplacement"
+                        onEdited: (text) => sheet.editor.replacement = text
+                    }
+                }
+
+                // Category
+                Column {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        text: qsTr("CATEGORY")
+                        color: Theme.fg3
+                        font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, false)
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 6
+                        Chip {
+                            raw: ""
+                            text: qsTr("None")
+                            selected: sheet.editor.category.length === 0
+                            onClicked: sheet.editor.category = ""
+                        }
+                        Repeater {
+                            model: LibraryPresentation.categories
+                            Chip {
+                                required property string modelData
+                                raw: modelData
+                                text: LibraryPresentation.categoryName(modelData)
+                                tint: LibraryPresentation.categoryColor(modelData)
+                                selected: sheet.editor.category === modelData
+                                onClicked: sheet.editor.category = modelData
                             }
-                            NolvarTextField {
-                                objectName: "editor:" + modelData.key
+                        }
+                    }
+                }
+
+                // Advanced
+                Column {
+                    width: parent.width
+                    spacing: 10
+                    AbstractButton {
+                        FocusRing { control: parent }
+                        objectName: "editorAdvanced"
+                        Accessible.name: qsTr("ADVANCED")
+                        width: parent.width
+                        onClicked: sheet.editor.advancedExpanded = !sheet.editor.advancedExpanded
+                        background: null
+                        contentItem: Row {
+                            spacing: 6
+                            SymbolIcon {
+                                width: 9; height: 9
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: sheet.editor.advancedExpanded ? "chevron.down" : "chevron.right"
+                                color: Theme.fg3
+                            }
+                            Text { text: qsTr("ADVANCED"); color: Theme.fg3; font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, false) }
+                            Text { text: qsTr("pronunciation hint \u00B7 spelling variants"); color: LibraryPresentation.faded(Theme.fg3, 0.7); font: Nolvar.sans(11, Font.Normal) }
+                        }
+                    }
+                    Column {
+                        visible: sheet.editor.advancedExpanded
+                        x: 16
+                        width: parent.width - 16
+                        spacing: 12
+                        Repeater {
+                            model: [
+                                { key: "soundsLike", label: qsTr("SOUNDS LIKE"), icon: "waveform", placeholder: qsTr("ak-mee"),
+                                  hint: qsTr("If speech recognition mis-hears the term \u2014 type how it sounds.") },
+                                { key: "aliases", label: qsTr("ALIASES"), icon: "text.badge.plus", placeholder: qsTr("Akme, ACME"),
+                                  hint: qsTr("Comma-separated. Other spellings that should map here.") }
+                            ]
+                            Column {
+                                required property var modelData
                                 width: parent.width
-                                text: sheet.editor[modelData.key]
-                                onTextEdited: sheet.editor[modelData.key] = text
-                                placeholderText: modelData.placeholder
-                                font: Nolvar.sans(13, Font.Normal)
+                                spacing: 4
+                                Row {
+                                    spacing: 5
+                                    SymbolIcon { width: 9; height: 9; symbol: modelData.icon; color: Theme.fg3 }
+                                    Text { text: modelData.label; color: Theme.fg3; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) }
+                                }
+                                NolvarTextField {
+                                    objectName: "editor:" + modelData.key
+                                    Accessible.name: modelData.label
+                                    width: parent.width
+                                    text: sheet.editor[modelData.key]
+                                    onTextEdited: sheet.editor[modelData.key] = text
+                                    placeholderText: modelData.placeholder
+                                    font: Nolvar.sans(13, Font.Normal)
+                                }
+                                Text { text: modelData.hint; color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Nolvar.sans(10, Font.Normal) }
                             }
-                            Text { text: modelData.hint; color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Nolvar.sans(10, Font.Normal) }
                         }
                     }
                 }
             }
-
+        }
+        Column {
+            id: fixedBottom
+            x: 24
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 24
+            width: sheet.width - 48
+            spacing: 16
             // Why the last save failed
             Text {
                 objectName: "editorError"
@@ -298,21 +325,17 @@ LibrarySheet {
             Item {
                 width: parent.width
                 height: saveButton.implicitHeight
-                AbstractButton {
+                LibraryDeleteButton {
                     objectName: "editorDelete"
                     visible: sheet.editor.editMode
                     anchors.verticalCenter: parent.verticalCenter
-                    onClicked: sheet.editor.remove()
-                    background: null
-                    contentItem: Row {
-                        spacing: 5
-                        SymbolIcon { width: 11; height: 11; anchors.verticalCenter: parent.verticalCenter; symbol: "trash"; color: LibraryPresentation.faded(Theme.pink, 0.85) }
-                        Text { text: qsTr("Delete"); color: LibraryPresentation.faded(Theme.pink, 0.85); font: Nolvar.sans(13, Font.DemiBold) }
-                    }
+                    onConfirmed: sheet.editor.remove()
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     id: saveButton
                     objectName: "editorSave"
+                    Accessible.name: saveButton.enabled ? qsTr("Save word") : qsTr("Fill both fields")
                     anchors.right: parent.right
                     enabled: sheet.editor.canSave
                     hoverEnabled: true

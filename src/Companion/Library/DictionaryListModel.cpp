@@ -2,7 +2,6 @@
 
 #include "Companion/Shared/CompanionServices.h"
 #include "Companion/Library/LibraryCSV.h"
-#include "Companion/Library/LibraryExportFile.h"
 #include "Companion/Library/LibraryPresentation.h"
 #include "Companion/Library/LibraryServices.h"
 #include "Core/EventLog.h"
@@ -11,6 +10,7 @@
 #include "Models/DictionarySuggestion.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
+#include "Suggestions/DefaultDictionarySeedService.h"
 
 #include <QUrl>
 
@@ -20,6 +20,13 @@ namespace
 {
 const QString entryType = u"DictionaryEntry"_s;
 const QString suggestionType = u"DictionarySuggestion"_s;
+
+// What the user taught, as against the brand rules the program put in itself: those stay
+// built in until the user gives one another replacement or a source of its own.
+bool taughtByTheUser(const DictionaryEntry &entry)
+{
+    return entry.source() == DictionaryEntry::Source::taught && !DictionaryListModel::isBuiltIn(entry);
+}
 
 QString categoryRaw(const DictionaryEntry &entry)
 {
@@ -40,8 +47,11 @@ DictionaryListModel::DictionaryListModel(ModelContainer *store, UITrace *trace, 
     , m_store(store)
     , m_trace(trace)
     , m_clock(clock)
-    , m_log(log)
 {
+    m_export = new LibraryExport(
+        {u"nolvar-dictionary-"_s, u"Dictionary"_s, u"dictionary_export_failed"_s,
+         [](const QString &why) { return tr("Couldn't export the dictionary: %1").arg(why); }},
+        [this] { return exportText(); }, clock, log, this);
     if (m_store) {
         connect(&m_store->mainContext(), &ModelContext::objectsChanged, this, [this](const QStringList &types) {
             if (types.contains(entryType))
@@ -52,6 +62,15 @@ DictionaryListModel::DictionaryListModel(ModelContainer *store, UITrace *trace, 
     }
     refetchEntries();
     refetchPending();
+}
+
+bool DictionaryListModel::isBuiltIn(const DictionaryEntry &entry)
+{
+    if (entry.source() != DictionaryEntry::Source::taught || entry.replacement() != u"Nolvar"_s)
+        return false;
+    const QString term = entry.term();
+    return term.compare(QLatin1String(DefaultDictionarySeedService::firstMishearing), Qt::CaseInsensitive) == 0
+        || term.compare(QLatin1String(DefaultDictionarySeedService::secondMishearing), Qt::CaseInsensitive) == 0;
 }
 
 DictionaryListModel::~DictionaryListModel()
@@ -107,7 +126,7 @@ QVariant DictionaryListModel::data(const QModelIndex &index, int role) const
     case CategoryRole:
         return categoryRaw(entry);
     case SourceRole:
-        return DictionaryEntry::rawValue(entry.source());
+        return isBuiltIn(entry) ? u"builtIn"_s : DictionaryEntry::rawValue(entry.source());
     case HasSoundsLikeRole:
         return !entry.soundsLike().isEmpty();
     case HasAliasesRole:
@@ -198,7 +217,7 @@ bool DictionaryListModel::isFiltering() const
 
 bool DictionaryListModel::passes(const DictionaryEntry &entry, const QString &needle) const
 {
-    if (m_sourceFilter == u"manual"_s && entry.source() != DictionaryEntry::Source::taught)
+    if (m_sourceFilter == u"manual"_s && !taughtByTheUser(entry))
         return false;
     if (m_sourceFilter == u"auto"_s && entry.source() != DictionaryEntry::Source::automatic)
         return false;
@@ -306,9 +325,9 @@ void DictionaryListModel::recomputeCounts()
     int automatic = 0;
     QVariantMap byCategory;
     for (const auto &entry : std::as_const(m_entries)) {
-        if (entry->source() == DictionaryEntry::Source::taught)
+        if (taughtByTheUser(*entry))
             ++taught;
-        else
+        else if (entry->source() == DictionaryEntry::Source::automatic)
             ++automatic;
         const QString key = categoryRaw(*entry);
         byCategory[key] = byCategory.value(key).toInt() + 1;
@@ -318,11 +337,6 @@ void DictionaryListModel::recomputeCounts()
     m_pending = m_pendingLive;
     m_byCategory = byCategory;
     Q_EMIT countsChanged();
-}
-
-QString DictionaryListModel::suggestedExportName() const
-{
-    return u"nolvar-dictionary-"_s + m_clock.now().toLocalTime().toString(u"yyyy-MM-dd"_s) + u".csv"_s;
 }
 
 QString DictionaryListModel::exportText() const
@@ -335,21 +349,4 @@ QString DictionaryListModel::exportText() const
                      entry->soundsLike()});
     }
     return LibraryCSV::exportDictionary(rows);
-}
-
-void DictionaryListModel::prepareExport()
-{
-    m_exportText = exportText();
-}
-
-bool DictionaryListModel::writeExport(const QUrl &location)
-{
-    const QString failure = LibraryExportFile::write(location, m_exportText, m_log, u"Dictionary"_s,
-                                                     u"dictionary_export_failed"_s);
-    const QString error = failure.isEmpty() ? QString() : tr("Couldn't export the dictionary: %1").arg(failure);
-    if (error != m_exportError) {
-        m_exportError = error;
-        Q_EMIT exportErrorChanged();
-    }
-    return failure.isEmpty();
 }

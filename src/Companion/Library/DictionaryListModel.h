@@ -4,6 +4,7 @@
 // moments; and the export of the whole dictionary as CSV.
 #pragma once
 
+#include "Companion/Library/LibraryExport.h"
 #include "Models/DictionaryEntry.h"
 
 #include <QAbstractListModel>
@@ -37,20 +38,20 @@ class DictionaryListModel : public QAbstractListModel
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY countsChanged)
     // Category raw value -> entries; "" counts the entries without one.
     Q_PROPERTY(QVariantMap categoryCounts READ categoryCounts NOTIFY countsChanged)
-    // Why the last export could not be written; empty after a good one.
-    Q_PROPERTY(QString exportError READ exportError NOTIFY exportErrorChanged)
+    // The CSV export of every entry as it stands, whatever the filters.
+    Q_PROPERTY(LibraryExport *exporter READ exporter CONSTANT)
 
 public:
     enum Role {
         EntryIdRole = Qt::UserRole + 1,
         TermRole,
         ReplacementRole,
-        CategoryRole,     // a known raw value or ""
-        SourceRole,       // "taught" or "auto"
+        CategoryRole, // a known raw value or ""
+        SourceRole, // "taught", "auto" or "builtIn"
         HasSoundsLikeRole,
         HasAliasesRole,
         AliasCountRole,
-        GroupTitleRole,   // grouped list only
+        GroupTitleRole, // grouped list only
         GroupCountRole,
     };
     Q_ENUM(Role)
@@ -65,6 +66,9 @@ public:
     // By category in the order person, brand, place, word, then those without one ("Uncategorised");
     // each group keeps the given order; no empty group.
     [[nodiscard]] static QList<Group> group(const QList<std::shared_ptr<DictionaryEntry>> &entries);
+    // One of the brand rules the program seeds, as it seeded it: neither taught by the user (not
+    // counted or filtered as such) nor learned.
+    [[nodiscard]] static bool isBuiltIn(const DictionaryEntry &entry);
     // Pieces between commas, blanks counted, empty ones not.
     [[nodiscard]] static int aliasCount(const QString &aliases);
 
@@ -89,7 +93,7 @@ public:
     [[nodiscard]] int autoCount() const { return m_auto; }
     [[nodiscard]] int pendingCount() const { return m_pending; }
     [[nodiscard]] QVariantMap categoryCounts() const { return m_byCategory; }
-    [[nodiscard]] QString exportError() const { return m_exportError; }
+    [[nodiscard]] LibraryExport *exporter() const { return m_export; }
     // The entries the list shows, in its order.
     [[nodiscard]] QList<std::shared_ptr<DictionaryEntry>> shownEntries() const;
 
@@ -103,13 +107,6 @@ public:
     Q_INVOKABLE void toggleCategory(const QString &raw);
     // Search (at once, without the debounce) and filters back to their first values.
     Q_INVOKABLE void resetFilters();
-    // "nolvar-dictionary-2026-12-17.csv", with today's local date.
-    Q_INVOKABLE [[nodiscard]] QString suggestedExportName() const;
-    // Builds the file's text from every entry as it stands now, whatever the filters.
-    Q_INVOKABLE void prepareExport();
-    // Writes the prepared text to `location` in one piece (a failed write leaves a file that was
-    // there whole); false with `exportError` set when it fails.
-    Q_INVOKABLE bool writeExport(const QUrl &location);
     [[nodiscard]] QString exportText() const;
 
 Q_SIGNALS:
@@ -118,7 +115,6 @@ Q_SIGNALS:
     void contentChanged();
     void totalChanged();
     void countsChanged();
-    void exportErrorChanged();
 
 private:
     void refetchEntries();
@@ -129,7 +125,6 @@ private:
     QPointer<ModelContainer> m_store;
     UITrace *m_trace = nullptr;
     Clock &m_clock;
-    EventLog *m_log = nullptr;
     QList<std::shared_ptr<DictionaryEntry>> m_entries;
     int m_pendingLive = 0;
     struct ShownRow {
@@ -148,6 +143,5 @@ private:
     int m_auto = 0;
     int m_pending = 0;
     QVariantMap m_byCategory;
-    QString m_exportText;
-    QString m_exportError;
+    LibraryExport *m_export = nullptr;
 };

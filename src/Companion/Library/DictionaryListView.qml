@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import Nolvar.DesignSystem
 import Nolvar.Companion.Shared
 import Nolvar.Companion.Library
@@ -21,6 +20,7 @@ Item {
     Component.onCompleted: list.appeared()
 
     component Pill: AbstractButton {
+        FocusRing { control: parent }
         id: pill
         property bool selected: false
         property color tint: Nolvar.violet
@@ -146,8 +146,10 @@ Item {
                     y: 6
                     spacing: 8
                     AbstractButton {
+                        FocusRing { control: parent }
                         id: moreButton
                         objectName: "libraryMenu"
+                        Accessible.name: qsTr("More actions")
                         leftPadding: 9; rightPadding: 9; topPadding: 6; bottomPadding: 6
                         anchors.verticalCenter: parent.verticalCenter
                         onClicked: moreMenu.open()
@@ -172,6 +174,7 @@ Item {
                         }
                     }
                     GradientPill {
+                        FocusRing { control: parent }
                         objectName: "addWord"
                         compact: true
                         text: qsTr("+  Add word")
@@ -205,6 +208,7 @@ Item {
 
             // Suggestions waiting
             AbstractButton {
+                FocusRing { control: parent }
                 id: banner
                 objectName: "suggestionBanner"
                 visible: page.list.pendingCount > 0
@@ -299,9 +303,9 @@ Item {
 
             Text {
                 objectName: "exportError"
-                visible: page.list.exportError.length > 0
+                visible: page.list.exporter.error.length > 0
                 width: parent.width
-                text: page.list.exportError
+                text: page.list.exporter.error
                 color: Nolvar.pink
                 font: Nolvar.sans(12, Font.Normal)
                 wrapMode: Text.Wrap
@@ -337,6 +341,7 @@ Item {
                     textFormat: Text.PlainText
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     objectName: "resetFilters"
                     visible: page.list.filtering
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -364,6 +369,8 @@ Item {
             readonly property color accent: category.length > 0 ? LibraryPresentation.categoryColor(category)
                                                                  : (source === "auto" ? Nolvar.blue : Nolvar.violet)
             objectName: "entryRow:" + term
+            Accessible.name: term + " \u2192 " + replacement
+            FocusRing { control: row; shapeRadius: 14 }
             x: 32
             width: entries.width - 64
             hoverEnabled: true
@@ -395,7 +402,10 @@ Item {
                             icon: LibraryPresentation.categoryIcon(row.category)
                             tint: LibraryPresentation.categoryColor(row.category)
                         }
-                        Tag { text: row.source === "auto" ? qsTr("AUTO") : qsTr("TAUGHT"); tint: row.source === "auto" ? Nolvar.blue : Nolvar.violet }
+                        Tag {
+                            text: row.source === "auto" ? qsTr("AUTO") : row.source === "builtIn" ? qsTr("BUILT IN") : qsTr("TAUGHT")
+                            tint: row.source === "auto" ? Nolvar.blue : row.source === "builtIn" ? Nolvar.textDim : Nolvar.violet
+                        }
                         Marker { visible: row.hasSoundsLike; icon: "waveform"; text: qsTr("sounds like") }
                         Marker { visible: row.hasAliases; icon: "text.badge.plus"; text: qsTr("%n aliases", "", row.aliasCount) }
                     }
@@ -419,24 +429,13 @@ Item {
     }
 
     function exportToFile() {
-        list.prepareExport()
-        exportDialog.selectedFile = exportDialog.currentFolder + "/" + list.suggestedExportName()
         exportDialog.open()
     }
-
-    FileDialog {
+    LibraryExportDialog {
         id: exportDialog
+        exporter: page.list.exporter
         title: qsTr("Export dictionary")
-        objectName: "exportFileDialog"
-        fileMode: FileDialog.SaveFile
-        currentFolder: exportFolder.folder
-        nameFilters: [qsTr("CSV files (*.csv)"), qsTr("Text files (*.txt)")]
-        onAccepted: {
-            exportFolder.remember(selectedFile)
-            page.list.writeExport(selectedFile)
-        }
     }
-    LibraryFileFolder { id: exportFolder }
 
     // Each sheet is built when it opens and dropped when it closes, so every presentation starts
     // afresh; closing the editor recounts the figures.

@@ -40,13 +40,24 @@ bool isFormulaGuard(QChar c)
     }
 }
 
-// Spreadsheets skip leading spaces before they look for a formula.
+// Spreadsheets skip leading blanks before they look for a formula, the no-break and the
+// ideographic space among them.
 bool startsLikeFormula(QStringView value)
 {
     qsizetype first = 0;
-    while (first < value.size() && value[first] == u' ')
+    while (first < value.size() && !isFormulaGuard(value[first]) && value[first].category() == QChar::Separator_Space)
         ++first;
     return first < value.size() && isFormulaGuard(value[first]);
+}
+
+// A value that reads as guarded gets one more apostrophe, so that a value the user began with
+// apostrophes before a sign comes back with every one of them.
+bool needsGuard(QStringView value)
+{
+    qsizetype apostrophes = 0;
+    while (apostrophes < value.size() && value[apostrophes] == u'\'')
+        ++apostrophes;
+    return startsLikeFormula(value.mid(apostrophes));
 }
 
 // Resolved when the record is read, in the interface language installed at that moment.
@@ -152,14 +163,14 @@ namespace LibraryCSV
 {
 QString quoted(const QString &value)
 {
-    QString guarded = startsLikeFormula(value) ? u"'"_s + value : value;
+    QString guarded = needsGuard(value) ? u"'"_s + value : value;
     guarded.replace(quote, u"\"\""_s);
     return quote + guarded + quote;
 }
 
 QString unescapeFormulaGuard(const QString &value)
 {
-    if (value.size() >= 2 && value.front() == u'\'' && startsLikeFormula(QStringView(value).mid(1)))
+    if (value.size() >= 2 && value.front() == u'\'' && needsGuard(QStringView(value).mid(1)))
         return value.mid(1);
     return value;
 }

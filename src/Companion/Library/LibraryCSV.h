@@ -64,8 +64,8 @@ inline constexpr char snippetsHeader[] = "trigger,body,enabled";
 
 // The pieces the readers and writers share.
 [[nodiscard]] QList<QStringList> tokeniseRecords(const QString &text);
-// The value in double quotes, inner quotes doubled, an apostrophe in front when it begins with a
-// character a spreadsheet would run as a formula.
+// The value in double quotes, inner quotes doubled, an apostrophe in front when it begins, after
+// blanks and any apostrophes, with a character a spreadsheet would run as a formula.
 [[nodiscard]] QString quoted(const QString &value);
 // Takes off the apostrophe that `quoted` put in front.
 [[nodiscard]] QString unescapeFormulaGuard(const QString &value);

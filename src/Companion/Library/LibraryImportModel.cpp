@@ -76,9 +76,8 @@ QString LibraryImportModel::sampleHeader() const
 
 QString LibraryImportModel::sampleRow() const
 {
-    return m_target == LibraryImportTarget::snippets
-        ? u"\"sig\",\"Best, Mirel Otvan.\",true"_s
-        : u"\"mirrel\",\"Mirel\",person,\"\u041c\u0438\u0440\u0435\u043b, \u041c\u0438\u0440\u0435\u043b\u0443\",\"mee-rel\""_s;
+    return m_target == LibraryImportTarget::snippets ? u"\"sig\",\"Best, Mirel Otvan.\",true"_s
+                                                     : u"\"mirrel\",\"Mirel\",person,\"Mirell, Mirelle\",\"mee-rel\""_s;
 }
 
 QVariantList LibraryImportModel::shownErrors() const

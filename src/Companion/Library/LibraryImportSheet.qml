@@ -47,6 +47,7 @@ LibrarySheet {
     }
 
     component PlainButton: AbstractButton {
+        FocusRing { control: parent }
         id: plain
         property color textColor: Theme.fg2
         property font textFont: Theme.sans(13, Font.Medium)
@@ -157,6 +158,7 @@ LibrarySheet {
                     font: Theme.sans(12, Font.Normal)
                 }
                 GradientPill {
+                    FocusRing { control: parent }
                     objectName: "chooseFile"
                     anchors.horizontalCenter: parent.horizontalCenter
                     compact: true
@@ -264,6 +266,7 @@ LibrarySheet {
                     onClicked: sheet.dismiss()
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     id: importButton
                     objectName: "importButton"
                     enabled: sheet.importer.canImport

@@ -4,16 +4,25 @@ import QtQuick.Templates as T
 import Nolvar.DesignSystem
 
 // The frame every sheet of the library shares: a fixed-size modal panel centred on the window,
-// on the window's background, that only its own controls close.
+// on the window's background, that its own controls close, and Escape as their Cancel would.
 Popup {
     id: sheet
 
     // Emitted by the sheet's content when it is done; the presenter then drops the sheet.
     signal dismissed()
 
+    // Off while the sheet gives Escape a meaning of its own.
+    property bool closesOnEscape: true
+
     function dismiss() {
         close()
         dismissed()
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: sheet.opened && sheet.closesOnEscape
+        onActivated: sheet.dismiss()
     }
 
     parent: T.Overlay.overlay

@@ -57,8 +57,8 @@ public:
         QString label;
         QString icon;
     };
-    // The applications the scope picker offers, in their order. Each is found in front under its
-    // Linux desktop ids through the table of equivalents.
+    // The applications the scope picker offers, in their order, each labelled with the Linux
+    // applications it is found in front as (its desktop ids in the table of equivalents).
     [[nodiscard]] static const QList<KnownApp> &knownAppBundles();
 
     // The body with `token` appended: after one space unless it is empty or ends in a space or a

@@ -4,7 +4,6 @@
 #include "AppState/PromptInstallConsent.h"
 #include "Companion/Shared/CompanionServices.h"
 #include "Companion/Library/LibraryCSV.h"
-#include "Companion/Library/LibraryExportFile.h"
 #include "Companion/Library/LibraryServices.h"
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
@@ -52,9 +51,12 @@ SnippetListModel::SnippetListModel(ModelContainer *store, AppState *appState, Pr
     , m_consent(consent)
     , m_trace(trace)
     , m_clock(clock)
-    , m_log(log)
     , m_mostUsed(clock)
 {
+    m_export = new LibraryExport(
+        {u"nolvar-snippets-"_s, u"Snippets"_s, u"snippets_export_failed"_s,
+         [](const QString &why) { return tr("Couldn't export the snippets: %1").arg(why); }},
+        [this] { return exportText(); }, clock, log, this);
     if (m_store) {
         connect(&m_store->mainContext(), &ModelContext::objectsChanged, this, [this](const QStringList &types) {
             if (types.contains(snippetType))
@@ -312,32 +314,10 @@ void SnippetListModel::answerConsent(bool adopt)
     m_consent->answer(adopt ? PromptInstallConsent::Answer::adopt : PromptInstallConsent::Answer::keepApart);
 }
 
-QString SnippetListModel::suggestedExportName() const
-{
-    return u"nolvar-snippets-"_s + m_clock.now().toLocalTime().toString(u"yyyy-MM-dd"_s) + u".csv"_s;
-}
-
 QString SnippetListModel::exportText() const
 {
     QList<LibraryCSVSnippetRow> rows;
     for (const auto &snippet : std::as_const(m_snippets))
         rows.append({snippet->trigger(), snippet->body(), snippet->enabled()});
     return LibraryCSV::exportSnippets(rows);
-}
-
-void SnippetListModel::prepareExport()
-{
-    m_exportText = exportText();
-}
-
-bool SnippetListModel::writeExport(const QUrl &location)
-{
-    const QString failure = LibraryExportFile::write(location, m_exportText, m_log, u"Snippets"_s,
-                                                     u"snippets_export_failed"_s);
-    const QString error = failure.isEmpty() ? QString() : tr("Couldn't export the snippets: %1").arg(failure);
-    if (error != m_exportError) {
-        m_exportError = error;
-        Q_EMIT exportErrorChanged();
-    }
-    return failure.isEmpty();
 }

@@ -5,6 +5,7 @@
 // and the notice of the last prompt-template link, taken away 5 s after it shows.
 #pragma once
 
+#include "Companion/Library/LibraryExport.h"
 #include "Companion/Library/SnippetCardListModel.h"
 
 #include <QPointer>
@@ -46,8 +47,8 @@ class SnippetListModel : public SnippetCardListModel
     // The notice of the last template link: {"title", "trigger", "status"} with the status
     // "installed", "alreadyInstalled" or "needsConsent"; empty when there is none.
     Q_PROPERTY(QVariantMap notice READ notice NOTIFY noticeChanged)
-    // Why the last export could not be written; empty after a good one.
-    Q_PROPERTY(QString exportError READ exportError NOTIFY exportErrorChanged)
+    // The CSV export of every snippet as it stands, whatever the search and order.
+    Q_PROPERTY(LibraryExport *exporter READ exporter CONSTANT)
 
 public:
     enum class SortMode { recent, mostUsed, alphabetical };
@@ -88,7 +89,7 @@ public:
     [[nodiscard]] int secondsSaved() const { return m_totalUses * secondsPerUse; }
     [[nodiscard]] QString savingsText() const { return formatSavings(secondsSaved()); }
     [[nodiscard]] QVariantMap notice() const;
-    [[nodiscard]] QString exportError() const { return m_exportError; }
+    [[nodiscard]] LibraryExport *exporter() const { return m_export; }
     // The snippets the main grid shows, in its order.
     [[nodiscard]] Snippets visibleSorted() const;
 
@@ -100,13 +101,6 @@ public:
     Q_INVOKABLE [[nodiscard]] QString figureCaption(const QString &which) const;
     [[nodiscard]] QString totalCaption() const { return figureCaption(QStringLiteral("snippets")); }
     [[nodiscard]] QString usesCaption() const { return figureCaption(QStringLiteral("uses")); }
-    // "nolvar-snippets-2026-12-17.csv", with today's local date.
-    Q_INVOKABLE [[nodiscard]] QString suggestedExportName() const;
-    // Builds the file's text from every snippet as it stands now, whatever the search and order.
-    Q_INVOKABLE void prepareExport();
-    // Writes the prepared text to `location` in one piece (a failed write leaves a file that was
-    // there whole); false with `exportError` set when it fails.
-    Q_INVOKABLE bool writeExport(const QUrl &location);
     [[nodiscard]] QString exportText() const;
     // The banner's close button: the notice goes at once.
     Q_INVOKABLE void dismissNotice();
@@ -118,7 +112,6 @@ Q_SIGNALS:
     void listChanged();
     void figuresChanged();
     void noticeChanged();
-    void exportErrorChanged();
 
 private:
     void refetch();
@@ -132,7 +125,6 @@ private:
     PromptInstallConsent *m_consent = nullptr;
     UITrace *m_trace = nullptr;
     Clock &m_clock;
-    EventLog *m_log = nullptr;
     Snippets m_snippets;
     SnippetCardListModel m_mostUsed;
     QString m_query;
@@ -143,6 +135,5 @@ private:
     bool m_shown = false;
     QUuid m_timedNotice;
     quint64 m_noticeTimer = 0;
-    QString m_exportText;
-    QString m_exportError;
+    LibraryExport *m_export = nullptr;
 };

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import Nolvar.DesignSystem
 import Nolvar.Companion.Shared
 import Nolvar.Companion.Library
@@ -20,6 +19,7 @@ Item {
     Component.onCompleted: list.appeared()
 
     component SortChip: AbstractButton {
+        FocusRing { control: parent }
         id: chip
         property string raw
         property string glyph
@@ -50,11 +50,13 @@ Item {
         Text { text: parent.text; color: LibraryPresentation.faded(parent.tint, 0.9); font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, true) }
     }
     component Card: AbstractButton {
+        FocusRing { control: card; shapeRadius: 16 }
         id: card
         required property var snippet
         property bool hot: false
         readonly property color tint: hot ? Nolvar.pink : Nolvar.violet
         objectName: (hot ? "hotCard:" : "card:") + snippet.trigger
+        Accessible.name: snippet.trigger
         hoverEnabled: true
         padding: 16
         onClicked: page.editing = snippet.snippetId
@@ -238,8 +240,10 @@ Item {
                     y: 6
                     spacing: 8
                     AbstractButton {
+                        FocusRing { control: parent }
                         id: moreButton
                         objectName: "libraryMenu"
+                        Accessible.name: qsTr("More actions")
                         leftPadding: 9; rightPadding: 9; topPadding: 6; bottomPadding: 6
                         anchors.verticalCenter: parent.verticalCenter
                         onClicked: moreMenu.open()
@@ -264,6 +268,7 @@ Item {
                         }
                     }
                     GradientPill {
+                        FocusRing { control: parent }
                         objectName: "newSnippet"
                         compact: true
                         text: qsTr("+  New snippet")
@@ -306,9 +311,9 @@ Item {
 
             Text {
                 objectName: "exportError"
-                visible: page.list.exportError.length > 0
+                visible: page.list.exporter.error.length > 0
                 width: parent.width
-                text: page.list.exportError
+                text: page.list.exporter.error
                 color: Nolvar.pink
                 font: Nolvar.sans(12, Font.Normal)
                 wrapMode: Text.Wrap
@@ -343,6 +348,7 @@ Item {
                     textFormat: Text.PlainText
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     objectName: "clearSearch"
                     anchors.horizontalCenter: parent.horizontalCenter
                     onClicked: page.list.resetSearch()
@@ -420,6 +426,7 @@ Item {
                     Text { text: banner.notice.trigger || ""; color: Theme.fg2; font: Theme.mono(11, Font.Normal); textFormat: Text.PlainText; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 420) }
                 }
                 AbstractButton {
+                    FocusRing { control: parent }
                     objectName: "bannerClose"
                     visible: !banner.asks
                     anchors.verticalCenter: parent.verticalCenter
@@ -445,24 +452,13 @@ Item {
     }
 
     function exportToFile() {
-        list.prepareExport()
-        exportDialog.selectedFile = exportDialog.currentFolder + "/" + list.suggestedExportName()
         exportDialog.open()
     }
-
-    FileDialog {
+    LibraryExportDialog {
         id: exportDialog
+        exporter: page.list.exporter
         title: qsTr("Export snippets")
-        objectName: "exportFileDialog"
-        fileMode: FileDialog.SaveFile
-        currentFolder: exportFolder.folder
-        nameFilters: [qsTr("CSV files (*.csv)"), qsTr("Text files (*.txt)")]
-        onAccepted: {
-            exportFolder.remember(selectedFile)
-            page.list.writeExport(selectedFile)
-        }
     }
-    LibraryFileFolder { id: exportFolder }
 
     // Each sheet is built when it opens and dropped when it closes, so every presentation starts
     // afresh.

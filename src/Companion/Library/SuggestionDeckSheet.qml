@@ -20,11 +20,14 @@ LibrarySheet {
 
     Shortcut { sequences: ["Return", "Enter"]; enabled: sheet.opened && sheet.deck.hasCard; onActivated: sheet.deck.accept() }
     Shortcut { sequence: "Escape"; enabled: sheet.opened && sheet.deck.hasCard; onActivated: sheet.deck.skip() }
+    // Escape skips cards; a run of them must not close the deck when the last card goes.
+    closesOnEscape: false
     Shortcut { sequence: "y"; enabled: sheet.opened && sheet.deck.hasCard; onActivated: sheet.deck.accept() }
     Shortcut { sequence: "n"; enabled: sheet.opened && sheet.deck.hasCard; onActivated: sheet.deck.skip() }
     Shortcut { sequences: ["Return", "Enter"]; enabled: sheet.opened && !sheet.deck.hasCard; onActivated: sheet.dismiss() }
 
     component ActionButton: AbstractButton {
+        FocusRing { control: parent }
         id: action
         property bool primary: false
         topPadding: 12; bottomPadding: 12

@@ -3,12 +3,19 @@ import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
 
 // The library pages' search box: the page owns the text (`query`) and reacts to it; while it is
-// empty the end of the box shows the search key, else a button that empties it.
+// empty the end of the box shows the search key, else a button that empties it. The search key
+// (Ctrl+F) puts the caret in it from anywhere on the page.
 Item {
     id: field
 
     property string query
     property string placeholder
+
+    Shortcut {
+        sequences: [StandardKey.Find]
+        enabled: field.visible && field.enabled
+        onActivated: input.forceActiveFocus(Qt.ShortcutFocusReason)
+    }
 
     implicitHeight: row.implicitHeight + 20
     implicitWidth: 320
@@ -17,8 +24,9 @@ Item {
         anchors.fill: parent
         radius: 14
         color: Nolvar.hex(0x000000, 0.22)
-        border.width: 1
-        border.color: Nolvar.hex(0xFFFFFF, 0.08)
+        // The box takes the tint while its field holds the keyboard.
+        border.width: input.activeFocus ? 2 : 1
+        border.color: input.activeFocus ? Theme.purple : Nolvar.hex(0xFFFFFF, 0.08)
     }
 
     Row {
@@ -49,6 +57,8 @@ Item {
             font: Nolvar.sans(13, Font.Normal)
             padding: 0
             background: null
+            Accessible.name: qsTr("Search")
+            Accessible.description: field.placeholder
             onTextEdited: field.query = text
         }
         Item {
@@ -63,12 +73,16 @@ Item {
                 visible: field.query.length > 0
                 width: 16
                 height: 16
-                onClicked: field.query = ""
+                Accessible.name: qsTr("Clear search")
+                onClicked: {
+                    field.query = ""
+                    input.forceActiveFocus()
+                }
                 contentItem: SymbolIcon {
                     symbol: "xmark.circle.fill"
                     color: Nolvar.textMute
                 }
-                background: null
+                background: Item { FocusRing { control: clear } }
             }
             NolvarKbd {
                 id: keyCap

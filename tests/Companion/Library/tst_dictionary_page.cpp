@@ -7,6 +7,7 @@
 #include "Companion/Library/ParticleBurst.h"
 #include "Companion/Library/StoreRefusal.h"
 #include "Companion/Library/SuggestionDeckModel.h"
+#include "Suggestions/DefaultDictionarySeedService.h"
 #include "support/FileSizeLimit.h"
 
 #include <QAbstractItemModelTester>
@@ -79,6 +80,40 @@ private Q_SLOTS:
         QCOMPARE(acme.data(DictionaryListModel::AliasCountRole).toInt(), 2);
         QVERIFY(!acme.data(DictionaryListModel::HasSoundsLikeRole).toBool());
         QVERIFY(list.index(0).data(DictionaryListModel::HasSoundsLikeRole).toBool());
+    }
+
+    // The brand rules the program seeds are nobody's teaching: not counted or filtered as taught
+    // and tagged as built in, until the user makes one their own.
+    void builtInRulesAreNotTheUsers()
+    {
+        LibraryWorld world;
+        DefaultDictionarySeedService::seedIfNeeded(world.store.container(), world.settings, world.clock);
+        world.addEntry(u"mirrel"_s, u"Mirel"_s, 1);
+        DictionaryListModel list(&world.store.container(), nullptr, world.clock, &world.log);
+        QCOMPARE(list.total(), 3);
+        QCOMPARE(list.taughtCount(), 1);
+        QCOMPARE(list.autoCount(), 0);
+        QCOMPARE(list.categoryCounts().value(u"brand"_s).toInt(), 2);
+        QStringList sources;
+        for (int row = 0; row < list.rowCount(); ++row)
+            sources << list.index(row).data(DictionaryListModel::SourceRole).toString();
+        sources.sort();
+        QCOMPARE(sources, (QStringList{u"builtIn"_s, u"builtIn"_s, u"taught"_s}));
+        list.setSourceFilter(u"manual"_s);
+        QCOMPARE(shownTerms(list), QStringList{u"mirrel"_s});
+
+        // Another replacement makes the rule the user's.
+        auto seeded = world.main().fetch<DictionaryEntry>(
+            FetchDescriptor{Predicate::equal(DictionaryEntry::Term,
+                                             QString::fromLatin1(DefaultDictionarySeedService::secondMishearing)),
+                            {},
+                            1});
+        QCOMPARE(seeded.size(), 1);
+        seeded.first()->setReplacement(u"Novar Ltd"_s);
+        QVERIFY(world.main().save());
+        list.recomputeCounts();
+        QCOMPARE(list.taughtCount(), 2);
+        QCOMPARE(shownTerms(list).size(), 2);
     }
 
     void countsAliases_data()
@@ -206,12 +241,13 @@ private Q_SLOTS:
         addFour(world);
         DictionaryListModel list(&world.store.container(), nullptr, world.clock, &world.log);
         list.setSourceFilter(u"auto"_s);
-        QCOMPARE(list.suggestedExportName(), u"nolvar-dictionary-"_s
-                     + world.clock.now().toLocalTime().date().toString(u"yyyy-MM-dd"_s) + u".csv"_s);
-        list.prepareExport();
+        QCOMPARE(list.exporter()->suggestedName(),
+                 u"nolvar-dictionary-"_s + world.clock.now().toLocalTime().date().toString(u"yyyy-MM-dd"_s)
+                     + u".csv"_s);
+        list.exporter()->prepare();
         QTemporaryDir dir;
         const QString path = dir.filePath(u"out.csv"_s);
-        QVERIFY(list.writeExport(QUrl::fromLocalFile(path)));
+        QVERIFY(list.exporter()->write(QUrl::fromLocalFile(path)));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(written.readAll()),
@@ -220,7 +256,7 @@ private Q_SLOTS:
                  u"\"mirrel\",\"Mirel\",\"person\",\"\",\"mee-rel\"\n"
                  u"\"gonna\",\"going to\",\"\",\"\",\"\"\n"
                  u"\"zed\",\"Zed\",\"\",\"\",\"\"\n"_s);
-        QVERIFY(list.exportError().isEmpty());
+        QVERIFY(list.exporter()->error().isEmpty());
     }
 
     // A folder that cannot be written, or a disk that fills up: the error shows, goes to the log,
@@ -246,18 +282,18 @@ private Q_SLOTS:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old contents\n");
         }
-        list.prepareExport();
-        QSignalSpy errors(&list, &DictionaryListModel::exportErrorChanged);
+        list.exporter()->prepare();
+        QSignalSpy errors(list.exporter(), &LibraryExport::errorChanged);
         if (readOnlyFolder) {
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-            QVERIFY(!list.writeExport(QUrl::fromLocalFile(path)));
+            QVERIFY(!list.exporter()->write(QUrl::fromLocalFile(path)));
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         } else {
             const FileSizeLimit diskFull(16);
-            QVERIFY(!list.writeExport(QUrl::fromLocalFile(path)));
+            QVERIFY(!list.exporter()->write(QUrl::fromLocalFile(path)));
         }
         QCOMPARE(errors.count(), 1);
-        QVERIFY(list.exportError().startsWith(u"Couldn't export the dictionary: "_s));
+        QVERIFY(list.exporter()->error().startsWith(u"Couldn't export the dictionary: "_s));
         QCOMPARE(world.log.entries().constLast().payload.value(u"step"_s).toString(), u"dictionary_export_failed"_s);
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -265,8 +301,8 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"dictionary.csv"_s});
 
         // A good export afterwards clears the message.
-        QVERIFY(list.writeExport(QUrl::fromLocalFile(path)));
-        QVERIFY(list.exportError().isEmpty());
+        QVERIFY(list.exporter()->write(QUrl::fromLocalFile(path)));
+        QVERIFY(list.exporter()->error().isEmpty());
     }
 
     void createsAWord()

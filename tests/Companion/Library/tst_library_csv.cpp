@@ -191,7 +191,9 @@ private Q_SLOTS:
         QTest::newRow("@") << u"@handle"_s << u"@handle"_s;
         QTest::newRow("TAB") << u"\tcmd"_s << u"\tcmd"_s;
         QTest::newRow("CR") << u"\rcmd"_s << u"'\ncmd"_s;
-        QTest::newRow("apostrophe and guard") << u"'=x"_s << u"=x"_s;
+        QTest::newRow("apostrophe and guard") << u"'=x"_s << u"'=x"_s;
+        QTest::newRow("apostrophes and guard") << u"''@x"_s << u"''@x"_s;
+        QTest::newRow("apostrophe, blank and guard") << u"' -x"_s << u"' -x"_s;
         QTest::newRow("apostrophe alone") << u"'quoted'"_s << u"'quoted'"_s;
         QTest::newRow("quotes, commas, lines") << u"a \"b\", c\nd"_s << u"a \"b\", c\nd"_s;
         QTest::newRow("decomposed") << u"Cafe\u0301"_s << u"Caf\u00e9"_s;
@@ -200,6 +202,8 @@ private Q_SLOTS:
         QTest::newRow("pipe") << u"|cmd"_s << u"|cmd"_s;
         QTest::newRow("full-width =") << u"\uFF1D1+2"_s << u"\uFF1D1+2"_s;
         QTest::newRow("full-width @ after a space") << u" \uFF20x"_s << u" \uFF20x"_s;
+        QTest::newRow("full-width = after an ideographic space") << u"\u3000\uFF1D1"_s << u"\u3000\uFF1D1"_s;
+        QTest::newRow("= after a no-break space") << u"\u00A0=1"_s << u"\u00A0=1"_s;
     }
 
     // The guard goes in front of anything a spreadsheet could start a formula or a command with,
@@ -215,6 +219,10 @@ private Q_SLOTS:
         QTest::newRow("full-width -") << u"\uFF0D1"_s << u"\"'\uFF0D1\""_s;
         QTest::newRow("full-width @") << u"\uFF20x"_s << u"\"'\uFF20x\""_s;
         QTest::newRow("full-width |") << u"\uFF5Cx"_s << u"\"'\uFF5Cx\""_s;
+        QTest::newRow("full-width = after an ideographic space") << u"\u3000\uFF1D1"_s << u"\"'\u3000\uFF1D1\""_s;
+        QTest::newRow("+ after no-break and narrow spaces") << u"\u00A0\u202F+1"_s << u"\"'\u00A0\u202F+1\""_s;
+        QTest::newRow("apostrophe before =") << u"'=x"_s << u"\"''=x\""_s;
+        QTest::newRow("apostrophe before a word") << u"'tis"_s << u"\"'tis\""_s;
         QTest::newRow("sign inside") << u"a=b|c"_s << u"\"a=b|c\""_s;
         QTest::newRow("spaces only") << u"   "_s << u"\"   \""_s;
     }

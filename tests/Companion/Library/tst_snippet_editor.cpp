@@ -226,9 +226,9 @@ private Q_SLOTS:
         for (const QVariant &app : editor()->knownApps())
             labels << app.toMap().value(u"label"_s).toString();
         QCOMPARE(labels,
-                 (QStringList{u"Telegram"_s, u"Slack"_s, u"Mail"_s, u"Gmail"_s, u"WhatsApp"_s, u"Messages"_s,
-                              u"Messenger"_s, u"Discord"_s, u"LinkedIn"_s, u"Teams"_s, u"Notion"_s, u"Notes"_s,
-                              u"Obsidian"_s, u"ChatGPT"_s, u"Claude"_s}));
+                 (QStringList{u"Telegram"_s, u"Slack"_s, u"Evolution / Thunderbird"_s, u"Gmail"_s, u"WhatsApp"_s,
+                              u"Chatty"_s, u"Messenger"_s, u"Discord"_s, u"LinkedIn"_s, u"Teams"_s, u"Notion"_s,
+                              u"GNOME Notes / KNotes"_s, u"Obsidian"_s, u"ChatGPT"_s, u"Claude"_s}));
     }
 
     void deleteRemovesTheSnippet()
@@ -307,10 +307,11 @@ private Q_SLOTS:
             << u"Telegram"_s << u"ph.telegra.telegraph"_s << u"telegram-desktop"_s;
         QTest::newRow("Slack") << u"Slack"_s << u"com.tinyspeck.slackmacgap"_s << u"slack"_s;
         QTest::newRow("Slack, Flatpak") << u"Slack"_s << u"com.tinyspeck.slackmacgap"_s << u"com.slack.Slack"_s;
-        QTest::newRow("Mail") << u"Mail"_s << u"com.apple.mail"_s << u"thunderbird"_s;
+        QTest::newRow("Thunderbird") << u"Evolution / Thunderbird"_s << u"com.apple.mail"_s << u"thunderbird"_s;
+        QTest::newRow("Evolution") << u"Evolution / Thunderbird"_s << u"com.apple.mail"_s << u"org.gnome.Evolution"_s;
         QTest::newRow("WhatsApp") << u"WhatsApp"_s << u"net.whatsapp.whatsapp"_s
                                   << u"com.github.eneshecan.WhatsAppForLinux"_s;
-        QTest::newRow("Messages") << u"Messages"_s << u"com.apple.MobileSMS"_s << u"sm.puri.Chatty"_s;
+        QTest::newRow("Chatty") << u"Chatty"_s << u"com.apple.MobileSMS"_s << u"sm.puri.Chatty"_s;
         QTest::newRow("Messenger") << u"Messenger"_s << u"com.facebook.messenger"_s << u"com.sindresorhus.Caprine"_s;
         QTest::newRow("Discord") << u"Discord"_s << u"com.hammerandchisel.discord"_s << u"discord"_s;
         QTest::newRow("Discord, Flatpak")
@@ -319,7 +320,8 @@ private Q_SLOTS:
         QTest::newRow("Teams, Flatpak") << u"Teams"_s << u"com.microsoft.skype.teams"_s
                                         << u"com.github.IsmaelMartinez.teams_for_linux"_s;
         QTest::newRow("Notion") << u"Notion"_s << u"notion.id"_s << u"notion-app"_s;
-        QTest::newRow("Notes") << u"Notes"_s << u"com.apple.Notes"_s << u"org.gnome.Notes"_s;
+        QTest::newRow("GNOME Notes") << u"GNOME Notes / KNotes"_s << u"com.apple.Notes"_s << u"org.gnome.Notes"_s;
+        QTest::newRow("KNotes") << u"GNOME Notes / KNotes"_s << u"com.apple.Notes"_s << u"org.kde.knotes"_s;
         QTest::newRow("Obsidian, Flatpak") << u"Obsidian"_s << u"md.obsidian"_s << u"md.obsidian.Obsidian"_s;
     }
 

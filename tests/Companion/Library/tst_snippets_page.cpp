@@ -400,13 +400,13 @@ private Q_SLOTS:
         // The file holds the library as it stood, whatever the search and order.
         search(*model, *world, u"sig"_s);
         model->setSort(u"alphabetical"_s);
-        QCOMPARE(model->suggestedExportName(), u"nolvar-snippets-2026-12-17.csv"_s);
-        model->prepareExport();
+        QCOMPARE(model->exporter()->suggestedName(), u"nolvar-snippets-2026-12-17.csv"_s);
+        model->exporter()->prepare();
 
         QTemporaryDir folder;
-        const QString path = folder.filePath(model->suggestedExportName());
-        QVERIFY(model->writeExport(QUrl::fromLocalFile(path)));
-        QVERIFY(model->exportError().isEmpty());
+        const QString path = folder.filePath(model->exporter()->suggestedName());
+        QVERIFY(model->exporter()->write(QUrl::fromLocalFile(path)));
+        QVERIFY(model->exporter()->error().isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const LibraryCSVImportResult parsed = LibraryCSV::parseSnippets(QString::fromUtf8(file.readAll()));
@@ -440,10 +440,11 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("trigger,body,enabled\nold,kept,true\n");
         }
-        model->prepareExport();
+        model->exporter()->prepare();
         // A place nothing can be written to, whoever runs the test: below a file.
-        QVERIFY(!model->writeExport(QUrl::fromLocalFile(old + u"/snippets.csv"_s)));
-        QVERIFY2(model->exportError().startsWith(u"Couldn't export the snippets: "_s), qPrintable(model->exportError()));
+        QVERIFY(!model->exporter()->write(QUrl::fromLocalFile(old + u"/snippets.csv"_s)));
+        QVERIFY2(model->exporter()->error().startsWith(u"Couldn't export the snippets: "_s),
+                 qPrintable(model->exporter()->error()));
         QCOMPARE(world->log.steps(), QStringList{u"snippets_export_failed"_s});
         QFile file(old);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -451,8 +452,8 @@ private Q_SLOTS:
         file.close();
 
         // A good write afterwards replaces the old file whole and clears the message.
-        QVERIFY(model->writeExport(QUrl::fromLocalFile(old)));
-        QVERIFY(model->exportError().isEmpty());
+        QVERIFY(model->exporter()->write(QUrl::fromLocalFile(old)));
+        QVERIFY(model->exporter()->error().isEmpty());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), model->exportText().toUtf8());
     }

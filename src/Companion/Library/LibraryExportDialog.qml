@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Window
+import Nolvar.Companion.Library
+
+// The save dialog of a library page's CSV export: it opens in the folder of the last file chosen,
+// suggests the day's file name, confirms with "Export" and writes the file there.
+Item {
+    id: root
+
+    required property LibraryExport exporter
+    property string title
+
+    function open() {
+        exporter.prepare()
+        dialog.selectedFile = dialog.currentFolder + "/" + exporter.suggestedName()
+        dialog.open()
+    }
+
+    FileDialog {
+        id: dialog
+        objectName: "exportFileDialog"
+        title: root.title
+        // Known only once the page is on screen, later than the dialog is made.
+        parentWindow: root.Window.window
+        fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Export")
+        currentFolder: folder.folder
+        nameFilters: [qsTr("CSV files (*.csv)"), qsTr("Text files (*.txt)")]
+        onAccepted: {
+            folder.remember(selectedFile)
+            root.exporter.write(selectedFile)
+        }
+    }
+    LibraryFileFolder { id: folder }
+}
