@@ -79,7 +79,8 @@ private Q_SLOTS:
         m_enumerator = std::make_unique<ChatListEnumerator>(*m_workspace, *m_tree);
         m_delivery = std::make_unique<DeliveryRoadStack>(*m_workspace, *m_paste, *m_settings, Clock::system());
         m_executor = std::make_unique<ChatSwitchExecutor>(
-            m_delivery->road, *m_paste, *m_workspace, [] { return true; }, Clock::system(), m_eventLog);
+            m_delivery->hostActivation, m_delivery->road, *m_paste, *m_workspace, [] { return true; }, Clock::system(),
+            m_eventLog);
         m_dispatcher = std::make_unique<CapabilityDispatcher>(*m_profiles, *m_extraction, *m_executor, *m_enumerator,
                                                               *m_perApp, m_dispatchClock);
     }
