@@ -21,6 +21,8 @@ T.Popup {
     anchors.centerIn: parent
     width: Math.min(380, parent ? parent.width - 48 : 380)
     modal: true
+    // Holding the keyboard is what lets Escape reach it.
+    focus: true
     closePolicy: T.Popup.CloseOnEscape
     padding: 20
 

@@ -49,6 +49,7 @@ Item {
             font: Nolvar.sans(13, Font.Normal)
             padding: 0
             background: null
+            Accessible.name: field.placeholder
             onTextEdited: field.query = text
         }
         Item {
@@ -63,12 +64,16 @@ Item {
                 visible: field.query.length > 0
                 width: 16
                 height: 16
+                text: qsTr("Clear search")
+                Accessible.name: text
                 onClicked: field.query = ""
                 contentItem: SymbolIcon {
                     symbol: "xmark.circle.fill"
                     color: Nolvar.textMute
                 }
-                background: null
+                background: Item {
+                    FocusRing { control: clear }
+                }
             }
             NolvarKbd {
                 id: keyCap
