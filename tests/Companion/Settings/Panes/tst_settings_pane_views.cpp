@@ -9,6 +9,7 @@
 #include "Dictation/Overlays/OverlaySettings.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "TextDelivery/DeliverySettings.h"
+#include "TextDelivery/NolvarClipboardService.h"
 #include "support/ScriptedAmbientGlow.h"
 
 #include <QScopeGuard>
@@ -78,6 +79,38 @@ private Q_SLOTS:
         QTRY_COMPARE(window.text(u"delayLabel"_s), u"AUTO 900 ms"_s);
         QCOMPARE(window.find(u"delaySlider"_s)->property("value").toDouble(), 900.0);
         window.grab(u"after-paste"_s);
+    }
+
+    // Emptying the history takes a second, deliberate answer; Cancel keeps every item. A switch
+    // row flips in place, so it shows no chevron that would promise a page behind it.
+    void afterPasteClearsTheClipboardOnlyWhenConfirmed()
+    {
+        SettingsWorld world;
+        RecordingEventLog clipboardLog;
+        NolvarClipboardService clipboard(world.settings, world.clock, clipboardLog, world.faults);
+        ServiceSlot<NolvarClipboardService>::set(&clipboard);
+        const auto unset = qScopeGuard([] { ServiceSlot<NolvarClipboardService>::set(nullptr); });
+        clipboard.record(u"kept"_s, NolvarClipboardService::Source::dictation);
+        world.settings.set(SettingsPaneSettings::selectedPane, u"afterPaste"_s);
+        SettingsWindow window;
+        QVERIFY(window.load());
+        QTRY_VERIFY(window.shows(u"clipboard:clear"_s));
+        QVERIFY(!window.find(u"clipboard:preserve"_s)->findChild<QQuickItem *>(u"rowChevron"_s)->isVisible());
+        QVERIFY(window.find(u"clipboard:clear"_s)->findChild<QQuickItem *>(u"rowChevron"_s)->isVisible());
+
+        window.click(u"clipboard:clear"_s);
+        QTRY_VERIFY(window.shows(u"clearClipboardAction"_s));
+        QCOMPARE(clipboard.items().size(), 1);
+        window.click(u"clearClipboardCancel"_s);
+        QTRY_VERIFY(!window.shows(u"clearClipboardAction"_s));
+        QCOMPARE(clipboard.items().size(), 1);
+
+        window.click(u"clipboard:clear"_s);
+        QTRY_VERIFY(window.shows(u"clearClipboardAction"_s));
+        window.click(u"clearClipboardAction"_s);
+        QTRY_VERIFY(clipboard.items().isEmpty());
+        // Nothing left to clear: the row no longer acts.
+        QTRY_VERIFY(!window.find(u"clipboard:clear"_s)->isEnabled());
     }
 
     void polishPaneSeedsAndSwapsTheStyle()
