@@ -33,11 +33,14 @@ QCoro::Task<> restartDetached(QPointer<ServiceHealthCoordinator> health, QPointe
     if (!menu)
         co_return;
     if (restarted) {
-        Q_EMIT menu->noticeRequested(tr("Voice detection restarted"),
-                                     tr("Nolvar is listening for speech again with a fresh start."));
+        Q_EMIT menu->noticeRequested(
+            QCoreApplication::translate("MenuBarMenu", "Voice detection restarted"),
+            QCoreApplication::translate("MenuBarMenu", "Nolvar is listening for speech again with a fresh start."));
     } else {
-        Q_EMIT menu->noticeRequested(tr("Voice detection could not be restarted"),
-                                     tr("Quit Nolvar and open it again to start voice detection afresh."));
+        Q_EMIT menu->noticeRequested(
+            QCoreApplication::translate("MenuBarMenu", "Voice detection could not be restarted"),
+            QCoreApplication::translate("MenuBarMenu",
+                                        "Quit Nolvar and open it again to start voice detection afresh."));
     }
 }
 }

@@ -163,10 +163,9 @@ SettingsPaneShell {
         SettingsRow {
             objectName: "resetRow"
             title: qsTr("Reset voice settings to defaults")
-            subtitle: qsTr("Clears the seven voice tuning values: the longest dictation, how Nolvar hears you stop, "
-                           + "end-word confidence, how much is kept from before and after a wake word, how quiet a "
-                           + "sound it ignores and when a long dictation is sent early. The pause that ends a "
-                           + "dictation and the joining of pieces keep their own resets in Voice Lab.")
+            subtitle: qsTr("Clears the seven voice tuning values, from the longest dictation to the wake word's timing. "
+                           + "The pause that ends a dictation and the joining of pieces keep their own resets in Voice "
+                           + "Lab.")
             trailing: qsTr("Reset")
             actionable: true
             onClicked: resetConfirm.open()
@@ -182,11 +181,9 @@ SettingsPaneShell {
         objectName: "resetConfirm"
         width: 440
         title: qsTr("Reset voice settings to defaults?")
-        subtitle: qsTr("This restores the shipped defaults of the seven voice tuning values: the longest dictation, "
-                       + "silence detection sensitivity, end-word confidence, how much is kept from before and after a "
-                       + "wake word, how quiet a sound is ignored and when a long dictation is sent early. The pause "
-                       + "that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This "
-                       + "cannot be undone.")
+        subtitle: qsTr("This restores the shipped defaults of the seven voice tuning values, from the longest "
+                       + "dictation to the wake word's timing. The pause that ends a dictation and the joining of "
+                       + "pieces are kept; reset those from Voice Lab. This cannot be undone.")
         Row {
             anchors.right: parent.right
             spacing: 10
