@@ -15,6 +15,8 @@ AbstractButton {
     property string trailing
     property bool actionable: false
     property bool isToggle: false
+    // One of several choices picked in place: no chevron, and read as a radio button in `isOn`'s state.
+    property bool isChoice: false
     property bool isOn: false
 
     width: parent ? parent.width : implicitWidth
@@ -22,11 +24,13 @@ AbstractButton {
     hoverEnabled: actionable
     padding: 16
     // A row that only reads is text with its value, not a button that is off.
-    Accessible.role: !actionable ? Accessible.StaticText : isToggle ? Accessible.CheckBox : Accessible.Button
+    Accessible.role: !actionable ? Accessible.StaticText
+                                 : isToggle ? Accessible.CheckBox : isChoice ? Accessible.RadioButton : Accessible.Button
     Accessible.name: actionable || trailing === "" ? title : title + ": " + trailing
-    Accessible.description: actionable ? [isToggle ? "" : trailing, subtitle].filter(part => part !== "").join(". ") : subtitle
-    Accessible.checkable: isToggle
-    Accessible.checked: isToggle && isOn
+    Accessible.description: actionable ? [isToggle || isChoice ? "" : trailing, subtitle].filter(part => part !== "").join(". ")
+                                       : subtitle
+    Accessible.checkable: isToggle || isChoice
+    Accessible.checked: (isToggle || isChoice) && isOn
     // A long title or value is elided on a narrow window; the pointer reads it whole.
     ToolTip.text: [titleText.truncated ? row.title : "", trailingText.truncated ? row.trailing : ""]
                   .filter(part => part !== "").join("\n")
@@ -89,7 +93,7 @@ AbstractButton {
             }
             SymbolIcon {
                 objectName: "rowChevron"
-                visible: row.actionable && !row.isToggle
+                visible: row.actionable && !row.isToggle && !row.isChoice
                 anchors.verticalCenter: parent.verticalCenter
                 width: 11
                 height: 11

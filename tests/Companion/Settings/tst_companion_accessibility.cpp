@@ -122,9 +122,10 @@ private Q_SLOTS:
         const AccessibilityWalk::Report report = AccessibilityWalk::walk(*view);
         QVERIFY2(report.controls > 3, qPrintable(QString::number(report.controls)));
         QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u"\n"_s)));
-        // What was opened closes with Escape.
+        // What was opened is drawn, and closes with Escape.
         if (sheet && open.section(u':', 1).isEmpty()) {
             QTRY_VERIFY(sheet->property("opened").toBool());
+            QVERIFY2(sheet->property("height").toReal() > 40, "opened with no height");
             QTest::keyClick(view.get(), Qt::Key_Escape);
             QTRY_VERIFY2(!sheet->property("visible").toBool(), "Escape left it open");
         }

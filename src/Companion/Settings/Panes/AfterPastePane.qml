@@ -57,6 +57,8 @@ SettingsPaneShell {
                 subtitle: modelData.subtitle
                 trailing: modelData.selected ? qsTr("SELECTED") : ""
                 actionable: true
+                isChoice: true
+                isOn: modelData.selected
                 onClicked: pane.model.chooseAction(modelData.raw)
             }
         }
