@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 
 #include <csignal>
@@ -307,6 +309,78 @@ private Q_SLOTS:
 
         watcher.kill();
         watcher.waitForFinished(3000);
+    }
+
+    // Quitting with the window open on a settings pane, as a session manager would, ends cleanly
+    // every time: the panes' models and the window go before the services they read, without a
+    // crash or a sanitizer's finding. The panes that hold timers, devices, the clipboard history
+    // and the account are the ones walked.
+    void quitsCleanlyWithTheSettingsOpen()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("needs the run's X server and session bus");
+        if (QProcess::execute(kPython, {u"-c"_s, u"import dbus, gi"_s}) != 0)
+            QSKIP("needs python3-dbus and python3-gi");
+        QProcess watcher;
+        watcher.start(kPython, {kStatusNotifierScript, u"watch"_s});
+        QVERIFY(watcher.waitForStarted(5000));
+        QByteArray watched;
+        QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("ready"), 10000);
+        const auto stopWatcher = qScopeGuard([&watcher] {
+            watcher.kill();
+            watcher.waitForFinished(3000);
+        });
+
+        for (const QString &pane : {u"afterPaste"_s, u"voice"_s, u"account"_s, u"voiceLab"_s}) {
+            AppHome home;
+            home.markOnboardingFinished();
+            {
+                QSettings settings(home.settingsPath(), QSettings::IniFormat);
+                settings.setValue(u"nolvar.settings.selectedPane"_s, pane);
+            }
+            QProcess app;
+            app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
+            app.setProcessEnvironment(home.environment(QString()));
+            app.setProcessChannelMode(QProcess::MergedChannels);
+            app.start();
+            QVERIFY(app.waitForStarted(5000));
+            QByteArray output;
+            QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
+            const qsizetype seen = watched.size();
+            QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).indexOf("registered ", seen) >= 0,
+                                     10000);
+            const qsizetype at = watched.indexOf("registered ", seen) + 11;
+            const QString service = QString::fromUtf8(watched.mid(at)).section(u'\n', 0, 0).trimmed();
+            const QJsonObject menu =
+                QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
+            int settingsItem = 0;
+            for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
+                if (child.toObject().value(u"label"_s).toString() == u"Settings\u2026"_s)
+                    settingsItem = child.toObject().value(u"id"_s).toInt();
+            }
+            QVERIFY2(settingsItem > 0, QJsonDocument(menu).toJson().constData());
+            runStatusNotifier({u"click"_s, service, QString::number(settingsItem)});
+            // The window is up on the settings screen, drawn on the display.
+            const auto openedOnSettings = [&home] {
+                for (const QJsonObject &opened :
+                     readJournal(home.journalPath()).withStep(u"companion_window_opened"_s)) {
+                    if (opened.value(u"route"_s).toString() == u"settings"_s)
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(openedOnSettings(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(windowIsViewable(u"Nolvar"_s), 10000);
+
+            ::kill(pid_t(app.processId()), SIGTERM);
+            QVERIFY(app.waitForFinished(15000));
+            output += app.readAllStandardOutput();
+            QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0,
+                     qPrintable(u"quit on %1 ended with %2:\n"_s.arg(pane).arg(app.exitCode())
+                                + QString::fromLocal8Bit(output)));
+            QVERIFY2(!output.contains("Sanitizer"), output.constData());
+            QCOMPARE(readJournal(home.journalPath()).termination, AppLaunchOrder::terminationSteps);
+        }
     }
 
     // Opening and migrating the store would hold the tray back, so nothing before the tray may
