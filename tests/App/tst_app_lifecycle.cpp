@@ -242,25 +242,17 @@ private Q_SLOTS:
     // for the latter), "Quit" stops in the termination order with exit code 0 and a drained journal.
     void trayMenuActionsReachTheApplication()
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            QSKIP("needs the run's X server and session bus");
-        if (QProcess::execute(kPython, {u"-c"_s, u"import dbus, gi"_s}) != 0)
-            QSKIP("needs python3-dbus and python3-gi");
+        if (const char *missing = trayReaderMissing())
+            QSKIP(missing);
         QProcess watcher;
-        watcher.start(kPython, {kStatusNotifierScript, u"watch"_s});
-        QVERIFY(watcher.waitForStarted(5000));
         QByteArray watched;
-        QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("ready"), 10000);
+        QVERIFY(startWatcher(watcher, watched));
 
         AppHome home;
         // The window opens only when the tray asks for it.
         home.markOnboardingFinished();
         QProcess app;
-        app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
-        app.setProcessEnvironment(home.environment(QString()));
-        app.setProcessChannelMode(QProcess::MergedChannels);
-        app.start();
-        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(launch(app, home.environment(QString())));
         QByteArray output;
         QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("registered "), 10000);
@@ -269,13 +261,7 @@ private Q_SLOTS:
 
         const QJsonObject menu =
             QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
-        const auto idOf = [&menu](const QString &label) {
-            for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
-                if (child.toObject().value(u"label"_s).toString() == label)
-                    return child.toObject().value(u"id"_s).toInt();
-            }
-            return 0;
-        };
+        const auto idOf = [&menu](const QString &label) { return menuItemId(menu, label); };
         const int open = idOf(u"Open Nolvar"_s);
         const int settings = idOf(u"Settings…"_s);
         const int quit = idOf(u"Quit"_s);
@@ -317,15 +303,11 @@ private Q_SLOTS:
     // and the account are the ones walked.
     void quitsCleanlyWithTheSettingsOpen()
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            QSKIP("needs the run's X server and session bus");
-        if (QProcess::execute(kPython, {u"-c"_s, u"import dbus, gi"_s}) != 0)
-            QSKIP("needs python3-dbus and python3-gi");
+        if (const char *missing = trayReaderMissing())
+            QSKIP(missing);
         QProcess watcher;
-        watcher.start(kPython, {kStatusNotifierScript, u"watch"_s});
-        QVERIFY(watcher.waitForStarted(5000));
         QByteArray watched;
-        QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("ready"), 10000);
+        QVERIFY(startWatcher(watcher, watched));
         const auto stopWatcher = qScopeGuard([&watcher] {
             watcher.kill();
             watcher.waitForFinished(3000);
@@ -339,11 +321,7 @@ private Q_SLOTS:
                 settings.setValue(u"nolvar.settings.selectedPane"_s, pane);
             }
             QProcess app;
-            app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
-            app.setProcessEnvironment(home.environment(QString()));
-            app.setProcessChannelMode(QProcess::MergedChannels);
-            app.start();
-            QVERIFY(app.waitForStarted(5000));
+            QVERIFY(launch(app, home.environment(QString())));
             QByteArray output;
             QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
             const qsizetype seen = watched.size();
@@ -353,11 +331,7 @@ private Q_SLOTS:
             const QString service = QString::fromUtf8(watched.mid(at)).section(u'\n', 0, 0).trimmed();
             const QJsonObject menu =
                 QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
-            int settingsItem = 0;
-            for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
-                if (child.toObject().value(u"label"_s).toString() == u"Settings\u2026"_s)
-                    settingsItem = child.toObject().value(u"id"_s).toInt();
-            }
+            const int settingsItem = menuItemId(menu, u"Settings\u2026"_s);
             QVERIFY2(settingsItem > 0, QJsonDocument(menu).toJson().constData());
             runStatusNotifier({u"click"_s, service, QString::number(settingsItem)});
             // The window is up on the settings screen, drawn on the display.
@@ -480,6 +454,40 @@ private Q_SLOTS:
     }
 
 private:
+    // Starts the real executable in `environment`, its console output merged for reading.
+    static bool launch(QProcess &app, const QProcessEnvironment &environment)
+    {
+        app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start();
+        return app.waitForStarted(5000);
+    }
+    // Why the stand-in tray cannot run here, or null when it can.
+    static const char *trayReaderMissing()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            return "needs the run's X server and session bus";
+        if (QProcess::execute(kPython, {u"-c"_s, u"import dbus, gi"_s}) != 0)
+            return "needs python3-dbus and python3-gi";
+        return nullptr;
+    }
+    // Starts the stand-in tray; true once it watches the bus. What it says is gathered in `watched`.
+    static bool startWatcher(QProcess &watcher, QByteArray &watched)
+    {
+        watcher.start(kPython, {kStatusNotifierScript, u"watch"_s});
+        return watcher.waitForStarted(5000)
+            && QTest::qWaitFor([&] { return (watched += watcher.readAllStandardOutput()).contains("ready"); }, 10000);
+    }
+    // The id of the tray menu's top-level item titled `label`; 0 when there is none.
+    static int menuItemId(const QJsonObject &menu, const QString &label)
+    {
+        for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
+            if (child.toObject().value(u"label"_s).toString() == label)
+                return child.toObject().value(u"id"_s).toInt();
+        }
+        return 0;
+    }
     // Runs the tray reader without blocking the event loop of the test (the application answers
     // on its own, but the reader's output is read as it ends).
     static QByteArray runStatusNotifier(const QStringList &arguments)
