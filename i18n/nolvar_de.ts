@@ -5692,6 +5692,22 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Mit der Anmeldung stimmst du unseren Nutzungsbedingungen und der Datenschutzerklärung zu.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Du hast dich abgemeldet.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Zum Diktieren anmelden.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Melde dich wieder an, um weiter zu diktieren – deine Einstellungen und dein Stimmprofil bleiben auf diesem Computer. Du schließt die Anmeldung im Browser ab und kehrst automatisch hierher zurück.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Melde dich an, um Gesprochenes weiter in fertige Texte zu verwandeln – deine Einstellungen und dein Stimmprofil bleiben auf diesem Computer. Du schließt die Anmeldung im Browser ab und kehrst automatisch hierher zurück.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

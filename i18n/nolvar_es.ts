@@ -5692,6 +5692,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Al iniciar sesión aceptas nuestros Términos y la Política de privacidad.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Has cerrado sesión.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Inicia sesión para dictar.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Vuelve a iniciar sesión para seguir dictando: tus ajustes y tu perfil de voz se quedan en este ordenador. Terminarás en el navegador y volverás aquí automáticamente.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Inicia sesión para seguir convirtiendo tu voz en texto terminado: tus ajustes y tu perfil de voz se quedan en este ordenador. Terminarás en el navegador y volverás aquí automáticamente.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

@@ -5692,6 +5692,22 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>En vous connectant, vous acceptez nos Conditions et notre Politique de confidentialité.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Vous vous êtes déconnecté.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Connectez-vous pour dicter.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Reconnectez-vous pour continuer à dicter : vos réglages et votre profil vocal restent sur cet ordinateur. Vous terminerez dans votre navigateur, puis reviendrez ici automatiquement.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Connectez-vous pour continuer à transformer la parole en texte abouti : vos réglages et votre profil vocal restent sur cet ordinateur. Vous terminerez dans votre navigateur, puis reviendrez ici automatiquement.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

@@ -5692,6 +5692,22 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Accedendo accetti i nostri Termini e l&apos;Informativa sulla privacy.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Sei uscito.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Accedi per dettare.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Accedi di nuovo per continuare a dettare: impostazioni e profilo vocale restano su questo computer. Finirai nel browser e tornerai qui automaticamente.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Accedi per continuare a trasformare la voce in testo finito: impostazioni e profilo vocale restano su questo computer. Finirai nel browser e tornerai qui automaticamente.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

@@ -5685,6 +5685,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>サインインすると、利用規約とプライバシーポリシーに同意したことになります。</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>サインアウトしました。</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>音声入力するにはサインインしてください。</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>音声入力を続けるにはもう一度サインインしてください。設定と音声プロファイルはこのコンピューターに残ります。ブラウザで完了すると自動的にここに戻ります。</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>音声を仕上がった文章に変え続けるにはサインインしてください。設定と音声プロファイルはこのコンピューターに残ります。ブラウザで完了すると自動的にここに戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

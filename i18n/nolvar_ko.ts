@@ -5685,6 +5685,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>로그인하면 이용약관과 개인정보 처리방침에 동의하는 것입니다.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>로그아웃했습니다.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>받아쓰려면 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>받아쓰기를 계속하려면 다시 로그인하세요. 설정과 음성 프로필은 이 컴퓨터에 그대로 남습니다. 브라우저에서 마치면 자동으로 이곳으로 돌아옵니다.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>말을 완성된 글로 계속 바꾸려면 로그인하세요. 설정과 음성 프로필은 이 컴퓨터에 그대로 남습니다. 브라우저에서 마치면 자동으로 이곳으로 돌아옵니다.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

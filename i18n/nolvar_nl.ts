@@ -5692,6 +5692,22 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Door je aan te melden ga je akkoord met onze Voorwaarden en ons Privacybeleid.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Je bent afgemeld.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Meld je aan om te dicteren.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Meld je opnieuw aan om verder te dicteren — je instellingen en stemprofiel blijven op deze computer. Je rondt af in je browser en komt daarna vanzelf hier terug.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Meld je aan om spraak te blijven omzetten in afgewerkte tekst — je instellingen en stemprofiel blijven op deze computer. Je rondt af in je browser en komt daarna vanzelf hier terug.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

@@ -5699,6 +5699,22 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Logując się, akceptujesz Warunki i Politykę prywatności.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Wylogowano Cię.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Zaloguj się, aby dyktować.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Zaloguj się ponownie, aby dalej dyktować — ustawienia i profil głosu zostają na tym komputerze. Dokończysz w przeglądarce i automatycznie wrócisz tutaj.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Zaloguj się, aby dalej zamieniać mowę w gotowy tekst — ustawienia i profil głosu zostają na tym komputerze. Dokończysz w przeglądarce i automatycznie wrócisz tutaj.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

@@ -5692,6 +5692,22 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Ao iniciar sessão, aceita os nossos Termos e a Política de Privacidade.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Terminou sessão.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Inicie sessão para ditar.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Inicie sessão novamente para continuar a ditar: as suas definições e o perfil de voz ficam neste computador. Vai terminar no navegador e voltar aqui automaticamente.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Inicie sessão para continuar a transformar a fala em texto acabado: as suas definições e o perfil de voz ficam neste computador. Vai terminar no navegador e voltar aqui automaticamente.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

@@ -5699,6 +5699,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Входя, вы принимаете Условия и Политику конфиденциальности.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Вы вышли из аккаунта.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Войдите, чтобы диктовать.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Войдите снова, чтобы продолжить диктовку, — настройки и голосовой профиль остаются на этом компьютере. Вход завершится в браузере, после чего вы автоматически вернётесь сюда.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Войдите, чтобы и дальше превращать речь в готовый текст, — настройки и голосовой профиль остаются на этом компьютере. Вход завершится в браузере, после чего вы автоматически вернётесь сюда.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

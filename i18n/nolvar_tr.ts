@@ -5685,6 +5685,22 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Oturum açarak Koşullarımızı ve Gizlilik Politikamızı kabul etmiş olursunuz.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Oturumu kapattınız.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Dikte için oturum açın.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Dikte etmeye devam etmek için yeniden oturum açın; ayarlarınız ve ses profiliniz bu bilgisayarda kalır. İşlemi tarayıcıda bitirip otomatik olarak buraya dönersiniz.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Konuşmayı bitmiş metne dönüştürmeye devam etmek için oturum açın; ayarlarınız ve ses profiliniz bu bilgisayarda kalır. İşlemi tarayıcıda bitirip otomatik olarak buraya dönersiniz.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

@@ -5699,6 +5699,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Входячи, ви приймаєте Умови та Політику конфіденційності.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Ви вийшли з облікового запису.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Увійдіть, щоб диктувати.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Увійдіть знову, щоб продовжити диктування, — налаштування й голосовий профіль залишаються на цьому комп’ютері. Вхід завершиться в браузері, після чого ви автоматично повернетеся сюди.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Увійдіть, щоб і далі перетворювати мовлення на готовий текст, — налаштування й голосовий профіль залишаються на цьому комп’ютері. Вхід завершиться в браузері, після чого ви автоматично повернетеся сюди.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

@@ -5685,6 +5685,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>登录即表示你同意我们的条款和隐私政策。</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>你已退出登录。</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>登录后即可听写。</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>重新登录即可继续听写——你的设置和声音档案会保留在这台电脑上。你将在浏览器中完成登录，然后自动返回这里。</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>登录即可继续把语音变成成稿——你的设置和声音档案会保留在这台电脑上。你将在浏览器中完成登录，然后自动返回这里。</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
