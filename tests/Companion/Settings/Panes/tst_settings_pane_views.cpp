@@ -113,6 +113,28 @@ private Q_SLOTS:
         QTRY_VERIFY(!window.find(u"clipboard:clear"_s)->isEnabled());
     }
 
+    // A long value and a long title, as German gives them, take a second line at the width of a
+    // small screen's window instead of being cut in the middle of a word.
+    void longRowTextsWrapOnASmallWindow()
+    {
+        SettingsWorld world;
+        world.updates.statusWords = u"Über deine Paketverwaltung"_s;
+        world.settings.set(SettingsPaneSettings::selectedPane, u"system"_s);
+        SettingsWindow window;
+        window.view.setResizeMode(QQuickView::SizeRootObjectToView);
+        window.view.resize(740, 620);
+        QVERIFY(window.load());
+        QTRY_VERIFY(window.shows(u"checkUpdatesRow"_s));
+        QQuickItem *row = window.find(u"checkUpdatesRow"_s);
+        row->setProperty("title", u"Stimmeinstellungen auf Standard zurücksetzen"_s);
+        for (const QString &part : {u"rowTrailing"_s, u"rowTitle"_s}) {
+            QQuickItem *text = row->findChild<QQuickItem *>(part);
+            QVERIFY(text);
+            QTRY_VERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+        }
+        window.grab(u"system-narrow"_s);
+    }
+
     void polishPaneSeedsAndSwapsTheStyle()
     {
         SettingsWorld world;
