@@ -1,3 +1,4 @@
+#include "support/XEmbedTray.h"
 #include "support/AppHome.h"
 #include "support/AppLaunchOrder.h"
 #include "support/BuildTree.h"
@@ -113,40 +114,6 @@ private:
     QProcess m_process;
     quint64 m_window = 0;
 };
-
-// A system tray for the display: trayer, an XEmbed tray that works under Xvfb.
-class Tray
-{
-public:
-    bool start()
-    {
-        m_process.setProgram(u"trayer"_s);
-        m_process.setArguments({u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s, u"--height"_s, u"24"_s});
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return false;
-        // Ready once its panel window is up; it takes the tray selection as it maps it.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QProcess tree;
-            tree.start(u"xwininfo"_s, {u"-root"_s, u"-tree"_s});
-            tree.waitForFinished(2000);
-            if (tree.readAllStandardOutput().contains("panel"))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-    ~Tray()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            m_process.waitForFinished(3000);
-        }
-    }
-
-private:
-    QProcess m_process;
-};
 }
 
 // Starts the real executable in a fresh home and stops it the way a session manager or a
@@ -180,7 +147,7 @@ private Q_SLOTS:
         if (platform == u"xcb"_s && qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display");
 
-        Tray tray;
+        XEmbedTray tray;
         if (withTray)
             QVERIFY2(tray.start(), "trayer did not come up");
 
