@@ -95,6 +95,7 @@ set(NOLVAR_TEST_COSTS
     tst_onboarding_views 16
     tst_x11_island_answer 16
     bench_dictation_road 15
+    tst_app_lifecycle 15
     tst_looping_video 14
     bench_idle_signed_in 13
     tst_privacy_sweep 11
@@ -105,7 +106,6 @@ set(NOLVAR_TEST_COSTS
     tst_companion_views_x11 10
     tst_library_views_x11 10
     tst_language_switch_x11 10
-    tst_app_lifecycle 9
     tst_onboarding_sign_in 9
     tst_learn_wake_spoken 9
     tst_wake_word_coordinator_pulse 9

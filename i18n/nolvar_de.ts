@@ -97,12 +97,16 @@
         <translation>Dadurch wird dein Nolvar-Konto vom Server entfernt (Profil, Sitzungen, Aktualisierungstoken und Nutzungsdaten), und alle Diktate, Textbausteine, Wörterbucheinträge, Stimmprofile und Tonvorlagen auf diesem Computer werden gelöscht. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Von Nolvar abmelden?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>Diktieren ist erst wieder möglich, wenn du dich erneut anmeldest. Bibliothek, Einstellungen und Stimmprofil bleiben auf diesem Computer.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>Standardwörter wie „nolvar“ und „hey nolvar“ funktionieren immer – ohne Einrichtung.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>Um eigene Aktivierungswörter für eine App hinzuzufügen (z. B. „Прилка“, wenn Telegram fokussiert ist), öffne Apps → wähle die App → setze ihren Modus auf AKTIVIERUNGSWORT – dort erscheinen Editor und Test für Aktivierungswörter.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>Um eigene Aktivierungswörter für eine App hinzuzufügen (z. B. „hey chat“, wenn Telegram fokussiert ist), öffne Apps → wähle die App → setze ihren Modus auf AKTIVIERUNGSWORT – dort erscheinen Editor und Test für Aktivierungswörter.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>Auf Automatisch zurücksetzen</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Nolvar-Zwischenablage leeren?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Alle Texte, die Nolvar in seinem eigenen Zwischenablage-Verlauf aufbewahrt hat, werden entfernt. Die System-Zwischenablage bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>System-Zwischenablage erhalten</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Nachdem Nolvar Text über die Zwischenablage eingefügt hat, wird wiederhergestellt, was du vor dem Diktat kopiert hattest.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Nachdem Nolvar Text über die Zwischenablage eingefügt hat, wird wiederhergestellt, was du vor dem Diktat kopiert hattest.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>Globalen Standard verwenden</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>Was unter Stimme &amp; Ton gewählt ist.</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 Eigene Anweisung zur Überarbeitung</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>Sag Nolvar in einfachen Worten, wie dein Diktat in dieser App umgeschrieben werden soll. Höchstens ein Absatz.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ Meine Schreibproben</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>App entfernen</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>Was im Bereich Überarbeitung ausgewählt ist.</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>Eigene Überarbeitungsanweisung</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>Meine Sprachproben</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>Ausgabe immer auf Englisch.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>Ausgabe in deiner Zweitsprache (siehe Allgemein → Sprachen). Sonst auf Englisch.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -723,6 +735,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>Wie lange Stille mitten im Satz, bevor die Aufnahme endet. Größer = Nachdenkpausen ohne Trennung.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>Ausgabe in deiner zweiten Sprache (siehe Stimme → Meine Sprachen). Sonst auf Englisch.</translation>
     </message>
 </context>
 <context>
@@ -795,8 +811,8 @@
         <translation>Chat per Stimme wechseln</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>Sag „switch to chat about X“ oder „переключи на чат про X“. Findet und öffnet den Chat nach Namen.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>Sag „switch to chat about X“. Findet und öffnet den Chat nach Namen.</translation>
     </message>
 </context>
 <context>
@@ -810,12 +826,12 @@
         <translation>Eigene Auslösephrasen</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>Durch Kommas getrennt. Lösen zusätzlich zu den eingebauten Phrasen („переключи на чат“, „switch to chat“) den Chatwechsel aus.</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>Durch Kommas getrennt. Wechseln wie die eingebaute Wendung „switch to chat“ den Chat.</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>spring zum Chat, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4288,6 +4304,26 @@
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>Stimmerkennung neu gestartet</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar hört wieder auf Sprache, ganz von vorn.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>Stimmerkennung konnte nicht neu gestartet werden</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>Beende Nolvar und öffne es erneut, um die Stimmerkennung neu zu starten.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>Zum Diktieren anmelden</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4527,16 +4563,16 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Endwort-Sicherheit</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Mindestsicherheit, mit der Nolvar ein Endwort wie „отправь“ oder „send“ annimmt. Höher = weniger falsche Abbrüche im Gespräch.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>Akustische Empfindlichkeit</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>Wie sicher das akustische Modell sein muss, bevor es Nolvar weckt. Niedriger = erkennt mehr Stimmen und Akzente, löst aber evtl. bei ähnlich klingenden Wörtern aus; höher = strenger.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Mindestsicherheit, ab der Nolvar ein Endwort wie „send“ annimmt. Höher = weniger falsche Abbrüche bei gesprochener Alltagssprache.</translation>
     </message>
 </context>
 <context>
@@ -4630,8 +4666,8 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Barrierefreiheit ist nötig, um überarbeiteten Text in die fokussierte App einzufügen.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>Eingabeüberwachung ist für globale Tastenkürzel nötig, während andere Apps fokussiert sind.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>Tastaturzugriff ist nötig, damit das globale Tastenkürzel auch funktioniert, während andere Apps im Fokus sind.</translation>
     </message>
 </context>
 <context>
@@ -4696,8 +4732,8 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Barrierefreiheit</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>Eingabeüberwachung</translation>
+        <source>keyboard access</source>
+        <translation>Tastaturzugriff</translation>
     </message>
 </context>
 <context>
@@ -5710,6 +5746,22 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Mit der Anmeldung stimmst du unseren Nutzungsbedingungen und der Datenschutzerklärung zu.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Du hast dich abgemeldet.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Zum Diktieren anmelden.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Melde dich wieder an, um weiter zu diktieren – deine Einstellungen und dein Stimmprofil bleiben auf diesem Computer. Du schließt die Anmeldung im Browser ab und kehrst automatisch hierher zurück.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Melde dich an, um Gesprochenes weiter in fertige Texte zu verwandeln – deine Einstellungen und dein Stimmprofil bleiben auf diesem Computer. Du schließt die Anmeldung im Browser ab und kehrst automatisch hierher zurück.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6185,6 +6237,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>AVAILABLE</source>
         <translation>VERFÜGBAR</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Sprachen suchen</translation>
     </message>
 </context>
 <context>
@@ -7729,10 +7785,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Stimmeinstellungen auf Standard zurücksetzen</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>Löscht die sieben Stimmwerte (maximale Länge, Stilleerkennung, Endwort-Sicherheit, Vorlauf/Nachfrist des Aktivierungsworts, RMS-Untergrenze, Schnellpfad). Pause am Äußerungsende und Zusammenfügen haben eigene Rücksetzer im Stimmlabor.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
@@ -7741,12 +7793,16 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Stimmeinstellungen auf Standard zurücksetzen?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>Dadurch werden die mitgelieferten Standards für die sieben Stimmwerte wiederhergestellt (maximale Diktatlänge, Empfindlichkeit der Stilleerkennung, Endwort-Sicherheit, Vorlauf/Nachfrist des Aktivierungsworts, RMS-Untergrenze und Schnellpfad für lange Äußerungen). Pause am Äußerungsende und Zusammenfügen bleiben – setze sie im Stimmlabor zurück. Das lässt sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>Setzt die sieben Stimmwerte zurück, von der längsten Diktatdauer bis zum Timing des Aktivierungsworts. Die Pause am Diktatende und das Zusammenfügen von Teilen haben eigene Rücksetzer im Stimmlabor.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>Dadurch werden die sieben Stimmwerte auf die Standardwerte zurückgesetzt, von der längsten Diktatdauer bis zum Timing des Aktivierungsworts. Die Pause am Diktatende und das Zusammenfügen von Teilen bleiben; setze sie im Stimmlabor zurück. Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>

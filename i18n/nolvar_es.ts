@@ -97,12 +97,16 @@
         <translation>Esto elimina tu cuenta de Nolvar del servidor (perfil, sesiones, tokens de actualización y registros de uso) y borra todos los dictados, fragmentos, entradas del diccionario, perfil de voz y tonos predefinidos de este equipo. No se puede deshacer.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>¿Cerrar sesión en Nolvar?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>El dictado se detiene hasta que vuelvas a iniciar sesión. Tu biblioteca, tus ajustes y tu perfil de voz se quedan en este ordenador.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>Las palabras predeterminadas como «nolvar» y «hey nolvar» funcionan siempre, sin configurar nada.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>Para añadir tus propias palabras de activación para una aplicación (p. ej., decir «Прилка» cuando Telegram tiene el foco), abre Aplicaciones → elige la aplicación → pon su modo en ACTIVACIÓN; allí aparecen el editor y el probador de palabras de activación.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>Para añadir tus propias palabras de activación a una app (por ejemplo, decir «hey chat» cuando Telegram está en primer plano), abre Apps → elige la app → pon su modo en PALABRA DE ACTIVACIÓN: ahí aparecen el editor y la prueba de palabras de activación.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>Restablecer a automático</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>¿Vaciar el portapapeles de Nolvar?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Se eliminan todos los textos que Nolvar guardó en su propio historial del portapapeles. El portapapeles del sistema queda como está.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>Conservar el portapapeles del sistema</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Después de que Nolvar use el portapapeles para insertar texto, restaura lo que habías copiado antes del dictado.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Después de que Nolvar use el portapapeles para insertar texto, restaurar lo que habías copiado antes del dictado.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>Usar el valor global</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>Lo que esté elegido en Voz y tono.</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 Instrucción de pulido personalizada</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>Explica a Nolvar con tus palabras cómo reescribir tu dictado en esta aplicación. Un párrafo como máximo.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ Mis muestras de voz</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>Quitar aplicación</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>Lo que esté elegido en el panel Pulido.</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>Instrucción de pulido personalizada</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>Mis muestras de voz</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>Generar siempre el resultado en inglés.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>Generar el resultado en tu segundo idioma (ver General → Idiomas). Si no, en inglés.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -723,6 +735,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>Cuánto silencio a mitad de frase antes de que se cierre la grabadora. Más = puedes pararte a pensar sin dividir.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>Generar el texto en tu segundo idioma (ver Voz → Idiomas que hablo). Si no, en inglés.</translation>
     </message>
 </context>
 <context>
@@ -795,8 +811,8 @@
         <translation>Cambiar de chat por voz</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>Di &quot;switch to chat about X&quot; o &quot;переключи на чат про X&quot;. Busca y abre el chat por su nombre.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>Di «switch to chat about X». Busca y abre el chat por su nombre.</translation>
     </message>
 </context>
 <context>
@@ -810,12 +826,12 @@
         <translation>Frases activadoras personalizadas</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>Separadas por comas. Se asignan al cambio de chat junto a las frases integradas (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>Separadas por comas. Cambian de chat igual que la frase integrada «switch to chat».</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>ve al chat, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4288,6 +4304,26 @@
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>Detección de voz reiniciada</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar vuelve a escuchar la voz desde cero.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>No se pudo reiniciar la detección de voz</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>Sal de Nolvar y vuelve a abrirlo para reiniciar la detección de voz.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>Inicia sesión para dictar</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4527,16 +4563,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Confianza de la palabra de cierre</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Confianza mínima para que Nolvar acepte una palabra de cierre como &apos;отправь&apos; o &apos;enviar&apos;. Más alta = menos cortes erróneos en una conversación.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>Sensibilidad acústica</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>Cuánta seguridad necesita el modelo acústico antes de activar Nolvar. Más baja = capta más voces y acentos, pero puede saltar con palabras parecidas; más alta = más estricto.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Confianza mínima para que Nolvar acepte una palabra de cierre como «send». Más alta = menos cortes falsos al conversar.</translation>
     </message>
 </context>
 <context>
@@ -4630,8 +4666,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Se necesita Accesibilidad para insertar el texto pulido en la aplicación con el foco.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>Se necesita Supervisión de entrada para los atajos globales mientras otras aplicaciones tienen el foco.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>El acceso al teclado es necesario para que el atajo global funcione mientras otras apps están en primer plano.</translation>
     </message>
 </context>
 <context>
@@ -4696,8 +4732,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>accesibilidad</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>supervisión de entrada</translation>
+        <source>keyboard access</source>
+        <translation>acceso al teclado</translation>
     </message>
 </context>
 <context>
@@ -5710,6 +5746,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Al iniciar sesión aceptas nuestros Términos y la Política de privacidad.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Has cerrado sesión.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Inicia sesión para dictar.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Vuelve a iniciar sesión para seguir dictando: tus ajustes y tu perfil de voz se quedan en este ordenador. Terminarás en el navegador y volverás aquí automáticamente.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Inicia sesión para seguir convirtiendo tu voz en texto terminado: tus ajustes y tu perfil de voz se quedan en este ordenador. Terminarás en el navegador y volverás aquí automáticamente.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6185,6 +6237,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>AVAILABLE</source>
         <translation>DISPONIBLES</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Buscar idiomas</translation>
     </message>
 </context>
 <context>
@@ -7729,10 +7785,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Restablecer la configuración de voz</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>Borra los siete valores de ajuste de voz (duración máxima, detección de silencio, confianza de la palabra de cierre, margen previo/de gracia de la activación, umbral RMS, vía rápida). La pausa de fin de frase y la ventana de unión tienen su propio restablecimiento en Voice Lab.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
@@ -7741,12 +7793,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>¿Restablecer la configuración de voz?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>Esto restaura los valores de fábrica de las siete claves de ajuste de voz (duración máxima del dictado, sensibilidad de detección de silencio, confianza de la palabra de cierre, margen previo/de gracia de la activación, umbral de rechazo RMS y vía rápida para frases largas). La pausa de fin de frase y la ventana de unión se mantienen: restablécelas desde Voice Lab. No se puede deshacer.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>Borra los siete valores de ajuste de voz, desde el dictado más largo hasta los tiempos de la palabra de activación. La pausa que termina un dictado y la unión de fragmentos tienen su propio restablecimiento en Voice Lab.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>Se restauran los valores predeterminados de los siete ajustes de voz, desde el dictado más largo hasta los tiempos de la palabra de activación. La pausa que termina un dictado y la unión de fragmentos se conservan; restablécelos desde Voice Lab. No se puede deshacer.</translation>
     </message>
 </context>
 <context>

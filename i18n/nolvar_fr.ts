@@ -97,12 +97,16 @@
         <translation>Votre compte Nolvar sera supprimé du serveur (profil, sessions, jetons d’actualisation et données d’utilisation), et chaque dictée, extrait, entrée du dictionnaire, profil vocal et préréglage de ton sera effacé de cet ordinateur. Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Se déconnecter de Nolvar ?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>La dictée s’arrête jusqu’à votre prochaine connexion. Votre bibliothèque, vos réglages et votre profil vocal restent sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>Les mots par défaut comme «&#xa0;nolvar&#xa0;» et «&#xa0;hey nolvar&#xa0;» fonctionnent toujours – sans configuration.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>Pour ajouter vos propres mots d’activation à une application (par ex. dire «&#xa0;Прилка&#xa0;» quand Telegram est actif), ouvrez Applications → choisissez l’application → réglez son mode sur MOT D’ACTIVATION – l’éditeur et le test des mots d’activation y apparaissent.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>Pour ajouter vos propres mots d’activation à une app (par exemple dire « hey chat » quand Telegram est au premier plan), ouvrez Apps → choisissez l’app → réglez son mode sur MOT D’ACTIVATION : l’éditeur et le test des mots d’activation y apparaissent.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>Revenir en automatique</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Vider le presse-papiers Nolvar ?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Tous les textes que Nolvar a gardés dans son propre historique de presse-papiers sont supprimés. Le presse-papiers du système reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>Préserver le presse-papiers système</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Après que Nolvar a utilisé le presse-papiers pour insérer du texte, restaure ce que vous aviez copié avant la dictée.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Après que Nolvar a utilisé le presse-papiers pour insérer du texte, rétablir ce que vous aviez copié avant la dictée.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>Utiliser le réglage global</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>Ce qui est choisi dans Voix et ton.</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 Consigne de peaufinage personnalisée</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>Expliquez simplement à Nolvar comment réécrire votre dictée dans cette application. Un paragraphe au plus.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ Mes exemples d’écriture</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>Retirer l’application</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>Ce qui est choisi dans le volet Peaufinage.</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>Consigne de peaufinage personnalisée</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>Mes échantillons de voix</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>Toujours produire le texte en anglais.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>Produire le texte dans votre deuxième langue (voir Général → Langues). À défaut, en anglais.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -723,6 +735,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>Durée de silence en milieu de phrase avant la fin de l’enregistrement. Plus long = réfléchir sans couper.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>Produire le texte dans votre deuxième langue (voir Voix → Langues que je parle). À défaut, en anglais.</translation>
     </message>
 </context>
 <context>
@@ -795,8 +811,8 @@
         <translation>Changer de discussion à la voix</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>Dites «&#xa0;switch to chat about X&#xa0;» ou «&#xa0;переключи на чат про X&#xa0;». Trouve et ouvre la discussion par son nom.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>Dites « switch to chat about X ». Trouve et ouvre la conversation par son nom.</translation>
     </message>
 </context>
 <context>
@@ -810,12 +826,12 @@
         <translation>Phrases de déclenchement personnalisées</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>Séparées par des virgules. Changent de discussion en plus des phrases intégrées («&#xa0;переключи на чат&#xa0;», «&#xa0;switch to chat&#xa0;»).</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>Séparées par des virgules. Changent de conversation comme la phrase intégrée « switch to chat ».</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>va à la discussion, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4288,6 +4304,26 @@
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>Détection de la voix redémarrée</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar écoute de nouveau la parole, depuis un nouveau départ.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>Impossible de redémarrer la détection de la voix</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>Quittez Nolvar et rouvrez-le pour relancer la détection de la voix.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>Connectez-vous pour dicter</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4527,16 +4563,16 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Confiance du mot de fin</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Confiance minimale pour que Nolvar accepte un mot de fin comme «&#xa0;отправь&#xa0;» ou «&#xa0;send&#xa0;». Plus haut = moins de coupures intempestives en conversation.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>Sensibilité acoustique</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>Le degré de certitude requis du modèle acoustique avant de réveiller Nolvar. Plus bas = capte plus de voix et d’accents mais peut réagir à des mots proches&#xa0;; plus haut = plus strict.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Confiance minimale pour que Nolvar accepte un mot de fin comme « send ». Plus élevée = moins de coupures à tort dans la conversation.</translation>
     </message>
 </context>
 <context>
@@ -4630,8 +4666,8 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>L’accessibilité est requise pour insérer le texte peaufiné dans l’application active.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>La surveillance de la saisie est requise pour les raccourcis globaux quand d’autres applications sont actives.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>L’accès au clavier est nécessaire pour que le raccourci global fonctionne quand d’autres apps sont au premier plan.</translation>
     </message>
 </context>
 <context>
@@ -4696,8 +4732,8 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>accessibilité</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>surveillance de la saisie</translation>
+        <source>keyboard access</source>
+        <translation>accès au clavier</translation>
     </message>
 </context>
 <context>
@@ -5710,6 +5746,22 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>En vous connectant, vous acceptez nos Conditions et notre Politique de confidentialité.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Vous vous êtes déconnecté.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Connectez-vous pour dicter.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Reconnectez-vous pour continuer à dicter : vos réglages et votre profil vocal restent sur cet ordinateur. Vous terminerez dans votre navigateur, puis reviendrez ici automatiquement.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Connectez-vous pour continuer à transformer la parole en texte abouti : vos réglages et votre profil vocal restent sur cet ordinateur. Vous terminerez dans votre navigateur, puis reviendrez ici automatiquement.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6185,6 +6237,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>AVAILABLE</source>
         <translation>DISPONIBLES</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Rechercher des langues</translation>
     </message>
 </context>
 <context>
@@ -7729,10 +7785,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Rétablir les réglages de voix par défaut</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>Efface les sept réglages de voix (durée max., détection du silence, confiance du mot de fin, pré-écoute/délai de grâce du mot d’activation, seuil RMS, voie rapide). La pause de fin de phrase et la fusion ont leurs propres réinitialisations dans le Labo vocal.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
@@ -7741,12 +7793,16 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Rétablir les réglages de voix par défaut&#x202f;?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>Cela rétablit les valeurs fournies pour les sept réglages de voix (durée max. de dictée, sensibilité de détection du silence, confiance du mot de fin, pré-écoute/délai de grâce du mot d’activation, seuil de rejet RMS et voie rapide pour les longues phrases). La pause de fin de phrase et la fusion sont conservées – réinitialisez-les depuis le Labo vocal. Cette action est irréversible.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>Efface les sept réglages vocaux, de la dictée la plus longue au minutage du mot d’activation. La pause qui termine une dictée et l’assemblage des morceaux ont leur propre réinitialisation dans le Labo vocal.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>Les sept réglages vocaux reprennent leurs valeurs d’origine, de la dictée la plus longue au minutage du mot d’activation. La pause qui termine une dictée et l’assemblage des morceaux sont conservés ; réinitialisez-les dans le Labo vocal. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>

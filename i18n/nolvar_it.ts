@@ -97,12 +97,16 @@
         <translation>Rimuove il tuo account Nolvar dal server (profilo, sessioni, token di aggiornamento e dati di utilizzo) e cancella da questo computer ogni dettatura, frammento, voce del dizionario, profilo vocale e tono predefinito. L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Uscire da Nolvar?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>La dettatura si ferma finché non accedi di nuovo. Libreria, impostazioni e profilo vocale restano su questo computer.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>Le parole predefinite come “nolvar” e “hey nolvar” funzionano sempre, senza configurazione.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>Per aggiungere parole di attivazione tue per un&apos;app (ad es. dire “Прилка” quando Telegram è in primo piano), apri App → scegli l&apos;app → imposta la modalità su ATTIVAZIONE: lì trovi l&apos;editor e il test delle parole di attivazione.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>Per aggiungere parole di attivazione tue a un’app (ad esempio dire «hey chat» quando Telegram è in primo piano), apri App → scegli l’app → imposta la modalità su PAROLA DI ATTIVAZIONE: lì compaiono l’editor e la prova delle parole di attivazione.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>Ripristina automatico</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Svuotare gli appunti di Nolvar?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Tutti i testi che Nolvar ha conservato nella propria cronologia degli appunti vengono rimossi. Gli appunti di sistema restano come sono.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>Conserva gli appunti di sistema</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Dopo che Nolvar ha usato gli appunti per inserire il testo, ripristina ciò che avevi copiato prima della dettatura.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Dopo che Nolvar ha usato gli appunti per inserire il testo, ripristina ciò che avevi copiato prima della dettatura.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>Usa il valore globale</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>Ciò che è scelto in Voce e tono.</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 Istruzione di rifinitura personalizzata</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>Spiega a Nolvar con parole semplici come riscrivere la tua dettatura in questa app. Al massimo un paragrafo.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ I miei campioni di voce</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>Rimuovi app</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>Ciò che è scelto nel riquadro Rifinitura.</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>Istruzione di rifinitura personalizzata</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>I miei campioni vocali</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>Scrivi sempre il risultato in inglese.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>Scrivi il risultato nella tua seconda lingua (vedi Generali → Lingue). Altrimenti in inglese.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -723,6 +735,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>Quanto silenzio a metà frase prima che il registratore si chiuda. Più alto = puoi fermarti a pensare senza spezzare.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>Produce il testo nella tua seconda lingua (vedi Voce → Lingue che parlo). Altrimenti in inglese.</translation>
     </message>
 </context>
 <context>
@@ -795,8 +811,8 @@
         <translation>Cambia chat con la voce</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>Di&apos; &quot;switch to chat about X&quot; o &quot;переключи на чат про X&quot;. Trova e apre la chat per nome.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>Di’ «switch to chat about X». Trova e apre la chat per nome.</translation>
     </message>
 </context>
 <context>
@@ -810,12 +826,12 @@
         <translation>Frasi di attivazione personalizzate</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>Separate da virgole. Associate al cambio chat insieme alle frasi integrate (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>Separate da virgole. Cambiano chat come la frase integrata «switch to chat».</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>vai alla chat, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4288,6 +4304,26 @@
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>Rilevamento vocale riavviato</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar ascolta di nuovo il parlato, ripartendo da zero.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>Impossibile riavviare il rilevamento vocale</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>Esci da Nolvar e riaprilo per riavviare il rilevamento vocale.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>Accedi per dettare</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4527,16 +4563,16 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Affidabilità della parola di chiusura</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Affidabilità minima perché Nolvar accetti una parola di chiusura come &apos;отправь&apos; o &apos;invia&apos;. Più alta = meno tagli errati durante una conversazione.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>Sensibilità acustica</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>Quanto deve essere sicuro il modello acustico prima di attivare Nolvar. Più bassa = coglie più voci e accenti ma può scattare con parole simili; più alta = più severo.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Affidabilità minima perché Nolvar accetti una parola di chiusura come «send». Più alta = meno interruzioni errate nel parlato colloquiale.</translation>
     </message>
 </context>
 <context>
@@ -4630,8 +4666,8 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>L&apos;accessibilità è necessaria per inserire il testo rifinito nell&apos;app attiva.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>Il monitoraggio dell&apos;input è necessario per le scorciatoie globali mentre altre app sono attive.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>L’accesso alla tastiera serve perché la scorciatoia globale funzioni quando altre app sono in primo piano.</translation>
     </message>
 </context>
 <context>
@@ -4696,8 +4732,8 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>accessibilità</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>monitoraggio dell&apos;input</translation>
+        <source>keyboard access</source>
+        <translation>accesso alla tastiera</translation>
     </message>
 </context>
 <context>
@@ -5710,6 +5746,22 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Accedendo accetti i nostri Termini e l&apos;Informativa sulla privacy.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Sei uscito.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Accedi per dettare.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Accedi di nuovo per continuare a dettare: impostazioni e profilo vocale restano su questo computer. Finirai nel browser e tornerai qui automaticamente.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Accedi per continuare a trasformare la voce in testo finito: impostazioni e profilo vocale restano su questo computer. Finirai nel browser e tornerai qui automaticamente.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6185,6 +6237,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>AVAILABLE</source>
         <translation>DISPONIBILI</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Cerca lingue</translation>
     </message>
 </context>
 <context>
@@ -7729,10 +7785,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Ripristina le impostazioni vocali predefinite</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>Azzera i sette valori di regolazione vocale (durata massima, rilevamento del silenzio, affidabilità della parola di chiusura, pre-roll/tolleranza della parola di attivazione, soglia RMS, percorso rapido). Pausa di fine frase e finestra di unione hanno un ripristino a parte in Voice Lab.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
@@ -7741,12 +7793,16 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Ripristinare le impostazioni vocali predefinite?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>Ripristina i valori di fabbrica delle sette chiavi di regolazione vocale (durata massima della dettatura, sensibilità del rilevamento del silenzio, affidabilità della parola di chiusura, pre-roll/tolleranza della parola di attivazione, soglia di scarto RMS e percorso rapido per frasi lunghe). Pausa di fine frase e finestra di unione restano: ripristinale da Voice Lab. L&apos;operazione non può essere annullata.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>Azzera i sette valori di regolazione vocale, dalla dettatura più lunga ai tempi della parola di attivazione. La pausa che chiude una dettatura e l’unione dei pezzi hanno un proprio ripristino in Voice Lab.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>Ripristina i valori predefiniti dei sette parametri vocali, dalla dettatura più lunga ai tempi della parola di attivazione. La pausa che chiude una dettatura e l’unione dei pezzi restano; ripristinale da Voice Lab. L’operazione non si può annullare.</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,16 @@
         <translation>サーバーから Nolvar アカウント（プロフィール、セッション、更新トークン、利用記録）を削除し、このコンピューター上のすべての音声入力、スニペット、辞書の項目、声のプロフィール、トーンのプリセットを消去します。元に戻すことはできません。</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Nolvar からサインアウトしますか？</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>再びサインインするまで音声入力は止まります。ライブラリ、設定、音声プロファイルはこのコンピューターに残ります。</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>「nolvar」や「hey nolvar」などの標準ワードは常に使えます。設定は不要です。</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>特定のアプリ用に独自のウェイクワードを追加するには（例：Telegram にフォーカスがあるときに「Прилка」と言う）、アプリ → アプリを選択 → モードを WAKE に設定します。ウェイクワードの編集とテストはそこに表示されます。</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>特定のアプリに独自のウェイクワードを追加するには（例：Telegram が前面にあるときに「hey chat」と言う）、アプリ → アプリを選択 → モードをウェイクワードに設定します。そこにウェイクワードの編集とテストが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>自動に戻す</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Nolvar クリップボードを消去しますか？</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Nolvar が独自のクリップボード履歴に保存したテキストはすべて削除されます。システムのクリップボードはそのままです。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>システムのクリップボードを保持</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Nolvar がクリップボードを使ってテキストを挿入した後、音声入力前にコピーしていた内容を元に戻します。</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Nolvar がクリップボードを使ってテキストを挿入した後、音声入力の前にコピーしていた内容を元に戻します。</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>全体の既定値を使用</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>「声とトーン」で選択したものを使います。</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 独自の仕上げプロンプト</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>このアプリで音声入力をどう書き直すか、普通の言葉で Nolvar に伝えてください。1 段落まで。</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ 自分の文章サンプル</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>アプリを削除</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>「仕上げ」パネルで選択されているもの。</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>カスタム仕上げプロンプト</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>自分の音声サンプル</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>常に英語で出力します。</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>第 2 言語で出力します（一般 → 言語 を参照）。なければ英語になります。</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -722,6 +734,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>文の途中でどれだけ黙ると録音を終えるか。長くすると、分割せずに考えながら話せます。</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>出力を第 2 言語にします（音声 → 話す言語 を参照）。できない場合は英語になります。</translation>
     </message>
 </context>
 <context>
@@ -794,8 +810,8 @@
         <translation>音声でチャットを切り替え</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>「switch to chat about X」や「переключи на чат про X」と言うと、名前でチャットを探して開きます。</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>「switch to chat about X」と言います。名前でチャットを探して開きます。</translation>
     </message>
 </context>
 <context>
@@ -809,12 +825,12 @@
         <translation>独自のトリガーフレーズ</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>カンマ区切り。組み込みのフレーズ（「переключи на чат」「switch to chat」）と同じくチャットの切り替えに割り当てられます。</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>カンマ区切り。組み込みのフレーズ「switch to chat」と同じくチャットを切り替えます。</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>лети к чату, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4282,6 +4298,26 @@
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>音声検出を再起動しました</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar は最初からやり直して再び音声を聞き取っています。</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>音声検出を再起動できませんでした</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>音声検出をやり直すには、Nolvar を終了してもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>音声入力するにはサインイン</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4521,16 +4557,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>終了ワードの信頼度</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Nolvar が「отправь」や「send」などの終了ワードを受け入れるのに必要な最小の信頼度。高い = 会話中の誤った切断が減ります。</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>音響の感度</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>音響モデルが Nolvar を起動するのに必要な確信度。低い = より多くの声やなまりを拾うが、似た音の言葉で反応することも。高い = より厳格。</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Nolvar が「send」のような終了ワードを受け入れるのに必要な最低信頼度。高いほど、会話中の誤った打ち切りが減ります。</translation>
     </message>
 </context>
 <context>
@@ -4624,8 +4660,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>仕上げたテキストをフォーカス中のアプリに挿入するにはアクセシビリティが必要です。</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>他のアプリにフォーカスがあるときにグローバルショートカットを使うには入力監視が必要です。</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>他のアプリが前面にあるときにもグローバルホットキーを使うには、キーボードへのアクセスが必要です。</translation>
     </message>
 </context>
 <context>
@@ -4690,8 +4726,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>アクセシビリティ</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>入力監視</translation>
+        <source>keyboard access</source>
+        <translation>キーボードへのアクセス</translation>
     </message>
 </context>
 <context>
@@ -5703,6 +5739,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>サインインすると、利用規約とプライバシーポリシーに同意したことになります。</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>サインアウトしました。</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>音声入力するにはサインインしてください。</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>音声入力を続けるにはもう一度サインインしてください。設定と音声プロファイルはこのコンピューターに残ります。ブラウザで完了すると自動的にここに戻ります。</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>音声を仕上がった文章に変え続けるにはサインインしてください。設定と音声プロファイルはこのコンピューターに残ります。ブラウザで完了すると自動的にここに戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6175,6 +6227,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>AVAILABLE</source>
         <translation>利用可能</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>言語を検索</translation>
     </message>
 </context>
 <context>
@@ -7716,10 +7772,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>音声の設定を既定値に戻す</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>7 つの音声の調整値（最大の長さ、無音の検出、終了ワードの確信度、ウェイクワードの前後の余裕、RMS の下限、高速処理）を消去します。発話終了の間とつなぎの時間は Voice Lab で個別にリセットします。</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
@@ -7728,12 +7780,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>音声の設定を既定値に戻しますか？</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>7 つの音声の調整キー（音声入力の最大の長さ、無音検出の感度、終了ワードの確信度、ウェイクワードの前後の余裕、RMS の除外下限、長い発話の高速処理）を出荷時の既定値に戻します。発話終了の間とつなぎの時間はそのままです。これらは Voice Lab でリセットしてください。元に戻すことはできません。</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>最長の音声入力からウェイクワードのタイミングまで、7 つの音声調整値を消去します。音声入力を終える間と断片の結合は Voice Lab でそれぞれリセットします。</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>最長の音声入力からウェイクワードのタイミングまで、7 つの音声調整値を出荷時の既定値に戻します。音声入力を終える間と断片の結合はそのままです。それらは Voice Lab でリセットしてください。この操作は元に戻せません。</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,16 @@
         <translation>서버에서 Nolvar 계정(프로필, 세션, 갱신 토큰, 사용 기록)을 삭제하고, 이 컴퓨터의 모든 받아쓰기, 스니펫, 사전 항목, 음성 프로필, 톤 프리셋을 지웁니다. 되돌릴 수 없습니다.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Nolvar에서 로그아웃할까요?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>다시 로그인할 때까지 받아쓰기가 멈춥니다. 라이브러리, 설정, 음성 프로필은 이 컴퓨터에 그대로 남습니다.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>“nolvar”, “hey nolvar” 같은 기본 호출어는 항상 동작합니다. 설정이 필요 없습니다.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>특정 앱에 나만의 호출어를 추가하려면(예: Telegram에 포커스가 있을 때 “Прилка”라고 말하기) 앱 → 앱 선택 → 모드를 WAKE로 설정하세요. 호출어 편집기와 테스트가 그곳에 나타납니다.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>특정 앱에 나만의 호출어를 추가하려면(예: Telegram이 앞에 있을 때 “hey chat”이라고 말하기) 앱 → 앱 선택 → 모드를 호출어로 설정하세요. 그곳에 호출어 편집기와 테스트가 나타납니다.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>자동으로 재설정</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Nolvar 클립보드를 지울까요?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Nolvar가 자체 클립보드 기록에 보관한 모든 텍스트가 삭제됩니다. 시스템 클립보드는 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>시스템 클립보드 유지</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Nolvar가 클립보드로 텍스트를 넣은 후, 받아쓰기 전에 복사해 둔 내용을 되돌립니다.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Nolvar가 클립보드를 사용해 텍스트를 넣은 뒤, 받아쓰기 전에 복사해 둔 내용을 되돌립니다.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>전역 기본값 사용</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>음성 및 톤에서 선택한 항목을 사용합니다.</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 사용자 지정 다듬기 프롬프트</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>이 앱에서 받아쓴 글을 어떻게 고쳐 쓸지 평범한 말로 Nolvar에게 알려 주세요. 한 단락까지.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ 내 글 샘플</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>앱 제거</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>다듬기 창에서 선택한 항목.</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>사용자 지정 다듬기 지시문</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>내 음성 샘플</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>항상 영어로 출력합니다.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>두 번째 언어로 출력합니다(일반 → 언어 참고). 없으면 영어로 출력합니다.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -722,6 +734,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>문장 중간에 얼마나 조용하면 녹음을 끝낼지 정합니다. 길수록 나누지 않고 생각하며 말할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>출력을 두 번째 언어로 만듭니다(음성 → 내가 쓰는 언어 참고). 안 되면 영어로 돌아갑니다.</translation>
     </message>
 </context>
 <context>
@@ -794,8 +810,8 @@
         <translation>음성으로 채팅 전환</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>“switch to chat about X” 또는 “переключи на чат про X”라고 말하세요. 이름으로 채팅을 찾아 엽니다.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>“switch to chat about X”라고 말하세요. 이름으로 채팅을 찾아 엽니다.</translation>
     </message>
 </context>
 <context>
@@ -809,12 +825,12 @@
         <translation>사용자 지정 트리거 문구</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>쉼표로 구분합니다. 기본 문구(“переключи на чат”, “switch to chat”)와 함께 채팅 전환에 연결됩니다.</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>쉼표로 구분합니다. 기본 문구 “switch to chat”처럼 채팅을 전환합니다.</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>лети к чату, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4282,6 +4298,26 @@
         <source>Version %1</source>
         <translation>버전 %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>음성 감지를 다시 시작했습니다</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar가 처음부터 다시 음성을 듣고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>음성 감지를 다시 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>음성 감지를 새로 시작하려면 Nolvar를 종료한 뒤 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>받아쓰려면 로그인하세요</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4521,16 +4557,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>종료어 신뢰도</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Nolvar가 &apos;отправь&apos;나 &apos;send&apos; 같은 종료어를 받아들이는 데 필요한 최소 신뢰도. 높음 = 대화 중 잘못 끊기는 일이 줄어듦.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>음향 감도</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>음향 모델이 Nolvar를 깨우는 데 필요한 확신 정도. 낮음 = 더 많은 목소리와 억양을 알아듣지만 비슷한 소리의 말에 반응할 수 있음, 높음 = 더 엄격함.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Nolvar가 “send” 같은 종료어를 받아들이는 최소 신뢰도입니다. 높을수록 대화 중 잘못 끊기는 일이 줄어듭니다.</translation>
     </message>
 </context>
 <context>
@@ -4624,8 +4660,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>다듬은 텍스트를 포커스된 앱에 넣으려면 접근성이 필요합니다.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>다른 앱에 포커스가 있을 때 전역 단축키를 쓰려면 입력 모니터링이 필요합니다.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>다른 앱이 앞에 있을 때도 전역 단축키가 작동하려면 키보드 접근이 필요합니다.</translation>
     </message>
 </context>
 <context>
@@ -4690,8 +4726,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>접근성</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>입력 모니터링</translation>
+        <source>keyboard access</source>
+        <translation>키보드 접근</translation>
     </message>
 </context>
 <context>
@@ -5703,6 +5739,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>로그인하면 이용약관과 개인정보 처리방침에 동의하는 것입니다.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>로그아웃했습니다.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>받아쓰려면 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>받아쓰기를 계속하려면 다시 로그인하세요. 설정과 음성 프로필은 이 컴퓨터에 그대로 남습니다. 브라우저에서 마치면 자동으로 이곳으로 돌아옵니다.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>말을 완성된 글로 계속 바꾸려면 로그인하세요. 설정과 음성 프로필은 이 컴퓨터에 그대로 남습니다. 브라우저에서 마치면 자동으로 이곳으로 돌아옵니다.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6175,6 +6227,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>AVAILABLE</source>
         <translation>사용 가능</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>언어 검색</translation>
     </message>
 </context>
 <context>
@@ -7716,10 +7772,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>음성 설정을 기본값으로 초기화</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>음성 조정값 7개(최대 길이, 무음 감지, 종료어 신뢰도, 호출어 앞뒤 여유, RMS 하한, 빠른 경로)를 지웁니다. 발화 끝 멈춤과 이어 붙이기 구간은 Voice Lab에서 따로 초기화합니다.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
@@ -7728,12 +7780,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>음성 설정을 기본값으로 초기화할까요?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>음성 조정 키 7개(최대 받아쓰기 길이, 무음 감지 감도, 종료어 신뢰도, 호출어 앞뒤 여유, RMS 거부 하한, 긴 발화 빠른 경로)를 기본 제공값으로 되돌립니다. 발화 끝 멈춤과 이어 붙이기 구간은 유지되며, Voice Lab에서 초기화하세요. 되돌릴 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>가장 긴 받아쓰기부터 호출어 타이밍까지 일곱 가지 음성 조정 값을 지웁니다. 받아쓰기를 끝내는 멈춤과 조각 잇기는 Voice Lab에서 따로 초기화합니다.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>가장 긴 받아쓰기부터 호출어 타이밍까지 일곱 가지 음성 조정 값을 기본값으로 되돌립니다. 받아쓰기를 끝내는 멈춤과 조각 잇기는 유지되며 Voice Lab에서 초기화하세요. 되돌릴 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,16 @@
         <translation>Hiermee wordt je Nolvar-account van de server verwijderd (profiel, sessies, vernieuwingstokens en gebruiksgegevens) en wordt elk dictaat, fragment, woordenboekitem, stemprofiel en toonsjabloon op deze computer gewist. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Afmelden bij Nolvar?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>Dicteren stopt totdat je je opnieuw aanmeldt. Je bibliotheek, instellingen en stemprofiel blijven op deze computer.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>Standaardwoorden als “nolvar” en “hey nolvar” werken altijd – zonder instellen.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>Om eigen activeringswoorden voor een app toe te voegen (bijv. “Прилка” zeggen als Telegram actief is), open je Apps → kies de app → zet de modus op ACTIVERINGSWOORD – daar verschijnen de editor en test voor activeringswoorden.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>Om eigen activeringswoorden voor een app toe te voegen (bijv. ‘hey chat’ zeggen als Telegram actief is), open je Apps → kies de app → zet de modus op ACTIVERINGSWOORD; daar verschijnen de editor en de test voor activeringswoorden.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>Terug naar automatisch</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Nolvar-klembord wissen?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Alle teksten die Nolvar in zijn eigen klembordgeschiedenis bewaarde, worden verwijderd. Het systeemklembord blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>Systeemklembord bewaren</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Nadat Nolvar tekst via het klembord heeft ingevoegd, wordt teruggezet wat je vóór het dicteren had gekopieerd.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Nadat Nolvar het klembord heeft gebruikt om tekst in te voegen, herstellen wat je vóór het dicteren had gekopieerd.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>Algemene standaard gebruiken</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>Wat in Stem &amp; toon gekozen is.</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 Eigen verfijningsinstructie</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>Vertel Nolvar in gewone taal hoe je dictaat in deze app herschreven moet worden. Hooguit één alinea.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ Mijn schrijfvoorbeelden</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>App verwijderen</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>Wat in het paneel Verfijning is gekozen.</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>Eigen verfijningsopdracht</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>Mijn stemvoorbeelden</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>Uitvoer altijd in het Engels.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>Uitvoer in je tweede taal (zie Algemeen → Talen). Anders in het Engels.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -723,6 +735,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>Hoe lang stilte midden in een zin duurt voordat de opname sluit. Groter = even nadenken zonder te splitsen.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>Uitvoer in je tweede taal (zie Stem → Talen die ik spreek). Anders in het Engels.</translation>
     </message>
 </context>
 <context>
@@ -795,8 +811,8 @@
         <translation>Van chat wisselen met je stem</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>Zeg “switch to chat about X” of “переключи на чат про X”. Zoekt en opent de chat op naam.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>Zeg ‘switch to chat about X’. Zoekt en opent de chat op naam.</translation>
     </message>
 </context>
 <context>
@@ -810,12 +826,12 @@
         <translation>Eigen triggerzinnen</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>Gescheiden door komma’s. Wisselen naar een chat, naast de ingebouwde zinnen (“переключи на чат”, “switch to chat”).</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>Gescheiden door komma’s. Wisselen van chat net als de ingebouwde zin ‘switch to chat’.</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>ga naar chat, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4288,6 +4304,26 @@
         <source>Version %1</source>
         <translation>Versie %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>Stemdetectie herstart</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar luistert weer naar spraak, met een schone lei.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>Stemdetectie kon niet worden herstart</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>Sluit Nolvar af en open het opnieuw om stemdetectie opnieuw te starten.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>Meld je aan om te dicteren</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4527,16 +4563,16 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Eindwoordzekerheid</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Minimale zekerheid voordat Nolvar een eindwoord als &apos;отправь&apos; of &apos;send&apos; accepteert. Hoger = minder onterechte onderbrekingen in gesprekken.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>Akoestische gevoeligheid</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>Hoe zeker het akoestische model moet zijn voordat het Nolvar wekt. Lager = herkent meer stemmen en accenten maar kan reageren op gelijkklinkende woorden; hoger = strenger.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Minimale zekerheid waarmee Nolvar een eindwoord als ‘send’ accepteert. Hoger = minder onterechte onderbrekingen bij gewone spraak.</translation>
     </message>
 </context>
 <context>
@@ -4630,8 +4666,8 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Toegankelijkheid is nodig om verfijnde tekst in de actieve app in te voegen.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>Invoerbewaking is nodig voor algemene sneltoetsen terwijl andere apps actief zijn.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>Toetsenbordtoegang is nodig zodat de globale sneltoets werkt terwijl andere apps actief zijn.</translation>
     </message>
 </context>
 <context>
@@ -4696,8 +4732,8 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>toegankelijkheid</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>invoerbewaking</translation>
+        <source>keyboard access</source>
+        <translation>toetsenbordtoegang</translation>
     </message>
 </context>
 <context>
@@ -5710,6 +5746,22 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Door je aan te melden ga je akkoord met onze Voorwaarden en ons Privacybeleid.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Je bent afgemeld.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Meld je aan om te dicteren.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Meld je opnieuw aan om verder te dicteren — je instellingen en stemprofiel blijven op deze computer. Je rondt af in je browser en komt daarna vanzelf hier terug.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Meld je aan om spraak te blijven omzetten in afgewerkte tekst — je instellingen en stemprofiel blijven op deze computer. Je rondt af in je browser en komt daarna vanzelf hier terug.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6185,6 +6237,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>AVAILABLE</source>
         <translation>BESCHIKBAAR</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Talen zoeken</translation>
     </message>
 </context>
 <context>
@@ -7729,10 +7785,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Steminstellingen terugzetten naar standaard</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>Wist de zeven stemwaarden (max. lengte, stiltedetectie, eindwoordzekerheid, voorloop/uitloop van activeringswoord, RMS-ondergrens, snelle route). Pauze aan het eind van een uitspraak en samenvoegen hebben hun eigen herstelknop in het Stemlab.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Herstellen</translation>
     </message>
@@ -7741,12 +7793,16 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Steminstellingen terugzetten naar standaard?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>Dit zet de meegeleverde standaarden terug voor de zeven stemwaarden (max. dictaatlengte, gevoeligheid van stiltedetectie, eindwoordzekerheid, voorloop/uitloop van activeringswoord, RMS-ondergrens en snelle route voor lange uitspraken). Pauze aan het eind van een uitspraak en samenvoegen blijven – herstel die in het Stemlab. Dit kan niet ongedaan worden gemaakt.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>Wist de zeven stemwaarden, van de langste dictering tot de timing van het activeringswoord. De pauze die een dictering beëindigt en het samenvoegen van stukken hebben een eigen reset in het Stemlab.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>Hiermee krijgen de zeven stemwaarden hun standaardwaarden terug, van de langste dictering tot de timing van het activeringswoord. De pauze die een dictering beëindigt en het samenvoegen van stukken blijven; reset die in het Stemlab. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,16 @@
         <translation>Twoje konto Nolvar zostanie usunięte z serwera (profil, sesje, tokeny odświeżania i dane o użyciu), a wszystkie dyktowania, wstawki, wpisy słownika, profil głosu i tony na tym komputerze zostaną wymazane. Tego nie można cofnąć.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Wylogować się z Nolvar?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>Dyktowanie będzie niedostępne, dopóki nie zalogujesz się ponownie. Biblioteka, ustawienia i profil głosu zostają na tym komputerze.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>Słowa marki, takie jak „nolvar” i „hey nolvar”, działają zawsze — bez konfiguracji.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>Aby dodać własne słowa wybudzające dla aplikacji (np. „Прилка”, gdy aktywny jest Telegram), otwórz Aplikacje → wybierz aplikację → ustaw tryb WAKE — pojawią się tam edytor i test słów wybudzających.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>Aby dodać własne słowa aktywujące dla konkretnej aplikacji (np. „hey chat”, gdy aktywny jest Telegram), otwórz Aplikacje → wybierz aplikację → ustaw tryb SŁOWO AKTYWUJĄCE — pojawią się tam edytor i test słów aktywujących.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>Przywróć automatyczne</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Wyczyścić schowek Nolvar?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Wszystkie teksty, które Nolvar przechowywał we własnej historii schowka, zostaną usunięte. Schowek systemowy pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>Zachowuj schowek systemowy</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Gdy Nolvar wstawi tekst przez schowek, przywróć to, co było skopiowane przed dyktowaniem.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Po wstawieniu tekstu przez schowek Nolvar przywraca to, co skopiowano przed dyktowaniem.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>Wartość globalna</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>To, co wybrano w „Głos i ton”.</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 Własne polecenie szlifowania</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>Opisz prostymi słowami, jak Nolvar ma przepisywać dyktowanie w tej aplikacji. Najwyżej jeden akapit.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ Moje próbki tekstu</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>Usuń aplikację</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>To, co wybrano w panelu Szlifowanie.</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>Własne polecenie szlifowania</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>Moje próbki głosu</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>Zawsze po angielsku.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>W drugim języku (zob. Ogólne → Języki). W razie braku — po angielsku.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -724,6 +736,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>Jak długa cisza w środku zdania zamyka nagrywanie. Więcej = można pomyśleć bez dzielenia.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>Tekst w Twoim drugim języku (zob. Głos → Moje języki). W przeciwnym razie po angielsku.</translation>
     </message>
 </context>
 <context>
@@ -796,8 +812,8 @@
         <translation>Przełączanie czatu głosem</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>Powiedz „switch to chat about X” lub „переключи на чат про X”. Znajduje i otwiera czat po nazwie.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>Powiedz „switch to chat about X”. Znajduje i otwiera czat po nazwie.</translation>
     </message>
 </context>
 <context>
@@ -811,12 +827,12 @@
         <translation>Własne frazy wyzwalające</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>Oddzielone przecinkami. Działają jak przełączanie czatu obok wbudowanych fraz („переключи на чат”, „switch to chat”).</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>Oddzielone przecinkami. Przełączają czat tak jak wbudowana fraza „switch to chat”.</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>leć do czatu, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4294,6 +4310,26 @@
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>Wykrywanie głosu uruchomione ponownie</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar znów nasłuchuje mowy, od nowa.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>Nie udało się ponownie uruchomić wykrywania głosu</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>Zamknij Nolvar i otwórz go ponownie, aby od nowa uruchomić wykrywanie głosu.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>Zaloguj się, aby dyktować</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4533,16 +4569,16 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Pewność słowa końcowego</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Minimalna pewność, przy której Nolvar przyjmuje słowo końcowe, np. „отправь” lub „send”. Wyżej — mniej fałszywych ucięć w swobodnej mowie.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>Czułość akustyczna</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>Jak pewny musi być model akustyczny, zanim wybudzi Nolvar. Niżej — wyłapuje więcej głosów i akcentów, ale może reagować na podobne słowa; wyżej — surowiej.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Minimalna pewność, przy której Nolvar przyjmuje słowo końcowe, np. „send”. Wyżej = mniej fałszywych ucięć w mowie potocznej.</translation>
     </message>
 </context>
 <context>
@@ -4636,8 +4672,8 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Dostępność jest potrzebna, by wstawiać wyszlifowany tekst do aktywnej aplikacji.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>Monitorowanie wejścia jest potrzebne do globalnych skrótów, gdy aktywne są inne aplikacje.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>Dostęp do klawiatury jest potrzebny, aby globalny skrót działał, gdy aktywne są inne aplikacje.</translation>
     </message>
 </context>
 <context>
@@ -4702,8 +4738,8 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>dostępność</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>monitorowanie wejścia</translation>
+        <source>keyboard access</source>
+        <translation>dostęp do klawiatury</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5753,22 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Logując się, akceptujesz Warunki i Politykę prywatności.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Wylogowano Cię.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Zaloguj się, aby dyktować.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Zaloguj się ponownie, aby dalej dyktować — ustawienia i profil głosu zostają na tym komputerze. Dokończysz w przeglądarce i automatycznie wrócisz tutaj.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Zaloguj się, aby dalej zamieniać mowę w gotowy tekst — ustawienia i profil głosu zostają na tym komputerze. Dokończysz w przeglądarce i automatycznie wrócisz tutaj.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6195,6 +6247,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>AVAILABLE</source>
         <translation>DOSTĘPNE</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Szukaj języków</translation>
     </message>
 </context>
 <context>
@@ -7742,10 +7798,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Przywróć domyślne ustawienia głosu</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>Czyści siedem wartości dostrajania głosu (maks. długość, wykrywanie ciszy, pewność słowa końcowego, wyprzedzenie/zapas słowa wybudzającego, próg RMS, szybka ścieżka). Pauza końca wypowiedzi i okno łączenia mają własne resety w Laboratorium głosu.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
@@ -7754,12 +7806,16 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Przywrócić domyślne ustawienia głosu?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>Przywraca fabryczne wartości siedmiu kluczy dostrajania głosu (maks. długość dyktowania, czułość wykrywania ciszy, pewność słowa końcowego, wyprzedzenie/zapas słowa wybudzającego, próg odrzucania RMS i szybka ścieżka dla długich wypowiedzi). Pauza końca wypowiedzi i okno łączenia zostają — zresetujesz je w Laboratorium głosu. Tego nie można cofnąć.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>Czyści siedem wartości dostrojenia głosu — od najdłuższego dyktowania po czasy słowa aktywującego. Pauza kończąca dyktowanie i łączenie fragmentów mają własne resetowanie w Laboratorium głosu.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>Przywraca domyślne wartości siedmiu ustawień głosu — od najdłuższego dyktowania po czasy słowa aktywującego. Pauza kończąca dyktowanie i łączenie fragmentów pozostają; zresetuj je w Laboratorium głosu. Tej operacji nie można cofnąć.</translation>
     </message>
 </context>
 <context>

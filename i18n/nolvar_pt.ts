@@ -97,12 +97,16 @@
         <translation>Isto remove a sua conta Nolvar do servidor (perfil, sessões, tokens de atualização e dados de uso) e apaga todos os ditados, fragmentos, entradas do dicionário, perfil de voz e tons predefinidos deste computador. Não é possível desfazer.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Terminar sessão no Nolvar?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>O ditado para até voltar a iniciar sessão. A sua biblioteca, definições e perfil de voz ficam neste computador.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>As palavras da marca, como “nolvar” e “hey nolvar”, funcionam sempre, sem configuração.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>Para adicionar palavras de ativação próprias para um programa (p. ex., dizer “Прилка” quando o Telegram está em foco), abra Programas → escolha o programa → defina o modo como ATIVAÇÃO. O editor e o teste de palavras de ativação aparecem aí.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>Para adicionar as suas próprias palavras de ativação a uma app (por exemplo, dizer «hey chat» quando o Telegram está em primeiro plano), abra Apps → escolha a app → defina o modo como PALAVRA DE ATIVAÇÃO; o editor e o teste de palavras de ativação aparecem aí.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>Restaurar automático</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Limpar a área de transferência do Nolvar?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Todos os textos que o Nolvar guardou no seu próprio histórico da área de transferência são removidos. A área de transferência do sistema fica como está.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>Preservar a área de transferência do sistema</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Depois de o Nolvar usar a área de transferência para inserir texto, repõe o que tinha copiado antes do ditado.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Depois de o Nolvar usar a área de transferência para inserir texto, repor o que tinha copiado antes do ditado.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>Usar o padrão global</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>O que estiver escolhido em Voz e tom.</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 Instrução de polimento própria</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>Explique ao Nolvar, em linguagem simples, como reescrever o seu ditado neste programa. Um parágrafo no máximo.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ As minhas amostras de voz</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>Remover programa</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>O que estiver escolhido no painel Polimento.</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>Instrução de polimento personalizada</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>As minhas amostras de voz</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>Gerar sempre o resultado em inglês.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>Gerar o resultado no seu segundo idioma (ver Geral → Idiomas). Se não houver, em inglês.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -723,6 +735,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>Quanto silêncio no meio de uma frase até o gravador fechar. Maior = pode parar para pensar sem dividir.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>Produzir o texto no seu segundo idioma (ver Voz → Idiomas que falo). Caso contrário, em inglês.</translation>
     </message>
 </context>
 <context>
@@ -795,8 +811,8 @@
         <translation>Mudar de conversa por voz</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>Diga &quot;switch to chat about X&quot; ou &quot;переключи на чат про X&quot;. Encontra e abre a conversa pelo nome.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>Diga «switch to chat about X». Encontra e abre a conversa pelo nome.</translation>
     </message>
 </context>
 <context>
@@ -810,12 +826,12 @@
         <translation>Frases acionadoras próprias</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>Separadas por vírgulas. Associadas à mudança de conversa, junto com as frases integradas (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>Separadas por vírgulas. Mudam de conversa tal como a frase integrada «switch to chat».</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>ir para a conversa, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4288,6 +4304,26 @@
         <source>Version %1</source>
         <translation>Versão %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>Identificação de voz reiniciada</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>O Nolvar volta a ouvir a fala, do zero.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>Não foi possível reiniciar a identificação de voz</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>Saia do Nolvar e abra-o de novo para reiniciar a identificação de voz.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>Inicie sessão para ditar</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4527,16 +4563,16 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Confiança da palavra de fim</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Confiança mínima para o Nolvar aceitar uma palavra de fim como &apos;отправь&apos; ou &apos;enviar&apos;. Mais alta = menos cortes indevidos numa conversa.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>Sensibilidade acústica</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>Quanta certeza o modelo acústico precisa de ter antes de ativar o Nolvar. Mais baixa = capta mais vozes e sotaques, mas pode disparar com palavras parecidas; mais alta = mais rigoroso.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Confiança mínima para o Nolvar aceitar uma palavra de fim como «send». Mais alta = menos cortes falsos na conversa.</translation>
     </message>
 </context>
 <context>
@@ -4630,8 +4666,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>A Acessibilidade é necessária para inserir o texto polido no programa em foco.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>A Supervisão de entrada é necessária para os atalhos globais enquanto outros programas estão em foco.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>O acesso ao teclado é necessário para o atalho global funcionar enquanto outras apps estão em primeiro plano.</translation>
     </message>
 </context>
 <context>
@@ -4696,8 +4732,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>acessibilidade</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>supervisão de entrada</translation>
+        <source>keyboard access</source>
+        <translation>acesso ao teclado</translation>
     </message>
 </context>
 <context>
@@ -5710,6 +5746,22 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Ao iniciar sessão, aceita os nossos Termos e a Política de Privacidade.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Terminou sessão.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Inicie sessão para ditar.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Inicie sessão novamente para continuar a ditar: as suas definições e o perfil de voz ficam neste computador. Vai terminar no navegador e voltar aqui automaticamente.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Inicie sessão para continuar a transformar a fala em texto acabado: as suas definições e o perfil de voz ficam neste computador. Vai terminar no navegador e voltar aqui automaticamente.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6185,6 +6237,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>AVAILABLE</source>
         <translation>DISPONÍVEIS</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Pesquisar idiomas</translation>
     </message>
 </context>
 <context>
@@ -7729,10 +7785,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Restaurar as configurações de voz</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>Limpa os sete valores de ajuste de voz (duração máxima, sensibilidade ao silêncio, confiança da palavra de fim, pré-gravação/tolerância da ativação, limiar RMS, via rápida). A pausa de fim de frase e a janela de junção têm o seu próprio Restaurar no Voice Lab.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Restaurar</translation>
     </message>
@@ -7741,12 +7793,16 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Restaurar as configurações de voz?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>Isto repõe os padrões de fábrica das sete chaves de ajuste de voz (duração máxima do ditado, sensibilidade ao silêncio, confiança da palavra de fim, pré-gravação/tolerância da ativação, limiar de rejeição RMS e via rápida para frases longas). A pausa de fim de frase e a janela de junção mantêm-se: restaure-as no Voice Lab. Não é possível desfazer.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>Limpa os sete valores de ajuste de voz, desde o ditado mais longo até aos tempos da palavra de ativação. A pausa que termina um ditado e a junção de partes têm a sua própria reposição no Voice Lab.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>Repõe as predefinições dos sete valores de ajuste de voz, desde o ditado mais longo até aos tempos da palavra de ativação. A pausa que termina um ditado e a junção de partes mantêm-se; reponha-as no Voice Lab. Não é possível anular.</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,16 @@
         <translation>Ваша учётная запись Nolvar будет удалена с сервера (профиль, сеансы, токены обновления и записи об использовании), а все диктовки, фрагменты, слова словаря, голосовой профиль и тона на этом компьютере будут стёрты. Это нельзя отменить.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Выйти из Nolvar?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>Диктовка будет недоступна, пока вы снова не войдёте. Библиотека, настройки и голосовой профиль останутся на этом компьютере.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>Фирменные слова вроде «nolvar» и «hey nolvar» работают всегда — настраивать не нужно.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>Чтобы добавить свои слова активации для приложения (например, «Прилка», когда в фокусе Telegram), откройте Приложения → выберите приложение → режим WAKE — там появятся редактор и проверка слов активации.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>Чтобы добавить свои слова активации для конкретного приложения (например, «hey chat», когда активен Telegram), откройте «Приложения» → выберите приложение → установите режим СЛОВО АКТИВАЦИИ — там появятся редактор и проверка слов активации.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>Сбросить на авто</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Очистить буфер обмена Nolvar?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Все тексты, которые Nolvar хранил в своей истории буфера обмена, будут удалены. Системный буфер обмена не изменится.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>Сохранять системный буфер обмена</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>После того как Nolvar вставит текст через буфер обмена, вернуть то, что вы скопировали до диктовки.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>После того как Nolvar вставит текст через буфер обмена, восстановить то, что вы скопировали до диктовки.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>Общее значение</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>То, что выбрано в «Голос и тон».</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 Свой запрос для шлифовки</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>Опишите простыми словами, как Nolvar переписывать диктовку в этом приложении. Не больше абзаца.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ Мои образцы текста</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>Удалить приложение</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>То, что выбрано в разделе «Шлифовка».</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>Своя инструкция шлифовки</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>Мои образцы речи</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>Всегда выводить на английском.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>Выводить на втором языке (см. Общие → Языки). Иначе — на английском.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -724,6 +736,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>Сколько длится тишина посреди фразы, прежде чем запись закроется. Больше — можно подумать, не разрывая фразу.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>Выводить текст на вашем втором языке (см. Голос → Мои языки). Иначе — на английском.</translation>
     </message>
 </context>
 <context>
@@ -796,8 +812,8 @@
         <translation>Переключение чата голосом</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>Скажите «switch to chat about X» или «переключи на чат про X». Nolvar найдёт и откроет чат по названию.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>Скажите «switch to chat about X». Находит и открывает чат по названию.</translation>
     </message>
 </context>
 <context>
@@ -811,12 +827,12 @@
         <translation>Свои фразы запуска</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>Через запятую. Работают как переключение чата вместе со встроенными фразами («переключи на чат», «switch to chat»).</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>Через запятую. Работают для переключения чата вместе со встроенной фразой «switch to chat».</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>лети к чату, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4294,6 +4310,26 @@
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>Распознавание голоса перезапущено</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar снова слушает речь — с чистого листа.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>Не удалось перезапустить распознавание голоса</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>Закройте Nolvar и откройте снова, чтобы заново запустить распознавание голоса.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>Войдите, чтобы диктовать</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4533,16 +4569,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Уверенность в слове завершения</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Минимальная уверенность, при которой Nolvar принимает слово завершения вроде «отправь» или «send». Выше — меньше ложных обрывов в разговорной речи.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>Акустическая чувствительность</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>Насколько уверенной должна быть акустическая модель, чтобы разбудить Nolvar. Ниже — ловит больше голосов и акцентов, но может срабатывать на похожие слова; выше — строже.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Минимальная уверенность, при которой Nolvar принимает слово завершения вроде «send». Выше — меньше ложных обрывов в разговорной речи.</translation>
     </message>
 </context>
 <context>
@@ -4636,8 +4672,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Специальные возможности нужны, чтобы вставлять отшлифованный текст в приложение с фокусом.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>Мониторинг ввода нужен для глобальных комбинаций клавиш, когда в фокусе другие приложения.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>Доступ к клавиатуре нужен, чтобы глобальная горячая клавиша работала, когда активны другие приложения.</translation>
     </message>
 </context>
 <context>
@@ -4702,8 +4738,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>специальные возможности</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>мониторинг ввода</translation>
+        <source>keyboard access</source>
+        <translation>доступ к клавиатуре</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5753,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Входя, вы принимаете Условия и Политику конфиденциальности.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Вы вышли из аккаунта.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Войдите, чтобы диктовать.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Войдите снова, чтобы продолжить диктовку, — настройки и голосовой профиль остаются на этом компьютере. Вход завершится в браузере, после чего вы автоматически вернётесь сюда.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Войдите, чтобы и дальше превращать речь в готовый текст, — настройки и голосовой профиль остаются на этом компьютере. Вход завершится в браузере, после чего вы автоматически вернётесь сюда.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6195,6 +6247,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>AVAILABLE</source>
         <translation>ДОСТУПНЫЕ</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Поиск языков</translation>
     </message>
 </context>
 <context>
@@ -7742,10 +7798,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Сбросить параметры голоса</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>Сбрасывает семь параметров голоса (макс. длина, определение тишины, уверенность слова завершения, предзапись и запас слова активации, порог RMS, быстрый путь). Пауза конца фразы и окно склейки сбрасываются отдельно в Лаборатории голоса.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
@@ -7754,12 +7806,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Сбросить параметры голоса?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>Будут восстановлены заводские значения семи параметров голоса (макс. длина диктовки, чувствительность определения тишины, уверенность слова завершения, предзапись и запас слова активации, порог отсечения RMS и быстрый путь для длинных фраз). Пауза конца фразы и окно склейки сохранятся — их сбрасывают в Лаборатории голоса. Это нельзя отменить.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>Сбрасывает семь параметров настройки голоса — от максимальной длины диктовки до тайминга слова активации. Пауза, завершающая диктовку, и склейка фрагментов сбрасываются отдельно в Лаборатории голоса.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>Будут восстановлены стандартные значения семи параметров настройки голоса — от максимальной длины диктовки до тайминга слова активации. Пауза, завершающая диктовку, и склейка фрагментов сохранятся; их можно сбросить в Лаборатории голоса. Это действие нельзя отменить.</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,16 @@
         <translation>Bu işlem Nolvar hesabınızı sunucudan kaldırır (profil, oturumlar, yenileme belirteçleri ve kullanım kayıtları) ve bu bilgisayardaki tüm dikteleri, parçacıkları, sözlük girdilerini, ses profilini ve ton ön ayarlarını siler. Geri alınamaz.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Nolvar oturumu kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>Yeniden oturum açana kadar dikte durur. Kitaplığınız, ayarlarınız ve ses profiliniz bu bilgisayarda kalır.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>“nolvar” ve “hey nolvar” gibi marka sözcükleri her zaman çalışır; kurulum gerekmez.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>Belirli bir uygulama için kendi uyandırma sözcüklerinizi eklemek için (ör. Telegram odaktayken “Прилка” demek) Uygulamalar → uygulamayı seçin → modunu UYANDIRMA yapın; uyandırma sözcüğü düzenleyicisi ve sınayıcısı orada görünür.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>Belirli bir uygulama için kendi uyandırma sözcüklerinizi eklemek için (ör. Telegram öndeyken “hey chat” demek) Uygulamalar → uygulamayı seçin → modunu UYANDIRMA yapın; uyandırma sözcüğü düzenleyicisi ve testi orada görünür.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>Otomatiğe sıfırla</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Nolvar Panosu temizlensin mi?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Nolvar’ın kendi pano geçmişinde tuttuğu tüm metinler silinir. Sistem panosu olduğu gibi kalır.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>Sistem panosunu koru</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Nolvar metin eklemek için panoyu kullandıktan sonra, dikteden önce kopyaladığınız içeriği geri yükler.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Nolvar metni panoyu kullanarak ekledikten sonra, dikteden önce kopyaladığınızı geri yükler.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>Genel varsayılanı kullan</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>Ses ve Ton&apos;da ne seçiliyse.</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 Özel iyileştirme istemi</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>Nolvar&apos;a bu uygulamada dikteyi nasıl yeniden yazacağını sade bir dille anlatın. En fazla bir paragraf.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ Ses örneklerim</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>Uygulamayı kaldır</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>İyileştirme bölmesinde seçili olan.</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>Özel iyileştirme istemi</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>Ses örneklerim</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>Çıktıyı her zaman İngilizce ver.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>Çıktıyı ikinci dilinizde ver (bkz. Genel → Diller). Yoksa İngilizce.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -722,6 +734,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>Kayıt kapanmadan önce cümle ortasında ne kadar sessizlik olabileceği. Büyük değer = bölmeden durup düşünebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>Çıktıyı ikinci dilinizde verir (bkz. Ses → Konuştuğum diller). Yoksa İngilizce.</translation>
     </message>
 </context>
 <context>
@@ -794,8 +810,8 @@
         <translation>Sesle sohbet değiştir</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>&quot;switch to chat about X&quot; veya &quot;переключи на чат про X&quot; deyin. Sohbeti adıyla bulup açar.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>“switch to chat about X” deyin. Sohbeti adıyla bulup açar.</translation>
     </message>
 </context>
 <context>
@@ -809,12 +825,12 @@
         <translation>Özel tetikleyici ifadeler</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>Virgülle ayrılmış. Yerleşik ifadelerle birlikte sohbet değiştirmeye eşlenir (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>Virgülle ayrılır. Yerleşik “switch to chat” ifadesi gibi sohbet değiştirir.</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>sohbete git, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4282,6 +4298,26 @@
         <source>Version %1</source>
         <translation>Sürüm %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>Ses algılama yeniden başlatıldı</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar konuşmayı baştan yeniden dinliyor.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>Ses algılama yeniden başlatılamadı</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>Ses algılamayı baştan başlatmak için Nolvar’dan çıkıp yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>Dikte için oturum açın</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4521,16 +4557,16 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Bitiş sözcüğü güveni</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Nolvar&apos;ın &apos;отправь&apos; ya da &apos;gönder&apos; gibi bir bitiş sözcüğünü kabul etmesi için gereken en düşük güven. Yüksek = sohbet konuşmasında daha az yanlış kesme.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>Akustik duyarlılık</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>Akustik modelin Nolvar&apos;ı uyandırmadan önce ne kadar emin olması gerektiği. Düşük = daha çok ses ve aksan yakalar ama benzer sözcüklerde tetiklenebilir; yüksek = daha katı.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Nolvar’ın “send” gibi bir bitiş sözcüğünü kabul etmesi için gereken en düşük güven. Daha yüksek = sohbette daha az yanlış kesinti.</translation>
     </message>
 </context>
 <context>
@@ -4624,8 +4660,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>İyileştirilmiş metni odaktaki uygulamaya eklemek için Erişilebilirlik gerekir.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>Diğer uygulamalar odaktayken genel kısayollar için Giriş İzleme gerekir.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>Diğer uygulamalar öndeyken genel kısayolun çalışması için klavye erişimi gerekir.</translation>
     </message>
 </context>
 <context>
@@ -4690,8 +4726,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>erişilebilirlik</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>giriş izleme</translation>
+        <source>keyboard access</source>
+        <translation>klavye erişimi</translation>
     </message>
 </context>
 <context>
@@ -5703,6 +5739,22 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Oturum açarak Koşullarımızı ve Gizlilik Politikamızı kabul etmiş olursunuz.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Oturumu kapattınız.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Dikte için oturum açın.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Dikte etmeye devam etmek için yeniden oturum açın; ayarlarınız ve ses profiliniz bu bilgisayarda kalır. İşlemi tarayıcıda bitirip otomatik olarak buraya dönersiniz.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Konuşmayı bitmiş metne dönüştürmeye devam etmek için oturum açın; ayarlarınız ve ses profiliniz bu bilgisayarda kalır. İşlemi tarayıcıda bitirip otomatik olarak buraya dönersiniz.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6175,6 +6227,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>AVAILABLE</source>
         <translation>KULLANILABİLİR</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Dil ara</translation>
     </message>
 </context>
 <context>
@@ -7716,10 +7772,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Ses ayarlarını varsayılana sıfırla</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>Yedi ses ince ayar değerini temizler (en uzun süre, sessizlik algılama, bitiş sözcüğü güveni, uyandırma sözcüğü ön kayıt/ek süre, RMS tabanı, hızlı yol). İfade sonu duraklaması + birleştirme penceresinin Voice Lab&apos;de kendi sıfırlamaları vardır.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Sıfırla</translation>
     </message>
@@ -7728,12 +7780,16 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Ses ayarları varsayılana sıfırlansın mı?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>Bu işlem yedi ses ince ayar anahtarının gelen varsayılanlarını geri yükler (en uzun dikte süresi, sessizlik algılama duyarlılığı, bitiş sözcüğü güveni, uyandırma sözcüğü ön kayıt/ek süre, RMS ret tabanı ve uzun ifade hızlı yolu). İfade sonu duraklaması ve birleştirme penceresi korunur; bunları Voice Lab&apos;den sıfırlayın. Geri alınamaz.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>En uzun dikteden uyandırma sözcüğünün zamanlamasına kadar yedi ses ayarı değerini temizler. Dikteyi bitiren duraklama ve parçaların birleştirilmesi Voice Lab’de ayrı olarak sıfırlanır.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>En uzun dikteden uyandırma sözcüğünün zamanlamasına kadar yedi ses ayarı değeri varsayılana döner. Dikteyi bitiren duraklama ve parçaların birleştirilmesi korunur; bunları Voice Lab’den sıfırlayın. Bu işlem geri alınamaz.</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,16 @@
         <translation>Ваш обліковий запис Nolvar буде видалено з сервера (профіль, сеанси, токени оновлення і записи використання), а всі диктування, фрагменти, слова словника, голосовий профіль і тони на цьому комп&apos;ютері буде стерто. Це не можна скасувати.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>Вийти з Nolvar?</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>Диктування буде недоступне, доки ви знову не ввійдете. Бібліотека, налаштування й голосовий профіль залишаться на цьому комп’ютері.</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>Фірмові слова на кшталт «nolvar» і «hey nolvar» працюють завжди — налаштовувати не треба.</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>Щоб додати власні слова активації для застосунку (наприклад, «Прилка», коли у фокусі Telegram), відкрийте Застосунки → виберіть застосунок → режим WAKE — там з&apos;являться редактор і перевірка слів активації.</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>Щоб додати власні слова активації для певного застосунку (наприклад, «hey chat», коли активний Telegram), відкрийте «Застосунки» → виберіть застосунок → встановіть режим СЛОВО АКТИВАЦІЇ — там з’являться редактор і перевірка слів активації.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>Скинути на авто</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>Очистити буфер обміну Nolvar?</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Усі тексти, які Nolvar зберігав у власній історії буфера обміну, буде видалено. Системний буфер обміну не зміниться.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>Зберігати системний буфер обміну</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Після того як Nolvar вставить текст через буфер обміну, повернути те, що ви скопіювали до диктування.</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Після того як Nolvar вставить текст через буфер обміну, відновити те, що ви скопіювали до диктування.</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>Загальне значення</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>Те, що вибрано в «Голос і тон».</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 Власний запит для шліфування</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>Опишіть простими словами, як Nolvar має переписувати диктування в цьому застосунку. Не більше абзацу.</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ Мої зразки тексту</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>Вилучити застосунок</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>Те, що вибрано в розділі «Шліфування».</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>Власна інструкція шліфування</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>Мої зразки мовлення</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>Завжди виводити англійською.</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>Виводити другою мовою (див. Загальні → Мови). Інакше — англійською.</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -724,6 +736,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>Скільки триває тиша посеред фрази, перш ніж запис закриється. Більше — можна подумати, не розриваючи фразу.</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>Виводити текст вашою другою мовою (див. Голос → Мої мови). Інакше — англійською.</translation>
     </message>
 </context>
 <context>
@@ -796,8 +812,8 @@
         <translation>Перемикання чату голосом</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>Скажіть «switch to chat about X» або «переключи на чат про X». Nolvar знайде і відкриє чат за назвою.</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>Скажіть «switch to chat about X». Знаходить і відкриває чат за назвою.</translation>
     </message>
 </context>
 <context>
@@ -811,12 +827,12 @@
         <translation>Власні фрази запуску</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>Через кому. Працюють як перемикання чату разом із вбудованими фразами («переключи на чат», «switch to chat»).</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>Через кому. Працюють для перемикання чату разом із вбудованою фразою «switch to chat».</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>лети до чату, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4294,6 +4310,26 @@
         <source>Version %1</source>
         <translation>Версія %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>Розпізнавання голосу перезапущено</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar знову слухає мовлення — з чистого аркуша.</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>Не вдалося перезапустити розпізнавання голосу</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>Закрийте Nolvar і відкрийте знову, щоб заново запустити розпізнавання голосу.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>Увійдіть, щоб диктувати</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4533,16 +4569,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Впевненість у слові завершення</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Мінімальна впевненість, за якої Nolvar приймає слово завершення, як-от «отправь» чи «send». Вище — менше хибних обривів у розмовному мовленні.</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>Акустична чутливість</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>Наскільки впевненою має бути акустична модель, щоб розбудити Nolvar. Нижче — ловить більше голосів і акцентів, але може спрацьовувати на схожі слова; вище — суворіше.</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Мінімальна впевненість, за якої Nolvar приймає слово завершення на кшталт «send». Вище — менше хибних обривів у розмовному мовленні.</translation>
     </message>
 </context>
 <context>
@@ -4636,8 +4672,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Спеціальні можливості потрібні, щоб вставляти відшліфований текст у застосунок із фокусом.</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>Моніторинг введення потрібен для глобальних комбінацій клавіш, коли у фокусі інші застосунки.</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>Доступ до клавіатури потрібен, щоб глобальна гаряча клавіша працювала, коли активні інші застосунки.</translation>
     </message>
 </context>
 <context>
@@ -4702,8 +4738,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>спеціальні можливості</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>моніторинг введення</translation>
+        <source>keyboard access</source>
+        <translation>доступ до клавіатури</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5753,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>Входячи, ви приймаєте Умови та Політику конфіденційності.</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>Ви вийшли з облікового запису.</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>Увійдіть, щоб диктувати.</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Увійдіть знову, щоб продовжити диктування, — налаштування й голосовий профіль залишаються на цьому комп’ютері. Вхід завершиться в браузері, після чого ви автоматично повернетеся сюди.</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>Увійдіть, щоб і далі перетворювати мовлення на готовий текст, — налаштування й голосовий профіль залишаються на цьому комп’ютері. Вхід завершиться в браузері, після чого ви автоматично повернетеся сюди.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6195,6 +6247,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>AVAILABLE</source>
         <translation>ДОСТУПНІ</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>Пошук мов</translation>
     </message>
 </context>
 <context>
@@ -7742,10 +7798,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Скинути налаштування голосу</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>Скидає сім параметрів голосу (макс. тривалість, визначення тиші, впевненість слова завершення, попередній запис і запас слова активації, поріг RMS, швидкий шлях). Пауза кінця фрази і вікно склеювання скидаються окремо в Лабораторії голосу.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Скинути</translation>
     </message>
@@ -7754,12 +7806,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Скинути налаштування голосу?</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>Буде відновлено заводські значення семи параметрів голосу (макс. тривалість диктування, чутливість визначення тиші, впевненість слова завершення, попередній запис і запас слова активації, поріг відсікання RMS і швидкий шлях для довгих фраз). Пауза кінця фрази і вікно склеювання збережуться — їх скидають у Лабораторії голосу. Це не можна скасувати.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>Скидає сім параметрів налаштування голосу — від максимальної тривалості диктування до таймінгу слова активації. Пауза, що завершує диктування, і склеювання фрагментів скидаються окремо в Лабораторії голосу.</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>Буде відновлено стандартні значення семи параметрів налаштування голосу — від максимальної тривалості диктування до таймінгу слова активації. Пауза, що завершує диктування, і склеювання фрагментів збережуться; їх можна скинути в Лабораторії голосу. Цю дію не можна скасувати.</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,16 @@
         <translation>这会从服务器删除你的 Nolvar 账户（个人资料、会话、刷新令牌和使用记录），并清除此电脑上的所有听写、片段、词典条目、语音档案和语气预设。此操作无法撤销。</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>Sign out of Nolvar?</source>
+        <translation>要退出 Nolvar 登录吗？</translation>
+    </message>
+    <message>
+        <source>Dictation stops until you sign in again. Your library, settings, and voice profile stay on this computer.</source>
+        <translation>在你重新登录之前，听写将停止。你的资料库、设置和声音档案会保留在这台电脑上。</translation>
     </message>
 </context>
 <context>
@@ -235,8 +239,8 @@
         <translation>“nolvar”和“hey nolvar”等默认唤醒词始终可用，无需设置。</translation>
     </message>
     <message>
-        <source>To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
-        <translation>要为某个应用添加自己的唤醒词（例如 Telegram 处于焦点时说“Прилка”），请打开 应用 → 选择应用 → 将其模式设为 WAKE，唤醒词编辑器和测试工具会显示在那里。</translation>
+        <source>To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.</source>
+        <translation>要为某个应用添加自己的唤醒词（例如在 Telegram 位于前台时说“hey chat”），请打开“应用”→ 选择该应用 → 将其模式设为“唤醒词”，唤醒词编辑器和测试会出现在那里。</translation>
     </message>
 </context>
 <context>
@@ -280,6 +284,18 @@
         <source>Reset to auto</source>
         <translation>恢复自动</translation>
     </message>
+    <message>
+        <source>Clear Nolvar Clipboard?</source>
+        <translation>要清空 Nolvar 剪贴板吗？</translation>
+    </message>
+    <message>
+        <source>Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays as it is.</source>
+        <translation>Nolvar 在自己的剪贴板历史中保存的所有文本都会被删除。系统剪贴板保持不变。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
 </context>
 <context>
     <name>AfterPastePaneModel</name>
@@ -290,10 +306,6 @@
     <message>
         <source>Preserve system clipboard</source>
         <translation>保留系统剪贴板</translation>
-    </message>
-    <message>
-        <source>After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation.</source>
-        <translation>Nolvar 用剪贴板插入文本后，恢复你在听写前复制的内容。</translation>
     </message>
     <message>
         <source>ON</source>
@@ -330,6 +342,10 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>After Nolvar uses the clipboard to insert text, restore what you had copied before dictation.</source>
+        <translation>Nolvar 通过剪贴板插入文本后，恢复你在听写前复制的内容。</translation>
     </message>
 </context>
 <context>
@@ -595,20 +611,8 @@
         <translation>使用全局默认值</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in Voice &amp; Tone.</source>
-        <translation>使用“语音和语气”中选择的内容。</translation>
-    </message>
-    <message>
-        <source>📝 Custom polish prompt</source>
-        <translation>📝 自定义润色提示词</translation>
-    </message>
-    <message>
         <source>Tell Nolvar in plain English how to rewrite your dictation in this app. One paragraph max.</source>
         <translation>用平实的语言告诉 Nolvar 在此应用中如何改写你的听写。最多一段。</translation>
-    </message>
-    <message>
-        <source>✨ My voice samples</source>
-        <translation>✨ 我的写作样本</translation>
     </message>
     <message>
         <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
@@ -662,16 +666,24 @@
         <source>Remove app</source>
         <translation>移除应用</translation>
     </message>
+    <message>
+        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <translation>“润色”面板中选择的内容。</translation>
+    </message>
+    <message>
+        <source>Custom polish prompt</source>
+        <translation>自定义润色提示</translation>
+    </message>
+    <message>
+        <source>My voice samples</source>
+        <translation>我的语音样本</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsEditorModel</name>
     <message>
         <source>Always render output in English.</source>
         <translation>始终以英语输出。</translation>
-    </message>
-    <message>
-        <source>Render output in your second language (see General → Languages). Falls back to English.</source>
-        <translation>以你的第二语言输出（见 常规 → 语言）。没有时使用英语。</translation>
     </message>
     <message>
         <source>Keep the original language.</source>
@@ -722,6 +734,10 @@
     <message>
         <source>How long of a mid-sentence silence before the recorder closes. Bigger = pause-and-think without splitting.</source>
         <translation>句中静音多久后结束录音。越大越能停下思考而不被分段。</translation>
+    </message>
+    <message>
+        <source>Render output in your second language (see Voice → Languages I speak). Falls back to English.</source>
+        <translation>以你的第二语言输出（见 语音 → 我说的语言）。否则使用英语。</translation>
     </message>
 </context>
 <context>
@@ -794,8 +810,8 @@
         <translation>语音切换聊天</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot; or &quot;переключи на чат про X&quot;. Finds and opens the chat by name.</source>
-        <translation>说“switch to chat about X”或“переключи на чат про X”，即可按名称找到并打开聊天。</translation>
+        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <translation>说“switch to chat about X”。按名称查找并打开聊天。</translation>
     </message>
 </context>
 <context>
@@ -809,12 +825,12 @@
         <translation>自定义触发短语</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrases (&quot;переключи на чат&quot;, &quot;switch to chat&quot;).</source>
-        <translation>以逗号分隔。与内置短语（“переключи на чат”“switch to chat”）一起映射到切换聊天。</translation>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <translation>用逗号分隔。与内置短语“switch to chat”一样用于切换聊天。</translation>
     </message>
     <message>
-        <source>лети к чату, jump to talk</source>
-        <translation>лети к чату, jump to talk</translation>
+        <source>jump to chat, open conversation</source>
+        <translation>jump to chat, open conversation</translation>
     </message>
 </context>
 <context>
@@ -4282,6 +4298,26 @@
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
+    <message>
+        <source>Voice detection restarted</source>
+        <translation>已重启语音检测</translation>
+    </message>
+    <message>
+        <source>Nolvar is listening for speech again with a fresh start.</source>
+        <translation>Nolvar 已重新开始监听语音。</translation>
+    </message>
+    <message>
+        <source>Voice detection could not be restarted</source>
+        <translation>无法重启语音检测</translation>
+    </message>
+    <message>
+        <source>Quit Nolvar and open it again to start voice detection afresh.</source>
+        <translation>退出 Nolvar 后重新打开，即可重新启动语音检测。</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate</source>
+        <translation>登录后即可听写</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -4521,16 +4557,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>结束词置信度</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;отправь&apos; or &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
-        <translation>Nolvar 接受“отправь”或“send”等结束词所需的最低置信度。越高 = 对话中误截断越少。</translation>
-    </message>
-    <message>
         <source>Acoustic sensitivity</source>
         <translation>声学灵敏度</translation>
     </message>
     <message>
         <source>How confident the acoustic model must be before it wakes Nolvar. Lower = catches more voices and accents but may fire on similar-sounding words; higher = stricter.</source>
         <translation>声学模型唤醒 Nolvar 所需的把握程度。越低 = 能识别更多声音和口音，但可能被发音相近的词触发；越高 = 越严格。</translation>
+    </message>
+    <message>
+        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <translation>Nolvar 接受“send”之类结束词所需的最低置信度。越高，对话中误切断越少。</translation>
     </message>
 </context>
 <context>
@@ -4624,8 +4660,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>将润色后的文本插入焦点应用需要无障碍权限。</translation>
     </message>
     <message>
-        <source>Input Monitoring is required for global shortcuts while other apps are focused.</source>
-        <translation>在其他应用处于焦点时使用全局快捷键需要输入监控。</translation>
+        <source>Keyboard access is required for the global hotkey to work while other apps are focused.</source>
+        <translation>需要键盘访问权限，全局快捷键才能在其他应用位于前台时工作。</translation>
     </message>
 </context>
 <context>
@@ -4690,8 +4726,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>无障碍</translation>
     </message>
     <message>
-        <source>input monitoring</source>
-        <translation>输入监控</translation>
+        <source>keyboard access</source>
+        <translation>键盘访问</translation>
     </message>
 </context>
 <context>
@@ -5703,6 +5739,22 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>By signing in you agree to our Terms and Privacy Policy.</source>
         <translation>登录即表示你同意我们的条款和隐私政策。</translation>
     </message>
+    <message>
+        <source>You signed out.</source>
+        <translation>你已退出登录。</translation>
+    </message>
+    <message>
+        <source>Sign in to dictate.</source>
+        <translation>登录后即可听写。</translation>
+    </message>
+    <message>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>重新登录即可继续听写——你的设置和声音档案会保留在这台电脑上。你将在浏览器中完成登录，然后自动返回这里。</translation>
+    </message>
+    <message>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <translation>登录即可继续把语音变成成稿——你的设置和声音档案会保留在这台电脑上。你将在浏览器中完成登录，然后自动返回这里。</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
@@ -6175,6 +6227,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>AVAILABLE</source>
         <translation>可用</translation>
+    </message>
+    <message>
+        <source>Search languages</source>
+        <translation>搜索语言</translation>
     </message>
 </context>
 <context>
@@ -7716,10 +7772,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>将语音设置恢复默认</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values (max length, silence detection, end-word confidence, wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window keep their own resets in Voice Lab.</source>
-        <translation>清除七项语音调校值（最长时长、静音检测、结束词置信度、唤醒词预录/宽限、RMS 下限、快速通道）。语句结束停顿和拼接时长在 Voice Lab 中单独重置。</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
@@ -7728,12 +7780,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>将语音设置恢复默认？</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults for the seven voice tuning keys (max dictation length, silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — reset those from Voice Lab. This cannot be undone.</source>
-        <translation>这会将七个语音调校键（最长听写时长、静音检测灵敏度、结束词置信度、唤醒词预录/宽限、RMS 拒绝下限和长语句快速通道）恢复为出厂默认值。语句结束停顿和拼接时长保持不变 — 请在 Voice Lab 中重置它们。此操作无法撤销。</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <translation>清除七项语音调节值，从最长听写时长到唤醒词的时间设置。结束听写的停顿和片段拼接在 Voice Lab 中单独重置。</translation>
+    </message>
+    <message>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <translation>这会将七项语音调节值恢复为出厂默认值，从最长听写时长到唤醒词的时间设置。结束听写的停顿和片段拼接会保留；请在 Voice Lab 中重置它们。此操作无法撤销。</translation>
     </message>
 </context>
 <context>

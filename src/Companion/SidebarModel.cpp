@@ -133,6 +133,11 @@ QString SidebarModel::updateTone(Status status)
     return u"textDim"_s;
 }
 
+bool SidebarModel::updateCheckable(Status status)
+{
+    return status != Status::notConfigured && status != Status::disabledForDevBuild;
+}
+
 QVariantList SidebarModel::rows(const QList<AppRoute> &routes)
 {
     QVariantList result;
@@ -177,6 +182,11 @@ QString SidebarModel::updateDetail() const
     return m_updates ? m_updates->detailLabel() : QString();
 }
 
+bool SidebarModel::updateCheckable() const
+{
+    return updateCheckable(m_updates ? m_updates->status() : Status::idle);
+}
+
 void SidebarModel::select(const QString &route)
 {
     const auto chosen = AppRoutes::fromRaw(route);
@@ -186,6 +196,6 @@ void SidebarModel::select(const QString &route)
 
 void SidebarModel::checkForUpdates()
 {
-    if (m_updates)
+    if (m_updates && updateCheckable())
         m_updates->checkNow();
 }

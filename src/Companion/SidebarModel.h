@@ -25,6 +25,9 @@ class SidebarModel : public QObject
     // "success", "pink", "blue" or "textDim": the design token of the row's colour.
     Q_PROPERTY(QString updateTone READ updateTone NOTIFY updateChanged)
     Q_PROPERTY(QString updateDetail READ updateDetail NOTIFY updateChanged)
+    // False where no check can run here (updates come from the package manager, or a dev build):
+    // the row then only tells, and offers no check.
+    Q_PROPERTY(bool updateCheckable READ updateCheckable NOTIFY updateChanged)
 
 public:
     explicit SidebarModel(QObject *parent = nullptr);
@@ -37,6 +40,7 @@ public:
     [[nodiscard]] static QString updateGlyph(CompanionUpdates::Status status);
     [[nodiscard]] static QString updateLabel(CompanionUpdates::Status status, const QString &version);
     [[nodiscard]] static QString updateTone(CompanionUpdates::Status status);
+    [[nodiscard]] static bool updateCheckable(CompanionUpdates::Status status);
 
     [[nodiscard]] QVariantList primaryRows() const;
     [[nodiscard]] QVariantList bottomRows() const;
@@ -45,10 +49,11 @@ public:
     [[nodiscard]] QString updateLabel() const;
     [[nodiscard]] QString updateTone() const;
     [[nodiscard]] QString updateDetail() const;
+    [[nodiscard]] bool updateCheckable() const;
 
     // A page or the settings row was clicked: the route is assigned, even when it is already shown.
     Q_INVOKABLE void select(const QString &route);
-    // The update row: a check in every status; the row never installs anything itself.
+    // The update row: a check wherever one can run; the row never installs anything itself.
     Q_INVOKABLE void checkForUpdates();
 
 Q_SIGNALS:

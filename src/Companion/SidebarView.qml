@@ -54,6 +54,8 @@ Item {
                     rightPadding: 11
                     topPadding: 8
                     bottomPadding: 8
+                    Accessible.name: modelData.label
+                    Accessible.selected: active
                     onClicked: sidebar.model.select(modelData.route)
                     contentItem: Row {
                         spacing: 11
@@ -100,6 +102,7 @@ Item {
                             Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
                             Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
                         }
+                        FocusRing { control: navRow; shapeRadius: 9 }
                     }
                 }
             }
@@ -131,6 +134,8 @@ Item {
                 rightPadding: 11
                 topPadding: 8
                 bottomPadding: 8
+                Accessible.name: modelData.label
+                Accessible.selected: modelData.route === sidebar.model.route
                 onClicked: sidebar.model.select(modelData.route)
                 contentItem: Row {
                     spacing: 11
@@ -151,6 +156,7 @@ Item {
                 background: Rectangle {
                     radius: 9
                     color: footerRow.hovered ? Nolvar.hex(0xFFFFFF, 0.04) : "transparent"
+                    FocusRing { control: footerRow; shapeRadius: 9 }
                 }
             }
         }
@@ -163,6 +169,11 @@ Item {
             rightPadding: 11
             topPadding: 8
             bottomPadding: 8
+            // Where no check can run the row only tells why, on hover and to the screen reader.
+            focusPolicy: sidebar.model.updateCheckable ? Qt.StrongFocus : Qt.NoFocus
+            Accessible.role: sidebar.model.updateCheckable ? Accessible.Button : Accessible.StaticText
+            Accessible.name: sidebar.model.updateLabel
+            Accessible.description: sidebar.model.updateDetail
             onClicked: sidebar.model.checkForUpdates()
             contentItem: Item {
                 implicitHeight: Math.max(updateLabel.implicitHeight, 18)
@@ -180,7 +191,7 @@ Item {
                     objectName: "updateLabel"
                     x: updateGlyph.width + 11
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - x - refreshGlyph.width - 11
+                    width: parent.width - x - (refreshGlyph.visible ? refreshGlyph.width + 11 : 0)
                     text: sidebar.model.updateLabel
                     wrapMode: Text.Wrap
                     font: Nolvar.sans(12.5, Font.Normal)
@@ -188,6 +199,8 @@ Item {
                 }
                 SymbolIcon {
                     id: refreshGlyph
+                    objectName: "updateCheckGlyph"
+                    visible: sidebar.model.updateCheckable
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 11
@@ -199,8 +212,10 @@ Item {
             }
             background: Rectangle {
                 radius: 9
-                color: updateRow.hovered ? Qt.rgba(sidebar.updateColor.r, sidebar.updateColor.g,
-                                                   sidebar.updateColor.b, 0.08) : "transparent"
+                color: updateRow.hovered && sidebar.model.updateCheckable
+                       ? Qt.rgba(sidebar.updateColor.r, sidebar.updateColor.g, sidebar.updateColor.b, 0.08)
+                       : "transparent"
+                FocusRing { control: updateRow; shapeRadius: 9 }
             }
             Tooltip {
                 objectName: "updateTooltip"

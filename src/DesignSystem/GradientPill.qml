@@ -12,6 +12,7 @@ AbstractButton {
     opacity: enabled ? 1 : 0.45
     // 999 rounds the ends fully at any height.
     readonly property real cornerRadius: compact ? 8 : 999
+    Accessible.name: text
 
     font: Nolvar.sans(compact ? 13 : 13.5, Font.DemiBold)
     topPadding: compact ? 9 : 11
@@ -49,5 +50,6 @@ AbstractButton {
                 fadeTo: 0.4
             }
         }
+        FocusRing { control: pill; shapeRadius: Math.min(pill.cornerRadius, height / 2) }
     }
 }

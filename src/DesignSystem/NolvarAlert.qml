@@ -20,7 +20,11 @@ T.Popup {
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(380, parent ? parent.width - 48 : 380)
+    // The template sizes nothing itself: the panel is as tall as what it says.
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     modal: true
+    // Holding the keyboard is what lets Escape reach it.
+    focus: true
     closePolicy: T.Popup.CloseOnEscape
     padding: 20
 
@@ -68,8 +72,9 @@ T.Popup {
                 topPadding: 7
                 bottomPadding: 7
                 text: alert.actionText
+                Accessible.name: text
                 onClicked: {
-                        alert.close()
+                    alert.close()
                     alert.accepted()
                 }
                 contentItem: Text {

@@ -24,8 +24,13 @@ AbstractButton {
             color: button.hovered ? Nolvar.text : button.color
         }
     }
+    // The symbol says nothing to a screen reader: the button's text names it.
+    Accessible.name: text
+    opacity: enabled ? 1 : 0.45
+
     background: Rectangle {
         radius: width / 2
         color: Nolvar.hex(0xFFFFFF, button.hovered ? 0.06 : 0)
+        FocusRing { control: button }
     }
 }

@@ -13,6 +13,12 @@ AbstractButton {
     property bool isOn: false
     property bool isLast: false
 
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: title
+    Accessible.description: sub
+    Accessible.checkable: true
+    Accessible.checked: isOn
+
     topPadding: 14
     bottomPadding: 14
     leftPadding: 18
@@ -74,5 +80,6 @@ AbstractButton {
             height: 1
             color: Nolvar.hairline
         }
+        FocusRing { control: row; shapeRadius: 8; anchors.margins: 1 }
     }
 }

@@ -19,6 +19,8 @@ T.TextField {
     selectedTextColor: Theme.fg
     font: Nolvar.sans(14, Font.Normal)
     verticalAlignment: TextInput.AlignVCenter
+    // A field is named by what it asks for when nothing else names it.
+    Accessible.name: placeholderText
 
     Text {
         id: placeholder

@@ -21,10 +21,15 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
+    // A button that cannot act now looks it, as the screen reader says.
+    opacity: enabled ? 1 : 0.45
+    Accessible.name: text
+
     background: Rectangle {
         radius: height / 2
         color: Nolvar.hex(0xFFFFFF, 0.06)
         border.width: 1
         border.color: Nolvar.hex(0xFFFFFF, 0.14)
+        FocusRing { control: button }
     }
 }

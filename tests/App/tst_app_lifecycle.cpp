@@ -1,3 +1,4 @@
+#include "support/XEmbedTray.h"
 #include "support/AppHome.h"
 #include "support/AppLaunchOrder.h"
 #include "support/BuildTree.h"
@@ -13,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 
 #include <csignal>
@@ -140,40 +143,6 @@ private:
     QProcess m_process;
     quint64 m_window = 0;
 };
-
-// A system tray for the display: trayer, an XEmbed tray that works under Xvfb.
-class Tray
-{
-public:
-    bool start()
-    {
-        m_process.setProgram(u"trayer"_s);
-        m_process.setArguments({u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s, u"--height"_s, u"24"_s});
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return false;
-        // Ready once its panel window is up; it takes the tray selection as it maps it.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QProcess tree;
-            tree.start(u"xwininfo"_s, {u"-root"_s, u"-tree"_s});
-            tree.waitForFinished(2000);
-            if (tree.readAllStandardOutput().contains("panel"))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-    ~Tray()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            m_process.waitForFinished(3000);
-        }
-    }
-
-private:
-    QProcess m_process;
-};
 }
 
 // Starts the real executable in a fresh home and stops it the way a session manager or a
@@ -207,7 +176,7 @@ private Q_SLOTS:
         if (platform == u"xcb"_s && qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display");
 
-        Tray tray;
+        XEmbedTray tray;
         if (withTray)
             QVERIFY2(tray.start(), "trayer did not come up");
 
@@ -269,25 +238,17 @@ private Q_SLOTS:
     // for the latter), "Quit" stops in the termination order with exit code 0 and a drained journal.
     void trayMenuActionsReachTheApplication()
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            QSKIP("needs the run's X server and session bus");
-        if (QProcess::execute(kPython, {u"-c"_s, u"import dbus, gi"_s}) != 0)
-            QSKIP("needs python3-dbus and python3-gi");
+        if (const char *missing = trayReaderMissing())
+            QSKIP(missing);
         QProcess watcher;
-        watcher.start(kPython, {kStatusNotifierScript, u"watch"_s});
-        QVERIFY(watcher.waitForStarted(5000));
         QByteArray watched;
-        QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("ready"), 10000);
+        QVERIFY(startWatcher(watcher, watched));
 
         AppHome home;
         // The window opens only when the tray asks for it.
         home.markOnboardingFinished();
         QProcess app;
-        app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
-        app.setProcessEnvironment(home.environment(QString()));
-        app.setProcessChannelMode(QProcess::MergedChannels);
-        app.start();
-        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(launch(app, home.environment(QString())));
         QByteArray output;
         QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("registered "), 10000);
@@ -296,13 +257,7 @@ private Q_SLOTS:
 
         const QJsonObject menu =
             QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
-        const auto idOf = [&menu](const QString &label) {
-            for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
-                if (child.toObject().value(u"label"_s).toString() == label)
-                    return child.toObject().value(u"id"_s).toInt();
-            }
-            return 0;
-        };
+        const auto idOf = [&menu](const QString &label) { return menuItemId(menu, label); };
         const int open = idOf(u"Open Nolvar"_s);
         const int settings = idOf(u"Settings…"_s);
         const int quit = idOf(u"Quit"_s);
@@ -336,6 +291,66 @@ private Q_SLOTS:
 
         watcher.kill();
         watcher.waitForFinished(3000);
+    }
+
+    // Quitting with the window open on a settings pane, as a session manager would, ends cleanly
+    // every time: the panes' models and the window go before the services they read, without a
+    // crash or a sanitizer's finding. The panes that hold timers, devices, the clipboard history
+    // and the account are the ones walked.
+    void quitsCleanlyWithTheSettingsOpen()
+    {
+        if (const char *missing = trayReaderMissing())
+            QSKIP(missing);
+        QProcess watcher;
+        QByteArray watched;
+        QVERIFY(startWatcher(watcher, watched));
+        const auto stopWatcher = qScopeGuard([&watcher] {
+            watcher.kill();
+            watcher.waitForFinished(3000);
+        });
+
+        for (const QString &pane : {u"afterPaste"_s, u"voice"_s, u"account"_s, u"voiceLab"_s}) {
+            AppHome home;
+            home.markOnboardingFinished();
+            {
+                QSettings settings(home.settingsPath(), QSettings::IniFormat);
+                settings.setValue(u"nolvar.settings.selectedPane"_s, pane);
+            }
+            QProcess app;
+            QVERIFY(launch(app, home.environment(QString())));
+            QByteArray output;
+            QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
+            const qsizetype seen = watched.size();
+            QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).indexOf("registered ", seen) >= 0,
+                                     10000);
+            const qsizetype at = watched.indexOf("registered ", seen) + 11;
+            const QString service = QString::fromUtf8(watched.mid(at)).section(u'\n', 0, 0).trimmed();
+            const QJsonObject menu =
+                QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
+            const int settingsItem = menuItemId(menu, u"Settings\u2026"_s);
+            QVERIFY2(settingsItem > 0, QJsonDocument(menu).toJson().constData());
+            runStatusNotifier({u"click"_s, service, QString::number(settingsItem)});
+            // The window is up on the settings screen, drawn on the display.
+            const auto openedOnSettings = [&home] {
+                for (const QJsonObject &opened :
+                     readJournal(home.journalPath()).withStep(u"companion_window_opened"_s)) {
+                    if (opened.value(u"route"_s).toString() == u"settings"_s)
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(openedOnSettings(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(windowIsViewable(u"Nolvar"_s), 10000);
+
+            ::kill(pid_t(app.processId()), SIGTERM);
+            QVERIFY(app.waitForFinished(15000));
+            output += app.readAllStandardOutput();
+            QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0,
+                     qPrintable(u"quit on %1 ended with %2:\n"_s.arg(pane).arg(app.exitCode())
+                                + QString::fromLocal8Bit(output)));
+            QVERIFY2(!output.contains("Sanitizer"), output.constData());
+            QCOMPARE(readJournal(home.journalPath()).termination, AppLaunchOrder::terminationSteps);
+        }
     }
 
     // Opening and migrating the store would hold the tray back, so nothing before the tray may
@@ -508,6 +523,40 @@ private Q_SLOTS:
     }
 
 private:
+    // Starts the real executable in `environment`, its console output merged for reading.
+    static bool launch(QProcess &app, const QProcessEnvironment &environment)
+    {
+        app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start();
+        return app.waitForStarted(5000);
+    }
+    // Why the stand-in tray cannot run here, or null when it can.
+    static const char *trayReaderMissing()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            return "needs the run's X server and session bus";
+        if (QProcess::execute(kPython, {u"-c"_s, u"import dbus, gi"_s}) != 0)
+            return "needs python3-dbus and python3-gi";
+        return nullptr;
+    }
+    // Starts the stand-in tray; true once it watches the bus. What it says is gathered in `watched`.
+    static bool startWatcher(QProcess &watcher, QByteArray &watched)
+    {
+        watcher.start(kPython, {kStatusNotifierScript, u"watch"_s});
+        return watcher.waitForStarted(5000)
+            && QTest::qWaitFor([&] { return (watched += watcher.readAllStandardOutput()).contains("ready"); }, 10000);
+    }
+    // The id of the tray menu's top-level item titled `label`; 0 when there is none.
+    static int menuItemId(const QJsonObject &menu, const QString &label)
+    {
+        for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
+            if (child.toObject().value(u"label"_s).toString() == label)
+                return child.toObject().value(u"id"_s).toInt();
+        }
+        return 0;
+    }
     // Runs the tray reader without blocking the event loop of the test (the application answers
     // on its own, but the reader's output is read as it ends).
     static QByteArray runStatusNotifier(const QStringList &arguments)

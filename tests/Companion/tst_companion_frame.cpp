@@ -168,21 +168,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("glyph");
         QTest::addColumn<QString>("tone");
+        // Whether a click checks: not where the package manager or a dev build has the updates.
+        QTest::addColumn<bool>("checks");
         QTest::newRow("available") << Status::updateAvailable << u"1.5.0"_s << u"Update 1.5.0"_s
-                                   << u"arrow.down.circle.fill"_s << u"success"_s;
+                                   << u"arrow.down.circle.fill"_s << u"success"_s << true;
         QTest::newRow("downloaded") << Status::downloaded << u"1.5.0"_s << u"Install 1.5.0"_s
-                                    << u"arrow.down.circle.fill"_s << u"success"_s;
+                                    << u"arrow.down.circle.fill"_s << u"success"_s << true;
         // A build without an updater: no warning, only where its updates come from.
         QTest::newRow("not configured") << Status::notConfigured << u"no feed"_s << u"Package updates"_s
-                                        << u"tray.and.arrow.down"_s << u"textDim"_s;
+                                        << u"tray.and.arrow.down"_s << u"textDim"_s << false;
         QTest::newRow("failed") << Status::failed << u"offline"_s << u"Update failed"_s
-                                << u"exclamationmark.triangle.fill"_s << u"pink"_s;
-        QTest::newRow("idle") << Status::idle << QString() << u"Check updates"_s << u"checkmark"_s << u"textDim"_s;
+                                << u"exclamationmark.triangle.fill"_s << u"pink"_s << true;
+        QTest::newRow("idle") << Status::idle << QString() << u"Check updates"_s << u"checkmark"_s << u"textDim"_s
+                              << true;
         QTest::newRow("checking") << Status::checking << QString() << u"Checking updates"_s
-                                  << u"arrow.triangle.2.circlepath"_s << u"blue"_s;
-        QTest::newRow("up to date") << Status::upToDate << QString() << u"Up to date"_s << u"checkmark"_s << u"textDim"_s;
+                                  << u"arrow.triangle.2.circlepath"_s << u"blue"_s << true;
+        QTest::newRow("up to date") << Status::upToDate << QString() << u"Up to date"_s << u"checkmark"_s
+                                    << u"textDim"_s << true;
         QTest::newRow("dev build") << Status::disabledForDevBuild << QString() << u"Updates off (dev)"_s << u"hammer"_s
-                                   << u"textDim"_s;
+                                   << u"textDim"_s << false;
     }
     void updateRow()
     {
@@ -191,6 +195,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, glyph);
         QFETCH(QString, tone);
+        QFETCH(bool, checks);
         CompanionWorld world;
         SidebarModel sidebar;
         QSignalSpy changed(&sidebar, &SidebarModel::updateChanged);
@@ -200,9 +205,10 @@ private Q_SLOTS:
         QCOMPARE(sidebar.updateGlyph(), glyph);
         QCOMPARE(sidebar.updateTone(), tone);
         QCOMPARE(sidebar.updateDetail(), world.updates.detail);
-        // A click checks in every status; the row never installs anything itself.
+        // The row never installs anything itself.
+        QCOMPARE(sidebar.updateCheckable(), checks);
         sidebar.checkForUpdates();
-        QCOMPARE(world.updates.checks, 1);
+        QCOMPARE(world.updates.checks, checks ? 1 : 0);
         QCOMPARE(world.updates.triggers, 0);
     }
 

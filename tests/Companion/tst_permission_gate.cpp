@@ -38,8 +38,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("continueLabel");
         QTest::addColumn<bool>("wakeSummary");
-        const QStringList all{u"mic"_s, u"speech"_s, u"accessibility"_s, u"input monitoring"_s};
-        const QStringList keyboard{u"mic"_s, u"accessibility"_s, u"input monitoring"_s};
+        const QStringList all{u"mic"_s, u"speech"_s, u"accessibility"_s, u"keyboard access"_s};
+        const QStringList keyboard{u"mic"_s, u"accessibility"_s, u"keyboard access"_s};
         QTest::newRow("wake word") << AlwaysListenMode::WakeWord << false << all << u"Still need: speech"_s << true;
         QTest::newRow("always on") << AlwaysListenMode::AlwaysOn << false << all << u"Still need: speech"_s << false;
         QTest::newRow("keyboard") << AlwaysListenMode::Keyboard << false << keyboard << u"Continue to Nolvar"_s << false;

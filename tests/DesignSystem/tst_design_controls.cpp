@@ -138,6 +138,36 @@ private Q_SLOTS:
         QVERIFY(!ring(u"switchOff"_s)->isVisible());
     }
 
+    // The buttons and choice rows ring the keyboard's focus as the switch does; a click gives no ring.
+    void theButtonsRingTheKeyboardFocus_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *name : {"pill", "secondary", "iconButton", "radioRow"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void theButtonsRingTheKeyboardFocus()
+    {
+        QFETCH(QString, control);
+        QQuickItem *button = find(control);
+        QVERIFY(button);
+        QQuickItem *ring = nullptr;
+        const std::function<void(QQuickItem *)> seek = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (QString::fromLatin1(child->metaObject()->className()).startsWith(u"FocusRing"_s))
+                    ring = child;
+                seek(child);
+            }
+        };
+        seek(button);
+        QVERIFY2(ring, "no focus ring");
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(ring->isVisible());
+        find(u"switchOff"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(!ring->isVisible());
+        button->forceActiveFocus(Qt::MouseFocusReason);
+        QVERIFY(!ring->isVisible());
+    }
+
     // A menu is drawn on the dark surface with light text, never as a stock light menu.
     void aMenuIsDrawnOnTheDarkSurface()
     {

@@ -2,6 +2,7 @@
 // (real settings and sample store, the account and the modes played by the test): steps, Back,
 // the progress bar, the step transitions and the Sign Up step's faces, each grabbed to a PNG.
 // Offscreen with the software scene graph, and under X11.
+#include "Core/AccountSettings.h"
 #include "OnboardingWorld.h"
 #include "support/BuildTree.h"
 
@@ -536,6 +537,8 @@ private Q_SLOTS:
     {
         FlowWindow window;
         window.world.setCompleted(true);
+        // A computer that had a session: its loss is what brings the user back.
+        window.world.settings.set(AccountSettings::hasSignedIn, true);
         QVERIFY(window.load());
         QCOMPARE(window.vm()->currentStep(), Step::signUp);
         QVERIFY(!window.shows(u"onboardingHeader"_s));

@@ -2,6 +2,8 @@
 // line per phase, and exactly one move on whichever sign of the new session comes first.
 #include "OnboardingWorld.h"
 
+#include "Core/AccountSettings.h"
+#include "Core/SettingsStore.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/Steps/SignUpStepModel.h"
 
@@ -74,6 +76,35 @@ private Q_SLOTS:
             QCOMPARE(rig.step->userName(), u"Ada Lovelace"_s);
             QCOMPARE(rig.step->userEmail(), u"ada@example.com"_s);
         }
+    }
+
+    // Back at sign-in after the setup, the step says why as it happened: the user signed out, a
+    // session this computer had was lost, or no sign-in is known here. Signing in again clears a
+    // deliberate sign-out, so the next loss reads as an expiry.
+    void reentryReasonSaysWhatHappened_data()
+    {
+        QTest::addColumn<bool>("signedOut");
+        QTest::addColumn<bool>("hadSession");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("never signed in") << false << false << u"signIn"_s;
+        QTest::newRow("session lost") << false << true << u"expired"_s;
+        QTest::newRow("signed out on purpose") << true << true << u"signedOut"_s;
+    }
+    void reentryReasonSaysWhatHappened()
+    {
+        QFETCH(bool, signedOut);
+        QFETCH(bool, hadSession);
+        QFETCH(QString, reason);
+        SignUpRig rig(false, true);
+        rig.world.settings.set(AccountSettings::signedOutByUser, signedOut);
+        rig.world.settings.set(AccountSettings::hasSignedIn, hadSession);
+        QVERIFY(rig.step->isReauthEntry());
+        QCOMPARE(rig.step->reentryReason(), reason);
+
+        rig.world.account.setUser(namedUser());
+        rig.world.account.setUsable(true);
+        rig.world.account.setUsable(false);
+        QCOMPARE(rig.step->reentryReason(), u"expired"_s);
     }
 
     void statusFollowsThePhase_data()

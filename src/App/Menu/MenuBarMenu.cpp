@@ -5,6 +5,7 @@
 #include "AppState/AppState.h"
 #include "App/Update/AppUpdateService.h"
 #include "Core/EventLog.h"
+#include "DesignSystem/DesktopWidgetStyle.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Health/ServiceID.h"
 #include "Localization/LocalizationController.h"
@@ -23,11 +24,24 @@ using MenuBarTexts::tr;
 
 namespace
 {
-QCoro::Task<> restartDetached(QPointer<ServiceHealthCoordinator> health)
+// The menu may be gone by the time the restart finishes; then nobody is told.
+QCoro::Task<> restartDetached(QPointer<ServiceHealthCoordinator> health, QPointer<MenuBarMenu> menu)
 {
     if (!health)
         co_return;
-    co_await health->restartService(QString::fromLatin1(ServiceID::ambientListener));
+    const bool restarted = co_await health->restartService(QString::fromLatin1(ServiceID::ambientListener));
+    if (!menu)
+        co_return;
+    if (restarted) {
+        Q_EMIT menu->noticeRequested(
+            QCoreApplication::translate("MenuBarMenu", "Voice detection restarted"),
+            QCoreApplication::translate("MenuBarMenu", "Nolvar is listening for speech again with a fresh start."));
+    } else {
+        Q_EMIT menu->noticeRequested(
+            QCoreApplication::translate("MenuBarMenu", "Voice detection could not be restarted"),
+            QCoreApplication::translate("MenuBarMenu",
+                                        "Quit Nolvar and open it again to start voice detection afresh."));
+    }
 }
 }
 
@@ -72,6 +86,7 @@ MenuBarMenu::MenuBarMenu(const Services &services, EventLog &eventLog, QObject *
     , d(std::make_unique<Private>(services, eventLog))
 {
     QMenu &menu = *d->menu;
+    menu.setStyleSheet(DesktopWidgetStyle::menu());
     d->status = menu.addAction(QString());
     d->status->setEnabled(false);
     menu.addSeparator();
@@ -110,7 +125,7 @@ MenuBarMenu::MenuBarMenu(const Services &services, EventLog &eventLog, QObject *
     d->open = menu.addAction(QString(), this, [this] { Q_EMIT companionWindowRequested(std::nullopt); });
     d->copy = menu.addAction(QString(), this, [this] { copyLastTranscript(); });
     d->toggleAmbient = menu.addAction(QString(), this, [this] { toggleAmbient(); });
-    d->restartVoice = menu.addAction(QString(), this, [this] { restartDetached(&d->services.serviceHealth); });
+    d->restartVoice = menu.addAction(QString(), this, [this] { restartVoiceDetection(); });
     d->checkUpdates = menu.addAction(QString(), this, [this] { checkForUpdates(); });
     d->settings = menu.addAction(QString(), this, [this] { openSettings(); });
     d->quit = menu.addAction(QString(), this, [this] { Q_EMIT quitRequested(); });
@@ -198,6 +213,9 @@ QString MenuBarMenu::statusLabel() const
         return tr("Paused for audio route");
     if (appState.isAmbientListening())
         return tr("Ambient listening");
+    // Without a session the hotkey only brings the window up to sign in.
+    if (d->services.canDictate && !d->services.canDictate())
+        return tr("Sign in to dictate");
     return tr("Hold %1 to dictate").arg(MenuBarTexts::hotkeyName(d->services.hotkeyPreference));
 }
 
@@ -293,6 +311,16 @@ void MenuBarMenu::answerUpdateCheck()
         return;
     d->updateCheckAsked = false;
     Q_EMIT noticeRequested(updates.statusLabel(), updates.detailLabel());
+}
+
+void MenuBarMenu::sessionChanged()
+{
+    refreshState();
+}
+
+void MenuBarMenu::restartVoiceDetection()
+{
+    restartDetached(&d->services.serviceHealth, this);
 }
 
 void MenuBarMenu::openSettings()

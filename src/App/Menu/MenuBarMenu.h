@@ -51,6 +51,9 @@ public:
         std::function<bool()> copyLastTranscript;
         // Whether the user has finished the onboarding, before which the window shows only it.
         std::function<bool()> setupFinished;
+        // Whether the hotkey would start a dictation: signed in with a session the backend
+        // accepts. Unset counts as yes.
+        std::function<bool()> canDictate;
     };
 
     MenuBarMenu(const Services &services, EventLog &eventLog, QObject *parent = nullptr);
@@ -69,6 +72,8 @@ public:
     // The header's text in the interface language.
     [[nodiscard]] QString statusLabel() const;
     [[nodiscard]] IconState iconState() const;
+    // The session came or went: the status line says again whether the hotkey dictates.
+    void sessionChanged();
 
 Q_SIGNALS:
     // "Open Nolvar", "Settings…" and the app's own open requests: the shell opens and raises the
@@ -90,6 +95,8 @@ private:
     void openSettings();
     // Tells the answer of a check the user asked for, once it has one.
     void answerUpdateCheck();
+    // Restarts voice detection; the notice tells how that went once it has finished.
+    void restartVoiceDetection();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,6 +1,9 @@
 #include "App/Shell/TrayIcon.h"
 
 #include "Core/Clock.h"
+#include "DesignSystem/DesktopWidgetStyle.h"
+
+#include <QApplication>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -166,6 +169,10 @@ bool TrayIcon::showNotice(const QString &title, const QString &message)
 {
     if (!isTrayAvailable() || !m_icon.isVisible() || !QSystemTrayIcon::supportsMessages())
         return false;
+    // The balloon is the toolkit's own widget: only the application's style reaches it.
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
+        application && application->styleSheet().isEmpty())
+        application->setStyleSheet(DesktopWidgetStyle::application());
     m_icon.showMessage(title, message, QSystemTrayIcon::Warning);
     return true;
 }

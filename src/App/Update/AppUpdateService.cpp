@@ -113,8 +113,11 @@ bool AppUpdateService::ensureConfigured()
     if (isReadyToCheck())
         return true;
     // A build made without an update key has no updater of its own: nothing is missing.
-    setNotConfigured(UpdateTexts::tr("This build has no updater of its own. Updates come from your package manager "
-                                     "or from the project's releases."));
+    // Kept in English and translated where it is shown, so a language chosen later reaches it.
+    setNotConfigured(QString::fromUtf8(QT_TRANSLATE_NOOP("UpdateTexts",
+                                                         "This build has no updater of its own. Updates "
+                                                         "come from your package manager or from the "
+                                                         "project's releases.")));
     return false;
 }
 

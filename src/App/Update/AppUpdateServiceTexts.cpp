@@ -66,6 +66,8 @@ QString AppUpdateService::detailLabel() const
     case AppUpdateStatus::Kind::downloaded:
         return tr("Version %1 is downloaded and ready to install.").arg(m_status.text());
     case AppUpdateStatus::Kind::notConfigured:
+        // Its reason is stored in English; a reason with no translation is shown as it came.
+        return UpdateTexts::tr(m_status.text().toUtf8().constData());
     case AppUpdateStatus::Kind::failed:
         return m_status.text();
     case AppUpdateStatus::Kind::idle:

@@ -31,5 +31,6 @@ AbstractButton {
         color: chip.selected ? Theme.purple : "transparent"
         border.width: 1
         border.color: chip.selected ? Theme.purple : Theme.rule
+        FocusRing { control: chip }
     }
 }

@@ -5,7 +5,8 @@ import Nolvar.Companion.Settings
 
 // One settings row: a title, an optional subtitle, the current value at the right. With
 // `actionable` the whole row is a button with a chevron, tinted under the pointer, which shows the
-// pointing hand; without it the row only reads.
+// pointing hand; without it the row only reads. A row that switches something on or off in place
+// (`isToggle`) shows no chevron, since nothing opens, and reads as a check box in `isOn`'s state.
 AbstractButton {
     id: row
 
@@ -13,13 +14,23 @@ AbstractButton {
     property string subtitle
     property string trailing
     property bool actionable: false
+    property bool isToggle: false
+    // One of several choices picked in place: no chevron, and read as a radio button in `isOn`'s state.
+    property bool isChoice: false
+    property bool isOn: false
 
     width: parent ? parent.width : implicitWidth
     enabled: actionable
     hoverEnabled: actionable
     padding: 16
-    Accessible.name: title
-    Accessible.description: actionable ? trailing : ""
+    // A row that only reads is text with its value, not a button that is off.
+    Accessible.role: !actionable ? Accessible.StaticText
+                                 : isToggle ? Accessible.CheckBox : isChoice ? Accessible.RadioButton : Accessible.Button
+    Accessible.name: actionable || trailing === "" ? title : title + ": " + trailing
+    Accessible.description: actionable ? [isToggle || isChoice ? "" : trailing, subtitle].filter(part => part !== "").join(". ")
+                                       : subtitle
+    Accessible.checkable: isToggle || isChoice
+    Accessible.checked: (isToggle || isChoice) && isOn
     // A long title or value is elided on a narrow window; the pointer reads it whole.
     ToolTip.text: [titleText.truncated ? row.title : "", trailingText.truncated ? row.trailing : ""]
                   .filter(part => part !== "").join("\n")
@@ -46,6 +57,9 @@ AbstractButton {
                 text: row.title
                 color: Theme.fg
                 font: Nolvar.sans(14, Font.Medium)
+                // A long title (as in German) takes a second line before anything is cut.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Text {
@@ -72,11 +86,14 @@ AbstractButton {
                 text: row.trailing
                 color: Theme.fg2
                 font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1)
-                elide: Text.ElideMiddle
-                maximumLineCount: 1
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
             SymbolIcon {
-                visible: row.actionable
+                objectName: "rowChevron"
+                visible: row.actionable && !row.isToggle && !row.isChoice
                 anchors.verticalCenter: parent.verticalCenter
                 width: 11
                 height: 11
@@ -89,5 +106,6 @@ AbstractButton {
         color: row.actionable && row.hovered ? Qt.rgba(Theme.purple.r, Theme.purple.g, Theme.purple.b, 0.1)
                                              : "transparent"
         Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
+        FocusRing { control: row; shapeRadius: 6; anchors.margins: 2 }
     }
 }

@@ -67,7 +67,10 @@ Popup {
                     color: Theme.cyan
                     font: Nolvar.sans(13, Font.DemiBold)
                 }
-                background: null
+                Accessible.name: text
+                background: Item {
+                    FocusRing { control: done; shapeRadius: 6 }
+                }
             }
         }
         Column {

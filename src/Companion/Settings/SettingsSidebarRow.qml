@@ -66,5 +66,6 @@ AbstractButton {
             Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
             Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
         }
+        FocusRing { control: row; shapeRadius: 9 }
     }
 }

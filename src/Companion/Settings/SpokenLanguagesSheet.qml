@@ -43,6 +43,7 @@ SettingsSheet {
                 width: searchRow.width - 20
                 text: sheet.model.search
                 placeholderText: qsTr("Search")
+                Accessible.name: qsTr("Search languages")
                 placeholderTextColor: Theme.fg3
                 color: Theme.fg
                 font: Nolvar.sans(13, Font.Normal)

@@ -46,7 +46,7 @@ PermissionBannerModel::Issue PermissionBannerModel::issue(const PermissionRowSta
         result.tint = u"pink"_s;
         break;
     case Permission::InputMonitoring:
-        result.detail = tr("Input Monitoring is required for global shortcuts while other apps are focused.");
+        result.detail = tr("Keyboard access is required for the global hotkey to work while other apps are focused.");
         result.tint = u"amber"_s;
         break;
     }

@@ -40,7 +40,7 @@ QString shortName(Permission permission)
     case Permission::Accessibility:
         return QCoreApplication::translate("PermissionPresentation", "accessibility");
     case Permission::InputMonitoring:
-        return QCoreApplication::translate("PermissionPresentation", "input monitoring");
+        return QCoreApplication::translate("PermissionPresentation", "keyboard access");
     }
     return {};
 }

@@ -1,7 +1,9 @@
 #include "Onboarding/Steps/SignUpStepModel.h"
 
 #include "Auth/AuthSessionAvailabilityPolicy.h"
+#include "Core/AccountSettings.h"
 #include "Core/BackendDeployment.h"
+#include "Core/SettingsStore.h"
 #include "Core/Clock.h"
 #include "DesignSystem/ServiceSlot.h"
 #include "Onboarding/OnboardingAccount.h"
@@ -37,11 +39,13 @@ void SignUpStepModel::setAccount(OnboardingAccount *account)
         return;
     connect(account, &OnboardingAccount::currentUserChanged, this, &SignUpStepModel::stateChanged);
     connect(account, &OnboardingAccount::currentUserIdChanged, this, [this] {
+        rememberSession();
         Q_EMIT stateChanged();
         if (m_observing)
             advanceAfterAuthStateChange();
     });
     connect(account, &OnboardingAccount::hasUsableBackendSessionChanged, this, [this] {
+        rememberSession();
         Q_EMIT stateChanged();
         if (m_observing)
             advanceAfterAuthStateChange();
@@ -77,6 +81,27 @@ bool SignUpStepModel::hasRealSession() const
 bool SignUpStepModel::isReauthEntry() const
 {
     return m_vm && m_vm->isReauthEntry();
+}
+
+QString SignUpStepModel::reentryReason() const
+{
+    const OnboardingEnvironment *environment = m_vm ? m_vm->environment() : nullptr;
+    if (!environment)
+        return u"signIn"_s;
+    const SettingsStore &settings = environment->services().settings;
+    if (settings.get(AccountSettings::signedOutByUser))
+        return u"signedOut"_s;
+    return settings.get(AccountSettings::hasSignedIn) ? u"expired"_s : u"signIn"_s;
+}
+
+void SignUpStepModel::rememberSession()
+{
+    OnboardingEnvironment *environment = m_vm ? m_vm->environment() : nullptr;
+    if (!environment || !hasRealSession())
+        return;
+    SettingsStore &settings = environment->services().settings;
+    settings.set(AccountSettings::hasSignedIn, true);
+    settings.set(AccountSettings::signedOutByUser, false);
 }
 
 bool SignUpStepModel::showsCard() const

@@ -24,6 +24,9 @@ class SignUpStepModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(Status status READ status NOTIFY stateChanged)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
     Q_PROPERTY(bool isReauthEntry READ isReauthEntry NOTIFY stateChanged)
+    // Why a finished onboarding is back at sign-in: "signedOut" (the user chose to), "expired" (a
+    // session this computer had was lost) or "signIn" (no sign-in is known here).
+    Q_PROPERTY(QString reentryReason READ reentryReason NOTIFY stateChanged)
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY stateChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY stateChanged)
     Q_PROPERTY(QString userEmail READ userEmail NOTIFY stateChanged)
@@ -57,6 +60,7 @@ public:
     [[nodiscard]] Status status() const;
     [[nodiscard]] QString failureMessage() const;
     [[nodiscard]] bool isReauthEntry() const;
+    [[nodiscard]] QString reentryReason() const;
     [[nodiscard]] bool hasUser() const;
     [[nodiscard]] QString userName() const;
     [[nodiscard]] QString userEmail() const;
@@ -83,6 +87,8 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    // A real session is here: the next return to sign-in is an expiry unless the user signs out.
+    void rememberSession();
     void setAccount(OnboardingAccount *account);
     void advanceAfterAuthStateChange();
     void cancelHold();

@@ -12,10 +12,18 @@ OnboardingShell {
     readonly property real signInColumnWidth: 320
 
     objectName: "step:signUp"
-    title: signUp.isReauthEntry ? qsTr("Welcome back.") : qsTr("Your voice. Your Nolvar.")
-    bodyCopy: signUp.isReauthEntry
-              ? qsTr("Your session expired. Sign in again to keep dictating \u2014 your settings and voice profile stay on this computer. You'll finish in your browser and return here automatically.")
-              : qsTr("Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.")
+    // Back at sign-in after the setup: said as it happened, a sign-out, a lost session, or a
+    // computer that never had one.
+    title: !signUp.isReauthEntry ? qsTr("Your voice. Your Nolvar.")
+           : signUp.reentryReason === "signedOut" ? qsTr("You signed out.")
+           : signUp.reentryReason === "expired" ? qsTr("Welcome back.") : qsTr("Sign in to dictate.")
+    bodyCopy: !signUp.isReauthEntry
+              ? qsTr("Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.")
+              : signUp.reentryReason === "signedOut"
+                ? qsTr("Sign in again to keep dictating \u2014 your settings and voice profile stay on this computer. You'll finish in your browser and return here automatically.")
+              : signUp.reentryReason === "expired"
+                ? qsTr("Your session expired. Sign in again to keep dictating \u2014 your settings and voice profile stay on this computer. You'll finish in your browser and return here automatically.")
+                : qsTr("Sign in to keep turning speech into finished writing \u2014 your settings and voice profile stay on this computer. You'll finish in your browser and return here automatically.")
     primaryActionTitle: qsTr("Continue")
     canAdvance: true
     showsPrimaryAction: false

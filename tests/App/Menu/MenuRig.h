@@ -45,12 +45,14 @@ struct MenuRig {
     int copies = 0;
     bool transcriptStored = true;
     bool setupFinished = true;
+    // Signed in with a session the backend accepts.
+    bool usableSession = true;
     MenuBarMenu menu{MenuBarMenu::Services{appState, modes, audioInput, hotkeys, updates, localization, signIn, health,
                                            [this] {
                                                ++copies;
                                                return transcriptStored;
                                            },
-                                           [this] { return setupFinished; }},
+                                           [this] { return setupFinished; }, [this] { return usableSession; }},
                      log};
 
     MenuRig() { health.registerService(ambientListener); }

@@ -73,6 +73,38 @@ private Q_SLOTS:
         }
     }
 
+    // The menu and its language submenu wear the window's dark surface with light text, not the
+    // desktop's stock light menu.
+    void menuIsDrawnDark()
+    {
+        MenuRig rig;
+        QList<QMenu *> menus{rig.menu.menu()};
+        for (QAction *action : rig.menu.menu()->actions()) {
+            if (action->menu())
+                menus.append(action->menu());
+        }
+        QCOMPARE(menus.size(), 2);
+        for (QMenu *menu : menus) {
+            QVERIFY(menu);
+            menu->ensurePolished();
+            menu->adjustSize();
+            const QImage picture = menu->grab().toImage();
+            QVERIFY(!picture.isNull());
+            int dark = 0;
+            int light = 0;
+            for (int y = 0; y < picture.height(); y += 2) {
+                for (int x = 0; x < picture.width(); x += 2) {
+                    const int lightness = picture.pixelColor(x, y).lightness();
+                    dark += lightness < 60;
+                    light += lightness > 170;
+                }
+            }
+            const int samples = ((picture.height() + 1) / 2) * ((picture.width() + 1) / 2);
+            QVERIFY2(dark > samples * 3 / 4, qPrintable(u"%1 of %2 dark"_s.arg(dark).arg(samples)));
+            QVERIFY2(light > 0, "no light text on it");
+        }
+    }
+
     void statusLine_data()
     {
         QTest::addColumn<DictationPhase>("phase");
@@ -112,6 +144,24 @@ private Q_SLOTS:
         QCOMPARE(rig.menu.statusLabel(), status);
         QCOMPARE(rig.menu.menu()->actions().first()->text(), status);
         QCOMPARE(rig.menu.iconState(), icon);
+    }
+
+    // Without a session the hotkey only raises the window to sign in, and the line says so; it
+    // follows the session's coming and going. A phase in progress is still told as it is.
+    void statusLineFollowsTheSession()
+    {
+        MenuRig rig;
+        const QString hold = u"Hold "_s + HotkeyPreferenceService::defaultPreset().displayName + u" to dictate"_s;
+        QCOMPARE(rig.menu.statusLabel(), hold);
+        rig.usableSession = false;
+        rig.menu.sessionChanged();
+        QCOMPARE(rig.menu.menu()->actions().first()->text(), u"Sign in to dictate"_s);
+        rig.appState.setDictationPhase(DictationPhase::processing());
+        QCOMPARE(rig.menu.statusLabel(), u"Polishing…"_s);
+        rig.appState.setDictationPhase(DictationPhase::idle());
+        rig.usableSession = true;
+        rig.menu.sessionChanged();
+        QCOMPARE(rig.menu.menu()->actions().first()->text(), hold);
     }
 
     // An icon given one picture keeps it through every phase while its tooltip follows the
@@ -283,6 +333,35 @@ private Q_SLOTS:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(notices.size(), 5);
         QCOMPARE(lastTitle(), u"Finish setting up first"_s);
+
+        // A restart is told once it has happened.
+        actionNamed(menu, u"Restart voice detection"_s)->trigger();
+        QTRY_COMPARE(notices.size(), 6);
+        QCOMPARE(rig.ambientListener.restarts, 1);
+        QCOMPARE(lastTitle(), u"Voice detection restarted"_s);
+    }
+
+    // With no voice detection to restart the user hears that it failed, never that it worked.
+    void restartWithoutVoiceDetectionSaysSo()
+    {
+        MenuRig rig;
+        ServiceHealthCoordinator empty(rig.clock);
+        MenuBarMenu menu(MenuBarMenu::Services{rig.appState,
+                                               rig.modes,
+                                               rig.audioInput,
+                                               rig.hotkeys,
+                                               rig.updates,
+                                               rig.localization,
+                                               rig.signIn,
+                                               empty,
+                                               {},
+                                               {},
+                                               {}},
+                         rig.log);
+        QSignalSpy notices(&menu, &MenuBarMenu::noticeRequested);
+        actionNamed(menu.menu(), u"Restart voice detection"_s)->trigger();
+        QTRY_COMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().at(0).toString(), u"Voice detection could not be restarted"_s);
     }
 };
 

@@ -1,6 +1,7 @@
 // The updater service over a scripted updater: what the configuration resolves to, when the
 // updater starts and checks, how each report moves the status, and the texts it shows.
 #include "App/Update/AppUpdateService.h"
+#include "support/MapTranslator.h"
 #include "support/EnglishCatalogue.h"
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
@@ -198,9 +199,15 @@ private Q_SLOTS:
         QVERIFY(!service.isReadyToCheck());
         // Said to the user, who has no key to set up.
         QCOMPARE(service.statusLabel(), u"From your package manager"_s);
-        QCOMPARE(service.detailLabel(), u"This build has no updater of its own. Updates come from your package manager "
-                                        u"or from the project's releases."_s);
+        const QString reason = u"This build has no updater of its own. Updates come from your package manager "
+                               u"or from the project's releases."_s;
+        QCOMPARE(service.detailLabel(), reason);
         QCOMPARE(rig.logged(u"Updater not configured"_s), 1);
+        {
+            // A language chosen later reaches the reason too.
+            const MapTranslator german({{reason, u"Diese Version hat keine eigene Update-Funktion."_s}});
+            QCOMPARE(service.detailLabel(), u"Diese Version hat keine eigene Update-Funktion."_s);
+        }
 
         // Configured later: the next check starts the updater and runs.
         rig.configuration.publicKey = kKey;

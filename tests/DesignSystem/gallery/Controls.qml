@@ -4,7 +4,7 @@ import Nolvar.DesignSystem
 // The design system's controls in each of their states, for a picture and for the test to read.
 Rectangle {
     width: 420
-    height: 260
+    height: 330
     color: Theme.bg
 
     Column {
@@ -19,6 +19,13 @@ Rectangle {
         }
         NolvarSlider { objectName: "sliderQuarter"; width: 300; value: 0.25 }
         NolvarSlider { objectName: "sliderFull"; width: 300; value: 1 }
+        Row {
+            spacing: 12
+            GradientPill { objectName: "pill"; compact: true; text: "Go" }
+            SecondaryButton { objectName: "secondary"; compact: true; text: "Later" }
+            NolvarIconButton { objectName: "iconButton"; symbol: "xmark"; text: "Close" }
+            NolvarRadioRow { objectName: "radioRow"; width: 140; title: "Choice"; isLast: true }
+        }
         NolvarTextField { objectName: "textField"; width: 300; placeholderText: "Type here" }
     }
 

@@ -67,6 +67,7 @@ Popup {
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Cancel")
+                Accessible.name: text
                 onClicked: sheet.cancelled()
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 contentItem: Text {
@@ -74,7 +75,9 @@ Popup {
                     color: Theme.fg2
                     font: Nolvar.sans(13, Font.Medium)
                 }
-                background: null
+                background: Item {
+                    FocusRing { control: cancel; shapeRadius: 4 }
+                }
             }
         }
         Rectangle { width: parent.width; height: 1; color: Theme.rule }
@@ -88,6 +91,7 @@ Popup {
             bottomPadding: 12
             text: sheet.model.query
             placeholderText: qsTr("Search apps…")
+            Accessible.name: placeholderText
             placeholderTextColor: Theme.fg3
             color: Theme.fg
             font: Nolvar.sans(13, Font.Normal)

@@ -96,7 +96,7 @@ Column {
             objectName: "styleGlobal"
             width: parent.width
             title: qsTr("Use global default")
-            sub: qsTr("Whatever's selected in Voice & Tone.")
+            sub: qsTr("Whatever's selected in the Polish pane.")
             isOn: editor.model.globalToneSelected
             isLast: true
             onClicked: editor.model.selectGlobalTone()
@@ -117,7 +117,7 @@ Column {
         NolvarRadioRow {
             objectName: "styleCustomPrompt"
             width: parent.width
-            title: qsTr("📝 Custom polish prompt")
+            title: qsTr("Custom polish prompt")
             sub: editor.model.customPromptCaption
             isOn: editor.model.customPromptSelected
             isLast: true
@@ -142,7 +142,7 @@ Column {
         NolvarRadioRow {
             objectName: "styleSamples"
             width: parent.width
-            title: qsTr("✨ My voice samples")
+            title: qsTr("My voice samples")
             sub: editor.model.samplesCaption
             isOn: editor.model.samplesSelected
             isLast: true

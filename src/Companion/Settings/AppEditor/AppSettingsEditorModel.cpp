@@ -39,7 +39,7 @@ QString translateBlurb(TranslateTarget target)
         return AppSettingsEditorModel::tr("Always render output in English.");
     case TranslateTarget::SecondLanguage:
         return AppSettingsEditorModel::tr(
-            "Render output in your second language (see General → Languages). Falls back to English.");
+            "Render output in your second language (see Voice → Languages I speak). Falls back to English.");
     }
     return AppSettingsEditorModel::tr("Keep the original language.");
 }

@@ -83,8 +83,7 @@ SettingsRowGroup {
         }
         Text {
             width: parent.width - 32
-            text: qsTr("Comma-separated. Mapped to chat-switch alongside the built-in phrases (\"переключи на чат\", "
-                       + "\"switch to chat\").")
+            text: qsTr("Comma-separated. Mapped to chat-switch alongside the built-in phrase \"switch to chat\".")
             color: Theme.fg2
             font: Nolvar.sans(12, Font.Normal)
             wrapMode: Text.WordWrap
@@ -93,7 +92,7 @@ SettingsRowGroup {
             objectName: "customTriggers"
             width: parent.width - 32
             text: section.model.customTriggers
-            placeholderText: qsTr("лети к чату, jump to talk")
+            placeholderText: qsTr("jump to chat, open conversation")
             placeholderTextColor: Theme.fg3
             color: Theme.fg
             font: Nolvar.sans(13, Font.Normal)

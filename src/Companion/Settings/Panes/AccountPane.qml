@@ -44,16 +44,16 @@ SettingsPaneShell {
             title: qsTr("Sign out")
             subtitle: qsTr("Disconnects this computer from the current account. Local library, settings, and voice "
                            + "profile stay on this computer.")
-            trailing: "→"
-            actionable: true
-            onClicked: pane.model.signOut()
+            // Signed out there is nothing to leave.
+            actionable: pane.model.signedIn
+            onClicked: signOutConfirm.open()
         }
         SettingsRow {
             objectName: "deleteRow"
             title: qsTr("Delete account data")
             subtitle: pane.model.deleteSubtitle
             trailing: pane.model.deleteTrailing
-            actionable: true
+            actionable: pane.model.signedIn && !pane.model.deleteInFlight
             onClicked: {
                 if (pane.model.canDelete())
                     deleteConfirm.open()
@@ -70,31 +70,30 @@ SettingsPaneShell {
         }
     }
 
-    SettingsSheet {
+    NolvarAlert {
+        id: signOutConfirm
+        objectName: "signOutConfirm"
+        actionName: "signOutConfirmButton"
+        cancelName: "signOutCancel"
+        title: qsTr("Sign out of Nolvar?")
+        message: qsTr("Dictation stops until you sign in again. Your library, settings, and voice profile stay on "
+                      + "this computer.")
+        actionText: qsTr("Sign out")
+        destructive: true
+        onAccepted: pane.model.signOut()
+    }
+
+    NolvarAlert {
         id: deleteConfirm
         objectName: "deleteConfirm"
-        width: 460
+        actionName: "deleteConfirmButton"
+        cancelName: "deleteCancel"
         title: qsTr("Delete account data?")
-        subtitle: qsTr("This removes your Nolvar account from the server (profile, sessions, refresh tokens and "
-                       + "usage records) and wipes every dictation, snippet, dictionary entry, voice profile, and "
-                       + "tone preset on this computer. This cannot be undone.")
-        Row {
-            anchors.right: parent.right
-            spacing: 10
-            SecondaryButton {
-                objectName: "deleteCancel"
-                text: qsTr("Cancel")
-                onClicked: deleteConfirm.close()
-            }
-            GradientPill {
-                objectName: "deleteConfirmButton"
-                compact: true
-                text: qsTr("Delete")
-                onClicked: {
-                    deleteConfirm.close()
-                    pane.model.runDelete()
-                }
-            }
-        }
+        message: qsTr("This removes your Nolvar account from the server (profile, sessions, refresh tokens and "
+                      + "usage records) and wipes every dictation, snippet, dictionary entry, voice profile, and "
+                      + "tone preset on this computer. This cannot be undone.")
+        actionText: qsTr("Delete")
+        destructive: true
+        onAccepted: pane.model.runDelete()
     }
 }

@@ -5,7 +5,9 @@
 #include "Auth/WebAuthCoordinator.h"
 #include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/SettingsServices.h"
+#include "Core/AccountSettings.h"
 #include "Core/BackendDeployment.h"
+#include "Core/SettingsStore.h"
 #include "Core/Clock.h"
 #include "DesignSystem/DesignSystemServices.h"
 #include "Keychain/KeychainStorage.h"
@@ -173,8 +175,12 @@ void AccountPaneModel::connectAccount()
 
 void AccountPaneModel::signOut()
 {
-    if (m_session)
-        m_session->signOut(false);
+    if (!m_session)
+        return;
+    // The sign-in screen that follows says the user signed out, not that a session expired.
+    if (SettingsStore *settings = CompanionServices::settings())
+        settings->set(AccountSettings::signedOutByUser, true);
+    m_session->signOut(false);
 }
 
 bool AccountPaneModel::canDelete() const

@@ -85,6 +85,8 @@ SettingsPaneShell {
                            + "double-clicks stay normal.")
             trailing: PaneSettings.doublePressHoldEnabled ? qsTr("ON") : qsTr("OFF")
             actionable: true
+            isToggle: true
+            isOn: PaneSettings.doublePressHoldEnabled
             onClicked: PaneSettings.doublePressHoldEnabled = !PaneSettings.doublePressHoldEnabled
         }
     }
@@ -147,7 +149,7 @@ SettingsPaneShell {
             }
             Text {
                 width: parent.width - 32
-                text: qsTr("To add your own wake words for a specific app (e.g. say “Прилка” when Telegram is focused), "
+                text: qsTr("To add your own wake words for a specific app (e.g. say “hey chat” when Telegram is focused), "
                            + "open Apps → pick the app → set its mode to WAKE — the wake-words editor and tester appear there.")
                 color: Theme.fg2
                 font: Nolvar.sans(13, Font.Normal)

@@ -25,10 +25,25 @@ SettingsPaneShell {
                 title: modelData.title
                 subtitle: modelData.subtitle
                 trailing: modelData.trailing
-                actionable: true
-                onClicked: pane.model.activate(modelData.key)
+                actionable: modelData.actionable
+                isToggle: modelData.isToggle
+                isOn: modelData.isOn
+                onClicked: modelData.key === "clear" ? clearConfirm.open() : pane.model.activate(modelData.key)
             }
         }
+    }
+
+    NolvarAlert {
+        id: clearConfirm
+        objectName: "clearClipboardConfirm"
+        actionName: "clearClipboardAction"
+        cancelName: "clearClipboardCancel"
+        title: qsTr("Clear Nolvar Clipboard?")
+        message: qsTr("Every text Nolvar kept in its own clipboard history is removed. The system clipboard stays "
+                      + "as it is.")
+        actionText: qsTr("Clear")
+        destructive: true
+        onAccepted: pane.model.activate("clear")
     }
 
     SettingsRowGroup {
@@ -42,6 +57,8 @@ SettingsPaneShell {
                 subtitle: modelData.subtitle
                 trailing: modelData.selected ? qsTr("SELECTED") : ""
                 actionable: true
+                isChoice: true
+                isOn: modelData.selected
                 onClicked: pane.model.chooseAction(modelData.raw)
             }
         }
@@ -98,7 +115,9 @@ SettingsPaneShell {
             }
             AbstractButton {
                 objectName: "resetDelay"
+                id: resetDelay
                 text: qsTr("Reset to auto")
+                Accessible.name: text
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 onClicked: pane.model.resetDelay()
                 contentItem: Text {
@@ -106,7 +125,9 @@ SettingsPaneShell {
                     color: Theme.cyan
                     font: Nolvar.sans(12, Font.Medium)
                 }
-                background: null
+                background: Item {
+                    FocusRing { control: resetDelay; shapeRadius: 4 }
+                }
             }
         }
     }

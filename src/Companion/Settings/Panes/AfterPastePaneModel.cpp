@@ -36,9 +36,29 @@ const QSet<QString> &afterPasteWatchedKeys()
     return keys;
 }
 
-QVariantMap row(const QString &key, const QString &title, const QString &subtitle, const QString &trailing)
+// A switch row flips in place; the clearing row acts (after the view's confirmation) only while
+// there is something to clear.
+QVariantMap switchRow(const QString &key, const QString &title, const QString &subtitle, const QString &trailing,
+                      bool on)
 {
-    return {{u"key"_s, key}, {u"title"_s, title}, {u"subtitle"_s, subtitle}, {u"trailing"_s, trailing}};
+    return {{u"key"_s, key},
+            {u"title"_s, title},
+            {u"subtitle"_s, subtitle},
+            {u"trailing"_s, trailing},
+            {u"actionable"_s, true},
+            {u"isToggle"_s, true},
+            {u"isOn"_s, on}};
+}
+
+QVariantMap clearRow(const QString &title, const QString &subtitle, qsizetype count)
+{
+    return {{u"key"_s, u"clear"_s},
+            {u"title"_s, title},
+            {u"subtitle"_s, subtitle},
+            {u"trailing"_s, QString::number(count)},
+            {u"actionable"_s, count > 0},
+            {u"isToggle"_s, false},
+            {u"isOn"_s, false}};
 }
 }
 
@@ -68,19 +88,22 @@ QVariantList AfterPastePaneModel::clipboardRows() const
 {
     const auto on = [this](const Setting<bool> &setting) { return m_settings ? m_settings->get(setting) : setting.builtIn; };
     const QString off = tr("OFF");
+    const bool preserve = on(DeliverySettings::preserveSystemClipboard);
+    const bool pasteLast = on(ClipboardHotkeySettings::pasteLastEnabled);
+    const bool capture = on(ClipboardHotkeySettings::captureSelectionEnabled);
     return {
-        row(u"preserve"_s, tr("Preserve system clipboard"),
-            tr("After Nolvar uses the pasteboard to insert text, restore what you had copied before dictation."),
-            on(DeliverySettings::preserveSystemClipboard) ? tr("ON") : off),
-        row(u"pasteLast"_s, tr("Paste latest Nolvar item"),
-            tr("Insert the latest dictated or captured Nolvar text without permanently replacing Ctrl+C."),
-            on(ClipboardHotkeySettings::pasteLastEnabled) ? u"Ctrl+Alt+V"_s : off),
-        row(u"captureSelection"_s, tr("Capture selection to Nolvar"),
-            tr("Copy selected text into Nolvar Clipboard, then put the system clipboard back the way it was."),
-            on(ClipboardHotkeySettings::captureSelectionEnabled) ? u"Ctrl+Alt+C"_s : off),
-        row(u"clear"_s, tr("Clear Nolvar Clipboard"),
-            tr("Local Nolvar-owned text history only; your normal system clipboard is never stored here."),
-            QString::number(m_clipboard ? m_clipboard->items().size() : 0)),
+        switchRow(u"preserve"_s, tr("Preserve system clipboard"),
+                  tr("After Nolvar uses the clipboard to insert text, restore what you had copied before dictation."),
+                  preserve ? tr("ON") : off, preserve),
+        switchRow(u"pasteLast"_s, tr("Paste latest Nolvar item"),
+                  tr("Insert the latest dictated or captured Nolvar text without permanently replacing Ctrl+C."),
+                  pasteLast ? u"Ctrl+Alt+V"_s : off, pasteLast),
+        switchRow(u"captureSelection"_s, tr("Capture selection to Nolvar"),
+                  tr("Copy selected text into Nolvar Clipboard, then put the system clipboard back the way it was."),
+                  capture ? u"Ctrl+Alt+C"_s : off, capture),
+        clearRow(tr("Clear Nolvar Clipboard"),
+                 tr("Local Nolvar-owned text history only; your normal system clipboard is never stored here."),
+                 m_clipboard ? m_clipboard->items().size() : 0),
     };
 }
 

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] QString delayLabel() const;
     [[nodiscard]] double delaySliderValue() const;
 
-    // A click on a clipboard row: flips its switch, or clears the history.
+    // A click on a clipboard row: flips its switch, or clears the history (the view asks first).
     Q_INVOKABLE void activate(const QString &key);
     // Stores the action and mirrors it into the legacy flag; an unknown raw value does nothing.
     Q_INVOKABLE void chooseAction(const QString &raw);

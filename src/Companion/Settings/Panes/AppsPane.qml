@@ -62,6 +62,7 @@ SettingsPaneShell {
                 topPadding: 8
                 bottomPadding: 8
                 text: qsTr("Add app…")
+                Accessible.name: text
                 onClicked: picker.open()
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 contentItem: Row {
@@ -79,7 +80,9 @@ SettingsPaneShell {
                         font: Nolvar.sans(13, Font.Medium)
                     }
                 }
-                background: null
+                background: Item {
+                    FocusRing { control: add; shapeRadius: 8 }
+                }
             }
         }
 

@@ -24,6 +24,8 @@ SettingsPaneShell {
             subtitle: qsTr("Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect "
                            + "on dictation.")
             trailing: pane.model.backdropOn ? qsTr("ON") : qsTr("OFF")
+            isToggle: true
+            isOn: pane.model.backdropOn
             actionable: true
             onClicked: pane.model.toggleBackdrop()
         }
@@ -38,6 +40,8 @@ SettingsPaneShell {
                            + "state. Always above all windows; click-through, never blocks interaction. Calm in "
                            + "idle, brighter when listening, cyan during transcription.")
             trailing: pane.model.glowOn ? qsTr("ON") : qsTr("OFF")
+            isToggle: true
+            isOn: pane.model.glowOn
             actionable: true
             onClicked: pane.model.toggleGlow()
         }

@@ -33,6 +33,8 @@ SettingsPaneShell {
             title: qsTr("Write local diagnostic log")
             subtitle: pane.model.journalSubtitle
             trailing: pane.model.journalEnabled ? qsTr("ON") : qsTr("OFF")
+            isToggle: true
+            isOn: pane.model.journalEnabled
             actionable: true
             onClicked: pane.model.toggleJournal()
         }
@@ -43,6 +45,8 @@ SettingsPaneShell {
                            + "is stripped before it is written) so we can fix problems on real setups. One snapshot "
                            + "per account, replaced on every upload.")
             trailing: pane.model.uploadEnabled ? qsTr("ON") : qsTr("OFF")
+            isToggle: true
+            isOn: pane.model.uploadEnabled
             actionable: true
             onClicked: pane.model.toggleUpload()
         }

@@ -4,6 +4,7 @@
 #include "Companion/Shared/CompanionUpdates.h"
 #include "Companion/Shared/CompanionSharedServices.h"
 #include "Health/PermissionWatcherService.h"
+#include "Localization/LocalizationController.h"
 #include "Voice/Shared/DictationModeController.h"
 
 using namespace Qt::StringLiterals;
@@ -37,6 +38,9 @@ SystemPaneModel::SystemPaneModel(PermissionWatcherService *watcher, DictationMod
     }
     if (m_updates)
         connect(m_updates, &CompanionUpdates::statusChanged, this, &SystemPaneModel::updatesChanged);
+    // The updater's texts are worked out in the interface language each time they are read.
+    if (LocalizationController *localization = CompanionServices::localization())
+        connect(localization, &LocalizationController::localeChanged, this, &SystemPaneModel::updatesChanged);
 }
 
 QVariantList SystemPaneModel::permissionRows() const

@@ -163,9 +163,9 @@ SettingsPaneShell {
         SettingsRow {
             objectName: "resetRow"
             title: qsTr("Reset voice settings to defaults")
-            subtitle: qsTr("Clears the seven voice tuning values (max length, silence detection, end-word confidence, "
-                           + "wake-word pre-roll/grace, RMS floor, fast-path). End-of-utterance pause + stitching window "
-                           + "keep their own resets in Voice Lab.")
+            subtitle: qsTr("Clears the seven voice tuning values, from the longest dictation to the wake word's timing. "
+                           + "The pause that ends a dictation and the joining of pieces keep their own resets in Voice "
+                           + "Lab.")
             trailing: qsTr("Reset")
             actionable: true
             onClicked: resetConfirm.open()
@@ -181,10 +181,9 @@ SettingsPaneShell {
         objectName: "resetConfirm"
         width: 440
         title: qsTr("Reset voice settings to defaults?")
-        subtitle: qsTr("This restores the shipped defaults for the seven voice tuning keys (max dictation length, "
-                       + "silence detection sensitivity, end-word confidence, wake-word pre-roll/grace, RMS reject "
-                       + "floor, and long-utterance fast-path). End-of-utterance pause and stitching window are kept — "
-                       + "reset those from Voice Lab. This cannot be undone.")
+        subtitle: qsTr("This restores the shipped defaults of the seven voice tuning values, from the longest "
+                       + "dictation to the wake word's timing. The pause that ends a dictation and the joining of "
+                       + "pieces are kept; reset those from Voice Lab. This cannot be undone.")
         Row {
             anchors.right: parent.right
             spacing: 10

@@ -3,8 +3,11 @@
 #include "Auth/SessionFixture.h"
 
 #include "Companion/Settings/Panes/AccountPaneModel.h"
+#include "Core/AccountSettings.h"
+#include "DesignSystem/ServiceSlot.h"
 #include "Keychain/KeychainItem.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -117,9 +120,14 @@ private Q_SLOTS:
         UserSession &other = g.buildSession();
         AccountPaneModel signedIn(&other, nullptr, &g.keychain, g.store.get(), g.harness.clock);
         QCOMPARE(signedIn.identityTitle(), u"Ada"_s);
+        // Chosen by the user: the sign-in screen that follows says so rather than "expired".
+        ServiceSlot<SettingsStore>::set(&g.settings);
+        const auto unset = qScopeGuard([] { ServiceSlot<SettingsStore>::set(nullptr); });
+        QVERIFY(!g.settings.get(AccountSettings::signedOutByUser));
         signedIn.signOut();
         QTRY_VERIFY(!other.isSignedIn());
         QCOMPARE(signedIn.identityTitle(), u"Not signed in"_s);
+        QVERIFY(g.settings.get(AccountSettings::signedOutByUser));
     }
 
     void deletionWithoutATokenSaysSo()

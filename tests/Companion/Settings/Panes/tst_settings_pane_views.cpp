@@ -9,6 +9,7 @@
 #include "Dictation/Overlays/OverlaySettings.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "TextDelivery/DeliverySettings.h"
+#include "TextDelivery/NolvarClipboardService.h"
 #include "support/ScriptedAmbientGlow.h"
 
 #include <QScopeGuard>
@@ -78,6 +79,60 @@ private Q_SLOTS:
         QTRY_COMPARE(window.text(u"delayLabel"_s), u"AUTO 900 ms"_s);
         QCOMPARE(window.find(u"delaySlider"_s)->property("value").toDouble(), 900.0);
         window.grab(u"after-paste"_s);
+    }
+
+    // Emptying the history takes a second, deliberate answer; Cancel keeps every item. A switch
+    // row flips in place, so it shows no chevron that would promise a page behind it.
+    void afterPasteClearsTheClipboardOnlyWhenConfirmed()
+    {
+        SettingsWorld world;
+        RecordingEventLog clipboardLog;
+        NolvarClipboardService clipboard(world.settings, world.clock, clipboardLog, world.faults);
+        ServiceSlot<NolvarClipboardService>::set(&clipboard);
+        const auto unset = qScopeGuard([] { ServiceSlot<NolvarClipboardService>::set(nullptr); });
+        clipboard.record(u"kept"_s, NolvarClipboardService::Source::dictation);
+        world.settings.set(SettingsPaneSettings::selectedPane, u"afterPaste"_s);
+        SettingsWindow window;
+        QVERIFY(window.load());
+        QTRY_VERIFY(window.shows(u"clipboard:clear"_s));
+        QVERIFY(!window.find(u"clipboard:preserve"_s)->findChild<QQuickItem *>(u"rowChevron"_s)->isVisible());
+        QVERIFY(window.find(u"clipboard:clear"_s)->findChild<QQuickItem *>(u"rowChevron"_s)->isVisible());
+
+        window.click(u"clipboard:clear"_s);
+        QTRY_VERIFY(window.shows(u"clearClipboardAction"_s));
+        QCOMPARE(clipboard.items().size(), 1);
+        window.click(u"clearClipboardCancel"_s);
+        QTRY_VERIFY(!window.shows(u"clearClipboardAction"_s));
+        QCOMPARE(clipboard.items().size(), 1);
+
+        window.click(u"clipboard:clear"_s);
+        QTRY_VERIFY(window.shows(u"clearClipboardAction"_s));
+        window.click(u"clearClipboardAction"_s);
+        QTRY_VERIFY(clipboard.items().isEmpty());
+        // Nothing left to clear: the row no longer acts.
+        QTRY_VERIFY(!window.find(u"clipboard:clear"_s)->isEnabled());
+    }
+
+    // A long value and a long title, as German gives them, take a second line at the width of a
+    // small screen's window instead of being cut in the middle of a word.
+    void longRowTextsWrapOnASmallWindow()
+    {
+        SettingsWorld world;
+        world.updates.statusWords = u"Über deine Paketverwaltung"_s;
+        world.settings.set(SettingsPaneSettings::selectedPane, u"system"_s);
+        SettingsWindow window;
+        window.view.setResizeMode(QQuickView::SizeRootObjectToView);
+        window.view.resize(740, 620);
+        QVERIFY(window.load());
+        QTRY_VERIFY(window.shows(u"checkUpdatesRow"_s));
+        QQuickItem *row = window.find(u"checkUpdatesRow"_s);
+        row->setProperty("title", u"Stimmeinstellungen auf Standard zurücksetzen"_s);
+        for (const QString &part : {u"rowTrailing"_s, u"rowTitle"_s}) {
+            QQuickItem *text = row->findChild<QQuickItem *>(part);
+            QVERIFY(text);
+            QTRY_VERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+        }
+        window.grab(u"system-narrow"_s);
     }
 
     void polishPaneSeedsAndSwapsTheStyle()
