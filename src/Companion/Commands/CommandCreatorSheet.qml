@@ -61,7 +61,6 @@ Item {
                     font: Theme.sans(20, Font.DemiBold)
                 }
                 NolvarIconButton {
-                    FocusRing { control: parent }
                     objectName: "closeButton"
                     Accessible.name: qsTr("Cancel")
                     anchors.right: parent.right
@@ -136,14 +135,12 @@ Item {
                 anchors.right: parent.right
                 spacing: 8
                 SecondaryButton {
-                    FocusRing { control: parent }
                     objectName: "cancelButton"
                     compact: true
                     text: qsTr("Cancel")
                     onClicked: sheet.closed()
                 }
                 GradientPill {
-                    FocusRing { control: parent }
                     objectName: "saveButton"
                     compact: true
                     text: qsTr("Save")

@@ -64,7 +64,6 @@ Item {
                     }
                 }
                 GradientPill {
-                    FocusRing { control: parent }
                     id: newButton
                     objectName: "newCommand"
                     anchors.right: parent.right
@@ -179,7 +178,6 @@ Item {
                             onToggled: page.customs.setEnabled(customRow.index, checked)
                         }
                         NolvarIconButton {
-                            FocusRing { control: parent }
                             objectName: "editButton"
                             Accessible.name: qsTr("Edit command")
                             anchors.verticalCenter: parent.verticalCenter

@@ -90,7 +90,6 @@ Column {
                 spacing: 6
                 // Copying is all a row offers; a "more" button would be one that does nothing.
                 NolvarIconButton {
-                    FocusRing { control: parent }
                     objectName: "copyButton"
                     symbol: "doc.on.doc"
                     size: 14

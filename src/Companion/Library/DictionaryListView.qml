@@ -174,7 +174,6 @@ Item {
                         }
                     }
                     GradientPill {
-                        FocusRing { control: parent }
                         objectName: "addWord"
                         compact: true
                         text: qsTr("+  Add word")

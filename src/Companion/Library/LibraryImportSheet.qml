@@ -158,7 +158,6 @@ LibrarySheet {
                     font: Theme.sans(12, Font.Normal)
                 }
                 GradientPill {
-                    FocusRing { control: parent }
                     objectName: "chooseFile"
                     anchors.horizontalCenter: parent.horizontalCenter
                     compact: true

@@ -268,7 +268,6 @@ Item {
                         }
                     }
                     GradientPill {
-                        FocusRing { control: parent }
                         objectName: "newSnippet"
                         compact: true
                         text: qsTr("+  New snippet")
