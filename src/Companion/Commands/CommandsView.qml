@@ -192,7 +192,6 @@ Item {
                         NolvarIconButton {
                             id: deleteButton
                             property bool armed: false
-                            FocusRing { control: parent }
                             objectName: "deleteButton"
                             Accessible.name: armed ? qsTr("Click again to delete") : qsTr("Delete command")
                             anchors.verticalCenter: parent.verticalCenter
