@@ -1868,8 +1868,8 @@
         <translation>Die Berechtigung für Barrierefreiheit wurde entzogen.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>Die Berechtigung für Eingabeüberwachung wurde entzogen.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>Der Tastaturzugriff wurde entzogen.</translation>
     </message>
 </context>
 <context>
@@ -3089,10 +3089,6 @@
         <translation>Sag zuerst eine Auslösephrase, dann diktiere. Das Mikrofon ist offen, doch die Aufnahme wartet auf deine Absicht.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>Ideal für freihändig mit Sprachschranke.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>Touchpad / Tastatur</translation>
     </message>
@@ -3111,6 +3107,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>Das ist der Standard für alle Apps. Im nächsten Schritt kannst du eine App anders einstellen, inklusive eigenem Aktivierungswort und Aktion nach dem Einfügen.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>Ideal, wenn du freihändig arbeiten willst – gestartet durch ein gesprochenes Wort.</translation>
     </message>
 </context>
 <context>
@@ -3854,10 +3854,6 @@
         <translation>Halte im Übungsbereich gedrückt, während du sprichst. Loslassen beendet die Probe.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>Das zeigt die Sprachschranke: Erst wird das Aktivierungswort erkannt, dann nimmt Nolvar den folgenden Gedanken auf.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>Das zeigt die freihändige Aufnahme: Einmal scharf geschaltet, startet die Insel bei Stimme und stoppt, wenn du pausierst.</translation>
     </message>
@@ -3976,6 +3972,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>Nichts gehört. Sag den Satz noch einmal.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>Hier siehst du das Aktivierungswort in Aktion: Zuerst wird das Aktivierungswort erkannt, dann nimmt Nolvar den folgenden Gedanken auf.</translation>
     </message>
 </context>
 <context>
@@ -4773,16 +4773,8 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Barrierefreiheit</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Eingabeüberwachung</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>Nötig, um Diktate aufzunehmen.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>Nötig für das Aktivierungswort auf dem Gerät und den automatischen Stopp per Endwort. Kein Ton verlässt deinen Computer.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4819,6 +4811,14 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>Dein Desktop erlaubt das, aber das laufende Nolvar hat es noch nicht übernommen. Beende Nolvar und starte es neu.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>Tastaturzugriff</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>Nötig für die Erkennung des Aktivierungsworts und das automatische Beenden per Endwort; beides hört nur auf diesem Computer zu.</translation>
     </message>
 </context>
 <context>
@@ -5368,14 +5368,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Spracherkennung verweigert</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>Eingabeüberwachung erlauben</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>Eingabeüberwachung verweigert</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>Stimme einrichten</translation>
     </message>
@@ -5398,6 +5390,14 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Listening stopped</source>
         <translation>Zuhören beendet</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>Tastaturzugriff erlauben</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>Tastaturzugriff verweigert</translation>
     </message>
 </context>
 <context>

@@ -1868,8 +1868,8 @@
         <translation>Se retiró el permiso de accesibilidad.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>Se retiró el permiso de supervisión de entrada.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>Se ha retirado el acceso al teclado.</translation>
     </message>
 </context>
 <context>
@@ -3089,10 +3089,6 @@
         <translation>Di primero una frase activadora y luego dicta. El micrófono está abierto, pero la captura espera tu intención.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>Ideal si quieres manos libres con una puerta verbal.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>Panel táctil / teclado</translation>
     </message>
@@ -3111,6 +3107,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>Este es el predeterminado para todas las aplicaciones. El siguiente paso te permite ajustar una aplicación de otra forma, con una palabra de activación propia y una acción tras pegar.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>Ideal si quieres manos libres, con inicio por una palabra dicha.</translation>
     </message>
 </context>
 <context>
@@ -3854,10 +3854,6 @@
         <translation>Mantén pulsado dentro de la zona de práctica mientras hablas. Suelta para terminar la muestra.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>Así funciona la puerta verbal: primero se reconoce la palabra de activación y luego Nolvar graba la idea que sigue.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>Así funciona la captura manos libres: una vez activada, la isla empieza cuando aparece la voz y se detiene cuando haces una pausa.</translation>
     </message>
@@ -3976,6 +3972,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>No se oyó nada. Di la frase de nuevo.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>Aquí ves la palabra de activación en acción: primero se reconoce la palabra de activación y luego Nolvar graba la idea que sigue.</translation>
     </message>
 </context>
 <context>
@@ -4773,16 +4773,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Accesibilidad</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Supervisión de entrada</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>Necesario para grabar el audio del dictado.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>Necesario para detectar en el equipo la palabra de activación y la de cierre. Ningún audio sale de tu equipo.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4819,6 +4811,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>El escritorio lo permite, pero el Nolvar en ejecución aún no lo ha detectado. Sal de Nolvar y vuelve a abrirlo.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>Acceso al teclado</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>Necesario para reconocer la palabra de activación y la parada automática con la palabra final, que solo escuchan en este equipo.</translation>
     </message>
 </context>
 <context>
@@ -5368,14 +5368,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Reconocimiento de voz denegado</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>Permitir supervisión de entrada</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>Supervisión de entrada denegada</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>Crea tu perfil de voz</translation>
     </message>
@@ -5398,6 +5390,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Listening stopped</source>
         <translation>Escucha detenida</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>Permitir el acceso al teclado</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>Acceso al teclado denegado</translation>
     </message>
 </context>
 <context>

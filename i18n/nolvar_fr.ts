@@ -1868,8 +1868,8 @@
         <translation>L’autorisation d’accessibilité a été révoquée.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>L’autorisation de surveillance de la saisie a été révoquée.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>L’accès au clavier a été retiré.</translation>
     </message>
 </context>
 <context>
@@ -3089,10 +3089,6 @@
         <translation>Dites d’abord une phrase de déclenchement, puis dictez. Le micro est ouvert, mais la capture attend votre intention.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>Idéal pour les mains libres avec une porte vocale.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>Pavé tactile / clavier</translation>
     </message>
@@ -3111,6 +3107,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>C’est le réglage par défaut de toutes les applications. L’étape suivante permet de régler une application autrement, avec un mot d’activation propre et une action après collage.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>Idéal pour les mains libres, lancé par un mot prononcé.</translation>
     </message>
 </context>
 <context>
@@ -3854,10 +3854,6 @@
         <translation>Maintenez dans la zone d’entraînement pendant que vous parlez. Relâchez pour terminer l’échantillon.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>Voici la porte vocale&#xa0;: le mot d’activation est d’abord reconnu, puis Nolvar enregistre la pensée qui suit.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>Voici la capture mains libres&#xa0;: une fois armé, l’îlot démarre quand une voix apparaît et s’arrête quand vous faites une pause.</translation>
     </message>
@@ -3976,6 +3972,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>Rien entendu. Redites la phrase.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>Voici le mot d’activation à l’œuvre : le mot d’activation est d’abord reconnu, puis Nolvar enregistre la pensée qui suit.</translation>
     </message>
 </context>
 <context>
@@ -4773,16 +4773,8 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Accessibilité</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Surveillance de la saisie</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>Requis pour enregistrer l’audio des dictées.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>Requis pour le mot d’activation local et l’arrêt automatique par mot de fin. Aucun audio ne quitte votre ordinateur.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4819,6 +4811,14 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>Votre bureau l’autorise, mais Nolvar en cours d’exécution ne l’a pas encore pris en compte. Quittez puis relancez Nolvar.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>Accès au clavier</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>Nécessaire à la reconnaissance du mot d’activation et à l’arrêt automatique par le mot de fin, qui n’écoutent que sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -5368,14 +5368,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Reconnaissance vocale refusée</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>Autoriser la surveillance de la saisie</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>Surveillance de la saisie refusée</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>Enregistrez votre voix</translation>
     </message>
@@ -5398,6 +5390,14 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Listening stopped</source>
         <translation>Écoute arrêtée</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>Autoriser l’accès au clavier</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>Accès au clavier refusé</translation>
     </message>
 </context>
 <context>

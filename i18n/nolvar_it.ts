@@ -1868,8 +1868,8 @@
         <translation>Il permesso di accessibilità è stato revocato.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>Il permesso di monitoraggio dell&apos;input è stato revocato.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>L’accesso alla tastiera è stato revocato.</translation>
     </message>
 </context>
 <context>
@@ -3089,10 +3089,6 @@
         <translation>Prima di&apos; una frase di attivazione, poi detta. Il microfono è attivo, ma la cattura aspetta la tua intenzione.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>Ideale se vuoi le mani libere con un cancello vocale.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>Touchpad / tastiera</translation>
     </message>
@@ -3111,6 +3107,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>Questa è l&apos;impostazione predefinita per ogni app. Il prossimo passaggio ti permette di configurare un&apos;app in modo diverso, con una parola di attivazione personalizzata e un&apos;azione dopo l&apos;incolla.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>Ideale se vuoi le mani libere, con avvio da una parola detta.</translation>
     </message>
 </context>
 <context>
@@ -3854,10 +3854,6 @@
         <translation>Tieni premuto nell&apos;area di prova mentre parli. Rilascia per finire il campione.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>Ecco il cancello vocale: prima viene riconosciuta la parola di attivazione, poi Nolvar registra il pensiero che segue.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>Ecco la cattura a mani libere: una volta attivata, l&apos;isola parte quando compare la voce e si ferma quando fai una pausa.</translation>
     </message>
@@ -3976,6 +3972,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>Non si è sentito nulla. Ripeti la frase.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>Qui vedi la parola di attivazione all’opera: prima viene riconosciuta la parola di attivazione, poi Nolvar registra il pensiero che segue.</translation>
     </message>
 </context>
 <context>
@@ -4773,16 +4773,8 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Accessibilità</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Monitoraggio dell&apos;input</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>Necessario per registrare l&apos;audio della dettatura.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>Necessario per riconoscere sul dispositivo le parole di attivazione e di chiusura. Nessun audio lascia il computer.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4819,6 +4811,14 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>Il desktop lo consente, ma il Nolvar in esecuzione non l&apos;ha ancora rilevato. Chiudi e riapri Nolvar.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>Accesso alla tastiera</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>Necessario per il riconoscimento della parola di attivazione e l’arresto automatico con la parola finale, che ascoltano solo su questo computer.</translation>
     </message>
 </context>
 <context>
@@ -5368,14 +5368,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Riconoscimento vocale negato</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>Consenti il monitoraggio dell&apos;input</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>Monitoraggio dell&apos;input negato</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>Crea il tuo profilo vocale</translation>
     </message>
@@ -5398,6 +5390,14 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Listening stopped</source>
         <translation>Ascolto interrotto</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>Consenti l’accesso alla tastiera</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>Accesso alla tastiera negato</translation>
     </message>
 </context>
 <context>

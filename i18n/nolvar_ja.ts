@@ -1867,8 +1867,8 @@
         <translation>アクセシビリティの許可が取り消されました。</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>入力監視の許可が取り消されました。</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>キーボードへのアクセスが取り消されました。</translation>
     </message>
 </context>
 <context>
@@ -3084,10 +3084,6 @@
         <translation>先にトリガーフレーズを言ってから音声入力します。マイクはオンですが、合図があるまで取り込みません。</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>言葉の合図付きでハンズフリーにしたいときに最適です。</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>タッチパッド / キーボード</translation>
     </message>
@@ -3106,6 +3102,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>これがすべてのアプリの既定です。次の手順で、独自のウェイクワードや貼り付け後の操作など、1 つのアプリだけ別の設定にできます。</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>話した言葉で始まるハンズフリーを使いたいときに最適です。</translation>
     </message>
 </context>
 <context>
@@ -3848,10 +3848,6 @@
         <translation>話している間、練習エリアの中で押し続けてください。離すとサンプルが終わります。</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>言葉の合図の例です。まずウェイクワードが認識され、続いて Nolvar がその後の考えを録音します。</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>ハンズフリーの取り込みの例です。有効にすると、声が聞こえたときにアイランドが開始し、間を置くと停止します。</translation>
     </message>
@@ -3970,6 +3966,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>何も聞こえませんでした。もう一度フレーズを言ってください。</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>ウェイクワードの働きを示します。まずウェイクワードが認識され、続く考えを Nolvar が録音します。</translation>
     </message>
 </context>
 <context>
@@ -4767,16 +4767,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>アクセシビリティ</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>入力監視</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>音声入力の録音に必要です。</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>デバイス上のウェイクワード照合と終了ワードでの自動停止に必要です。音声がコンピューターの外に出ることはありません。</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4813,6 +4805,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>デスクトップでは許可されていますが、実行中の Nolvar にはまだ反映されていません。Nolvar を終了して再起動してください。</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>キーボードへのアクセス</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>ウェイクワードの照合と終了ワードによる自動停止に必要です。どちらもこのコンピューター上だけで聞き取ります。</translation>
     </message>
 </context>
 <context>
@@ -5362,14 +5362,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>音声認識が拒否されました</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>入力監視を許可</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>入力監視が拒否されました</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>声を登録</translation>
     </message>
@@ -5392,6 +5384,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Listening stopped</source>
         <translation>リッスンを停止しました</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>キーボードへのアクセスを許可</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>キーボードへのアクセスが拒否されました</translation>
     </message>
 </context>
 <context>

@@ -1867,8 +1867,8 @@
         <translation>접근성 권한이 취소되었습니다.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>입력 모니터링 권한이 취소되었습니다.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>키보드 접근 권한이 취소되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -3084,10 +3084,6 @@
         <translation>먼저 트리거 문구를 말한 뒤 받아씁니다. 마이크는 켜져 있지만 신호가 있을 때까지 기다립니다.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>말로 신호를 주는 핸즈프리를 원할 때 가장 좋습니다.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>터치패드 / 키보드</translation>
     </message>
@@ -3106,6 +3102,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>이것이 모든 앱의 기본값입니다. 다음 단계에서 사용자 지정 호출어와 붙여넣기 후 동작 등 앱 하나를 다르게 맞출 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>말한 단어로 시작하는 핸즈프리를 원할 때 가장 좋습니다.</translation>
     </message>
 </context>
 <context>
@@ -3848,10 +3848,6 @@
         <translation>말하는 동안 연습 영역 안을 누르고 있으세요. 놓으면 샘플이 끝납니다.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>말로 주는 신호를 보여 줍니다. 먼저 호출어를 알아듣고, 이어서 Nolvar가 뒤따르는 생각을 녹음합니다.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>핸즈프리 녹음을 보여 줍니다. 켜 두면 목소리가 들릴 때 아일랜드가 시작하고 멈추면 끝납니다.</translation>
     </message>
@@ -3970,6 +3966,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>아무것도 들리지 않았습니다. 문구를 다시 말하세요.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>호출어가 어떻게 작동하는지 보여 줍니다. 먼저 호출어를 알아듣고, 이어지는 생각을 Nolvar가 녹음합니다.</translation>
     </message>
 </context>
 <context>
@@ -4767,16 +4767,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>접근성</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>입력 모니터링</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>받아쓰기 소리를 녹음하는 데 필요합니다.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>기기 내 호출어 확인과 종료어 자동 정지에 필요합니다. 소리는 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4813,6 +4805,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>데스크톱에서는 허용되었지만 실행 중인 Nolvar에 아직 반영되지 않았습니다. Nolvar를 종료한 뒤 다시 실행하세요.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>키보드 접근</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>호출어 인식과 종료 단어 자동 정지에 필요합니다. 둘 다 이 컴퓨터에서만 듣습니다.</translation>
     </message>
 </context>
 <context>
@@ -5362,14 +5362,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>음성 인식 거부됨</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>입력 모니터링 허용</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>입력 모니터링 거부됨</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>목소리 등록</translation>
     </message>
@@ -5392,6 +5384,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Listening stopped</source>
         <translation>듣기 중지됨</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>키보드 접근 허용</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>키보드 접근 거부됨</translation>
     </message>
 </context>
 <context>

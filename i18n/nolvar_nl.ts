@@ -1868,8 +1868,8 @@
         <translation>Toestemming voor toegankelijkheid is ingetrokken.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>Toestemming voor invoerbewaking is ingetrokken.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>Toetsenbordtoegang is ingetrokken.</translation>
     </message>
 </context>
 <context>
@@ -3089,10 +3089,6 @@
         <translation>Zeg eerst een triggerzin, dicteer dan. De microfoon staat open, maar de opname wacht op je bedoeling.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>Ideaal voor handsfree met een gesproken poort.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>Touchpad / toetsenbord</translation>
     </message>
@@ -3111,6 +3107,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>Dit is de standaard voor elke app. In de volgende stap stel je één app anders in, met een eigen activeringswoord en actie na plakken.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>Ideaal als je handsfree wilt werken, gestart met een gesproken woord.</translation>
     </message>
 </context>
 <context>
@@ -3854,10 +3854,6 @@
         <translation>Houd vast in het oefenvak terwijl je spreekt. Laat los om het voorbeeld af te ronden.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>Dit toont de gesproken poort: eerst wordt het activeringswoord herkend, daarna neemt Nolvar de gedachte op die volgt.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>Dit toont handsfree opnemen: eenmaal ingeschakeld start het eiland bij stem en stopt het als je pauzeert.</translation>
     </message>
@@ -3976,6 +3972,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>Niets gehoord. Zeg de zin opnieuw.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>Zo werkt het activeringswoord: eerst wordt het activeringswoord herkend, daarna neemt Nolvar de gedachte op die volgt.</translation>
     </message>
 </context>
 <context>
@@ -4773,16 +4773,8 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Toegankelijkheid</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Invoerbewaking</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>Nodig om dicteergeluid op te nemen.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>Nodig voor activeringswoorden op het apparaat en automatisch stoppen met een eindwoord. Er verlaat geen geluid je computer.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4819,6 +4811,14 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>Je bureaublad staat dit toe, maar de draaiende Nolvar heeft het nog niet opgepikt. Sluit Nolvar af en start het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>Toetsenbordtoegang</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>Nodig voor het herkennen van het activeringswoord en het automatisch stoppen met het eindwoord; die luisteren alleen op deze computer.</translation>
     </message>
 </context>
 <context>
@@ -5368,14 +5368,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Spraakherkenning geweigerd</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>Invoerbewaking toestaan</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>Invoerbewaking geweigerd</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>Leer je stem in</translation>
     </message>
@@ -5398,6 +5390,14 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Listening stopped</source>
         <translation>Luisteren gestopt</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>Toetsenbordtoegang toestaan</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>Toetsenbordtoegang geweigerd</translation>
     </message>
 </context>
 <context>

@@ -1869,8 +1869,8 @@
         <translation>Cofnięto uprawnienie dostępności.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>Cofnięto uprawnienie monitorowania wejścia.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>Dostęp do klawiatury został cofnięty.</translation>
     </message>
 </context>
 <context>
@@ -3094,10 +3094,6 @@
         <translation>Najpierw fraza wyzwalająca, potem dyktowanie. Mikrofon jest aktywny, ale nagrywanie czeka na sygnał.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>Bez rąk, ale z głosową bramką.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>Touchpad / klawiatura</translation>
     </message>
@@ -3116,6 +3112,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>To tryb domyślny dla każdej aplikacji. W następnym kroku możesz inaczej dostroić jedną aplikację, w tym własne słowo wybudzające i akcję po wklejeniu.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>Najlepsze, gdy chcesz mieć wolne ręce, a start ma dawać wypowiedziane słowo.</translation>
     </message>
 </context>
 <context>
@@ -3860,10 +3860,6 @@
         <translation>Przytrzymaj w polu ćwiczeń podczas mówienia. Puść, aby zakończyć próbkę.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>Tak działa głosowa bramka: najpierw rozpoznane zostaje słowo wybudzające, potem Nolvar nagrywa kolejną myśl.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>Tak działa nagrywanie bez rąk: po włączeniu wysepka startuje, gdy pojawia się głos, i zatrzymuje się na pauzie.</translation>
     </message>
@@ -3982,6 +3978,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>Nic nie usłyszano. Powiedz frazę jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>Tak działa słowo wybudzające: najpierw zostaje rozpoznane słowo wybudzające, potem Nolvar nagrywa myśl, która po nim następuje.</translation>
     </message>
 </context>
 <context>
@@ -4779,16 +4779,8 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Dostępność</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Monitorowanie wejścia</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>Potrzebne do nagrywania dźwięku dyktowania.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>Potrzebne do rozpoznawania słowa wybudzającego na urządzeniu i automatycznego zatrzymania słowem końcowym. Dźwięk nie opuszcza komputera.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4825,6 +4817,14 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>System na to pozwala, ale uruchomiony Nolvar jeszcze tego nie zauważył. Zamknij i ponownie uruchom Nolvar.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>Dostęp do klawiatury</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>Potrzebne do rozpoznawania słowa wybudzającego i automatycznego zatrzymania słowem kończącym, które słuchają tylko na tym komputerze.</translation>
     </message>
 </context>
 <context>
@@ -5374,14 +5374,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Odmówiono rozpoznawania mowy</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>Zezwól na monitorowanie wejścia</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>Odmówiono monitorowania wejścia</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>Nagraj swój głos</translation>
     </message>
@@ -5404,6 +5396,14 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Listening stopped</source>
         <translation>Słuchanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>Zezwól na dostęp do klawiatury</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>Odmowa dostępu do klawiatury</translation>
     </message>
 </context>
 <context>

@@ -1868,8 +1868,8 @@
         <translation>A permissão de acessibilidade foi retirada.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>A permissão de supervisão de entrada foi retirada.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>O acesso ao teclado foi revogado.</translation>
     </message>
 </context>
 <context>
@@ -3089,10 +3089,6 @@
         <translation>Diga primeiro uma frase acionadora e depois dite. O microfone está ativo, mas a captura espera pela sua intenção.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>Ideal se quer mãos livres com uma porta verbal.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>Touchpad / teclado</translation>
     </message>
@@ -3111,6 +3107,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>Este é o padrão para todos os programas. O passo seguinte permite ajustar um programa de outra forma, incluindo uma palavra de ativação própria e uma ação depois de colar.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>Ideal para mãos livres, iniciado por uma palavra falada.</translation>
     </message>
 </context>
 <context>
@@ -3854,10 +3854,6 @@
         <translation>Mantenha pressionado dentro da área de treino enquanto fala. Solte para terminar a amostra.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>Isto mostra a porta verbal: primeiro é reconhecida a palavra de ativação e depois o Nolvar grava a ideia seguinte.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>Isto mostra a captura mãos livres: depois de ativada, a ilha começa quando surge voz e para quando faz uma pausa.</translation>
     </message>
@@ -3976,6 +3972,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>Não se ouviu nada. Diga a frase de novo.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>Aqui você vê a palavra de ativação em ação: primeiro ela é reconhecida, depois o Nolvar grava o pensamento que vem a seguir.</translation>
     </message>
 </context>
 <context>
@@ -4773,16 +4773,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Acessibilidade</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Supervisão de entrada</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>Necessário para gravar o áudio do ditado.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>Necessário para reconhecer no computador a palavra de ativação e a de fim. Nenhum áudio sai do computador.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4819,6 +4811,14 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>O sistema permite isto, mas o Nolvar em execução ainda não o reconheceu. Saia e abra o Nolvar de novo.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>Acesso ao teclado</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>Necessário para reconhecer a palavra de ativação e a parada automática pela palavra final, que só escutam neste computador.</translation>
     </message>
 </context>
 <context>
@@ -5368,14 +5368,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Reconhecimento de fala negado</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>Permitir supervisão de entrada</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>Supervisão de entrada negada</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>Crie o seu perfil de voz</translation>
     </message>
@@ -5398,6 +5390,14 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Listening stopped</source>
         <translation>Escuta parada</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>Permitir acesso ao teclado</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>Acesso ao teclado negado</translation>
     </message>
 </context>
 <context>

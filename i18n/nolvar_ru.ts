@@ -1869,8 +1869,8 @@
         <translation>Доступ к специальным возможностям отозван.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>Доступ к мониторингу ввода отозван.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>Доступ к клавиатуре отозван.</translation>
     </message>
 </context>
 <context>
@@ -3094,10 +3094,6 @@
         <translation>Сначала фраза запуска, затем диктовка. Микрофон включён, но запись ждёт сигнала.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>Без рук, но с голосовым сигналом.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>Тачпад / клавиатура</translation>
     </message>
@@ -3116,6 +3112,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>Это режим по умолчанию для всех приложений. На следующем шаге можно настроить одно приложение иначе, включая своё слово активации и действие после вставки.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>Лучше всего, если нужны свободные руки и запуск произнесённым словом.</translation>
     </message>
 </context>
 <context>
@@ -3860,10 +3860,6 @@
         <translation>Удерживайте в зоне тренировки, пока говорите. Отпустите, чтобы завершить образец.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>Так работает голосовой сигнал: сначала распознаётся слово активации, затем Nolvar записывает следующую мысль.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>Так работает запись без рук: после включения островок запускается при появлении голоса и останавливается на паузе.</translation>
     </message>
@@ -3982,6 +3978,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>Ничего не слышно. Скажите фразу ещё раз.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>Так работает слово активации: сначала распознаётся слово активации, затем Nolvar записывает следующую за ним мысль.</translation>
     </message>
 </context>
 <context>
@@ -4779,16 +4779,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Специальные возможности</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Мониторинг ввода</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>Нужен для записи звука диктовки.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>Нужно для распознавания слова активации на устройстве и автостопа по слову завершения. Звук не покидает компьютер.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4825,6 +4817,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>Система это разрешает, но запущенный Nolvar ещё не заметил изменения. Закройте и снова запустите Nolvar.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>Доступ к клавиатуре</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>Нужно для распознавания слова активации и автоостановки по слову завершения — они слушают только на этом компьютере.</translation>
     </message>
 </context>
 <context>
@@ -5374,14 +5374,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Распознавание речи запрещено</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>Разрешить мониторинг ввода</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>Мониторинг ввода запрещён</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>Запишите свой голос</translation>
     </message>
@@ -5404,6 +5396,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Listening stopped</source>
         <translation>Прослушивание остановлено</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>Разрешить доступ к клавиатуре</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>Доступ к клавиатуре запрещён</translation>
     </message>
 </context>
 <context>

@@ -1867,8 +1867,8 @@
         <translation>Erişilebilirlik izni geri alındı.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>Giriş İzleme izni geri alındı.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>Klavye erişimi geri alındı.</translation>
     </message>
 </context>
 <context>
@@ -3084,10 +3084,6 @@
         <translation>Önce bir tetikleyici ifade söyleyin, sonra dikte edin. Mikrofon açıktır ama yakalama niyetinizi bekler.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>Sözlü bir kapıyla eller serbest istiyorsanız en iyisi.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>Dokunmatik Yüzey / Klavye</translation>
     </message>
@@ -3106,6 +3102,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>Bu, her uygulama için varsayılandır. Sonraki kurulum adımında özel uyandırma sözcüğü ve yapıştırma sonrası eylem dahil bir uygulamayı farklı ayarlayabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>Eller serbest, söylenen bir sözcükle başlayan kullanım için en iyisi.</translation>
     </message>
 </context>
 <context>
@@ -3848,10 +3848,6 @@
         <translation>Konuşurken alıştırma alanının içinde basılı tutun. Örneği bitirmek için bırakın.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>Sözlü kapı böyle çalışır: önce uyandırma sözcüğü tanınır, ardından Nolvar gelen düşünceyi kaydeder.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>Eller serbest yakalama böyle çalışır: hazırlandıktan sonra ses gelince ada başlar, duraklayınca durur.</translation>
     </message>
@@ -3970,6 +3966,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>Hiçbir şey duyulmadı. İfadeyi yeniden söyleyin.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>Uyandırma sözcüğü böyle çalışır: önce uyandırma sözcüğü tanınır, sonra Nolvar ardından gelen düşünceyi kaydeder.</translation>
     </message>
 </context>
 <context>
@@ -4767,16 +4767,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Erişilebilirlik</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Giriş İzleme</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>Dikte sesini kaydetmek için gerekir.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>Cihaz üzerinde uyandırma sözcüğü eşleme ve bitiş sözcüğüyle otomatik durdurma için gerekir. Hiçbir ses bilgisayarınızdan çıkmaz.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4813,6 +4805,14 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>Masaüstünüz buna izin veriyor ama çalışan Nolvar bunu henüz algılamadı. Nolvar&apos;dan çıkıp yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>Klavye Erişimi</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>Uyandırma sözcüğü eşleştirme ve bitiş sözcüğüyle otomatik durdurma için gerekir; ikisi de yalnızca bu bilgisayarda dinler.</translation>
     </message>
 </context>
 <context>
@@ -5362,14 +5362,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Konuşma Tanıma reddedildi</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>Giriş İzleme&apos;ye izin ver</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>Giriş İzleme reddedildi</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>Ses profilinizi oluşturun</translation>
     </message>
@@ -5392,6 +5384,14 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Listening stopped</source>
         <translation>Dinleme durdu</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>Klavye Erişimine İzin Ver</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>Klavye Erişimi reddedildi</translation>
     </message>
 </context>
 <context>

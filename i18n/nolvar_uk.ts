@@ -1869,8 +1869,8 @@
         <translation>Доступ до спеціальних можливостей відкликано.</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>Доступ до моніторингу введення відкликано.</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>Доступ до клавіатури відкликано.</translation>
     </message>
 </context>
 <context>
@@ -3094,10 +3094,6 @@
         <translation>Спершу фраза запуску, потім диктування. Мікрофон увімкнено, але запис чекає сигналу.</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>Без рук, але з голосовим сигналом.</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>Тачпад / клавіатура</translation>
     </message>
@@ -3116,6 +3112,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>Це типовий режим для всіх застосунків. На наступному кроці можна налаштувати один застосунок інакше, зокрема власне слово активації і дію після вставлення.</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>Найкраще, якщо потрібні вільні руки й запуск вимовленим словом.</translation>
     </message>
 </context>
 <context>
@@ -3860,10 +3860,6 @@
         <translation>Утримуйте в зоні тренування, поки говорите. Відпустіть, щоб завершити зразок.</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>Так працює голосовий сигнал: спершу розпізнається слово активації, потім Nolvar записує наступну думку.</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>Так працює запис без рук: після ввімкнення острівець запускається, щойно з&apos;являється голос, і зупиняється на паузі.</translation>
     </message>
@@ -3982,6 +3978,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>Нічого не чути. Скажіть фразу ще раз.</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>Так працює слово активації: спершу розпізнається слово активації, потім Nolvar записує думку, що йде за ним.</translation>
     </message>
 </context>
 <context>
@@ -4779,16 +4779,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Спеціальні можливості</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Моніторинг введення</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>Потрібен для запису звуку диктування.</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>Потрібне для розпізнавання слова активації на пристрої та автозупинки за словом завершення. Звук не залишає комп&apos;ютер.</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4825,6 +4817,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>Система це дозволяє, але запущений Nolvar ще не помітив змін. Закрийте й знову запустіть Nolvar.</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>Доступ до клавіатури</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>Потрібно для розпізнавання слова активації та автозупинки за словом завершення — вони слухають лише на цьому комп’ютері.</translation>
     </message>
 </context>
 <context>
@@ -5374,14 +5374,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Розпізнавання мовлення заборонено</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>Дозволити моніторинг введення</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>Моніторинг введення заборонено</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>Запишіть свій голос</translation>
     </message>
@@ -5404,6 +5396,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Listening stopped</source>
         <translation>Прослуховування зупинено</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>Дозволити доступ до клавіатури</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>Доступ до клавіатури заборонено</translation>
     </message>
 </context>
 <context>

@@ -1867,8 +1867,8 @@
         <translation>无障碍权限已被撤销。</translation>
     </message>
     <message>
-        <source>Input Monitoring permission was revoked.</source>
-        <translation>输入监控权限已被撤销。</translation>
+        <source>Keyboard access was revoked.</source>
+        <translation>键盘访问已被撤销。</translation>
     </message>
 </context>
 <context>
@@ -3084,10 +3084,6 @@
         <translation>先说触发短语，再开始听写。麦克风处于开启状态，但会等待你的意图再采集。</translation>
     </message>
     <message>
-        <source>Best when you want hands-free with a verbal gate.</source>
-        <translation>适合需要用口令控制的免提场景。</translation>
-    </message>
-    <message>
         <source>Touchpad / Keyboard</source>
         <translation>触摸板 / 键盘</translation>
     </message>
@@ -3106,6 +3102,10 @@
     <message>
         <source>This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.</source>
         <translation>这是所有应用的默认设置。下一步可以为某个应用单独调整，包括自定义唤醒词和粘贴后操作。</translation>
+    </message>
+    <message>
+        <source>Best when you want hands-free, started by a spoken word.</source>
+        <translation>适合想要免手操作、用一个说出的词来开始的时候。</translation>
     </message>
 </context>
 <context>
@@ -3848,10 +3848,6 @@
         <translation>说话时在练习区域内保持按住。松开即结束样本。</translation>
     </message>
     <message>
-        <source>This shows the verbal gate: first the wake word is recognized, then Nolvar records the thought that follows.</source>
-        <translation>这里展示口令门控：先识别唤醒词，然后 Nolvar 录下随后的想法。</translation>
-    </message>
-    <message>
         <source>This shows hands-free capture: once armed, the island starts when voice appears and stops when you pause.</source>
         <translation>这里展示免提采集：启用后，浮岛会在出现声音时开始，在你停顿时停止。</translation>
     </message>
@@ -3970,6 +3966,10 @@
     <message>
         <source>Nothing was heard. Say the phrase again.</source>
         <translation>什么都没听到。请再说一遍这句话。</translation>
+    </message>
+    <message>
+        <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
+        <translation>这里展示唤醒词的作用：先识别唤醒词，然后 Nolvar 录下接下来的想法。</translation>
     </message>
 </context>
 <context>
@@ -4767,16 +4767,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>无障碍</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>输入监控</translation>
-    </message>
-    <message>
         <source>Required to record dictation audio.</source>
         <translation>录制听写音频时需要。</translation>
-    </message>
-    <message>
-        <source>Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.</source>
-        <translation>本机唤醒词匹配和结束词自动停止时需要。音频不会离开你的电脑。</translation>
     </message>
     <message>
         <source>Required to paste polished text into the focused app via Ctrl+V.</source>
@@ -4813,6 +4805,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your desktop allows this, but the running Nolvar has not picked it up yet. Quit and relaunch Nolvar.</source>
         <translation>桌面已允许，但正在运行的 Nolvar 尚未获取到。请退出并重新启动 Nolvar。</translation>
+    </message>
+    <message>
+        <source>Keyboard Access</source>
+        <translation>键盘访问</translation>
+    </message>
+    <message>
+        <source>Required for wake-word matching and end-word auto-stop, which listen on this computer only.</source>
+        <translation>用于唤醒词匹配和结束词自动停止，二者只在这台电脑上聆听。</translation>
     </message>
 </context>
 <context>
@@ -5362,14 +5362,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>语音识别被拒绝</translation>
     </message>
     <message>
-        <source>Allow Input Monitoring</source>
-        <translation>允许输入监控</translation>
-    </message>
-    <message>
-        <source>Input Monitoring denied</source>
-        <translation>输入监控被拒绝</translation>
-    </message>
-    <message>
         <source>Enroll your voice</source>
         <translation>录入你的声音</translation>
     </message>
@@ -5392,6 +5384,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Listening stopped</source>
         <translation>已停止聆听</translation>
+    </message>
+    <message>
+        <source>Allow Keyboard Access</source>
+        <translation>允许键盘访问</translation>
+    </message>
+    <message>
+        <source>Keyboard Access denied</source>
+        <translation>键盘访问被拒绝</translation>
     </message>
 </context>
 <context>

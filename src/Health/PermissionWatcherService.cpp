@@ -28,7 +28,7 @@ QString title(Permission permission)
     case Permission::Accessibility:
         return PermissionWatcherTexts::tr("Accessibility");
     case Permission::InputMonitoring:
-        return PermissionWatcherTexts::tr("Input Monitoring");
+        return PermissionWatcherTexts::tr("Keyboard Access");
     }
     return {};
 }
@@ -40,7 +40,7 @@ QString subtitle(Permission permission)
         return PermissionWatcherTexts::tr("Required to record dictation audio.");
     case Permission::SpeechRecognition:
         return PermissionWatcherTexts::tr(
-            "Required for on-device wake-word matching and end-word auto-stop. No audio leaves your computer.");
+            "Required for wake-word matching and end-word auto-stop, which listen on this computer only.");
     case Permission::Accessibility:
         return PermissionWatcherTexts::tr("Required to paste polished text into the focused app via Ctrl+V.");
     case Permission::InputMonitoring:

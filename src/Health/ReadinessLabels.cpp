@@ -48,9 +48,9 @@ QString shortLabel(BlockReason reason)
     case BlockReason::SpeechRecognitionDenied:
         return ReadinessTexts::tr("Speech Recognition denied");
     case BlockReason::InputMonitoringPermissionRequired:
-        return ReadinessTexts::tr("Allow Input Monitoring");
+        return ReadinessTexts::tr("Allow Keyboard Access");
     case BlockReason::InputMonitoringDenied:
-        return ReadinessTexts::tr("Input Monitoring denied");
+        return ReadinessTexts::tr("Keyboard Access denied");
     case BlockReason::VoiceprintMissing:
         return ReadinessTexts::tr("Enroll your voice");
     case BlockReason::Offline:

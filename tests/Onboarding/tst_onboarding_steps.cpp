@@ -140,7 +140,7 @@ private Q_SLOTS:
         PermissionsStepModel model(world.environment, world.vm);
 
         QCOMPARE(field(model.rows(), u"title"_s),
-                 (QStringList{u"Microphone"_s, u"Speech Recognition"_s, u"Accessibility"_s, u"Input Monitoring"_s}));
+                 (QStringList{u"Microphone"_s, u"Speech Recognition"_s, u"Accessibility"_s, u"Keyboard Access"_s}));
         QCOMPARE(model.rowCount(), 4);
         QCOMPARE(model.grantedCount(), granted);
         QCOMPARE(model.allGranted(), granted == 4);

@@ -56,7 +56,7 @@ OnboardingShell {
                 cardMode: "wake_word"
                 title: qsTr("Wake Word")
                 subtitle: qsTr("Say a trigger phrase first, then dictate. The mic is hot, but the capture waits for intent.")
-                footnote: qsTr("Best when you want hands-free with a verbal gate.")
+                footnote: qsTr("Best when you want hands-free, started by a spoken word.")
                 symbol: "quote.bubble.fill"
                 tint: Theme.cyan
                 illustration: "OnboardingWake"

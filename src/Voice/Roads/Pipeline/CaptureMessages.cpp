@@ -57,5 +57,5 @@ QString CaptureMessages::accessibilityRevoked()
 
 QString CaptureMessages::inputMonitoringRevoked()
 {
-    return tr("Input Monitoring permission was revoked.");
+    return tr("Keyboard access was revoked.");
 }
