@@ -89,10 +89,9 @@ IslandActions &SurfaceSlots::islandActions()
         };
         effects.requestPermission = [&permissions](Permission permission) { permissions.requestIfPossible(permission); };
         effects.restartService = [this](QString id) { return serviceHealthCoordinator().restartService(id); };
-        effects.restartListening = [&ambient] {
-            ambient.performMicRebuildWithFallback(u"island_readiness_fix"_s,
-                                                  AmbientListenerService::MicRebuildFallbackMode::manualRestart);
-        };
+        // The user asked for it: a cold restart at once, not a rebuild that waits to see whether the
+        // microphone comes back by itself (and does nothing while no one holds the microphone).
+        effects.restartListening = [&ambient] { ambient.restartMicWithFallback(); };
         effects.deliver = [&road](TextDeliveryRequest request) { return road.deliver(std::move(request)); };
         effects.copy = [&paste](QString text, QString host, NolvarClipboardService::Source source) {
             paste.copyToClipboard(text, host, source);
