@@ -2803,6 +2803,14 @@
         <source>Report failed: %1</source>
         <translation>Bericht fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Sprechermodell fehlt</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Es ist kein Sprechermodell installiert, daher kann deine Stimme nicht von anderen unterschieden werden. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

@@ -2803,6 +2803,14 @@
         <source>Report failed: %1</source>
         <translation>Falló el informe: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Falta el modelo de locutor</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>No hay ningún modelo de locutor instalado, así que no se puede distinguir tu voz de otras. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

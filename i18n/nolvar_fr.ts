@@ -2803,6 +2803,14 @@
         <source>Report failed: %1</source>
         <translation>Échec du rapport&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Modèle de locuteur manquant</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Aucun modèle de locuteur n’est installé&#xa0;: votre voix ne peut pas être distinguée des autres. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

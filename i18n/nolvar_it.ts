@@ -2803,6 +2803,14 @@
         <source>Report failed: %1</source>
         <translation>Rapporto non riuscito: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Modello del parlante mancante</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Non è installato alcun modello del parlante, quindi la tua voce non può essere distinta dalle altre. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

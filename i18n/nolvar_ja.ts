@@ -2798,6 +2798,14 @@
         <source>Report failed: %1</source>
         <translation>レポート失敗: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>話者モデルがありません</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>話者モデルがインストールされていないため、あなたの声を他の人の声と区別できません。%1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

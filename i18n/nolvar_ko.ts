@@ -2798,6 +2798,14 @@
         <source>Report failed: %1</source>
         <translation>보고서 실패: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>화자 모델 없음</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>화자 모델이 설치되어 있지 않아 내 목소리를 다른 사람과 구별할 수 없습니다. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

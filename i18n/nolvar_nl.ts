@@ -2803,6 +2803,14 @@
         <source>Report failed: %1</source>
         <translation>Rapport mislukt: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Sprekermodel ontbreekt</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Er is geen sprekermodel geïnstalleerd, dus je stem kan niet van andere worden onderscheiden. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

@@ -2808,6 +2808,14 @@
         <source>Report failed: %1</source>
         <translation>Nie wysłano raportu: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Brak modelu mówcy</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Nie zainstalowano modelu mówcy, więc Twojego głosu nie da się odróżnić od innych. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

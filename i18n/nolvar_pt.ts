@@ -2803,6 +2803,14 @@
         <source>Report failed: %1</source>
         <translation>O relatório falhou: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Falta o modelo de locutor</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Não há nenhum modelo de locutor instalado, por isso a sua voz não pode ser distinguida das outras. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

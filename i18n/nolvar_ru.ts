@@ -2808,6 +2808,14 @@
         <source>Report failed: %1</source>
         <translation>Отчёт не отправлен: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Нет модели голоса</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Модель голоса не установлена, поэтому ваш голос нельзя отличить от других. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

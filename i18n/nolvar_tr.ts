@@ -2798,6 +2798,14 @@
         <source>Report failed: %1</source>
         <translation>Rapor başarısız: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Konuşmacı modeli eksik</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Kurulu konuşmacı modeli yok, bu yüzden sesiniz başkalarınınkinden ayırt edilemez. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

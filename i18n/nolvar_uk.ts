@@ -2808,6 +2808,14 @@
         <source>Report failed: %1</source>
         <translation>Звіт не надіслано: %1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Немає моделі голосу</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Модель голосу не встановлено, тому ваш голос не можна відрізнити від інших. %1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>

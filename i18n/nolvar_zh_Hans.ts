@@ -2798,6 +2798,14 @@
         <source>Report failed: %1</source>
         <translation>报告失败：%1</translation>
     </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>缺少说话人模型</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>未安装说话人模型，因此无法将你的声音与他人区分。%1</translation>
+    </message>
 </context>
 <context>
     <name>GeekHUDUpdateBadge</name>
