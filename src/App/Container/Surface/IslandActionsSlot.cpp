@@ -5,6 +5,7 @@
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "AppState/AppState.h"
 #include "DynamicIsland/Actions/EmptyFieldWatch.h"
+#include "DynamicIsland/Actions/IslandEscapeKey.h"
 #include "DynamicIsland/Actions/IslandActions.h"
 #include "DynamicIsland/Actions/IslandAnswerActions.h"
 #include "DynamicIsland/IslandStore.h"
@@ -12,6 +13,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
+#include "Platform/Keys/X11HotkeyGrabber.h"
 #include "Platform/Permissions/LinuxSettingsLauncher.h"
 #include "Platform/RawInput/RawInputObserver.h"
 #include "Platform/Workspace/Workspace.h"
@@ -106,6 +108,9 @@ IslandActions &SurfaceSlots::islandActions()
             std::move(effects), clock(), eventLog());
         watch->setParent(actions.get());
         answers->setParent(actions.get());
+        auto &escapeGrabber = m_slots.slot<X11HotkeyGrabber>(
+            "islandActions.escapeGrabber", [this] { return std::make_unique<X11HotkeyGrabber>(x11Connection()); });
+        new IslandEscapeKey(store, escapeGrabber, actions.get());
         actions->wireStoreCallbacks();
         return actions;
     });
