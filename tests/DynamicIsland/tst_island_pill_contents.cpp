@@ -429,6 +429,44 @@ private Q_SLOTS:
             QVERIFY2(symbol->property("known").toBool(), qPrintable(symbol->property("symbol").toString()));
     }
 
+    // To a screen reader every side button is a button named by what it says on hover.
+    void satellitesAreNamedButtons_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("answer") << u"answer"_s;
+        QTest::newRow("hovered") << u"hovered"_s;
+        QTest::newRow("paste failed") << u"pasteFailed"_s;
+    }
+    void satellitesAreNamedButtons()
+    {
+        QFETCH(QString, state);
+        PillWorld world;
+        if (state == u"answer"_s)
+            world.showResult(AppState::DeliveryStatus::pastedIntoField, u"Polished."_s);
+        else if (state == u"pasteFailed"_s)
+            world.showResult(AppState::DeliveryStatus::clipboardOnly, u"Polished."_s);
+        else
+            world.hover();
+        world.island.settle();
+        QCOMPARE(world.island.key().section(u'.', 0, 0), state);
+        QList<Satellite> satellites = world.island.store->leftSatellites() + world.island.store->rightSatellites();
+        QVERIFY(!satellites.isEmpty());
+        QTRY_COMPARE(named(world.root(), u"satelliteButton"_s).size(), satellites.size());
+        for (const Satellite &satellite : satellites) {
+            QQuickItem *view = world.find(u"satellite:"_s + satellite.id);
+            QVERIFY2(view, qPrintable(satellite.id));
+            QQuickItem *button = findQuickItem(view, u"satelliteButton"_s);
+            QVERIFY(button);
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::Button);
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(satellite.id));
+            if (!satellite.tooltip.value_or(QString()).isEmpty())
+                QCOMPARE(name, *satellite.tooltip);
+        }
+    }
+
     // A side button lights up and grows under the pointer, under its own tooltip.
     void aSatelliteAnswersThePointer()
     {
