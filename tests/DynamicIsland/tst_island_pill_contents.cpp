@@ -138,6 +138,35 @@ private Q_SLOTS:
         QTRY_VERIFY(tip->property("shown").toBool());
     }
 
+    // A mode chip's tooltip stands above the chip and never over the pill, also when the row moves
+    // under it after it was placed (the application's badge joins the row as the pill opens).
+    void aModeChipsTooltipStaysAboveThePillWhenTheRowMoves()
+    {
+        PillWorld world;
+        world.island.bringToFront(u"org.example.Notes"_s, u"Notes"_s);
+        world.hover();
+        QQuickItem *chip = nullptr;
+        QTRY_VERIFY((chip = world.find(u"chip:mode:always_on"_s)));
+        QVERIFY(world.pillSettled());
+        world.pointAt(chip);
+        QQuickItem *tip = findQuickItem(chip, u"chipTooltip"_s);
+        QVERIFY(tip);
+        QTRY_VERIFY(tip->property("shown").toBool());
+        auto *bubble = tip->property("bubble").value<QQuickItem *>();
+        QVERIFY(bubble);
+        // Above the chip it belongs to (a chip grows a little under the pointer, the bubble not).
+        const auto aboveTheChip = [&] {
+            const QRectF placed = sceneRect(bubble);
+            const QRectF under = sceneRect(chip);
+            return placed.bottom() <= under.top() && qAbs(placed.center().x() - under.center().x()) < 6;
+        };
+        QTRY_VERIFY2(aboveTheChip(),
+                     qPrintable(u"bubble %1,%2 chip %3,%4"_s.arg(sceneRect(bubble).bottom())
+                                    .arg(sceneRect(bubble).center().x())
+                                    .arg(sceneRect(chip).top())
+                                    .arg(sceneRect(chip).center().x())));
+    }
+
     // The chip of the mode in effect wears the brand gradient and keeps its size; the others are
     // faint, outlined, and grow a little under the pointer.
     void onlyAnUnselectedModeChipGrowsUnderThePointer()
