@@ -1950,14 +1950,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Sprechermodell fehlt</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Es ist kein Sprechermodell installiert, daher kann deine Stimme nicht von anderen unterschieden werden. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Stimmabdruck fehlt</translation>
     </message>
@@ -2802,14 +2794,6 @@
     <message>
         <source>Report failed: %1</source>
         <translation>Bericht fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>Speaker model missing</source>
-        <translation>Sprechermodell fehlt</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Es ist kein Sprechermodell installiert, daher kann deine Stimme nicht von anderen unterschieden werden. %1</translation>
     </message>
 </context>
 <context>
@@ -6098,6 +6082,14 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Lege ein Sprechermodell (%1 oder %2) in %3 ab.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Sprechermodell fehlt</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Es ist kein Sprechermodell installiert, daher kann deine Stimme nicht von anderen unterschieden werden. %1</translation>
     </message>
 </context>
 <context>

@@ -1950,14 +1950,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Modèle de locuteur manquant</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Aucun modèle de locuteur n’est installé&#xa0;: votre voix ne peut pas être distinguée des autres. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Empreinte vocale manquante</translation>
     </message>
@@ -2802,14 +2794,6 @@
     <message>
         <source>Report failed: %1</source>
         <translation>Échec du rapport&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Speaker model missing</source>
-        <translation>Modèle de locuteur manquant</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Aucun modèle de locuteur n’est installé&#xa0;: votre voix ne peut pas être distinguée des autres. %1</translation>
     </message>
 </context>
 <context>
@@ -6098,6 +6082,14 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Placez un modèle de locuteur (%1 ou %2) dans %3.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Modèle de locuteur manquant</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Aucun modèle de locuteur n’est installé&#xa0;: votre voix ne peut pas être distinguée des autres. %1</translation>
     </message>
 </context>
 <context>

@@ -1949,14 +1949,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>話者モデルがありません</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>話者モデルがインストールされていないため、あなたの声を他の人の声と区別できません。%1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>声紋がありません</translation>
     </message>
@@ -2797,14 +2789,6 @@
     <message>
         <source>Report failed: %1</source>
         <translation>レポート失敗: %1</translation>
-    </message>
-    <message>
-        <source>Speaker model missing</source>
-        <translation>話者モデルがありません</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>話者モデルがインストールされていないため、あなたの声を他の人の声と区別できません。%1</translation>
     </message>
 </context>
 <context>
@@ -6088,6 +6072,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>話者モデル（%1 または %2）を %3 に置いてください。</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>話者モデルがありません</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>話者モデルがインストールされていないため、あなたの声を他の人の声と区別できません。%1</translation>
     </message>
 </context>
 <context>

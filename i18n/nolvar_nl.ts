@@ -1950,14 +1950,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Sprekermodel ontbreekt</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Er is geen sprekermodel geïnstalleerd, dus je stem kan niet van andere worden onderscheiden. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Stemafdruk ontbreekt</translation>
     </message>
@@ -2802,14 +2794,6 @@
     <message>
         <source>Report failed: %1</source>
         <translation>Rapport mislukt: %1</translation>
-    </message>
-    <message>
-        <source>Speaker model missing</source>
-        <translation>Sprekermodel ontbreekt</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Er is geen sprekermodel geïnstalleerd, dus je stem kan niet van andere worden onderscheiden. %1</translation>
     </message>
 </context>
 <context>
@@ -6098,6 +6082,14 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Zet een sprekermodel (%1 of %2) in %3.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Sprekermodel ontbreekt</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Er is geen sprekermodel geïnstalleerd, dus je stem kan niet van andere worden onderscheiden. %1</translation>
     </message>
 </context>
 <context>

@@ -1951,14 +1951,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Brak modelu mówcy</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Nie zainstalowano modelu mówcy, więc Twojego głosu nie da się odróżnić od innych. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Brak odcisku głosu</translation>
     </message>
@@ -2807,14 +2799,6 @@
     <message>
         <source>Report failed: %1</source>
         <translation>Nie wysłano raportu: %1</translation>
-    </message>
-    <message>
-        <source>Speaker model missing</source>
-        <translation>Brak modelu mówcy</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Nie zainstalowano modelu mówcy, więc Twojego głosu nie da się odróżnić od innych. %1</translation>
     </message>
 </context>
 <context>
@@ -6108,6 +6092,14 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Umieść model mówcy (%1 lub %2) w %3.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Brak modelu mówcy</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Nie zainstalowano modelu mówcy, więc Twojego głosu nie da się odróżnić od innych. %1</translation>
     </message>
 </context>
 <context>

@@ -1949,14 +1949,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Konuşmacı modeli eksik</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Kurulu konuşmacı modeli yok, bu yüzden sesiniz başkalarınınkinden ayırt edilemez. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Ses izi eksik</translation>
     </message>
@@ -2797,14 +2789,6 @@
     <message>
         <source>Report failed: %1</source>
         <translation>Rapor başarısız: %1</translation>
-    </message>
-    <message>
-        <source>Speaker model missing</source>
-        <translation>Konuşmacı modeli eksik</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Kurulu konuşmacı modeli yok, bu yüzden sesiniz başkalarınınkinden ayırt edilemez. %1</translation>
     </message>
 </context>
 <context>
@@ -6088,6 +6072,14 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>%3 içine bir konuşmacı modeli (%1 veya %2) yerleştirin.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Konuşmacı modeli eksik</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Kurulu konuşmacı modeli yok, bu yüzden sesiniz başkalarınınkinden ayırt edilemez. %1</translation>
     </message>
 </context>
 <context>

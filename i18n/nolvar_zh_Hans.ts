@@ -1949,14 +1949,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>缺少说话人模型</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>未安装说话人模型，因此无法将你的声音与他人区分。%1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>缺少声纹</translation>
     </message>
@@ -2797,14 +2789,6 @@
     <message>
         <source>Report failed: %1</source>
         <translation>报告失败：%1</translation>
-    </message>
-    <message>
-        <source>Speaker model missing</source>
-        <translation>缺少说话人模型</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>未安装说话人模型，因此无法将你的声音与他人区分。%1</translation>
     </message>
 </context>
 <context>
@@ -6088,6 +6072,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>请将说话人模型（%1 或 %2）放到 %3 中。</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>缺少说话人模型</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>未安装说话人模型，因此无法将你的声音与他人区分。%1</translation>
     </message>
 </context>
 <context>

@@ -246,9 +246,7 @@ std::optional<GeekHUDModel::ActiveError> GeekHUDModel::activeError() const
         return ActiveError{shortLabel(readiness.blockReason()), tr("Open Permissions to resolve this blocker.")};
     if (m_modes.effectiveMode() == AlwaysListenMode::AlwaysOn && m_modes.handsFreeIsOn()) {
         if (m_voiceprintGap == VoiceprintGap::noSpeakerModel)
-            return ActiveError{tr("Speaker model missing"),
-                               tr("No speaker model is installed, so your voice cannot be told from others. %1")
-                                   .arg(SpeakerModelFolder::placementAdvice())};
+            return ActiveError{SpeakerModelFolder::missingTitle(), SpeakerModelFolder::missingExplanation()};
         if (m_voiceprintGap == VoiceprintGap::notEnrolled)
             return ActiveError{tr("Voiceprint missing"), tr("Re-enroll in Settings → Voice → Voice profile")};
     }
