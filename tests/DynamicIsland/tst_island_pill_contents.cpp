@@ -60,6 +60,19 @@ struct PillWorld {
         island.appState.setLastDeliveryStatus(status);
         island.setPhase(DictationPhase::result(u"raw"_s, polished));
     }
+    // A state with side buttons: "answer", "pasteFailed", "hovered" or "error" (with a fix).
+    void showWithSatellites(const QString &state)
+    {
+        if (state == u"answer"_s)
+            showResult(AppState::DeliveryStatus::pastedIntoField, u"Polished."_s);
+        else if (state == u"pasteFailed"_s)
+            showResult(AppState::DeliveryStatus::clipboardOnly, u"Polished."_s);
+        else if (state == u"hovered"_s)
+            hover();
+        else
+            island.appState.setDictationReadiness(DictationReadiness::failed(u"svc"_s, u"Down"_s, true));
+        island.settle();
+    }
     // The pointer over the middle of `item`, the clock past the tooltip's wait.
     void pointAt(QQuickItem *item)
     {
@@ -441,16 +454,7 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(int, atLeast);
         PillWorld world;
-        if (state == u"answer"_s)
-            world.showResult(AppState::DeliveryStatus::pastedIntoField, u"Polished."_s);
-        else if (state == u"pasteFailed"_s)
-            world.showResult(AppState::DeliveryStatus::clipboardOnly, u"Polished."_s);
-        else if (state == u"hovered"_s) {
-            world.hover();
-        } else {
-            world.island.appState.setDictationReadiness(DictationReadiness::failed(u"svc"_s, u"Down"_s, true));
-        }
-        world.island.settle();
+        world.showWithSatellites(state);
         QCOMPARE(world.island.key().section(u'.', 0, 0), state);
         QList<QQuickItem *> symbols;
         QTRY_VERIFY((symbols = named(world.root(), u"satelliteSymbol"_s)).size() >= atLeast);
@@ -470,13 +474,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, state);
         PillWorld world;
-        if (state == u"answer"_s)
-            world.showResult(AppState::DeliveryStatus::pastedIntoField, u"Polished."_s);
-        else if (state == u"pasteFailed"_s)
-            world.showResult(AppState::DeliveryStatus::clipboardOnly, u"Polished."_s);
-        else
-            world.hover();
-        world.island.settle();
+        world.showWithSatellites(state);
         QCOMPARE(world.island.key().section(u'.', 0, 0), state);
         QList<Satellite> satellites = world.island.store->leftSatellites() + world.island.store->rightSatellites();
         QVERIFY(!satellites.isEmpty());
