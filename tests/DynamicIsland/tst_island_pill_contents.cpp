@@ -494,6 +494,33 @@ private Q_SLOTS:
         }
     }
 
+    // A side button's caption is shown whole: a word a little too wide for its button ("DISMISS")
+    // is set smaller, an application's name takes the room it needs up to a limit.
+    void captionsAreShownWhole_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("the answer's dismiss") << u"answer"_s << u"dismiss"_s;
+        QTest::newRow("an application's name") << u"hovered"_s << u"E2ENotes"_s;
+    }
+    void captionsAreShownWhole()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, caption);
+        PillWorld world;
+        world.island.bringToFront(u"org.example.E2ENotes"_s, u"E2ENotes"_s);
+        world.showWithSatellites(state);
+        QList<QQuickItem *> captions;
+        QTRY_VERIFY(!(captions = named(world.root(), u"satelliteCaption"_s)).isEmpty());
+        QVERIFY(world.pillSettled());
+        bool seen = false;
+        for (QQuickItem *text : std::as_const(captions)) {
+            seen = seen || text->property("text").toString() == caption.toUpper();
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+        }
+        QVERIFY2(seen, qPrintable(caption));
+    }
+
     // A side button lights up and grows under the pointer, under its own tooltip.
     void aSatelliteAnswersThePointer()
     {

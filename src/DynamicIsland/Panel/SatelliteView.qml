@@ -60,6 +60,7 @@ Item {
     }
 
     Text {
+        objectName: "satelliteCaption"
         visible: view.satellite.caption !== ""
         property real drawnShapeRadius: 0
         // An application's name may take a little more room than a button's word; a word that
