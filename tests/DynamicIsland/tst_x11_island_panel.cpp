@@ -465,10 +465,10 @@ private Q_SLOTS:
         const QPoint capsule = pill->mapToScene(QPointF(pill->height() / 8, pill->height() * 0.3)).toPoint();
         const QPoint beside = pill->mapToScene(QPointF(-8, pill->height() / 2)).toPoint();
         const QPoint corner(8, 8);
-        // Without a compositor, inside the pill's bounding box but outside its rounded end the
-        // window below shows; the same at the corner of a satellite's circle, where there is one.
-        // (With one, the pill's shadow and glow tint those pixels.)
-        const QPoint pillCorner = pill->mapToScene(QPointF(1, 1)).toPoint();
+        // Without a compositor, inside the pill's bounding box but outside its rounded end the window
+        // below shows (at the bottom: a tooltip may stand over the top); the same at the corner of a
+        // satellite's circle, where there is one. (With one, the pill's shadow and glow tint them.)
+        const QPoint pillCorner = pill->mapToScene(QPointF(1, pill->height() - 1)).toPoint();
         const bool roundEnd = !compositing && pill->height() >= 20;
         QQuickItem *satellite = nullptr;
         for (QQuickItem *item : pill->parentItem()->childItems()) {
