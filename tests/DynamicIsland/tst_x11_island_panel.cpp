@@ -468,14 +468,15 @@ private Q_SLOTS:
         // Without a compositor, inside the pill's bounding box but outside its rounded end the window
         // below shows (at the bottom: a tooltip may stand over the top); the same at the corner of a
         // satellite's circle, where there is one. (With one, the pill's shadow and glow tint them.)
-        const QPoint pillCorner = pill->mapToScene(QPointF(1, pill->height() - 1)).toPoint();
+        // Read where they stand on every look: the row may still be settling.
+        const auto pillCorner = [pill] { return pill->mapToScene(QPointF(1, pill->height() - 1)).toPoint(); };
         const bool roundEnd = !compositing && pill->height() >= 20;
         QQuickItem *satellite = nullptr;
         for (QQuickItem *item : pill->parentItem()->childItems()) {
             if (!compositing && item->objectName().startsWith(u"satellite:"_s) && item->isVisible())
                 satellite = item;
         }
-        const QPoint satelliteCorner = satellite ? satellite->mapToScene(QPointF(2, 2)).toPoint() : QPoint();
+        const auto satelliteCorner = [satellite] { return satellite->mapToScene(QPointF(2, 2)).toPoint(); };
         // The answer card above the pill, beside its text.
         QQuickItem *card = findQuickItem(window->contentItem(), u"answerCard"_s);
         QVERIFY(card);
@@ -494,14 +495,14 @@ private Q_SLOTS:
                 && nearly(picture.pixelColor(corner), BelowWindow::colour)
                 && (!card->isVisible() || picture.pixelColor(cardEdge).lightness() < 60)
                 && (!halo || nearly(picture.pixelColor(beside), BelowWindow::colour) != compositing)
-                && (!roundEnd || nearly(picture.pixelColor(pillCorner), BelowWindow::colour))
-                && (!satellite || nearly(picture.pixelColor(satelliteCorner), BelowWindow::colour));
+                && (!roundEnd || nearly(picture.pixelColor(pillCorner()), BelowWindow::colour))
+                && (!satellite || nearly(picture.pixelColor(satelliteCorner()), BelowWindow::colour));
         }, 5000);
         QVERIFY(picture.save(u"island-x11-%1-%2.png"_s.arg(QString(setup).replace(u'+', u'-'), compositing ? u"composited"_s : u"plain"_s)));
         QVERIFY2(drawn,
                  qPrintable(u"beside %1, pill corner %2, satellite corner %3"_s.arg(
-                     picture.pixelColor(beside).name(), picture.pixelColor(pillCorner).name(),
-                     satellite ? picture.pixelColor(satelliteCorner).name() : QString())));
+                     picture.pixelColor(beside).name(), picture.pixelColor(pillCorner()).name(),
+                     satellite ? picture.pixelColor(satelliteCorner()).name() : QString())));
     }
 };
 
