@@ -1998,14 +1998,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Sprechermodell fehlt</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Es ist kein Sprechermodell installiert, daher kann deine Stimme nicht von anderen unterschieden werden. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Stimmabdruck fehlt</translation>
     </message>
@@ -6192,6 +6184,14 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Lege ein Sprechermodell (%1 oder %2) in %3 ab.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Sprechermodell fehlt</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Es ist kein Sprechermodell installiert, daher kann deine Stimme nicht von anderen unterschieden werden. %1</translation>
     </message>
 </context>
 <context>

@@ -1998,14 +1998,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Falta el modelo de locutor</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>No hay ningún modelo de locutor instalado, así que no se puede distinguir tu voz de otras. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Falta la huella de voz</translation>
     </message>
@@ -6192,6 +6184,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Coloca un modelo de locutor (%1 o %2) en %3.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Falta el modelo de locutor</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>No hay ningún modelo de locutor instalado, así que no se puede distinguir tu voz de otras. %1</translation>
     </message>
 </context>
 <context>

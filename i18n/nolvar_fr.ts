@@ -1998,14 +1998,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Modèle de locuteur manquant</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Aucun modèle de locuteur n’est installé&#xa0;: votre voix ne peut pas être distinguée des autres. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Empreinte vocale manquante</translation>
     </message>
@@ -6192,6 +6184,14 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Placez un modèle de locuteur (%1 ou %2) dans %3.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Modèle de locuteur manquant</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Aucun modèle de locuteur n’est installé&#xa0;: votre voix ne peut pas être distinguée des autres. %1</translation>
     </message>
 </context>
 <context>

@@ -1998,14 +1998,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Modello del parlante mancante</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Non è installato alcun modello del parlante, quindi la tua voce non può essere distinta dalle altre. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Impronta vocale mancante</translation>
     </message>
@@ -6192,6 +6184,14 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Metti un modello del parlante (%1 o %2) in %3.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Modello del parlante mancante</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Non è installato alcun modello del parlante, quindi la tua voce non può essere distinta dalle altre. %1</translation>
     </message>
 </context>
 <context>

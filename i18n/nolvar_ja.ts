@@ -1997,14 +1997,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>話者モデルがありません</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>話者モデルがインストールされていないため、あなたの声を他の人の声と区別できません。%1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>声紋がありません</translation>
     </message>
@@ -6182,6 +6174,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>話者モデル（%1 または %2）を %3 に置いてください。</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>話者モデルがありません</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>話者モデルがインストールされていないため、あなたの声を他の人の声と区別できません。%1</translation>
     </message>
 </context>
 <context>

@@ -1997,14 +1997,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>화자 모델 없음</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>화자 모델이 설치되어 있지 않아 내 목소리를 다른 사람과 구별할 수 없습니다. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>성문 없음</translation>
     </message>
@@ -6182,6 +6174,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>화자 모델(%1 또는 %2)을 %3에 넣으세요.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>화자 모델 없음</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>화자 모델이 설치되어 있지 않아 내 목소리를 다른 사람과 구별할 수 없습니다. %1</translation>
     </message>
 </context>
 <context>

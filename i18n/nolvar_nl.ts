@@ -1998,14 +1998,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Sprekermodel ontbreekt</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Er is geen sprekermodel geïnstalleerd, dus je stem kan niet van andere worden onderscheiden. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Stemafdruk ontbreekt</translation>
     </message>
@@ -6192,6 +6184,14 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Zet een sprekermodel (%1 of %2) in %3.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Sprekermodel ontbreekt</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Er is geen sprekermodel geïnstalleerd, dus je stem kan niet van andere worden onderscheiden. %1</translation>
     </message>
 </context>
 <context>

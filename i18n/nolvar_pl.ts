@@ -1999,14 +1999,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Brak modelu mówcy</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Nie zainstalowano modelu mówcy, więc Twojego głosu nie da się odróżnić od innych. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Brak odcisku głosu</translation>
     </message>
@@ -6202,6 +6194,14 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Umieść model mówcy (%1 lub %2) w %3.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Brak modelu mówcy</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Nie zainstalowano modelu mówcy, więc Twojego głosu nie da się odróżnić od innych. %1</translation>
     </message>
 </context>
 <context>

@@ -1998,14 +1998,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Falta o modelo de locutor</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Não há nenhum modelo de locutor instalado, por isso a sua voz não pode ser distinguida das outras. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Falta a impressão vocal</translation>
     </message>
@@ -6192,6 +6184,14 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Coloque um modelo de locutor (%1 ou %2) em %3.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Falta o modelo de locutor</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Não há nenhum modelo de locutor instalado, por isso a sua voz não pode ser distinguida das outras. %1</translation>
     </message>
 </context>
 <context>

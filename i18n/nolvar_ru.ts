@@ -1999,14 +1999,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Нет модели голоса</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Модель голоса не установлена, поэтому ваш голос нельзя отличить от других. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Нет голосового отпечатка</translation>
     </message>
@@ -6202,6 +6194,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>Поместите модель голоса (%1 или %2) в %3.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Нет модели голоса</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Модель голоса не установлена, поэтому ваш голос нельзя отличить от других. %1</translation>
     </message>
 </context>
 <context>

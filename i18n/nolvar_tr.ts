@@ -1997,14 +1997,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>Konuşmacı modeli eksik</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>Kurulu konuşmacı modeli yok, bu yüzden sesiniz başkalarınınkinden ayırt edilemez. %1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>Ses izi eksik</translation>
     </message>
@@ -6182,6 +6174,14 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>%3 içine bir konuşmacı modeli (%1 veya %2) yerleştirin.</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>Konuşmacı modeli eksik</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>Kurulu konuşmacı modeli yok, bu yüzden sesiniz başkalarınınkinden ayırt edilemez. %1</translation>
     </message>
 </context>
 <context>

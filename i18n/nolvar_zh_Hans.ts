@@ -1997,14 +1997,6 @@
 <context>
     <name>ContinuousDictation</name>
     <message>
-        <source>Speaker model missing</source>
-        <translation>缺少说话人模型</translation>
-    </message>
-    <message>
-        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
-        <translation>未安装说话人模型，因此无法将你的声音与他人区分。%1</translation>
-    </message>
-    <message>
         <source>Voiceprint missing</source>
         <translation>缺少声纹</translation>
     </message>
@@ -6182,6 +6174,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Place a speaker model (%1 or %2) in %3.</source>
         <translation>请将说话人模型（%1 或 %2）放到 %3 中。</translation>
+    </message>
+    <message>
+        <source>Speaker model missing</source>
+        <translation>缺少说话人模型</translation>
+    </message>
+    <message>
+        <source>No speaker model is installed, so your voice cannot be told from others. %1</source>
+        <translation>未安装说话人模型，因此无法将你的声音与他人区分。%1</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@ Item {
     property color color: "black"
     property real horizontalOffset: 0
     property real verticalOffset: 0
+    // Keeps the blurred picture until the source changes: for a shadow under a moving content.
+    property bool cached: false
 
     Loader {
         anchors.fill: parent

@@ -12,4 +12,5 @@ Effects.DropShadow {
     horizontalOffset: shadow.horizontalOffset
     verticalOffset: shadow.verticalOffset
     transparentBorder: true
+    cached: shadow.cached
 }

@@ -55,11 +55,30 @@ Item {
         parent: tip.Window.window ? tip.Window.window.contentItem : tip
         z: 10000
         readonly property real restY: tip.edge === Qt.BottomEdge ? tip.height + 34 - height : -34
-        readonly property point besideItem: intent.shown ? tip.placement() : Qt.point((tip.width - width) / 2, restY)
-        readonly property point placed: tip.mapToItem(parent, besideItem.x, besideItem.y)
+        // Where the item stands is read afresh after every frame while the bubble shows: no binding
+        // follows an item that its parents carry or lay out later (a growing panel, a row placing
+        // its children), and a place worked out once would leave the bubble over whatever moves in.
+        function reposition() {
+            const beside = intent.shown ? tip.placement() : Qt.point((tip.width - width) / 2, restY)
+            const at = tip.mapToItem(parent, beside.x, beside.y)
+            if (at.x !== x)
+                x = at.x
+            if (at.y !== y)
+                y = at.y
+        }
+        Component.onCompleted: reposition()
+        onWidthChanged: reposition()
+        onHeightChanged: reposition()
+        onParentChanged: reposition()
+        Connections {
+            target: intent
+            function onShownChanged() { bubble.reposition() }
+        }
+        Connections {
+            target: bubble.visible ? tip.Window.window : null
+            function onFrameSwapped() { bubble.reposition() }
+        }
         text: tip.text
-        x: placed.x
-        y: placed.y
         opacity: intent.shown ? 1 : 0
         scale: intent.shown ? 1 : 0.94
         visible: opacity > 0

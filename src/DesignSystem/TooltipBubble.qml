@@ -9,6 +9,8 @@ Item {
 
     width: implicitWidth
     height: implicitHeight
+    // A window that draws only its shapes covers the capsule, not its corners.
+    property real drawnShapeRadius: height / 2
     implicitWidth: label.implicitWidth + 28
     implicitHeight: label.implicitHeight + 16
     layer.enabled: Nolvar.effects && visible

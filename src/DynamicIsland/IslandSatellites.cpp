@@ -5,7 +5,6 @@
 #include "DynamicIsland/IslandAppNames.h"
 #include "DynamicIsland/IslandText.h"
 #include "DynamicIsland/LanguageDisplayName.h"
-#include "Localization/LocalizationController.h"
 
 using namespace Qt::StringLiterals;
 
@@ -210,7 +209,7 @@ Satellite IslandSatellites::answerLanguage(const Facts &facts) const
     QString tooltip = islandText(QT_TRANSLATE_NOOP("IslandStore", "Switch language for the next re-polish"));
     if (pinned) {
         tooltip = islandText(QT_TRANSLATE_NOOP("IslandStore", "Language pinned: %1 — tap to change"))
-                      .arg(languageDisplayName(*language, LocalizationController::stringLocale()));
+                      .arg(languageDisplayName(*language, QLocale::system()));
     }
     return satellite(u"answer.languagePicker"_s,
                      Kind::symbol(u"globe"_s, pinned ? Theme::purple() : white(0.85), false, pinned),

@@ -171,6 +171,8 @@ public:
     void setEditingPolishStyleSource(PolishStyleSource source) { m_editor.setStyleSource(source); }
     void advancePolishEditingStep() { m_editor.advance(); }
     void retreatPolishEditingStep() { m_editor.retreat(); }
+    // Closes the editor from either step, applying nothing (Escape).
+    void cancelPolishEditing() { m_editor.close(); }
     [[nodiscard]] std::optional<PolishEditDraft> editingPolishDraft() const { return m_editor.draft(); }
     void loadTonesForCurrentLocale() { m_answer.loadTonesForCurrentLocale(); }
     void recomputeModeOptions()

@@ -44,6 +44,11 @@ IslandInputDeliveries::Reactions IslandStore::deliveryReactions()
 
 void IslandStore::handleDictationPhaseUpdate(const DictationPhase &phase)
 {
+    // A new dictation closes the polish editor of the answer before it: the island follows the
+    // recording and its polish rather than holding a draft of text about to be replaced.
+    const DictationPhase held = m_inputs.appState.dictationPhase();
+    if (m_editor.draft() && (held.is(DictationPhase::Kind::listening) || held.is(DictationPhase::Kind::processing)))
+        m_editor.close();
     if (!phase.is(DictationPhase::Kind::listening)) {
         recomputeState(false);
         return;

@@ -1,4 +1,4 @@
-// A spoken language's name as the island shows it, in the interface language.
+// A spoken language's name as the island shows it.
 #pragma once
 
 #include <QLocale>

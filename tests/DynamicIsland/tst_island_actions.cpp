@@ -346,12 +346,12 @@ private Q_SLOTS:
         QCOMPARE(IslandLanguageMenu::title(u"qqx"_s), u"Qqx"_s);
     }
 
-    // Languages are named in the interface language, by ICU's names; a code without one is shown
+    // Languages are named in the language asked for, by ICU's names; a code without one is shown
     // as it is, capitalised.
-    void languageNamesAreInTheInterfaceLanguage_data()
+    void languageNamesAreInTheLocaleAskedFor_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("name");
         QTest::newRow("German in English") << u"de"_s << u"en"_s << u"German"_s;
         QTest::newRow("German in German") << u"de"_s << u"de"_s << u"Deutsch"_s;
@@ -363,27 +363,34 @@ private Q_SLOTS:
         QTest::newRow("no such language") << u"qqx"_s << u"de"_s << u"Qqx"_s;
         QTest::newRow("not a tag") << u"??"_s << u"en"_s << u"??"_s;
     }
-    void languageNamesAreInTheInterfaceLanguage()
+    void languageNamesAreInTheLocaleAskedFor()
     {
         QFETCH(QString, code);
-        QFETCH(QString, interface);
+        QFETCH(QString, locale);
         QFETCH(QString, name);
-        QCOMPARE(languageDisplayName(code, QLocale(interface)), name);
+        QCOMPARE(languageDisplayName(code, QLocale(locale)), name);
     }
-    // The language menu and the pinned language's tooltip follow the interface language.
-    void menuAndPinnedTooltipNameLanguagesInTheInterfaceLanguage()
+    // The language menu and the pinned language's tooltip name languages as the desktop does, in
+    // its own locale, not in the interface language the user picked for the application.
+    void menuAndPinnedTooltipNameLanguagesInTheSystemLocale()
     {
+        const bool systemIsGerman = QLocale::system().language() == QLocale::German;
+        const QString interface = systemIsGerman ? u"fr-FR"_s : u"de-DE"_s;
+        const QString inInterface = systemIsGerman ? u"Italien"_s : u"Italienisch"_s;
+        const QString inSystem = languageDisplayName(u"it"_s, QLocale::system());
+        QVERIFY(inSystem != inInterface);
         QTemporaryDir translations;
-        auto german = std::make_unique<LocalizationController>(w->settings, QStringList{u"de-DE"_s}, translations.path());
-        QCOMPARE(IslandLanguageMenu::entries({u"fr"_s}, std::nullopt).at(2).title, u"Französisch"_s);
-        w->appState.setCurrentLanguageOverride(u"fr"_s);
+        auto chosen = std::make_unique<LocalizationController>(w->settings, QStringList{interface},
+                                                               translations.path());
+        QCOMPARE(IslandLanguageMenu::entries({u"it"_s}, std::nullopt).at(2).title, inSystem);
+        w->appState.setCurrentLanguageOverride(u"it"_s);
         w->showAnswer(u"hello world"_s, u"Hello world."_s);
         const QList<Satellite> left = w->store->leftSatellites();
         QVERIFY(!left.isEmpty());
         QCOMPARE(left.first().id, u"answer.languagePicker"_s);
-        QVERIFY2(left.first().tooltip.value_or(QString()).contains(u"Französisch"_s),
-                 qPrintable(left.first().tooltip.value_or(QString())));
-        german.reset();
+        const QString tooltip = left.first().tooltip.value_or(QString());
+        QVERIFY2(tooltip.contains(inSystem) && !tooltip.contains(inInterface), qPrintable(tooltip));
+        chosen.reset();
         LocalizationController english(w->settings, QStringList{u"en"_s}, translations.path());
     }
 

@@ -1,4 +1,6 @@
 #include "IslandActionsWorld.h"
+#include "DynamicIsland/Actions/IslandEscapeKey.h"
+#include "support/ScriptedHotkeyGrabber.h"
 
 #include <QTest>
 
@@ -226,6 +228,37 @@ private Q_SLOTS:
         QCOMPARE(w->store->editingPolishDraft()->intensity, PolishIntensity::Tidy);
         QCOMPARE(w->store->editingPolishDraft()->toneKey, u"casual"_s);
         QCOMPARE(w->store->editingPolishDraft()->hostBundleID, hostID());
+    }
+
+    // The island never has the keyboard: Escape is taken from the desktop only while the editor
+    // shows, closes it from either step without applying anything, and is given back at once.
+    void escapeClosesTheEditorAndIsTakenOnlyWhileItShows_data()
+    {
+        QTest::addColumn<bool>("onToneStep");
+        QTest::newRow("intensity step") << false;
+        QTest::newRow("tone step") << true;
+    }
+    void escapeClosesTheEditorAndIsTakenOnlyWhileItShows()
+    {
+        QFETCH(bool, onToneStep);
+        ScriptedHotkeyGrabber grabber;
+        IslandEscapeKey escape(*w->store, grabber);
+        QVERIFY(grabber.grabbed().isEmpty());
+        int applied = 0;
+        w->store->onApplyPolishEditing = [&applied](const PolishEditDraft &) { ++applied; };
+        w->store->onAnswerActionRequested({u"adjust"_s, u"Adjust"_s, false});
+        QVERIFY(QTest::qWaitFor([&] { return w->store->editingPolishDraft().has_value(); }, 5000));
+        const QList<QPair<quint16, quint64>> escapeAlone{{IslandEscapeKey::escapeKey, 0}};
+        QCOMPARE(grabber.grabbed(), escapeAlone);
+        if (onToneStep)
+            w->store->advancePolishEditingStep();
+        QCOMPARE(grabber.grabbed(), escapeAlone);
+
+        grabber.press(IslandEscapeKey::escapeKey, 0);
+        QVERIFY(!w->store->editingPolishDraft());
+        QCOMPARE(w->key(), u"answer"_s);
+        QCOMPARE(applied, 0);
+        QVERIFY(grabber.grabbed().isEmpty());
     }
 
     void editorSavesTheApplicationsChoiceAndReplacesOnce()

@@ -1,6 +1,8 @@
 // Where the island's panel belongs, without a window: the screen under the pointer, the anchor
 // rectangle, the bottom-centre frame with stored offsets and its clamps, the drop offsets, the
-// hover zone, and the full-screen answer for windows on either of two monitors.
+// hover zone, the full-screen answer for windows on either of two monitors, and the region a
+// window without a compositing manager is cut to.
+#include "DynamicIsland/Panel/IslandDrawnShape.h"
 #include "DynamicIsland/Panel/IslandFullscreenProbe.h"
 #include "DynamicIsland/Panel/IslandPanelGeometry.h"
 #include "support/ManualClock.h"
@@ -235,6 +237,45 @@ private Q_SLOTS:
         probe.invalidate();
         QVERIFY(probe.hasFullscreenWindow(primary.frame));
         QVERIFY(!probe.hasFullscreenWindow(second.frame));
+    }
+
+    // The region covers each shape's body and leaves its rounded corners to the window beneath; a
+    // shape without a radius is covered whole, and a radius beyond half the height is a capsule.
+    void theDrawnRegionLeavesRoundedCornersOut_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("covered");
+        const QRectF pill(100, 200, 280, 36);
+        QTest::newRow("capsule: middle") << pill << 18.0 << QPoint(240, 218) << true;
+        QTest::newRow("capsule: left end's middle") << pill << 18.0 << QPoint(101, 218) << true;
+        QTest::newRow("capsule: top edge") << pill << 18.0 << QPoint(240, 200) << true;
+        QTest::newRow("capsule: top left corner") << pill << 18.0 << QPoint(102, 202) << false;
+        QTest::newRow("capsule: bottom right corner") << pill << 18.0 << QPoint(377, 233) << false;
+        QTest::newRow("capsule: beside it") << pill << 18.0 << QPoint(96, 218) << false;
+        QTest::newRow("too large a radius") << pill << 40.0 << QPoint(102, 202) << false;
+        QTest::newRow("no radius: corner") << pill << 0.0 << QPoint(100, 200) << true;
+        QTest::newRow("circle: corner") << QRectF(10, 10, 34, 34) << 17.0 << QPoint(12, 12) << false;
+        QTest::newRow("circle: centre") << QRectF(10, 10, 34, 34) << 17.0 << QPoint(27, 27) << true;
+        QTest::newRow("fractional edges are taken outward")
+            << QRectF(10.4, 10.4, 20, 10) << 0.0 << QPoint(30, 20) << true;
+    }
+    void theDrawnRegionLeavesRoundedCornersOut()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(double, radius);
+        QFETCH(QPoint, point);
+        QFETCH(bool, covered);
+        QCOMPARE(IslandDrawnShapes::region({{rect, radius}}).contains(point), covered);
+    }
+    void theDrawnRegionIsTheUnionOfTheShapes()
+    {
+        const QRegion both = IslandDrawnShapes::region({{QRectF(0, 0, 40, 20), 10}, {QRectF(60, 0, 34, 34), 17}});
+        QVERIFY(both.contains(QPoint(20, 10)));
+        QVERIFY(both.contains(QPoint(77, 17)));
+        QVERIFY(!both.contains(QPoint(50, 10)));
+        QVERIFY(IslandDrawnShapes::region({}).isEmpty());
     }
 };
 

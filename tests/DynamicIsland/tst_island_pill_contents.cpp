@@ -60,6 +60,19 @@ struct PillWorld {
         island.appState.setLastDeliveryStatus(status);
         island.setPhase(DictationPhase::result(u"raw"_s, polished));
     }
+    // A state with side buttons: "answer", "pasteFailed", "hovered" or "error" (with a fix).
+    void showWithSatellites(const QString &state)
+    {
+        if (state == u"answer"_s)
+            showResult(AppState::DeliveryStatus::pastedIntoField, u"Polished."_s);
+        else if (state == u"pasteFailed"_s)
+            showResult(AppState::DeliveryStatus::clipboardOnly, u"Polished."_s);
+        else if (state == u"hovered"_s)
+            hover();
+        else
+            island.appState.setDictationReadiness(DictationReadiness::failed(u"svc"_s, u"Down"_s, true));
+        island.settle();
+    }
     // The pointer over the middle of `item`, the clock past the tooltip's wait.
     void pointAt(QQuickItem *item)
     {
@@ -136,6 +149,35 @@ private Q_SLOTS:
         QVERIFY(world.pillSettled());
         world.pointAt(chip);
         QTRY_VERIFY(tip->property("shown").toBool());
+    }
+
+    // A mode chip's tooltip stands above the chip and never over the pill, also when the row moves
+    // under it after it was placed (the application's badge joins the row as the pill opens).
+    void aModeChipsTooltipStaysAboveThePillWhenTheRowMoves()
+    {
+        PillWorld world;
+        world.island.bringToFront(u"org.example.Notes"_s, u"Notes"_s);
+        world.hover();
+        QQuickItem *chip = nullptr;
+        QTRY_VERIFY((chip = world.find(u"chip:mode:always_on"_s)));
+        QVERIFY(world.pillSettled());
+        world.pointAt(chip);
+        QQuickItem *tip = findQuickItem(chip, u"chipTooltip"_s);
+        QVERIFY(tip);
+        QTRY_VERIFY(tip->property("shown").toBool());
+        auto *bubble = tip->property("bubble").value<QQuickItem *>();
+        QVERIFY(bubble);
+        // Above the chip it belongs to (a chip grows a little under the pointer, the bubble not).
+        const auto aboveTheChip = [&] {
+            const QRectF placed = sceneRect(bubble);
+            const QRectF under = sceneRect(chip);
+            return placed.bottom() <= under.top() && qAbs(placed.center().x() - under.center().x()) < 6;
+        };
+        QTRY_VERIFY2(aboveTheChip(),
+                     qPrintable(u"bubble %1,%2 chip %3,%4"_s.arg(sceneRect(bubble).bottom())
+                                    .arg(sceneRect(bubble).center().x())
+                                    .arg(sceneRect(chip).top())
+                                    .arg(sceneRect(chip).center().x())));
     }
 
     // The chip of the mode in effect wears the brand gradient and keeps its size; the others are
@@ -412,21 +454,71 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(int, atLeast);
         PillWorld world;
-        if (state == u"answer"_s)
-            world.showResult(AppState::DeliveryStatus::pastedIntoField, u"Polished."_s);
-        else if (state == u"pasteFailed"_s)
-            world.showResult(AppState::DeliveryStatus::clipboardOnly, u"Polished."_s);
-        else if (state == u"hovered"_s) {
-            world.hover();
-        } else {
-            world.island.appState.setDictationReadiness(DictationReadiness::failed(u"svc"_s, u"Down"_s, true));
-        }
-        world.island.settle();
+        world.showWithSatellites(state);
         QCOMPARE(world.island.key().section(u'.', 0, 0), state);
         QList<QQuickItem *> symbols;
         QTRY_VERIFY((symbols = named(world.root(), u"satelliteSymbol"_s)).size() >= atLeast);
         for (QQuickItem *symbol : symbols)
             QVERIFY2(symbol->property("known").toBool(), qPrintable(symbol->property("symbol").toString()));
+    }
+
+    // To a screen reader every side button is a button named by what it says on hover.
+    void satellitesAreNamedButtons_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("answer") << u"answer"_s;
+        QTest::newRow("hovered") << u"hovered"_s;
+        QTest::newRow("paste failed") << u"pasteFailed"_s;
+    }
+    void satellitesAreNamedButtons()
+    {
+        QFETCH(QString, state);
+        PillWorld world;
+        world.showWithSatellites(state);
+        QCOMPARE(world.island.key().section(u'.', 0, 0), state);
+        QList<Satellite> satellites = world.island.store->leftSatellites() + world.island.store->rightSatellites();
+        QVERIFY(!satellites.isEmpty());
+        QTRY_COMPARE(named(world.root(), u"satelliteButton"_s).size(), satellites.size());
+        for (const Satellite &satellite : satellites) {
+            QQuickItem *view = world.find(u"satellite:"_s + satellite.id);
+            QVERIFY2(view, qPrintable(satellite.id));
+            QQuickItem *button = findQuickItem(view, u"satelliteButton"_s);
+            QVERIFY(button);
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::Button);
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(satellite.id));
+            if (!satellite.tooltip.value_or(QString()).isEmpty())
+                QCOMPARE(name, *satellite.tooltip);
+        }
+    }
+
+    // A side button's caption is shown whole: a word a little too wide for its button ("DISMISS")
+    // is set smaller, an application's name takes the room it needs up to a limit.
+    void captionsAreShownWhole_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("the answer's dismiss") << u"answer"_s << u"dismiss"_s;
+        QTest::newRow("an application's name") << u"hovered"_s << u"E2ENotes"_s;
+    }
+    void captionsAreShownWhole()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, caption);
+        PillWorld world;
+        world.island.bringToFront(u"org.example.E2ENotes"_s, u"E2ENotes"_s);
+        world.showWithSatellites(state);
+        QList<QQuickItem *> captions;
+        QTRY_VERIFY(!(captions = named(world.root(), u"satelliteCaption"_s)).isEmpty());
+        QVERIFY(world.pillSettled());
+        bool seen = false;
+        for (QQuickItem *text : std::as_const(captions)) {
+            seen = seen || text->property("text").toString() == caption.toUpper();
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+        }
+        QVERIFY2(seen, qPrintable(caption));
     }
 
     // A side button lights up and grows under the pointer, under its own tooltip.

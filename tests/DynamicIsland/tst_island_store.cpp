@@ -897,6 +897,37 @@ private Q_SLOTS:
         QCOMPARE(world.key(), u"answer"_s);
     }
 
+    // A dictation started while the polish editor is open closes it: the island shows the new
+    // recording and then its polish, whichever step the editor was on, and applies nothing.
+    void aNewDictationClosesThePolishEditor_data()
+    {
+        QTest::addColumn<bool>("onToneStep");
+        QTest::newRow("intensity step") << false;
+        QTest::newRow("tone step") << true;
+    }
+    void aNewDictationClosesThePolishEditor()
+    {
+        QFETCH(bool, onToneStep);
+        IslandWorld world;
+        world.bringToFront(editorID, u"Text Editor"_s);
+        world.build();
+        showPastedResult(world);
+        int applied = 0;
+        world.store->onApplyPolishEditing = [&applied](const PolishEditDraft &) { ++applied; };
+        world.store->beginPolishEditing(u"Polished words."_s, u"raw words"_s, editorID, PolishIntensity::Tidy,
+                                        u"casual"_s);
+        if (onToneStep)
+            world.store->advancePolishEditingStep();
+        QVERIFY(world.key().startsWith(u"editingPolish."_s));
+
+        world.setPhase(DictationPhase::listening(1, 0.4f));
+        QCOMPARE(world.key(), u"listening"_s);
+        QVERIFY(!world.store->editingPolishDraft());
+        world.setPhase(DictationPhase::processing());
+        QCOMPARE(world.key(), u"thinking"_s);
+        QCOMPARE(applied, 0);
+    }
+
     void tonesAreLoadedOnceAndNamedInTheInterfaceLanguage()
     {
         IslandWorld world;

@@ -422,8 +422,9 @@ private Q_SLOTS:
     }
 
     // Each state as the screen shows it, kept as a picture in the test's build folder. Without a
-    // compositor only the pill and its satellites cover the window below; with one the panel is
-    // see-through around them and the warming pill's halo tints what lies beneath.
+    // compositor only the pill and its satellites cover the window below, cut to their round
+    // shapes; with one the panel is see-through around them and the warming pill's halo tints what
+    // lies beneath.
     void drawsEveryStateWithAndWithoutACompositor_data()
     {
         QTest::addColumn<bool>("compositing");
@@ -464,6 +465,18 @@ private Q_SLOTS:
         const QPoint capsule = pill->mapToScene(QPointF(pill->height() / 8, pill->height() * 0.3)).toPoint();
         const QPoint beside = pill->mapToScene(QPointF(-8, pill->height() / 2)).toPoint();
         const QPoint corner(8, 8);
+        // Without a compositor, inside the pill's bounding box but outside its rounded end the window
+        // below shows (at the bottom: a tooltip may stand over the top); the same at the corner of a
+        // satellite's circle, where there is one. (With one, the pill's shadow and glow tint them.)
+        // Read where they stand on every look: the row may still be settling.
+        const auto pillCorner = [pill] { return pill->mapToScene(QPointF(1, pill->height() - 1)).toPoint(); };
+        const bool roundEnd = !compositing && pill->height() >= 20;
+        QQuickItem *satellite = nullptr;
+        for (QQuickItem *item : pill->parentItem()->childItems()) {
+            if (!compositing && item->objectName().startsWith(u"satellite:"_s) && item->isVisible())
+                satellite = item;
+        }
+        const auto satelliteCorner = [satellite] { return satellite->mapToScene(QPointF(2, 2)).toPoint(); };
         // The answer card above the pill, beside its text.
         QQuickItem *card = findQuickItem(window->contentItem(), u"answerCard"_s);
         QVERIFY(card);
@@ -478,12 +491,18 @@ private Q_SLOTS:
         QImage picture;
         const bool drawn = QTest::qWaitFor([&] {
             picture = onScreen();
-            return picture.pixelColor(capsule).lightness() < 140 && nearly(picture.pixelColor(corner), BelowWindow::colour)
+            return picture.pixelColor(capsule).lightness() < 140
+                && nearly(picture.pixelColor(corner), BelowWindow::colour)
                 && (!card->isVisible() || picture.pixelColor(cardEdge).lightness() < 60)
-                && (!halo || nearly(picture.pixelColor(beside), BelowWindow::colour) != compositing);
+                && (!halo || nearly(picture.pixelColor(beside), BelowWindow::colour) != compositing)
+                && (!roundEnd || nearly(picture.pixelColor(pillCorner()), BelowWindow::colour))
+                && (!satellite || nearly(picture.pixelColor(satelliteCorner()), BelowWindow::colour));
         }, 5000);
         QVERIFY(picture.save(u"island-x11-%1-%2.png"_s.arg(QString(setup).replace(u'+', u'-'), compositing ? u"composited"_s : u"plain"_s)));
-        QVERIFY2(drawn, qPrintable(picture.pixelColor(beside).name()));
+        QVERIFY2(drawn,
+                 qPrintable(u"beside %1, pill corner %2, satellite corner %3"_s.arg(
+                     picture.pixelColor(beside).name(), picture.pixelColor(pillCorner()).name(),
+                     satellite ? picture.pixelColor(satelliteCorner()).name() : QString())));
     }
 };
 

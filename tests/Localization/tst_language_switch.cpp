@@ -46,7 +46,7 @@ struct HUDWorld {
             appState, continuous, modes, settings, metrics, debugLog, clock, log,
             GeekHUDModel::Actions{[] { return QString(); }, nullptr, nullptr, [] { return 0; }, [] {},
                                   [] { return qint64(0); }, [] { return true; }, [] { return GeekHUDVoiceReadings(); },
-                                  [] { return u"Built-in Audio"_s; }, std::nullopt});
+                                  [] { return u"Built-in Audio"_s; }, std::nullopt, [] { return true; }});
         hud = std::make_unique<GeekHUDController>(
             std::move(model), settings, clock, log, faults,
             GeekHUDController::Desktop{

@@ -10,6 +10,7 @@
 #include "Health/GlobalListenMode.h"
 #include "Localization/ApplicationLanguageChanges.h"
 #include "Models/DebugEvent.h"
+#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Platform/ProcessMetrics/ProcessMetricsProbe.h"
 #include "Voice/Shared/DictationModeController.h"
 #include "Voice/Shared/PipelineSettings.h"
@@ -144,7 +145,7 @@ GeekHUDModel::GeekHUDModel(AppState &appState, ContinuousDictationCoordinator &c
     m_voice = new GeekHUDVoiceBadges(m_actions.voiceReadings, m_actions.microphoneLabel, m_clock, this);
     if (m_actions.updates)
         m_updates = new GeekHUDUpdateBadge(*m_actions.updates, this);
-    m_enrolled = !m_actions.voiceprintEnrolled || m_actions.voiceprintEnrolled();
+    m_voiceprintGap = readVoiceprintGap();
     m_layout = layout();
     m_tick = m_clock.scheduleRepeating(tickMs, this, [this] { tick(); });
     refreshReadouts();
@@ -243,8 +244,12 @@ std::optional<GeekHUDModel::ActiveError> GeekHUDModel::activeError() const
         return ActiveError{tr("Service failed"), readiness.message()};
     if (readiness.kind() == DictationReadiness::Kind::Unavailable)
         return ActiveError{shortLabel(readiness.blockReason()), tr("Open Permissions to resolve this blocker.")};
-    if (m_modes.effectiveMode() == AlwaysListenMode::AlwaysOn && m_modes.handsFreeIsOn() && !m_enrolled)
-        return ActiveError{tr("Voiceprint missing"), tr("Re-enroll in Settings → Voice → Voice profile")};
+    if (m_modes.effectiveMode() == AlwaysListenMode::AlwaysOn && m_modes.handsFreeIsOn()) {
+        if (m_voiceprintGap == VoiceprintGap::noSpeakerModel)
+            return ActiveError{SpeakerModelFolder::missingTitle(), SpeakerModelFolder::missingExplanation()};
+        if (m_voiceprintGap == VoiceprintGap::notEnrolled)
+            return ActiveError{tr("Voiceprint missing"), tr("Re-enroll in Settings → Voice → Voice profile")};
+    }
     if (const auto error = m_continuous.lastError())
         return ActiveError{error->title, error->detail, true};
     return std::nullopt;
@@ -366,9 +371,19 @@ void GeekHUDModel::refreshReadouts()
     if (m_layout != u"user"_s)
         refreshCostIfNeeded();
     Q_EMIT readoutsChanged();
-    const bool enrolled = !m_actions.voiceprintEnrolled || m_actions.voiceprintEnrolled();
-    if (std::exchange(m_enrolled, enrolled) != enrolled)
+    const VoiceprintGap gap = readVoiceprintGap();
+    if (std::exchange(m_voiceprintGap, gap) != gap)
         Q_EMIT stateChanged();
+}
+
+// Without a speaker model no voiceprint can be made, so that is what to name first.
+GeekHUDModel::VoiceprintGap GeekHUDModel::readVoiceprintGap() const
+{
+    if (m_actions.speakerModelAvailable && !m_actions.speakerModelAvailable())
+        return VoiceprintGap::noSpeakerModel;
+    if (m_actions.voiceprintEnrolled && !m_actions.voiceprintEnrolled())
+        return VoiceprintGap::notEnrolled;
+    return VoiceprintGap::none;
 }
 
 void GeekHUDModel::tick()

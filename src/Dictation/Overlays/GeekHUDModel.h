@@ -87,6 +87,8 @@ public:
         std::function<GeekHUDVoiceReadings()> voiceReadings;
         std::function<QString()> microphoneLabel;
         std::optional<GeekHUDUpdateBadge::Updater> updates;
+        // Whether a speaker model is installed; none given counts as installed.
+        std::function<bool()> speakerModelAvailable;
     };
 
     // The warning the banner shows.
@@ -206,7 +208,10 @@ private:
     quint64 m_costGeneration = 0;
     QFuture<double> m_costScan;
     qint64 m_archiveBytes = 0;
-    bool m_enrolled = true;
+    // What always-on lacks to tell the owner's voice, as of the last reading.
+    enum class VoiceprintGap { none, notEnrolled, noSpeakerModel };
+    [[nodiscard]] VoiceprintGap readVoiceprintGap() const;
+    VoiceprintGap m_voiceprintGap = VoiceprintGap::none;
     std::optional<ActiveError> m_dismissed;
     Clock::TimerId m_eventThrottle = 0;
     std::shared_ptr<const DebugEvent> m_pendingEvent;

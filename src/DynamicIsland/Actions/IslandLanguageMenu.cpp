@@ -2,7 +2,6 @@
 
 #include "DynamicIsland/IslandText.h"
 #include "DynamicIsland/LanguageDisplayName.h"
-#include "Localization/LocalizationController.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,7 +9,8 @@ namespace IslandLanguageMenu
 {
 QString title(const QString &code)
 {
-    return languageDisplayName(code, LocalizationController::stringLocale());
+    // Named as the rest of the desktop names it, whatever language the application speaks.
+    return languageDisplayName(code, QLocale::system());
 }
 
 QList<Entry> entries(const QStringList &languages, const std::optional<QString> &current)

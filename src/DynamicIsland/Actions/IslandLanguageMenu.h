@@ -25,7 +25,7 @@ struct Entry {
 using Pick = std::optional<QString>;
 
 [[nodiscard]] QList<Entry> entries(const QStringList &languages, const std::optional<QString> &current);
-// The language's name in the interface language, or the code itself when it names no language,
+// The language's name in the desktop's own locale, or the code itself when it names no language,
 // with a capital first letter.
 [[nodiscard]] QString title(const QString &code);
 }

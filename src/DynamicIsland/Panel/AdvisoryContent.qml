@@ -45,6 +45,9 @@ Item {
                 objectName: "advisoryAction"
                 anchors.fill: parent
                 onClicked: advisory.model.openAdvisorySettings()
+                Accessible.role: Accessible.Button
+                Accessible.name: action.text
+                Accessible.onPressAction: advisory.model.openAdvisorySettings()
             }
         }
     }
@@ -62,6 +65,9 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: advisory.model.dismissAdvisory()
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Dismiss for 4 hours")
+            Accessible.onPressAction: advisory.model.dismissAdvisory()
         }
         Tooltip { text: qsTr("Dismiss for 4 hours") }
     }

@@ -10,6 +10,8 @@ Row {
     readonly property int denom: Math.max(Math.max(model.leftSatellites.length, model.rightSatellites.length), 2) - 1
 
     spacing: 4
+    // How far the farthest satellites rise above the row's top: what lies above keeps clear of them.
+    readonly property real rise: -liftAt(Math.max(model.leftSatellites.length, model.rightSatellites.length) - 1)
 
     function scaleAt(distance) { return distance > 0 ? 1 - 0.14 * distance / arc.denom : 1 }
     function liftAt(distance) { return distance > 0 ? -18 * distance / arc.denom : 0 }

@@ -16,6 +16,7 @@ Rectangle {
     width: 540
     implicitHeight: column.implicitHeight + 24
     radius: 18
+    property real drawnShapeRadius: radius
     color: "black"
     border.color: Qt.rgba(1, 1, 1, 0.12)
     border.width: 0.5
@@ -73,6 +74,9 @@ Rectangle {
                         font.weight: Font.DemiBold
                         color: parent.primary ? "black" : Qt.rgba(1, 1, 1, 0.62)
                     }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.label
+                    Accessible.onPressAction: card.action(modelData.id)
                     HoverHandler { id: hover }
                     TapHandler { onTapped: card.action(parent.modelData.id) }
                 }

@@ -1,5 +1,6 @@
 #include "DynamicIsland/Panel/IslandPanel.h"
 
+#include "DynamicIsland/Panel/IslandDrawnShape.h"
 #include "DynamicIsland/Panel/IslandPanelGeometry.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
 #include "Localization/LanguageChangeRetranslator.h"
@@ -38,6 +39,9 @@ IslandPanel::IslandPanel(IslandViewModel &model, Clock &clock, bool compositing,
     window->resize(int(size.width()), int(size.height()));
     m_window = std::move(window);
     connect(&m_model, &IslandViewModel::interactiveRectChanged, this, &IslandPanel::updateMask);
+    // The shapes are followed frame by frame: a spring, a satellite moving in or a tooltip fading
+    // in changes them between the model's signals. A resting island draws no frames.
+    connect(m_window.get(), &QQuickWindow::afterAnimating, this, &IslandPanel::updateMask);
     updateMask();
 }
 
@@ -61,9 +65,26 @@ void IslandPanel::updateMask()
     if (!m_window)
         return;
     QRectF area = m_model.interactiveRect();
-    if (m_compositing)
+    // Without a compositing manager nothing blends the transparent pixels with what lies beneath:
+    // they would show black, so the window is cut to the shapes it draws. With one, the room for
+    // the shadows and the glow around the row is kept too.
+    // Most frames move nothing: the region is built again only when a shape changed.
+    QList<IslandDrawnShape> shapes = IslandDrawnShapes::collect(m_window->contentItem());
+    if (shapes != m_shapes) {
+        m_shapes = std::move(shapes);
+        m_shapesRegion = IslandDrawnShapes::region(m_shapes);
+    }
+    QRegion mask = m_shapesRegion;
+    if (m_compositing) {
         area.adjust(-glowMargin, -glowMargin, glowMargin, glowMargin);
-    m_window->setMask(QRegion(area.toAlignedRect()));
+        mask += area.toAlignedRect();
+    } else if (mask.isEmpty()) {
+        mask = QRegion(area.toAlignedRect());
+    }
+    if (mask == m_mask)
+        return;
+    m_mask = mask;
+    m_window->setMask(mask);
 }
 
 void IslandPanel::stopGlide()

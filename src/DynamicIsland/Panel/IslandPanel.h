@@ -1,12 +1,15 @@
 // The island's window: a frameless, translucent 720 × 262 view that the window manager never
 // sees (above full-screen windows, on every desktop, never focused), holding the root view. Only
-// the pill and its satellites take the pointer; without a compositor nothing else is drawn.
+// the pill and its satellites take the pointer; without a compositor the window is cut to the
+// shapes they draw, so the windows beneath show around them.
 #pragma once
 
 #include "Core/Clock.h"
+#include "DynamicIsland/Panel/IslandDrawnShape.h"
 
 #include <QObject>
 #include <QRectF>
+#include <QRegion>
 
 #include <memory>
 
@@ -52,6 +55,9 @@ private:
     Clock &m_clock;
     bool m_compositing;
     std::unique_ptr<QQuickView> m_window;
+    QList<IslandDrawnShape> m_shapes;
+    QRegion m_shapesRegion;
+    QRegion m_mask;
     QString m_errors;
     Clock::TimerId m_glide = 0;
 };

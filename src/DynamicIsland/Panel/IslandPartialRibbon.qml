@@ -19,6 +19,7 @@ Rectangle {
     width: 520
     height: 32
     radius: 16
+    property real drawnShapeRadius: radius
     color: "black"
     border.color: Qt.rgba(1, 1, 1, 0.1)
     border.width: 0.5

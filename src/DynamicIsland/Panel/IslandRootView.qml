@@ -28,7 +28,7 @@ Item {
         visible: root.model.answerCardVisible
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: row.top
-        anchors.bottomMargin: 8
+        anchors.bottomMargin: 8 + row.rise
         text: root.model.text
         meta: root.model.answerMeta
         actions: root.model.answerActions
@@ -40,7 +40,7 @@ Item {
         visible: root.model.hasPartial
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: row.top
-        anchors.bottomMargin: 8
+        anchors.bottomMargin: 8 + row.rise
         levels: root.model.levels
         partial: root.model.partial
     }

@@ -32,6 +32,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
+        property real drawnShapeRadius: radius
         color: view.satellite.type !== "app" && view.active ? view.tint : "black"
         border.width: view.active ? 1 : 0.5
         border.color: view.active ? Qt.rgba(view.tint.r, view.tint.g, view.tint.b, 0.85)
@@ -59,8 +60,14 @@ Item {
     }
 
     Text {
+        objectName: "satelliteCaption"
         visible: view.satellite.caption !== ""
-        width: 38
+        property real drawnShapeRadius: 0
+        // An application's name may take a little more room than a button's word; a word that
+        // still does not fit is set smaller before it is cut.
+        width: view.satellite.type === "app" ? Math.min(Math.max(implicitWidth, 38), 60) : 38
+        fontSizeMode: Text.HorizontalFit
+        minimumPointSize: 5
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.bottom
         anchors.topMargin: 22 - implicitHeight
@@ -76,11 +83,17 @@ Item {
     HoverHandler {
         id: hover
     }
+    // A button to screen readers, named by what it says on hover, disabled while it has no action.
     MouseArea {
         id: press
+        objectName: "satelliteButton"
         anchors.fill: parent
         enabled: view.satellite.tappable
         onClicked: view.tapped()
+        Accessible.role: Accessible.Button
+        Accessible.name: view.satellite.tooltip !== "" ? view.satellite.tooltip
+                         : view.satellite.caption !== "" ? view.satellite.caption : view.satellite.text
+        Accessible.onPressAction: if (enabled) view.tapped()
     }
 
     Tooltip {

@@ -19,3 +19,15 @@ QString SpeakerModelFolder::placementAdvice()
         .arg(QString::fromLatin1(ECAPASpeakerEmbedder::modelFileName), QString::fromLatin1(WeSpeakerEmbedder::modelFileName),
              path());
 }
+
+QString SpeakerModelFolder::missingTitle()
+{
+    return QCoreApplication::translate("SpeakerModelFolder", "Speaker model missing");
+}
+
+QString SpeakerModelFolder::missingExplanation()
+{
+    return QCoreApplication::translate("SpeakerModelFolder",
+                                       "No speaker model is installed, so your voice cannot be told from others. %1")
+        .arg(placementAdvice());
+}

@@ -9,4 +9,7 @@ namespace SpeakerModelFolder
 [[nodiscard]] QString path();
 // The sentence that tells the user which speaker model files go where, in the interface language.
 [[nodiscard]] QString placementAdvice();
+// What always-on says while it cannot start for want of a model: a title, and why with the advice.
+[[nodiscard]] QString missingTitle();
+[[nodiscard]] QString missingExplanation();
 }

@@ -13,7 +13,9 @@
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/SentryMonitoringService.h"
 #include "Triggers/Pointer/PointerActivationService.h"
+#include "Health/FixAction.h"
 #include "Health/ServiceHealthCoordinator.h"
+#include "Models/DebugEvent.h"
 #include "Networking/AIService.h"
 #include "Core/AudioUploadPreparing.h"
 #include "Networking/LocalTranscriptionProvider.h"
@@ -38,6 +40,9 @@
 
 #include <QCoro/QCoroTask>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -360,7 +365,7 @@ private Q_SLOTS:
     }
 
     // The island's store reads the session, the watchdog and the always-on road through the
-    // container; without a user it rests. Last: it builds much of the container.
+    // container; without a user it rests. It builds much of the container.
     void theIslandStoreRestsWithoutAUser()
     {
         Container &container = Container::shared();
@@ -369,6 +374,31 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(island.state(), IslandState::idle());
         QCOMPARE(container.registry().builtSlotNames().count(u"islandStore"_s), 1);
+    }
+
+    // The island's "Restart listening" fix restarts the microphone cold at once, even while nothing
+    // listens: a rebuild would wait for the microphone to come back by itself, or do nothing at all.
+    // Last: it builds the island's actions on top of the rest.
+    void theIslandsRestartListeningFixRestartsTheMicrophoneCold()
+    {
+        Container &container = Container::shared();
+        IslandStore &island = container.islandStore();
+        container.islandActions();
+        QSignalSpy logged(&container.debugLogService(), &DebugLogService::didLog);
+        const auto steps = [&logged] {
+            QStringList seen;
+            for (const QList<QVariant> &arguments : std::as_const(logged)) {
+                const auto event = arguments.first().value<std::shared_ptr<const DebugEvent>>();
+                const QJsonObject payload = QJsonDocument::fromJson(event->payloadJSON().toUtf8()).object();
+                seen.append(payload.value(u"step"_s).toString());
+            }
+            return seen;
+        };
+        QVERIFY(island.onReadinessFixRequested);
+        island.onReadinessFixRequested(FixAction::restartListening());
+        // The log keeps the trigger to itself; the steps tell the two roads apart.
+        QTRY_VERIFY2(steps().contains(u"mic_cold_restart_started"_s), qPrintable(steps().join(u", "_s)));
+        QVERIFY(!steps().contains(u"mic_rebuild_fallback_armed"_s));
     }
 };
 

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,14 @@ const QString kBugReport = u"/v2/bug-report"_s;
 
 enum class Readiness { ready, warming, failed };
 enum class Warning { none, failed, blocked, voiceprint, voiceprintInWakeMode, pipeline };
+
+// What a user without a speaker model reads: which files, and the folder they go in.
+QString speakerModelAdvice()
+{
+    return u"No speaker model is installed, so your voice cannot be told from others. Place a speaker model "
+           u"(ecapa_tdnn.onnx or wespeaker.onnx) in "_s
+        + QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nolvar/models."_s;
+}
 }
 
 class TestGeekHUDModel : public QObject
@@ -63,6 +72,7 @@ class TestGeekHUDModel : public QObject
     qint64 m_archiveBytes = 0;
     int m_archiveReads = 0;
     bool m_enrolled = true;
+    bool m_speakerModel = true;
     std::unique_ptr<GeekHUDModel> m_model;
 
     void build()
@@ -85,7 +95,8 @@ class TestGeekHUDModel : public QObject
                                   [this] { return m_enrolled; },
                                   {},
                                   {},
-                                  std::nullopt});
+                                  std::nullopt,
+                                  [this] { return m_speakerModel; }});
     }
     // A backend cost written to the journal, as a finished request logs it.
     void logCost(double dollars)
@@ -141,6 +152,7 @@ private Q_SLOTS:
         m_archiveBytes = 0;
         m_archiveReads = 0;
         m_enrolled = true;
+        m_speakerModel = true;
         build();
     }
     void cleanup()
@@ -449,27 +461,44 @@ private Q_SLOTS:
     {
         QTest::addColumn<Warning>("warning");
         QTest::addColumn<bool>("alsoVoiceprint");
+        QTest::addColumn<bool>("speakerModel");
         QTest::addColumn<QString>("title"); // empty: no banner
         QTest::addColumn<QString>("detail");
-        QTest::newRow("nothing wrong") << Warning::none << false << QString() << QString();
-        QTest::newRow("a service failed") << Warning::failed << true << u"Service failed"_s << u"engine stopped"_s;
+        QTest::newRow("nothing wrong") << Warning::none << false << true << QString() << QString();
+        QTest::newRow("a service failed")
+            << Warning::failed << true << true << u"Service failed"_s << u"engine stopped"_s;
         QTest::newRow("blocked wins over the voiceprint")
-            << Warning::blocked << true << shortLabel(BlockReason::MicDenied)
+            << Warning::blocked << true << true << shortLabel(BlockReason::MicDenied)
             << u"Open Permissions to resolve this blocker."_s;
         QTest::newRow("voiceprint missing in always-on")
-            << Warning::voiceprint << true << u"Voiceprint missing"_s << u"Re-enroll in Settings → Voice → Voice profile"_s;
-        QTest::newRow("not in the wake mode") << Warning::voiceprintInWakeMode << true << QString() << QString();
-        QTest::newRow("the always-on error") << Warning::pipeline << false << u"Mic input is too quiet (12%)"_s
-                                             << u"Raise the input level."_s;
+            << Warning::voiceprint << true << true << u"Voiceprint missing"_s
+            << u"Re-enroll in Settings → Voice → Voice profile"_s;
+        // Without a speaker model no voiceprint can be made: the banner names what is missing and
+        // where it goes rather than asking for an enrolment that cannot succeed.
+        QTest::newRow("no speaker model, never enrolled")
+            << Warning::voiceprint << true << false << u"Speaker model missing"_s << speakerModelAdvice();
+        QTest::newRow("no speaker model, enrolled before")
+            << Warning::voiceprint << false << false << u"Speaker model missing"_s << speakerModelAdvice();
+        QTest::newRow("no speaker model in the wake mode")
+            << Warning::voiceprintInWakeMode << true << false << QString() << QString();
+        QTest::newRow("blocked wins over the speaker model")
+            << Warning::blocked << true << false << shortLabel(BlockReason::MicDenied)
+            << u"Open Permissions to resolve this blocker."_s;
+        QTest::newRow("not in the wake mode")
+            << Warning::voiceprintInWakeMode << true << true << QString() << QString();
+        QTest::newRow("the always-on error")
+            << Warning::pipeline << false << true << u"Mic input is too quiet (12%)"_s << u"Raise the input level."_s;
     }
     void warningBanner()
     {
         QFETCH(Warning, warning);
         QFETCH(bool, alsoVoiceprint);
+        QFETCH(bool, speakerModel);
         QFETCH(QString, title);
         m_modes->mode = warning == Warning::voiceprintInWakeMode ? AlwaysListenMode::WakeWord
                                                                  : AlwaysListenMode::AlwaysOn;
         m_enrolled = !alsoVoiceprint;
+        m_speakerModel = speakerModel;
         if (warning == Warning::failed)
             m_appState->setDictationReadiness(DictationReadiness::failed(u"engine"_s, u"engine stopped"_s, true));
         if (warning == Warning::blocked)

@@ -78,7 +78,7 @@ class TestX11GeekHUD : public QObject
             m_appState, m_continuous, m_modes, *m_settings, m_metrics, *m_debugLog, m_clock, m_log,
             GeekHUDModel::Actions{[] { return QString(); }, nullptr, nullptr, [] { return 0; }, [this] { ++m_resets; },
                                   [] { return qint64(0); }, [] { return true; }, [this] { return m_readings; },
-                                  [] { return u"Built-in Audio"_s; }, std::nullopt});
+                                  [] { return u"Built-in Audio"_s; }, std::nullopt, [] { return true; }});
         m_hud = std::make_unique<GeekHUDController>(
             std::move(model), *m_settings, m_clock, m_log, m_faults,
             GeekHUDController::Desktop{[] { return std::optional<QRect>(QGuiApplication::primaryScreen()->geometry()); },

@@ -114,7 +114,8 @@ GeekHUDController &SurfaceSlots::geekHUDController()
                                   [&memory] { return int(memory.state()); }, [&continuous] { continuous.forceReset(); },
                                   [&retention] { return retention.currentDiskBytes(); },
                                   [&verifier] { return verifier.isEnrolled(); }, std::move(readings),
-                                  [&ambient] { return ambient.activeMicrophoneShortLabel(); }, badgeUpdater(updates)});
+                                  [&ambient] { return ambient.activeMicrophoneShortLabel(); }, badgeUpdater(updates),
+                                  [&verifier] { return verifier.speakerModelAvailable(); }});
         QObject::connect(&updates, &AppUpdateService::statusChanged, model->updates(), &GeekHUDUpdateBadge::changed);
         return std::make_unique<GeekHUDController>(
             std::move(model), settings(), clock(), eventLog(), faultReporter(),

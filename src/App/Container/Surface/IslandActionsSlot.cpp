@@ -5,6 +5,7 @@
 #include "Apps/Services/VoiceProfileLoader.h"
 #include "AppState/AppState.h"
 #include "DynamicIsland/Actions/EmptyFieldWatch.h"
+#include "DynamicIsland/Actions/IslandEscapeKey.h"
 #include "DynamicIsland/Actions/IslandActions.h"
 #include "DynamicIsland/Actions/IslandAnswerActions.h"
 #include "DynamicIsland/IslandStore.h"
@@ -12,6 +13,7 @@
 #include "Health/PermissionWatcherService.h"
 #include "Health/ServiceHealthCoordinator.h"
 #include "Networking/AIService.h"
+#include "Platform/Keys/X11HotkeyGrabber.h"
 #include "Platform/Permissions/LinuxSettingsLauncher.h"
 #include "Platform/RawInput/RawInputObserver.h"
 #include "Platform/Workspace/Workspace.h"
@@ -89,10 +91,9 @@ IslandActions &SurfaceSlots::islandActions()
         };
         effects.requestPermission = [&permissions](Permission permission) { permissions.requestIfPossible(permission); };
         effects.restartService = [this](QString id) { return serviceHealthCoordinator().restartService(id); };
-        effects.restartListening = [&ambient] {
-            ambient.performMicRebuildWithFallback(u"island_readiness_fix"_s,
-                                                  AmbientListenerService::MicRebuildFallbackMode::manualRestart);
-        };
+        // The user asked for it: a cold restart at once, not a rebuild that waits to see whether the
+        // microphone comes back by itself (and does nothing while no one holds the microphone).
+        effects.restartListening = [&ambient] { ambient.restartMicWithFallback(); };
         effects.deliver = [&road](TextDeliveryRequest request) { return road.deliver(std::move(request)); };
         effects.copy = [&paste](QString text, QString host, NolvarClipboardService::Source source) {
             paste.copyToClipboard(text, host, source);
@@ -107,6 +108,9 @@ IslandActions &SurfaceSlots::islandActions()
             std::move(effects), clock(), eventLog());
         watch->setParent(actions.get());
         answers->setParent(actions.get());
+        auto &escapeGrabber = m_slots.slot<X11HotkeyGrabber>(
+            "islandActions.escapeGrabber", [this] { return std::make_unique<X11HotkeyGrabber>(x11Connection()); });
+        new IslandEscapeKey(store, escapeGrabber, actions.get());
         actions->wireStoreCallbacks();
         return actions;
     });

@@ -94,11 +94,7 @@ bool ContinuousStatus::showBlocked(bool modelMissing)
     if (m_lastError && m_lastError->kind == kind)
         return false;
     if (modelMissing) {
-        setLastError(kind, QCoreApplication::translate("ContinuousDictation", "Speaker model missing"),
-                     QCoreApplication::translate("ContinuousDictation",
-                                                 "No speaker model is installed, so your voice cannot be told from "
-                                                 "others. %1")
-                         .arg(SpeakerModelFolder::placementAdvice()));
+        setLastError(kind, SpeakerModelFolder::missingTitle(), SpeakerModelFolder::missingExplanation());
     } else {
         setLastError(
             kind, QCoreApplication::translate("ContinuousDictation", "Voiceprint missing"),
