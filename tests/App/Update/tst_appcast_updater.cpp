@@ -154,6 +154,22 @@ class TestAppcastUpdater : public QObject
 {
     Q_OBJECT
 
+    // The feed offers `offered` with a good archive signature: the release is ignored as one
+    // whose signed details do not hold, and nothing is fetched or kept.
+    static void expectIgnored(Rig &rig, const Release &offered)
+    {
+        rig.serve(rig.keys.sign(rig.archive), offered);
+        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
+        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(aborted.size(), 1);
+        QCOMPARE(aborted.first().first().toString(),
+                 u"The update feed offers a release whose signed details do not hold; it was ignored."_s);
+        QCOMPARE(found.size(), 0);
+        QCOMPARE(rig.backend.count("GET", offered.archivePath), 0);
+        QVERIFY(rig.kept().isEmpty());
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(sodium_init() >= 0); }
 
@@ -237,17 +253,7 @@ private Q_SLOTS:
         Release offered = rig.signedRelease({}, statement);
         if (change == u"unsigned"_s)
             offered.metadataSignature.clear();
-        rig.serve(rig.keys.sign(rig.archive), offered);
-        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
-        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
-
-        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
-        QTRY_COMPARE(aborted.size(), 1);
-        QCOMPARE(aborted.first().first().toString(),
-                 u"The update feed offers a release whose signed details do not hold; it was ignored."_s);
-        QCOMPARE(found.size(), 0);
-        QCOMPARE(rig.backend.count("GET", kArchive), 0);
-        QVERIFY(rig.kept().isEmpty());
+        expectIgnored(rig, offered);
     }
 
     // A feed past 1 MB is no feed of ours: it is not read, whether it says its size or not.
@@ -331,16 +337,7 @@ private Q_SLOTS:
         else
             release.archivePath = value;
         // Signed as stated, with the key the updater trusts.
-        rig.serve(rig.keys.sign(rig.archive), rig.signedRelease(release));
-        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
-        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
-        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
-        QTRY_COMPARE(aborted.size(), 1);
-        QCOMPARE(aborted.first().first().toString(),
-                 u"The update feed offers a release whose signed details do not hold; it was ignored."_s);
-        QCOMPARE(found.size(), 0);
-        QCOMPARE(rig.backend.count("GET", release.archivePath), 0);
-        QVERIFY(rig.kept().isEmpty());
+        expectIgnored(rig, rig.signedRelease(release));
     }
 
     // A file of the user's under the archive's name stays as it is; the archive gets a fresh name.
