@@ -130,8 +130,8 @@ WebAuthCallbackHandling WebAuthCoordinator::handleCallback(const QUrl &url)
         fail(WebAuthMessages::linkNoLongerActive());
         return {};
     }
-    if (pending->refusedCodeFingerprints.contains(identity.codeFingerprint))
-        return rejectWithoutAbort(u"refused_code"_s);
+    if (pending->spentCodeFingerprints.contains(identity.codeFingerprint))
+        return rejectWithoutAbort(u"spent_code"_s);
 
     cancelApprovalPolling();
     m_pendingState = pending;
@@ -180,13 +180,15 @@ void WebAuthCoordinator::finishExchangeFailure(const std::exception_ptr &error, 
     m_activeOperationID.reset();
     m_activeCallbackIdentity.reset();
     // A code that a forged link carried fails here; the user's own approval can still finish
-    // the sign-in, so the hand-off goes back to waiting while it is usable.
+    // the sign-in, so the hand-off goes back to waiting while it is usable. The code had its
+    // round of attempts, whatever the answer: a link delivered again, or relayed again by another
+    // copy, starts no further round.
     if (pending.isUsable(m_services.clock.now()) && m_pendingState == pending) {
         const bool refused = WebAuthMessages::isFinalRefusalOfCode(error);
         logStep(u"web_auth_callback_exchange_failed"_s, u"Web-auth code exchange failed; approval polling resumed"_s,
                 {{u"message"_s, WebAuthMessages::message(error)}, {u"code_refused"_s, refused}});
+        spendCode(identity.codeFingerprint);
         if (refused) {
-            refuseCode(identity.codeFingerprint);
             fail(WebAuthMessages::linkNotValidForThisSignIn());
         } else {
             setPhase({WebAuthPhase::Kind::WaitingInBrowser, {}});
@@ -199,24 +201,24 @@ void WebAuthCoordinator::finishExchangeFailure(const std::exception_ptr &error, 
     fail(WebAuthMessages::message(error));
 }
 
-void WebAuthCoordinator::refuseCode(const QString &codeFingerprint)
+void WebAuthCoordinator::spendCode(const QString &codeFingerprint)
 {
-    if (!m_pendingState || m_pendingState->refusedCodeFingerprints.contains(codeFingerprint))
+    if (!m_pendingState || m_pendingState->spentCodeFingerprints.contains(codeFingerprint))
         return;
-    QStringList &refused = m_pendingState->refusedCodeFingerprints;
+    QStringList &refused = m_pendingState->spentCodeFingerprints;
     refused.append(codeFingerprint);
-    if (refused.size() > WebAuthPendingState::kMaxRefusedCodes)
+    if (refused.size() > WebAuthPendingState::kMaxSpentCodes)
         refused.removeFirst();
     // Stored with the hand-off, so a copy that relayed the link reads the refusal too and does
     // not try the code itself. A failed write leaves this copy's memory of it.
     m_store.writePending(*m_pendingState);
 }
 
-bool WebAuthCoordinator::isRefusedForThisSignIn(const WebAuthCallbackIdentity &identity)
+bool WebAuthCoordinator::isSpentForThisSignIn(const WebAuthCallbackIdentity &identity)
 {
     const std::optional<WebAuthPendingState> pending = m_pendingState ? m_pendingState : m_store.readPending(false);
     return pending && (!identity.handoffID || *identity.handoffID == pending->handoffId)
-        && pending->refusedCodeFingerprints.contains(identity.codeFingerprint);
+        && pending->spentCodeFingerprints.contains(identity.codeFingerprint);
 }
 
 bool WebAuthCoordinator::hasPendingHandoffAnywhere()

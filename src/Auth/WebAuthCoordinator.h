@@ -77,8 +77,9 @@ public:
     [[nodiscard]] bool locallyOwnsCallback(const QUrl &url);
     [[nodiscard]] std::optional<qint32> callbackOwnerProcessID(const QUrl &url);
     bool refreshDurableHandoffStateForLocalFallback();
-    // Whether the backend refused this callback's code for the sign-in waiting now.
-    [[nodiscard]] bool isRefusedForThisSignIn(const WebAuthCallbackIdentity &identity);
+    // Whether this callback's code has had its round of exchange attempts for the sign-in waiting
+    // now (refused by the backend or failed otherwise): it is never tried again.
+    [[nodiscard]] bool isSpentForThisSignIn(const WebAuthCallbackIdentity &identity);
     // Whether any copy has a usable sign-in waiting, read afresh from the secret store.
     [[nodiscard]] bool hasPendingHandoffAnywhere();
     [[nodiscard]] static bool owns(const std::optional<QString> &callbackHandoffID, const std::optional<QString> &locallyStarted,
@@ -116,8 +117,8 @@ private:
     QCoro::Task<> runApprovalPoll(WebAuthPendingState state, QUuid operationID, quint64 generation, quint64 token);
     QCoro::Task<> runExchange(QString code, WebAuthPendingState pending, QUuid operationID, quint64 generation, quint64 token,
                               WebAuthCallbackIdentity identity);
-    // Remembers, with the hand-off, that the backend refused this code.
-    void refuseCode(const QString &codeFingerprint);
+    // Remembers, with the hand-off, that this code has had its round of attempts.
+    void spendCode(const QString &codeFingerprint);
     void finishExchangeFailure(const std::exception_ptr &error, const WebAuthPendingState &pending,
                                const WebAuthCallbackIdentity &identity);
     void finishExchangeSuccess(const AuthSignInResponse &response, const WebAuthPendingState &pending,

@@ -118,8 +118,8 @@ QString WebAuthPendingState::toJson() const
                        {u"expiresAt"_s, ReferenceDate::secondsOf(expiresAt)}};
     if (ownerProcessID)
         object.insert(u"ownerProcessID"_s, *ownerProcessID);
-    if (!refusedCodeFingerprints.isEmpty())
-        object.insert(u"refusedCodeFingerprints"_s, QJsonArray::fromStringList(refusedCodeFingerprints));
+    if (!spentCodeFingerprints.isEmpty())
+        object.insert(u"refusedCodeFingerprints"_s, QJsonArray::fromStringList(spentCodeFingerprints));
     return compact(object);
 }
 
@@ -133,7 +133,7 @@ std::optional<WebAuthPendingState> WebAuthPendingState::fromJson(const QString &
         || !requireString(*object, u"deviceSecret"_s, state.deviceSecret) || !requireDate(*object, state.expiresAt))
         return std::nullopt;
     if (!optionalProcessID(*object, u"ownerProcessID"_s, state.ownerProcessID)
-        || !optionalStringList(*object, u"refusedCodeFingerprints"_s, state.refusedCodeFingerprints))
+        || !optionalStringList(*object, u"refusedCodeFingerprints"_s, state.spentCodeFingerprints))
         return std::nullopt;
     return state;
 }

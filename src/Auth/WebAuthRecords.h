@@ -16,11 +16,13 @@ struct WebAuthPendingState {
     QString deviceSecret;
     QDateTime expiresAt;
     std::optional<qint32> ownerProcessID;
-    // Fingerprints of codes the backend refused for this hand-off: a refusal is final, and
-    // asking again would only send the verifier once more. Newest last, at most kMaxRefusedCodes.
-    QStringList refusedCodeFingerprints = {};
+    // Fingerprints of codes this hand-off has had its one round of exchange attempts for, whatever
+    // the backend answered: each delivery of a link, by the browser or relayed by another copy,
+    // would otherwise start a new round and send the verifier again. Newest last, at most
+    // kMaxSpentCodes. Stored under the key "refusedCodeFingerprints".
+    QStringList spentCodeFingerprints = {};
 
-    static constexpr qsizetype kMaxRefusedCodes = 16;
+    static constexpr qsizetype kMaxSpentCodes = 16;
 
     // A UUID hand-off id, base64url secrets and an expiry strictly after `now`.
     [[nodiscard]] bool isUsable(const QDateTime &now) const;

@@ -1,6 +1,7 @@
 #include "Diagnostics/DebugLogService.h"
 
 #include "Core/Clock.h"
+#include "Diagnostics/ApplicationsInSight.h"
 #include "Diagnostics/DiagnosticRedaction.h"
 #include "Diagnostics/EventJournal.h"
 #include "Diagnostics/LoggedEventReporter.h"
@@ -96,7 +97,9 @@ DebugLogService::~DebugLogService()
 void DebugLogService::log(EventKind kind, const QString &message, const QString &host,
                           const QVariantMap &payload)
 {
-    PendingEventRecord record = PendingEventRecord::cleaned(kind, m_clock.now(), message, host, payload);
+    PendingEventRecord record = PendingEventRecord::cleaned(
+        kind, m_clock.now(), message, host, payload,
+        m_applicationsInSight ? m_applicationsInSight->applications() : QStringList());
     record.publishLive = publishesLive(kind);
     record.persistInStore = persistsInStore(kind);
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class ApplicationsInSight;
 class Clock;
 class LoggedEventReporter;
 class EventJournal;
@@ -41,6 +42,10 @@ public:
                     std::unique_ptr<EventJournal> journal, LoggedEventReporter &crashReports,
                     QObject *parent = nullptr);
     ~DebugLogService() override;
+
+    // Set before the first event: every event is also cleaned of these applications. They must
+    // outlive the log.
+    void cleanOfApplications(const ApplicationsInSight &applications) { m_applicationsInSight = &applications; }
 
     // Any thread; returns once the journal and the crash reporter have the event. `payload`
     // keys are snake_case and include "step". Publication and storage follow on the main thread.
@@ -100,6 +105,7 @@ private:
     SettingsStore &m_settings;
     const std::unique_ptr<EventJournal> m_journal;
     LoggedEventReporter &m_crashReports;
+    const ApplicationsInSight *m_applicationsInSight = nullptr;
     QDateTime m_lastPrunedAt;
     // Timer ids of the pending batched save and pruning pass; 0 when none.
     quint64 m_saveTimer = 0;

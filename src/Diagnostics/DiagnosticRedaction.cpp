@@ -36,7 +36,9 @@ struct Patterns {
     QRegularExpression whisper = icuPattern(uR"((Whisper[^:]*:).+$)"_s);
     QRegularExpression quoted = icuPattern(uR"("[^"]{8,}")"_s);
     // "host=org.gnome.TextEditor", "contextHost='slack'", "host=\"firefox\"".
-    QRegularExpression namedHost = icuPattern(uR"(\b([A-Za-z_]*host)=('[^']*'|"[^"]*"|[^\s,;)\]]+))"_s, true);
+    // A marker left by an earlier cleaning is taken whole, so cleaning again leaves it as it is.
+    QRegularExpression namedHost = icuPattern(uR"(\b([A-Za-z_]*host)=('[^']*'|"[^"]*"|\[redacted\]|[^\s,;)\]]+))"_s,
+                                              true);
     std::array<QRegularExpression, 4> pasteLeadIns{
         icuPattern(uR"((Pasted .*?: ).+$)"_s),
         icuPattern(uR"((PASTE FAILED .*?: ).+$)"_s),
@@ -117,27 +119,106 @@ bool redacts(const QString &key, const QVariant &value)
     return DiagnosticRedaction::shouldRedactKey(key) || (DiagnosticRedaction::namesApplication(key) && holdsText(value));
 }
 
-QJsonObject sanitizedObject(const QJsonObject &object)
+QString cleanedText(const QString &text, const QStringList &applications)
+{
+    return DiagnosticRedaction::sanitizedSecrets(DiagnosticRedaction::withoutApplications(text, applications));
+}
+
+QJsonValue cleanedJson(const QJsonValue &value, const QStringList &applications);
+
+QJsonObject cleanedObject(const QJsonObject &object, const QStringList &applications)
 {
     QJsonObject result;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        result.insert(it.key(), redacts(it.key(), QVariant::fromValue(QJsonValue(it.value())))
-                                    ? QJsonValue(QString::fromLatin1(DiagnosticRedaction::redactedMarker))
-                                    : DiagnosticRedaction::sanitizedJSONObject(it.value()));
+        result.insert(it.key(),
+                      redacts(it.key(), QVariant::fromValue(QJsonValue(it.value())))
+                          ? QJsonValue(QString::fromLatin1(DiagnosticRedaction::redactedMarker))
+                          : cleanedJson(it.value(), applications));
     }
     return result;
 }
 
-template<typename Map>
-Map sanitizedMap(const Map &map)
+QJsonValue cleanedJson(const QJsonValue &value, const QStringList &applications)
+{
+    switch (value.type()) {
+    case QJsonValue::Object:
+        return cleanedObject(value.toObject(), applications);
+    case QJsonValue::Array: {
+        QJsonArray result;
+        const QJsonArray array = value.toArray();
+        for (const QJsonValue &element : array)
+            result.append(cleanedJson(element, applications));
+        return result;
+    }
+    case QJsonValue::String:
+        return cleanedText(value.toString(), applications);
+    default:
+        return value;
+    }
+}
+
+QVariant cleanedVariant(const QVariant &value, const QStringList &applications);
+
+template <typename Map>
+Map cleanedMap(const Map &map, const QStringList &applications)
 {
     Map result;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        result.insert(it.key(), redacts(it.key(), it.value())
-                                    ? QVariant(QString::fromLatin1(DiagnosticRedaction::redactedMarker))
-                                    : DiagnosticRedaction::sanitizedJSONObject(it.value()));
+        result.insert(it.key(),
+                      redacts(it.key(), it.value()) ? QVariant(QString::fromLatin1(DiagnosticRedaction::redactedMarker))
+                                                    : cleanedVariant(it.value(), applications));
     }
     return result;
+}
+
+QVariant cleanedVariant(const QVariant &value, const QStringList &applications)
+{
+    switch (value.typeId()) {
+    case QMetaType::QVariantMap:
+        return cleanedMap(value.toMap(), applications);
+    case QMetaType::QVariantHash:
+        return cleanedMap(value.toHash(), applications);
+    case QMetaType::QVariantList: {
+        QVariantList result;
+        const QVariantList list = value.toList();
+        result.reserve(list.size());
+        for (const QVariant &element : list)
+            result.append(cleanedVariant(element, applications));
+        return result;
+    }
+    case QMetaType::QStringList: {
+        QStringList result = value.toStringList();
+        for (QString &element : result)
+            element = cleanedText(element, applications);
+        return result;
+    }
+    case QMetaType::QString:
+        return cleanedText(value.toString(), applications);
+    case QMetaType::QJsonValue:
+        return QVariant::fromValue(cleanedJson(value.toJsonValue(), applications));
+    case QMetaType::QJsonObject:
+        return QVariant::fromValue(cleanedObject(value.toJsonObject(), applications));
+    case QMetaType::QJsonArray:
+        return QVariant::fromValue(cleanedJson(QJsonValue(value.toJsonArray()), applications).toArray());
+    case QMetaType::QJsonDocument: {
+        const QJsonDocument document = value.toJsonDocument();
+        if (document.isObject())
+            return QVariant::fromValue(QJsonDocument(cleanedObject(document.object(), applications)));
+        if (document.isArray())
+            return QVariant::fromValue(
+                QJsonDocument(cleanedJson(QJsonValue(document.array()), applications).toArray()));
+        return value;
+    }
+    default: {
+        // Byte arrays, URLs, UUIDs, dates and the like are written out as text (or lists and
+        // objects) by the JSON writer; clean them in that form so nothing reaches an outlet
+        // unchecked. Numbers, booleans and null stay exactly as they came.
+        const QJsonValue json = QJsonValue::fromVariant(value);
+        if (json.isString() || json.isArray() || json.isObject())
+            return cleanedJson(json, applications).toVariant();
+        return value;
+    }
+    }
 }
 }
 
@@ -219,9 +300,18 @@ QString DiagnosticRedaction::sanitizedMessage(const QString &kindRaw, const QStr
 QString DiagnosticRedaction::sanitizedMessage(const QString &kindRaw, const QString &message,
                                               const QString &hostApplicationID)
 {
-    QString result = message;
-    const QString host = hostApplicationID.trimmed();
-    // A word of its own: "org.gnome.TextEditor" goes, "org.gnome.TextEditor2" is another one.
+    return sanitizedMessage(kindRaw, message, QStringList{hostApplicationID});
+}
+
+QString DiagnosticRedaction::sanitizedMessage(const QString &kindRaw, const QString &message,
+                                              const QStringList &applications)
+{
+    return sanitizedMessage(kindRaw, withoutApplications(message, applications));
+}
+
+QString DiagnosticRedaction::withoutApplications(const QString &text, const QStringList &applications)
+{
+    QString result = text;
     const auto partOfName = [&result](qsizetype i) {
         const QChar c = result.at(i);
         return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.';
@@ -232,89 +322,53 @@ QString DiagnosticRedaction::sanitizedMessage(const QString &kindRaw, const QStr
         // A full stop after the name ends a sentence unless a name goes on after it.
         return result.at(end) == u'.' && (end + 1 == result.size() || !partOfName(end + 1));
     };
-    qsizetype at = host.isEmpty() ? -1 : result.indexOf(host);
-    while (at >= 0) {
-        if ((at == 0 || !partOfName(at - 1)) && endsName(at + host.size())) {
-            result.replace(at, host.size(), QString::fromLatin1(redactedMarker));
-            at = result.indexOf(host, at + qsizetype(qstrlen(redactedMarker)));
-        } else {
-            at = result.indexOf(host, at + 1);
+    const QString marker = QString::fromLatin1(redactedMarker);
+    for (const QString &application : applications) {
+        const QString name = application.trimmed();
+        qsizetype at = name.isEmpty() ? -1 : result.indexOf(name);
+        while (at >= 0) {
+            if ((at == 0 || !partOfName(at - 1)) && endsName(at + name.size())) {
+                result.replace(at, name.size(), marker);
+                at = result.indexOf(name, at + marker.size());
+            } else {
+                at = result.indexOf(name, at + 1);
+            }
         }
     }
-    return sanitizedMessage(kindRaw, result);
+    return result;
+}
+
+QStringList DiagnosticRedaction::applicationsNamedIn(const QVariantMap &payload)
+{
+    // What the delivery code writes when there was no application, and what an earlier cleaning left.
+    static const QSet<QString> notAnApplication{u"nil"_s, u"none"_s, u"null"_s, u"unknown"_s,
+                                                QString::fromLatin1(redactedMarker)};
+    QStringList found;
+    for (auto it = payload.cbegin(); it != payload.cend(); ++it) {
+        if (it.value().typeId() != QMetaType::QString)
+            continue;
+        if (!namesApplication(it.key()) && normalizedKey(it.key()) != u"appname"_s)
+            continue;
+        const QString value = it.value().toString().trimmed();
+        if (!value.isEmpty() && !notAnApplication.contains(value) && !found.contains(value))
+            found.append(value);
+    }
+    return found;
 }
 
 QVariant DiagnosticRedaction::sanitizedJSONObject(const QVariant &value)
 {
-    switch (value.typeId()) {
-    case QMetaType::QVariantMap:
-        return sanitizedMap(value.toMap());
-    case QMetaType::QVariantHash:
-        return sanitizedMap(value.toHash());
-    case QMetaType::QVariantList: {
-        QVariantList result;
-        const QVariantList list = value.toList();
-        result.reserve(list.size());
-        for (const QVariant &element : list)
-            result.append(sanitizedJSONObject(element));
-        return result;
-    }
-    case QMetaType::QStringList: {
-        QStringList result = value.toStringList();
-        for (QString &element : result)
-            element = sanitizedSecrets(element);
-        return result;
-    }
-    case QMetaType::QString:
-        return sanitizedSecrets(value.toString());
-    case QMetaType::QJsonValue:
-        return QVariant::fromValue(sanitizedJSONObject(value.toJsonValue()));
-    case QMetaType::QJsonObject:
-        return QVariant::fromValue(sanitizedObject(value.toJsonObject()));
-    case QMetaType::QJsonArray:
-        return QVariant::fromValue(sanitizedJSONObject(QJsonValue(value.toJsonArray())).toArray());
-    case QMetaType::QJsonDocument: {
-        const QJsonDocument document = value.toJsonDocument();
-        if (document.isObject())
-            return QVariant::fromValue(QJsonDocument(sanitizedObject(document.object())));
-        if (document.isArray())
-            return QVariant::fromValue(QJsonDocument(sanitizedJSONObject(QJsonValue(document.array())).toArray()));
-        return value;
-    }
-    default: {
-        // Byte arrays, URLs, UUIDs, dates and the like are written out as text (or lists and
-        // objects) by the JSON writer; clean them in that form so nothing reaches an outlet
-        // unchecked. Numbers, booleans and null stay exactly as they came.
-        const QJsonValue json = QJsonValue::fromVariant(value);
-        if (json.isString() || json.isArray() || json.isObject())
-            return sanitizedJSONObject(json).toVariant();
-        return value;
-    }
-    }
+    return cleanedVariant(value, {});
 }
 
 QJsonValue DiagnosticRedaction::sanitizedJSONObject(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::Object:
-        return sanitizedObject(value.toObject());
-    case QJsonValue::Array: {
-        QJsonArray result;
-        const QJsonArray array = value.toArray();
-        for (const QJsonValue &element : array)
-            result.append(sanitizedJSONObject(element));
-        return result;
-    }
-    case QJsonValue::String:
-        return sanitizedSecrets(value.toString());
-    default:
-        return value;
-    }
+    return cleanedJson(value, {});
 }
 
-QVariantMap DiagnosticRedaction::sanitizedPayload(const QVariantMap &payload)
+QVariantMap DiagnosticRedaction::sanitizedPayload(const QVariantMap &payload, const QStringList &applications)
 {
-    return sanitizedMap(payload);
+    return cleanedMap(payload, applications);
 }
 
 QString DiagnosticRedaction::truncatedToCharacters(const QString &text, int maxCharacters)

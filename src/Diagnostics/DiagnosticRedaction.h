@@ -4,6 +4,7 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -38,6 +39,17 @@ inline constexpr int maxMessageCharacters = 2000;
 // stands in the message as a word of its own.
 [[nodiscard]] QString sanitizedMessage(const QString &kindRaw, const QString &message,
                                        const QString &hostApplicationID);
+// The same for every one of `applications` (the event's own, the dictation window's, the one in
+// front...). Cleaning a cleaned message again changes nothing.
+[[nodiscard]] QString sanitizedMessage(const QString &kindRaw, const QString &message, const QStringList &applications);
+
+// `text` with each of `applications` replaced by "[redacted]" wherever it stands as a word of its
+// own: "org.gnome.TextEditor" goes, "org.gnome.TextEditor2" is another application. An application
+// is recognised by its value, whatever key or sentence carries it.
+[[nodiscard]] QString withoutApplications(const QString &text, const QStringList &applications);
+// The application ids an event's payload names under keys that say so ("host", "frontmost_…",
+// "…_bundle_id", "app_name"), to be taken out of every other value of the event too.
+[[nodiscard]] QStringList applicationsNamedIn(const QVariantMap &payload);
 
 // Any JSON-like value in (maps, hashes, lists, string lists, strings, JSON values, scalars),
 // a value of the same shape out: sensitive keys, and text under keys that name an application,
@@ -47,8 +59,9 @@ inline constexpr int maxMessageCharacters = 2000;
 // Keys are never changed.
 [[nodiscard]] QVariant sanitizedJSONObject(const QVariant &value);
 [[nodiscard]] QJsonValue sanitizedJSONObject(const QJsonValue &value);
-// The common case of an event payload; a map always comes back as a map.
-[[nodiscard]] QVariantMap sanitizedPayload(const QVariantMap &payload);
+// The common case of an event payload; a map always comes back as a map. Text anywhere in it
+// also loses each of `applications` (see withoutApplications).
+[[nodiscard]] QVariantMap sanitizedPayload(const QVariantMap &payload, const QStringList &applications = {});
 
 // The first `maxCharacters` grapheme clusters of `text` (the whole text when it is shorter).
 [[nodiscard]] QString truncatedToCharacters(const QString &text, int maxCharacters);

@@ -5,13 +5,17 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 struct PendingEventRecord {
     // The door every logged event goes through: message and payload are cleaned here, once, and
-    // no outlet (journal, store, live view, crash breadcrumbs) cleans them again.
+    // no outlet (journal, store, live view, crash breadcrumbs) cleans them again. The event's
+    // host, the applications its payload names and `applicationsInSight` are taken out wherever
+    // they stand.
     [[nodiscard]] static PendingEventRecord cleaned(EventKind kind, const QDateTime &now, const QString &message,
-                                                    const QString &host, const QVariantMap &payload);
+                                                    const QString &host, const QVariantMap &payload,
+                                                    const QStringList &applicationsInSight = {});
 
     [[nodiscard]] QString kindRaw() const { return EventKinds::rawValue(kind); }
 

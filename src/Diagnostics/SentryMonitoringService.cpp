@@ -46,19 +46,10 @@ CrashLevel levelForKind(EventKind kind)
     }
 }
 
-// A value that does not come back as a map is replaced by an empty one.
-QVariantMap sanitizedMap(const QVariantMap &map)
-{
-    if (map.isEmpty())
-        return {};
-    const QVariant cleaned = DiagnosticRedaction::sanitizedJSONObject(QVariant(map));
-    return cleaned.typeId() == QMetaType::QVariantMap ? cleaned.toMap() : QVariantMap();
-}
-
 // Reports of failures are cleaned as "error" events are.
-QString sanitizedFailureText(const QString &text)
+QString sanitizedFailureText(const QString &text, const QStringList &applications)
 {
-    return DiagnosticRedaction::sanitizedMessage(EventKinds::rawValue(EventKind::error), text);
+    return DiagnosticRedaction::sanitizedMessage(EventKinds::rawValue(EventKind::error), text, applications);
 }
 }
 
@@ -200,12 +191,23 @@ void SentryMonitoringService::captureFailure(const QString &signature, const QSt
 {
     if (!isEnabled())
         return;
-    sendFailure(signature, level, sanitizedFailureText(message), sanitizedMap(extra));
+    const QStringList applications = applicationsOf(extra);
+    sendFailure(DiagnosticRedaction::withoutApplications(signature, applications), level,
+                sanitizedFailureText(message, applications),
+                DiagnosticRedaction::sanitizedPayload(extra, applications));
 }
 
 void SentryMonitoringService::captureLoggedError(const QString &signature, const PendingEventRecord &event)
 {
-    sendFailure(signature, CrashLevel::Error, event.message, event.payload);
+    QStringList applications{event.host};
+    applications += m_applicationsInSight.applications();
+    sendFailure(DiagnosticRedaction::withoutApplications(signature, applications), CrashLevel::Error, event.message,
+                event.payload);
+}
+
+QStringList SentryMonitoringService::applicationsOf(const QVariantMap &extra) const
+{
+    return DiagnosticRedaction::applicationsNamedIn(extra) + m_applicationsInSight.applications();
 }
 
 void SentryMonitoringService::sendFailure(const QString &signature, CrashLevel level, const QString &cleanMessage,
@@ -231,11 +233,15 @@ void SentryMonitoringService::capture(const QString &signature, const Fault &err
 {
     if (!isEnabled())
         return;
-    const QString chosen = signature.isEmpty() ? SentryMonitoringService::signature(error) : signature;
+    const QStringList applications = applicationsOf(extra);
+    // The signature is a tag of the report and its key in the daily budget: it never names the
+    // application the failure happened in.
+    const QString chosen = DiagnosticRedaction::withoutApplications(
+        signature.isEmpty() ? SentryMonitoringService::signature(error) : signature, applications);
     if (!allow(chosen))
         return;
-    const QVariantMap cleanExtra = sanitizedMap(extra);
-    const CrashEvent::Exception exception{error.typeName, sanitizedFailureText(error.description)};
+    const QVariantMap cleanExtra = DiagnosticRedaction::sanitizedPayload(extra, applications);
+    const CrashEvent::Exception exception{error.typeName, sanitizedFailureText(error.description, applications)};
     const CrashLevel level = error.severity == FaultSeverity::warning ? CrashLevel::Warning : CrashLevel::Error;
     m_client->captureError(exception, level, [&](CrashScope &scope) {
         if (!cleanExtra.isEmpty())
@@ -249,7 +255,8 @@ void SentryMonitoringService::addBreadcrumb(EventKind kind, const QString &messa
 {
     if (!isEnabled())
         return;
-    const PendingEventRecord event = PendingEventRecord::cleaned(kind, m_clock.now(), message, host, payload);
+    const PendingEventRecord event = PendingEventRecord::cleaned(kind, m_clock.now(), message, host, payload,
+                                                                 m_applicationsInSight.applications());
     addBreadcrumb(event);
 }
 

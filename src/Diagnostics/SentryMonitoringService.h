@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Core/FaultReporter.h"
+#include "Diagnostics/ApplicationsInSight.h"
 #include "Diagnostics/SentryEventBudgetPolicy.h"
 #include "Diagnostics/LoggedEventReporter.h"
 #include "Platform/CrashReporting/CrashLevel.h"
@@ -35,6 +36,9 @@ public:
 
     void start();
     [[nodiscard]] bool isEnabled() const override;
+    // The applications every report and breadcrumb is cleaned of, besides those it names itself;
+    // the event log cleans its records of them too.
+    [[nodiscard]] ApplicationsInSight &applicationsInSight() { return m_applicationsInSight; }
     // The previous run ended in a crash; false while reporting has not started.
     [[nodiscard]] bool crashedLastRun() const;
 
@@ -65,6 +69,8 @@ public:
 
 private:
     [[nodiscard]] bool allow(const QString &signature);
+    // The applications a report with this extra data is cleaned of.
+    [[nodiscard]] QStringList applicationsOf(const QVariantMap &extra) const;
     void seedScope();
     void sendFailure(const QString &signature, CrashLevel level, const QString &cleanMessage, const QVariantMap &cleanExtra);
 
@@ -72,6 +78,7 @@ private:
     SettingsStore &m_settings;
     Clock &m_clock;
     std::unique_ptr<CrashReportClient> m_client;
+    ApplicationsInSight m_applicationsInSight;
     // The hooks hold this weakly: a hook that runs after the wrapper is gone drops its event.
     std::shared_ptr<SentryMonitoringService *> m_self;
 

@@ -300,6 +300,34 @@ private Q_SLOTS:
         QCOMPARE(f->session.received.size(), 1);
     }
 
+    // A backend that answers every exchange with a server error: one delivery of a link gets its
+    // round of three attempts, and the same code delivered again, by the browser or as a link
+    // without the hand-off, is not tried again; a new code is, and the user's approval still lands.
+    void aCodeGetsOneRoundOfAttemptsWhateverTheAnswer()
+    {
+        startWaiting();
+        f->harness.backend.setReply("POST", kExchange, Reply::error(503, u"unavailable"_s, u"busy"_s));
+        const QUrl link(u"nolvar://auth?code=flaky&h="_s + kHandoffID);
+        QCOMPARE(f->coordinator->handleCallback(link).kind, Handling::Started);
+        QTRY_VERIFY((f->harness.clock.advance(1000), f->coordinator->phase().kind == Kind::WaitingInBrowser));
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 3);
+        const auto pending = WebAuthPendingState::fromJson(f->stored(KeychainItem::webAuthPending).value_or(QString()));
+        QVERIFY(pending);
+        QCOMPARE(pending->spentCodeFingerprints, QStringList{WebAuthPkce::fingerprint(u"flaky"_s)});
+        for (const QUrl &again : {link, QUrl(u"nolvar://auth?code=flaky"_s)})
+            QCOMPARE(f->coordinator->handleCallback(again).kind, Handling::Rejected);
+        f->harness.clock.advance(10'000);
+        QTest::qWait(20);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 3);
+        QCOMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
+
+        f->harness.backend.setReply("POST", kExchange, Reply::json(200, f->harness.signInAnswer(u"user-3"_s)));
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=fresh&h="_s + kHandoffID)).kind,
+                 Handling::Started);
+        QTRY_COMPARE(f->coordinator->phase().kind, Kind::Success);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 4);
+    }
+
     void incompleteCallbackWithoutSignInFails()
     {
         QCOMPARE(f->coordinator->handleCallback(QUrl(u"NOLVAR://AUTH?Code=x"_s)).kind, Handling::Rejected);

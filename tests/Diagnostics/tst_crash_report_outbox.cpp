@@ -123,6 +123,13 @@ private Q_SLOTS:
         QTest::newRow("no key") << u"https://errors.example.org/42"_s << QString() << QString();
         QTest::newRow("no project") << u"https://abc@errors.example.org/"_s << QString() << QString();
         QTest::newRow("not http") << u"ftp://abc@errors.example.org/42"_s << QString() << QString();
+        QTest::newRow("clear text to another host") << u"http://abc@errors.example.org/42"_s << QString() << QString();
+        QTest::newRow("clear text to a look-alike of this machine")
+            << u"http://abc@127.0.0.1.example.org/42"_s << QString() << QString();
+        QTest::newRow("clear text to localhost")
+            << u"http://abc@localhost:9000/7"_s << u"http://localhost:9000/api/7/store/"_s << u"abc"_s;
+        QTest::newRow("clear text to ::1")
+            << u"http://abc@[::1]:9000/7"_s << u"http://[::1]:9000/api/7/store/"_s << u"abc"_s;
     }
     void endpointOfAKey()
     {

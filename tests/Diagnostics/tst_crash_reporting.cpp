@@ -6,6 +6,7 @@
 #include "support/RecordingCrashReportTransport.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -346,6 +347,33 @@ private Q_SLOTS:
         QCOMPARE(report[u"exception"_s][u"values"_s][0][u"value"_s].toString(), u"auth failed: Bearer [redacted]"_s);
         QCOMPARE(report[u"contexts"_s][u"context"_s][u"password"_s].toString(), u"[redacted]"_s);
         QCOMPARE(report[u"contexts"_s][u"context"_s][u"stage"_s].toString(), u"refresh"_s);
+    }
+
+    // A paste that did not land is reported under a signature naming the application it was for;
+    // the report, its tag and its budget key carry none of the applications the user had in front,
+    // whatever field names them. Failures the caller describes in its own words too.
+    void reportsNameNoApplication()
+    {
+        Fixture f;
+        f.service().applicationsInSight().note(u"org.gnome.TextEditor"_s);
+        f.service().applicationsInSight().note(u"kitty"_s);
+        f.service().capture(
+            u"voice.paste_failed|org.gnome.TextEditor"_s,
+            Fault{u"PasteFailure"_s, u"DictationDelivery"_s, 0, u"no paste into org.gnome.TextEditor"_s},
+            {{u"stage"_s, u"paste"_s}, {u"now_in_front"_s, u"kitty"_s}});
+        f.service().captureFailure(
+            u"delivery|kitty"_s, u"kitty took the focus"_s, CrashLevel::Warning,
+            {{u"target"_s, u"Mousepad"_s}, {u"host"_s, u"Mousepad"_s}, {u"left_for"_s, u"kitty"_s}});
+        QCOMPARE(f.sent(), 2);
+        const QList<QJsonObject> reports = f.run->transport->reports();
+        QCOMPARE(reports[0][u"tags"_s][u"signature"_s].toString(), u"voice.paste_failed|[redacted]"_s);
+        QCOMPARE(reports[1][u"tags"_s][u"signature"_s].toString(), u"delivery|[redacted]"_s);
+        for (const QJsonObject &report : reports) {
+            const QByteArray body = QJsonDocument(report).toJson();
+            QVERIFY2(!body.contains("TextEditor") && !body.contains("kitty") && !body.contains("Mousepad"),
+                     body.constData());
+        }
+        QCOMPARE(reports[0][u"contexts"_s][u"context"_s][u"stage"_s].toString(), u"paste"_s);
     }
 
     // A fault goes out at its own severity.

@@ -1,3 +1,4 @@
+#include "Diagnostics/ApplicationsInSight.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
 #include "support/ManualClock.h"
@@ -213,6 +214,57 @@ private Q_SLOTS:
         QVERIFY2(!journal.contains("TextEditor") && !journal.contains("slack"), journal.constData());
         QVERIFY(journal.contains("\"frontmost_changed\":true"));
         QCOMPARE(m_log->recent(1).first()->hostApplicationID(), editor);
+    }
+
+    // The user left the dictation's window before the text was ready: the line names the window
+    // now in front under a key of its own. Neither application reaches an outlet, by any key or
+    // in any sentence; the retry still knows where the text was going.
+    void theWindowTheUserLeftForStaysOut()
+    {
+        const QString editor = u"org.gnome.TextEditor"_s;
+        const QString terminal = u"kitty"_s;
+        // Outlives the log, as the crash reporter's does in the application.
+        static ApplicationsInSight inSight;
+        inSight.note(editor);
+        inSight.note(terminal);
+        m_log->cleanOfApplications(inSight);
+        QSignalSpy published(m_log.get(), &DebugLogService::didLog);
+        m_log->log(Kind::error, u"paste skipped: host "_s + editor + u" not foreground after polish"_s, editor,
+                   {{u"mode"_s, u"hotkey"_s},
+                    {u"actual_foreground"_s, terminal},
+                    {u"note"_s, u"kitty came forward"_s},
+                    {u"retry_action"_s, u"paste"_s},
+                    {u"text"_s, u"see you at noon"_s},
+                    {u"host"_s, editor},
+                    {u"auto_enter"_s, false}});
+        m_log->log(Kind::gateDrop, u"focus moved to kitty"_s);
+        advance(2 * DebugLogService::storeDelayMs);
+
+        const auto leaks = [&](const QString &text) {
+            return text.contains(u"TextEditor"_s) || text.contains(terminal);
+        };
+        const QByteArray journal = journalContent();
+        QCOMPARE(journal.count('\n'), 2);
+        QVERIFY2(!leaks(QString::fromUtf8(journal)), journal.constData());
+        QVERIFY(journal.contains("\"actual_foreground\":\"[redacted]\""));
+        QCOMPARE(published.size(), 2);
+        for (const auto &row : m_log->recent(10))
+            QVERIFY2(!leaks(row->message()) && !leaks(row->payloadJSON()), qPrintable(row->payloadJSON()));
+        QCOMPARE(m_crash.breadcrumbs.size(), 2);
+        for (const auto &crumb : std::as_const(m_crash.breadcrumbs))
+            QVERIFY2(!leaks(crumb.message
+                            + QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(crumb.payload)).toJson())),
+                     qPrintable(crumb.message));
+        QCOMPARE(m_crash.failures.size(), 1);
+        QVERIFY2(!leaks(m_crash.failures.first().signature), qPrintable(m_crash.failures.first().signature));
+
+        const auto rows = m_log->recent(10);
+        const auto skipped = std::find_if(rows.cbegin(), rows.cend(),
+                                          [](const auto &row) { return row->kind() == Kind::error; });
+        QVERIFY(skipped != rows.cend());
+        const auto retry = (*skipped)->retryAction();
+        QVERIFY(retry);
+        QCOMPARE(std::get<DebugEvent::PasteRetry>(*retry).host, editor);
     }
 
     void dictatedTextStaysLocal_data()

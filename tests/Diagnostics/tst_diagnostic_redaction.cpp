@@ -221,6 +221,81 @@ private Q_SLOTS:
         QCOMPARE(sanitizedMessage(u"error"_s, message, host), expected);
     }
 
+    // A message is cleaned at the log's door and again by each outlet: the second pass finds
+    // nothing left to do.
+    void cleaningTwiceChangesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("host=") << u"capture.begin"_s << u"Dictation recorder started (host=org.gnome.TextEditor)"_s
+                               << QString();
+        QTest::newRow("quoted hosts") << u"polish"_s << u"resolution host='slack' contextHost=\"firefox\" done"_s
+                                      << QString();
+        QTest::newRow("host= before a bracket") << u"perf.step"_s << u"probe[host=kitty]"_s << QString();
+        QTest::newRow("host by value") << u"error"_s << u"paste skipped: host kitty not foreground after polish"_s
+                                       << u"kitty"_s;
+        QTest::newRow("whisper") << u"transcribe"_s << u"Whisper done (2.1s): hello there"_s << QString();
+        QTest::newRow("pasted") << u"paste"_s << u"Pasted via keys (host=kitty): dear Anna"_s << QString();
+        QTest::newRow("quoted text") << u"error"_s << u"failed on \"see you at noon\""_s << QString();
+        QTest::newRow("secrets") << u"update"_s
+                                 << u"mail ann@example.com with Bearer abcdefghijklmnop and sk_abcdefghijklm"_s
+                                 << QString();
+        QTest::newRow("long token") << u"error"_s << u"id 123e4567-e89b-12d3-a456-426614174000"_s << QString();
+    }
+    void cleaningTwiceChangesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, host);
+        const QString once = sanitizedMessage(kind, message, host);
+        QVERIFY2(once != message, qPrintable(once));
+        QCOMPARE(sanitizedMessage(kind, once, host), once);
+        QCOMPARE(sanitizedMessage(kind, once), once);
+    }
+
+    // An application leaves diagnostic text by its value: under a key no list names, inside a
+    // sentence, nested in a list; a name it is only part of stays.
+    void applicationsLeaveByValue()
+    {
+        const QStringList applications{u"org.gnome.TextEditor"_s, u"kitty"_s};
+        const QVariantMap payload{
+            {u"actual_foreground"_s, u"kitty"_s},
+            {u"why"_s, u"org.gnome.TextEditor lost focus to kitty."_s},
+            {u"seen"_s, QVariantList{u"kitty"_s, QVariantMap{{u"was"_s, u"org.gnome.TextEditor"_s}}}},
+            {u"labels"_s, QStringList{u"kitty"_s, u"kitty-terminal"_s}},
+            {u"elsewhere"_s, u"org.gnome.TextEditor2"_s},
+            {u"count"_s, 2},
+        };
+        const QVariantMap expected{
+            {u"actual_foreground"_s, u"[redacted]"_s},
+            {u"why"_s, u"[redacted] lost focus to [redacted]."_s},
+            {u"seen"_s, QVariantList{u"[redacted]"_s, QVariantMap{{u"was"_s, u"[redacted]"_s}}}},
+            {u"labels"_s, QStringList{u"[redacted]"_s, u"kitty-terminal"_s}},
+            {u"elsewhere"_s, u"org.gnome.TextEditor2"_s},
+            {u"count"_s, 2},
+        };
+        QCOMPARE(sanitizedPayload(payload, applications), expected);
+        QCOMPARE(sanitizedMessage(u"perf.step"_s, u"switched from kitty to org.gnome.TextEditor"_s, applications),
+                 u"switched from [redacted] to [redacted]"_s);
+        QCOMPARE(withoutApplications(u"voice.paste_failed|kitty"_s, applications), u"voice.paste_failed|[redacted]"_s);
+    }
+
+    // What the payload itself says is an application is an application everywhere in the event;
+    // the words the delivery code writes when there was none are not.
+    void applicationsNamedInAPayload()
+    {
+        const QVariantMap payload{
+            {u"host"_s, u"org.gnome.TextEditor"_s}, {u"frontmost_bundle_id"_s, u"kitty"_s},
+            {u"app_name"_s, u"Text Editor"_s},      {u"live_frontmost"_s, u"nil"_s},
+            {u"session_host"_s, u"[redacted]"_s},   {u"frontmost_changed"_s, true},
+            {u"step"_s, u"paste_skipped"_s},        {u"target_app_id"_s, u"unknown"_s},
+        };
+        QStringList named = applicationsNamedIn(payload);
+        named.sort();
+        QCOMPARE(named, (QStringList{u"Text Editor"_s, u"kitty"_s, u"org.gnome.TextEditor"_s}));
+    }
+
     void messageCut_data()
     {
         QTest::addColumn<QString>("unit");

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -113,13 +114,19 @@ class OnboardingSignInTest : public QObject
         QVERIFY2(waitFor([this] { return stepsShown().contains(u"permissions"_s); }), "onboarding did not show");
     }
 
-    // Whether every copy the browser's callbacks started has ended (a zombie has).
+    // Whether every copy the browser's callbacks started has ended (a zombie has). The stand-in
+    // browser notes a copy's number only after starting it, and may not have come to that yet on
+    // a busy machine: for each page it opened, a copy counts as running until its number is there.
     [[nodiscard]] bool secondCopiesEnded() const
     {
+        QFile opened(m_openedLog);
+        const qsizetype pages = opened.open(QIODevice::ReadOnly) ? opened.readAll().count('\n') : 0;
         QFile pids(m_secondCopyPids);
-        if (!pids.open(QIODevice::ReadOnly))
-            return true;
-        const QList<QByteArray> lines = pids.readAll().split('\n');
+        const QList<QByteArray> lines = pids.open(QIODevice::ReadOnly) ? pids.readAll().split('\n')
+                                                                       : QList<QByteArray>();
+        if (std::count_if(lines.cbegin(), lines.cend(), [](const QByteArray &pid) { return !pid.trimmed().isEmpty(); })
+            < pages)
+            return false;
         for (const QByteArray &pid : lines) {
             if (pid.trimmed().isEmpty())
                 continue;

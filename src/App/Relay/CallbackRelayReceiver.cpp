@@ -91,7 +91,7 @@ void CallbackRelayReceiver::handleRelayedCallback(const QVariantMap &userInfo, q
         acknowledgeIfCompleted(*message);
         return;
     }
-    if (coordinator().isRefusedForThisSignIn(message->identity)) {
+    if (coordinator().isSpentForThisSignIn(message->identity)) {
         answerRefusal(*message);
         return;
     }
@@ -188,11 +188,12 @@ void CallbackRelayReceiver::checkWatchedExchange(quint64 generation)
         return;
     case Status::None:
     case Status::Failed:
-        // Unanswered: the sender posts again, and the same delivery is admitted afresh; unless
-        // the backend refused the code, which no further try can change.
+        // A code that had its round of attempts is settled, whatever the backend answered: the
+        // sender is told so and stops posting it. Otherwise (the exchange was called off) it
+        // stays unanswered, and the sender's next post is admitted afresh.
         m_policy.exchangeFailed(watched.key);
         m_watched.reset();
-        if (coordinator().isRefusedForThisSignIn(watched.identity))
+        if (coordinator().isSpentForThisSignIn(watched.identity))
             answerRefusal(watched);
         return;
     }

@@ -105,9 +105,9 @@ QCoro::Task<bool> CallbackRelaySender::processLocally(PendingDuplicateCallbackDe
     const auto identity = WebAuthCoordinator::callbackIdentity(delivery.url);
     if (!identity)
         co_return false;
-    // The backend refused this code for the sign-in (the copy it was relayed to tried it): that
-    // settles it, and another try would only send the sign-in's verifier again.
-    if (coordinator().isRefusedForThisSignIn(*identity))
+    // The code had its round of attempts for the sign-in (the copy it was relayed to tried it):
+    // that settles it, and another try would only send the sign-in's verifier again.
+    if (coordinator().isSpentForThisSignIn(*identity))
         co_return true;
     switch (coordinator().claimCallbackDelivery(delivery.deliveryID, *identity)) {
     case WebAuthCallbackClaim::Refused:

@@ -8,6 +8,16 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+// Any character that ends a line somewhere: the signed statement is read line by line, and a
+// field holding one could read as two.
+bool holdsLineBreak(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator;
+    });
+}
+
 bool isLowerHexDigest(const QString &text)
 {
     if (text.size() != 64)
@@ -27,7 +37,7 @@ QByteArray signedText(const AppcastItem &item)
 {
     const QString fileName = archiveFileName(item);
     for (const QString &field : {item.displayVersion, item.version, fileName}) {
-        if (field.contains(u'\n') || field.contains(u'\r'))
+        if (holdsLineBreak(field))
             return {};
     }
     if (!isLowerHexDigest(item.archiveSha256))

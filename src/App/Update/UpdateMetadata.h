@@ -13,7 +13,7 @@ namespace UpdateMetadata
 // The archive's file name as the feed's link gives it; empty when the link names none.
 [[nodiscard]] QString archiveFileName(const AppcastItem &item);
 // The exact bytes the metadata signature covers; empty when a field cannot be stated
-// unambiguously (a line break in it, a hash that is not 64 lower-case hexadecimal digits).
+// unambiguously (a line break of any kind in it, a hash that is not 64 lower-case hexadecimal digits).
 [[nodiscard]] QByteArray signedText(const AppcastItem &item);
 // True only when the item's metadata signature holds for its fields under `publicKey`.
 [[nodiscard]] bool verify(const AppcastItem &item, const QString &publicKey);

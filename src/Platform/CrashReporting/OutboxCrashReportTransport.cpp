@@ -1,5 +1,6 @@
 #include "Platform/CrashReporting/OutboxCrashReportTransport.h"
 
+#include "Core/AppConstants.h"
 #include "Core/BuildConfig.h"
 #include "Core/RuntimeFolder.h"
 #include "Platform/CrashReporting/CrashReportingPlatformLogging.h"
@@ -35,8 +36,8 @@ QString OutboxCrashReportTransport::defaultFolder()
 QUrl OutboxCrashReportTransport::endpointFor(const QString &dsn, QString *publicKey)
 {
     const QUrl url(dsn.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"https"_s && url.scheme() != u"http"_s) || url.host().isEmpty()
-        || url.userName().isEmpty())
+    // The report carries the reporting key and breadcrumbs: never in clear beyond this machine.
+    if (!AppConstants::isAllowedTransport(url) || url.userName().isEmpty())
         return {};
     QString path = url.path();
     while (path.endsWith(u'/'))

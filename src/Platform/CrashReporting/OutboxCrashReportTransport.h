@@ -29,7 +29,8 @@ public:
 
     [[nodiscard]] QString folder() const { return m_folder; }
     [[nodiscard]] QUrl endpoint() const { return m_endpoint; }
-    // The store endpoint and key of a data source name "scheme://key@host[:port][/path]/project".
+    // The store endpoint and key of a data source name "scheme://key@host[:port][/path]/project"; none
+    // for plain http to anything but this machine.
     [[nodiscard]] static QUrl endpointFor(const QString &dsn, QString *publicKey = nullptr);
 
     // More waiting reports than this and the oldest go.

@@ -197,24 +197,43 @@ private Q_SLOTS:
         QCOMPARE(rig->relayEvents.steps().contains(u"web_auth_callback_relay_forged_sender"_s), forged);
     }
 
-    // An exchange that failed for a passing reason is not acknowledged; the sender's next post
-    // of the same delivery is admitted afresh.
-    void aFailedExchangeLetsTheSameDeliveryInAgain()
+    // An exchange that failed for a passing reason still settles its code: the sender is told to
+    // stop, and its later posts of the delivery, or of the code in a new one, start no new round.
+    // The sign-in itself goes on, and a new code is exchanged.
+    void aFailedExchangeSettlesItsCodeAndTheSenderToldToStop()
     {
         rig->startSignIn();
-        for (int attempt = 0; attempt < 3; ++attempt)
-            rig->f.harness.backend.enqueue("POST", RelayRig::kExchange, LoopbackBackend::Reply::error(503, u"unavailable"_s, u"busy"_s));
+        rig->f.harness.backend.setReply("POST", RelayRig::kExchange,
+                                        LoopbackBackend::Reply::error(503, u"unavailable"_s, u"busy"_s));
         bus->receiveCallback(message(), kSenderPID);
         QCOMPARE(receiver->policy().state().kind, RKind::Exchanging);
-        QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelayReceiver::kExchangePollMs),
-                     receiver->policy().state().kind == RKind::Idle));
-        QCOMPARE(acks->count(), 0);
+        QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelayReceiver::kExchangePollMs), acks->count() == 1));
+        QCOMPARE(acks->at(0), (QVariantList{true, true}));
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 3);
+        QCOMPARE(rig->f.coordinator->phase().kind, WebAuthPhase::Kind::WaitingInBrowser);
 
-        rig->answerExchange();
+        for (const bool newDelivery : {false, true}) {
+            if (newDelivery)
+                delivery.deliveryID = QUuid::createUuid();
+            listenForAcknowledgement();
+            bus->receiveCallback(message(), kSenderPID);
+            QTRY_COMPARE(acks->count(), 1);
+            QCOMPARE(acks->at(0).at(1).toBool(), true);
+        }
+        rig->f.harness.clock.advance(10'000);
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 3);
+
+        rig->f.harness.backend.setReply("POST", RelayRig::kExchange,
+                                        LoopbackBackend::Reply::json(200, rig->f.harness.signInAnswer(u"user-1"_s)));
+        const QUrl fresh = RelayRig::callback(u"fresh-code"_s);
+        delivery = {QUuid::createUuid(), fresh, WebAuthCoordinator::callbackIdentity(fresh)->codeFingerprint, kOwnPID,
+                    RelayRig::kLocation};
+        listenForAcknowledgement();
         bus->receiveCallback(message(), kSenderPID);
-        QCOMPARE(receiver->policy().state().kind, RKind::Exchanging);
         letTheExchangeFinish();
         QTRY_COMPARE(acks->count(), 1);
+        QCOMPARE(acks->at(0), (QVariantList{true, false}));
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 4);
     }
 
     // A crafted link's code that the backend refuses is tried once: the sender is answered with
@@ -230,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(rig->f.coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::linkNotValidForThisSignIn()));
         const auto pending = WebAuthPendingState::fromJson(rig->f.stored(KeychainItem::webAuthPending).value_or(QString()));
         QVERIFY(pending);
-        QCOMPARE(pending->refusedCodeFingerprints, QStringList{delivery.codeFingerprint});
+        QCOMPARE(pending->spentCodeFingerprints, QStringList{delivery.codeFingerprint});
 
         // The same delivery again, and the same code in a new delivery: refused without a try.
         listenForAcknowledgement();

@@ -310,6 +310,52 @@ private Q_SLOTS:
         QVERIFY(!sender->hasRelayWork());
         QVERIFY(abandonedSteps().isEmpty());
     }
+
+    // One link opened again and again while the backend answers every exchange with a server
+    // error: the copy that started the sign-in gives the code one round of attempts, the relaying
+    // copy stops once told so (or, unanswered, finds the code spent with the hand-off) and tries
+    // it neither itself nor again, however many deliveries the burst made.
+    void aBurstOfOneLinkAgainstAFailingBackendIsOneRound_data()
+    {
+        QTest::addColumn<bool>("ownerEndsUnanswered");
+        QTest::newRow("owner answers") << false;
+        QTest::newRow("owner ends before its answer") << true;
+    }
+    void aBurstOfOneLinkAgainstAFailingBackendIsOneRound()
+    {
+        QFETCH(bool, ownerEndsUnanswered);
+        rig->startSignIn();
+        rig->f.harness.backend.setReply("POST", RelayRig::kExchange,
+                                        LoopbackBackend::Reply::error(503, u"unavailable"_s, u"busy"_s));
+        const RunningCopy target = startOwner();
+        const QUrl link = RelayRig::callback(u"crafted"_s);
+        for (int opened = 0; opened < 5; ++opened)
+            sender->beginDuplicateCallbackDelivery({link}, target);
+        deliverPosts();
+        // Both copies run in this test process: the owner's claim is made to name another running
+        // process, as it would, so that this copy's own runs leave it alone while the owner tries.
+        QCOMPARE(rig->f.coordinator->phase().kind, WebAuthPhase::Kind::Exchanging);
+        auto claim = WebAuthCallbackDeliveryState::fromJson(
+            rig->f.stored(KeychainItem::webAuthCallbackDelivery).value_or(QString()));
+        QVERIFY(claim);
+        claim->claimedByProcessID = qint32(::getppid());
+        QCOMPARE(rig->f.store.write(KeychainStorage::service(),
+                                    QString::fromLatin1(KeychainItem::webAuthCallbackDelivery), claim->toJson()),
+                 SecretStore::Status::Ok);
+        QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs), deliverPosts(),
+                     rig->f.harness.backend.count("POST", RelayRig::kExchange) >= 3
+                         && rig->f.coordinator->phase().kind == WebAuthPhase::Kind::WaitingInBrowser));
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 3);
+        if (ownerEndsUnanswered)
+            owner.reset();
+        QTRY_VERIFY(
+            (rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs), deliverPosts(), !sender->hasRelayWork()));
+        rig->f.harness.clock.advance(60'000);
+        QTest::qWait(20);
+        QCOMPARE(rig->f.harness.backend.count("POST", RelayRig::kExchange), 3);
+        QCOMPARE(terminations->count(), 1);
+        QVERIFY(abandonedSteps().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(CallbackRelaySenderTest)

@@ -53,6 +53,7 @@ struct Release {
     QString archivePath = kArchive;
     QString sha256 = {};
     QString metadataSignature = {};
+    QString displayVersion = u"1.5"_s;
 };
 
 QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, const Release &release = {})
@@ -73,7 +74,7 @@ QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, co
         "    <item>\n"
         "      <title>Nolvar 1.5</title>\n"
         "      <nolvar:version>%4</nolvar:version>\n"
-        "      <nolvar:shortVersionString>1.5</nolvar:shortVersionString>\n"
+        "      <nolvar:shortVersionString>%7</nolvar:shortVersionString>\n"
         "      <description><![CDATA[<p>Faster start.</p>]]></description>\n"
         "      <enclosure url='%1' length='%3' type='application/octet-stream' nolvar:edSignature='%2'\n"
         "                 nolvar:sha256='%5' nolvar:edMetadataSignature='%6'/>\n"
@@ -85,7 +86,12 @@ QByteArray feedXml(const QUrl &base, const QString &signature, qint64 length, co
         "    </item>\n"
         "  </channel>\n"
         "</rss>\n");
-    return feed.arg(archive, signature, QString::number(length), release.build, release.sha256, release.metadataSignature)
+    // A carriage return reaches the reader only as a character reference: XML reads a literal one
+    // as a line feed.
+    const auto text = [](QString value) { return value.replace(u'\r', u"&#13;"_s); };
+    return feed
+        .arg(archive, signature, QString::number(length), text(release.build), release.sha256,
+             release.metadataSignature, text(release.displayVersion))
         .toUtf8();
 }
 
@@ -121,7 +127,7 @@ struct Rig {
         if (statement.sha256.isEmpty())
             statement.sha256 = release.sha256;
         AppcastItem item;
-        item.displayVersion = u"1.5"_s;
+        item.displayVersion = statement.displayVersion;
         item.version = statement.build;
         item.downloadURL = QUrl(backend.baseUrl().toString() + statement.archivePath);
         item.archiveSha256 = statement.sha256;
@@ -147,6 +153,22 @@ struct Rig {
 class TestAppcastUpdater : public QObject
 {
     Q_OBJECT
+
+    // The feed offers `offered` with a good archive signature: the release is ignored as one
+    // whose signed details do not hold, and nothing is fetched or kept.
+    static void expectIgnored(Rig &rig, const Release &offered)
+    {
+        rig.serve(rig.keys.sign(rig.archive), offered);
+        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
+        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(aborted.size(), 1);
+        QCOMPARE(aborted.first().first().toString(),
+                 u"The update feed offers a release whose signed details do not hold; it was ignored."_s);
+        QCOMPARE(found.size(), 0);
+        QCOMPARE(rig.backend.count("GET", offered.archivePath), 0);
+        QVERIFY(rig.kept().isEmpty());
+    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(sodium_init() >= 0); }
@@ -231,17 +253,7 @@ private Q_SLOTS:
         Release offered = rig.signedRelease({}, statement);
         if (change == u"unsigned"_s)
             offered.metadataSignature.clear();
-        rig.serve(rig.keys.sign(rig.archive), offered);
-        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
-        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
-
-        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
-        QTRY_COMPARE(aborted.size(), 1);
-        QCOMPARE(aborted.first().first().toString(),
-                 u"The update feed offers a release whose signed details do not hold; it was ignored."_s);
-        QCOMPARE(found.size(), 0);
-        QCOMPARE(rig.backend.count("GET", kArchive), 0);
-        QVERIFY(rig.kept().isEmpty());
+        expectIgnored(rig, offered);
     }
 
     // A feed past 1 MB is no feed of ours: it is not read, whether it says its size or not.
@@ -259,6 +271,73 @@ private Q_SLOTS:
         QCOMPARE(aborted.first().first().toString(), u"The update feed is larger than 1 MB; it was not read."_s);
         QCOMPARE(found.size(), 0);
         QTRY_VERIFY(!rig.updater->sessionInProgress());
+    }
+
+    // The feed sends its answer in chunks and never says how long it is: the transfer is cut once
+    // it passes 1 MB, not read to its end.
+    void aChunkedFeedIsCutAtOneMegabyte()
+    {
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        const QByteArray feed = feedXml(rig.backend.baseUrl(), rig.keys.sign(rig.archive), rig.archive.size(),
+                                        rig.signedRelease());
+        const QByteArray filler = "<!--" + QByteArray(64 * 1024 - 7, 'x') + "-->";
+        QList<QByteArray> pieces{feed.left(feed.indexOf("<item>"))};
+        const int fillers = int(8 * AppcastUpdater::maximumFeedBytes / filler.size());
+        for (int i = 0; i < fillers; ++i)
+            pieces.append(filler);
+        pieces.append(feed.mid(feed.indexOf("<item>")));
+        QList<QByteArray> chunks;
+        for (const QByteArray &piece : std::as_const(pieces))
+            chunks.append(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+        chunks.append("0\r\n\r\n");
+        LoopbackBackend::Reply reply = LoopbackBackend::Reply::eventStream(chunks, 5);
+        reply.withHeader("Content-Type", "application/xml").withHeader("Transfer-Encoding", "chunked");
+        rig.backend.setReply("GET", kFeed, reply);
+        QSignalSpy written(&rig.backend, &LoopbackBackend::eventWritten);
+        QSignalSpy aborted(rig.updater.get(), &SoftwareUpdater::didAbortWithError);
+        qsizetype writtenAtTheCut = -1;
+        connect(rig.updater.get(), &SoftwareUpdater::didAbortWithError, this,
+                [&] { writtenAtTheCut = written.size(); });
+        QSignalSpy found(rig.updater.get(), &SoftwareUpdater::didFindValidUpdate);
+        rig.updater->checkForUpdates(rig.feed(), rig.keys.publicKey);
+        QTRY_COMPARE(aborted.size(), 1);
+        QCOMPARE(aborted.first().first().toString(), u"The update feed is larger than 1 MB; it was not read."_s);
+        QCOMPARE(found.size(), 0);
+        QTRY_VERIFY(!rig.updater->sessionInProgress());
+        // Given up while the server was still sending, not once it had sent it all.
+        QVERIFY2(writtenAtTheCut < chunks.size() / 2, qPrintable(QString::number(writtenAtTheCut)));
+    }
+
+    // An item whose version, build or file name holds a line break states its details ambiguously:
+    // it is refused, even when signed, and nothing is fetched.
+    void aLineBreakInTheSignedDetailsIsRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("version, line feed") << u"version"_s << u"1.5\nbuild=999"_s;
+        QTest::newRow("version, carriage return") << u"version"_s << u"1.5\rbuild=999"_s;
+        QTest::newRow("version, line separator") << u"version"_s << u"1.5\u2028build=999"_s;
+        QTest::newRow("version, next line") << u"version"_s << u"1.5\u0085build=999"_s;
+        QTest::newRow("build, line feed") << u"build"_s << u"1.5\nfile=x.213"_s;
+        QTest::newRow("build, paragraph separator") << u"build"_s << u"1.5\u2029file=x.213"_s;
+        QTest::newRow("file name, line separator") << u"file"_s << u"/downloads/Nolvar%E2%80%A8sha256=0.tar.gz"_s;
+    }
+    void aLineBreakInTheSignedDetailsIsRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        Rig rig;
+        QVERIFY(rig.backend.startTls());
+        Release release;
+        if (field == u"version"_s)
+            release.displayVersion = value;
+        else if (field == u"build"_s)
+            release.build = value;
+        else
+            release.archivePath = value;
+        // Signed as stated, with the key the updater trusts.
+        expectIgnored(rig, rig.signedRelease(release));
     }
 
     // A file of the user's under the archive's name stays as it is; the archive gets a fresh name.

@@ -8,8 +8,10 @@ DebugLogService &PlatformSlots::debugLogService()
 {
     return m_slots.slot<DebugLogService>("debugLogService", [this] {
         // The store is opened by the first row the log keeps, behind the tray, not by the log.
-        return std::make_unique<DebugLogService>([this]() -> ModelContainer & { return modelContainer(); }, clock(),
-                                                 settings(), std::make_unique<EventJournal>(settings(), clock()),
-                                                 crashReporter());
+        auto log = std::make_unique<DebugLogService>([this]() -> ModelContainer & { return modelContainer(); }, clock(),
+                                                     settings(), std::make_unique<EventJournal>(settings(), clock()),
+                                                     crashReporter());
+        log->cleanOfApplications(crashReporter().applicationsInSight());
+        return log;
     });
 }
