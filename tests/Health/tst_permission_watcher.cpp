@@ -150,7 +150,8 @@ private Q_SLOTS:
         QTest::newRow("optional grants pending, named in order")
             << Mic::Authorized << Speech::Restricted << false << false << Listen::Unknown
             << snapshotOf(Status::Granted, Status::Denied, Status::Denied, Status::NotDetermined) << false
-            << ServiceHealth::degraded(u"Optional permissions pending: Speech Recognition, Accessibility, Keyboard Access"_s);
+            << ServiceHealth::degraded(
+                   u"Optional permissions pending: Speech Recognition, Accessibility, Keyboard Access"_s);
         QTest::newRow("input allowed in settings but not in force")
             << Mic::Authorized << Speech::Authorized << true << false << Listen::Granted
             << snapshotOf(Status::Granted, Status::Granted, Status::Granted, Status::Denied) << true

@@ -134,8 +134,9 @@ QString LearnStepModel::phraseHelpText() const
     if (id == trackpadID)
         return tr("Hold inside the practice area while speaking. Release to finish the sample.");
     if (id == wakeID)
-        return tr("This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought "
-                  "that follows.");
+        return tr(
+            "This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought "
+            "that follows.");
     if (id == alwaysOnID)
         return tr("This shows hands-free capture: once armed, the island starts when voice appears and stops when "
                   "you pause.");
