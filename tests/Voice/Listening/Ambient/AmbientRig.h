@@ -81,6 +81,8 @@ struct AmbientRig : AudioWorld {
             [this](const QString &reason) { ladderCalls.append(QStringLiteral("reevaluate:") + reason); },
             [this] { ladderCalls.append(QStringLiteral("manual_restart_noted")); },
             [this](AmbientListenerService::MicRebuildFallbackMode) { return inputStillDead; }};
+        made.thermalState = [this] { return thermalState; };
+        made.lowPowerMode = [this] { return powerSaver; };
         if (!withHardwareLayerCapture)
             return made;
         made.sourceCapture = &sourceCapture;
@@ -232,6 +234,9 @@ struct AmbientRig : AudioWorld {
     BuiltInMicCaptureService sourceCapture{queries, clock, log};
     int probesMade = 0;
     std::optional<bool> repairResult = false;
+    // The machine's heat and power saving, as the app reads them when a classifier start fails.
+    QString thermalState = QStringLiteral("nominal");
+    bool powerSaver = false;
     LiveAmbientListener listener;
 };
 
