@@ -19,8 +19,10 @@
 
 #include <QCoro/QCoroTask>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QTest>
+#include <QThread>
 
 #include <cstdlib>
 
@@ -132,6 +134,17 @@ struct AmbientRig : AudioWorld {
             return false;
         }, 5000);
         return found;
+    }
+    // Lets the start hung on engine `index` return, long after its caller gave up on it, and waits
+    // until its worker is free again. The event loop does not run meanwhile: the listener's next
+    // engine call must not find the pool full only because the released thread has not been
+    // scheduled yet.
+    void releaseAbandonedStart(int index)
+    {
+        hangs.value(index)->release();
+        QDeadlineTimer deadline(5000);
+        while (calls.busyWorkers() > 0 && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
     }
     [[nodiscard]] int startCalls() const
     {
