@@ -64,15 +64,19 @@ struct DeviceCaptureRig : AmbientRig {
             pump();
         }
     }
-    // Always on, capturing the headset that is input and output, which says something and then
-    // nothing: its stall is found within the 20 s that follow.
-    void captureTheHeadsetUntilItStalls()
+    // Always on, capturing the headset that is input and output, which says something.
+    void captureTheHeadset()
     {
         GlobalListenMode::setCurrent(settings, AlwaysListenMode::AlwaysOn);
         headsetIsInputAndOutput();
         headsetMicHasFormat(true);
         listener.start(0, false);
         speak(headset);
+    }
+    // The same headset then says nothing: its stall is found within the 20 s that follow.
+    void captureTheHeadsetUntilItStalls()
+    {
+        captureTheHeadset();
         clock.advance(20000);
     }
     // Lets format probes answered on the workers reach their waits.
@@ -248,12 +252,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, reason);
         DeviceCaptureRig rig;
-        GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
-        rig.headsetIsInputAndOutput();
-        rig.headsetMicHasFormat(true);
-        rig.listener.start(0, false);
+        rig.captureTheHeadset();
         QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.headset);
-        rig.speak(rig.headset);
         // The probe of an utterance found the headset dead while the capture stayed on it.
         rig.listener.sourceCapture().markHeadsetDead(rig.uid(rig.headset));
 
