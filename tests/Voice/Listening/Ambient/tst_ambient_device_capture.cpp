@@ -235,8 +235,10 @@ private Q_SLOTS:
         QVERIFY(rig.values(u"ambient_builtin_mic_stopped"_s, u"reason"_s).isEmpty());
         QCOMPARE(rig.hardware.startedCaptures(rig.builtInMic), startsBefore);
         QVERIFY(!rig.engineStartBegan());
+        const quint64 heard = rig.listener.audioBufferSequence();
         rig.speak(rig.builtInMic);
         QCOMPARE(rig.listener.state().kind(), AmbientListenerState::Kind::listening);
+        QVERIFY(rig.listener.audioBufferSequence() > heard);
     }
 
     // A headset found dead moments ago that the route picks again gives way to the built-in
