@@ -112,6 +112,19 @@ private Q_SLOTS:
         QCOMPARE(rig.ambient.listenerCalls.count(u"stop"_s), 0);
     }
 
+    // The listening-mode routing turning everything off drops its background leases; the step
+    // still waiting for the user to speak keeps the microphone.
+    void theRoutingTurningOffKeepsTheGatesMicrophone()
+    {
+        GateRig rig;
+        rig.engage();
+        rig.leases.releaseBackgroundLeases(u"routing_disabled"_s, {});
+        QCOMPARE(rig.leases.activeLeases(), QList<AmbientLease>{gateLease});
+        QVERIFY(rig.listening());
+        rig.ambient.publishActivity(Activity::voiced);
+        QCOMPARE(rig.onsets, 1);
+    }
+
     void aGateLetGoGivesItsLeaseBack()
     {
         GateRig rig;

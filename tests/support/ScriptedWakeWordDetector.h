@@ -26,6 +26,7 @@ public:
     quint64 textGeneration = 0;
     quint64 starvationStreak = 0;
     QDateTime partialAt;
+    bool musicSuppressing = false;
     // "start" and "stop" as they are asked; a start listens with a ready text lane when
     // `startListens` is set.
     QStringList lifecycleCalls;
@@ -62,6 +63,7 @@ public:
     [[nodiscard]] quint64 textInputGenerationRevision() const override { return textGeneration; }
     [[nodiscard]] quint64 speechLaneStarvationStreak() const override { return starvationStreak; }
     [[nodiscard]] QDateTime lastPartialAt() const override { return partialAt; }
+    [[nodiscard]] bool musicClassifierSuppressing() const override { return musicSuppressing; }
 
     void detect(const WakeWordDetection &match) { Q_EMIT didTrigger(match); }
     void publishState(const State &state) { setState(state); }

@@ -27,6 +27,7 @@ class RawInputObserver;
 class ReduceMotionSetting;
 class SingleInstanceRule;
 class SleepWakeMonitor;
+class LinuxPowerProfile;
 class ThermalPressure;
 class Workspace;
 class X11Connection;
@@ -63,6 +64,8 @@ public:
     CompositorWatch &compositorWatch();
     // How hot the machine runs, from the kernel and power-profiles-daemon.
     ThermalPressure &thermalPressure();
+    // Whether the machine saves power, from power-profiles-daemon.
+    LinuxPowerProfile &powerProfile();
     Workspace &workspace();
     // The desktop's wish for less motion, which the interface's decorations follow.
     ReduceMotionSetting &reduceMotionSetting();

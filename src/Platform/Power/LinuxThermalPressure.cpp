@@ -1,6 +1,7 @@
 #include "Platform/Power/LinuxThermalPressure.h"
 
 #include "Platform/Power/PowerLogging.h"
+#include "Platform/Power/PowerProfilesDaemonNames.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -16,10 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr char profilesService[] = "net.hadess.PowerProfiles";
-constexpr char profilesPath[] = "/net/hadess/PowerProfiles";
-constexpr char profilesInterface[] = "net.hadess.PowerProfiles";
-constexpr char propertiesInterface[] = "org.freedesktop.DBus.Properties";
 
 std::optional<qint64> readNumber(const QString &path)
 {
@@ -62,12 +59,14 @@ LinuxThermalPressure::LinuxThermalPressure(const QString &thermalRoot, const QDB
     m_poll = m_clock.scheduleRepeating(pollIntervalMs, this, [this] { refresh(); });
     if (!m_bus.isConnected())
         return;
-    m_bus.connect(QString::fromLatin1(profilesService), QString::fromLatin1(profilesPath),
-                  QString::fromLatin1(propertiesInterface), u"PropertiesChanged"_s, this,
+    m_bus.connect(QString::fromLatin1(PowerProfilesDaemonNames::service),
+                  QString::fromLatin1(PowerProfilesDaemonNames::path),
+                  QString::fromLatin1(PowerProfilesDaemonNames::propertiesInterface), u"PropertiesChanged"_s, this,
                   SLOT(onProfilesChanged(QDBusMessage)));
-    QDBusMessage get = QDBusMessage::createMethodCall(QString::fromLatin1(profilesService), QString::fromLatin1(profilesPath),
-                                                      QString::fromLatin1(propertiesInterface), u"Get"_s);
-    get << QString::fromLatin1(profilesInterface) << u"PerformanceDegraded"_s;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QString::fromLatin1(PowerProfilesDaemonNames::service), QString::fromLatin1(PowerProfilesDaemonNames::path),
+        QString::fromLatin1(PowerProfilesDaemonNames::propertiesInterface), u"Get"_s);
+    get << QString::fromLatin1(PowerProfilesDaemonNames::interface) << u"PerformanceDegraded"_s;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
         call->deleteLater();
@@ -127,7 +126,7 @@ void LinuxThermalPressure::applyDegradation(const QString &reason)
 void LinuxThermalPressure::onProfilesChanged(const QDBusMessage &change)
 {
     const QList<QVariant> arguments = change.arguments();
-    if (arguments.size() < 2 || arguments.at(0).toString() != QString::fromLatin1(profilesInterface))
+    if (arguments.size() < 2 || arguments.at(0).toString() != QString::fromLatin1(PowerProfilesDaemonNames::interface))
         return;
     const QVariantMap changed = qdbus_cast<QVariantMap>(arguments.at(1));
     if (const auto degraded = changed.constFind(u"PerformanceDegraded"_s); degraded != changed.cend())

@@ -13,6 +13,8 @@
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Roads/Pipeline/VoicePipeline.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -101,12 +103,20 @@ void DictationCoordinator::inputMonitoringChanged(const PermissionSnapshot &snap
     if (snapshot.inputMonitoring == m_inputMonitoring)
         return;
     m_inputMonitoring = snapshot.inputMonitoring;
+    // Registering again lets go of a hotkey held down, which would end the dictation of a user who
+    // is speaking: the same hotkey is registered again once they release it.
+    if (m_hotkeyHeld) {
+        qCDebug(lcCoordinator) << "input monitoring changed while the hotkey is held; registering it on release";
+        m_registerAfterRelease = true;
+        return;
+    }
     qCDebug(lcCoordinator) << "input monitoring changed; registering the hotkey again";
     registerHotkey();
 }
 
 void DictationCoordinator::handleHotkeyPress()
 {
+    m_hotkeyHeld = true;
     const RoutingContext context = routingContext();
     const DictationPhase phase = m_peers.appState.dictationPhase();
     if (phase.is(DictationPhase::Kind::listening) || phase.is(DictationPhase::Kind::processing)) {
@@ -141,6 +151,9 @@ void DictationCoordinator::handleHotkeyRelease()
     QVariantMap routed = context.payload;
     routed.insert(u"step"_s, u"hotkey_release_routed"_s);
     logDeferred(EventKind::perfStep, u"Hotkey release routed to pipeline"_s, context.host, routed);
+    m_hotkeyHeld = false;
+    if (std::exchange(m_registerAfterRelease, false))
+        registerHotkey();
 }
 
 void DictationCoordinator::handlePointerPreCapture()

@@ -84,6 +84,10 @@ private:
 
     QList<QMetaObject::Connection> m_subscriptions;
     PermissionStatus m_inputMonitoring = PermissionStatus::Unknown;
+    // The hotkey is held down now; a registration the input-monitoring status asked for meanwhile
+    // waits for its release.
+    bool m_hotkeyHeld = false;
+    bool m_registerAfterRelease = false;
     bool m_pointerOwnsSession = false;
     bool m_pointerCommitted = false;
 };

@@ -61,4 +61,7 @@ struct RuntimeSnapshotReadings {
     bool inputIsBluetooth = false;
 
     DictationPhase dictationPhase;
+
+    // Everything the snapshot shows of the wake-word detector, read from it now.
+    void readWakeDetector(const WakeWordDetectorService &wake);
 };

@@ -421,6 +421,26 @@ private Q_SLOTS:
         QCOMPARE(w->registrations(), 2);
     }
 
+    // The input-monitoring status changing while the hotkey is held leaves that dictation running:
+    // the hotkey is registered again once it is released.
+    void aPermissionChangeMidHoldWaitsForTheRelease()
+    {
+        PipelineFixture &f = w->f;
+        w->pressHotkey();
+        QVERIFY(f.phase().is(DictationPhase::Kind::listening));
+        f.probe.listenPreflight = false;
+        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Denied;
+        f.permissions->forceRefresh();
+        w->settle();
+        QVERIFY(f.phase().is(DictationPhase::Kind::listening));
+        QCOMPARE(w->registrations(), 1);
+
+        w->releaseHotkey();
+        QCOMPARE(w->registrations(), 2);
+        w->settle();
+        QCOMPARE(w->registrations(), 2);
+    }
+
     // Changing the preset while the hotkey is held ends that session instead of leaving it to
     // listen until its length cap; the new hotkey then works on its own.
     void presetChangeMidHoldEndsTheSession()

@@ -5,6 +5,7 @@
 #include "Voice/Diagnostics/RuntimeDiagnosticsService.h"
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
+#include "support/ScriptedWakeWordDetector.h"
 #include "support/ScriptedWorkspace.h"
 
 #include <QTest>
@@ -178,6 +179,31 @@ private Q_SLOTS:
         for (const auto &value : kept)
             QVERIFY(!value.toString().contains(u"Jabra"_s) && !value.toString().contains(u"ecret"_s));
         QVERIFY(!entry.message.contains(u"Jabra"_s));
+    }
+
+    // What the detector reports is what the snapshot shows, the classifier's music advice included.
+    void theWakeDetectorIsReadAsItStands_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::newRow("music playing") << true;
+        QTest::newRow("no music") << false;
+    }
+    void theWakeDetectorIsReadAsItStands()
+    {
+        QFETCH(bool, music);
+        ScriptedWakeWordDetector wake;
+        wake.musicSuppressing = music;
+        wake.recognizerProgress = 12;
+        wake.textFeed = 300;
+        wake.textGeneration = 4;
+        m_readings.readWakeDetector(wake);
+        m_service->dumpNow(u"periodic"_s);
+        const QVariantMap p = snapshots().first().payload;
+        QCOMPARE(p.value(u"wake_music_classifier_advisory"_s).toBool(), music);
+        QCOMPARE(p.value(u"wake_recognizer_progress_count"_s).toLongLong(), 12);
+        QCOMPARE(p.value(u"wake_text_feed_progress"_s).toULongLong(), 300u);
+        QCOMPARE(p.value(u"wake_text_feed_generation_revision"_s).toULongLong(), 4u);
+        QCOMPARE(p.value(u"wake_path"_s).toString(), u"none"_s);
     }
 
     void withoutAnInputDeviceOrOverride()

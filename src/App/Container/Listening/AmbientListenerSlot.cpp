@@ -5,6 +5,8 @@
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Audio/CaptureAudioEngine.h"
 #include "Platform/Audio/CaptureLatencyDemand.h"
+#include "Platform/Power/LinuxPowerProfile.h"
+#include "Platform/Power/ThermalPressure.h"
 #include "Voice/Listening/Ambient/AmbientListenerHealth.h"
 #include "Voice/Listening/Ambient/AmbientStream16kFeed.h"
 #include "Voice/Listening/Ambient/EngineCallPool.h"
@@ -101,6 +103,10 @@ LiveAmbientListener &ListeningSlots::liveAmbientListener()
             },
         };
         neighbours.memorySnapshot = [&memoryMonitor] { return memoryMonitor.snapshot(); };
+        ThermalPressure &thermal = thermalPressure();
+        neighbours.thermalState = [&thermal] { return ThermalPressure::label(thermal.level()); };
+        LinuxPowerProfile &power = powerProfile();
+        neighbours.lowPowerMode = [&power] { return power.isPowerSaver(); };
         neighbours.sourceCapture = &builtInMicCaptureService();
         neighbours.makeProbeCapture = [this] {
             return std::make_unique<BuiltInMicCaptureService>(audioDeviceQueries(), clock(), eventLog());

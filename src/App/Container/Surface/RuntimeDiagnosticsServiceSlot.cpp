@@ -38,16 +38,7 @@ RuntimeDiagnosticsService &SurfaceSlots::runtimeDiagnosticsService()
                 r.ambientSampleRate = ambient.sampleRate();
                 r.ambientChannels = ambient.inputChannelCount();
                 r.ambientBufferSequence = ambient.audioBufferSequence();
-                const WakeWordDetectorService &wake = wakeWordDetectorService();
-                r.wakeState = wake.state();
-                r.wakeUsingOnDeviceRecognition = wake.usingOnDeviceRecognition();
-                r.wakePathLabel = wake.wakeWordPathLabel();
-                r.wakeRecognizerProgressCount = wake.recognizerProgressCount();
-                r.wakeBufferCount = wake.bufferCount();
-                r.wakeTextInputProgressCount = wake.textInputProgressCount();
-                r.wakeTextInputGenerationRevision = wake.textInputGenerationRevision();
-                r.wakePartialCount = wake.partialCount();
-                r.wakeMatchCount = wake.matchCount();
+                r.readWakeDetector(wakeWordDetectorService());
                 r.systemOutputActivity = systemAudioOutputMonitor().systemOutputActivity();
                 const ContinuousDictationCoordinator &continuous = continuousDictationCoordinator();
                 r.continuousEngaged = continuous.isEngaged();

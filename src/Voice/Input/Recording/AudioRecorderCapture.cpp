@@ -28,6 +28,21 @@
 
 using namespace Qt::StringLiterals;
 
+AudioRecorderService::HotkeyInput AudioRecorderService::bindHotkeyInput(AudioInputNode &input,
+                                                                        const QString &failureMessage,
+                                                                        const QString &failureStep)
+{
+    input.removeTap(0);
+    const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey);
+    const DeviceBinding binding = m_inputSteps.bindDevice(
+        input, device, {failureMessage, u"Pin bind: mode=hotkey device_id=%1"_s, failureStep, u"pin_bind"_s, false});
+    const AudioDeviceQueries &queries = m_collaborators.devices.queries();
+    const bool isBluetooth = binding.pinFailed
+        || (binding.device ? queries.inputDeviceIDIsBluetooth(*binding.device)
+                           : queries.effectiveCurrentInputIsBluetooth());
+    return {binding, isBluetooth};
+}
+
 std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording()
 {
     // The bus's sleep pause means the audio system is mid-wake: an engine of our own would fail too.
@@ -52,16 +67,9 @@ std::optional<AudioRecorderError> AudioRecorderService::beginFastHotkeyRecording
     const QString resumeReason = u"fast hotkey recorder start failed"_s;
 
     AudioInputNode &input = m_engines.engine()->inputNode();
-    input.removeTap(0);
-    const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey);
-    const DeviceBinding binding = m_inputSteps.bindDevice(
-        input, device,
-        {u"Fast hotkey audio input device override failed (status %1) — using system default"_s,
-         u"Pin bind: mode=hotkey device_id=%1"_s, u"fast_hotkey_audio_input_device_override"_s, u"pin_bind"_s, false});
-    const AudioDeviceQueries &queries = m_collaborators.devices.queries();
-    const bool warmUp = binding.pinFailed
-        || (binding.device ? queries.inputDeviceIDIsBluetooth(*binding.device)
-                           : queries.effectiveCurrentInputIsBluetooth());
+    const auto [binding, warmUp] = bindHotkeyInput(
+        input, u"Fast hotkey audio input device override failed (status %1) — using system default"_s,
+        u"fast_hotkey_audio_input_device_override"_s);
 
     const auto format = m_inputSteps.readTapFormat(input, u"Fast hotkey tap format read raised %1 — aborting start"_s,
                                                    u"fast_hotkey_tap_format_read_exception"_s);

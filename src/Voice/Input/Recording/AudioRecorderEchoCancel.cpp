@@ -49,16 +49,9 @@ std::optional<AudioRecorderError> AudioRecorderService::beginRecording(int preRo
     }
 
     AudioInputNode &input = m_engines.engine()->inputNode();
-    input.removeTap(0);
-    const auto device = m_collaborators.devices.resolvedDeviceID(DeviceMode::hotkey);
-    const DeviceBinding binding = m_inputSteps.bindDevice(
-        input, device,
-        {u"Hotkey audio input device override failed (status %1) — using system default"_s,
-         u"Pin bind: mode=hotkey device_id=%1"_s, u"audio_input_device_override"_s, u"pin_bind"_s, false});
-    const AudioDeviceQueries &queries = m_collaborators.devices.queries();
-    const bool inputIsBluetooth = binding.pinFailed
-        || (binding.device ? queries.inputDeviceIDIsBluetooth(*binding.device)
-                           : queries.effectiveCurrentInputIsBluetooth());
+    const auto [binding, inputIsBluetooth] = bindHotkeyInput(
+        input, u"Hotkey audio input device override failed (status %1) — using system default"_s,
+        u"audio_input_device_override"_s);
     const bool voiceProcessing = m_echoCancel.apply(input, preRollMs, binding, inputIsBluetooth);
 
     const auto format = m_inputSteps.readTapFormat(input,

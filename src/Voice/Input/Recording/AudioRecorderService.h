@@ -185,6 +185,15 @@ private:
     [[nodiscard]] RecorderResult<QString> beginOwnEngineStart(bool applyEnvironment, const QString &suspendReason,
                                                               bool &ambientWasActive);
     [[nodiscard]] std::optional<AudioRecorderError> openWriter(const QString &filePath, const AudioFormat &format);
+    // The hotkey device pinned on the fresh engine's input, its old tap removed first, and whether
+    // that input is Bluetooth: a pin that failed counts as one, since the system default it fell
+    // back to may well be the headset.
+    struct HotkeyInput {
+        DeviceBinding binding;
+        bool isBluetooth = false;
+    };
+    [[nodiscard]] HotkeyInput bindHotkeyInput(AudioInputNode &input, const QString &failureMessage,
+                                              const QString &failureStep);
     // Undoes a start that failed after its file was made and hands the microphone back with
     // `resumeReason`.
     [[nodiscard]] AudioRecorderError failStart(const AudioRecorderError &error, const QString &filePath,

@@ -79,4 +79,8 @@ struct AmbientListenerNeighbours {
     SystemAudioOutputMonitorService *outputMonitor = nullptr;
     // The memory figures a failed classifier start is logged with; unset or none leaves them out.
     std::function<std::optional<MemorySnapshot>()> memorySnapshot = {};
+    // The machine's heat ("nominal", "fair", "serious", "critical") and whether it saves power
+    // now, logged with the same failure; unset: "unknown" and no.
+    std::function<QString()> thermalState = {};
+    std::function<bool()> lowPowerMode = {};
 };

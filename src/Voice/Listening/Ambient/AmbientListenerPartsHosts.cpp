@@ -130,6 +130,8 @@ SoundClassifierSupervisor::Host AmbientListenerParts::classifierSupervisorHost()
     host.resetGateDiagnostics = [this] { m_gateEvaluator.resetDiagnostics(); };
     host.rebuildEngine = [this](const QString &trigger) { m_routes.handle(trigger, true); };
     host.memorySnapshot = m_peers.memorySnapshot;
+    host.thermalState = m_peers.thermalState;
+    host.lowPowerMode = m_peers.lowPowerMode;
     return host;
 }
 

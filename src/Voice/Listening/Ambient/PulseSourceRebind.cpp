@@ -26,37 +26,47 @@ void PulseSourceCapture::handleRouteChange(const QString &reason, bool force)
     if (!m_active || !m_peers.capture)
         return;
     const AudioDeviceQueries &queries = m_peers.devices.queries();
-    const bool disappeared = reason.startsWith(u"device_disappeared"_s);
+    const bool disappeared = reason.contains(u"device_disappeared"_s);
     if (disappeared)
         m_headsetProbe.stop(u"device_disappeared"_s);
-    // Nothing on the route is Bluetooth any more: the other paths take over.
     if (!routeWantsSource()) {
-        log(EventKind::perfStep, u"ambient_hal_route_left_bluetooth"_s,
-            u"HAL capture: route no longer Bluetooth — restarting on normal capture"_s, {{u"reason"_s, reason}});
-        stop(reason);
-        m_host.startListener();
+        // Only a device that went takes the capture down here. Any other change leaves it running:
+        // the lease controller's reconcile of that same change moves the listener to the capture
+        // the route now calls for, and stopping here as well would restart it twice.
+        if (disappeared) {
+            log(EventKind::perfStep, u"ambient_hal_route_left_bluetooth"_s,
+                u"HAL capture: Bluetooth device went and the route is no longer Bluetooth"_s, {{u"reason"_s, reason}});
+            stop(u"bt device disappeared ("_s + reason + u")"_s);
+            if (m_peers.reconcileLeases)
+                m_peers.reconcileLeases(u"hal_device_disappeared"_s);
+            m_host.verifyFallback(u"device_disappeared"_s);
+        }
         return;
     }
-    const std::optional<AudioDeviceID> target = resolvedDeviceID();
+    std::optional<AudioDeviceID> target = resolvedDeviceID();
     if (!target) {
         if (disappeared)
             restartOnRemainingDefault(reason);
         return;
     }
     const QDateTime now = m_peers.clock.now();
+    const std::optional<QString> deadUID = m_deadHeadset.recentlyDeadUID();
+    if (m_deadHeadset.avoids(queries.deviceUID(*target), now)) {
+        // The headset found dead moments ago would only go silent again: the built-in microphone
+        // takes its place, whichever device the capture is on now.
+        if (const auto builtIn = queries.builtInInputDeviceID()) {
+            log(EventKind::gateDrop, u"ambient_hal_dead_headset_skip"_s,
+                u"Skipping rebind to recently-dead headset — staying on built-in (anti-oscillation)"_s,
+                {{u"dead_headset_uid"_s, deadUID.value_or(QString())}, {u"reason"_s, reason}});
+            target = builtIn;
+        }
+    }
     const bool sameDevice = *target == m_peers.capture->boundDeviceID();
     const bool forced = force || reasonForcesRebind(reason);
     if (!forced && !disappeared && now < m_rebindSelfIgnoreUntil)
         return;
     if (sameDevice && !forced)
         return;
-    const auto targetUID = queries.deviceUID(*target);
-    if (m_deadHeadset.avoids(targetUID, now)) {
-        log(EventKind::gateDrop, u"ambient_hal_dead_headset_skip"_s,
-            u"HAL capture: not rebinding to a headset found dead moments ago"_s,
-            {{u"reason"_s, reason}, {u"headset_uid"_s, *targetUID}});
-        return;
-    }
     if (!disappeared && m_lastRebindAt && m_lastRebindAt->msecsTo(now) < rebindSpacingMs) {
         scheduleDeferredRebind(reason, rebindSpacingMs);
         return;

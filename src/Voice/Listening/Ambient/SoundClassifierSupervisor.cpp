@@ -143,7 +143,6 @@ void SoundClassifierSupervisor::logStartFailure(const AudioFormat &inputFormat, 
 {
     const AudioDeviceQueries &queries = m_devices.queries();
     const bool inputIsBluetooth = queries.effectiveCurrentInputIsBluetooth();
-    // This system reports no thermal state and no low-power mode.
     QVariantMap payload{{u"step"_s, u"vad_engine"_s},
                         {u"engine"_s, u"rms_fallback"_s},
                         {u"reason"_s, reason},
@@ -156,8 +155,8 @@ void SoundClassifierSupervisor::logStartFailure(const AudioFormat &inputFormat, 
                         {u"consecutive_failures"_s, m_state.consecutiveRestartFailures},
                         {u"tier1_failure_count"_s, m_state.tier1FailureCount},
                         {u"next_retry_seconds"_s, backoffInterval(m_state.consecutiveRestartFailures)},
-                        {u"thermal_state"_s, u"unknown"_s},
-                        {u"low_power_mode"_s, false}};
+                        {u"thermal_state"_s, m_host.thermalState ? m_host.thermalState() : u"unknown"_s},
+                        {u"low_power_mode"_s, m_host.lowPowerMode && m_host.lowPowerMode()}};
     if (const std::optional<MemorySnapshot> memory = m_host.memorySnapshot ? m_host.memorySnapshot()
                                                                            : std::optional<MemorySnapshot>()) {
         payload.insert(u"mem_phys_footprint_mb"_s, qint64(memory->physFootprintMB));

@@ -55,6 +55,10 @@ public:
         std::function<void(const QString &trigger)> rebuildEngine;
         // The memory figures a failed start is logged with; unset or none leaves them out.
         std::function<std::optional<MemorySnapshot>()> memorySnapshot;
+        // The machine's heat ("nominal", "fair", "serious", "critical") and whether it saves power
+        // now, as a failed start is logged; unset: "unknown" and no.
+        std::function<QString()> thermalState;
+        std::function<bool()> lowPowerMode;
     };
 
     // `timerContext` ends the deferred starts when it goes.

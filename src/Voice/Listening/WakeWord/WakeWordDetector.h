@@ -164,6 +164,7 @@ public:
     void noteMusicClassification(bool classified);
     // Any thread.
     [[nodiscard]] bool musicClassified() const { return m_musicClassified.load(); }
+    [[nodiscard]] bool musicClassifierSuppressing() const override { return musicClassified(); }
 
     // The text the no-audio watchdog puts into its error; the coordinator recovers that one itself.
     [[nodiscard]] static QString noAmbientBufferWarmupErrorMessage();

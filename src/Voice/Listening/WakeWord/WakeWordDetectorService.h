@@ -74,6 +74,9 @@ public:
     // Invalid before the first recognition result.
     [[nodiscard]] virtual QDateTime lastPartialAt() const { return {}; }
     [[nodiscard]] virtual QString wakeWordPathLabel() const { return QStringLiteral("none"); }
+    // The sound classifier hears music now, as the detector last heard of it; a detector that
+    // takes no advice hears none.
+    [[nodiscard]] virtual bool musicClassifierSuppressing() const { return false; }
 
     // The speech-analyser phrase lanes (a primary phrase module, secondary modules per spoken
     // language, their recycles, retries and asset downloads) need a platform speech analyser with

@@ -279,6 +279,48 @@ private Q_SLOTS:
         world.recorder.cancel();
     }
 
+    // Both own-engine starts pin the hotkey device the same way and give a headset's call profile
+    // its warm-up; a microphone pinned by hand is bound by its id.
+    void bothOwnEngineStartsBindTheHotkeyDevice_data()
+    {
+        QTest::addColumn<bool>("fast");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("warmUp");
+        for (const bool fast : {true, false}) {
+            const char *path = fast ? "fast" : "echo-cancelling";
+            QTest::addRow("%s, built-in default", path) << fast << u"built-in"_s << false;
+            QTest::addRow("%s, headset default", path) << fast << u"headset"_s << true;
+            QTest::addRow("%s, USB microphone pinned", path) << fast << u"usb"_s << false;
+            QTest::addRow("%s, USB microphone pinned, headset default", path) << fast << u"usb+headset"_s << false;
+        }
+    }
+    void bothOwnEngineStartsBindTheHotkeyDevice()
+    {
+        QFETCH(bool, fast);
+        QFETCH(QString, input);
+        QFETCH(bool, warmUp);
+        RecorderWorld world;
+        if (input.contains(u"headset"_s))
+            world.hardware.setDefaultInput(world.headset);
+        if (input.startsWith(u"usb"_s))
+            world.devices.select(world.uid(world.usbMic), true);
+        world.devices.refresh();
+        world.log.clear();
+
+        QCOMPARE(fast ? QCoro::waitFor(world.recorder.startFastHotkey(true)) : startWithPreRoll(world, 0),
+                 std::nullopt);
+        const QString warmUpStep = fast ? u"fast_hotkey_bluetooth_warmup"_s : u"legacy_aec_bluetooth_warmup"_s;
+        QCOMPARE(world.log.steps().contains(warmUpStep), warmUp);
+        QVariantList pinned;
+        for (const auto &entry : world.log.entries()) {
+            if (entry.payload.value(u"step"_s) == u"pin_bind"_s)
+                pinned.append(entry.payload.value(u"device_id"_s));
+        }
+        if (input.startsWith(u"usb"_s))
+            QCOMPARE(pinned, QVariantList{qint64(world.usbMic)});
+        world.recorder.cancel();
+    }
+
     void echoCancellerThatCannotStartIsRetriedWithoutIt()
     {
         RecorderWorld world;

@@ -19,8 +19,10 @@
 
 #include <QCoro/QCoroTask>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QTest>
+#include <QThread>
 
 #include <cstdlib>
 
@@ -81,6 +83,8 @@ struct AmbientRig : AudioWorld {
             [this](const QString &reason) { ladderCalls.append(QStringLiteral("reevaluate:") + reason); },
             [this] { ladderCalls.append(QStringLiteral("manual_restart_noted")); },
             [this](AmbientListenerService::MicRebuildFallbackMode) { return inputStillDead; }};
+        made.thermalState = [this] { return thermalState; };
+        made.lowPowerMode = [this] { return powerSaver; };
         if (!withHardwareLayerCapture)
             return made;
         made.sourceCapture = &sourceCapture;
@@ -130,6 +134,17 @@ struct AmbientRig : AudioWorld {
             return false;
         }, 5000);
         return found;
+    }
+    // Lets the start hung on engine `index` return, long after its caller gave up on it, and waits
+    // until its worker is free again. The event loop does not run meanwhile: the listener's next
+    // engine call must not find the pool full only because the released thread has not been
+    // scheduled yet.
+    void releaseAbandonedStart(int index)
+    {
+        hangs.value(index)->release();
+        QDeadlineTimer deadline(5000);
+        while (calls.busyWorkers() > 0 && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
     }
     [[nodiscard]] int startCalls() const
     {
@@ -232,6 +247,9 @@ struct AmbientRig : AudioWorld {
     BuiltInMicCaptureService sourceCapture{queries, clock, log};
     int probesMade = 0;
     std::optional<bool> repairResult = false;
+    // The machine's heat and power saving, as the app reads them when a classifier start fails.
+    QString thermalState = QStringLiteral("nominal");
+    bool powerSaver = false;
     LiveAmbientListener listener;
 };
 

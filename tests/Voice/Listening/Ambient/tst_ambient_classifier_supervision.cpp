@@ -102,6 +102,31 @@ private Q_SLOTS:
         QVERIFY(!rig.listener.classifierSupervisor().state().rmsFallbackAllowed);
     }
 
+    // A failed start is logged with the machine's heat and power saving as they are at that moment.
+    void aFailedStartNamesTheMachinesHeatAndPowerSaving_data()
+    {
+        QTest::addColumn<QString>("thermal");
+        QTest::addColumn<bool>("powerSaver");
+        QTest::newRow("hot, saving power") << u"serious"_s << true;
+        QTest::newRow("critical") << u"critical"_s << false;
+        QTest::newRow("cool, saving power") << u"nominal"_s << true;
+    }
+    void aFailedStartNamesTheMachinesHeatAndPowerSaving()
+    {
+        QFETCH(QString, thermal);
+        QFETCH(bool, powerSaver);
+        AmbientRig rig;
+        rig.classifier.startSucceeds = false;
+        QVERIFY(listen(rig));
+        rig.thermalState = thermal;
+        rig.powerSaver = powerSaver;
+        rig.clock.advance(SoundClassifierSupervisor::startDelayMs);
+        const QVariantMap failure = lastPayload(rig, u"vad_engine"_s);
+        QCOMPARE(failure.value(u"engine"_s).toString(), u"rms_fallback"_s);
+        QCOMPARE(failure.value(u"thermal_state"_s).toString(), thermal);
+        QCOMPARE(failure.value(u"low_power_mode"_s).toBool(), powerSaver);
+    }
+
     // Failed starts are retried no sooner than 10, 20, 40 and 80 s after the 1st to 4th failure;
     // after the 5th the stopped-classifier path stays quiet though the log names 120 s.
     void failedStartsAreRetriedWithBackOff()
@@ -116,7 +141,7 @@ private Q_SLOTS:
         QVariantMap failure = lastPayload(rig, u"vad_engine"_s);
         QCOMPARE(failure.value(u"engine"_s).toString(), u"rms_fallback"_s);
         QCOMPARE(failure.value(u"next_retry_seconds"_s).toDouble(), 10.0);
-        QCOMPARE(failure.value(u"thermal_state"_s).toString(), u"unknown"_s);
+        QCOMPARE(failure.value(u"thermal_state"_s).toString(), u"nominal"_s);
         QCOMPARE(failure.value(u"low_power_mode"_s).toBool(), false);
         QCOMPARE(failure.value(u"input_common_format"_s).toInt(), 1);
         QVERIFY(!failure.contains(u"mem_resident_mb"_s));

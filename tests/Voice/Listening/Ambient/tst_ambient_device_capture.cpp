@@ -64,15 +64,19 @@ struct DeviceCaptureRig : AmbientRig {
             pump();
         }
     }
-    // Always on, capturing the headset that is input and output, which says something and then
-    // nothing: its stall is found within the 20 s that follow.
-    void captureTheHeadsetUntilItStalls()
+    // Always on, capturing the headset that is input and output, which says something.
+    void captureTheHeadset()
     {
         GlobalListenMode::setCurrent(settings, AlwaysListenMode::AlwaysOn);
         headsetIsInputAndOutput();
         headsetMicHasFormat(true);
         listener.start(0, false);
         speak(headset);
+    }
+    // The same headset then says nothing: its stall is found within the 20 s that follow.
+    void captureTheHeadsetUntilItStalls()
+    {
+        captureTheHeadset();
         clock.advance(20000);
     }
     // Lets format probes answered on the workers reach their waits.
@@ -188,6 +192,85 @@ private Q_SLOTS:
         QVERIFY(rig.ladderCalls.contains(u"reconcile:device_disappeared_no_fallback"_s));
         // No time has passed: the engine is already opening on the default input.
         QVERIFY(rig.engineStartBegan());
+    }
+
+    // Once nothing on the route is Bluetooth, only the headset going away stops the capture here;
+    // any other change leaves it to the lease controller's reconcile of the same change, so the
+    // listener is not torn down twice.
+    void aRouteThatLeavesBluetooth_data()
+    {
+        QTest::addColumn<bool>("headsetRemoved");
+        QTest::newRow("the output moves to the speakers") << false;
+        QTest::newRow("the headset is switched off") << true;
+    }
+    void aRouteThatLeavesBluetooth()
+    {
+        QFETCH(bool, headsetRemoved);
+        DeviceCaptureRig rig;
+        GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
+        rig.headsetIsOutput();
+        rig.listener.start(0, false);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
+        rig.runFor(4000, rig.builtInMic);
+        const int startsBefore = rig.hardware.startedCaptures(rig.builtInMic);
+
+        if (headsetRemoved)
+            rig.hardware.removeDevice(rig.headset);
+        rig.hardware.setDefaultOutput(rig.speakers);
+        rig.hardware.fireTopology();
+        rig.pump();
+        Q_EMIT rig.devices.routeChanged(RouteChange{1, rig.uid(rig.builtInMic), rig.uid(rig.builtInMic)});
+        rig.pump();
+        rig.clock.advance(PulseSourceCapture::routeChangeDebounceMs);
+        rig.pump();
+
+        QCOMPARE(rig.listener.isUsingSourceCapture(), !headsetRemoved);
+        QCOMPARE(rig.ladderCalls.contains(u"reconcile:hal_device_disappeared"_s), headsetRemoved);
+        if (headsetRemoved) {
+            QCOMPARE(rig.values(u"ambient_builtin_mic_stopped"_s, u"reason"_s),
+                     QVariantList{u"bt device disappeared (device_disappeared)"_s});
+            QVERIFY(!rig.sourceCapture.isRunning());
+            return;
+        }
+        QVERIFY(rig.values(u"ambient_builtin_mic_stopped"_s, u"reason"_s).isEmpty());
+        QCOMPARE(rig.hardware.startedCaptures(rig.builtInMic), startsBefore);
+        QVERIFY(!rig.engineStartBegan());
+        const quint64 heard = rig.listener.audioBufferSequence();
+        rig.speak(rig.builtInMic);
+        QCOMPARE(rig.listener.state().kind(), AmbientListenerState::Kind::listening);
+        QVERIFY(rig.listener.audioBufferSequence() > heard);
+    }
+
+    // A headset found dead moments ago that the route picks again gives way to the built-in
+    // microphone, also when the capture is still on that headset; past the window it is taken again.
+    void aHeadsetFoundDeadIsReplacedByTheBuiltInMicrophone_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a wake") << u"system_wake"_s;
+        QTest::newRow("a manual restart") << u"manual_restart"_s;
+        QTest::newRow("the headset's stream came up") << u"hfp_ready"_s;
+    }
+    void aHeadsetFoundDeadIsReplacedByTheBuiltInMicrophone()
+    {
+        QFETCH(QString, reason);
+        DeviceCaptureRig rig;
+        rig.captureTheHeadset();
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.headset);
+        // The probe of an utterance found the headset dead while the capture stayed on it.
+        rig.listener.sourceCapture().markHeadsetDead(rig.uid(rig.headset));
+
+        rig.listener.sourceCapture().handleRouteChange(reason, false);
+        rig.pump();
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
+        const auto skips = rig.withStep(u"ambient_hal_dead_headset_skip"_s);
+        QCOMPARE(skips.size(), 1);
+        QCOMPARE(skips.first().payload.value(u"dead_headset_uid"_s).toString(), rig.uid(rig.headset));
+        QCOMPARE(skips.first().payload.value(u"reason"_s).toString(), reason);
+
+        rig.runFor(DeadHeadsetWatch::deadHeadsetAvoidMs, rig.builtInMic);
+        rig.listener.sourceCapture().handleRouteChange(reason, false);
+        rig.pump();
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.headset);
     }
 
     // A burst of route changes moves the hardware-layer capture once, 0.2 s after the last.

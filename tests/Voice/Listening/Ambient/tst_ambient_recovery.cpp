@@ -35,7 +35,7 @@ private Q_SLOTS:
             QVERIFY(hung > 0);
             // The time limit of the engine call and the deadline pass before the start is heard of again.
             rig.clock.advance(14000);
-            rig.hangs.value(hung)->release();
+            rig.releaseAbandonedStart(hung);
             QCOMPARE(rig.count(u"ambient_start_hard_abort_recover"_s), wedge);
         }
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::error));
@@ -60,7 +60,7 @@ private Q_SLOTS:
         hung = rig.waitForHungStart(hung);
         QVERIFY(hung > 0);
         rig.clock.advance(14000);
-        rig.hangs.value(hung)->release();
+        rig.releaseAbandonedStart(hung);
         QCOMPARE(rig.withStep(u"ambient_start_hard_abort_recover"_s).last().payload.value(u"attempt"_s).toInt(), 1);
         QCOMPARE(rig.withStage(u"created"_s).size(), 5);
     }
