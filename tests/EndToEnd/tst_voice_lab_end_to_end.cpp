@@ -68,8 +68,9 @@ private Q_SLOTS:
         press(run, u"Settings"_s);
         press(run, u"Try in this mode"_s);
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY2(QTest::qWaitFor([&] { return run.journal().hasMessage(u"Dictation recorder started"_s); }, stepTimeoutMs),
-                 qPrintable(run.journal().messages()));
+        QVERIFY2(
+            QTest::qWaitFor([&] { return run.journal().hasMessage(u"Dictation recorder started"_s); }, stepTimeoutMs),
+            qPrintable(run.journal().messages()));
         const auto speech = SpokenAudio::speech(dictation.spoken, 0.2, 0.6);
         QVERIFY(speech);
         run.playToMicrophone(*speech);
