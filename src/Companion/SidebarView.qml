@@ -48,6 +48,7 @@ Item {
                     required property var modelData
                     readonly property bool active: modelData.route === sidebar.model.route
                     objectName: "nav:" + modelData.route
+                    Accessible.name: modelData.label
                     width: parent.width
                     hoverEnabled: true
                     leftPadding: 11
@@ -128,6 +129,7 @@ Item {
                 required property var modelData
                 readonly property color tone: modelData.route === sidebar.model.route ? Nolvar.text : Nolvar.textDim
                 objectName: "nav:" + modelData.route
+                Accessible.name: modelData.label
                 width: parent.width
                 hoverEnabled: true
                 leftPadding: 11

@@ -2,6 +2,8 @@
 
 #include <atspi/atspi.h>
 
+#include <QProcess>
+
 #include <utility>
 #include <vector>
 
@@ -121,6 +123,35 @@ AccessibleButtons::Press AccessibleButtons::press(qint64 pid, const QString &nam
     }
     if (!pressed) {
         *why = u"the button \"%1\" refused the press"_s.arg(name);
+        return Press::refused;
+    }
+    return Press::done;
+}
+
+AccessibleButtons::Press AccessibleButtons::click(qint64 pid, const QString &name, QString *why)
+{
+    const std::vector<Node> buttons = showingButtons(pid, name);
+    if (buttons.size() != 1) {
+        *why = u"%1 showing buttons \"%2\""_s.arg(buttons.size()).arg(name);
+        return Press::noSingleButton;
+    }
+    AtspiComponent *component = atspi_accessible_get_component_iface(buttons.front().object);
+    GError *error = nullptr;
+    AtspiRect *extents = component ? atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error) : nullptr;
+    if (component)
+        g_object_unref(component);
+    if (error || !extents || extents->width <= 0 || extents->height <= 0) {
+        *why = u"the button \"%1\" has no place on the screen"_s.arg(name);
+        if (error)
+            g_error_free(error);
+        g_free(extents);
+        return Press::gone;
+    }
+    const QString x = QString::number(extents->x + extents->width / 2);
+    const QString y = QString::number(extents->y + extents->height / 2);
+    g_free(extents);
+    if (QProcess::execute(u"xdotool"_s, {u"mousemove"_s, x, y, u"click"_s, u"1"_s}) != 0) {
+        *why = u"xdotool could not click \"%1\""_s.arg(name);
         return Press::refused;
     }
     return Press::done;

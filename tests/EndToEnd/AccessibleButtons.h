@@ -14,4 +14,8 @@ enum class Press { done, noSingleButton, gone, refused };
 // when there is none or more than one, or the one found went before it could be pressed (in
 // both cases nothing was pressed), or the button refuses the press.
 [[nodiscard]] Press press(qint64 pid, const QString &name, QString *why);
+// Clicks the one showing button called `name` of the process `pid` with the pointer, in the middle
+// of where the button says it is drawn, as a user's mouse would: whatever covers it there gets
+// the click instead. The outcomes are those of press().
+[[nodiscard]] Press click(qint64 pid, const QString &name, QString *why);
 }

@@ -206,6 +206,8 @@ bool DictationRun::launch()
     env.insert(u"NOLVAR_WEB_AUTH_URL"_s, m_backend.baseUrl().toString());
     env.insert(u"NOLVAR_APP_SECRET"_s, m_secrets.appSecret);
     env.insert(u"PULSE_SERVER"_s, m_sound.address());
+    if (m_accessibleViews)
+        env.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
     m_app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
     m_app.setProcessEnvironment(env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);

@@ -54,6 +54,9 @@ public:
     [[nodiscard]] bool prepare();
     // How much audio the microphone hands over at a time (20 ms unless set); before prepare().
     void setMicrophonePiece(std::chrono::milliseconds piece) { m_microphonePiece = piece; }
+    // Whether the application answers on the accessibility bus, for a test that presses its
+    // buttons there (off unless set); before launch().
+    void setAccessibleViews(bool on) { m_accessibleViews = on; }
     // Starts the application and waits until its hotkey is watched.
     [[nodiscard]] bool launch();
     // Brings the window in front, holds the hotkey while the sentence plays, lets go, and waits
@@ -108,6 +111,7 @@ private:
     PulseTestServer m_sound;
     std::unique_ptr<PipeFeed> m_feed;
     std::chrono::milliseconds m_microphonePiece{20};
+    bool m_accessibleViews = false;
     QByteArray m_speech;
     std::unique_ptr<QWidget> m_window;
     QLineEdit *m_field = nullptr;

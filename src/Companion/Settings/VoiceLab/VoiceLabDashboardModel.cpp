@@ -4,6 +4,7 @@
 #include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/SettingsServices.h"
 #include "Companion/Settings/VoiceLab/VoiceLabStrings.h"
+#include "DesignSystem/DesignSystemServices.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Shared/AmbientListenerService.h"
 #include "Voice/Input/Devices/AudioInputDeviceService.h"
@@ -19,14 +20,15 @@ using namespace Qt::StringLiterals;
 VoiceLabDashboardModel::VoiceLabDashboardModel(QObject *parent)
     : VoiceLabDashboardModel(SettingsServices::ambientListener(), SettingsServices::speechActivity(),
                              SettingsServices::devices(), SettingsServices::verifier(), CompanionServices::appState(),
-                             SettingsServices::hotkeys(), SettingsServices::wakeWordDetector(), parent)
+                             SettingsServices::hotkeys(), SettingsServices::wakeWordDetector(),
+                             &DesignSystemServices::clock(), parent)
 {
 }
 
 VoiceLabDashboardModel::VoiceLabDashboardModel(AmbientListenerService *ambient, SileroVoiceActivityService *speech,
                                                AudioInputDeviceService *devices, SpeakerVerifierService *verifier,
                                                AppState *appState, HotkeyPreferenceService *hotkeys,
-                                               WakeWordDetectorService *wakeWords, QObject *parent)
+                                               WakeWordDetectorService *wakeWords, Clock *clock, QObject *parent)
     : QObject(parent)
     , m_ambient(ambient)
     , m_speech(speech)
@@ -35,6 +37,7 @@ VoiceLabDashboardModel::VoiceLabDashboardModel(AmbientListenerService *ambient, 
     , m_appState(appState)
     , m_hotkeys(hotkeys)
     , m_wakeWords(wakeWords)
+    , m_clock(clock)
 {
     // The descriptions follow the hotkey, the wake phrases (with the spoken languages) and where
     // speech is recognised; the detector announces none of them apart, so any change redraws.
@@ -57,10 +60,42 @@ VoiceLabDashboardModel::VoiceLabDashboardModel(AmbientListenerService *ambient, 
         connect(m_verifier, &SpeakerVerifierService::enrolledChanged, this, &VoiceLabDashboardModel::profileChanged);
         connect(m_verifier, &SpeakerVerifierService::templateCountChanged, this, &VoiceLabDashboardModel::profileChanged);
     }
-    if (m_appState)
-        connect(m_appState, &AppState::dictationPhaseChanged, this, &VoiceLabDashboardModel::phaseChanged);
+    if (m_appState) {
+        connect(m_appState, &AppState::dictationPhaseChanged, this, &VoiceLabDashboardModel::followPhase);
+        followPhase();
+    }
     if (m_hotkeys)
         connect(m_hotkeys, &HotkeyPreferenceService::currentChanged, this, &VoiceLabDashboardModel::hotkeyChanged);
+}
+
+VoiceLabDashboardModel::~VoiceLabDashboardModel()
+{
+    stopCounting();
+}
+
+void VoiceLabDashboardModel::followPhase()
+{
+    stopCounting();
+    const DictationPhase published = m_appState->dictationPhase();
+    if (published.is(DictationPhase::Kind::listening) && m_clock) {
+        m_listeningPublishedMs = m_clock->monotonicMs();
+        const double elapsed = published.elapsed();
+        m_listeningElapsed = std::isfinite(elapsed) && elapsed > 0 ? elapsed : 0;
+        // Ticks fall where the whole second shown changes, and only while a session listens.
+        const qint64 intoSecond = qint64(std::fmod(m_listeningElapsed, 1.0) * 1000.0);
+        m_secondTick = m_clock->schedule(1000 - intoSecond, this, [this] {
+            m_secondTick = m_clock->scheduleRepeating(1000, this, [this] { Q_EMIT phaseChanged(); });
+            Q_EMIT phaseChanged();
+        });
+    }
+    Q_EMIT phaseChanged();
+}
+
+void VoiceLabDashboardModel::stopCounting()
+{
+    if (m_secondTick && m_clock)
+        m_clock->cancel(*m_secondTick);
+    m_secondTick.reset();
 }
 
 int VoiceLabDashboardModel::levelPercent(float level)
@@ -186,7 +221,13 @@ QString VoiceLabDashboardModel::hotkeyLine() const
 
 DictationPhase VoiceLabDashboardModel::phase() const
 {
-    return m_appState ? m_appState->dictationPhase() : DictationPhase::idle();
+    if (!m_appState)
+        return DictationPhase::idle();
+    const DictationPhase published = m_appState->dictationPhase();
+    if (!published.is(DictationPhase::Kind::listening) || !m_clock)
+        return published;
+    const double since = double(m_clock->monotonicMs() - m_listeningPublishedMs) / 1000.0;
+    return DictationPhase::listening(m_listeningElapsed + std::max(0.0, since), published.level());
 }
 
 QString VoiceLabDashboardModel::modeBlurb(const QString &mode) const

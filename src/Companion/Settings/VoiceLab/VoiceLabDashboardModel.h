@@ -1,10 +1,12 @@
 // What the Voice Lab's live dashboard shows on its left and in the keyboard panel, read from the
 // shared services as they publish: the ambient microphone level and the input device with its
 // route, the speech confidence in three bands, the voice profile, the dictation phase and the
-// hotkey. It starts nothing and writes nothing.
+// hotkey. It starts nothing and writes nothing. The pipeline publishes a recording's elapsed time
+// only as it begins, so while a session listens the model counts on from there, once a second.
 #pragma once
 
 #include "AppState/DictationPhase.h"
+#include "Core/Clock.h"
 #include "Voice/Input/Devices/AudioInputDevice.h"
 
 #include <QObject>
@@ -55,8 +57,9 @@ public:
     explicit VoiceLabDashboardModel(QObject *parent = nullptr);
     VoiceLabDashboardModel(AmbientListenerService *ambient, SileroVoiceActivityService *speech,
                            AudioInputDeviceService *devices, SpeakerVerifierService *verifier, AppState *appState,
-                           HotkeyPreferenceService *hotkeys, WakeWordDetectorService *wakeWords,
+                           HotkeyPreferenceService *hotkeys, WakeWordDetectorService *wakeWords, Clock *clock = nullptr,
                            QObject *parent = nullptr);
+    ~VoiceLabDashboardModel() override;
 
     // The meter as a whole percentage: 100 at 1 and above, 0 for negative levels, halves away
     // from zero.
@@ -98,7 +101,10 @@ Q_SIGNALS:
     void hotkeyChanged();
 
 private:
+    // The shared phase, a listening one with its elapsed time counted on to now.
     [[nodiscard]] DictationPhase phase() const;
+    void followPhase();
+    void stopCounting();
     [[nodiscard]] int blurbRevision() const { return m_blurbRevision; }
 
     QPointer<AmbientListenerService> m_ambient;
@@ -108,5 +114,10 @@ private:
     QPointer<AppState> m_appState;
     QPointer<HotkeyPreferenceService> m_hotkeys;
     QPointer<WakeWordDetectorService> m_wakeWords;
+    Clock *m_clock = nullptr;
+    // When the listening phase was last published, and the elapsed time it said then.
+    qint64 m_listeningPublishedMs = 0;
+    double m_listeningElapsed = 0;
+    std::optional<Clock::TimerId> m_secondTick;
     int m_blurbRevision = 0;
 };

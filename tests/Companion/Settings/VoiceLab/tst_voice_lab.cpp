@@ -1,6 +1,7 @@
 // The Voice Lab's live view as models: the dashboard's level, speech bands, device, profile and
 // phase chip; the wake-word panel's ages, last word and match flash; the always-on panel's state
 // and skip reasons; and the event ribbon's fetches, filtering, pills and debounced reloads.
+#include "AppState/AppState.h"
 #include "Companion/Settings/VoiceLab/VoiceLabAlwaysOnPanelModel.h"
 #include "Companion/Settings/VoiceLab/VoiceLabDashboardModel.h"
 #include "Companion/Settings/VoiceLab/VoiceLabEventRibbonModel.h"
@@ -10,6 +11,7 @@
 #include "Voice/Listening/WakeWord/WakeWordPhraseLists.h"
 #include "support/ManualClock.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +111,37 @@ private Q_SLOTS:
         const VoiceLabDashboardModel::PhaseChip chip = VoiceLabDashboardModel::phaseChip(phase);
         QCOMPARE(chip.label, label);
         QCOMPARE(chip.color, color);
+    }
+
+    // The pipeline says how long a session has recorded only as it begins; the chip counts on
+    // from there while it listens, and nothing ticks once it stops.
+    void phaseChipCountsWhileListening()
+    {
+        AppState appState;
+        ManualClock clock;
+        const VoiceLabDashboardModel dashboard(nullptr, nullptr, nullptr, nullptr, &appState, nullptr, nullptr, &clock);
+        QCOMPARE(clock.pendingCount(), 0);
+        appState.setDictationPhase(DictationPhase::listening(0, 0));
+        clock.advance(300);
+        // The recorder runs: its first report of the time it has recorded.
+        appState.setDictationPhase(DictationPhase::listening(0.2, 0.3f));
+        QCOMPARE(dashboard.phaseLabel(), u"Recording (0s)"_s);
+        QSignalSpy redraws(&dashboard, &VoiceLabDashboardModel::phaseChanged);
+        clock.advance(800);
+        QCOMPARE(dashboard.phaseLabel(), u"Recording (1s)"_s);
+        QCOMPARE(redraws.count(), 1);
+        clock.advance(11'000);
+        QCOMPARE(dashboard.phaseLabel(), u"Recording (12s)"_s);
+        QCOMPARE(redraws.count(), 12);
+        appState.setDictationPhase(DictationPhase::processing());
+        QCOMPARE(dashboard.phaseLabel(), u"Processing"_s);
+        QCOMPARE(clock.pendingCount(), 0);
+        // The next session counts from its own start.
+        appState.setDictationPhase(DictationPhase::listening(0, 0));
+        clock.advance(2'500);
+        QCOMPARE(dashboard.phaseLabel(), u"Recording (2s)"_s);
+        appState.setDictationPhase(DictationPhase::idle());
+        QCOMPARE(clock.pendingCount(), 0);
     }
 
     void modeBlurbs()
