@@ -66,6 +66,14 @@ Clock::TimerId SystemClock::start(qint64 delayMs, bool repeating, Qt::TimerType 
     };
     // A start that never reaches the context's thread (the context went first) leaves no entry.
     struct Unarmed {
+        // Spelled out: clang does not build an aggregate from parentheses in make_shared yet.
+        Unarmed(SystemClock *owner, TimerId timer)
+            : clock(owner)
+            , id(timer)
+        {
+        }
+        Unarmed(const Unarmed &) = delete;
+        Unarmed &operator=(const Unarmed &) = delete;
         SystemClock *clock;
         TimerId id;
         bool armed = false;
