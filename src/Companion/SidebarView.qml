@@ -48,7 +48,6 @@ Item {
                     required property var modelData
                     readonly property bool active: modelData.route === sidebar.model.route
                     objectName: "nav:" + modelData.route
-                    Accessible.name: modelData.label
                     width: parent.width
                     hoverEnabled: true
                     leftPadding: 11
@@ -129,7 +128,6 @@ Item {
                 required property var modelData
                 readonly property color tone: modelData.route === sidebar.model.route ? Nolvar.text : Nolvar.textDim
                 objectName: "nav:" + modelData.route
-                Accessible.name: modelData.label
                 width: parent.width
                 hoverEnabled: true
                 leftPadding: 11
