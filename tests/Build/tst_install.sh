@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # An install into a fresh prefix, as scripts/install does it from a built tree: the desktop entry
 # and the AppStream description pass their validators, the installed program starts on the test
-# display, finding the ONNX Runtime installed beside it, its entry handles "nolvar" links, a link
-# that xdg-open hands to a build tree's program still reaches the installed copy that runs, and
-# scripts/uninstall leaves the prefix as it was.
+# display, finding the ONNX Runtime and the Silero model installed beside it, its entry handles
+# "nolvar" links, a link that xdg-open hands to a build tree's program still reaches the installed
+# copy that runs, and scripts/uninstall leaves the prefix as it was.
 #   tst_install.sh <source root> <build tree>
 set -euo pipefail
 root="$1" build="$2"
@@ -49,6 +49,16 @@ done
 grep -qx "Exec=$program %u" "$entry" || fail "the entry does not start the installed program: $(grep ^Exec= "$entry")"
 grep -qx "MimeType=x-scheme-handler/nolvar;" "$entry" || fail "the entry does not handle nolvar links"
 [[ -s "$prefix/share/nolvar/models/silero_vad_v5.onnx" ]] || fail "the Silero model was not installed"
+# The program finds its model by a path from its own folder built into it (else by the download
+# cache's, which a user who installed need not have): that path reaches the model the build used.
+model_paths="$(strings -el "$program" | grep -x '[A-Za-z0-9_./-]*/silero_vad_v5\.onnx' | sort -u)"
+model_from_program="$(grep -v '^/' <<<"$model_paths" || true)"
+build_model="$(grep '^/' <<<"$model_paths" || true)"
+[[ -n "$model_from_program" && "$(wc -l <<<"$model_from_program")" == 1 ]] ||
+    fail "the program names no one model path from its own folder: $model_paths"
+model_found="$(realpath -m "$(dirname "$program")/$model_from_program")"
+[[ "$model_found" == "$prefix/share/"* ]] || fail "the installed program looks for its model at $model_found"
+cmp -s "$model_found" "$build_model" || fail "the installed program would not find the build's Silero model at $model_found"
 desktop-file-validate "$entry" || fail "desktop-file-validate refused the entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/app.nolvar.Nolvar.metainfo.xml" ||
     fail "appstreamcli refused the metainfo"

@@ -18,12 +18,20 @@ static_assert(SileroModel::stateValues == SileroNetwork::stateValues);
 
 QString SileroModel::defaultModelPath()
 {
-    // An installed copy reads its own model; a build tree reads the download cache it was built from.
-    const QDir programFolder = QFileInfo(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath()).absoluteDir();
+    return modelPathFor(u"/proc/self/exe"_s);
+}
+
+QString SileroModel::modelPathFor(const QString &program)
+{
+    // An installed copy reads its own model, so that it runs where no download cache was ever
+    // filled; a build tree has none beside it and reads the cache it was built from.
+    const QString cache = QStringLiteral(NOLVAR_SILERO_MODEL_PATH);
+    const QString programFile = QFileInfo(program).canonicalFilePath();
+    if (programFile.isEmpty())
+        return cache;
+    const QDir programFolder = QFileInfo(programFile).absoluteDir();
     const QString installed = QDir::cleanPath(programFolder.filePath(QStringLiteral(NOLVAR_SILERO_MODEL_FROM_PROGRAM)));
-    if (QFileInfo(installed).isFile())
-        return installed;
-    return QStringLiteral(NOLVAR_SILERO_MODEL_PATH);
+    return QFileInfo(installed).isFile() ? installed : cache;
 }
 
 Outcome<std::shared_ptr<SileroModel>, QString> SileroModel::load(const QString &path)

@@ -35,8 +35,11 @@ public:
         float lastProbability = 0;
     };
 
-    // The model file the build was set up with.
+    // The model file the running program reads (see modelPathFor).
     [[nodiscard]] static QString defaultModelPath();
+    // The model file a program at `program` reads: the one installed in the share folder beside it
+    // when there is one, else the download cache the build was made from.
+    [[nodiscard]] static QString modelPathFor(const QString &program);
     // The network computed on the calling thread, with the weights read from the file at `path`.
     [[nodiscard]] static Outcome<std::shared_ptr<SileroModel>, QString> load(const QString &path);
     // The model at `path` as all its users hold it: one network in memory, loaded when the first

@@ -1,7 +1,8 @@
 // The Silero network itself: what a stream state carries from frame to frame, that the model
 // object keeps no memory of its own between streams, that streams sharing one model do not mix,
-// that a quiet stretch is not run through it, files that are not a model, and that the network
-// computed here hears what ONNX Runtime hears in the same file.
+// that a quiet stretch is not run through it, which model file an installed program reads, files
+// that are not a model, and that the network computed here hears what ONNX Runtime hears in the
+// same file.
 #include "Platform/Onnx/OnnxConstants.h"
 #include "Platform/Onnx/OnnxEnvironment.h"
 #include "Platform/Onnx/SileroModel.h"
@@ -325,6 +326,56 @@ private Q_SLOTS:
         qInfo("%zu frames, largest difference %.3g", frames, double(largest));
         // The audio holds both speech and what is not.
         QVERIFY(speech > 10 && speech < int(frames) - 10);
+    }
+
+    // A prefix laid out as scripts/install lays it out, the program in bin and the model in the
+    // share folder, with no download cache to fall back on being what a user who installed has.
+    void anInstalledProgramReadsTheModelInstalledBesideIt_data()
+    {
+        QTest::addColumn<QString>("modelPlaced");
+        QTest::addColumn<bool>("startedThroughALink");
+        QTest::addColumn<bool>("readsInstalled");
+        const QString installed = u"share/nolvar/models/silero_vad_v5.onnx"_s;
+        QTest::newRow("installed") << installed << false << true;
+        QTest::newRow("started through a link in another folder") << installed << true << true;
+        // A build tree has no model beside its program: it reads the cache it was built from.
+        QTest::newRow("nothing installed beside it") << QString() << false << false;
+        QTest::newRow("beside the program rather than in the share folder")
+            << u"bin/silero_vad_v5.onnx"_s << false << false;
+    }
+    void anInstalledProgramReadsTheModelInstalledBesideIt()
+    {
+        QFETCH(QString, modelPlaced);
+        QFETCH(bool, startedThroughALink);
+        QFETCH(bool, readsInstalled);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(u"prefix/bin"_s));
+        QFile program(root.filePath(u"prefix/bin/nolvar"_s));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        if (!modelPlaced.isEmpty()) {
+            const QString model = root.filePath(u"prefix/"_s + modelPlaced);
+            QVERIFY(QDir().mkpath(QFileInfo(model).path()));
+            QVERIFY(QFile::copy(SileroModel::defaultModelPath(), model));
+        }
+        QString started = program.fileName();
+        if (startedThroughALink) {
+            QVERIFY(root.mkpath(u"home/bin"_s));
+            started = root.filePath(u"home/bin/nolvar"_s);
+            QVERIFY(QFile::link(program.fileName(), started));
+        }
+
+        const QString path = SileroModel::modelPathFor(started);
+        if (readsInstalled) {
+            const QFileInfo installed(root.filePath(u"prefix/share/nolvar/models/silero_vad_v5.onnx"_s));
+            QCOMPARE(path, installed.canonicalFilePath());
+            QVERIFY2(SileroModel::load(path), qPrintable(path));
+        } else {
+            QVERIFY2(!path.startsWith(dir.path()), qPrintable(path));
+            // This test program, run from the build tree, reads the cache as well.
+            QCOMPARE(path, SileroModel::defaultModelPath());
+        }
     }
 
     void filesThatAreNotAModel_data()
