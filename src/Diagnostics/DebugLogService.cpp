@@ -130,8 +130,13 @@ void DebugLogService::deliver(const PendingEventRecord &record, const QString &r
 
     auto stored = std::make_shared<DebugEvent>(id, record.now, record.kindRaw(), record.message, payloadJSON,
                                                record.host, retryPayloadJSON);
-    const QDateTime now = record.now;
-    m_clock.schedule(storeDelayMs, this, [this, stored, now] { insertStored(stored, now); });
+    const auto timer = std::make_shared<quint64>(0);
+    *timer = m_clock.schedule(storeDelayMs, this, [this, timer] {
+        const auto waiting = m_waitingRows.extract(*timer);
+        if (!waiting.empty())
+            insertStored(waiting.mapped().event, waiting.mapped().now);
+    });
+    m_waitingRows.emplace(*timer, WaitingRow{stored, record.now});
 }
 
 void DebugLogService::insertStored(const std::shared_ptr<DebugEvent> &event, const QDateTime &now)
@@ -220,6 +225,11 @@ QList<std::shared_ptr<DebugEvent>> DebugLogService::recent(const QDateTime &sinc
 
 void DebugLogService::flushPendingSaveNow()
 {
+    // A row whose wait is cut short is still stored.
+    for (auto &[timer, waiting] : std::exchange(m_waitingRows, {})) {
+        m_clock.cancel(timer);
+        insertStored(waiting.event, waiting.now);
+    }
     if (m_saveTimer) {
         m_clock.cancel(m_saveTimer);
         m_saveTimer = 0;

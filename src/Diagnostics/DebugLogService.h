@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class ApplicationsInSight;
@@ -107,6 +108,13 @@ private:
     LoggedEventReporter &m_crashReports;
     const ApplicationsInSight *m_applicationsInSight = nullptr;
     QDateTime m_lastPrunedAt;
+    // Rows still in their wait before insertion, by the timer that inserts them: termination
+    // inserts them at once rather than losing the last moment's events.
+    struct WaitingRow {
+        std::shared_ptr<DebugEvent> event;
+        QDateTime now;
+    };
+    std::map<quint64, WaitingRow> m_waitingRows;
     // Timer ids of the pending batched save and pruning pass; 0 when none.
     quint64 m_saveTimer = 0;
     quint64 m_pruneTimer = 0;

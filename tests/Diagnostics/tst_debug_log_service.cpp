@@ -166,18 +166,22 @@ private Q_SLOTS:
         QCOMPARE(lateStore->makeContext()->fetchCount<DebugEvent>(), 3);
     }
 
-    void flushSavesInsertedRowsAtOnce()
+    // At termination a row still waiting to be inserted is stored with the inserted ones: the
+    // events of the last moment (a failed paste's, with what its retry needs) are not lost.
+    void flushStoresWaitingRowsAndSavesAtOnce()
     {
         m_log->log(Kind::update, u"inserted"_s);
         advance(DebugLogService::storeDelayMs);
         m_log->log(Kind::update, u"still waiting"_s);
         QCoreApplication::processEvents();
         m_log->flushPendingSaveNow();
-        QCOMPARE(savedCount(), 1);
-        // The cancelled batched save does not run again later.
+        QCOMPARE(savedCount(), 2);
+        // Neither the cancelled insertion nor the cancelled batched save runs again later.
         QSignalSpy saves(m_store.get(), &ModelContainer::didSave);
         advance(DebugLogService::storeDelayMs);
         QCOMPARE(saves.size(), 0);
+        QCOMPARE(savedCount(), 2);
+        QCOMPARE(m_log->recent(10).size(), 2);
     }
 
     void emptyPayloadAndHost()

@@ -215,21 +215,29 @@ private Q_SLOTS:
         const qreal rows = grid->height() / grid->property("cellHeight").toReal();
         QVERIFY2(rows >= 3, qPrintable(QString::number(rows)));
         // Scrolled to its end, the column shows the search field, the list and the hint below it whole.
-        column->setProperty("contentY", std::max(0.0, column->property("contentHeight").toReal() - column->height()));
-        const QRectF seen(-0.5, -0.5, column->width() + 1, column->height() + 1);
-        for (const QString &name : {u"languageSearch"_s, u"languageGrid"_s, u"languageHint"_s}) {
-            const QQuickItem *item = CompanionWorld::findItem(view.rootObject(), name);
-            QVERIFY2(item, qPrintable(name));
-            const QRectF shown = item->mapRectToItem(column, QRectF(0, 0, item->width(), item->height()));
-            QVERIFY2(seen.contains(shown),
-                     qPrintable(u"%1 at %2,%3 %4x%5 in %6x%7"_s.arg(name)
-                                    .arg(shown.x())
-                                    .arg(shown.y())
-                                    .arg(shown.width())
-                                    .arg(shown.height())
-                                    .arg(column->width())
-                                    .arg(column->height())));
-        }
+        // The column's height follows the list's, which settles after the scene's easing on a busy
+        // X server: it is scrolled again at each look, and a list that stays cut is still reported.
+        const auto outOfSight = [&]() -> QString {
+            column->setProperty("contentY",
+                                std::max(0.0, column->property("contentHeight").toReal() - column->height()));
+            const QRectF seen(-0.5, -0.5, column->width() + 1, column->height() + 1);
+            for (const QString &name : {u"languageSearch"_s, u"languageGrid"_s, u"languageHint"_s}) {
+                const QQuickItem *item = CompanionWorld::findItem(view.rootObject(), name);
+                if (!item)
+                    return name + u" missing"_s;
+                const QRectF shown = item->mapRectToItem(column, QRectF(0, 0, item->width(), item->height()));
+                if (!seen.contains(shown))
+                    return u"%1 at %2,%3 %4x%5 in %6x%7"_s.arg(name)
+                        .arg(shown.x())
+                        .arg(shown.y())
+                        .arg(shown.width())
+                        .arg(shown.height())
+                        .arg(column->width())
+                        .arg(column->height());
+            }
+            return {};
+        };
+        QTRY_VERIFY2(outOfSight().isEmpty(), qPrintable(outOfSight()));
     }
 
     // The buttons at a step's foot stay in its own column, however long their titles: past it they
