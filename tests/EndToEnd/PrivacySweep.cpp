@@ -28,8 +28,9 @@ QList<PrivacySweep::Form> base64Forms(const QByteArray &value, const QString &na
     return forms;
 }
 
-// Every gzip member of `data` inflated and joined; empty when `data` is not gzip.
-QByteArray gunzip(const QByteArray &data)
+}
+
+QByteArray PrivacySweep::gunzip(const QByteArray &data)
 {
     if (data.size() < 18 || uchar(data[0]) != 0x1f || uchar(data[1]) != 0x8b)
         return {};
@@ -57,7 +58,6 @@ QByteArray gunzip(const QByteArray &data)
     }
     inflateEnd(&stream);
     return out;
-}
 }
 
 QString PrivacySweep::Finding::toString() const

@@ -52,6 +52,8 @@ public:
 
     // The forms `value` is looked for in.
     [[nodiscard]] static QList<Form> formsOf(const QByteArray &value);
+    // Every gzip member of `data` inflated and joined; empty when `data` is not gzip.
+    [[nodiscard]] static QByteArray gunzip(const QByteArray &data);
 
 private:
     struct Needle {
