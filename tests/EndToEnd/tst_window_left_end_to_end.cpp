@@ -1,3 +1,5 @@
+#include "Core/SettingsStore.h"
+#include "TextDelivery/DeliverySettings.h"
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "PrivacySweep.h"
@@ -159,15 +161,26 @@ private Q_SLOTS:
         const QList<LoopbackBackend::Request> requests = backend.requests();
         const QStringList elsewhereSent = bodiesHolding(requests, elsewhereInstance);
         QVERIFY2(elsewhereSent.isEmpty(), qPrintable(elsewhereSent.join(u'\n')));
-        // The application dictated into goes up with the polish, as the service needs, and nowhere else.
-        QList<LoopbackBackend::Request> notPolish = requests;
-        notPolish.removeIf([](const LoopbackBackend::Request &r) { return r.path.startsWith(u"/v2/ai"_s); });
-        const QStringList dictatedSent = bodiesHolding(notPolish, dictatedInstance);
+        // The application dictated into goes to the services that need it, the polish and the
+        // sorting of applications into kinds, and nowhere else: into no report.
+        QList<LoopbackBackend::Request> notServices = requests;
+        notServices.removeIf([](const LoopbackBackend::Request &r) {
+            return r.path.startsWith(u"/v2/ai"_s) || r.path == u"/apps/classify"_s;
+        });
+        const QStringList dictatedSent = bodiesHolding(notServices, dictatedInstance);
         QVERIFY2(dictatedSent.isEmpty(), qPrintable(dictatedSent.join(u'\n')));
 
         // On disk: the journal (what the diagnostics upload sends the tail of), the crash-report
         // outbox, the store, the settings. The store keeps the application dictated into, for the
         // history and the retry; the other one nothing keeps.
+        // The skipped paste's text went to the clipboard, whose history the settings keep on purpose
+        // with the application each entry came from; taken out, nothing else in the file may.
+        {
+            SettingsStore settings(run.home().settingsPath());
+            QVERIFY(settings.get(DeliverySettings::clipboardItems).contains(dictation.polished.toUtf8()));
+            settings.reset(DeliverySettings::clipboardItems);
+            settings.sync();
+        }
         PrivacySweep sweep({run.home().root()});
         sweep.addSecret(u"application gone to"_s, QString::fromLatin1(elsewhereInstance));
         const QString store = run.home().historyStorePath();
