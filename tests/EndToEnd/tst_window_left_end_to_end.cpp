@@ -159,22 +159,21 @@ private Q_SLOTS:
 
         // Every request: the recording, the reports, whatever else went out.
         const QList<LoopbackBackend::Request> requests = backend.requests();
-        const QStringList elsewhereSent = bodiesHolding(requests, elsewhereInstance);
-        QVERIFY2(elsewhereSent.isEmpty(), qPrintable(elsewhereSent.join(u'\n')));
+        // What was sent and what was kept are checked together, so that a failure lists every place.
+        QStringList leaks = bodiesHolding(requests, elsewhereInstance);
         // The application dictated into goes to the services that need it, the polish and the
         // sorting of applications into kinds, and nowhere else: into no report.
         QList<LoopbackBackend::Request> notServices = requests;
         notServices.removeIf([](const LoopbackBackend::Request &r) {
             return r.path.startsWith(u"/v2/ai"_s) || r.path == u"/apps/classify"_s;
         });
-        const QStringList dictatedSent = bodiesHolding(notServices, dictatedInstance);
-        QVERIFY2(dictatedSent.isEmpty(), qPrintable(dictatedSent.join(u'\n')));
+        leaks += bodiesHolding(notServices, dictatedInstance);
 
         // On disk: the journal (what the diagnostics upload sends the tail of), the crash-report
         // outbox, the store, the settings. The store keeps the application dictated into, for the
-        // history and the retry; the other one nothing keeps.
-        // The skipped paste's text went to the clipboard, whose history the settings keep on purpose
-        // with the application each entry came from; taken out, nothing else in the file may.
+        // history and the retry; the other one nothing keeps. The skipped paste's text went to the
+        // clipboard, whose history the settings keep on purpose with the application each entry
+        // came from; taken out, nothing else in the file may.
         {
             SettingsStore settings(run.home().settingsPath());
             QVERIFY(settings.get(DeliverySettings::clipboardItems).contains(dictation.polished.toUtf8()));
@@ -187,7 +186,9 @@ private Q_SLOTS:
         sweep.addConfined(u"application dictated into"_s, QString::fromLatin1(dictatedInstance),
                           [store](const QString &file) { return file.startsWith(store); });
         const QList<PrivacySweep::Finding> violations = sweep.violations();
-        QVERIFY2(violations.isEmpty(), qPrintable(listed(violations)));
+        if (!violations.isEmpty())
+            leaks.append(listed(violations));
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u'\n')));
         // The sweep reads inside the store, and finds there the application dictated into.
         const QList<PrivacySweep::Finding> all = sweep.occurrences();
         QVERIFY2(std::any_of(all.cbegin(), all.cend(),
