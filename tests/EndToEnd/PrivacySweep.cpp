@@ -70,6 +70,14 @@ QString PrivacySweep::Finding::toString() const
     return u"%1 (%2) in %3: …%4…"_s.arg(value, form, file, QString::fromLatin1(shown));
 }
 
+QString PrivacySweep::listed(const QList<Finding> &findings)
+{
+    QStringList lines;
+    for (const Finding &finding : findings)
+        lines.append(finding.toString());
+    return lines.join(u'\n');
+}
+
 PrivacySweep::PrivacySweep(QStringList roots)
     : m_roots(std::move(roots))
 {

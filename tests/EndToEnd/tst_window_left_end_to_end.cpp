@@ -26,14 +26,6 @@ const QByteArray elsewhereInstance = "e2e-elsewhere-r5m2";
 const QString reportProject = u"7"_s;
 const QString reportPath = u"/api/7/store/"_s;
 
-QString listed(const QList<PrivacySweep::Finding> &findings)
-{
-    QStringList lines;
-    for (const PrivacySweep::Finding &finding : findings)
-        lines.append(finding.toString());
-    return lines.join(u'\n');
-}
-
 // Where `value` stands in the request bodies, raw or decoded, in any form the sweep knows.
 QStringList bodiesHolding(const QList<LoopbackBackend::Request> &requests, const QByteArray &value)
 {
@@ -187,13 +179,13 @@ private Q_SLOTS:
                           [store](const QString &file) { return file.startsWith(store); });
         const QList<PrivacySweep::Finding> violations = sweep.violations();
         if (!violations.isEmpty())
-            leaks.append(listed(violations));
+            leaks.append(PrivacySweep::listed(violations));
         QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u'\n')));
         // The sweep reads inside the store, and finds there the application dictated into.
         const QList<PrivacySweep::Finding> all = sweep.occurrences();
         QVERIFY2(std::any_of(all.cbegin(), all.cend(),
                              [&](const PrivacySweep::Finding &f) { return f.file.startsWith(store); }),
-                 qPrintable(listed(all)));
+                 qPrintable(PrivacySweep::listed(all)));
     }
 };
 
