@@ -6,6 +6,8 @@
 #include "support/BuildTree.h"
 
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -39,6 +41,28 @@ QStringList bodiesHolding(const QList<LoopbackBackend::Request> &requests, const
         }
     }
     return found;
+}
+
+// How many stored event rows of `store` have a message starting with `prefix`.
+int storedEvents(const QString &store, const QString &prefix)
+{
+    int rows = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"stored-events"_s);
+        db.setDatabaseName(store);
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(u"SELECT COUNT(*) FROM DebugEvent WHERE substr(message, 1, length(?)) = ?"_s);
+            query.addBindValue(prefix);
+            query.addBindValue(prefix);
+            if (query.exec() && query.next())
+                rows = query.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"stored-events"_s);
+    return rows;
 }
 
 // The window of another application, in a process of its own, brought in front.
@@ -136,6 +160,10 @@ private Q_SLOTS:
         QVERIFY2(run.waitForHistory(dictation.polished), qPrintable(run.failure()));
         QVERIFY2(QTest::qWaitFor([&] { return backend.count("POST", reportPath) > 0; }, 15000),
                  qPrintable(run.journal().messages()));
+        // The stored rows are what a bug report carries; the row of the skipped paste is saved a
+        // moment after the line.
+        const auto skipStored = [&] { return storedEvents(run.home().historyStorePath(), u"paste skipped"_s) > 0; };
+        QVERIFY2(QTest::qWaitFor(skipStored, 15000), "the skipped paste never reached the stored events");
         QVERIFY2(run.quit(), qPrintable(run.failure()));
         QCOMPARE(run.field().text(), QString());
 
