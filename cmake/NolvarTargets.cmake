@@ -117,7 +117,8 @@ set(NOLVAR_TEST_COSTS
     tst_x11_island_panel 8
     bench_cold_start 7
     tst_dictation_end_to_end 7
-    tst_voice_lab_end_to_end 7)
+    tst_voice_lab_end_to_end 7
+    tst_window_left_end_to_end 7)
 
 # nolvar_schedule_test_costs(): gives the tests of the current folder their figures from the table
 # once the folder's CMakeLists.txt has been read, so the tests it declares with add_test of its own

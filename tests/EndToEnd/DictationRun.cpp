@@ -27,7 +27,6 @@ namespace
 using Reply = LoopbackBackend::Reply;
 
 constexpr int launchTimeoutMs = 20000;
-constexpr int stepTimeoutMs = 15000;
 const QString sourceName = u"e2e_mic"_s;
 const QString userId = u"e2e-user-7c1d"_s;
 
@@ -135,10 +134,16 @@ bool DictationRun::prepare()
 
 void DictationRun::scriptBackend()
 {
-    m_backend.setHandler("POST", u"/v2/ai"_s, [this](const LoopbackBackend::Request &request) { return answer(request); });
+    m_backend.setHandler("POST", u"/v2/ai"_s, [this](const LoopbackBackend::Request &request) {
+        Reply reply = answer(request);
+        return m_answersHeld ? reply.held() : reply;
+    });
     // Whichever road the application takes to a polished text, it gets the same one.
     const QByteArray done = sse(QJsonObject{{u"type"_s, u"done"_s}, {u"fullText"_s, m_dictation.polished}});
-    m_backend.setReply("POST", u"/v2/ai/stream"_s, Reply::eventStream({done}));
+    m_backend.setHandler("POST", u"/v2/ai/stream"_s, [this, done](const LoopbackBackend::Request &) {
+        Reply reply = Reply::eventStream({done});
+        return m_answersHeld ? reply.held() : reply;
+    });
 }
 
 LoopbackBackend::Reply DictationRun::answer(const LoopbackBackend::Request &request) const
@@ -208,6 +213,8 @@ bool DictationRun::launch()
     env.insert(u"PULSE_SERVER"_s, m_sound.address());
     if (m_accessibleViews)
         env.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+    for (const QString &name : m_extraEnvironment.keys())
+        env.insert(name, m_extraEnvironment.value(name));
     m_app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
     m_app.setProcessEnvironment(env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);

@@ -57,6 +57,13 @@ public:
     // Whether the application answers on the accessibility bus, for a test that presses its
     // buttons there (off unless set); before launch().
     void setAccessibleViews(bool on) { m_accessibleViews = on; }
+    // A variable of the application's environment besides the run's own; before launch().
+    void setEnvironmentValue(const QString &name, const QString &value) { m_extraEnvironment.insert(name, value); }
+    // Whether the backend keeps its answers to the recording back until releaseAnswers(), as a
+    // slow network would (off unless set).
+    void setAnswersHeld(bool on) { m_answersHeld = on; }
+    // Writes every answer kept back.
+    void releaseAnswers() { m_backend.releaseHeld(); }
     // Starts the application and waits until its hotkey is watched.
     [[nodiscard]] bool launch();
     // Brings the window in front, holds the hotkey while the sentence plays, lets go, and waits
@@ -74,6 +81,8 @@ public:
     [[nodiscard]] bool waitForField(const QString &text);
     // Waits until the history store's files hold `text`: the record is written after the paste.
     [[nodiscard]] bool waitForHistory(const QString &text);
+    // Waits for a journal line starting with `prefix` written since the current dictation began.
+    [[nodiscard]] bool waitForJournalLine(const QString &prefix) { return waitForJournal(prefix, stepTimeoutMs); }
     // Stops the application the way a session manager does and waits for its orderly exit.
     [[nodiscard]] bool quit();
     [[nodiscard]] QString failure() const { return m_failure; }
@@ -92,6 +101,8 @@ public:
     [[nodiscard]] QByteArray output();
 
 private:
+    static constexpr int stepTimeoutMs = 15000;
+
     bool fail(const QString &why);
     void scriptBackend();
     [[nodiscard]] LoopbackBackend::Reply answer(const LoopbackBackend::Request &request) const;
@@ -112,6 +123,8 @@ private:
     std::unique_ptr<PipeFeed> m_feed;
     std::chrono::milliseconds m_microphonePiece{20};
     bool m_accessibleViews = false;
+    bool m_answersHeld = false;
+    QProcessEnvironment m_extraEnvironment;
     QByteArray m_speech;
     std::unique_ptr<QWidget> m_window;
     QLineEdit *m_field = nullptr;

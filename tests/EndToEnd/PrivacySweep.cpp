@@ -28,8 +28,9 @@ QList<PrivacySweep::Form> base64Forms(const QByteArray &value, const QString &na
     return forms;
 }
 
-// Every gzip member of `data` inflated and joined; empty when `data` is not gzip.
-QByteArray gunzip(const QByteArray &data)
+}
+
+QByteArray PrivacySweep::gunzip(const QByteArray &data)
 {
     if (data.size() < 18 || uchar(data[0]) != 0x1f || uchar(data[1]) != 0x8b)
         return {};
@@ -58,7 +59,6 @@ QByteArray gunzip(const QByteArray &data)
     inflateEnd(&stream);
     return out;
 }
-}
 
 QString PrivacySweep::Finding::toString() const
 {
@@ -68,6 +68,14 @@ QString PrivacySweep::Finding::toString() const
             c = '.';
     }
     return u"%1 (%2) in %3: …%4…"_s.arg(value, form, file, QString::fromLatin1(shown));
+}
+
+QString PrivacySweep::listed(const QList<Finding> &findings)
+{
+    QStringList lines;
+    for (const Finding &finding : findings)
+        lines.append(finding.toString());
+    return lines.join(u'\n');
 }
 
 PrivacySweep::PrivacySweep(QStringList roots)

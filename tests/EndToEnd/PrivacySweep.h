@@ -52,6 +52,10 @@ public:
 
     // The forms `value` is looked for in.
     [[nodiscard]] static QList<Form> formsOf(const QByteArray &value);
+    // The findings one a line, for a failure's message.
+    [[nodiscard]] static QString listed(const QList<Finding> &findings);
+    // Every gzip member of `data` inflated and joined; empty when `data` is not gzip.
+    [[nodiscard]] static QByteArray gunzip(const QByteArray &data);
 
 private:
     struct Needle {

@@ -48,14 +48,6 @@ PrivacySweep sweepOf(const AppHome &home)
     return sweep;
 }
 
-QString listed(const QList<PrivacySweep::Finding> &findings)
-{
-    QStringList lines;
-    for (const PrivacySweep::Finding &finding : findings)
-        lines.append(finding.toString());
-    return lines.join(u'\n');
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -140,7 +132,7 @@ private Q_SLOTS:
                                       run.home().path("runtime") + u"/nolvar"_s})
             sweep.addPrivateFolder(folder);
         const QList<PrivacySweep::Finding> loose = sweep.looseModes();
-        QVERIFY2(loose.isEmpty(), qPrintable(listed(loose)));
+        QVERIFY2(loose.isEmpty(), qPrintable(PrivacySweep::listed(loose)));
         QCOMPARE(fileMode(settingsFolder), mode_t(0700));
         QCOMPARE(fileMode(run.home().settingsPath()), mode_t(0600));
 
@@ -153,7 +145,7 @@ private Q_SLOTS:
             settings.sync();
         }
         const QList<PrivacySweep::Finding> violations = sweep.violations();
-        QVERIFY2(violations.isEmpty(), qPrintable(listed(violations)));
+        QVERIFY2(violations.isEmpty(), qPrintable(PrivacySweep::listed(violations)));
         // The sweep reads where the text is meant to be, inside the database, and finds it there.
         // So does the application the text went to.
         const QList<PrivacySweep::Finding> all = sweep.occurrences();
@@ -162,7 +154,7 @@ private Q_SLOTS:
                                  [&](const PrivacySweep::Finding &f) {
                                      return f.value == kept && f.file.startsWith(run.home().historyStorePath());
                                  }),
-                     qPrintable(kept + u": "_s + listed(all)));
+                     qPrintable(kept + u": "_s + PrivacySweep::listed(all)));
         const QStringList audio = audioFilesUnder(run.home().root());
         QVERIFY2(audio.isEmpty(), qPrintable(audio.join(u'\n')));
         // The recording was long enough for the diagnostic copy, and none was made.
@@ -235,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(sqliteText.isEmpty() ? writeFile(path, contents) : writeDatabase(path, sqliteText));
         const QList<PrivacySweep::Finding> violations = sweepOf(home).violations();
         if (value.isEmpty()) {
-            QVERIFY2(violations.isEmpty(), qPrintable(listed(violations)));
+            QVERIFY2(violations.isEmpty(), qPrintable(PrivacySweep::listed(violations)));
             return;
         }
         QVERIFY2(!violations.isEmpty(), "the planted copy was not found");
@@ -243,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(violations.first().value, value);
         QVERIFY2(std::any_of(violations.cbegin(), violations.cend(),
                              [&](const PrivacySweep::Finding &f) { return f.form == form; }),
-                 qPrintable(listed(violations)));
+                 qPrintable(PrivacySweep::listed(violations)));
     }
 
     // The mode check finds a private folder, or anything in it, that the group or others may reach.
@@ -273,7 +265,7 @@ private Q_SLOTS:
         sweep.addPrivateFolder(folder);
         // A folder that was never made has nothing to find.
         sweep.addPrivateFolder(home.path("data") + u"/nolvar"_s);
-        QVERIFY2(sweep.violations().isEmpty(), qPrintable(listed(sweep.violations())));
+        QVERIFY2(sweep.violations().isEmpty(), qPrintable(PrivacySweep::listed(sweep.violations())));
 
         const QString path = loose.isEmpty() ? folder : folder + u'/' + loose;
         QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
