@@ -10,15 +10,23 @@ namespace
 {
 const char *const radiusProperty = "drawnShapeRadius";
 
-void collectUnder(QQuickItem *item, QList<IslandDrawnShape> &shapes)
+void findUnder(QQuickItem *item, QList<QPointer<QQuickItem>> &items)
 {
-    if (!item->isVisible() || item->opacity() <= 0)
-        return;
-    const QVariant radius = item->property(radiusProperty);
-    if (radius.isValid() && item->width() > 0 && item->height() > 0)
-        shapes.append({item->mapRectToScene(QRectF(0, 0, item->width(), item->height())), radius.toDouble()});
+    if (item->property(radiusProperty).isValid())
+        items.append(item);
     for (QQuickItem *child : item->childItems())
-        collectUnder(child, shapes);
+        findUnder(child, items);
+}
+
+bool shownUpTo(const QQuickItem *item, const QQuickItem *root)
+{
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (!up->isVisible() || up->opacity() <= 0)
+            return false;
+        if (up == root)
+            return true;
+    }
+    return false;
 }
 }
 
@@ -26,9 +34,26 @@ namespace IslandDrawnShapes
 {
 QList<IslandDrawnShape> collect(QQuickItem *root)
 {
-    QList<IslandDrawnShape> shapes;
+    return shapesOf(declaringItems(root), root);
+}
+
+QList<QPointer<QQuickItem>> declaringItems(QQuickItem *root)
+{
+    QList<QPointer<QQuickItem>> items;
     if (root)
-        collectUnder(root, shapes);
+        findUnder(root, items);
+    return items;
+}
+
+QList<IslandDrawnShape> shapesOf(const QList<QPointer<QQuickItem>> &items, const QQuickItem *root)
+{
+    QList<IslandDrawnShape> shapes;
+    for (const QPointer<QQuickItem> &item : items) {
+        if (!item || item->width() <= 0 || item->height() <= 0 || !shownUpTo(item, root))
+            continue;
+        shapes.append({item->mapRectToScene(QRectF(0, 0, item->width(), item->height())),
+                       item->property(radiusProperty).toDouble()});
+    }
     return shapes;
 }
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
+#include <QQuickItem>
 #include <QRectF>
 #include <QRegion>
-
-class QQuickItem;
 
 struct IslandDrawnShape {
     QRectF rect;
@@ -20,6 +20,11 @@ namespace IslandDrawnShapes
 {
 // The shapes of the visible items under `root` that declare one, in the root's scene.
 [[nodiscard]] QList<IslandDrawnShape> collect(QQuickItem *root);
+// Every item under `root` that declares a shape, shown or not, in the order collect() takes them.
+[[nodiscard]] QList<QPointer<QQuickItem>> declaringItems(QQuickItem *root);
+// The shapes of those of `items` that are shown now (each, and every item above it up to `root`,
+// visible and not fully transparent): the same as collect() over the tree they were found in.
+[[nodiscard]] QList<IslandDrawnShape> shapesOf(const QList<QPointer<QQuickItem>> &items, const QQuickItem *root);
 // The pixels the shapes cover: a rounded rectangle's corners are left out, so the window beneath
 // shows there.
 [[nodiscard]] QRegion region(const QList<IslandDrawnShape> &shapes);

@@ -11,6 +11,8 @@
 #include <QQuickView>
 #include <QRegion>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 IslandPanel::IslandPanel(IslandViewModel &model, Clock &clock, bool compositing, QObject *parent)
@@ -38,6 +40,10 @@ IslandPanel::IslandPanel(IslandViewModel &model, Clock &clock, bool compositing,
     const QSizeF size = IslandPanelGeometry::panelSize;
     window->resize(int(size.width()), int(size.height()));
     m_window = std::move(window);
+    for (const auto signal : {&IslandViewModel::stateChanged, &IslandViewModel::satellitesChanged,
+                              &IslandViewModel::answerCardChanged, &IslandViewModel::chipsChanged,
+                              &IslandViewModel::modeOptionsChanged, &IslandViewModel::interactiveRectChanged})
+        connect(&m_model, signal, this, [this] { m_shapeItemsStale = true; });
     connect(&m_model, &IslandViewModel::interactiveRectChanged, this, &IslandPanel::updateMask);
     // The shapes are followed frame by frame: a spring, a satellite moving in or a tooltip fading
     // in changes them between the model's signals. A resting island draws no frames.
@@ -69,7 +75,15 @@ void IslandPanel::updateMask()
     // they would show black, so the window is cut to the shapes it draws. With one, the room for
     // the shadows and the glow around the row is kept too.
     // Most frames move nothing: the region is built again only when a shape changed.
-    QList<IslandDrawnShape> shapes = IslandDrawnShapes::collect(m_window->contentItem());
+    QQuickItem *root = m_window->contentItem();
+    const bool itemGone = std::any_of(m_shapeItems.cbegin(), m_shapeItems.cend(),
+                                      [](const QPointer<QQuickItem> &item) { return item.isNull(); });
+    if (m_shapeItemsStale || itemGone || ++m_framesSinceShapeWalk >= framesBetweenShapeWalks) {
+        m_shapeItems = IslandDrawnShapes::declaringItems(root);
+        m_shapeItemsStale = false;
+        m_framesSinceShapeWalk = 0;
+    }
+    QList<IslandDrawnShape> shapes = IslandDrawnShapes::shapesOf(m_shapeItems, root);
     if (shapes != m_shapes) {
         m_shapes = std::move(shapes);
         m_shapesRegion = IslandDrawnShapes::region(m_shapes);

@@ -27,6 +27,8 @@ public:
     static constexpr double glideMaxDy = 100;
     // Room around the pill for its shadows and glow, drawn only where a compositor blends them.
     static constexpr double glowMargin = 24;
+    // How many frames may pass before the view is searched again for the items that draw a shape.
+    static constexpr int framesBetweenShapeWalks = 3;
 
     IslandPanel(IslandViewModel &model, Clock &clock, bool compositing, QObject *parent = nullptr);
     ~IslandPanel() override;
@@ -55,6 +57,12 @@ private:
     Clock &m_clock;
     bool m_compositing;
     std::unique_ptr<QQuickView> m_window;
+    // The items that declare a shape, found by a walk of the whole view: again when the model
+    // changes what is shown, an item found went away, or a few frames have passed (a tooltip
+    // comes up between the model's signals); the frames in between only measure them.
+    QList<QPointer<QQuickItem>> m_shapeItems;
+    bool m_shapeItemsStale = true;
+    int m_framesSinceShapeWalk = 0;
     QList<IslandDrawnShape> m_shapes;
     QRegion m_shapesRegion;
     QRegion m_mask;
