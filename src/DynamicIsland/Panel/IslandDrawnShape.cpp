@@ -32,11 +32,6 @@ bool shownUpTo(const QQuickItem *item, const QQuickItem *root)
 
 namespace IslandDrawnShapes
 {
-QList<IslandDrawnShape> collect(QQuickItem *root)
-{
-    return shapesOf(declaringItems(root), root);
-}
-
 QList<QPointer<QQuickItem>> declaringItems(QQuickItem *root)
 {
     QList<QPointer<QQuickItem>> items;

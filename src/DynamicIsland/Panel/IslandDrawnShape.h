@@ -18,12 +18,10 @@ struct IslandDrawnShape {
 
 namespace IslandDrawnShapes
 {
-// The shapes of the visible items under `root` that declare one, in the root's scene.
-[[nodiscard]] QList<IslandDrawnShape> collect(QQuickItem *root);
-// Every item under `root` that declares a shape, shown or not, in the order collect() takes them.
+// Every item under `root` that declares a shape, shown or not, in the tree's order.
 [[nodiscard]] QList<QPointer<QQuickItem>> declaringItems(QQuickItem *root);
 // The shapes of those of `items` that are shown now (each, and every item above it up to `root`,
-// visible and not fully transparent): the same as collect() over the tree they were found in.
+// visible and not fully transparent), in the root's scene.
 [[nodiscard]] QList<IslandDrawnShape> shapesOf(const QList<QPointer<QQuickItem>> &items, const QQuickItem *root);
 // The pixels the shapes cover: a rounded rectangle's corners are left out, so the window beneath
 // shows there.

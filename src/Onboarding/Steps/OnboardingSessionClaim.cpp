@@ -3,6 +3,7 @@
 #include "AppState/AppState.h"
 #include "Health/PermissionWatcherService.h"
 #include "Onboarding/SandboxedDictation.h"
+#include "Triggers/Coordinator/DictationCoordinator.h"
 
 #include <QCoreApplication>
 
@@ -83,6 +84,12 @@ bool OnboardingSessionClaim::adoptListeningSession(const QStringList &activation
     m_owns = true;
     m_keeps = true;
     return true;
+}
+
+QStringList OnboardingSessionClaim::keyboardModeSources()
+{
+    return {QString::fromLatin1(DictationCoordinator::hotkeySource),
+            QString::fromLatin1(DictationCoordinator::pointerSource)};
 }
 
 void OnboardingSessionClaim::cancelPendingStart()

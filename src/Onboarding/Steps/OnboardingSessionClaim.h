@@ -56,6 +56,8 @@ public:
     // A session began listening: takes it as the step's own, as if the step had started it, when
     // one of `activationSources` started it; true when it did.
     bool adoptListeningSession(const QStringList &activationSources);
+    // The activations of the keyboard mode itself: the hotkey and the touchpad hold.
+    [[nodiscard]] static QStringList keyboardModeSources();
     void cancelPendingStart();
 
     // What a refused start tells the user: the first missing permission of `required`, else that

@@ -9,7 +9,6 @@
 #include "Onboarding/SandboxedDictation.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Onboarding/Steps/OnboardingWakeStack.h"
-#include "Triggers/Coordinator/DictationCoordinator.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 
@@ -27,22 +26,45 @@ const QString alwaysOnID = u"always_on"_s;
 QList<LearnStepModel::Lesson> LearnStepModel::allLessons()
 {
     return {
-        {trackpadID, tr("Mode 1 · Touchpad / Keyboard"), tr("Double-press. Speak. Release."),
+        {trackpadID,
+         tr("Mode 1 · Touchpad / Keyboard"),
+         tr("Double-press. Speak. Release."),
          tr("Watch the gesture, then try it below with your touchpad or mouse. You can also hold %1 on your keyboard."),
          tr("With Nolvar, I double-click and hold, speak naturally, and release when the message is ready."),
-         u"onboarding-trackpad"_s, u"hand.tap.fill"_s, u"amber"_s, u"onboarding_trackpad_hold"_s,
-         {Permission::Microphone}, false, tr("Double-press hold above"),
-         {QString::fromLatin1(DictationCoordinator::hotkeySource), QString::fromLatin1(DictationCoordinator::pointerSource)}},
-        {wakeID, tr("Mode 2 · Wake Word"), tr("Say the wake word, then dictate."),
+         u"onboarding-trackpad"_s,
+         u"hand.tap.fill"_s,
+         u"amber"_s,
+         u"onboarding_trackpad_hold"_s,
+         {Permission::Microphone},
+         false,
+         tr("Double-press hold above"),
+         OnboardingSessionClaim::keyboardModeSources()},
+        {wakeID,
+         tr("Mode 2 · Wake Word"),
+         tr("Say the wake word, then dictate."),
          tr("Your wake word is the invitation. Say it, then speak naturally."),
-         tr("Help me turn rough speech into clear text that sounds like me."), u"onboarding-wake"_s,
-         u"waveform.and.mic"_s, u"cyan"_s, u"wake_word"_s, {Permission::Microphone, Permission::SpeechRecognition}, true,
-         tr("Arm wake word"), {}},
-        {alwaysOnID, tr("Mode 3 · Always On"), tr("Just start talking."),
+         tr("Help me turn rough speech into clear text that sounds like me."),
+         u"onboarding-wake"_s,
+         u"waveform.and.mic"_s,
+         u"cyan"_s,
+         u"wake_word"_s,
+         {Permission::Microphone, Permission::SpeechRecognition},
+         true,
+         tr("Arm wake word"),
+         {}},
+        {alwaysOnID,
+         tr("Mode 3 · Always On"),
+         tr("Just start talking."),
          tr("No keys, no wake word. Start speaking and pause when you’re done."),
          tr("When I just start talking, Nolvar listens for the end of my sentence and keeps the workflow moving."),
-         u"onboarding-always-on"_s, u"dot.radiowaves.left.and.right"_s, u"purple"_s, u"onboarding_always_on"_s,
-         {Permission::Microphone}, true, tr("Just start talking"), {}},
+         u"onboarding-always-on"_s,
+         u"dot.radiowaves.left.and.right"_s,
+         u"purple"_s,
+         u"onboarding_always_on"_s,
+         {Permission::Microphone},
+         true,
+         tr("Just start talking"),
+         {}},
     };
 }
 

@@ -15,7 +15,6 @@
 #include "Onboarding/Steps/Learn/LearnStepModel.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Onboarding/Steps/OnboardingWakeStack.h"
-#include "Triggers/Coordinator/DictationCoordinator.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
 #include "Voice/Listening/WakeWord/WakeWordDetectorService.h"
 
@@ -416,8 +415,7 @@ void PracticeStepModel::handlePhaseChange(const DictationPhase &phase)
         // In the keyboard mode the hotkey and the touchpad hold are the mode itself: a practice
         // said through them counts as one said through the page's own button.
         if (mainMode() == AlwaysListenMode::Keyboard && !m_practiceComplete && !ownsSession())
-            m_claim->adoptListeningSession({QString::fromLatin1(DictationCoordinator::hotkeySource),
-                                            QString::fromLatin1(DictationCoordinator::pointerSource)});
+            m_claim->adoptListeningSession(OnboardingSessionClaim::keyboardModeSources());
         if (ownsSession() && m_runState == RunState::waitingForWakeWord)
             m_runState = RunState::waitingForSpeech;
         if (mainMode() == AlwaysListenMode::WakeWord && !m_practiceComplete)
