@@ -24,6 +24,54 @@ if(NOLVAR_CCACHE AND NOLVAR_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(NOLVAR_CCACHE_LAUNCHER ON)
 endif()
 
+# The compiler cache can only serve a unit whose source is the same, and two of Qt's generators
+# write a different file for the same input: qmlcachegen orders the declarations of the C++ it
+# compiles each view to by where its objects happen to lie in memory, and rcc stamps every file it
+# embeds with its modification time, which is new in each build tree (its copies of the QML files
+# and qmldirs, the translations) and in each clone. Every new build tree recompiled each view and
+# resource. qmlcachegen's declarations are sorted after it runs, and rcc writes the resource format
+# without modification times: a resource then reads as undated. Nothing here reads a resource's
+# date but Qt's QML disk cache, which never stores a view compiled from an undated file (and the
+# views compiled ahead of time carry no date).
+# nolvar_run_qt_tool_through(<imported tool target> <command…>): runs the tool as <command…>, in
+# which @tool_path@ stands for the tool itself.
+function(nolvar_run_qt_tool_through tool)
+    if(NOT TARGET ${tool})
+        return()
+    endif()
+    get_target_property(tool_path ${tool} LOCATION)
+    get_filename_component(tool_name ${tool_path} NAME)
+    # The generated files depend on the wrapper, no longer on the tool: the wrapper names the digest
+    # of each program it runs, so a new Qt, or an edited script, writes a new wrapper and they are
+    # generated again.
+    set(tool_command "")
+    set(tool_digests "")
+    foreach(word IN LISTS ARGN)
+        string(REPLACE "@tool_path@" "${tool_path}" word "${word}")
+        string(APPEND tool_command " '${word}'")
+        if(IS_ABSOLUTE "${word}" AND EXISTS "${word}" AND NOT IS_DIRECTORY "${word}")
+            file(SHA256 "${word}" digest)
+            string(APPEND tool_digests "# ${digest}\n")
+            set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${word}")
+        endif()
+    endforeach()
+    string(STRIP "${tool_command}" tool_command)
+    set(wrapper ${PROJECT_BINARY_DIR}/qt-tools/${tool_name})
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/qt_tool_wrapper.sh.in ${wrapper} @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    # Every configuration the tool was imported for, and the plain location CMake falls back to.
+    get_target_property(configurations ${tool} IMPORTED_CONFIGURATIONS)
+    set_property(TARGET ${tool} PROPERTY IMPORTED_LOCATION ${wrapper})
+    foreach(configuration IN LISTS configurations ITEMS NONE)
+        if(configuration)
+            string(TOUPPER ${configuration} configuration)
+            set_property(TARGET ${tool} PROPERTY IMPORTED_LOCATION_${configuration} ${wrapper})
+        endif()
+    endforeach()
+endfunction()
+nolvar_run_qt_tool_through(Qt6::qmlcachegen ${CMAKE_CURRENT_LIST_DIR}/qmlcachegen_in_order.sh @tool_path@)
+nolvar_run_qt_tool_through(Qt6::rcc @tool_path@ --format-version 1)
+
 # mold links the many test programs in a fraction of the default linker's time.
 find_program(NOLVAR_MOLD_PROGRAM mold)
 if(NOLVAR_MOLD_PROGRAM)
