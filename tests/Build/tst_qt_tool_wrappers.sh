@@ -20,48 +20,18 @@ generate() {
     "$in_order" /bin/sh -c 'cp "$0" "$2"' "$1" -o "$2"
 }
 
-# One binding's function as qmlcachegen writes it, with its two runs of declarations in the order
-# one run of qmlcachegen chose, and in the order another chose.
-cat >"$work/first.txt" <<'CPP'
-Q_UNUSED(argumentsPtr)
-QObject *r2_1;
-double r2_2;
-bool r2_3;
-// generate_GetLookup
-while (!aotContext->getObjectLookup(1, r2_1, &r2_2)) {
-r7_1 = r2_2;
+# binding <first run> <second run>: one binding's function as qmlcachegen writes it, with its two
+# runs of declarations (one per line) in the given order.
+binding() {
+    printf 'Q_UNUSED(argumentsPtr)\n%s\n' "$1"
+    printf '// generate_GetLookup\nwhile (!aotContext->getObjectLookup(1, r2_1, &r2_2)) {\nr7_1 = r2_2;\n}\n'
+    printf '%s\nconst double arg1 = r2_2;\n' "$2"
 }
-QVariant r10_1;
-QString r2_4;
-const double arg1 = r2_2;
-CPP
-cat >"$work/second.txt" <<'CPP'
-Q_UNUSED(argumentsPtr)
-bool r2_3;
-QObject *r2_1;
-double r2_2;
-// generate_GetLookup
-while (!aotContext->getObjectLookup(1, r2_1, &r2_2)) {
-r7_1 = r2_2;
-}
-QString r2_4;
-QVariant r10_1;
-const double arg1 = r2_2;
-CPP
+# The order one run of qmlcachegen chose, and the order another chose.
+binding $'QObject *r2_1;\ndouble r2_2;\nbool r2_3;' $'QVariant r10_1;\nQString r2_4;' >"$work/first.txt"
+binding $'bool r2_3;\nQObject *r2_1;\ndouble r2_2;' $'QString r2_4;\nQVariant r10_1;' >"$work/second.txt"
 # Each run is sorted where it stands; nothing else moves, and no line crosses into another run.
-cat >"$work/expected.txt" <<'CPP'
-Q_UNUSED(argumentsPtr)
-QObject *r2_1;
-bool r2_3;
-double r2_2;
-// generate_GetLookup
-while (!aotContext->getObjectLookup(1, r2_1, &r2_2)) {
-r7_1 = r2_2;
-}
-QString r2_4;
-QVariant r10_1;
-const double arg1 = r2_2;
-CPP
+binding $'QObject *r2_1;\nbool r2_3;\ndouble r2_2;' $'QString r2_4;\nQVariant r10_1;' >"$work/expected.txt"
 
 generate "$work/first.txt" "$work/first.cpp"
 generate "$work/second.txt" "$work/second.cpp"
