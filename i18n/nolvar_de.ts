@@ -5072,26 +5072,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>ok also kurzes update, das ding von dem wir geredet haben ist im grunde fertig, ich schick dir gleich die details und dann schauen wir was als nächstes kommt</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>Locker im Job</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Förmlich</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Professionell</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Knackig</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Locker</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>ÜBERARBEITET · %1</translation>
     </message>

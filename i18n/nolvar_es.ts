@@ -5072,26 +5072,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>bueno, una novedad rápida, lo que hablamos está básicamente hecho, te mando los detalles en un rato y vemos los siguientes pasos</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>Trabajo informal</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formal</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Profesional</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Directo</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Informal</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>PULIDO · %1</translation>
     </message>

@@ -5072,26 +5072,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>bon alors petit point, le truc dont on a parlé est quasiment fini, je t’envoie les détails tout à l’heure et on verra la suite</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>Pro décontracté</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Soutenu</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Professionnel</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Percutant</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Décontracté</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>PEAUFINÉ · %1</translation>
     </message>

@@ -5072,26 +5072,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>allora, aggiornamento veloce, la cosa di cui parlavamo è praticamente fatta, tra poco ti mando i dettagli e vediamo i prossimi passi</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>Lavoro informale</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formale</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Professionale</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Incisivo</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Informale</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>RIFINITO · %1</translation>
     </message>

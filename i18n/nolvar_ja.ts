@@ -5066,26 +5066,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>えっと、簡単な報告なんだけど、前に話してたやつはだいたい終わったから、あとで詳細を送るね、それで次どうするか決めよう</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>仕事向けカジュアル</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>フォーマル</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>プロフェッショナル</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>歯切れよく</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>カジュアル</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>仕上げ済み · %1</translation>
     </message>

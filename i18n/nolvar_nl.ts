@@ -5072,26 +5072,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>oké dus even een update, dat ding waar we het over hadden is eigenlijk klaar, ik stuur de details zo door en dan kijken we wat de volgende stappen zijn</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>Informeel zakelijk</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formeel</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Professioneel</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Krachtig</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Informeel</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>VERFIJND · %1</translation>
     </message>

@@ -5078,26 +5078,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>no dobra, szybka aktualizacja, to, o czym gadaliśmy, jest w sumie gotowe, za chwilę podeślę szczegóły i ustalimy, co dalej</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>Swobodny służbowy</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formalny</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Profesjonalny</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Zwięzły</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Swobodny</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>WYSZLIFOWANE · %1</translation>
     </message>

@@ -5072,26 +5072,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>então, novidade rápida, aquele assunto está praticamente feito, daqui a pouco envio os detalhes e vemos os próximos passos</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>Trabalho descontraído</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formal</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Profissional</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Direto</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Descontraído</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>POLIDO · %1</translation>
     </message>

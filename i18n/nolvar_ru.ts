@@ -5078,26 +5078,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>короче, быстро о деле, то, о чём говорили, в принципе готово, чуть позже скину подробности и решим, что дальше</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>Рабочий</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Официальный</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Деловой</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Ёмкий</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Непринуждённый</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>ОТШЛИФОВАНО · %1</translation>
     </message>

@@ -5066,26 +5066,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>tamam kısa bir güncelleme, konuştuğumuz şey aşağı yukarı bitti, ayrıntıları birazdan gönderirim, sonraki adımlara bakarız</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>Rahat iş</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Resmî</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Profesyonel</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Vurucu</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Gündelik</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>İYİLEŞTİRİLDİ · %1</translation>
     </message>

@@ -5078,26 +5078,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>коротше, швидко по ділу, те, про що говорили, в принципі готове, трохи згодом скину подробиці і вирішимо, що далі</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>Робочий</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Офіційний</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Діловий</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Стислий</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Невимушений</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>ВІДШЛІФОВАНО · %1</translation>
     </message>

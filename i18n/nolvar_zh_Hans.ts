@@ -5066,26 +5066,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>嗯那个简单说一下，我们之前聊的那件事基本弄完了，我等会儿把细节发过去，然后我们再看下一步怎么弄</translation>
     </message>
     <message>
-        <source>Work casual</source>
-        <translation>轻松职场</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>正式</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>专业</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>干脆</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>随意</translation>
-    </message>
-    <message>
         <source>POLISHED · %1</source>
         <translation>已润色 · %1</translation>
     </message>

@@ -5,6 +5,9 @@
 #include "OnboardingWorld.h"
 
 #include "AppState/DictationPhase.h"
+#include "Models/ModelContext.h"
+#include "Models/TonePreset.h"
+#include "support/MapTranslator.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Onboarding/Steps/Practice/PracticeStepModel.h"
@@ -309,6 +312,39 @@ private Q_SLOTS:
         QCOMPARE(world.step->mainMode(), AlwaysListenMode::AlwaysOn);
         QCOMPARE(world.step->runState(), RunState::waitingForSpeech);
         QCOMPARE(world.step->primaryActionTitle(), u"Just start talking…"_s);
+    }
+
+    // The result card names the user's tone as every other view does: a built-in tone in the
+    // interface language whatever name it was stored under (onboarding may have run in another
+    // language), any other tone by its stored name, or by its key when that name is empty.
+    void selectedToneLabelFollowsTheStoredKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<bool>("builtIn");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("formal, stored in English") << u"formal"_s << u"Formal"_s << true << u"POLISHED · FÖRMLICH"_s;
+        QTest::newRow("casual, stored in French") << u"casual"_s << u"Décontracté"_s << true << u"POLISHED · LOCKER"_s;
+        QTest::newRow("work casual, no stored name")
+            << u"work_casual"_s << QString() << true << u"POLISHED · WORK CASUAL"_s;
+        QTest::newRow("a catalogue's own key") << u"neutral"_s << QString() << true << u"POLISHED · NEUTRAL"_s;
+        QTest::newRow("the user's own, named") << u"pirate"_s << u"Arr"_s << false << u"POLISHED · ARR"_s;
+    }
+    void selectedToneLabelFollowsTheStoredKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, storedName);
+        QFETCH(bool, builtIn);
+        QFETCH(QString, title);
+        const MapTranslator german({{u"Formal"_s, u"Förmlich"_s}, {u"Casual"_s, u"Locker"_s}});
+        PracticeWorld world(AlwaysListenMode::Keyboard);
+        ModelContext &context = world.store->mainContext();
+        context.insert(std::make_shared<TonePreset>(QUuid::createUuid(), key, storedName, QString(), builtIn, true,
+                                                    world.clock.now(), QString(), 50, 50, 50, 0));
+        QVERIFY(context.save());
+        world.show();
+        QCOMPARE(world.step->polishedTitle(), title);
+        QVERIFY(world.step->bodyCopy().contains(u"“%1”"_s.arg(world.step->selectedToneLabel())));
     }
 
     void previewToneLabel_data()
