@@ -347,6 +347,40 @@ private Q_SLOTS:
         QVERIFY(world.step->bodyCopy().contains(u"“%1”"_s.arg(world.step->selectedToneLabel())));
     }
 
+    // The card names the tone the text came back in, the one the island highlights, also when the
+    // application's own settings polished it in another tone than the user's; the promise above
+    // it keeps naming the user's.
+    void theCardNamesTheToneTheResultCameBackIn_data()
+    {
+        QTest::addColumn<QString>("resultTone");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the user's tone") << u"formal"_s << u"POLISHED · FORMAL"_s;
+        QTest::newRow("another built-in tone") << u"punchy"_s << u"POLISHED · PUNCHY"_s;
+        QTest::newRow("a catalogue's own tone") << u"neutral"_s << u"POLISHED · NEUTRAL"_s;
+        QTest::newRow("none told") << QString() << u"POLISHED · FORMAL"_s;
+    }
+    void theCardNamesTheToneTheResultCameBackIn()
+    {
+        QFETCH(QString, resultTone);
+        QFETCH(QString, title);
+        PracticeWorld world(AlwaysListenMode::Keyboard);
+        ModelContext &context = world.store->mainContext();
+        context.insert(std::make_shared<TonePreset>(QUuid::createUuid(), u"formal"_s, u"Formal"_s, QString(), true,
+                                                    true, world.clock.now(), QString(), 50, 50, 50, 0));
+        QVERIFY(context.save());
+        world.show();
+        world.step->pressHoldButton();
+        QCOMPARE(world.tryIt.starts.size(), 1);
+        world.listen();
+        world.step->releaseHoldButton();
+        world.appState.setLastPolishToneKey(resultTone.isEmpty() ? std::nullopt : std::optional(resultTone));
+        world.finishTryIt(world.tryIt.starts[0].activationSource, u"ok so quick update"_s,
+                          u"Quick update: it's done."_s);
+        QVERIFY(world.step->practiceComplete());
+        QCOMPARE(world.step->polishedTitle(), title);
+        QVERIFY(world.step->bodyCopy().contains(u"“Formal”"_s));
+    }
+
     void previewToneLabel_data()
     {
         QTest::addColumn<QString>("key");

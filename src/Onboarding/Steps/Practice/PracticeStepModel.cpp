@@ -125,7 +125,8 @@ QString PracticeStepModel::runStateName() const
 
 QString PracticeStepModel::polishedTitle() const
 {
-    return tr("POLISHED · %1").arg(LocalizationController::stringLocale().toUpper(m_selectedToneLabel));
+    const QString &tone = m_resultToneLabel.isEmpty() ? m_selectedToneLabel : m_resultToneLabel;
+    return tr("POLISHED · %1").arg(LocalizationController::stringLocale().toUpper(tone));
 }
 
 bool PracticeStepModel::isRecording() const
@@ -299,6 +300,15 @@ void PracticeStepModel::loadSelectedToneLabel()
     }
 }
 
+QString PracticeStepModel::toneLabel(const QString &key) const
+{
+    for (const auto &preset : environment()->services().store.mainContext().fetch<TonePreset>()) {
+        if (preset->keyRaw() == key)
+            return TonePresetLocalization::displayName(key, preset->displayName());
+    }
+    return TonePresetLocalization::displayName(key, QString());
+}
+
 // The practice run.
 
 void PracticeStepModel::prepareForMode()
@@ -440,6 +450,10 @@ void PracticeStepModel::handlePhaseChange(const DictationPhase &phase)
 
 void PracticeStepModel::completePractice(const QString &text)
 {
+    // The application's own polish settings may pick another tone than the user's: the card names
+    // the one the text came back in, as the island's highlighted chip does.
+    const std::optional<QString> resultTone = environment()->services().appState.lastPolishToneKey();
+    m_resultToneLabel = resultTone && !resultTone->isEmpty() ? toneLabel(*resultTone) : QString();
     m_resultText = text.trimmed();
     m_practiceComplete = true;
     m_claim->disown();
