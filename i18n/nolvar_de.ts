@@ -3666,22 +3666,6 @@
         <translation>Eigene</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Locker</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Förmlich</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Beruflich</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Knackig</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Zum nicht überarbeiteten Transkript zurückkehren</translation>
     </message>

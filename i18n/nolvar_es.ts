@@ -3666,22 +3666,6 @@
         <translation>Personalizado</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Informal</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formal</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Trabajo</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Directo</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Volver al texto transcrito sin pulir</translation>
     </message>

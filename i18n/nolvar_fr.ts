@@ -3666,22 +3666,6 @@
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Décontracté</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Soutenu</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Professionnel</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Percutant</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Revenir à la transcription non peaufinée</translation>
     </message>

@@ -3666,22 +3666,6 @@
         <translation>Personalizzato</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Informale</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formale</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Lavoro</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Incisivo</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Torna al testo trascritto non rifinito</translation>
     </message>

@@ -3660,22 +3660,6 @@
         <translation>カスタム</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>カジュアル</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>フォーマル</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>仕事</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>歯切れよく</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>仕上げ前の文字起こしに戻す</translation>
     </message>

@@ -3660,22 +3660,6 @@
         <translation>사용자 지정</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>캐주얼</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>격식</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>업무</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>간결하게</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>다듬기 전 변환 텍스트로 되돌리기</translation>
     </message>

@@ -3666,22 +3666,6 @@
         <translation>Eigen</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Informeel</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formeel</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Zakelijk</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Krachtig</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Terug naar de onverfijnde transcriptie</translation>
     </message>

@@ -3672,22 +3672,6 @@
         <translation>Własny</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Swobodny</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formalny</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Służbowy</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Zwięzły</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Przywróć nieszlifowaną transkrypcję</translation>
     </message>

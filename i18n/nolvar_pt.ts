@@ -3666,22 +3666,6 @@
         <translation>Própria</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Descontraído</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formal</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Trabalho</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Direto</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Voltar ao texto transcrito sem polimento</translation>
     </message>

@@ -3672,22 +3672,6 @@
         <translation>Свой</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Непринуждённый</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Официальный</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Рабочий</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Ёмкий</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Вернуть нешлифованную расшифровку</translation>
     </message>

@@ -3660,22 +3660,6 @@
         <translation>Özel</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Gündelik</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Resmî</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>İş</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Vurucu</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>İyileştirilmemiş döküm metnine dön</translation>
     </message>

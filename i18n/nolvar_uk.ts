@@ -3672,22 +3672,6 @@
         <translation>Власний</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Невимушений</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Офіційний</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Робочий</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Стислий</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Повернути нешліфовану розшифровку</translation>
     </message>

@@ -3660,22 +3660,6 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>随意</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>正式</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>工作</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>干脆</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>恢复为未润色的转写文本</translation>
     </message>
