@@ -38,6 +38,14 @@ struct PracticeWorld : OnboardingWorld {
     ~PracticeWorld() { step.reset(); }
 
     void show() { step->appeared(); }
+    // Stores the user's tone as the Tone step or the settings do.
+    [[nodiscard]] bool selectTone(const QString &key, const QString &name, bool builtIn)
+    {
+        ModelContext &context = store->mainContext();
+        context.insert(std::make_shared<TonePreset>(QUuid::createUuid(), key, name, QString(), builtIn, true,
+                                                    clock.now(), QString(), 50, 50, 50, 0));
+        return context.save();
+    }
     void listen() { appState.setDictationPhase(DictationPhase::listening(0.8, 0.5f)); }
     void matchWakeWord() { Q_EMIT wakeWords.didTrigger(WakeWordDetection{}); }
 
@@ -338,10 +346,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         const MapTranslator german({{u"Formal"_s, u"Förmlich"_s}, {u"Casual"_s, u"Locker"_s}});
         PracticeWorld world(AlwaysListenMode::Keyboard);
-        ModelContext &context = world.store->mainContext();
-        context.insert(std::make_shared<TonePreset>(QUuid::createUuid(), key, storedName, QString(), builtIn, true,
-                                                    world.clock.now(), QString(), 50, 50, 50, 0));
-        QVERIFY(context.save());
+        QVERIFY(world.selectTone(key, storedName, builtIn));
         world.show();
         QCOMPARE(world.step->polishedTitle(), title);
         QVERIFY(world.step->bodyCopy().contains(u"“%1”"_s.arg(world.step->selectedToneLabel())));
@@ -364,10 +369,7 @@ private Q_SLOTS:
         QFETCH(QString, resultTone);
         QFETCH(QString, title);
         PracticeWorld world(AlwaysListenMode::Keyboard);
-        ModelContext &context = world.store->mainContext();
-        context.insert(std::make_shared<TonePreset>(QUuid::createUuid(), u"formal"_s, u"Formal"_s, QString(), true,
-                                                    true, world.clock.now(), QString(), 50, 50, 50, 0));
-        QVERIFY(context.save());
+        QVERIFY(world.selectTone(u"formal"_s, u"Formal"_s, true));
         world.show();
         world.step->pressHoldButton();
         QCOMPARE(world.tryIt.starts.size(), 1);
