@@ -51,12 +51,12 @@ private Q_SLOTS:
         QVERIFY2(!answer.contains(abortPolish), qPrintable(answer.join(u" | "_s)));
 
         // The message is sent. The island's own reads of the field must not meet this process
-        // busy reading the island's tree, so it is left alone while it notices.
+        // busy reading the island's tree, so it is left alone until it has noticed.
         run.field().clear();
-        QTest::qWait(3500);
-        const QStringList hovered = AccessibleButtons::names(app);
-        QVERIFY2(!hovered.contains(dismissAnswer), qPrintable(hovered.join(u" | "_s)));
-        QVERIFY2(hovered.contains(speak), qPrintable(hovered.join(u" | "_s)));
+        QVERIFY2(run.waitForJournalLine(u"empty-field poll: focused field empty"_s), qPrintable(run.failure()));
+        QTRY_VERIFY2_WITH_TIMEOUT(AccessibleButtons::count(app, speak) == 1,
+                                  qPrintable(AccessibleButtons::names(app).join(u" | "_s)), 5000);
+        QCOMPARE(AccessibleButtons::count(app, dismissAnswer), 0);
 
         pointerTo({5, 5});
         QTRY_VERIFY2_WITH_TIMEOUT(AccessibleButtons::names(app).isEmpty(),
