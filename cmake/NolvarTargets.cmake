@@ -103,6 +103,7 @@ set(NOLVAR_TEST_COSTS
     tst_continuous_dictation_pulse 11
     tst_pulse_audio_hardware 11
     bench_wake_word_lane 10
+    tst_island_after_paste_end_to_end 10
     tst_companion_views_x11 10
     tst_library_views_x11 10
     tst_language_switch_x11 10

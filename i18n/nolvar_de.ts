@@ -3666,22 +3666,6 @@
         <translation>Eigene</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Locker</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Förmlich</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Beruflich</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Knackig</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Zum nicht überarbeiteten Transkript zurückkehren</translation>
     </message>
@@ -5070,26 +5054,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>ok also kurzes update, das ding von dem wir geredet haben ist im grunde fertig, ich schick dir gleich die details und dann schauen wir was als nächstes kommt</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>Locker im Job</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Förmlich</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Professionell</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Knackig</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Locker</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -3666,22 +3666,6 @@
         <translation>Personalizado</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Informal</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formal</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Trabajo</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Directo</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Volver al texto transcrito sin pulir</translation>
     </message>
@@ -5070,26 +5054,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>bueno, una novedad rápida, lo que hablamos está básicamente hecho, te mando los detalles en un rato y vemos los siguientes pasos</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>Trabajo informal</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formal</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Profesional</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Directo</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Informal</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -3666,22 +3666,6 @@
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Décontracté</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Soutenu</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Professionnel</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Percutant</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Revenir à la transcription non peaufinée</translation>
     </message>
@@ -5070,26 +5054,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>bon alors petit point, le truc dont on a parlé est quasiment fini, je t’envoie les détails tout à l’heure et on verra la suite</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>Pro décontracté</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Soutenu</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Professionnel</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Percutant</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Décontracté</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -3666,22 +3666,6 @@
         <translation>Personalizzato</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Informale</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formale</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Lavoro</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Incisivo</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Torna al testo trascritto non rifinito</translation>
     </message>
@@ -5070,26 +5054,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>allora, aggiornamento veloce, la cosa di cui parlavamo è praticamente fatta, tra poco ti mando i dettagli e vediamo i prossimi passi</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>Lavoro informale</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formale</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Professionale</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Incisivo</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Informale</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

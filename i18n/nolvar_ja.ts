@@ -3660,22 +3660,6 @@
         <translation>カスタム</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>カジュアル</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>フォーマル</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>仕事</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>歯切れよく</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>仕上げ前の文字起こしに戻す</translation>
     </message>
@@ -5064,26 +5048,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>えっと、簡単な報告なんだけど、前に話してたやつはだいたい終わったから、あとで詳細を送るね、それで次どうするか決めよう</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>仕事向けカジュアル</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>フォーマル</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>プロフェッショナル</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>歯切れよく</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>カジュアル</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -3660,22 +3660,6 @@
         <translation>사용자 지정</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>캐주얼</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>격식</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>업무</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>간결하게</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>다듬기 전 변환 텍스트로 되돌리기</translation>
     </message>
@@ -5064,26 +5048,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>음 그러니까 간단히 말하면, 저번에 얘기한 거 거의 끝났고, 자세한 건 좀 이따 보낼 테니까 다음에 뭐 할지 정하자</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>업무용 캐주얼</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>격식</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>전문적</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>간결하게</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>캐주얼</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

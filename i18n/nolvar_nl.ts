@@ -3666,22 +3666,6 @@
         <translation>Eigen</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Informeel</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formeel</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Zakelijk</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Krachtig</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Terug naar de onverfijnde transcriptie</translation>
     </message>
@@ -5070,26 +5054,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>oké dus even een update, dat ding waar we het over hadden is eigenlijk klaar, ik stuur de details zo door en dan kijken we wat de volgende stappen zijn</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>Informeel zakelijk</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formeel</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Professioneel</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Krachtig</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Informeel</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -3672,22 +3672,6 @@
         <translation>Własny</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Swobodny</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formalny</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Służbowy</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Zwięzły</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Przywróć nieszlifowaną transkrypcję</translation>
     </message>
@@ -5076,26 +5060,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>no dobra, szybka aktualizacja, to, o czym gadaliśmy, jest w sumie gotowe, za chwilę podeślę szczegóły i ustalimy, co dalej</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>Swobodny służbowy</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formalny</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Profesjonalny</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Zwięzły</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Swobodny</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -3666,22 +3666,6 @@
         <translation>Própria</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Descontraído</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formal</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Trabalho</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Direto</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Voltar ao texto transcrito sem polimento</translation>
     </message>
@@ -5070,26 +5054,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>então, novidade rápida, aquele assunto está praticamente feito, daqui a pouco envio os detalhes e vemos os próximos passos</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>Trabalho descontraído</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Formal</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Profissional</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Direto</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Descontraído</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -3672,22 +3672,6 @@
         <translation>Свой</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Непринуждённый</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Официальный</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Рабочий</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Ёмкий</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Вернуть нешлифованную расшифровку</translation>
     </message>
@@ -5076,26 +5060,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>короче, быстро о деле, то, о чём говорили, в принципе готово, чуть позже скину подробности и решим, что дальше</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>Рабочий</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Официальный</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Деловой</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Ёмкий</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Непринуждённый</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -3660,22 +3660,6 @@
         <translation>Özel</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Gündelik</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Resmî</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>İş</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Vurucu</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>İyileştirilmemiş döküm metnine dön</translation>
     </message>
@@ -5064,26 +5048,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>tamam kısa bir güncelleme, konuştuğumuz şey aşağı yukarı bitti, ayrıntıları birazdan gönderirim, sonraki adımlara bakarız</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>Rahat iş</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Resmî</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Profesyonel</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Vurucu</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Gündelik</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -3672,22 +3672,6 @@
         <translation>Власний</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>Невимушений</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Офіційний</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Робочий</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Стислий</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>Повернути нешліфовану розшифровку</translation>
     </message>
@@ -5076,26 +5060,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>коротше, швидко по ділу, те, про що говорили, в принципі готове, трохи згодом скину подробиці і вирішимо, що далі</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>Робочий</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>Офіційний</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>Діловий</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>Стислий</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>Невимушений</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -3660,22 +3660,6 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <source>Casual</source>
-        <translation>随意</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>正式</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>工作</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>干脆</translation>
-    </message>
-    <message>
         <source>Revert to the unpolished transcribed text</source>
         <translation>恢复为未润色的转写文本</translation>
     </message>
@@ -5064,26 +5048,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
         <translation>嗯那个简单说一下，我们之前聊的那件事基本弄完了，我等会儿把细节发过去，然后我们再看下一步怎么弄</translation>
-    </message>
-    <message>
-        <source>Work casual</source>
-        <translation>轻松职场</translation>
-    </message>
-    <message>
-        <source>Formal</source>
-        <translation>正式</translation>
-    </message>
-    <message>
-        <source>Professional</source>
-        <translation>专业</translation>
-    </message>
-    <message>
-        <source>Punchy</source>
-        <translation>干脆</translation>
-    </message>
-    <message>
-        <source>Casual</source>
-        <translation>随意</translation>
     </message>
     <message>
         <source>POLISHED · %1</source>

@@ -28,12 +28,12 @@ QCoro::Task<> loadTones(QPointer<IslandAnswerSession> session, IslandAnswerSessi
     if (!session)
         co_return;
     QList<LocalizedTone> mapped;
-    for (const UnifiedTone &tone : loaded) {
+    for (const UnifiedTone &loadedTone : loaded) {
+        const UnifiedTone tone = TonePresetLocalization::shown(loadedTone);
         LocalizedTone item;
         item.key = tone.key;
-        const bool builtin = tone.kind == UnifiedTone::Kind::builtin;
-        item.display = builtin ? TonePresetLocalization::displayName(tone.key, tone.displayName) : tone.displayName;
-        item.description = builtin ? TonePresetLocalization::caption(tone.key, tone.caption) : tone.caption;
+        item.display = tone.displayName;
+        item.description = tone.caption;
         mapped.append(item);
     }
     publish(*session, mapped);

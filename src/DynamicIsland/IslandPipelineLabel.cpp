@@ -53,7 +53,19 @@ void IslandPipelineLabel::hide()
 
 void IslandPipelineLabel::set(bool active, const QString &label, std::optional<double> clearAfterSeconds)
 {
-    const bool changed = active != m_active || label != m_label;
+    apply(active, label, clearAfterSeconds, false);
+}
+
+void IslandPipelineLabel::close(const QString &label, double clearAfterSeconds)
+{
+    apply(true, label, clearAfterSeconds, true);
+}
+
+void IslandPipelineLabel::apply(bool active, const QString &label, std::optional<double> clearAfterSeconds,
+                                bool textGone)
+{
+    const bool changed = active != m_active || label != m_label || textGone != m_textGone;
+    m_textGone = textGone;
     if (!clearAfterSeconds)
         m_clearTimer.cancel();
     m_active = active;
@@ -107,7 +119,7 @@ void IslandPipelineLabel::absorb(const DebugEvent &event)
         // Most gate events are diagnostics of a dictation that goes on; only a drop that ends its
         // delivery is a skip.
         if (active && payload.contains(u"\"%1\":true"_s.arg(DeliveryDrop::endsDeliveryKey())))
-            set(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Skipped")), 1.2);
+            close(islandText(QT_TRANSLATE_NOOP("IslandStore", "Skipped")), 1.2);
         return;
     case EventKind::voiceMatch:
         if (active)
@@ -126,9 +138,9 @@ void IslandPipelineLabel::absorb(const DebugEvent &event)
             return;
         const QString message = event.message().toLower();
         if (message.contains("failed"_L1) || message.contains("landed nowhere"_L1))
-            set(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Paste failed")), 1.8);
+            close(islandText(QT_TRANSLATE_NOOP("IslandStore", "Paste failed")), 1.8);
         else
-            set(true, islandText(QT_TRANSLATE_NOOP("IslandStore", "Pasted")), 1.5);
+            close(islandText(QT_TRANSLATE_NOOP("IslandStore", "Pasted")), 1.5);
         return;
     }
     case EventKind::stitch:

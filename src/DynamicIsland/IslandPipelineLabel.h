@@ -36,6 +36,9 @@ public:
 
     [[nodiscard]] const QString &label() const { return m_label; }
     [[nodiscard]] bool active() const { return m_active; }
+    // The label closes a run whose text is already gone: delivered, or dropped for good. Nothing
+    // of it is left to stop.
+    [[nodiscard]] bool textGone() const { return m_active && m_textGone; }
 
     // A label with no time to clear is watched instead: one stuck for the watchdog's time goes.
     void set(bool active, const QString &label, std::optional<double> clearAfterSeconds);
@@ -48,6 +51,8 @@ public:
     [[nodiscard]] static bool drives(EventKind kind);
 
 private:
+    void close(const QString &label, double clearAfterSeconds);
+    void apply(bool active, const QString &label, std::optional<double> clearAfterSeconds, bool textGone);
     void scheduleClear(double seconds);
     void scheduleWatchdog(const QString &label);
 
@@ -56,6 +61,7 @@ private:
     Peers m_peers;
     QString m_label;
     bool m_active = false;
+    bool m_textGone = false;
     // Invalid: the distant past.
     QDateTime m_clearedAt;
     IslandTimer m_clearTimer{m_clock, this};

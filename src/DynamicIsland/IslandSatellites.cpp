@@ -101,6 +101,9 @@ IslandSatellites::Sides IslandSatellites::build(const IslandState &state, const 
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "Stop recording and polish what was said")),
                            m_taps.commitDictation)}};
     case IslandState::Kind::thinking:
+        // Once the text is in the field (or gone) an abort would undo nothing: no stop is offered.
+        if (facts.pipelineTextGone)
+            return {{appIcon(false)}, {}};
         return {
             {appIcon(false)},
             {satellite(u"thinking.stop"_s, Kind::icon(u"■"_s, white(0.55), false, false),

@@ -48,6 +48,8 @@ public:
         QString recoverableDropHost;
         std::optional<FixAction> readinessFix;
         std::optional<QString> languageOverride;
+        // The dictation being processed has already delivered (or dropped) its text.
+        bool pipelineTextGone = false;
     };
     struct Sides {
         QList<Satellite> left;

@@ -170,7 +170,8 @@ IslandSatellites::Facts IslandStore::satelliteFacts() const
             m_drop.url(),
             m_drop.host(),
             m_readiness.fix(),
-            m_inputs.appState.currentLanguageOverride()};
+            m_inputs.appState.currentLanguageOverride(),
+            m_pipeline.textGone()};
 }
 
 // ---- Hover, flash, reset

@@ -108,8 +108,9 @@ private Q_SLOTS:
     void answerChipTexts()
     {
         const QList<IslandChip> fallback = IslandAnswerChips::row({}, std::nullopt, PolishStyleSource::Tone, true, true);
-        QCOMPARE(IslandChips::labels(fallback), (QStringList{u"Raw"_s, u"Casual"_s, u"Formal"_s, u"Work"_s, u"Punchy"_s,
-                                                             u"✨ My samples"_s, u"📝 Custom"_s}));
+        QCOMPARE(IslandChips::labels(fallback),
+                 (QStringList{u"Raw"_s, u"Casual"_s, u"Formal"_s, u"Work casual"_s, u"Punchy"_s, u"✨ My samples"_s,
+                              u"📝 Custom"_s}));
         QCOMPARE(fallback.at(0).tooltip, u"Revert to the unpolished transcribed text"_s);
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(fallback.at(i).tooltip, QString());

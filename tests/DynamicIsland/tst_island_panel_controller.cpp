@@ -10,6 +10,7 @@
 #include "DynamicIsland/Panel/IslandPanelController.h"
 #include "DynamicIsland/Panel/IslandSettings.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
+#include "Models/DebugEvent.h"
 #include "support/RecordingFaultReporter.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QUuid>
 
 #include <cmath>
 #include "support/qml/DesignSystem.h"
@@ -397,19 +399,34 @@ private Q_SLOTS:
     void drawsEveryState_data()
     {
         QTest::addColumn<DictationPhase>("phase");
+        QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("key");
-        QTest::newRow("idle") << DictationPhase::idle() << u"idle"_s;
-        QTest::newRow("listening") << DictationPhase::listening(2, 0.7f) << u"listening"_s;
-        QTest::newRow("thinking") << DictationPhase::processing() << u"thinking"_s;
-        QTest::newRow("error") << DictationPhase::error(u"The backend did not answer in time"_s) << u"error"_s;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("idle") << DictationPhase::idle() << false << u"idle"_s << u"idle"_s;
+        QTest::newRow("listening") << DictationPhase::listening(2, 0.7f) << false << u"listening"_s << u"listening"_s;
+        QTest::newRow("thinking") << DictationPhase::processing() << false << u"thinking"_s << u"thinking"_s;
+        // The text is in the field: the label says so, and no stop is drawn beside it.
+        QTest::newRow("pasted") << DictationPhase::processing() << true << u"thinking"_s << u"pasted"_s;
+        QTest::newRow("error") << DictationPhase::error(u"The backend did not answer in time"_s) << false << u"error"_s
+                               << u"error"_s;
     }
     void drawsEveryState()
     {
         QFETCH(DictationPhase, phase);
+        QFETCH(bool, pasted);
         QFETCH(QString, key);
+        QFETCH(QString, name);
         PanelWorld world;
         world.controller->start();
         world.island.setPhase(phase);
+        if (pasted) {
+            for (const auto &[kind, message] : {std::pair{EventKind::captureEnd, u"Dictation stopped"_s},
+                                                std::pair{EventKind::paste, u"Dictation pasted (2 words, 14 chars)"_s}})
+                world.island.store->absorbDebugEvent(DebugEvent(QUuid::createUuid(), world.island.clock.now(),
+                                                                EventKinds::rawValue(kind), message, {}, {}));
+            world.island.settle();
+            QVERIFY(world.island.rightIds().isEmpty());
+        }
         QCOMPARE(world.island.key(), key);
         IslandViewModel *model = world.controller->viewModel();
         QQuickView *window = world.controller->panel()->window();
@@ -419,7 +436,7 @@ private Q_SLOTS:
             return qAbs(pill->width() - model->pillWidth()) < 0.5 && qAbs(pill->height() - model->pillHeight()) < 0.5;
         }, 5000));
         const QImage picture = window->grabWindow();
-        QVERIFY(picture.save(u"island-%1-%2.png"_s.arg(key, QGuiApplication::platformName())));
+        QVERIFY(picture.save(u"island-%1-%2.png"_s.arg(name, QGuiApplication::platformName())));
         // Inside the capsule's left end, where no content draws; on the bottom line.
         const QPointF end = pill->mapToScene(QPointF(pill->height() / 4, pill->height() / 2));
         QCOMPARE(pill->mapToScene(QPointF(0, pill->height())).y(),

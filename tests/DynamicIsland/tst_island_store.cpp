@@ -4,6 +4,7 @@
 #include "IslandWorld.h"
 
 #include "Apps/Services/TonePresetLocalization.h"
+#include "Core/DeliveryDrop.h"
 #include "DynamicIsland/IslandThrottle.h"
 #include "Models/DebugEvent.h"
 #include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
@@ -264,6 +265,56 @@ private Q_SLOTS:
         world.store->inputDeviceChanged();
         QVERIFY(!world.store->answerCardVisible());
         QCOMPARE(card.count(), 1);
+    }
+
+    // The stop of the thinking island aborts a dictation still on its way; once its text is in
+    // the field, or dropped for good, there is nothing left to abort, in the processing phase
+    // and after it, for as long as the closing label shows.
+    void thinkingOffersAStopOnlyWhileTheTextIsOnItsWay_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<bool>("stop");
+        const QString endsDelivery = u"{\"%1\":true}"_s.arg(DeliveryDrop::endsDeliveryKey());
+        QTest::newRow("transcribing") << int(EventKind::transcribe) << u"Whisper transcribed"_s << QString() << true;
+        QTest::newRow("polishing") << int(EventKind::polish) << u"Polish done"_s << QString() << true;
+        QTest::newRow("stitching") << int(EventKind::stitch) << u"Stitched"_s << QString() << true;
+        QTest::newRow("a gate note") << int(EventKind::gateDrop) << u"Gate note"_s << QString() << true;
+        QTest::newRow("pasted") << int(EventKind::paste) << u"Dictation pasted (2 words, 14 chars)"_s << QString()
+                                << false;
+        QTest::newRow("paste failed") << int(EventKind::paste) << u"Paste failed"_s << QString() << false;
+        QTest::newRow("skipped") << int(EventKind::gateDrop) << u"Dropped"_s << endsDelivery << false;
+    }
+    void thinkingOffersAStopOnlyWhileTheTextIsOnItsWay()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, payload);
+        QFETCH(bool, stop);
+        IslandWorld world;
+        world.bringToFront(editorID, u"Text Editor"_s);
+        world.build();
+        world.setPhase(DictationPhase::processing());
+        log(world, EventKind::captureEnd, u"Dictation stopped"_s);
+        QCOMPARE(world.rightIds(), QStringList{u"thinking.stop"_s});
+        log(world, EventKind(kind), message, payload);
+        QVERIFY(world.store->state().is(IslandState::Kind::thinking));
+        QCOMPARE(world.rightIds(), stop ? QStringList{u"thinking.stop"_s} : QStringList());
+        QCOMPARE(world.leftIds(), QStringList{u"app."_s + editorID});
+        if (stop)
+            return;
+        // The answer came and went within the closing label's time: the label is back, still
+        // without a stop.
+        showPastedResult(world);
+        world.appState.resetDictationPanel();
+        world.settle();
+        QVERIFY(world.store->state().is(IslandState::Kind::thinking));
+        QVERIFY(world.rightIds().isEmpty());
+        // The next dictation is on its way again, and may be stopped.
+        world.setPhase(DictationPhase::processing());
+        log(world, EventKind::captureEnd, u"Dictation stopped"_s);
+        QCOMPARE(world.rightIds(), QStringList{u"thinking.stop"_s});
     }
 
     void pipelineLabelFollowsTheEventStream()

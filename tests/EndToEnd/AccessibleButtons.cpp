@@ -4,6 +4,7 @@
 
 #include <QProcess>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,8 @@ bool isShowingButton(AtspiAccessible *object)
     return showing;
 }
 
-void collect(AtspiAccessible *object, const QString &name, std::vector<Node> &found, int depth)
+void collect(AtspiAccessible *object, const std::function<bool(const QString &)> &wanted, std::vector<Node> &found,
+             int depth)
 {
     // Windows of the views are shallow; a cycle in a broken tree must not hang the test.
     if (depth > 64)
@@ -65,15 +67,15 @@ void collect(AtspiAccessible *object, const QString &name, std::vector<Node> &fo
         Node child(atspi_accessible_get_child_at_index(object, index, nullptr));
         if (!child.object)
             continue;
-        if (isShowingButton(child.object) && takeText(atspi_accessible_get_name(child.object, nullptr)) == name) {
+        if (isShowingButton(child.object) && wanted(takeText(atspi_accessible_get_name(child.object, nullptr)))) {
             found.push_back(std::move(child));
             continue;
         }
-        collect(child.object, name, found, depth + 1);
+        collect(child.object, wanted, found, depth + 1);
     }
 }
 
-std::vector<Node> showingButtons(qint64 pid, const QString &name)
+std::vector<Node> showingButtons(qint64 pid, const std::function<bool(const QString &)> &wanted)
 {
     static const bool initialised = [] {
         atspi_init();
@@ -89,10 +91,23 @@ std::vector<Node> showingButtons(qint64 pid, const QString &name)
             continue;
         // Views come and go between two looks: read the tree afresh every time.
         atspi_accessible_clear_cache(application.object);
-        collect(application.object, name, found, 0);
+        collect(application.object, wanted, found, 0);
     }
     return found;
 }
+
+std::vector<Node> showingButtons(qint64 pid, const QString &name)
+{
+    return showingButtons(pid, [&name](const QString &found) { return found == name; });
+}
+}
+
+QStringList AccessibleButtons::names(qint64 pid)
+{
+    QStringList names;
+    for (const Node &button : showingButtons(pid, [](const QString &) { return true; }))
+        names.append(takeText(atspi_accessible_get_name(button.object, nullptr)));
+    return names;
 }
 
 int AccessibleButtons::count(qint64 pid, const QString &name)

@@ -3,10 +3,12 @@
 // accessible action, so a test drives a view without knowing where it is drawn.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace AccessibleButtons
 {
+// The names of every showing button of the process `pid`, in the order of its accessibility tree.
+[[nodiscard]] QStringList names(qint64 pid);
 // How many showing buttons called `name` the process `pid` has now.
 [[nodiscard]] int count(qint64 pid, const QString &name);
 enum class Press { done, noSingleButton, gone, refused };

@@ -5,6 +5,9 @@
 #include "OnboardingWorld.h"
 
 #include "AppState/DictationPhase.h"
+#include "Models/ModelContext.h"
+#include "Models/TonePreset.h"
+#include "support/MapTranslator.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Onboarding/Steps/Practice/PracticeStepModel.h"
@@ -35,6 +38,14 @@ struct PracticeWorld : OnboardingWorld {
     ~PracticeWorld() { step.reset(); }
 
     void show() { step->appeared(); }
+    // Stores the user's tone as the Tone step or the settings do.
+    [[nodiscard]] bool selectTone(const QString &key, const QString &name, bool builtIn)
+    {
+        ModelContext &context = store->mainContext();
+        context.insert(std::make_shared<TonePreset>(QUuid::createUuid(), key, name, QString(), builtIn, true,
+                                                    clock.now(), QString(), 50, 50, 50, 0));
+        return context.save();
+    }
     void listen() { appState.setDictationPhase(DictationPhase::listening(0.8, 0.5f)); }
     void matchWakeWord() { Q_EMIT wakeWords.didTrigger(WakeWordDetection{}); }
 
@@ -309,6 +320,67 @@ private Q_SLOTS:
         QCOMPARE(world.step->mainMode(), AlwaysListenMode::AlwaysOn);
         QCOMPARE(world.step->runState(), RunState::waitingForSpeech);
         QCOMPARE(world.step->primaryActionTitle(), u"Just start talking…"_s);
+    }
+
+    // The result card names the user's tone as every other view does: a built-in tone in the
+    // interface language whatever name it was stored under (onboarding may have run in another
+    // language), any other tone by its stored name, or by its key when that name is empty.
+    void selectedToneLabelFollowsTheStoredKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<bool>("builtIn");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("formal, stored in English") << u"formal"_s << u"Formal"_s << true << u"POLISHED · FÖRMLICH"_s;
+        QTest::newRow("casual, stored in French") << u"casual"_s << u"Décontracté"_s << true << u"POLISHED · LOCKER"_s;
+        QTest::newRow("work casual, no stored name")
+            << u"work_casual"_s << QString() << true << u"POLISHED · WORK CASUAL"_s;
+        QTest::newRow("a catalogue's own key") << u"neutral"_s << QString() << true << u"POLISHED · NEUTRAL"_s;
+        QTest::newRow("the user's own, named") << u"pirate"_s << u"Arr"_s << false << u"POLISHED · ARR"_s;
+    }
+    void selectedToneLabelFollowsTheStoredKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, storedName);
+        QFETCH(bool, builtIn);
+        QFETCH(QString, title);
+        const MapTranslator german({{u"Formal"_s, u"Förmlich"_s}, {u"Casual"_s, u"Locker"_s}});
+        PracticeWorld world(AlwaysListenMode::Keyboard);
+        QVERIFY(world.selectTone(key, storedName, builtIn));
+        world.show();
+        QCOMPARE(world.step->polishedTitle(), title);
+        QVERIFY(world.step->bodyCopy().contains(u"“%1”"_s.arg(world.step->selectedToneLabel())));
+    }
+
+    // The card names the tone the text came back in, the one the island highlights, also when the
+    // application's own settings polished it in another tone than the user's; the promise above
+    // it keeps naming the user's.
+    void theCardNamesTheToneTheResultCameBackIn_data()
+    {
+        QTest::addColumn<QString>("resultTone");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the user's tone") << u"formal"_s << u"POLISHED · FORMAL"_s;
+        QTest::newRow("another built-in tone") << u"punchy"_s << u"POLISHED · PUNCHY"_s;
+        QTest::newRow("a catalogue's own tone") << u"neutral"_s << u"POLISHED · NEUTRAL"_s;
+        QTest::newRow("none told") << QString() << u"POLISHED · FORMAL"_s;
+    }
+    void theCardNamesTheToneTheResultCameBackIn()
+    {
+        QFETCH(QString, resultTone);
+        QFETCH(QString, title);
+        PracticeWorld world(AlwaysListenMode::Keyboard);
+        QVERIFY(world.selectTone(u"formal"_s, u"Formal"_s, true));
+        world.show();
+        world.step->pressHoldButton();
+        QCOMPARE(world.tryIt.starts.size(), 1);
+        world.listen();
+        world.step->releaseHoldButton();
+        world.appState.setLastPolishToneKey(resultTone.isEmpty() ? std::nullopt : std::optional(resultTone));
+        world.finishTryIt(world.tryIt.starts[0].activationSource, u"ok so quick update"_s,
+                          u"Quick update: it's done."_s);
+        QVERIFY(world.step->practiceComplete());
+        QCOMPARE(world.step->polishedTitle(), title);
+        QVERIFY(world.step->bodyCopy().contains(u"“Formal”"_s));
     }
 
     void previewToneLabel_data()

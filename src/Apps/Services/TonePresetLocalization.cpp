@@ -48,12 +48,28 @@ qsizetype seedRank(const QString &keyRaw)
 QString displayName(const QString &keyRaw, const QString &fallback)
 {
     const qsizetype rank = seedRank(keyRaw);
-    return rank < seeds().size() ? translated(seeds()[rank].displayName) : fallback;
+    if (rank < seeds().size())
+        return translated(seeds()[rank].displayName);
+    if (!fallback.isEmpty() || keyRaw.isEmpty())
+        return fallback;
+    return keyRaw.at(0).toUpper() + keyRaw.mid(1);
 }
 
 QString caption(const QString &keyRaw, const QString &fallback)
 {
     const qsizetype rank = seedRank(keyRaw);
     return rank < seeds().size() ? translated(seeds()[rank].caption) : fallback;
+}
+
+UnifiedTone shown(UnifiedTone tone)
+{
+    // A preset of the user's own keeps its caption; its name still follows displayName(), so that
+    // one without a name reads as its key, as it does on the onboarding pages.
+    if (tone.kind == UnifiedTone::Kind::builtin)
+        tone.caption = caption(tone.key, tone.caption);
+    tone.displayName = tone.kind == UnifiedTone::Kind::builtin || tone.displayName.isEmpty()
+        ? displayName(tone.key, tone.displayName)
+        : tone.displayName;
+    return tone;
 }
 }

@@ -1,5 +1,6 @@
 #include "DynamicIsland/Panel/IslandChipRows.h"
 
+#include "Apps/Services/TonePresetLocalization.h"
 #include "Core/PolishIntensity.h"
 #include "DynamicIsland/IslandStore.h"
 #include "DynamicIsland/IslandText.h"
@@ -16,6 +17,12 @@ LocalizedTone tone(const QString &key, const QString &display)
     item.key = key;
     item.display = display;
     return item;
+}
+
+// A built-in tone offered while the catalogue has none, named as every other view names it.
+LocalizedTone builtInTone(const QString &key)
+{
+    return tone(key, TonePresetLocalization::displayName(key, QString()));
 }
 
 bool hasText(const QString &text)
@@ -64,10 +71,8 @@ QString customPromptLabel()
 
 QList<LocalizedTone> fallbackTones()
 {
-    return {tone(u"casual"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Casual"))),
-            tone(u"formal"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Formal"))),
-            tone(u"work_casual"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Work"))),
-            tone(u"punchy"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Punchy")))};
+    return {builtInTone(u"casual"_s), builtInTone(u"formal"_s), builtInTone(u"work_casual"_s),
+            builtInTone(u"punchy"_s)};
 }
 
 QList<LocalizedTone> displayedTones(const QList<LocalizedTone> &tones)
@@ -108,10 +113,8 @@ LocalizedTone offTone()
 
 QList<LocalizedTone> fallbackTones()
 {
-    return {tone(u"casual"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Casual"))),
-            tone(u"work_casual"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Work"))),
-            tone(u"formal"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Formal"))),
-            tone(u"punchy"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Punchy")))};
+    return {builtInTone(u"casual"_s), builtInTone(u"work_casual"_s), builtInTone(u"formal"_s),
+            builtInTone(u"punchy"_s)};
 }
 
 QList<IslandChip> row(const PolishEditDraft &draft, const QList<LocalizedTone> &tones)

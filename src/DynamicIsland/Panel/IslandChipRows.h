@@ -46,7 +46,7 @@ namespace IslandEditPolishChips
 {
 // The chip for "no particular tone": the empty key.
 [[nodiscard]] LocalizedTone offTone();
-// The editor's own order, "Work" second.
+// The editor's own order, work casual second.
 [[nodiscard]] QList<LocalizedTone> fallbackTones();
 
 [[nodiscard]] QList<IslandChip> row(const PolishEditDraft &draft, const QList<LocalizedTone> &tones);

@@ -1,6 +1,7 @@
 #include "Companion/Settings/AppEditor/AppSettingsEditorModel.h"
 
 #include "Apps/Services/PerAppSettingsService.h"
+#include "Apps/Services/TonePresetLocalization.h"
 #include "Apps/Services/UnifiedToneCatalog.h"
 #include "Companion/Shared/CompanionServices.h"
 #include "Companion/Settings/AppEditor/AppEditorRows.h"
@@ -241,7 +242,8 @@ bool AppSettingsEditorModel::toneRowSelected(const QString &key) const
 QVariantList AppSettingsEditorModel::toneRows() const
 {
     QVariantList rows;
-    for (const UnifiedTone &tone : m_tones) {
+    for (const UnifiedTone &loaded : m_tones) {
+        const UnifiedTone tone = TonePresetLocalization::shown(loaded);
         QVariantMap row = choice(tone.displayName, tone.caption, toneRowSelected(tone.key));
         row.insert(u"key"_s, tone.key);
         rows.append(row);

@@ -1,6 +1,7 @@
 #include "Onboarding/Steps/Practice/PracticeStepModel.h"
 
 #include "AppState/AppState.h"
+#include "Apps/Services/TonePresetLocalization.h"
 #include "Health/GlobalListenMode.h"
 #include "Health/PermissionWatcherService.h"
 #include "Localization/LocalizationController.h"
@@ -22,6 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+// The tone a page names before it knows the user's, and for a preview of a tone it does not know.
+QString defaultToneKey()
+{
+    return u"casual"_s;
+}
+
 struct ModeSession {
     QString activationSource;
     bool endsAtPause;
@@ -50,15 +57,8 @@ QString PracticeStepModel::practicePhrase()
 
 QString PracticeStepModel::previewToneLabel(const QString &toneKey)
 {
-    if (toneKey == u"work_casual"_s)
-        return tr("Work casual");
-    if (toneKey == u"formal"_s)
-        return tr("Formal");
-    if (toneKey == u"professional"_s)
-        return tr("Professional");
-    if (toneKey == u"punchy"_s)
-        return tr("Punchy");
-    return tr("Casual");
+    const bool builtIn = TonePresetLocalization::seedRank(toneKey) < TonePresetLocalization::seeds().size();
+    return TonePresetLocalization::displayName(builtIn ? toneKey : defaultToneKey(), QString());
 }
 
 PracticeStepModel::PracticeStepModel(QObject *parent)
@@ -76,7 +76,7 @@ PracticeStepModel::PracticeStepModel(OnboardingEnvironment *environment, QObject
     : HandsOnStepModel(environment,
                        OnboardingWakeStack::Reasons{u"onboarding_practice_wake"_s, u"onboarding_practice_wake_exit"_s},
                        parent)
-    , m_selectedToneLabel(tr("Casual"))
+    , m_selectedToneLabel(TonePresetLocalization::displayName(defaultToneKey(), QString()))
 {
 }
 
@@ -125,7 +125,8 @@ QString PracticeStepModel::runStateName() const
 
 QString PracticeStepModel::polishedTitle() const
 {
-    return tr("POLISHED · %1").arg(LocalizationController::stringLocale().toUpper(m_selectedToneLabel));
+    const QString &tone = m_resultToneLabel.isEmpty() ? m_selectedToneLabel : m_resultToneLabel;
+    return tr("POLISHED · %1").arg(LocalizationController::stringLocale().toUpper(tone));
 }
 
 bool PracticeStepModel::isRecording() const
@@ -294,14 +295,18 @@ void PracticeStepModel::loadSelectedToneLabel()
     for (const auto &preset : environment()->services().store.mainContext().fetch<TonePreset>()) {
         if (!preset->isSelected())
             continue;
-        if (!preset->displayName().isEmpty()) {
-            m_selectedToneLabel = preset->displayName();
-        } else {
-            const QString key = preset->keyRaw();
-            m_selectedToneLabel = key.isEmpty() ? key : key.at(0).toUpper() + key.mid(1);
-        }
+        m_selectedToneLabel = TonePresetLocalization::displayName(preset->keyRaw(), preset->displayName());
         return;
     }
+}
+
+QString PracticeStepModel::toneLabel(const QString &key) const
+{
+    for (const auto &preset : environment()->services().store.mainContext().fetch<TonePreset>()) {
+        if (preset->keyRaw() == key)
+            return TonePresetLocalization::displayName(key, preset->displayName());
+    }
+    return TonePresetLocalization::displayName(key, QString());
 }
 
 // The practice run.
@@ -445,6 +450,10 @@ void PracticeStepModel::handlePhaseChange(const DictationPhase &phase)
 
 void PracticeStepModel::completePractice(const QString &text)
 {
+    // The application's own polish settings may pick another tone than the user's: the card names
+    // the one the text came back in, as the island's highlighted chip does.
+    const std::optional<QString> resultTone = environment()->services().appState.lastPolishToneKey();
+    m_resultToneLabel = resultTone && !resultTone->isEmpty() ? toneLabel(*resultTone) : QString();
     m_resultText = text.trimmed();
     m_practiceComplete = true;
     m_claim->disown();

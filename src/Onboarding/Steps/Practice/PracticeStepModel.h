@@ -62,7 +62,7 @@ public:
     [[nodiscard]] const std::optional<QString> &inlineError() const { return m_inlineError; }
     [[nodiscard]] QString inlineErrorText() const { return m_inlineError.value_or(QString()); }
     [[nodiscard]] QString selectedToneLabel() const { return m_selectedToneLabel; }
-    // "POLISHED · " and the tone in capitals.
+    // "POLISHED · " and, in capitals, the tone the result came back in (the user's tone until then).
     [[nodiscard]] QString polishedTitle() const;
     [[nodiscard]] bool isRecording() const;
     [[nodiscard]] QString bodyCopy() const;
@@ -92,6 +92,8 @@ protected:
 private:
     PracticeStepModel(OnboardingEnvironment *environment, QObject *parent);
     void loadSelectedToneLabel();
+    // A stored tone's name as every view shows it; a key no record holds goes by the key.
+    [[nodiscard]] QString toneLabel(const QString &key) const;
     void prepareForMode();
     void stopCaptureIfListening();
     void engageWakeStackIfNeeded();
@@ -113,4 +115,5 @@ private:
     bool m_practiceComplete = false;
     std::optional<QString> m_inlineError;
     QString m_selectedToneLabel;
+    QString m_resultToneLabel;
 };

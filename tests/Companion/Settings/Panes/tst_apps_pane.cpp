@@ -505,6 +505,10 @@ private Q_SLOTS:
         QTRY_COMPARE(editor.toneRows().size(), 3);
         QCOMPARE(selectedOf(editor.toneRows(), u"key"_s), u"formal"_s);
         QCOMPARE(editor.toneRows().at(2).toMap().value(u"title"_s).toString(), u"Pirate"_s);
+        // A built-in tone reads as on the island and the onboarding pages, not as the backend
+        // spells it.
+        QCOMPARE(editor.toneRows().at(0).toMap().value(u"title"_s).toString(), u"Casual"_s);
+        QCOMPARE(editor.toneRows().at(1).toMap().value(u"subtitle"_s).toString(), u"Email-grade"_s);
 
         // An editor that leaves before its answer comes drops it.
         auto leaving = std::make_unique<AppSettingsEditorModel>(&world.perApp, &world.postActions, &world.settings,

@@ -510,6 +510,8 @@ private Q_SLOTS:
         QTest::newRow("built in, empty fallback") << u"punchy"_s << QString() << u"Punchy"_s << u"Short & strong"_s;
         QTest::newRow("other case") << u"Casual"_s << u"Mine"_s << u"Mine"_s << u"Mine"_s;
         QTest::newRow("user's own") << u"pirate"_s << u"Arr"_s << u"Arr"_s << u"Arr"_s;
+        QTest::newRow("user's own, unnamed") << u"pirate"_s << QString() << u"Pirate"_s << QString();
+        QTest::newRow("no key, no name") << QString() << QString() << QString() << QString();
     }
     void toneNamesFollowTheKeyExactly()
     {
