@@ -17,7 +17,7 @@ Item {
         dialog.open()
     }
 
-    FileDialog {
+    LibraryFileDialog {
         id: dialog
         objectName: "exportFileDialog"
         title: root.title
