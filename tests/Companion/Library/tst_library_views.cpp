@@ -195,16 +195,20 @@ void showOneOfEach(LibraryViewWorld &world, Window &window, const QString &page,
     QTest::qWait(300);
 }
 
-// The button under `root` that reads `text`.
-QQuickItem *buttonReading(QQuickItem *root, const QString &text)
+// The item of class `kind` under `root` that shows `text`.
+QQuickItem *itemReading(QQuickItem *root, const QString &text, const char *kind)
 {
-    if (root->inherits("QQuickAbstractButton") && root->property("text").toString() == text && root->isVisible())
+    if (root->inherits(kind) && root->property("text").toString() == text && root->isVisible())
         return root;
     for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = buttonReading(child, text))
+        if (QQuickItem *found = itemReading(child, text, kind))
             return found;
     }
     return nullptr;
+}
+QQuickItem *buttonReading(QQuickItem *root, const QString &text)
+{
+    return itemReading(root, text, "QQuickAbstractButton");
 }
 
 // How light `area` of `image` is on average, from 0 (black) to 255 (white).
@@ -352,26 +356,43 @@ private Q_SLOTS:
         // What opens it again once Escape has closed it.
         QTest::addColumn<QStringList>("reopening");
         QTest::addColumn<QString>("dialogName");
-        QTest::addColumn<QString>("accept");
         QTest::addColumn<QSize>("size");
+        // The interface language ("" for English), and the words the dialog then shows: its
+        // confirming button's, the other confirming words it must not show, and a label's.
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("accept");
+        QTest::addColumn<QStringList>("otherWords");
+        QTest::addColumn<QString>("label");
         const QStringList exporting{u"libraryMenu"_s, u"exportItem"_s};
         const QStringList importing{u"libraryMenu"_s, u"importItem"_s, u"chooseFile"_s};
+        const QStringList reimporting{u"chooseFile"_s};
+        const QStringList english{u"Open"_s, u"Save"_s, u"Export"_s};
         for (const QSize size : {QSize(1024, 640), QSize(1600, 900)}) {
             const QString at = u" %1x%2"_s.arg(size.width()).arg(size.height());
-            QTest::newRow(qPrintable(u"export"_s + at))
-                << exporting << exporting << u"exportFileDialog"_s << u"Export"_s << size;
-            QTest::newRow(qPrintable(u"import"_s + at))
-                << importing << QStringList{u"chooseFile"_s} << u"importFileDialog"_s << u"Open"_s << size;
+            QTest::newRow(qPrintable(u"export"_s + at)) << exporting << exporting << u"exportFileDialog"_s << size
+                                                        << QString() << u"Export"_s << english << u"File name"_s;
+            QTest::newRow(qPrintable(u"import"_s + at)) << importing << reimporting << u"importFileDialog"_s << size
+                                                        << QString() << u"Open"_s << english << u"Filter"_s;
         }
+        const QStringList german{u"\u00d6ffnen"_s, u"Speichern"_s, u"Exportieren"_s, u"Open"_s, u"Save"_s, u"Export"_s};
+        QTest::newRow("export 1024x640 German") << exporting << exporting << u"exportFileDialog"_s << QSize(1024, 640)
+                                                << u"de"_s << u"Exportieren"_s << german << u"Dateiname"_s;
+        QTest::newRow("import 1024x640 German") << importing << reimporting << u"importFileDialog"_s << QSize(1024, 640)
+                                                << u"de"_s << u"\u00d6ffnen"_s << german << u"Filter"_s;
     }
     void theDrawnFileDialogsFitAndPickTheFile()
     {
         QFETCH(QStringList, opening);
         QFETCH(QStringList, reopening);
         QFETCH(QString, dialogName);
-        QFETCH(QString, accept);
         QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QString, accept);
+        QFETCH(QStringList, otherWords);
+        QFETCH(QString, label);
         LibraryViewWorld world;
+        if (!language.isEmpty())
+            world.localization.selectLanguage(language);
         QTemporaryDir files;
         QVERIFY(files.isValid());
         QFile words(files.filePath(u"words.csv"_s));
@@ -401,15 +422,16 @@ private Q_SLOTS:
                                 .arg(box.height())));
         QQuickItem *confirm = buttonReading(background->parentItem(), accept);
         QVERIFY2(confirm, qPrintable(u"no button reads "_s + accept));
-        for (const QString &word : {u"Open"_s, u"Save"_s, u"Export"_s}) {
+        for (const QString &word : otherWords) {
             if (word != accept)
                 QVERIFY2(!buttonReading(background->parentItem(), word), qPrintable(word));
         }
+        QVERIFY2(itemReading(background->parentItem(), label, "QQuickText"), qPrintable(u"no label reads "_s + label));
         // The word in full on its button.
-        auto *label = confirm->property("contentItem").value<QQuickItem *>();
-        QVERIFY(label);
-        QVERIFY2(label->implicitWidth() <= label->width() + 0.5,
-                 qPrintable(u"%1 of %2"_s.arg(label->width()).arg(label->implicitWidth())));
+        auto *word = confirm->property("contentItem").value<QQuickItem *>();
+        QVERIFY(word);
+        QVERIFY2(word->implicitWidth() <= word->width() + 0.5,
+                 qPrintable(u"%1 of %2"_s.arg(word->width()).arg(word->implicitWidth())));
 
         const QImage shot = window.view.grabWindow();
         shot.save(u"library-file-dialog-%1.png"_s.arg(QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-')));
@@ -449,7 +471,7 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->property("visible").toBool());
         QTRY_VERIFY(drawn->property("opened").toBool());
         QCOMPARE(LibraryFileChooser::inWindowDialog(dialog), drawn);
-        if (accept == u"Open"_s) {
+        if (dialogName == u"importFileDialog"_s) {
             QQuickItem *file = CompanionWorld::findItem(background->parentItem(), u"fileDialogDelegate0"_s);
             QVERIFY(file);
             QTest::mouseClick(&window.view, Qt::LeftButton, {},
@@ -461,7 +483,7 @@ private Q_SLOTS:
         QTest::keyClick(&window.view, Qt::Key_Space);
         QTRY_VERIFY(!dialog->property("visible").toBool());
 
-        if (accept == u"Open"_s) {
+        if (dialogName == u"importFileDialog"_s) {
             QTRY_VERIFY(window.shows(u"parsedSummary"_s));
             QCOMPARE(window.find(u"readyCount"_s)->property("value").toInt(), 1);
         } else {
