@@ -374,6 +374,9 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(u"import"_s + at)) << importing << reimporting << u"importFileDialog"_s << size
                                                         << QString() << u"Open"_s << english << u"Filter"_s;
         }
+        // The smallest the window gets.
+        QTest::newRow("export 960x560") << exporting << exporting << u"exportFileDialog"_s << QSize(960, 560)
+                                        << QString() << u"Export"_s << english << u"File name"_s;
         const QStringList german{u"\u00d6ffnen"_s, u"Speichern"_s, u"Exportieren"_s, u"Open"_s, u"Save"_s, u"Export"_s};
         QTest::newRow("export 1024x640 German") << exporting << exporting << u"exportFileDialog"_s << QSize(1024, 640)
                                                 << u"de"_s << u"Exportieren"_s << german << u"Dateiname"_s;
