@@ -4211,6 +4211,25 @@
     </message>
 </context>
 <context>
+    <name>LibraryReplaceSheet</name>
+    <message>
+        <source>Replace “%1”?</source>
+        <translation>¿Reemplazar «%1»?</translation>
+    </message>
+    <message>
+        <source>A file with this name is already in this folder. Replacing it overwrites what it holds.</source>
+        <translation>Ya hay un archivo con este nombre en esta carpeta. Al reemplazarlo se sobrescribe su contenido.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+</context>
+<context>
     <name>LibraryStoreWrite</name>
     <message>
         <source>Couldn&apos;t save: %1</source>

@@ -4211,6 +4211,25 @@
     </message>
 </context>
 <context>
+    <name>LibraryReplaceSheet</name>
+    <message>
+        <source>Replace “%1”?</source>
+        <translation>Sostituire «%1»?</translation>
+    </message>
+    <message>
+        <source>A file with this name is already in this folder. Replacing it overwrites what it holds.</source>
+        <translation>In questa cartella c’è già un file con questo nome. Sostituirlo ne sovrascrive il contenuto.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+</context>
+<context>
     <name>LibraryStoreWrite</name>
     <message>
         <source>Couldn&apos;t save: %1</source>

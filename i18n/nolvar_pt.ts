@@ -4211,6 +4211,25 @@
     </message>
 </context>
 <context>
+    <name>LibraryReplaceSheet</name>
+    <message>
+        <source>Replace “%1”?</source>
+        <translation>Substituir “%1”?</translation>
+    </message>
+    <message>
+        <source>A file with this name is already in this folder. Replacing it overwrites what it holds.</source>
+        <translation>Já existe um arquivo com este nome nesta pasta. Substituí-lo sobrescreve o conteúdo dele.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+</context>
+<context>
     <name>LibraryStoreWrite</name>
     <message>
         <source>Couldn&apos;t save: %1</source>

@@ -1,5 +1,6 @@
 #include "Companion/Library/LibraryFileChooser.h"
 
+#include <QFileInfo>
 #include <QWindow>
 
 LibraryFileChooser::LibraryFileChooser(QObject *parent)
@@ -21,4 +22,9 @@ QObject *LibraryFileChooser::inWindowDialog(QObject *fileDialog)
             return popup;
     }
     return nullptr;
+}
+
+bool LibraryFileChooser::holdsFile(const QUrl &file)
+{
+    return file.isLocalFile() && QFileInfo::exists(file.toLocalFile());
 }

@@ -6,6 +6,7 @@
 #include "Platform/Desktop/PortalFileChooser.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class LibraryFileChooser final : public QObject
@@ -22,6 +23,8 @@ public:
     // The in-window dialog `fileDialog` (a FileDialog) shows while it is open, or null when it
     // shows the desktop's own or is closed.
     Q_INVOKABLE [[nodiscard]] static QObject *inWindowDialog(QObject *fileDialog);
+    // Whether saving to `file` would replace a file: the drawn dialog does not ask itself.
+    Q_INVOKABLE [[nodiscard]] static bool holdsFile(const QUrl &file);
 
 Q_SIGNALS:
     void desktopChooserChanged();

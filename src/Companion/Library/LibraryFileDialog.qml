@@ -9,6 +9,8 @@ import Nolvar.Companion.Library
 FileDialog {
     id: dialog
 
+    // Whether the dialog open last was drawn inside the window rather than the desktop's.
+    property bool drawn: false
     // The room the drawn dialog leaves free round it inside the window.
     readonly property int windowMargin: 24
     // The drawn dialog's palette in the app's colours.
@@ -39,8 +41,11 @@ FileDialog {
     rejectLabel: qsTr("Cancel")
     options: LibraryFileChooser.desktopChooser ? 0 : FileDialog.DontUseNativeDialog
     onVisibleChanged: {
-        if (visible)
-            dress(LibraryFileChooser.inWindowDialog(dialog))
+        if (!visible)
+            return
+        const popup = LibraryFileChooser.inWindowDialog(dialog)
+        drawn = popup !== null
+        dress(popup)
     }
 
     function dress(popup) {

@@ -500,6 +500,71 @@ private Q_SLOTS:
         }
     }
 
+    // The drawn save dialog does not ask before it replaces a file, so the export asks: keeping
+    // the file goes back to the dialog with the file untouched, replacing it writes the export.
+    void anExportAsksBeforeReplacingAFile()
+    {
+        LibraryViewWorld world;
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        const QString day = world.clock.now().toLocalTime().toString(u"yyyy-MM-dd"_s);
+        const QString existing = files.filePath(u"nolvar-dictionary-%1.csv"_s.arg(day));
+        QFile kept(existing);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("keep me\n");
+        kept.close();
+        const auto contents = [&existing] {
+            QFile file(existing);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        Window window;
+        showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), {u"libraryMenu"_s, u"exportItem"_s},
+                      QSize(1024, 640));
+        if (QTest::currentTestFailed())
+            return;
+        QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("selectedFile").toUrl().toLocalFile(), existing);
+        const auto confirm = [&] {
+            QTRY_VERIFY(dialog->property("visible").toBool());
+            QObject *drawn = LibraryFileChooser::inWindowDialog(dialog);
+            QVERIFY(drawn);
+            QTRY_VERIFY(drawn->property("opened").toBool());
+            auto *background = drawn->property("background").value<QQuickItem *>();
+            QQuickItem *button = buttonReading(background->parentItem(), u"Export"_s);
+            QVERIFY(button);
+            QTest::mouseClick(&window.view, Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+        };
+
+        // Kept, by the button and by Escape: back in the dialog, the file as it was.
+        for (const bool byEscape : {false, true}) {
+            confirm();
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
+            window.view.grabWindow().save(u"library-replace-sheet.png"_s);
+            if (byEscape)
+                QTest::keyClick(&window.view, Qt::Key_Escape);
+            else
+                window.click(u"replaceKeep"_s);
+            QTRY_VERIFY(dialog->property("visible").toBool());
+            QVERIFY(!window.shows(u"replaceConfirm"_s));
+            QCOMPARE(contents(), QByteArray("keep me\n"));
+        }
+
+        confirm();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
+        window.click(u"replaceConfirm"_s);
+        QTRY_VERIFY(contents().contains("acme"));
+        QVERIFY(!window.shows(u"replaceConfirm"_s));
+        QVERIFY(!dialog->property("visible").toBool());
+    }
+
     // Every control of the pages and their sheets has a name, says whether it can be used, and
     // is reached by Tab.
     void everyControlIsNamedAndReachable_data()
