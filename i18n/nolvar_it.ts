@@ -4057,6 +4057,14 @@
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileReader</name>

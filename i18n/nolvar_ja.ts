@@ -4051,6 +4051,14 @@
         <source>Filter</source>
         <translation>フィルター</translation>
     </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>1つ上のフォルダー</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileReader</name>

@@ -4051,6 +4051,14 @@
         <source>Filter</source>
         <translation>필터</translation>
     </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>상위 폴더로</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileReader</name>

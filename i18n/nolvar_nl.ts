@@ -4057,6 +4057,14 @@
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Eén map omhoog</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileReader</name>

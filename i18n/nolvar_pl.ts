@@ -4063,6 +4063,14 @@
         <source>Filter</source>
         <translation>Filtr</translation>
     </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Folder wyżej</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileReader</name>

@@ -4063,6 +4063,14 @@
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>На папку выше</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileReader</name>

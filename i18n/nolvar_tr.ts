@@ -4051,6 +4051,14 @@
         <source>Filter</source>
         <translation>Filtre</translation>
     </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Bir üst klasör</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileReader</name>

@@ -4063,6 +4063,14 @@
         <source>Filter</source>
         <translation>Фільтр</translation>
     </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>На теку вище</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Тека</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileReader</name>

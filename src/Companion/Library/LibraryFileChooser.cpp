@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QWindow>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 
 LibraryFileChooser::LibraryFileChooser(QObject *parent)
     : QObject(parent)
@@ -27,4 +28,14 @@ QObject *LibraryFileChooser::inWindowDialog(QObject *fileDialog)
 bool LibraryFileChooser::holdsFile(const QUrl &file)
 {
     return file.isLocalFile() && QFileInfo::exists(file.toLocalFile());
+}
+
+void LibraryFileChooser::nameControl(QObject *control, const QString &name)
+{
+    if (!control)
+        return;
+    // What a view sets with Accessible.name, which script cannot set on an item made elsewhere.
+    QObject *attached = qmlAttachedPropertiesObject<QQuickAccessibleAttached>(control, true);
+    if (auto *accessible = qobject_cast<QQuickAccessibleAttached *>(attached))
+        accessible->setName(name);
 }

@@ -23,6 +23,9 @@ public:
     // The in-window dialog `fileDialog` (a FileDialog) shows while it is open, or null when it
     // shows the desktop's own or is closed.
     Q_INVOKABLE [[nodiscard]] static QObject *inWindowDialog(QObject *fileDialog);
+    // Names `control` of the drawn dialog for screen readers: some of its fields and buttons come
+    // without a name.
+    Q_INVOKABLE static void nameControl(QObject *control, const QString &name);
     // Whether saving to `file` would replace a file: the drawn dialog does not ask itself.
     Q_INVOKABLE [[nodiscard]] static bool holdsFile(const QUrl &file);
 

@@ -77,7 +77,11 @@ FileDialog {
             target.background.color = Nolvar.ink
             target.background.border.color = Theme.rule
             target.palette.button = Nolvar.textMute
+            LibraryFileChooser.nameControl(target.upButton, qsTr("Up one folder"))
         }
+        // Its two text fields: the file's name, and the folder's path that the folder bar edits.
+        if (target.echoMode !== undefined)
+            LibraryFileChooser.nameControl(target, target.objectName === "fileNameTextField" ? qsTr("File name") : qsTr("Folder"))
         if (target.popup) {
             paint(target.popup)
             if (target.popup.background)

@@ -578,6 +578,9 @@ private Q_SLOTS:
         QTest::newRow("word editor") << dictionary << QStringList{u"addWord"_s, u"editorAdvanced"_s};
         QTest::newRow("word editor, existing") << dictionary << QStringList{u"entryRow:acme"_s};
         QTest::newRow("dictionary import") << dictionary << QStringList{u"libraryMenu"_s, u"importItem"_s};
+        QTest::newRow("export file dialog") << dictionary << QStringList{u"libraryMenu"_s, u"exportItem"_s};
+        QTest::newRow("import file dialog")
+            << dictionary << QStringList{u"libraryMenu"_s, u"importItem"_s, u"chooseFile"_s};
         QTest::newRow("snippets") << snippets << QStringList{};
         QTest::newRow("snippet editor") << snippets << QStringList{u"newSnippet"_s, u"scopeButton"_s};
         QTest::newRow("snippet editor variables") << snippets << QStringList{u"newSnippet"_s, u"variablesButton"_s};
