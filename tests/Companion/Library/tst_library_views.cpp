@@ -621,6 +621,10 @@ private Q_SLOTS:
         QTest::newRow("word editor, existing") << dictionary << QStringList{u"entryRow:acme"_s} << u"editorTerm"_s;
         QTest::newRow("dictionary import")
             << dictionary << QStringList{u"libraryMenu"_s, u"importItem"_s} << u"chooseFile"_s;
+        QTest::newRow("export file dialog")
+            << dictionary << QStringList{u"libraryMenu"_s, u"exportItem"_s} << u"fileNameTextField"_s;
+        QTest::newRow("import file dialog")
+            << dictionary << QStringList{u"libraryMenu"_s, u"importItem"_s, u"chooseFile"_s} << u"fileDialogListView"_s;
         QTest::newRow("snippets") << snippets << QStringList{} << u"searchInput"_s;
         QTest::newRow("snippet editor") << snippets << QStringList{u"newSnippet"_s, u"scopeButton"_s}
                                         << u"scopeButton"_s;
