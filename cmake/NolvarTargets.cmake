@@ -97,6 +97,7 @@ set(NOLVAR_TEST_COSTS
     bench_dictation_road 15
     tst_app_lifecycle 15
     tst_looping_video 14
+    tst_library_views_x11 14
     bench_idle_signed_in 13
     tst_privacy_sweep 11
     bench_continuous_dictation_cpu 11
@@ -105,7 +106,6 @@ set(NOLVAR_TEST_COSTS
     bench_wake_word_lane 10
     tst_island_after_paste_end_to_end 10
     tst_companion_views_x11 10
-    tst_library_views_x11 10
     tst_language_switch_x11 10
     tst_onboarding_sign_in 9
     tst_learn_wake_spoken 9

@@ -4020,6 +4020,37 @@
     </message>
 </context>
 <context>
+    <name>LibraryFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Eén map omhoog</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileReader</name>
     <message>
         <source>Couldn&apos;t read the file: %1</source>
@@ -4169,6 +4200,25 @@
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryReplaceSheet</name>
+    <message>
+        <source>Replace “%1”?</source>
+        <translation>‘%1’ vervangen?</translation>
+    </message>
+    <message>
+        <source>A file with this name is already in this folder. Replacing it overwrites what it holds.</source>
+        <translation>Er staat al een bestand met deze naam in deze map. Vervangen overschrijft de inhoud ervan.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,18 @@ import QtQuick.Window
 import Nolvar.Companion.Library
 
 // The save dialog of a library page's CSV export: it opens in the folder of the last file chosen,
-// suggests the day's file name, confirms with "Export" and writes the file there.
+// suggests the day's file name, confirms with "Export" and writes the file there, asking first
+// where the dialog drawn in the window would replace a file.
 Item {
     id: root
 
     required property LibraryExport exporter
     property string title
+
+    function save(file) {
+        folder.remember(file)
+        exporter.write(file)
+    }
 
     function open() {
         exporter.prepare()
@@ -17,7 +23,7 @@ Item {
         dialog.open()
     }
 
-    FileDialog {
+    LibraryFileDialog {
         id: dialog
         objectName: "exportFileDialog"
         title: root.title
@@ -28,9 +34,17 @@ Item {
         currentFolder: folder.folder
         nameFilters: [qsTr("CSV files (*.csv)"), qsTr("Text files (*.txt)")]
         onAccepted: {
-            folder.remember(selectedFile)
-            root.exporter.write(selectedFile)
+            if (drawn && LibraryFileChooser.holdsFile(selectedFile))
+                replaceSheet.ask(selectedFile)
+            else
+                root.save(selectedFile)
         }
+    }
+    LibraryReplaceSheet {
+        id: replaceSheet
+        onReplaceChosen: file => root.save(file)
+        // Back to the dialog, to choose another name.
+        onKeepChosen: dialog.open()
     }
     LibraryFileFolder { id: folder }
 }

@@ -31,7 +31,7 @@ LibrarySheet {
 
     LibraryFileFolder { id: fileFolder }
 
-    FileDialog {
+    LibraryFileDialog {
         id: fileDialog
         objectName: "importFileDialog"
         title: qsTr("Choose CSV file to import")

@@ -1,5 +1,7 @@
 #include "Platform/Desktop/PortalReduceMotionSetting.h"
 
+#include "Platform/Desktop/DesktopPortal.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -11,8 +13,6 @@ Q_LOGGING_CATEGORY(lcReduceMotion, "nolvar.desktop")
 
 namespace
 {
-const QString portalService = u"org.freedesktop.portal.Desktop"_s;
-const QString portalPath = u"/org/freedesktop/portal/desktop"_s;
 const QString settingsInterface = u"org.freedesktop.portal.Settings"_s;
 const QString interfaceNamespace = u"org.gnome.desktop.interface"_s;
 const QString animationsKey = u"enable-animations"_s;
@@ -41,10 +41,11 @@ PortalReduceMotionSetting::PortalReduceMotionSetting(const QDBusConnection &bus,
         return;
     }
     // Heard only from the portal's owner, also one that starts after this read.
-    connection.connect(portalService, portalPath, settingsInterface, u"SettingChanged"_s, this,
+    connection.connect(DesktopPortal::service, DesktopPortal::path, settingsInterface, u"SettingChanged"_s, this,
                        SLOT(onSettingChanged(QDBusMessage)));
     // Asked without waiting: a portal that is slow to start must not hold the interface up.
-    QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, u"Read"_s);
+    QDBusMessage read = QDBusMessage::createMethodCall(DesktopPortal::service, DesktopPortal::path, settingsInterface,
+                                                       u"Read"_s);
     read << interfaceNamespace << animationsKey;
     auto *watcher = new QDBusPendingCallWatcher(connection.asyncCall(read), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {

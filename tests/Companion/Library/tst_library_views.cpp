@@ -4,6 +4,8 @@
 // cards, written through their editor with a variable and a chip, and a template's banner.
 #include "Companion/CompanionWorld.h"
 #include "Companion/Library/StoreRefusal.h"
+#include "Companion/Library/LibraryFileChooser.h"
+#include "Companion/Library/LibrarySettings.h"
 #include "Core/EventLog.h"
 #include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
@@ -17,8 +19,12 @@
 #include "support/EnglishCatalogue.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimeZone>
@@ -66,10 +72,14 @@ struct LibraryViewWorld : CompanionWorld {
 struct Window {
     QQuickView view;
 
-    // `file` as the build gives it.
-    bool load(const char *file)
+    // `file` as the build gives it, at its own size or at `size`.
+    bool load(const char *file, QSize size = {})
     {
         view.engine()->addImportPath(u"qrc:/"_s);
+        if (size.isValid()) {
+            view.setResizeMode(QQuickView::SizeRootObjectToView);
+            view.resize(size);
+        }
         view.setSource(QUrl::fromLocalFile(BuildTree::path(file)));
         if (view.status() != QQuickView::Ready) {
             for (const auto &error : view.errors())
@@ -171,17 +181,48 @@ ControlReport controlFaults(QQuickItem *root)
 
 // A word and a snippet in the store, `page` on screen, and `opening` clicked in turn until what
 // they open has settled.
-void showOneOfEach(LibraryViewWorld &world, Window &window, const QString &page, const QStringList &opening)
+void showOneOfEach(LibraryViewWorld &world, Window &window, const QString &page, const QStringList &opening,
+                   QSize size = {})
 {
     world.addEntry(u"acme"_s, 1);
     world.store->mainContext().insert(std::make_shared<Snippet>(u"sig"_s, u"Best, Ada"_s, world.clock.now()));
     QVERIFY(world.store->mainContext().save());
-    QVERIFY(window.load(page.toUtf8().constData()));
+    QVERIFY(window.load(page.toUtf8().constData(), size));
     for (const QString &control : opening) {
         QTRY_VERIFY2(window.shows(control), qPrintable(control));
         window.click(control);
     }
     QTest::qWait(300);
+}
+
+// The item of class `kind` under `root` that shows `text`.
+QQuickItem *itemReading(QQuickItem *root, const QString &text, const char *kind)
+{
+    if (root->inherits(kind) && root->property("text").toString() == text && root->isVisible())
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemReading(child, text, kind))
+            return found;
+    }
+    return nullptr;
+}
+QQuickItem *buttonReading(QQuickItem *root, const QString &text)
+{
+    return itemReading(root, text, "QQuickAbstractButton");
+}
+
+// How light `area` of `image` is on average, from 0 (black) to 255 (white).
+double meanLightness(const QImage &image, const QRect &area)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 4) {
+        for (int x = area.left(); x <= area.right(); x += 4) {
+            sum += image.pixelColor(x, y).lightness();
+            ++count;
+        }
+    }
+    return count ? sum / count : 0;
 }
 
 QStringList storedTerms(ModelContext &context)
@@ -306,6 +347,224 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
+    // Without the desktop's own chooser the dialogs are drawn inside the window: dark, inside it at
+    // the common window sizes, named for what they do, closed by Escape, and the file picked in
+    // them with the keyboard is the one written or read.
+    void theDrawnFileDialogsFitAndPickTheFile_data()
+    {
+        QTest::addColumn<QStringList>("opening");
+        // What opens it again once Escape has closed it.
+        QTest::addColumn<QStringList>("reopening");
+        QTest::addColumn<QString>("dialogName");
+        QTest::addColumn<QSize>("size");
+        // The interface language ("" for English), and the words the dialog then shows: its
+        // confirming button's, the other confirming words it must not show, and a label's.
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("accept");
+        QTest::addColumn<QStringList>("otherWords");
+        QTest::addColumn<QString>("label");
+        const QStringList exporting{u"libraryMenu"_s, u"exportItem"_s};
+        const QStringList importing{u"libraryMenu"_s, u"importItem"_s, u"chooseFile"_s};
+        const QStringList reimporting{u"chooseFile"_s};
+        const QStringList english{u"Open"_s, u"Save"_s, u"Export"_s};
+        for (const QSize size : {QSize(1024, 640), QSize(1600, 900)}) {
+            const QString at = u" %1x%2"_s.arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(u"export"_s + at)) << exporting << exporting << u"exportFileDialog"_s << size
+                                                        << QString() << u"Export"_s << english << u"File name"_s;
+            QTest::newRow(qPrintable(u"import"_s + at)) << importing << reimporting << u"importFileDialog"_s << size
+                                                        << QString() << u"Open"_s << english << u"Filter"_s;
+        }
+        // The smallest the window gets.
+        QTest::newRow("export 960x560") << exporting << exporting << u"exportFileDialog"_s << QSize(960, 560)
+                                        << QString() << u"Export"_s << english << u"File name"_s;
+        const QStringList german{u"\u00d6ffnen"_s, u"Speichern"_s, u"Exportieren"_s, u"Open"_s, u"Save"_s, u"Export"_s};
+        QTest::newRow("export 1024x640 German") << exporting << exporting << u"exportFileDialog"_s << QSize(1024, 640)
+                                                << u"de"_s << u"Exportieren"_s << german << u"Dateiname"_s;
+        QTest::newRow("import 1024x640 German") << importing << reimporting << u"importFileDialog"_s << QSize(1024, 640)
+                                                << u"de"_s << u"\u00d6ffnen"_s << german << u"Filter"_s;
+    }
+    void theDrawnFileDialogsFitAndPickTheFile()
+    {
+        QFETCH(QStringList, opening);
+        QFETCH(QStringList, reopening);
+        QFETCH(QString, dialogName);
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QString, accept);
+        QFETCH(QStringList, otherWords);
+        QFETCH(QString, label);
+        LibraryViewWorld world;
+        if (!language.isEmpty())
+            world.localization.selectLanguage(language);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        QFile words(files.filePath(u"words.csv"_s));
+        QVERIFY(words.open(QIODevice::WriteOnly));
+        words.write("term,replacement\nnolvar,Nolvar\n");
+        words.close();
+        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        Window window;
+        showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), opening, size);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(window.view.size(), size);
+        QObject *dialog = window.view.rootObject()->findChild<QObject *>(dialogName);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QObject *drawn = LibraryFileChooser::inWindowDialog(dialog);
+        QVERIFY2(drawn, "the dialog is not drawn in the window");
+        QTRY_VERIFY(drawn->property("opened").toBool());
+
+        auto *background = drawn->property("background").value<QQuickItem *>();
+        QVERIFY(background);
+        const QRectF box = background->mapRectToScene(QRectF(0, 0, background->width(), background->height()));
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(box),
+                 qPrintable(u"the dialog at %1,%2 %3x%4 leaves the window"_s.arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height())));
+        QQuickItem *confirm = buttonReading(background->parentItem(), accept);
+        QVERIFY2(confirm, qPrintable(u"no button reads "_s + accept));
+        for (const QString &word : otherWords) {
+            if (word != accept)
+                QVERIFY2(!buttonReading(background->parentItem(), word), qPrintable(word));
+        }
+        QVERIFY2(itemReading(background->parentItem(), label, "QQuickText"), qPrintable(u"no label reads "_s + label));
+        // The word in full on its button.
+        auto *word = confirm->property("contentItem").value<QQuickItem *>();
+        QVERIFY(word);
+        QVERIFY2(word->implicitWidth() <= word->width() + 0.5,
+                 qPrintable(u"%1 of %2"_s.arg(word->width()).arg(word->implicitWidth())));
+
+        const QImage shot = window.view.grabWindow();
+        shot.save(u"library-file-dialog-%1.png"_s.arg(QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-')));
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect pixels = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect().intersected(shot.rect());
+        QVERIFY2(meanLightness(shot, pixels) < 60, qPrintable(QString::number(meanLightness(shot, pixels))));
+        // No part of it in the stock light colours: its fields, lists and buttons are dark too.
+        QStringList light;
+        const auto visit = [&](const auto &self, QQuickItem *item) -> void {
+            if (!shownOnScreen(item))
+                return;
+            if (item->inherits("QQuickControl") && item->width() >= 8 && item->height() >= 8) {
+                const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                const QRect itemPixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+                if (meanLightness(shot, itemPixels.intersected(shot.rect())) > 160)
+                    light << QString::fromLatin1(item->metaObject()->className()) + u' ' + item->objectName();
+            }
+            for (QQuickItem *child : item->childItems())
+                self(self, child);
+        };
+        visit(visit, background->parentItem());
+        QVERIFY2(light.isEmpty(), qPrintable(u"light: "_s + light.join(u", "_s)));
+
+        // Escape takes it away and nothing is written or read.
+        QTest::keyClick(&window.view, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        const QStringList before = QDir(files.path()).entryList(QDir::Files);
+        QCOMPARE(before, QStringList{u"words.csv"_s});
+        QVERIFY(!window.shows(u"parsedSummary"_s));
+
+        // Open again; the import picks its file in the list, then Tab reaches the confirming
+        // button and Space presses it.
+        for (const QString &control : reopening) {
+            QTRY_VERIFY2(window.shows(control), qPrintable(control));
+            window.click(control);
+        }
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QTRY_VERIFY(drawn->property("opened").toBool());
+        QCOMPARE(LibraryFileChooser::inWindowDialog(dialog), drawn);
+        if (dialogName == u"importFileDialog"_s) {
+            QQuickItem *file = CompanionWorld::findItem(background->parentItem(), u"fileDialogDelegate0"_s);
+            QVERIFY(file);
+            QTest::mouseClick(&window.view, Qt::LeftButton, {},
+                              file->mapToScene(QPointF(file->width() / 2, file->height() / 2)).toPoint());
+        }
+        for (int step = 0; step < 12 && window.view.activeFocusItem() != confirm; ++step)
+            QTest::keyClick(&window.view, Qt::Key_Tab);
+        QCOMPARE(window.view.activeFocusItem(), confirm);
+        QTest::keyClick(&window.view, Qt::Key_Space);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        if (dialogName == u"importFileDialog"_s) {
+            QTRY_VERIFY(window.shows(u"parsedSummary"_s));
+            QCOMPARE(window.find(u"readyCount"_s)->property("value").toInt(), 1);
+        } else {
+            const QString suggested = dialog->property("selectedFile").toUrl().toLocalFile();
+            QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(files.path()).absoluteFilePath());
+            QFile written(suggested);
+            QTRY_VERIFY(written.exists());
+            QTRY_VERIFY(written.size() > 0);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QVERIFY(written.readAll().contains("acme"));
+        }
+    }
+
+    // The drawn save dialog does not ask before it replaces a file, so the export asks: keeping
+    // the file goes back to the dialog with the file untouched, replacing it writes the export.
+    void anExportAsksBeforeReplacingAFile()
+    {
+        LibraryViewWorld world;
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        const QString day = world.clock.now().toLocalTime().toString(u"yyyy-MM-dd"_s);
+        const QString existing = files.filePath(u"nolvar-dictionary-%1.csv"_s.arg(day));
+        QFile kept(existing);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("keep me\n");
+        kept.close();
+        const auto contents = [&existing] {
+            QFile file(existing);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        Window window;
+        showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), {u"libraryMenu"_s, u"exportItem"_s},
+                      QSize(1024, 640));
+        if (QTest::currentTestFailed())
+            return;
+        QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("selectedFile").toUrl().toLocalFile(), existing);
+        const auto confirm = [&] {
+            QTRY_VERIFY(dialog->property("visible").toBool());
+            QObject *drawn = LibraryFileChooser::inWindowDialog(dialog);
+            QVERIFY(drawn);
+            QTRY_VERIFY(drawn->property("opened").toBool());
+            auto *background = drawn->property("background").value<QQuickItem *>();
+            QQuickItem *button = buttonReading(background->parentItem(), u"Export"_s);
+            QVERIFY(button);
+            QTest::mouseClick(&window.view, Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+        };
+
+        // Kept, by the button and by Escape: back in the dialog, the file as it was.
+        for (const bool byEscape : {false, true}) {
+            confirm();
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
+            window.view.grabWindow().save(u"library-replace-sheet.png"_s);
+            if (byEscape)
+                QTest::keyClick(&window.view, Qt::Key_Escape);
+            else
+                window.click(u"replaceKeep"_s);
+            QTRY_VERIFY(dialog->property("visible").toBool());
+            QVERIFY(!window.shows(u"replaceConfirm"_s));
+            QCOMPARE(contents(), QByteArray("keep me\n"));
+        }
+
+        confirm();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
+        window.click(u"replaceConfirm"_s);
+        QTRY_VERIFY(contents().contains("acme"));
+        QVERIFY(!window.shows(u"replaceConfirm"_s));
+        QVERIFY(!dialog->property("visible").toBool());
+    }
+
     // Every control of the pages and their sheets has a name, says whether it can be used, and
     // is reached by Tab.
     void everyControlIsNamedAndReachable_data()
@@ -319,6 +578,9 @@ private Q_SLOTS:
         QTest::newRow("word editor") << dictionary << QStringList{u"addWord"_s, u"editorAdvanced"_s};
         QTest::newRow("word editor, existing") << dictionary << QStringList{u"entryRow:acme"_s};
         QTest::newRow("dictionary import") << dictionary << QStringList{u"libraryMenu"_s, u"importItem"_s};
+        QTest::newRow("export file dialog") << dictionary << QStringList{u"libraryMenu"_s, u"exportItem"_s};
+        QTest::newRow("import file dialog")
+            << dictionary << QStringList{u"libraryMenu"_s, u"importItem"_s, u"chooseFile"_s};
         QTest::newRow("snippets") << snippets << QStringList{};
         QTest::newRow("snippet editor") << snippets << QStringList{u"newSnippet"_s, u"scopeButton"_s};
         QTest::newRow("snippet editor variables") << snippets << QStringList{u"newSnippet"_s, u"variablesButton"_s};
@@ -359,6 +621,10 @@ private Q_SLOTS:
         QTest::newRow("word editor, existing") << dictionary << QStringList{u"entryRow:acme"_s} << u"editorTerm"_s;
         QTest::newRow("dictionary import")
             << dictionary << QStringList{u"libraryMenu"_s, u"importItem"_s} << u"chooseFile"_s;
+        QTest::newRow("export file dialog")
+            << dictionary << QStringList{u"libraryMenu"_s, u"exportItem"_s} << u"fileNameTextField"_s;
+        QTest::newRow("import file dialog")
+            << dictionary << QStringList{u"libraryMenu"_s, u"importItem"_s, u"chooseFile"_s} << u"fileDialogListView"_s;
         QTest::newRow("snippets") << snippets << QStringList{} << u"searchInput"_s;
         QTest::newRow("snippet editor") << snippets << QStringList{u"newSnippet"_s, u"scopeButton"_s}
                                         << u"scopeButton"_s;
