@@ -2587,10 +2587,6 @@
         <translation>Deine Apps</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Apps suchen …</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Apps suchen</translation>
     </message>
@@ -2701,6 +2697,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Sprich eine Nachricht, prüfe hier das Ergebnis und speichere dann die App-Einrichtung.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Apps suchen …</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Auf diesem Computer wurden keine Anwendungen gefunden.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Keine Anwendung passt zu „%1“.</translation>
     </message>
 </context>
 <context>
@@ -5453,7 +5461,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>wpm</source>
-        <translation>WpM</translation>
+        <translation>Wörter/Min.</translation>
     </message>
     <message>
         <source>· Session</source>
@@ -6227,10 +6235,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Meine Sprachen</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Leg Whisper auf deine Sprachen fest – die automatische Erkennung ist bei kurzen Aufnahmen unzuverlässig.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -6241,6 +6245,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Search languages</source>
         <translation>Sprachen suchen</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Die Spracherkennung hört auf deine Sprachen – Raten ist bei kurzen Aufnahmen unzuverlässig.</translation>
     </message>
 </context>
 <context>
@@ -7832,16 +7840,16 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper erkennt die Sprache automatisch – das klappt schlecht. Wähle deine.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Legt die Sprache für die Whisper-Transkription fest. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>WÄHLEN</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Ohne Liste rät die Spracherkennung die Sprache, oft falsch. Wähle deine.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Die Spracherkennung hört auf: %1</translation>
     </message>
 </context>
 <context>

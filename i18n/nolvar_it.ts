@@ -2587,10 +2587,6 @@
         <translation>Le tue app</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Cerca app...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Cerca app</translation>
     </message>
@@ -2701,6 +2697,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Detta un messaggio, controlla qui il risultato, poi salva la configurazione dell&apos;app.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Cerca app…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Nessuna applicazione trovata su questo computer.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Nessuna applicazione corrisponde a «%1».</translation>
     </message>
 </context>
 <context>
@@ -6227,10 +6235,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Lingue che parlo</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Fissa Whisper sulle tue lingue: il rilevamento automatico non è affidabile sulle clip brevi.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Cerca</translation>
     </message>
@@ -6241,6 +6245,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Search languages</source>
         <translation>Cerca lingue</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Il riconoscimento vocale si aspetta le tue lingue: indovinare è inaffidabile sulle frasi brevi.</translation>
     </message>
 </context>
 <context>
@@ -7832,16 +7840,16 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Inizia</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper rileverà la lingua da solo, ma funziona male. Scegli le tue.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Usato per fissare la lingua di trascrizione di Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>SCEGLI</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Senza un elenco, il riconoscimento vocale indovina la lingua, spesso sbagliando. Scegli le tue.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Il riconoscimento vocale si aspetta: %1</translation>
     </message>
 </context>
 <context>

@@ -2582,10 +2582,6 @@
         <translation>내 앱</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>앱 검색...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>앱 검색</translation>
     </message>
@@ -2696,6 +2692,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>메시지를 하나 말하고 여기서 결과를 확인한 뒤 이 앱 설정을 저장하세요.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>앱 검색…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>이 컴퓨터에서 애플리케이션을 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>“%1”과(와) 일치하는 애플리케이션이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -6217,10 +6225,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>내가 쓰는 언어</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Whisper를 내 언어로 고정하세요. 짧은 음성에서는 자동 감지가 불안정합니다.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>검색</translation>
     </message>
@@ -6231,6 +6235,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Search languages</source>
         <translation>언어 검색</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>음성 인식이 사용자의 언어를 듣습니다. 짧은 음성에서는 추측이 정확하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -7819,16 +7827,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>시작</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper가 자동 감지하지만 잘 맞지 않습니다. 내 언어를 고르세요.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Whisper 텍스트 변환을 고정하는 데 씁니다. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>선택</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>목록이 없으면 음성 인식이 언어를 추측하며 자주 틀립니다. 사용하는 언어를 고르세요.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>음성 인식이 듣는 언어: %1</translation>
     </message>
 </context>
 <context>

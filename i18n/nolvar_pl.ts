@@ -2592,10 +2592,6 @@
         <translation>Twoje aplikacje</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Szukaj aplikacji...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Szukaj aplikacji</translation>
     </message>
@@ -2706,6 +2702,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Podyktuj jedną wiadomość, sprawdź wynik tutaj, a potem zapisz ustawienia aplikacji.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Szukaj aplikacji…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Nie znaleziono aplikacji na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Żadna aplikacja nie pasuje do „%1”.</translation>
     </message>
 </context>
 <context>
@@ -6237,10 +6245,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Moje języki</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Przypnij Whisper do swoich języków — autowykrywanie zawodzi na krótkich nagraniach.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
@@ -6251,6 +6255,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Search languages</source>
         <translation>Szukaj języków</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Rozpoznawanie mowy nasłuchuje Twoich języków — zgadywanie zawodzi przy krótkich nagraniach.</translation>
     </message>
 </context>
 <context>
@@ -7845,16 +7853,16 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Start</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper wykryje język sam — działa to słabo. Wybierz swój.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Służy do przypięcia języka transkrypcji Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>WYBIERZ</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Bez listy rozpoznawanie mowy zgaduje język, często błędnie. Wybierz swoje.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Rozpoznawanie mowy nasłuchuje: %1</translation>
     </message>
 </context>
 <context>

@@ -2587,10 +2587,6 @@
         <translation>Os seus programas</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Pesquisar programas...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Pesquisar programas</translation>
     </message>
@@ -2701,6 +2697,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Diga uma mensagem, veja o resultado aqui e guarde a configuração do programa.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Pesquisar programas…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Não foram encontrados programas neste computador.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Nenhum programa corresponde a «%1».</translation>
     </message>
 </context>
 <context>
@@ -6227,10 +6235,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Idiomas que falo</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Fixe o Whisper nos seus idiomas: o reconhecimento automático do idioma falha em clipes curtos.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Pesquisar</translation>
     </message>
@@ -6241,6 +6245,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Search languages</source>
         <translation>Pesquisar idiomas</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>O reconhecimento de fala espera os seus idiomas — adivinhar não é fiável em trechos curtos.</translation>
     </message>
 </context>
 <context>
@@ -7832,16 +7840,16 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Começar</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>O Whisper vai adivinhar o idioma sozinho, e funciona mal. Escolha os seus.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Usado para fixar a transcrição do Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>ESCOLHER</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Sem uma lista, o reconhecimento de fala adivinha o idioma, muitas vezes mal. Escolha os seus.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>O reconhecimento de fala espera: %1</translation>
     </message>
 </context>
 <context>

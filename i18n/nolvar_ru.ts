@@ -2592,10 +2592,6 @@
         <translation>Ваши приложения</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Поиск приложений...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Поиск приложений</translation>
     </message>
@@ -2706,6 +2702,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Надиктуйте одно сообщение, проверьте результат здесь, затем сохраните настройку.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Поиск приложений…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>На этом компьютере не найдено приложений.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Нет приложений по запросу «%1».</translation>
     </message>
 </context>
 <context>
@@ -6237,10 +6245,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Мои языки</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Закрепите Whisper за вашими языками — автоопределение ненадёжно на коротких записях.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Поиск</translation>
     </message>
@@ -6251,6 +6255,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Search languages</source>
         <translation>Поиск языков</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Распознавание речи ожидает ваши языки — на коротких фразах угадывание ненадёжно.</translation>
     </message>
 </context>
 <context>
@@ -7845,16 +7853,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Начать</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper определит язык сам — работает плохо. Выберите свой.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Закрепляет язык расшифровки Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>ВЫБРАТЬ</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Без списка распознавание речи угадывает язык — часто неверно. Выберите свои.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Распознавание речи ожидает: %1</translation>
     </message>
 </context>
 <context>

@@ -2582,10 +2582,6 @@
         <translation>你的应用</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>搜索应用...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>搜索应用</translation>
     </message>
@@ -2696,6 +2692,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>说一条消息，在这里查看结果，然后保存此应用设置。</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>搜索应用…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>这台电脑上没有找到应用。</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>没有与“%1”匹配的应用。</translation>
     </message>
 </context>
 <context>
@@ -6217,10 +6225,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>我说的语言</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>将 Whisper 固定为你的语言 — 短音频的自动检测不可靠。</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -6231,6 +6235,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Search languages</source>
         <translation>搜索语言</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>语音识别会按你的语言识别——短片段上靠猜测并不可靠。</translation>
     </message>
 </context>
 <context>
@@ -7819,16 +7827,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>开始</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper 会自动检测 — 效果不佳。请选择你的语言。</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>用于固定 Whisper 转写语言。%1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>选择</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>没有列表时，语音识别会猜测语言，常常猜错。请选择你的语言。</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>语音识别会识别：%1</translation>
     </message>
 </context>
 <context>
