@@ -165,6 +165,8 @@ private Q_SLOTS:
         QVERIFY2(covering.isEmpty(), qPrintable(file + u": "_s + covering.join(u"; "_s)));
         const QStringList outOfSight = sheetFramesOutOfSight(view);
         QVERIFY2(outOfSight.isEmpty(), qPrintable(file + u": "_s + outOfSight.join(u"; "_s)));
+        const QStringList cut = CompanionFit::cutBeforeScrolling(view, u"modeTitle"_s);
+        QVERIFY2(cut.isEmpty(), qPrintable(file + u": "_s + cut.join(u"; "_s)));
         const QStringList ownFields = CompanionFit::fieldsOfTheirOwn(view);
         QVERIFY2(ownFields.isEmpty(), qPrintable(file + u": "_s + ownFields.join(u"; "_s)));
     }

@@ -240,6 +240,20 @@ private Q_SLOTS:
         QTRY_VERIFY2(outOfSight().isEmpty(), qPrintable(outOfSight()));
     }
 
+    // On a small screen, with texts twice as long as English, the mode cards still show their
+    // names with the step at its top: the pictures above them give up height first.
+    void theModeCardsShowTheirNames()
+    {
+        PseudoTranslator pseudo;
+        CompanionWorld world;
+        QQuickView view;
+        QVERIFY(showIn(view, world, QString(), int(OnboardingStep::mode), QRect(0, 0, 1024, 640)));
+        (void)SceneAtRest::wait(view);
+        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), u"modeTitle"_s));
+        const QStringList cut = CompanionFit::cutBeforeScrolling(view, u"modeTitle"_s);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
+    }
+
     // The buttons at a step's foot stay in its own column, however long their titles: past it they
     // would run under the hero column beside it.
     void theFooterStaysInItsColumn_data()
