@@ -219,14 +219,6 @@
         <translation>Doppelklicke auf Touchpad oder Maus und halte gedrückt. Loslassen fügt ein; schnelle Doppelklicks bleiben normal.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>AUS</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODUS</translation>
     </message>
@@ -3266,14 +3258,6 @@
         <translation>Langsam treibende Partikel in Markenfarben hinter dem Hauptfenster. Nur optisch – kein Einfluss aufs Diktat.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>AUS</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>ÜBERLAGERUNGEN</translation>
     </message>
@@ -5268,14 +5252,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Write local diagnostic log</source>
         <translation>Lokales Diagnoseprotokoll schreiben</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>AN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>AUS</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

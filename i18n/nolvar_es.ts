@@ -219,14 +219,6 @@
         <translation>Haz doble clic y mantén pulsado en el panel táctil o el ratón. Suelta para insertar; los dobles clics rápidos siguen funcionando como siempre.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>SÍ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODO</translation>
     </message>
@@ -3266,14 +3258,6 @@
         <translation>Partículas con los colores de la marca que flotan despacio tras la ventana principal. Solo visual; no afecta al dictado.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>SÍ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>SUPERPOSICIONES</translation>
     </message>
@@ -5268,14 +5252,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Write local diagnostic log</source>
         <translation>Escribir registro de diagnóstico local</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>SÍ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

@@ -219,14 +219,6 @@
         <translation>Double-cliquez et maintenez sur le pavé tactile ou la souris. Relâchez pour insérer&#x202f;; les doubles-clics rapides restent normaux.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>ACTIVÉ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DÉSACTIVÉ</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODE</translation>
     </message>
@@ -3266,14 +3258,6 @@
         <translation>Des particules aux couleurs de la marque dérivent lentement derrière la fenêtre principale. Purement visuel – aucun effet sur la dictée.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>ACTIVÉ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DÉSACTIVÉ</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>SUPERPOSITIONS</translation>
     </message>
@@ -5268,14 +5252,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Write local diagnostic log</source>
         <translation>Écrire un journal de diagnostic local</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>ACTIVÉ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

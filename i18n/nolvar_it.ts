@@ -219,14 +219,6 @@
         <translation>Fai doppio clic e tieni premuto sul touchpad o sul mouse. Rilascia per inserire; i doppi clic rapidi restano normali.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>SÌ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODALITÀ</translation>
     </message>
@@ -3266,14 +3258,6 @@
         <translation>Particelle nei colori del marchio che fluttuano lente dietro la finestra principale. Solo estetica: nessun effetto sulla dettatura.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>SÌ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>SOVRAPPOSIZIONI</translation>
     </message>
@@ -5268,14 +5252,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Write local diagnostic log</source>
         <translation>Scrivi un log diagnostico locale</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>SÌ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

@@ -219,14 +219,6 @@
         <translation>タッチパッドやマウスでダブルクリックし、そのまま押し続けます。離すと挿入されます。素早いダブルクリックは通常どおり動作します。</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>モード</translation>
     </message>
@@ -3260,14 +3252,6 @@
         <translation>メインウィンドウの背後をゆっくり漂うブランドカラーの粒子。見た目だけで、音声入力には影響しません。</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>オーバーレイ</translation>
     </message>
@@ -5262,14 +5246,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Write local diagnostic log</source>
         <translation>ローカルに診断ログを書き込む</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>オフ</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

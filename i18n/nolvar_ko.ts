@@ -219,14 +219,6 @@
         <translation>터치패드나 마우스를 두 번 클릭하고 계속 누르세요. 놓으면 입력됩니다. 빠른 더블 클릭은 평소대로 동작합니다.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>켬</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>끔</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>모드</translation>
     </message>
@@ -3260,14 +3252,6 @@
         <translation>메인 창 뒤에서 천천히 떠다니는 브랜드 색 입자입니다. 시각 효과일 뿐 받아쓰기에는 영향이 없습니다.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>켬</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>끔</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>오버레이</translation>
     </message>
@@ -5262,14 +5246,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Write local diagnostic log</source>
         <translation>로컬 진단 로그 쓰기</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>켬</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>끔</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

@@ -219,14 +219,6 @@
         <translation>Dubbelklik op je touchpad of muis en houd vast. Loslaten voegt in; snelle dubbelklikken werken gewoon.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AAN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>UIT</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODUS</translation>
     </message>
@@ -3266,14 +3258,6 @@
         <translation>Langzaam zwevende deeltjes in merkkleuren achter het hoofdvenster. Alleen visueel – geen invloed op dicteren.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AAN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>UIT</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>OVERLAYS</translation>
     </message>
@@ -5268,14 +5252,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Write local diagnostic log</source>
         <translation>Lokaal diagnoselogboek schrijven</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>AAN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>UIT</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

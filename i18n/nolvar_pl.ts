@@ -219,14 +219,6 @@
         <translation>Kliknij dwukrotnie i przytrzymaj na touchpadzie lub myszy. Puść, aby wstawić; szybkie dwukliki działają normalnie.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>WŁ.</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>WYŁ.</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>TRYB</translation>
     </message>
@@ -3272,14 +3264,6 @@
         <translation>Powoli dryfujące cząsteczki w kolorach marki za głównym oknem. Tylko wygląd — bez wpływu na dyktowanie.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>WŁ.</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>WYŁ.</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>NAKŁADKI</translation>
     </message>
@@ -5274,14 +5258,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Write local diagnostic log</source>
         <translation>Zapisuj lokalny dziennik diagnostyczny</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>WŁ.</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>WYŁ.</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

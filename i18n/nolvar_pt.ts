@@ -219,14 +219,6 @@
         <translation>Faça duplo clique e mantenha pressionado no touchpad ou no mouse. Solte para inserir. Os duplos cliques rápidos continuam normais.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>LIGADO</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DESLIGADO</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODO</translation>
     </message>
@@ -3266,14 +3258,6 @@
         <translation>Partículas com as cores da marca que flutuam devagar atrás da janela principal. Só visual, sem efeito no ditado.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>LIGADO</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DESLIGADO</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>SOBREPOSIÇÕES</translation>
     </message>
@@ -5268,14 +5252,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Write local diagnostic log</source>
         <translation>Escrever log de diagnóstico local</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>LIGADO</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DESLIGADO</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

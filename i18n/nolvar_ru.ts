@@ -219,14 +219,6 @@
         <translation>Дважды щёлкните и удерживайте на тачпаде или мыши. Отпустите, чтобы вставить; быстрые двойные щелчки работают как обычно.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>ВКЛ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВЫКЛ</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>РЕЖИМ</translation>
     </message>
@@ -3272,14 +3264,6 @@
         <translation>Медленно плывущие частицы фирменных цветов за главным окном. Только оформление — на диктовку не влияет.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>ВКЛ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВЫКЛ</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>НАЛОЖЕНИЯ</translation>
     </message>
@@ -5274,14 +5258,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Write local diagnostic log</source>
         <translation>Вести локальный журнал диагностики</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>ВКЛ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВЫКЛ</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

@@ -219,14 +219,6 @@
         <translation>Dokunmatik yüzeyde veya farede çift tıklayıp basılı tutun. Eklemek için bırakın; hızlı çift tıklamalar normal çalışır.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AÇIK</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>KAPALI</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MOD</translation>
     </message>
@@ -3260,14 +3252,6 @@
         <translation>Ana pencerenin arkasında yavaşça süzülen marka renginde parçacıklar. Yalnızca görsel; dikteye etkisi yok.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AÇIK</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>KAPALI</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>KATMANLAR</translation>
     </message>
@@ -5262,14 +5246,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Write local diagnostic log</source>
         <translation>Yerel tanılama günlüğü yaz</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>AÇIK</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>KAPALI</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

@@ -219,14 +219,6 @@
         <translation>Двічі клацніть і утримуйте на тачпаді або миші. Відпустіть, щоб вставити; швидкі подвійні клацання працюють як завжди.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>УВІМК</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВИМК</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>РЕЖИМ</translation>
     </message>
@@ -3272,14 +3264,6 @@
         <translation>Повільно плинні частинки фірмових кольорів за головним вікном. Лише оформлення — на диктування не впливає.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>УВІМК</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВИМК</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>НАКЛАДКИ</translation>
     </message>
@@ -5274,14 +5258,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Write local diagnostic log</source>
         <translation>Вести локальний журнал діагностики</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>УВІМК</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВИМК</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>

@@ -219,14 +219,6 @@
         <translation>在触摸板或鼠标上双击并保持按住。松开即插入；快速双击仍按常规处理。</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>关</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>模式</translation>
     </message>
@@ -3260,14 +3252,6 @@
         <translation>主窗口后缓缓飘动的品牌色粒子。仅为视觉效果，不影响听写。</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>关</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>叠加层</translation>
     </message>
@@ -5262,14 +5246,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Write local diagnostic log</source>
         <translation>写入本地诊断日志</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>关</translation>
     </message>
     <message>
         <source>Share diagnostics with Nolvar</source>
