@@ -240,17 +240,30 @@ private Q_SLOTS:
         QTRY_VERIFY2(outOfSight().isEmpty(), qPrintable(outOfSight()));
     }
 
-    // On a small screen, with texts twice as long as English, the mode cards still show their
-    // names with the step at its top: the pictures above them give up height first.
-    void theModeCardsShowTheirNames()
+    // With texts twice as long as English, what a step is about is still in sight with the step at
+    // its top: the pictures above it give up height first.
+    void theStepsShowTheirPointAtOnce_data()
     {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("the mode cards' names, small screen")
+            << int(OnboardingStep::mode) << QRect(0, 0, 1024, 640) << u"modeTitle"_s;
+        QTest::newRow("the touchpad lesson's practice area, common screen")
+            << int(OnboardingStep::learn) << QRect(0, 0, 1600, 900) << u"trackpadPracticeArea"_s;
+    }
+    void theStepsShowTheirPointAtOnce()
+    {
+        QFETCH(int, step);
+        QFETCH(QRect, screen);
+        QFETCH(QString, item);
         PseudoTranslator pseudo;
         CompanionWorld world;
         QQuickView view;
-        QVERIFY(showIn(view, world, QString(), int(OnboardingStep::mode), QRect(0, 0, 1024, 640)));
+        QVERIFY(showIn(view, world, QString(), step, screen));
         (void)SceneAtRest::wait(view);
-        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), u"modeTitle"_s));
-        const QStringList cut = CompanionFit::cutBeforeScrolling(view, u"modeTitle"_s);
+        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), item));
+        const QStringList cut = CompanionFit::cutBeforeScrolling(view, item);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
     }
 
