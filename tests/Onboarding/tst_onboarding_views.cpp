@@ -549,6 +549,8 @@ private Q_SLOTS:
         QVERIFY(findInStep(window, u"holdToTalk"_s)->isVisible());
         QVERIFY(!findInStep(window, u"tapToRecord"_s)->isVisible());
         QVERIFY(!findInStep(window, u"practiceResult"_s)->isVisible());
+        QQuickItem *meter = findInStep(window, u"practiceLevelMeter"_s);
+        QCOMPARE(meter->opacity(), 0.0);
 
         QQuickItem *hold = findInStep(window, u"holdToTalk"_s);
         const QPoint centre = hold->mapToScene(QPointF(hold->width() / 2, hold->height() / 2)).toPoint();
@@ -556,6 +558,7 @@ private Q_SLOTS:
         QTRY_COMPARE(window.world.tryIt.starts.size(), 1);
         QCOMPARE(window.world.tryIt.starts[0].activationSource, u"onboarding_practice_hold"_s);
         window.world.appState.setDictationPhase(DictationPhase::listening(1.0, 0.5f));
+        QTRY_COMPARE(meter->opacity(), 1.0);
         QTest::mouseRelease(window.view.get(), Qt::LeftButton, {}, centre);
         QTRY_COMPARE(window.world.tryIt.stops, 1);
         window.world.appState.setDictationPhase(DictationPhase::processing());
