@@ -5573,7 +5573,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>Laboratorio de voz</translation>
     </message>
     <message>
         <source>Health</source>

@@ -5573,7 +5573,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>Laboratorio vocale</translation>
     </message>
     <message>
         <source>Health</source>

@@ -5566,7 +5566,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>ボイスラボ</translation>
     </message>
     <message>
         <source>Health</source>

@@ -5566,7 +5566,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>보이스 랩</translation>
     </message>
     <message>
         <source>Health</source>

@@ -5573,7 +5573,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>Laboratório de voz</translation>
     </message>
     <message>
         <source>Health</source>

@@ -5566,7 +5566,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>Ses Laboratuvarı</translation>
     </message>
     <message>
         <source>Health</source>
