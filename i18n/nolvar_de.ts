@@ -219,14 +219,6 @@
         <translation>Doppelklicke auf Touchpad oder Maus und halte gedrückt. Loslassen fügt ein; schnelle Doppelklicks bleiben normal.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>AUS</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODUS</translation>
     </message>
@@ -2587,10 +2579,6 @@
         <translation>Deine Apps</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Apps suchen …</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Apps suchen</translation>
     </message>
@@ -2701,6 +2689,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Sprich eine Nachricht, prüfe hier das Ergebnis und speichere dann die App-Einrichtung.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Apps suchen …</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Auf diesem Computer wurden keine Anwendungen gefunden.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Keine Anwendung passt zu „%1“.</translation>
     </message>
 </context>
 <context>
@@ -3256,14 +3256,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>Langsam treibende Partikel in Markenfarben hinter dem Hauptfenster. Nur optisch – kein Einfluss aufs Diktat.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>AN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>AUS</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5276,14 +5268,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Lokales Diagnoseprotokoll schreiben</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>AUS</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Diagnosedaten mit Nolvar teilen</translation>
     </message>
@@ -5467,7 +5451,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
     <message>
         <source>wpm</source>
-        <translation>WpM</translation>
+        <translation>Wörter/Min.</translation>
     </message>
     <message>
         <source>· Session</source>
@@ -6241,10 +6225,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Meine Sprachen</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Leg Whisper auf deine Sprachen fest – die automatische Erkennung ist bei kurzen Aufnahmen unzuverlässig.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -6255,6 +6235,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Search languages</source>
         <translation>Sprachen suchen</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Die Spracherkennung hört auf deine Sprachen – Raten ist bei kurzen Aufnahmen unzuverlässig.</translation>
     </message>
 </context>
 <context>
@@ -7846,16 +7830,16 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper erkennt die Sprache automatisch – das klappt schlecht. Wähle deine.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Legt die Sprache für die Whisper-Transkription fest. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>WÄHLEN</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Ohne Liste rät die Spracherkennung die Sprache, oft falsch. Wähle deine.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Die Spracherkennung hört auf: %1</translation>
     </message>
 </context>
 <context>

@@ -219,14 +219,6 @@
         <translation>Haz doble clic y mantén pulsado en el panel táctil o el ratón. Suelta para insertar; los dobles clics rápidos siguen funcionando como siempre.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>SÍ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODO</translation>
     </message>
@@ -2587,10 +2579,6 @@
         <translation>Tus aplicaciones</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Buscar aplicaciones...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Buscar aplicaciones</translation>
     </message>
@@ -2701,6 +2689,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Di un mensaje, revisa aquí el resultado y guarda la configuración de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Buscar aplicaciones…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>No se encontraron aplicaciones en este ordenador.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Ninguna aplicación coincide con «%1».</translation>
     </message>
 </context>
 <context>
@@ -3256,14 +3256,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>Partículas con los colores de la marca que flotan despacio tras la ventana principal. Solo visual; no afecta al dictado.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>SÍ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5276,14 +5268,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Escribir registro de diagnóstico local</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>SÍ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Compartir diagnóstico con Nolvar</translation>
     </message>
@@ -5603,7 +5587,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>Laboratorio de voz</translation>
     </message>
     <message>
         <source>Health</source>
@@ -6241,10 +6225,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Idiomas que hablo</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Fija Whisper a tus idiomas: la detección automática no es fiable en clips cortos.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
@@ -6255,6 +6235,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Search languages</source>
         <translation>Buscar idiomas</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>El reconocimiento de voz espera tus idiomas: adivinar no es fiable en fragmentos cortos.</translation>
     </message>
 </context>
 <context>
@@ -7846,16 +7830,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Empezar</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper detectará el idioma solo, y funciona mal. Elige los tuyos.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Se usa para fijar el idioma de la transcripción de Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>ELEGIR</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Sin una lista, el reconocimiento de voz adivina el idioma, a menudo mal. Elige los tuyos.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>El reconocimiento de voz espera: %1</translation>
     </message>
 </context>
 <context>

@@ -219,14 +219,6 @@
         <translation>Double-cliquez et maintenez sur le pavé tactile ou la souris. Relâchez pour insérer&#x202f;; les doubles-clics rapides restent normaux.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>ACTIVÉ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DÉSACTIVÉ</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODE</translation>
     </message>
@@ -2587,10 +2579,6 @@
         <translation>Vos applications</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Rechercher des applications…</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Rechercher des applications</translation>
     </message>
@@ -2701,6 +2689,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Dites un message, vérifiez le résultat ici, puis enregistrez la configuration.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Rechercher des applications…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Aucune application trouvée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Aucune application ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3256,14 +3256,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>Des particules aux couleurs de la marque dérivent lentement derrière la fenêtre principale. Purement visuel – aucun effet sur la dictée.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>ACTIVÉ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5276,14 +5268,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Écrire un journal de diagnostic local</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>ACTIVÉ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DÉSACTIVÉ</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Partager le diagnostic avec Nolvar</translation>
     </message>
@@ -6241,10 +6225,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Langues que je parle</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Fixez Whisper sur vos langues – la détection automatique n’est pas fiable sur les extraits courts.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
@@ -6255,6 +6235,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Search languages</source>
         <translation>Rechercher des langues</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>La reconnaissance vocale attend vos langues — deviner est peu fiable sur les extraits courts.</translation>
     </message>
 </context>
 <context>
@@ -7846,16 +7830,16 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Démarrer</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper détectera automatiquement – fonctionne mal. Choisissez les vôtres.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Sert à fixer la langue de transcription de Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>CHOISIR</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Sans liste, la reconnaissance vocale devine la langue, souvent à tort. Choisissez les vôtres.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>La reconnaissance vocale attend&#xa0;: %1</translation>
     </message>
 </context>
 <context>

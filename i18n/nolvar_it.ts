@@ -219,14 +219,6 @@
         <translation>Fai doppio clic e tieni premuto sul touchpad o sul mouse. Rilascia per inserire; i doppi clic rapidi restano normali.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>SÌ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODALITÀ</translation>
     </message>
@@ -2587,10 +2579,6 @@
         <translation>Le tue app</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Cerca app...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Cerca app</translation>
     </message>
@@ -2701,6 +2689,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Detta un messaggio, controlla qui il risultato, poi salva la configurazione dell&apos;app.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Cerca app…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Nessuna applicazione trovata su questo computer.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Nessuna applicazione corrisponde a «%1».</translation>
     </message>
 </context>
 <context>
@@ -3256,14 +3256,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>Particelle nei colori del marchio che fluttuano lente dietro la finestra principale. Solo estetica: nessun effetto sulla dettatura.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>SÌ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5276,14 +5268,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Scrivi un log diagnostico locale</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>SÌ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>NO</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Condividi la diagnostica con Nolvar</translation>
     </message>
@@ -5603,7 +5587,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>Laboratorio vocale</translation>
     </message>
     <message>
         <source>Health</source>
@@ -6241,10 +6225,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Lingue che parlo</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Fissa Whisper sulle tue lingue: il rilevamento automatico non è affidabile sulle clip brevi.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Cerca</translation>
     </message>
@@ -6255,6 +6235,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Search languages</source>
         <translation>Cerca lingue</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Il riconoscimento vocale si aspetta le tue lingue: indovinare è inaffidabile sulle frasi brevi.</translation>
     </message>
 </context>
 <context>
@@ -7846,16 +7830,16 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Inizia</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper rileverà la lingua da solo, ma funziona male. Scegli le tue.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Usato per fissare la lingua di trascrizione di Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>SCEGLI</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Senza un elenco, il riconoscimento vocale indovina la lingua, spesso sbagliando. Scegli le tue.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Il riconoscimento vocale si aspetta: %1</translation>
     </message>
 </context>
 <context>

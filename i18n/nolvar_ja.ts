@@ -219,14 +219,6 @@
         <translation>タッチパッドやマウスでダブルクリックし、そのまま押し続けます。離すと挿入されます。素早いダブルクリックは通常どおり動作します。</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>モード</translation>
     </message>
@@ -2582,10 +2574,6 @@
         <translation>あなたのアプリ</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>アプリを検索...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>アプリを検索</translation>
     </message>
@@ -2696,6 +2684,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>メッセージを 1 つ話し、ここで結果を確認してから、このアプリの設定を保存してください。</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>アプリを検索…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>このコンピューターにアプリケーションが見つかりません。</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>「%1」に一致するアプリケーションはありません。</translation>
     </message>
 </context>
 <context>
@@ -3252,14 +3252,6 @@
         <translation>メインウィンドウの背後をゆっくり漂うブランドカラーの粒子。見た目だけで、音声入力には影響しません。</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
         <source>OVERLAYS</source>
         <translation>オーバーレイ</translation>
     </message>
@@ -3710,7 +3702,7 @@
     <name>LanguageStepView</name>
     <message>
         <source>Speak your language.</source>
-        <translation>あなたの言語で話しましょう。</translation>
+        <translation>あなたの言語で。</translation>
     </message>
     <message>
         <source>Choose the languages you use. Your first choice becomes the default; you can add as many as you like.</source>
@@ -5270,14 +5262,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>ローカルに診断ログを書き込む</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>診断情報を Nolvar と共有</translation>
     </message>
@@ -5596,7 +5580,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>ボイスラボ</translation>
     </message>
     <message>
         <source>Health</source>
@@ -6231,10 +6215,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>話す言語</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Whisper を自分の言語に固定します。短い音声では自動検出が不安定です。</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>検索</translation>
     </message>
@@ -6245,6 +6225,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Search languages</source>
         <translation>言語を検索</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>音声認識はあなたの言語を聞き取ります。短い音声では推測が当てになりません。</translation>
     </message>
 </context>
 <context>
@@ -7833,16 +7817,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>開始</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper は自動検出しますが、精度は低めです。自分の言語を選んでください。</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Whisper の文字起こしを固定するのに使います。%1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>選択</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>リストがないと、音声認識は言語を推測するため、よく外れます。使う言語を選んでください。</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>音声認識が聞き取る言語: %1</translation>
     </message>
 </context>
 <context>

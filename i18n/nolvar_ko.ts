@@ -219,14 +219,6 @@
         <translation>터치패드나 마우스를 두 번 클릭하고 계속 누르세요. 놓으면 입력됩니다. 빠른 더블 클릭은 평소대로 동작합니다.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>켬</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>끔</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>모드</translation>
     </message>
@@ -2582,10 +2574,6 @@
         <translation>내 앱</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>앱 검색...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>앱 검색</translation>
     </message>
@@ -2696,6 +2684,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>메시지를 하나 말하고 여기서 결과를 확인한 뒤 이 앱 설정을 저장하세요.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>앱 검색…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>이 컴퓨터에서 애플리케이션을 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>“%1”과(와) 일치하는 애플리케이션이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3250,14 +3250,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>메인 창 뒤에서 천천히 떠다니는 브랜드 색 입자입니다. 시각 효과일 뿐 받아쓰기에는 영향이 없습니다.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>켬</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>끔</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5270,14 +5262,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>로컬 진단 로그 쓰기</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>켬</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>끔</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Nolvar와 진단 정보 공유</translation>
     </message>
@@ -5596,7 +5580,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>보이스 랩</translation>
     </message>
     <message>
         <source>Health</source>
@@ -6231,10 +6215,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>내가 쓰는 언어</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Whisper를 내 언어로 고정하세요. 짧은 음성에서는 자동 감지가 불안정합니다.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>검색</translation>
     </message>
@@ -6245,6 +6225,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Search languages</source>
         <translation>언어 검색</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>음성 인식이 사용자의 언어를 듣습니다. 짧은 음성에서는 추측이 정확하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -7833,16 +7817,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>시작</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper가 자동 감지하지만 잘 맞지 않습니다. 내 언어를 고르세요.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Whisper 텍스트 변환을 고정하는 데 씁니다. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>선택</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>목록이 없으면 음성 인식이 언어를 추측하며 자주 틀립니다. 사용하는 언어를 고르세요.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>음성 인식이 듣는 언어: %1</translation>
     </message>
 </context>
 <context>

@@ -219,14 +219,6 @@
         <translation>Dubbelklik op je touchpad of muis en houd vast. Loslaten voegt in; snelle dubbelklikken werken gewoon.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AAN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>UIT</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODUS</translation>
     </message>
@@ -2587,10 +2579,6 @@
         <translation>Je apps</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Apps zoeken…</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Apps zoeken</translation>
     </message>
@@ -2701,6 +2689,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Spreek één bericht in, bekijk hier het resultaat en sla daarna de app-instelling op.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Apps zoeken…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Geen toepassingen gevonden op deze computer.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Geen toepassing komt overeen met ‘%1’.</translation>
     </message>
 </context>
 <context>
@@ -3256,14 +3256,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>Langzaam zwevende deeltjes in merkkleuren achter het hoofdvenster. Alleen visueel – geen invloed op dicteren.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>AAN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>UIT</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5276,14 +5268,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Lokaal diagnoselogboek schrijven</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AAN</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>UIT</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Diagnosegegevens delen met Nolvar</translation>
     </message>
@@ -6241,10 +6225,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Talen die ik spreek</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Leg Whisper vast op je talen – automatisch herkennen is onbetrouwbaar bij korte fragmenten.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Zoeken</translation>
     </message>
@@ -6255,6 +6235,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Search languages</source>
         <translation>Talen zoeken</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Spraakherkenning luistert naar jouw talen — raden is onbetrouwbaar bij korte opnames.</translation>
     </message>
 </context>
 <context>
@@ -7846,16 +7830,16 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper herkent automatisch – werkt slecht. Kies de jouwe.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Gebruikt om de taal van Whisper-transcriptie vast te leggen. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>KIEZEN</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Zonder lijst raadt spraakherkenning de taal, vaak verkeerd. Kies de jouwe.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Spraakherkenning luistert naar: %1</translation>
     </message>
 </context>
 <context>

@@ -219,14 +219,6 @@
         <translation>Kliknij dwukrotnie i przytrzymaj na touchpadzie lub myszy. Puść, aby wstawić; szybkie dwukliki działają normalnie.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>WŁ.</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>WYŁ.</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>TRYB</translation>
     </message>
@@ -2592,10 +2584,6 @@
         <translation>Twoje aplikacje</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Szukaj aplikacji...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Szukaj aplikacji</translation>
     </message>
@@ -2706,6 +2694,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Podyktuj jedną wiadomość, sprawdź wynik tutaj, a potem zapisz ustawienia aplikacji.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Szukaj aplikacji…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Nie znaleziono aplikacji na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Żadna aplikacja nie pasuje do „%1”.</translation>
     </message>
 </context>
 <context>
@@ -3262,14 +3262,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>Powoli dryfujące cząsteczki w kolorach marki za głównym oknem. Tylko wygląd — bez wpływu na dyktowanie.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>WŁ.</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>WYŁ.</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5282,14 +5274,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Zapisuj lokalny dziennik diagnostyczny</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>WŁ.</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>WYŁ.</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Udostępniaj diagnostykę Nolvar</translation>
     </message>
@@ -6251,10 +6235,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Moje języki</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Przypnij Whisper do swoich języków — autowykrywanie zawodzi na krótkich nagraniach.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
@@ -6265,6 +6245,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Search languages</source>
         <translation>Szukaj języków</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Rozpoznawanie mowy nasłuchuje Twoich języków — zgadywanie zawodzi przy krótkich nagraniach.</translation>
     </message>
 </context>
 <context>
@@ -7859,16 +7843,16 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Start</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper wykryje język sam — działa to słabo. Wybierz swój.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Służy do przypięcia języka transkrypcji Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>WYBIERZ</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Bez listy rozpoznawanie mowy zgaduje język, często błędnie. Wybierz swoje.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Rozpoznawanie mowy nasłuchuje: %1</translation>
     </message>
 </context>
 <context>

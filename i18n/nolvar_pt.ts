@@ -219,14 +219,6 @@
         <translation>Faça duplo clique e mantenha pressionado no touchpad ou no mouse. Solte para inserir. Os duplos cliques rápidos continuam normais.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>LIGADO</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DESLIGADO</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODO</translation>
     </message>
@@ -2587,10 +2579,6 @@
         <translation>Os seus programas</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Pesquisar programas...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Pesquisar programas</translation>
     </message>
@@ -2701,6 +2689,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Diga uma mensagem, veja o resultado aqui e guarde a configuração do programa.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Pesquisar programas…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Não foram encontrados programas neste computador.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Nenhum programa corresponde a «%1».</translation>
     </message>
 </context>
 <context>
@@ -3256,14 +3256,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>Partículas com as cores da marca que flutuam devagar atrás da janela principal. Só visual, sem efeito no ditado.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>LIGADO</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DESLIGADO</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5276,14 +5268,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Escrever log de diagnóstico local</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>LIGADO</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>DESLIGADO</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Enviar diagnóstico ao Nolvar</translation>
     </message>
@@ -5603,7 +5587,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>Laboratório de voz</translation>
     </message>
     <message>
         <source>Health</source>
@@ -6241,10 +6225,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Idiomas que falo</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Fixe o Whisper nos seus idiomas: o reconhecimento automático do idioma falha em clipes curtos.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Pesquisar</translation>
     </message>
@@ -6255,6 +6235,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Search languages</source>
         <translation>Pesquisar idiomas</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>O reconhecimento de fala espera os seus idiomas — adivinhar não é fiável em trechos curtos.</translation>
     </message>
 </context>
 <context>
@@ -7846,16 +7830,16 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Começar</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>O Whisper vai adivinhar o idioma sozinho, e funciona mal. Escolha os seus.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Usado para fixar a transcrição do Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>ESCOLHER</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Sem uma lista, o reconhecimento de fala adivinha o idioma, muitas vezes mal. Escolha os seus.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>O reconhecimento de fala espera: %1</translation>
     </message>
 </context>
 <context>

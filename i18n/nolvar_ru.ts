@@ -219,14 +219,6 @@
         <translation>Дважды щёлкните и удерживайте на тачпаде или мыши. Отпустите, чтобы вставить; быстрые двойные щелчки работают как обычно.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>ВКЛ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВЫКЛ</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>РЕЖИМ</translation>
     </message>
@@ -2592,10 +2584,6 @@
         <translation>Ваши приложения</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Поиск приложений...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Поиск приложений</translation>
     </message>
@@ -2706,6 +2694,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Надиктуйте одно сообщение, проверьте результат здесь, затем сохраните настройку.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Поиск приложений…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>На этом компьютере не найдено приложений.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Нет приложений по запросу «%1».</translation>
     </message>
 </context>
 <context>
@@ -3262,14 +3262,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>Медленно плывущие частицы фирменных цветов за главным окном. Только оформление — на диктовку не влияет.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>ВКЛ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВЫКЛ</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5282,14 +5274,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Вести локальный журнал диагностики</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>ВКЛ</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВЫКЛ</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Отправлять диагностику в Nolvar</translation>
     </message>
@@ -6251,10 +6235,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Мои языки</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Закрепите Whisper за вашими языками — автоопределение ненадёжно на коротких записях.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Поиск</translation>
     </message>
@@ -6265,6 +6245,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Search languages</source>
         <translation>Поиск языков</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Распознавание речи ожидает ваши языки — на коротких фразах угадывание ненадёжно.</translation>
     </message>
 </context>
 <context>
@@ -7859,16 +7843,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Начать</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper определит язык сам — работает плохо. Выберите свой.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Закрепляет язык расшифровки Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>ВЫБРАТЬ</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Без списка распознавание речи угадывает язык — часто неверно. Выберите свои.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Распознавание речи ожидает: %1</translation>
     </message>
 </context>
 <context>

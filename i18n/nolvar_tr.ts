@@ -219,14 +219,6 @@
         <translation>Dokunmatik yüzeyde veya farede çift tıklayıp basılı tutun. Eklemek için bırakın; hızlı çift tıklamalar normal çalışır.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AÇIK</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>KAPALI</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MOD</translation>
     </message>
@@ -2582,10 +2574,6 @@
         <translation>Uygulamalarınız</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Uygulama ara...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Uygulama ara</translation>
     </message>
@@ -2696,6 +2684,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Bir mesaj söyleyin, sonucu burada denetleyin, ardından bu uygulama kurulumunu kaydedin.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Uygulama ara…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>Bu bilgisayarda uygulama bulunamadı.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>“%1” ile eşleşen uygulama yok.</translation>
     </message>
 </context>
 <context>
@@ -3250,14 +3250,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>Ana pencerenin arkasında yavaşça süzülen marka renginde parçacıklar. Yalnızca görsel; dikteye etkisi yok.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>AÇIK</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>KAPALI</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5270,14 +5262,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Yerel tanılama günlüğü yaz</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>AÇIK</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>KAPALI</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Tanılamayı Nolvar ile paylaş</translation>
     </message>
@@ -5596,7 +5580,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>Ses Laboratuvarı</translation>
     </message>
     <message>
         <source>Health</source>
@@ -6231,10 +6215,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Konuştuğum diller</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Whisper&apos;ı dillerinize sabitleyin; kısa kliplerde otomatik algılama güvenilir değildir.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Ara</translation>
     </message>
@@ -6245,6 +6225,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Search languages</source>
         <translation>Dil ara</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Konuşma tanıma senin dillerini bekler — kısa kayıtlarda tahmin güvenilmez.</translation>
     </message>
 </context>
 <context>
@@ -7833,16 +7817,16 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Başla</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper dili kendisi algılar; kötü çalışır. Kendi dillerinizi seçin.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Whisper dökümünü sabitlemek için kullanılır. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>SEÇ</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Liste olmadan konuşma tanıma dili tahmin eder, çoğu zaman yanlış. Kendi dillerini seç.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Konuşma tanıma şunları bekler: %1</translation>
     </message>
 </context>
 <context>

@@ -219,14 +219,6 @@
         <translation>Двічі клацніть і утримуйте на тачпаді або миші. Відпустіть, щоб вставити; швидкі подвійні клацання працюють як завжди.</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>УВІМК</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВИМК</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>РЕЖИМ</translation>
     </message>
@@ -2592,10 +2584,6 @@
         <translation>Ваші застосунки</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>Пошук застосунків...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>Пошук застосунків</translation>
     </message>
@@ -2706,6 +2694,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>Надиктуйте одне повідомлення, перевірте результат тут, потім збережіть налаштування.</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>Пошук застосунків…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>На цьому комп’ютері не знайдено застосунків.</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>Немає застосунків за запитом «%1».</translation>
     </message>
 </context>
 <context>
@@ -3262,14 +3262,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>Повільно плинні частинки фірмових кольорів за головним вікном. Лише оформлення — на диктування не впливає.</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>УВІМК</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВИМК</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5282,14 +5274,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Вести локальний журнал діагностики</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>УВІМК</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>ВИМК</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>Надсилати діагностику до Nolvar</translation>
     </message>
@@ -6251,10 +6235,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Мої мови</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>Закріпіть Whisper за вашими мовами — автовизначення ненадійне на коротких записах.</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Пошук</translation>
     </message>
@@ -6265,6 +6245,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Search languages</source>
         <translation>Пошук мов</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>Розпізнавання мовлення очікує ваші мови — на коротких фразах вгадування ненадійне.</translation>
     </message>
 </context>
 <context>
@@ -7859,16 +7843,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Почати</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper визначить мову сам — працює погано. Виберіть свою.</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>Закріплює мову розшифровки Whisper. %1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>ВИБРАТИ</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>Без списку розпізнавання мовлення вгадує мову — часто хибно. Виберіть свої.</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>Розпізнавання мовлення очікує: %1</translation>
     </message>
 </context>
 <context>

@@ -219,14 +219,6 @@
         <translation>在触摸板或鼠标上双击并保持按住。松开即插入；快速双击仍按常规处理。</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>关</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>模式</translation>
     </message>
@@ -2582,10 +2574,6 @@
         <translation>你的应用</translation>
     </message>
     <message>
-        <source>Search apps...</source>
-        <translation>搜索应用...</translation>
-    </message>
-    <message>
         <source>Search apps</source>
         <translation>搜索应用</translation>
     </message>
@@ -2696,6 +2684,18 @@
     <message>
         <source>Speak one message, check the result here, then save this app setup.</source>
         <translation>说一条消息，在这里查看结果，然后保存此应用设置。</translation>
+    </message>
+    <message>
+        <source>Search apps…</source>
+        <translation>搜索应用…</translation>
+    </message>
+    <message>
+        <source>No applications found on this computer.</source>
+        <translation>这台电脑上没有找到应用。</translation>
+    </message>
+    <message>
+        <source>No application matches “%1”.</source>
+        <translation>没有与“%1”匹配的应用。</translation>
     </message>
 </context>
 <context>
@@ -3250,14 +3250,6 @@
     <message>
         <source>Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect on dictation.</source>
         <translation>主窗口后缓缓飘动的品牌色粒子。仅为视觉效果，不影响听写。</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>关</translation>
     </message>
     <message>
         <source>OVERLAYS</source>
@@ -5270,14 +5262,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>写入本地诊断日志</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>关</translation>
-    </message>
-    <message>
         <source>Share diagnostics with Nolvar</source>
         <translation>与 Nolvar 共享诊断信息</translation>
     </message>
@@ -5596,7 +5580,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
     <message>
         <source>Voice Lab</source>
-        <translation>Voice Lab</translation>
+        <translation>语音实验室</translation>
     </message>
     <message>
         <source>Health</source>
@@ -6231,10 +6215,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>我说的语言</translation>
     </message>
     <message>
-        <source>Pin Whisper to your languages — auto-detect is unreliable on short clips.</source>
-        <translation>将 Whisper 固定为你的语言 — 短音频的自动检测不可靠。</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -6245,6 +6225,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Search languages</source>
         <translation>搜索语言</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for your languages — guessing is unreliable on short clips.</source>
+        <translation>语音识别会按你的语言识别——短片段上靠猜测并不可靠。</translation>
     </message>
 </context>
 <context>
@@ -7833,16 +7817,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>开始</translation>
     </message>
     <message>
-        <source>Whisper will auto-detect — works poorly. Pick yours.</source>
-        <translation>Whisper 会自动检测 — 效果不佳。请选择你的语言。</translation>
-    </message>
-    <message>
-        <source>Used to pin Whisper transcription. %1</source>
-        <translation>用于固定 Whisper 转写语言。%1</translation>
-    </message>
-    <message>
         <source>PICK</source>
         <translation>选择</translation>
+    </message>
+    <message>
+        <source>Without a list, speech recognition guesses the language, often wrongly. Pick yours.</source>
+        <translation>没有列表时，语音识别会猜测语言，常常猜错。请选择你的语言。</translation>
+    </message>
+    <message>
+        <source>Speech recognition listens for: %1</source>
+        <translation>语音识别会识别：%1</translation>
     </message>
 </context>
 <context>

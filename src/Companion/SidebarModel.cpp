@@ -61,7 +61,7 @@ QString SidebarModel::glyph(AppRoute route)
     case AppRoute::snippets:
         return u"text.cursor"_s;
     case AppRoute::commands:
-        return u"command"_s;
+        return u"terminal.fill"_s;
     case AppRoute::apps:
         return u"square.grid.2x2"_s;
     case AppRoute::settings:

@@ -144,4 +144,25 @@ inline void collectOwnFields(QQuickItem *root, QStringList &own)
     collectOwnFields(window.contentItem(), own);
     return own;
 }
+
+inline void collectCutBeforeScrolling(const QQuickItem *root, const QString &name, QStringList &cut)
+{
+    for (const QQuickItem *item : root->childItems()) {
+        if (item->objectName() == name && shown(item)) {
+            const QRectF whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (drawnRect(item).height() < whole.height() - 0.5)
+                cut << describe(item, whole);
+        }
+        collectCutBeforeScrolling(item, name, cut);
+    }
+}
+
+// The shown items named `name`, texts to be read before anything is scrolled (the names of the
+// onboarding's mode cards), that a scrolling area cuts.
+[[nodiscard]] inline QStringList cutBeforeScrolling(QQuickWindow &window, const QString &name)
+{
+    QStringList cut;
+    collectCutBeforeScrolling(window.contentItem(), name, cut);
+    return cut;
+}
 }

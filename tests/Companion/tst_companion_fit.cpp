@@ -5,6 +5,8 @@
 #include "CompanionFit.h"
 #include "CompanionWorld.h"
 #include "Companion/CompanionWindowPlacement.h"
+#include "Companion/Settings/SettingsPane.h"
+#include "Companion/Settings/SettingsPaneSettings.h"
 #include "Core/OnboardingStep.h"
 #include "support/BuildTree.h"
 #include "support/SceneAtRest.h"
@@ -87,11 +89,23 @@ private Q_SLOTS:
                 const QString raw = AppRoutes::rawValue(route);
                 QTest::newRow(qPrintable(at + raw)) << size << raw << QVariantList();
             }
+            // Each settings pane the sidebar offers, its route written "settings/<pane>".
+            for (const SettingsPane pane : SettingsPanes::userVisible()) {
+                const QString raw = SettingsPanes::rawValue(pane);
+                QTest::newRow(qPrintable(at + u"settings "_s + raw)) << size << u"settings/"_s + raw << QVariantList();
+            }
             for (const auto &[name, steps] : sheets)
                 QTest::newRow(qPrintable(at + name)) << size << name.section(u' ', 0, 0) << steps;
             QTest::newRow(qPrintable(at + u"onboarding"_s)) << size << QString() << QVariantList();
             QTest::newRow(qPrintable(at + u"onboarding learn"_s))
                 << size << QString() << QVariantList{step({}, u"vm.currentStep"_s, learnStep)};
+            const QList<QPair<QString, OnboardingStep>> steps{
+                {u"language"_s, OnboardingStep::language}, {u"tone"_s, OnboardingStep::tone},
+                {u"sign-up"_s, OnboardingStep::signUp},    {u"mode"_s, OnboardingStep::mode},
+                {u"practice"_s, OnboardingStep::practice}, {u"first-app"_s, OnboardingStep::firstApp}};
+            for (const auto &[name, onboardingStep] : steps)
+                QTest::newRow(qPrintable(at + u"onboarding "_s + name))
+                    << size << QString() << QVariantList{step({}, u"vm.currentStep"_s, int(onboardingStep))};
             QTest::newRow(qPrintable(at + u"onboarding mode always-on held"_s))
                 << size << QString()
                 << QVariantList{step({}, u"vm.pendingModeChoice"_s, u"always_on"_s),
@@ -107,6 +121,10 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(QVariantList, steps);
         CompanionWorld world;
+        const QString pane = route.section(u'/', 1);
+        route = route.section(u'/', 0, 0);
+        if (!pane.isEmpty())
+            world.settings.set(SettingsPaneSettings::selectedPane, pane);
         if (route.isEmpty())
             world.settings.set(CompanionSettings::onboardingCompleted, false);
         else
@@ -118,6 +136,8 @@ private Q_SLOTS:
         const QString pageName = route.isEmpty() ? u"onboardingBody"_s : u"page:"_s + route;
         QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), pageName));
         QQuickItem *loader = CompanionWorld::findItem(view.rootObject(), pageName);
+        if (!pane.isEmpty())
+            QTRY_VERIFY2(CompanionWorld::findItem(view.rootObject(), u"pane:"_s + pane), qPrintable(pane));
         for (const QVariant &entry : steps) {
             const QVariantMap opening = entry.toMap();
             const QString name = opening.value(u"object"_s).toString();
@@ -145,6 +165,8 @@ private Q_SLOTS:
         QVERIFY2(covering.isEmpty(), qPrintable(file + u": "_s + covering.join(u"; "_s)));
         const QStringList outOfSight = sheetFramesOutOfSight(view);
         QVERIFY2(outOfSight.isEmpty(), qPrintable(file + u": "_s + outOfSight.join(u"; "_s)));
+        const QStringList cut = CompanionFit::cutBeforeScrolling(view, u"modeTitle"_s);
+        QVERIFY2(cut.isEmpty(), qPrintable(file + u": "_s + cut.join(u"; "_s)));
         const QStringList ownFields = CompanionFit::fieldsOfTheirOwn(view);
         QVERIFY2(ownFields.isEmpty(), qPrintable(file + u": "_s + ownFields.join(u"; "_s)));
     }

@@ -148,6 +148,10 @@ private Q_SLOTS:
             routes << row.toMap().value(u"route"_s).toString();
         QCOMPARE(routes, (QStringList{u"home"_s, u"insights"_s, u"dictionary"_s, u"snippets"_s, u"commands"_s, u"apps"_s}));
         QCOMPARE(sidebar.bottomRows().constFirst().toMap().value(u"glyph"_s).toString(), u"gearshape"_s);
+        // The other desktop's command-key glyph names no key on a Linux keyboard.
+        for (const QVariant &row : sidebar.primaryRows() + sidebar.bottomRows())
+            QVERIFY2(row.toMap().value(u"glyph"_s).toString() != u"command"_s,
+                     qPrintable(row.toMap().value(u"route"_s).toString()));
 
         ContentRouterModel router;
         sidebar.select(u"dictionary"_s);

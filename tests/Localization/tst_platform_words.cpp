@@ -33,6 +33,9 @@ const Word otherPlatformWords[] = {
     {R"(\bDock\b)", "the panel"},
     {R"((?i)traffic.light)", "the window's own title bar"},
     {R"((?i)Sign in with Apple)", "Continue with Apple, in the browser"},
+    {R"((?i)pasteboard)", "clipboard"},
+    {R"((?i)Input Monitoring)", "keyboard access"},
+    {R"(\bSiri\b)", "the desktop's voice assistant"},
 };
 
 // Shown in English as they are: the bug report's findings and the drop reasons it quotes.
@@ -167,6 +170,8 @@ private Q_SLOTS:
         QTest::newRow("the control glyph") << u"⌃3"_s << true;
         QTest::newRow("a key sequence written for the Mac") << u"cmd+shift+5, space"_s << true;
         QTest::newRow("the computer's old name") << u"mic↔Mac-output correlation"_s << true;
+        QTest::newRow("the clipboard's other name") << u"Copied to the pasteboard"_s << true;
+        QTest::newRow("the keyboard permission's other name") << u"Grant Input Monitoring"_s << true;
         QTest::newRow("machine is fine") << u"Nolvar machine"_s << false;
         QTest::newRow("the island") << u"Finish in the island"_s << false;
         QTest::newRow("Continue with Apple") << u"Continue with Apple"_s << false;

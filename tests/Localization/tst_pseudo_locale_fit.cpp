@@ -240,6 +240,33 @@ private Q_SLOTS:
         QTRY_VERIFY2(outOfSight().isEmpty(), qPrintable(outOfSight()));
     }
 
+    // With texts twice as long as English, what a step is about is still in sight with the step at
+    // its top: the pictures above it give up height first.
+    void theStepsShowTheirPointAtOnce_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("the mode cards' names, small screen")
+            << int(OnboardingStep::mode) << QRect(0, 0, 1024, 640) << u"modeTitle"_s;
+        QTest::newRow("the touchpad lesson's practice area, common screen")
+            << int(OnboardingStep::learn) << QRect(0, 0, 1600, 900) << u"trackpadPracticeArea"_s;
+    }
+    void theStepsShowTheirPointAtOnce()
+    {
+        QFETCH(int, step);
+        QFETCH(QRect, screen);
+        QFETCH(QString, item);
+        PseudoTranslator pseudo;
+        CompanionWorld world;
+        QQuickView view;
+        QVERIFY(showIn(view, world, QString(), step, screen));
+        (void)SceneAtRest::wait(view);
+        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), item));
+        const QStringList cut = CompanionFit::cutBeforeScrolling(view, item);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
+    }
+
     // The buttons at a step's foot stay in its own column, however long their titles: past it they
     // would run under the hero column beside it.
     void theFooterStaysInItsColumn_data()

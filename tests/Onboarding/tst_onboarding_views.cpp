@@ -295,6 +295,46 @@ private Q_SLOTS:
         QVERIFY(findInStep(window, u"appSearch"_s)->isEnabled());
     }
 
+    void firstAppStepSaysWhyItsListIsEmpty_data()
+    {
+        QTest::addColumn<bool>("withApplication");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no application on the computer")
+            << false << QString() << u"No applications found on this computer."_s;
+        QTest::newRow("none matches the search") << true << u"zq"_s << u"No application matches \u201czq\u201d."_s;
+        QTest::newRow("a match") << true << u"no"_s << QString();
+    }
+    void firstAppStepSaysWhyItsListIsEmpty()
+    {
+        QFETCH(bool, withApplication);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        FlowWindow window;
+        if (withApplication) {
+            QFile entry(QDir(window.world.applicationsFolder.path()).filePath(u"org.example.Notes.desktop"_s));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write("[Desktop Entry]\nType=Application\nName=Notes\nExec=notes\n");
+            entry.close();
+        }
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::firstApp);
+        QTRY_COMPARE(shownStep(window), u"step:firstApp"_s);
+        if (withApplication)
+            QTRY_VERIFY(findInStep(window, u"appRow:org.example.Notes"_s));
+        if (!typed.isEmpty()) {
+            clickInStep(window, u"appSearch"_s);
+            for (const QChar letter : std::as_const(typed))
+                QTest::keyClick(window.view.get(), letter.toLatin1());
+        }
+        const auto shownText = [&window]() -> QString {
+            const QQuickItem *empty = findInStep(window, u"appListEmpty"_s);
+            return empty && empty->isVisible() ? empty->property("text").toString() : QString();
+        };
+        QTRY_COMPARE(shownText(), said);
+        QCOMPARE(bool(findInStep(window, u"appRow:org.example.Notes"_s)), said.isEmpty());
+    }
+
     void progressBarKeepsTheCurrentStepCentred()
     {
         FlowWindow window;
@@ -509,6 +549,8 @@ private Q_SLOTS:
         QVERIFY(findInStep(window, u"holdToTalk"_s)->isVisible());
         QVERIFY(!findInStep(window, u"tapToRecord"_s)->isVisible());
         QVERIFY(!findInStep(window, u"practiceResult"_s)->isVisible());
+        QQuickItem *meter = findInStep(window, u"practiceLevelMeter"_s);
+        QCOMPARE(meter->opacity(), 0.0);
 
         QQuickItem *hold = findInStep(window, u"holdToTalk"_s);
         const QPoint centre = hold->mapToScene(QPointF(hold->width() / 2, hold->height() / 2)).toPoint();
@@ -516,6 +558,7 @@ private Q_SLOTS:
         QTRY_COMPARE(window.world.tryIt.starts.size(), 1);
         QCOMPARE(window.world.tryIt.starts[0].activationSource, u"onboarding_practice_hold"_s);
         window.world.appState.setDictationPhase(DictationPhase::listening(1.0, 0.5f));
+        QTRY_COMPARE(meter->opacity(), 1.0);
         QTest::mouseRelease(window.view.get(), Qt::LeftButton, {}, centre);
         QTRY_COMPARE(window.world.tryIt.stops, 1);
         window.world.appState.setDictationPhase(DictationPhase::processing());

@@ -39,7 +39,7 @@ Look look(Category category)
     case Category::system:
         return {"power", false};
     }
-    return {"command", false};
+    return {"terminal.fill", false};
 }
 
 // The names are looked up by their English title, which the catalogue also stores.

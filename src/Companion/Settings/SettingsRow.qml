@@ -6,7 +6,8 @@ import Nolvar.Companion.Settings
 // One settings row: a title, an optional subtitle, the current value at the right. With
 // `actionable` the whole row is a button with a chevron, tinted under the pointer, which shows the
 // pointing hand; without it the row only reads. A row that switches something on or off in place
-// (`isToggle`) shows no chevron, since nothing opens, and reads as a check box in `isOn`'s state.
+// (`isToggle`) shows a switch in `isOn`'s state instead of its value and a chevron, since nothing
+// opens, and reads as a check box.
 AbstractButton {
     id: row
 
@@ -80,7 +81,7 @@ AbstractButton {
             Text {
                 id: trailingText
                 objectName: "rowTrailing"
-                visible: row.trailing !== ""
+                visible: row.trailing !== "" && !row.isToggle
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, row.width * 0.4)
                 text: row.trailing
@@ -90,6 +91,17 @@ AbstractButton {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+            }
+            // The row is the control: the switch only shows its state, and a click on it is the row's.
+            NolvarSwitch {
+                objectName: "rowSwitch"
+                visible: row.isToggle
+                anchors.verticalCenter: parent.verticalCenter
+                checkable: false
+                checked: row.isOn
+                focusPolicy: Qt.NoFocus
+                Accessible.ignored: true
+                onClicked: row.clicked()
             }
             SymbolIcon {
                 objectName: "rowChevron"

@@ -14,7 +14,7 @@ SettingsSheet {
     width: 540
     padding: 32
     title: qsTr("Languages I speak")
-    subtitle: qsTr("Pin Whisper to your languages — auto-detect is unreliable on short clips.")
+    subtitle: qsTr("Speech recognition listens for your languages — guessing is unreliable on short clips.")
     onAboutToShow: model.search = ""
 
     Rectangle {

@@ -183,6 +183,10 @@ OnboardingShell {
                 spacing: 14
                 OnboardingModeImage {
                     width: parent.width
+                    // On a short window the picture gives up height first, so that each card's
+                    // name shows without scrolling.
+                    height: Math.max(64, Math.min(implicitHeight, step.contentViewportHeight - y - 16 - 2 * label.spacing
+                                                                 - 38 - modeTitle.implicitHeight - 16))
                     resource: card.illustration
                     layer.enabled: Nolvar.effects
                 }
@@ -212,6 +216,8 @@ OnboardingShell {
                     width: parent.width
                     spacing: 6
                     Text {
+                        id: modeTitle
+                        objectName: "modeTitle"
                         width: parent.width
                         text: card.title
                         font: Theme.sans(17, Font.DemiBold)

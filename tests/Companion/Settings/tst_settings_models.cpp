@@ -374,7 +374,8 @@ private Q_SLOTS:
         SpokenLanguagesSheetModel sheet;
         VoicePaneModel pane;
         QCOMPARE(pane.languagesTrailing(), u"PICK"_s);
-        QCOMPARE(pane.languagesSubtitle(), u"Whisper will auto-detect — works poorly. Pick yours."_s);
+        QCOMPARE(pane.languagesSubtitle(),
+                 u"Without a list, speech recognition guesses the language, often wrongly. Pick yours."_s);
 
         sheet.toggle(u"en"_s);
         QCOMPARE(sheet.activeCaption(), u"ACTIVE (PRIMARY)"_s);
@@ -389,7 +390,7 @@ private Q_SLOTS:
         QCOMPARE(pane.languagesTrailing(), SpokenLanguagesService::displayName(u"fr"_s).toUpper());
         const QStringList names{SpokenLanguagesService::displayName(u"fr"_s), SpokenLanguagesService::displayName(u"en"_s),
                                 SpokenLanguagesService::displayName(u"de"_s)};
-        QCOMPARE(pane.languagesSubtitle(), u"Used to pin Whisper transcription. "_s + names.join(u" · "_s));
+        QCOMPARE(pane.languagesSubtitle(), u"Speech recognition listens for: "_s + names.join(u" · "_s));
 
         // Removing the primary promotes the next one; an active one is removed from the catalogue too.
         sheet.toggle(u"fr"_s);

@@ -76,12 +76,20 @@ private Q_SLOTS:
         window.click(u"accessibilityButton"_s);
         QTRY_VERIFY(world.probe.accessibilityPrompts > 0 || !window.shows(u"accessibilityAlarm"_s));
 
-        QCOMPARE(CompanionWorld::findItem(window.find(u"doublePressRow"_s), u"rowTrailing"_s)->property("text"),
-                 QVariant(u"ON"_s));
+        // A row that switches in place shows a switch, not a value with a chevron that promises a sheet.
+        QQuickItem *doublePress = window.find(u"doublePressRow"_s);
+        QQuickItem *toggle = CompanionWorld::findItem(doublePress, u"rowSwitch"_s);
+        QVERIFY(toggle && toggle->isVisible());
+        QVERIFY(!CompanionWorld::findItem(doublePress, u"rowChevron"_s)->isVisible());
+        QVERIFY(toggle->property("checked").toBool());
         window.click(u"doublePressRow"_s);
         QCOMPARE(world.settings.boolean(u"nolvar.pointerActivation.doublePressHold.enabled"_s, true), false);
-        QTRY_COMPARE(CompanionWorld::findItem(window.find(u"doublePressRow"_s), u"rowTrailing"_s)->property("text"),
-                     QVariant(u"OFF"_s));
+        QTRY_VERIFY(!toggle->property("checked").toBool());
+        // A click on the switch itself is the row's.
+        const QPointF onSwitch = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
+        QTest::mouseClick(&window.view, Qt::LeftButton, {}, onSwitch.toPoint());
+        QTRY_VERIFY(world.settings.boolean(u"nolvar.pointerActivation.doublePressHold.enabled"_s, false));
+        QTRY_VERIFY(toggle->property("checked").toBool());
     }
 
     void hotkeySheetChoosesAndMarks()

@@ -83,7 +83,6 @@ SettingsPaneShell {
             title: qsTr("Double-press hold to dictate")
             subtitle: qsTr("Double-click and keep holding on your touchpad or mouse. Release to insert; quick "
                            + "double-clicks stay normal.")
-            trailing: PaneSettings.doublePressHoldEnabled ? qsTr("ON") : qsTr("OFF")
             actionable: true
             isToggle: true
             isOn: PaneSettings.doublePressHoldEnabled

@@ -23,7 +23,6 @@ SettingsPaneShell {
             title: qsTr("Ambient backdrop")
             subtitle: qsTr("Slowly-drifting brand-coloured particles behind the main window. Visual only — no effect "
                            + "on dictation.")
-            trailing: pane.model.backdropOn ? qsTr("ON") : qsTr("OFF")
             isToggle: true
             isOn: pane.model.backdropOn
             actionable: true
@@ -39,7 +38,6 @@ SettingsPaneShell {
             subtitle: qsTr("A 10-pixel gradient line at the top of the display that pulses with the assistant's "
                            + "state. Always above all windows; click-through, never blocks interaction. Calm in "
                            + "idle, brighter when listening, cyan during transcription.")
-            trailing: pane.model.glowOn ? qsTr("ON") : qsTr("OFF")
             isToggle: true
             isOn: pane.model.glowOn
             actionable: true

@@ -32,7 +32,6 @@ SettingsPaneShell {
             objectName: "journalRow"
             title: qsTr("Write local diagnostic log")
             subtitle: pane.model.journalSubtitle
-            trailing: pane.model.journalEnabled ? qsTr("ON") : qsTr("OFF")
             isToggle: true
             isOn: pane.model.journalEnabled
             actionable: true
@@ -44,7 +43,6 @@ SettingsPaneShell {
             subtitle: qsTr("Periodically sends the recent event log (never your recordings or dictated text — content "
                            + "is stripped before it is written) so we can fix problems on real setups. One snapshot "
                            + "per account, replaced on every upload.")
-            trailing: pane.model.uploadEnabled ? qsTr("ON") : qsTr("OFF")
             isToggle: true
             isOn: pane.model.uploadEnabled
             actionable: true

@@ -66,11 +66,11 @@ QString VoicePaneModel::languagesSubtitle() const
 {
     const QStringList codes = m_languages ? m_languages->languages() : QStringList();
     if (codes.isEmpty())
-        return tr("Whisper will auto-detect — works poorly. Pick yours.");
+        return tr("Without a list, speech recognition guesses the language, often wrongly. Pick yours.");
     QStringList names;
     for (const QString &code : codes)
         names << SpokenLanguagesService::displayName(code);
-    return tr("Used to pin Whisper transcription. %1").arg(names.join(u" · "_s));
+    return tr("Speech recognition listens for: %1").arg(names.join(u" · "_s));
 }
 
 QString VoicePaneModel::languagesTrailing() const

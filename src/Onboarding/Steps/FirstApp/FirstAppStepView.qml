@@ -92,7 +92,7 @@ OnboardingShell {
                         id: appSearch
                         objectName: "appSearch"
                         width: parent.width
-                        placeholderText: qsTr("Search apps...")
+                        placeholderText: qsTr("Search apps\u2026")
                         placeholderTextColor: Theme.fg3
                         text: firstApp.query
                         enabled: firstApp.activeStage < 0
@@ -119,13 +119,28 @@ OnboardingShell {
                         ScrollBar.vertical: ScrollBar { }
                         header: Item {
                             width: appList.width
-                            height: firstApp.isLoadingApps && appList.count === 0 ? 56 : 0
+                            height: appList.count > 0 ? 0 : firstApp.isLoadingApps ? 56 : noApps.implicitHeight + 32
                             BusyIndicator {
                                 anchors.centerIn: parent
-                                visible: parent.height > 0
+                                visible: firstApp.isLoadingApps && appList.count === 0
                                 running: visible
                                 width: 24
                                 height: 24
+                            }
+                            // An empty box would read as still loading, or as broken.
+                            Text {
+                                id: noApps
+                                objectName: "appListEmpty"
+                                x: 14
+                                y: 16
+                                width: parent.width - 28
+                                visible: !firstApp.isLoadingApps && appList.count === 0
+                                text: firstApp.query.trim() === ""
+                                      ? qsTr("No applications found on this computer.")
+                                      : qsTr("No application matches \u201c%1\u201d.").arg(firstApp.query.trim())
+                                font: OnboardingType.text(14, Font.Normal)
+                                color: Theme.fg3
+                                wrapMode: Text.Wrap
                             }
                         }
                         delegate: AbstractButton {
@@ -467,7 +482,7 @@ OnboardingShell {
                     width: parent.width
                     title: modelData.label
                     caption: modelData.blurb
-                    symbol: ["text.insert", "return", "command", "shift.fill", "arrow.right.to.line"][modelData.index]
+                    symbol: ["text.insert", "return", "keyboard", "shift.fill", "arrow.right.to.line"][modelData.index]
                     tint: Theme.purple
                     isSelected: firstApp.postAction === modelData.index
                     onClicked: firstApp.postAction = modelData.index

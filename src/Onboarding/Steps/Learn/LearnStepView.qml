@@ -59,6 +59,7 @@ OnboardingShell {
                 spacing: 14
 
                 Item {
+                    id: lessonHeader
                     width: parent.width
                     height: Math.max(eyebrow.height, lessonProgress.height)
                     // The mode's name wraps beside the counter instead of running over it.
@@ -133,6 +134,7 @@ OnboardingShell {
                 }
 
                 Row {
+                    id: lessonStatusRow
                     width: parent.width
                     spacing: 10
                     Rectangle {
@@ -321,6 +323,10 @@ OnboardingShell {
     Component {
         id: trackpadVisual
         TrackpadPracticeArea {
+            // What the lesson card leaves below the step's texts, so that the practice area shows
+            // without scrolling wherever the window is tall enough.
+            fitHeight: step.contentViewportHeight - 32 - lessonHeader.height - lessonStatusRow.height
+                       - 3 * lessonColumn.spacing
             isCaptureActive: learn.ownsSession
             onHold: learn.startCurrentLessonCapture()
             onRelease: learn.stopPipelineIfListening()

@@ -9,6 +9,8 @@ Column {
     id: demo
 
     property bool isCaptureActive: false
+    // The height the visual may take: the movie gives up height first, down to a readable size.
+    property real fitHeight: Infinity
     readonly property alias stage: recogniser.stage
     signal hold()
     signal release()
@@ -23,11 +25,12 @@ Column {
 
     OnboardingLessonMovie {
         width: parent.width
-        height: width * 9 / 16
+        height: Math.max(120, Math.min(width * 9 / 16, demo.fitHeight - demo.spacing - practiceArea.height))
         resource: "onboarding-trackpad"
     }
 
     Item {
+        id: practiceArea
         objectName: "trackpadPracticeArea"
         width: parent.width
         // Grows with a longer language's lines instead of cutting them short.

@@ -265,7 +265,11 @@ OnboardingShell {
                         }
                     }
                     PracticeLevelMeter {
+                        objectName: "practiceLevelMeter"
                         width: parent.width
+                        // An input level, shown only while listening: idle beside the sample count it
+                        // would read as that count's progress.
+                        opacity: practice.isRecording ? 1 : 0
                         level: practice.isRecording ? practice.listeningLevel : 0
                         tint: Theme.purple
                     }

@@ -166,11 +166,15 @@ private Q_SLOTS:
         QVERIFY(CompanionWorld::findItem(root, u"privacyPane"_s));
         QVERIFY(!CompanionWorld::findItem(root, u"healthEmpty"_s)->isVisible());
         auto *journal = CompanionWorld::findItem(root, u"journalRow"_s);
-        QCOMPARE(journal->property("trailing").toString(), u"ON"_s);
+        // A row that switches in place shows its state in a switch.
+        const auto switchedOn = [](QQuickItem *row) {
+            return CompanionWorld::findItem(row, u"rowSwitch"_s)->property("checked").toBool();
+        };
+        QVERIFY(switchedOn(journal));
         SettingsWindow::reveal(journal);
         const QPointF centre = journal->mapToScene(QPointF(journal->width() / 2, journal->height() / 2));
         QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
-        QTRY_COMPARE(journal->property("trailing").toString(), u"OFF"_s);
+        QTRY_VERIFY(!switchedOn(journal));
         QCOMPARE(world.settings.get(DiagnosticsSettings::journalEnabled), false);
         view.grabWindow().save(u"settings-hidden-panes-%1.png"_s.arg(QGuiApplication::platformName()));
     }
@@ -185,19 +189,21 @@ private Q_SLOTS:
         QVERIFY(window.load(BuildTree::path(NOLVAR_HIDDEN_PANES_QML)));
         QVERIFY(window.shows(u"interfacePane"_s));
         auto *pane = window.find(u"interfacePane"_s);
-        const auto trailing = [pane](const QString &row) {
-            return CompanionWorld::findItem(pane, row)->property("trailing").toString();
+        const auto switchedOn = [pane](const QString &row) {
+            return CompanionWorld::findItem(CompanionWorld::findItem(pane, row), u"rowSwitch"_s)
+                ->property("checked")
+                .toBool();
         };
-        QCOMPARE(trailing(u"glowRow"_s), u"OFF"_s);
-        QCOMPARE(trailing(u"backdropRow"_s), u"OFF"_s);
+        QVERIFY(!switchedOn(u"glowRow"_s));
+        QVERIFY(!switchedOn(u"backdropRow"_s));
 
         window.clickAt(CompanionWorld::findItem(pane, u"glowRow"_s));
-        QTRY_COMPARE(trailing(u"glowRow"_s), u"ON"_s);
+        QTRY_VERIFY(switchedOn(u"glowRow"_s));
         QCOMPARE(glow.toggles, 1);
         QVERIFY(glow.showing);
         QCOMPARE(world.settings.get(OverlaySettings::ambientGlowEnabled), true);
         window.clickAt(CompanionWorld::findItem(pane, u"backdropRow"_s));
-        QTRY_COMPARE(trailing(u"backdropRow"_s), u"ON"_s);
+        QTRY_VERIFY(switchedOn(u"backdropRow"_s));
         QCOMPARE(world.settings.get(CompanionSettings::ambientBackdropEnabled), true);
         QCOMPARE(glow.toggles, 1);
 
