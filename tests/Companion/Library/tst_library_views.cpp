@@ -338,8 +338,6 @@ private Q_SLOTS:
         const ControlReport report = controlFaults(window.view.contentItem());
         QVERIFY2(report.faults.isEmpty(), qPrintable(report.faults.join(u"; "_s)));
         QVERIFY(report.controls >= 3);
-        if (!report.misstated.isEmpty())
-            QEXPECT_FAIL("", "Qt Quick 6.4 reports no control as disabled; the check holds once it does", Continue);
         QVERIFY2(report.misstated.isEmpty(), qPrintable(report.misstated.join(u"; "_s)));
     }
 
