@@ -15,6 +15,7 @@
 #include "Suggestions/DictionarySuggestionService.h"
 #include "support/BuildTree.h"
 #include "support/EnglishCatalogue.h"
+#include "support/FocusRound.h"
 
 #include <QAccessible>
 #include <QQmlEngine>
@@ -377,29 +378,9 @@ private Q_SLOTS:
         QTRY_VERIFY2(window.shows(start), qPrintable(start));
         window.find(start)->forceActiveFocus(Qt::MouseFocusReason);
         QTest::qWait(50);
-        QImage before = window.view.grabWindow();
-        QStringList unmarked;
-        QList<const QQuickItem *> visited;
-        for (int step = 0; step < 120; ++step) {
-            QTest::keyClick(&window.view, Qt::Key_Tab);
-            QTest::qWait(20);
-            const QQuickItem *focused = window.view.activeFocusItem();
-            if (!focused || visited.contains(focused))
-                break;
-            visited << focused;
-            const QImage after = window.view.grabWindow();
-            const qreal ratio = after.devicePixelRatio();
-            const QRectF area = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()))
-                                    .adjusted(-4, -4, 4, 4)
-                                    .intersected(QRectF(0, 0, window.view.width(), window.view.height()));
-            const QRect pixels(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
-            if (after.copy(pixels) == before.copy(pixels))
-                unmarked << (focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
-                                                             : focused->objectName());
-            before = after;
-        }
-        QVERIFY(visited.size() >= 2);
-        QVERIFY2(unmarked.isEmpty(), qPrintable(u"no visible focus: "_s + unmarked.join(u", "_s)));
+        const FocusRound::Round round = FocusRound::tabRound(window.view);
+        QVERIFY(round.visited.size() >= 2);
+        QVERIFY2(round.unmarked.isEmpty(), qPrintable(u"no visible focus: "_s + round.unmarked.join(u", "_s)));
     }
 
     // Ctrl+F puts the caret in the page's search field from wherever the keyboard was.

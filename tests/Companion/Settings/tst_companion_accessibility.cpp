@@ -8,8 +8,10 @@
 #include "DesignSystem/NolvarFonts.h"
 #include "support/AccessibilityWalk.h"
 #include "support/BuildTree.h"
+#include "support/FocusRound.h"
 #include "support/SceneAtRest.h"
 
+#include <QFileInfo>
 #include <QQuickView>
 #include <QScopeGuard>
 #include "support/qml/Companion.h"
@@ -142,6 +144,34 @@ private Q_SLOTS:
         }
     }
 
+    // Tab walks the sidebar, the page and the rail, and each control that takes the keyboard shows
+    // it, at the window sizes of a small and a common screen.
+    void tabShowsWhereTheKeyboardIs_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1024, 640), QSize(1600, 900)}) {
+            const QString at = u"%1x%2 "_s.arg(size.width()).arg(size.height());
+            for (const QString &route : {u"home"_s, u"commands"_s, u"insights"_s})
+                QTest::newRow(qPrintable(at + route)) << route << size;
+        }
+    }
+    void tabShowsWhereTheKeyboardIs()
+    {
+        QFETCH(QString, route);
+        QFETCH(QSize, size);
+        const QSize was = view->size();
+        const auto restore = qScopeGuard([this, was] { view->resize(was); });
+        view->resize(size);
+        world->appState.setRoute(*AppRoutes::fromRaw(route));
+        QTRY_VERIFY(CompanionWorld::findItem(view->rootObject(), u"page:"_s + route));
+        (void)SceneAtRest::wait(*view);
+        const FocusRound::Round round = FocusRound::tabRound(*view);
+        view->grabWindow().save(u"companion-tab-%1-%2x%3.png"_s.arg(route).arg(size.width()).arg(size.height()));
+        QVERIFY2(round.visited.size() > 5, qPrintable(QString::number(round.visited.size())));
+        QVERIFY2(round.unmarked.isEmpty(), qPrintable(u"no visible focus: "_s + round.unmarked.join(u", "_s)));
+    }
+
     // The panes the sidebar leaves out, each in a window of its own, read the same way.
     void everyHiddenPaneIsNamedAndTellsItsState_data()
     {
@@ -160,6 +190,20 @@ private Q_SLOTS:
         // Smart typing shows its switch and little else while it is off.
         QVERIFY2(report.controls > 1, qPrintable(QString::number(report.controls)));
         QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u"\n"_s)));
+    }
+
+    void tabShowsWhereTheKeyboardIsOnHiddenPanes_data() { everyHiddenPaneIsNamedAndTellsItsState_data(); }
+    void tabShowsWhereTheKeyboardIsOnHiddenPanes()
+    {
+        QFETCH(QString, file);
+        QQuickView pane;
+        pane.resize(1600, 900);
+        QVERIFY(CompanionWorld::load(pane, file));
+        (void)SceneAtRest::wait(pane);
+        const FocusRound::Round round = FocusRound::tabRound(pane);
+        pane.grabWindow().save(u"companion-tab-%1.png"_s.arg(QFileInfo(file).baseName()));
+        QVERIFY2(round.visited.size() > 1, qPrintable(QString::number(round.visited.size())));
+        QVERIFY2(round.unmarked.isEmpty(), qPrintable(u"no visible focus: "_s + round.unmarked.join(u", "_s)));
     }
 
     // The onboarding, step by step, read the same way.
