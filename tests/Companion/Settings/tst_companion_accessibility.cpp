@@ -161,7 +161,12 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(QSize, size);
         const QSize was = view->size();
-        const auto restore = qScopeGuard([this, was] { view->resize(was); });
+        // Still decorations: a moving glow beside a control would pass for its ring.
+        world->environment.setReduceMotion(true);
+        const auto restore = qScopeGuard([this, was] {
+            view->resize(was);
+            world->environment.setReduceMotion(false);
+        });
         view->resize(size);
         world->appState.setRoute(*AppRoutes::fromRaw(route));
         QTRY_VERIFY(CompanionWorld::findItem(view->rootObject(), u"page:"_s + route));
@@ -196,6 +201,8 @@ private Q_SLOTS:
     void tabShowsWhereTheKeyboardIsOnHiddenPanes()
     {
         QFETCH(QString, file);
+        world->environment.setReduceMotion(true);
+        const auto restore = qScopeGuard([this] { world->environment.setReduceMotion(false); });
         QQuickView pane;
         pane.resize(1600, 900);
         QVERIFY(CompanionWorld::load(pane, file));
