@@ -6,6 +6,7 @@
 #include "Models/DictionaryEntry.h"
 #include "Models/ModelContext.h"
 #include "support/BuildTree.h"
+#include "support/WhileTheLoopTurns.h"
 #include "support/Xdotool.h"
 
 #include "DesignSystem/NolvarFonts.h"
@@ -20,7 +21,6 @@
 #include <QQuickView>
 #include <atspi/atspi.h>
 
-#include <future>
 #include <thread>
 #include <unistd.h>
 
@@ -89,13 +89,7 @@ FocusedText focusedInProcess(qint64 pid)
 // goes on a thread of its own while the loop keeps turning.
 FocusedText readOverTheBus()
 {
-    std::packaged_task<FocusedText()> task([] { return focusedInProcess(::getpid()); });
-    std::future<FocusedText> result = task.get_future();
-    std::thread reader(std::move(task));
-    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QTest::qWait(10);
-    reader.join();
-    return result.get();
+    return whileTheLoopTurns([] { return focusedInProcess(::getpid()); });
 }
 }
 

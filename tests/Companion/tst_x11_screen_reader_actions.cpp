@@ -7,6 +7,7 @@
 #include "Models/DictionaryEntry.h"
 #include "Models/ModelContext.h"
 #include "support/BuildTree.h"
+#include "support/WhileTheLoopTurns.h"
 
 #include "DesignSystem/NolvarFonts.h"
 
@@ -21,7 +22,6 @@
 #include <QQuickView>
 #include <atspi/atspi.h>
 
-#include <future>
 #include <thread>
 #include <unistd.h>
 
@@ -126,21 +126,13 @@ QString activate(const QList<int> &path, const QString &name)
     return outcome;
 }
 
-// The bridge that answers for this process's window runs on this thread's event loop: the call
-// goes on a thread of its own while the loop keeps turning.
 QString activateOverTheBus(QQuickItem *item)
 {
     const QList<int> path = pathTo(item);
     const QString name = QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
     if (name.isEmpty())
         return u"no name"_s;
-    std::packaged_task<QString()> task([path, name] { return activate(path, name); });
-    std::future<QString> result = task.get_future();
-    std::thread caller(std::move(task));
-    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QTest::qWait(10);
-    caller.join();
-    return result.get();
+    return whileTheLoopTurns([path, name] { return activate(path, name); });
 }
 }
 
