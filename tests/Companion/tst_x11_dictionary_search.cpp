@@ -6,7 +6,7 @@
 #include "Models/DictionaryEntry.h"
 #include "Models/ModelContext.h"
 #include "support/BuildTree.h"
-#include "support/WhileTheLoopTurns.h"
+#include "support/OwnProcessOverTheBus.h"
 #include "support/Xdotool.h"
 
 #include "DesignSystem/NolvarFonts.h"
@@ -21,7 +21,6 @@
 #include <QQuickView>
 #include <atspi/atspi.h>
 
-#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -85,11 +84,9 @@ FocusedText focusedInProcess(qint64 pid)
     return out;
 }
 
-// The bridge that answers for this process's window runs on this thread's event loop: the read
-// goes on a thread of its own while the loop keeps turning.
 FocusedText readOverTheBus()
 {
-    return whileTheLoopTurns([] { return focusedInProcess(::getpid()); });
+    return OwnProcessOverTheBus::whileTheLoopTurns([] { return focusedInProcess(::getpid()); });
 }
 }
 
@@ -103,8 +100,7 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             QSKIP("no X display or session bus");
         NolvarFonts::registerBundled();
-        // On the reader's thread before any read: the bus connection it makes serves every read.
-        std::thread([] { atspi_init(); }).join();
+        OwnProcessOverTheBus::connect();
     }
 
     void aWordTypedWithPausesLandsWhole()

@@ -7,7 +7,7 @@
 #include "Models/DictionaryEntry.h"
 #include "Models/ModelContext.h"
 #include "support/BuildTree.h"
-#include "support/WhileTheLoopTurns.h"
+#include "support/OwnProcessOverTheBus.h"
 
 #include "DesignSystem/NolvarFonts.h"
 
@@ -22,7 +22,6 @@
 #include <QQuickView>
 #include <atspi/atspi.h>
 
-#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -132,7 +131,7 @@ QString activateOverTheBus(QQuickItem *item)
     const QString name = QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
     if (name.isEmpty())
         return u"no name"_s;
-    return whileTheLoopTurns([path, name] { return activate(path, name); });
+    return OwnProcessOverTheBus::whileTheLoopTurns([path, name] { return activate(path, name); });
 }
 }
 
@@ -146,8 +145,7 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             QSKIP("no X display or session bus");
         NolvarFonts::registerBundled();
-        // On the caller's thread before any call: the bus connection it makes serves every call.
-        std::thread([] { atspi_init(); }).join();
+        OwnProcessOverTheBus::connect();
     }
 
     void eachControlActsAsAClickDoes_data()
