@@ -2,8 +2,11 @@
 // accessibility bus, named there as the reader speaks them, and activated with the action the bus
 // offers (press, or toggle for a switch), never with the pointer or the keyboard. Each does what a click
 // on it does: a sidebar entry opens its page, the primary and the quiet button of a sheet open and
-// close it, a settings switch row flips its setting, a dictionary row opens its word.
+// close it, a settings switch row flips its setting, the onboarding's Back goes back, a dictionary
+// row opens its word.
 #include "CompanionWorld.h"
+#include "Core/OnboardingSettings.h"
+#include "Core/OnboardingStep.h"
 #include "Models/DictionaryEntry.h"
 #include "Models/ModelContext.h"
 #include "support/BuildTree.h"
@@ -167,6 +170,9 @@ private Q_SLOTS:
         QTest::newRow("settings switch row")
             << u"settings"_s << QStringList{u"settingsRow:activation"_s, u"doublePressRow"_s} << u"doublePressRow"_s
             << u"isOn"_s << u"!"_s;
+        // A button kept out of the Tab order, on the onboarding's second step.
+        QTest::newRow("onboarding back") << u"onboarding"_s << QStringList{u"backButton"_s} << u"onboardingBody"_s
+                                         << u"isFirstStep"_s << u"true"_s;
         QTest::newRow("dictionary row") << u"dictionary"_s << QStringList{u"entryRow:acme"_s} << u"editorTerm"_s
                                         << u"text"_s << u"acme"_s;
     }
@@ -182,12 +188,22 @@ private Q_SLOTS:
             std::make_shared<DictionaryEntry>(QUuid::createUuid(), u"acme"_s, u"ACME"_s, world.clock.now(),
                                               DictionaryEntry::Source::taught, std::nullopt, QString(), QString()));
         QVERIFY(world.store->mainContext().save());
-        world.appState.setRoute(*AppRoutes::fromRaw(route));
+        const bool onboarding = route == u"onboarding"_s;
+        if (onboarding)
+            world.settings.set(OnboardingSettings::onboardingCompleted, false);
+        else
+            world.appState.setRoute(*AppRoutes::fromRaw(route));
         QQuickView view;
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(1200, 760);
         QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
-        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), u"page:"_s + route));
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY((
+            page = CompanionWorld::findItem(view.rootObject(), onboarding ? u"onboardingBody"_s : u"page:"_s + route)));
+        if (onboarding) {
+            auto *steps = page->property("vm").value<QObject *>();
+            QVERIFY(steps && steps->setProperty("currentStep", int(OnboardingStep::language)));
+        }
         QVariant before;
         for (const QString &name : controls) {
             // Sheets live on the window's overlay, outside the root item; they ease in.
