@@ -46,6 +46,7 @@ Item {
             opacity: flow.isFirstStep ? 0 : 1
             enabled: !flow.isFirstStep
             Accessible.ignored: flow.isFirstStep
+            Accessible.name: qsTr("Back")
             hoverEnabled: true
             focusPolicy: Qt.NoFocus
             leftPadding: 14

@@ -6,6 +6,7 @@
 #include "Models/DictionaryEntry.h"
 #include "Models/ModelContext.h"
 #include "support/BuildTree.h"
+#include "support/OwnProcessOverTheBus.h"
 #include "support/Xdotool.h"
 
 #include "DesignSystem/NolvarFonts.h"
@@ -20,8 +21,6 @@
 #include <QQuickView>
 #include <atspi/atspi.h>
 
-#include <future>
-#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -85,17 +84,9 @@ FocusedText focusedInProcess(qint64 pid)
     return out;
 }
 
-// The bridge that answers for this process's window runs on this thread's event loop: the read
-// goes on a thread of its own while the loop keeps turning.
 FocusedText readOverTheBus()
 {
-    std::packaged_task<FocusedText()> task([] { return focusedInProcess(::getpid()); });
-    std::future<FocusedText> result = task.get_future();
-    std::thread reader(std::move(task));
-    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QTest::qWait(10);
-    reader.join();
-    return result.get();
+    return OwnProcessOverTheBus::whileTheLoopTurns([] { return focusedInProcess(::getpid()); });
 }
 }
 
@@ -109,8 +100,7 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             QSKIP("no X display or session bus");
         NolvarFonts::registerBundled();
-        // On the reader's thread before any read: the bus connection it makes serves every read.
-        std::thread([] { atspi_init(); }).join();
+        OwnProcessOverTheBus::connect();
     }
 
     void aWordTypedWithPausesLandsWhole()

@@ -74,7 +74,11 @@ Item {
                 bottomPadding: 6
                 onClicked: banner.model.request()
                 contentItem: Text { text: cta.text; color: "white"; font: Nolvar.sans(13, Font.DemiBold) }
-                background: GradientFill { gradient: Theme.gradient; radius: height / 2 }
+                background: GradientFill {
+                    gradient: Theme.gradient
+                    radius: height / 2
+                    FocusRing { control: cta }
+                }
             }
         }
     }

@@ -106,6 +106,7 @@ Item {
         AbstractButton {
             id: skip
             objectName: "skipAction"
+            Accessible.name: contentItem.text
             visible: shell.hasSecondaryAction
             anchors.verticalCenter: parent.verticalCenter
             focusPolicy: Qt.NoFocus

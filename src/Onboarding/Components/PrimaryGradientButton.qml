@@ -18,8 +18,6 @@ AbstractButton {
     bottomPadding: 12
     focusPolicy: Qt.NoFocus
     onClicked: if (button.enabledAction) button.triggered()
-    // A screen reader's press reaches a templated button only through its accessible action.
-    Accessible.onPressAction: button.clicked()
 
     contentItem: Text {
         text: button.text

@@ -39,6 +39,7 @@ OnboardingShell {
             TextField {
                 id: search
                 objectName: "languageSearch"
+                Accessible.name: placeholderText
                 x: 16
                 y: 16
                 width: parent.width - 32

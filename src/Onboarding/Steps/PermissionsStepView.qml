@@ -61,7 +61,6 @@ OnboardingShell {
             topPadding: 8
             focusPolicy: Qt.NoFocus
             Accessible.name: qsTr("Continue with limited setup")
-            Accessible.onPressAction: clicked()
             onClicked: permissions.continueWithLimitedSetup()
             contentItem: Column {
                 spacing: 2

@@ -78,7 +78,6 @@ OnboardingShell {
                         height: 44
                         focusPolicy: Qt.NoFocus
                         Accessible.name: modelData.label
-                        Accessible.onPressAction: clicked()
                         onClicked: signUp.startProviderAuth(modelData.provider)
                         contentItem: Item {
                             Row {

@@ -17,6 +17,7 @@
 #include "Suggestions/DictionarySuggestionService.h"
 #include "support/BuildTree.h"
 #include "support/EnglishCatalogue.h"
+#include "support/FocusRound.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -600,8 +601,6 @@ private Q_SLOTS:
         const ControlReport report = controlFaults(window.view.contentItem());
         QVERIFY2(report.faults.isEmpty(), qPrintable(report.faults.join(u"; "_s)));
         QVERIFY(report.controls >= 3);
-        if (!report.misstated.isEmpty())
-            QEXPECT_FAIL("", "Qt Quick 6.4 reports no control as disabled; the check holds once it does", Continue);
         QVERIFY2(report.misstated.isEmpty(), qPrintable(report.misstated.join(u"; "_s)));
     }
 
@@ -645,29 +644,9 @@ private Q_SLOTS:
         QTRY_VERIFY2(window.shows(start), qPrintable(start));
         window.find(start)->forceActiveFocus(Qt::MouseFocusReason);
         QTest::qWait(50);
-        QImage before = window.view.grabWindow();
-        QStringList unmarked;
-        QList<const QQuickItem *> visited;
-        for (int step = 0; step < 120; ++step) {
-            QTest::keyClick(&window.view, Qt::Key_Tab);
-            QTest::qWait(20);
-            const QQuickItem *focused = window.view.activeFocusItem();
-            if (!focused || visited.contains(focused))
-                break;
-            visited << focused;
-            const QImage after = window.view.grabWindow();
-            const qreal ratio = after.devicePixelRatio();
-            const QRectF area = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()))
-                                    .adjusted(-4, -4, 4, 4)
-                                    .intersected(QRectF(0, 0, window.view.width(), window.view.height()));
-            const QRect pixels(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
-            if (after.copy(pixels) == before.copy(pixels))
-                unmarked << (focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
-                                                             : focused->objectName());
-            before = after;
-        }
-        QVERIFY(visited.size() >= 2);
-        QVERIFY2(unmarked.isEmpty(), qPrintable(u"no visible focus: "_s + unmarked.join(u", "_s)));
+        const FocusRound::Round round = FocusRound::tabRound(window.view);
+        QVERIFY(round.visited.size() >= 2);
+        QVERIFY2(round.unmarked.isEmpty(), qPrintable(u"no visible focus: "_s + round.unmarked.join(u", "_s)));
     }
 
     // Ctrl+F puts the caret in the page's search field from wherever the keyboard was.

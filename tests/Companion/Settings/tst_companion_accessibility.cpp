@@ -3,11 +3,15 @@
 // sheet closes with Escape. The sidebar and the right rail are walked with every row.
 #include "SettingsWorld.h"
 #include "Companion/Settings/SettingsPaneSettings.h"
+#include "Core/OnboardingSettings.h"
+#include "Core/OnboardingStep.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "support/AccessibilityWalk.h"
 #include "support/BuildTree.h"
+#include "support/FocusRound.h"
 #include "support/SceneAtRest.h"
 
+#include <QFileInfo>
 #include <QQuickView>
 #include <QScopeGuard>
 #include "support/qml/Companion.h"
@@ -85,6 +89,10 @@ private Q_SLOTS:
         QTest::newRow("settings after paste clear") << u"settings"_s << u"afterPaste"_s << u"clearClipboardConfirm"_s;
         QTest::newRow("settings system") << u"settings"_s << u"system"_s << QString();
         QTest::newRow("settings system language") << u"settings"_s << u"system"_s << u"interfaceLanguageSheet"_s;
+        QTest::newRow("home") << u"home"_s << QString() << QString();
+        QTest::newRow("commands") << u"commands"_s << QString() << QString();
+        QTest::newRow("commands editor") << u"commands"_s << QString() << u"editorLoader:active=true"_s;
+        QTest::newRow("insights") << u"insights"_s << QString() << QString();
         QTest::newRow("settings account") << u"settings"_s << u"account"_s << QString();
         QTest::newRow("settings account sign out") << u"settings"_s << u"account"_s << u"signOutConfirm"_s;
         QTest::newRow("settings account delete") << u"settings"_s << u"account"_s << u"deleteConfirm"_s;
@@ -106,17 +114,22 @@ private Q_SLOTS:
             QTRY_VERIFY(CompanionWorld::findItem(root, pane + u"Pane"_s));
         }
         QObject *sheet = nullptr;
+        QByteArray opened;
+        QVariant previous;
         if (!open.isEmpty()) {
             const QString name = open.section(u':', 0, 0);
             QTRY_VERIFY2((sheet = findObject(root, name)), qPrintable(name));
             const QString assignment = open.section(u':', 1);
             const QString property = assignment.isEmpty() ? u"visible"_s : assignment.section(u'=', 0, 0);
             const QVariant value = assignment.isEmpty() ? QVariant(true) : QVariant(assignment.section(u'=', 1));
-            QVERIFY(sheet->setProperty(qPrintable(property), value));
+            opened = property.toUtf8();
+            previous = sheet->property(opened.constData());
+            QVERIFY(sheet->setProperty(opened.constData(), value));
         }
-        const auto closeSheet = qScopeGuard([sheet] {
-            if (sheet && sheet->property("visible").isValid())
-                sheet->setProperty("visible", false);
+        // What was opened is put back as it was: the next row starts from the bare page.
+        const auto closeSheet = qScopeGuard([sheet, &opened, &previous] {
+            if (sheet && previous.isValid())
+                sheet->setProperty(opened.constData(), previous);
         });
         (void)SceneAtRest::wait(*view);
         const AccessibilityWalk::Report report = AccessibilityWalk::walk(*view);
@@ -129,6 +142,99 @@ private Q_SLOTS:
             QTest::keyClick(view.get(), Qt::Key_Escape);
             QTRY_VERIFY2(!sheet->property("visible").toBool(), "Escape left it open");
         }
+    }
+
+    // Tab walks the sidebar, the page and the rail, and each control that takes the keyboard shows
+    // it, at the window sizes of a small and a common screen.
+    void tabShowsWhereTheKeyboardIs_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1024, 640), QSize(1600, 900)}) {
+            const QString at = u"%1x%2 "_s.arg(size.width()).arg(size.height());
+            for (const QString &route : {u"home"_s, u"commands"_s, u"insights"_s})
+                QTest::newRow(qPrintable(at + route)) << route << size;
+        }
+    }
+    void tabShowsWhereTheKeyboardIs()
+    {
+        QFETCH(QString, route);
+        QFETCH(QSize, size);
+        const QSize was = view->size();
+        // Still decorations: a moving glow beside a control would pass for its ring.
+        world->environment.setReduceMotion(true);
+        const auto restore = qScopeGuard([this, was] {
+            view->resize(was);
+            world->environment.setReduceMotion(false);
+        });
+        view->resize(size);
+        world->appState.setRoute(*AppRoutes::fromRaw(route));
+        QTRY_VERIFY(CompanionWorld::findItem(view->rootObject(), u"page:"_s + route));
+        (void)SceneAtRest::wait(*view);
+        const FocusRound::Round round = FocusRound::tabRound(*view);
+        view->grabWindow().save(u"companion-tab-%1-%2x%3.png"_s.arg(route).arg(size.width()).arg(size.height()));
+        QVERIFY2(round.visited.size() > 5, qPrintable(QString::number(round.visited.size())));
+        QVERIFY2(round.unmarked.isEmpty(), qPrintable(u"no visible focus: "_s + round.unmarked.join(u", "_s)));
+    }
+
+    // The panes the sidebar leaves out, each in a window of its own, read the same way.
+    void everyHiddenPaneIsNamedAndTellsItsState_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("health, privacy and interface") << BuildTree::path(NOLVAR_HIDDEN_PANES_QML);
+        QTest::newRow("smart typing") << BuildTree::path(NOLVAR_SMART_TYPING_PANE_QML);
+    }
+    void everyHiddenPaneIsNamedAndTellsItsState()
+    {
+        QFETCH(QString, file);
+        QQuickView pane;
+        pane.resize(1600, 900);
+        QVERIFY(CompanionWorld::load(pane, file));
+        (void)SceneAtRest::wait(pane);
+        const AccessibilityWalk::Report report = AccessibilityWalk::walk(pane);
+        // Smart typing shows its switch and little else while it is off.
+        QVERIFY2(report.controls > 1, qPrintable(QString::number(report.controls)));
+        QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u"\n"_s)));
+    }
+
+    void tabShowsWhereTheKeyboardIsOnHiddenPanes_data() { everyHiddenPaneIsNamedAndTellsItsState_data(); }
+    void tabShowsWhereTheKeyboardIsOnHiddenPanes()
+    {
+        QFETCH(QString, file);
+        world->environment.setReduceMotion(true);
+        const auto restore = qScopeGuard([this] { world->environment.setReduceMotion(false); });
+        QQuickView pane;
+        pane.resize(1600, 900);
+        QVERIFY(CompanionWorld::load(pane, file));
+        (void)SceneAtRest::wait(pane);
+        const FocusRound::Round round = FocusRound::tabRound(pane);
+        pane.grabWindow().save(u"companion-tab-%1.png"_s.arg(QFileInfo(file).baseName()));
+        QVERIFY2(round.visited.size() > 1, qPrintable(QString::number(round.visited.size())));
+        QVERIFY2(round.unmarked.isEmpty(), qPrintable(u"no visible focus: "_s + round.unmarked.join(u", "_s)));
+    }
+
+    // The onboarding, step by step, read the same way.
+    void everyOnboardingStepIsNamedAndTellsItsState_data()
+    {
+        QTest::addColumn<int>("step");
+        const char *names[] = {"permissions", "language", "tone", "sign up", "learn", "mode", "practice", "first app"};
+        for (const OnboardingStep step : allOnboardingSteps)
+            QTest::newRow(names[int(step)]) << int(step);
+    }
+    void everyOnboardingStepIsNamedAndTellsItsState()
+    {
+        QFETCH(int, step);
+        QQuickItem *root = view->rootObject();
+        world->settings.set(OnboardingSettings::onboardingCompleted, false);
+        const auto finish = qScopeGuard([this] { world->settings.set(OnboardingSettings::onboardingCompleted, true); });
+        QQuickItem *flow = nullptr;
+        QTRY_VERIFY((flow = CompanionWorld::findItem(root, u"onboardingBody"_s)));
+        auto *steps = flow->property("vm").value<QObject *>();
+        QVERIFY(steps && steps->setProperty("currentStep", step));
+        (void)SceneAtRest::wait(*view);
+        const AccessibilityWalk::Report report = AccessibilityWalk::walk(*view);
+        QVERIFY2(report.controls > 0, qPrintable(QString::number(report.controls)));
+        QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u"\n"_s)));
     }
 };
 

@@ -273,7 +273,7 @@ SettingsPaneShell {
                     color: Nolvar.danger
                     font: Nolvar.sans(12, Font.Medium)
                 }
-                background: null
+                background: Item { FocusRing { control: reset; shapeRadius: 4 } }
             }
         }
     }

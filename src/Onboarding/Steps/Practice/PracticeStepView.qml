@@ -276,6 +276,7 @@ OnboardingShell {
                     AbstractButton {
                         id: holdButton
                         objectName: "holdToTalk"
+                        Accessible.name: contentItem.text
                         visible: practice.mainMode === "keyboard" && !practice.practiceComplete
                         width: parent.width
                         height: visible ? 46 : 0
@@ -296,6 +297,7 @@ OnboardingShell {
                     }
                     AbstractButton {
                         objectName: "tapToRecord"
+                        Accessible.name: contentItem.text
                         visible: practice.mainMode !== "keyboard" && !practice.practiceComplete && !practice.ownsSession
                         focusPolicy: Qt.NoFocus
                         contentItem: Text {
