@@ -121,7 +121,21 @@ QString VoiceLabTryItModel::buttonGlyph() const
 
 bool VoiceLabTryItModel::buttonEnabled() const
 {
-    return permissionsGranted() && !phase().is(Kind::processing);
+    switch (phase().kind()) {
+    case Kind::listening:
+        // Stop ends the row's own test whatever the permissions read now: a check that fails or
+        // flips while the test records (or the tab moved to a mode that needs more) must not
+        // leave a capture running with no way to end it. Starting still needs them all. A session
+        // of another road is not stopped from here, so its Stop is dimmed rather than dead.
+        return m_ownsSession;
+    case Kind::processing:
+        return false;
+    case Kind::idle:
+    case Kind::result:
+    case Kind::error:
+        break;
+    }
+    return permissionsGranted();
 }
 
 QString VoiceLabTryItModel::helperCopy() const
@@ -204,9 +218,24 @@ void VoiceLabTryItModel::handleTap()
     setOwnsSession(m_pipeline->start(request));
 }
 
+VoiceLabTryItModel::~VoiceLabTryItModel()
+{
+    // A view torn down without its leaving handler (the window's scene dropped at once) must not
+    // leave a capture running that no row can stop; the phase it ends in is no longer this row's.
+    if (m_appState)
+        disconnect(m_appState, nullptr, this, nullptr);
+    if (ownsCaptureUnderWay())
+        m_pipeline->cancel();
+}
+
+bool VoiceLabTryItModel::ownsCaptureUnderWay() const
+{
+    return m_ownsSession && m_pipeline && (listening() || phase().is(Kind::processing));
+}
+
 void VoiceLabTryItModel::disappeared()
 {
-    if (m_ownsSession && m_pipeline && (listening() || phase().is(Kind::processing)))
+    if (ownsCaptureUnderWay())
         m_pipeline->cancel();
     setOwnsSession(false);
 }
@@ -245,4 +274,6 @@ void VoiceLabTryItModel::setOwnsSession(bool owns)
         return;
     m_ownsSession = owns;
     Q_EMIT ownsSessionChanged();
+    // Stop is usable only for a session of the row's own: the button reads again.
+    Q_EMIT phaseChanged();
 }

@@ -50,6 +50,7 @@ public:
     // without a paste service nothing is copied.
     VoiceLabTryItModel(AppState *appState, VoicePipeline *pipeline, PermissionWatcherService *permissions,
                        PasteService *paste, QObject *parent = nullptr);
+    ~VoiceLabTryItModel() override;
 
     [[nodiscard]] static QString activationSource(AlwaysListenMode mode);
 
@@ -72,7 +73,8 @@ public:
     [[nodiscard]] QString errorText() const { return m_lastError.value_or(QString()); }
     [[nodiscard]] bool ownsSession() const { return m_ownsSession; }
 
-    // The button: stops a session of the row's own, starts one when nothing runs.
+    // The button: stops a session of the row's own, starts one when nothing runs. While a
+    // session of the row's own listens it is always usable.
     Q_INVOKABLE void handleTap();
     // The row left the screen: a capture or polish of its own is cancelled.
     Q_INVOKABLE void disappeared();
@@ -88,11 +90,13 @@ Q_SIGNALS:
 private:
     [[nodiscard]] DictationPhase phase() const;
     [[nodiscard]] bool permissionsGranted() const;
+    // A capture or polish of the row's own is under way.
+    [[nodiscard]] bool ownsCaptureUnderWay() const;
     void phaseDidChange(const DictationPhase &next);
     void setOwnsSession(bool owns);
 
     QPointer<AppState> m_appState;
-    VoicePipeline *m_pipeline = nullptr;
+    QPointer<VoicePipeline> m_pipeline;
     QPointer<PermissionWatcherService> m_permissions;
     PasteService *m_paste = nullptr;
     AlwaysListenMode m_mode = AlwaysListenMode::Keyboard;
