@@ -52,6 +52,7 @@ void DictationSession::open(const Opening &opening)
     m_wakeWordKeywordEndedAt = opening.wakeWordKeywordEndedAt;
     m_activationSource = opening.activationSource;
     m_isStartingRecorder = true;
+    m_isCapturing = true;
     m_stopRequestedDuringStart = false;
     m_token = opening.token;
 }
@@ -79,11 +80,13 @@ void DictationSession::abandonStart()
 void DictationSession::recorderStartFailed()
 {
     m_isStartingRecorder = false;
+    m_isCapturing = false;
     m_stopRequestedDuringStart = false;
 }
 
 void DictationSession::close()
 {
+    m_isCapturing = false;
     m_matchedEndWord.reset();
     m_postTriggerHint.clear();
     m_wakeWordMatchedWord.clear();

@@ -63,6 +63,12 @@ public:
     [[nodiscard]] QString activationSource() const { return m_activationSource; }
     [[nodiscard]] bool isSandboxedTryIt() const { return m_isSandboxedTryIt; }
     [[nodiscard]] bool isStartingRecorder() const { return m_isStartingRecorder; }
+    // The session's microphone records (or is starting to) and no stop, cancel or failure has
+    // ended it. The app-wide phase cannot tell: the island and others publish their own phases
+    // over a capture (a refusal, a reset for the next dictation) while it runs on.
+    [[nodiscard]] bool isCapturing() const { return m_isCapturing; }
+    // A stop took the capture over for its hand-off.
+    void captureEnded() { m_isCapturing = false; }
     [[nodiscard]] bool stopRequestedDuringStart() const { return m_stopRequestedDuringStart; }
     // A stop asked for while the recorder starts waits for it.
     void requestStopDuringStart() { m_stopRequestedDuringStart = true; }
@@ -99,6 +105,7 @@ private:
     QString m_snapshotApplicationID;
     QString m_activationSource = QStringLiteral("hotkey");
     bool m_isStartingRecorder = false;
+    bool m_isCapturing = false;
     bool m_stopRequestedDuringStart = false;
     bool m_isSandboxedTryIt = false;
 };

@@ -28,7 +28,8 @@ void VoicePipeline::publishOnboardingSandboxResult(const QString &transcript, co
 bool VoicePipeline::dictationUnderWay() const
 {
     const DictationPhase current = m_session.phase();
-    return current.is(DictationPhase::Kind::listening) || current.is(DictationPhase::Kind::processing);
+    return m_session.isCapturing() || current.is(DictationPhase::Kind::listening)
+        || current.is(DictationPhase::Kind::processing);
 }
 
 namespace

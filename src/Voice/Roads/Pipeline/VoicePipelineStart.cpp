@@ -123,6 +123,9 @@ bool VoicePipeline::start(const StartRequest &request)
 
 bool VoicePipeline::prepareForNewSession()
 {
+    // A capture still recording under another phase shown is as busy as one shown listening.
+    if (m_session.isCapturing())
+        return false;
     switch (m_session.phase().kind()) {
     case DictationPhase::Kind::listening:
         return false;

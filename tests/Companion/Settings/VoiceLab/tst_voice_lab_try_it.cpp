@@ -1,7 +1,7 @@
 // The Voice Lab's test dictation over a real pipeline against the loopback backend: a session of
 // the row's own is sandboxed in the mode shown, shows what was heard and polished and leaves the
 // polished text on the clipboard without a paste, and its Stop ends it whatever the permissions
-// read meanwhile; sessions of other roads drive the labels but leave the row's result alone; leaving cancels only a capture of the row's own; a refused start
+// read meanwhile or whatever phase another part shows over it; sessions of other roads drive the labels but leave the row's result alone; leaving cancels only a capture of the row's own; a refused start
 // and a missing permission leave nothing behind.
 #include "Companion/Settings/VoiceLab/VoiceLabTryItModel.h"
 #include "Voice/Roads/Delivery/DictationDeliveryService.h"
@@ -161,6 +161,60 @@ private Q_SLOTS:
         // Over, the next test waits for the permission again.
         QVERIFY(!row->buttonEnabled());
         row->handleTap();
+        QVERIFY(!row->ownsSession());
+    }
+
+    // The island shows its own phase over the row's test while the microphone still records (its
+    // refusal of an action, its reset for the next dictation): the row keeps its Stop, and the
+    // row's Stop, the hotkey's release and the island's close each end that same capture.
+    void aPhaseShownOverTheTestLeavesItsStopWorking_data()
+    {
+        QTest::addColumn<DictationPhase>("shown");
+        QTest::addColumn<QString>("end");
+        const DictationPhase refusal = DictationPhase::error(u"Nothing to insert yet"_s);
+        QTest::newRow("refusal, row's Stop") << refusal << u"row"_s;
+        QTest::newRow("reset, row's Stop") << DictationPhase::idle() << u"row"_s;
+        QTest::newRow("refusal, hotkey released") << refusal << u"release"_s;
+        QTest::newRow("reset, island closed") << DictationPhase::idle() << u"close"_s;
+        QTest::newRow("refusal, island closed") << refusal << u"close"_s;
+    }
+    void aPhaseShownOverTheTestLeavesItsStopWorking()
+    {
+        QFETCH(DictationPhase, shown);
+        QFETCH(QString, end);
+        f->answerTranscripts(u"stop means stop"_s);
+        row->handleTap();
+        PipelineFixture::settle();
+        QVERIFY(f->recorder.isRecording());
+        f->ai.clock.advance(1000);
+
+        f->appState.setDictationPhase(shown);
+        QVERIFY(f->recorder.isRecording());
+        QVERIFY(row->ownsSession());
+        QCOMPARE(row->buttonLabel(), u"Stop"_s);
+        QVERIFY(row->buttonEnabled());
+        QVERIFY(row->listening());
+        QVERIFY(!row->hasResult() && row->errorText().isEmpty());
+
+        if (end == u"close"_s) {
+            f->pipeline->cancel();
+            QVERIFY(!f->recorder.isRecording());
+            QCOMPARE(f->recorder.cancels, 1);
+            QVERIFY(!row->ownsSession());
+            QCOMPARE(row->buttonLabel(), u"Try in this mode"_s);
+            return;
+        }
+        if (end == u"row"_s)
+            row->handleTap();
+        else
+            f->pipeline->stop(VoicePipeline::StopTrigger::manual);
+        QCOMPARE(f->phase(), DictationPhase::processing());
+        f->ai.clock.advance(VoicePipeline::manualHandoffMs);
+        QCOMPARE(f->recorder.stops, 1);
+        QVERIFY(!f->recorder.isRecording());
+        PipelineFixture::settle();
+        QTRY_VERIFY(f->phase().is(Kind::result));
+        QCOMPARE(row->heardText(), u"stop means stop"_s);
         QVERIFY(!row->ownsSession());
     }
 

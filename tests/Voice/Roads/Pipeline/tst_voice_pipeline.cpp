@@ -211,6 +211,54 @@ private Q_SLOTS:
         QCOMPARE(f->phase(), DictationPhase::idle());
     }
 
+    // Other parts publish their own phase over a capture that still records: the island's refusal
+    // of an action, its reset for the next dictation, a retried result. The microphone runs on,
+    // so the release (or a cancel) must still end it, and a new start must not take it over.
+    void aPhasePublishedOverTheCaptureLeavesItToStopOrCancel_data()
+    {
+        QTest::addColumn<DictationPhase>("shown");
+        QTest::addColumn<bool>("cancel");
+        const DictationPhase refusal = DictationPhase::error(u"Nothing to insert yet"_s);
+        const DictationPhase result = DictationPhase::result(u"earlier"_s, u"Earlier."_s);
+        QTest::newRow("refusal, released") << refusal << false;
+        QTest::newRow("reset for the next dictation, released") << DictationPhase::idle() << false;
+        QTest::newRow("retried result, released") << result << false;
+        QTest::newRow("refusal, cancelled") << refusal << true;
+        QTest::newRow("reset for the next dictation, cancelled") << DictationPhase::idle() << true;
+    }
+    void aPhasePublishedOverTheCaptureLeavesItToStopOrCancel()
+    {
+        QFETCH(DictationPhase, shown);
+        QFETCH(bool, cancel);
+        startListening();
+        f->ai.clock.advance(1200);
+        f->appState.setDictationPhase(shown);
+        QVERIFY(f->pipeline->isCapturing());
+
+        QVERIFY2(!f->startSession(), "a second start took over a capture that still records");
+        QVERIFY(f->recorder.isRecording());
+        QCOMPARE(f->recorder.cancels, 0);
+
+        if (cancel) {
+            f->pipeline->cancel();
+            QVERIFY(!f->recorder.isRecording());
+            QCOMPARE(f->recorder.cancels, 1);
+            QVERIFY(!f->pipeline->isCapturing());
+            QCOMPARE(f->phase(), DictationPhase::idle());
+            return;
+        }
+        f->pipeline->stop(Trigger::manual);
+        QCOMPARE(f->phase(), DictationPhase::processing());
+        QVERIFY(!f->pipeline->isCapturing());
+        // Shown over the hand-off too: the recording stopped is still handed over.
+        f->appState.setDictationPhase(shown);
+        f->ai.clock.advance(VoicePipeline::manualHandoffMs);
+        QCOMPARE(f->recorder.stops, 1);
+        QVERIFY(!f->recorder.isRecording());
+        QVERIFY(f->waitForDeliveries(1));
+        QCOMPARE(f->delivery.delivered.first().dictation.polished, u"hello world"_s);
+    }
+
     // A try-out inside Nolvar pastes nothing by design: its result is never a paste failure,
     // whatever the try-out's activation.
     void aTryOutsResultIsNoPasteFailure_data()
