@@ -120,7 +120,7 @@ void VoicePipeline::cancel()
     const QString host = m_session.host();
     const QString mode = m_session.activationSource();
     // Over before idle is shown, so that whoever reads the phase finds no capture running.
-    m_session.captureEnded();
+    m_session.captureDropped();
     m_session.setPhase(DictationPhase::idle());
     m_session.setPanelSuppressed(false);
     m_session.abandonStart();
@@ -141,7 +141,7 @@ void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
         // token stale and let the microphone go, and the next start must not be refused as in flight.
         m_session.abandonStart();
     }
-    m_session.captureEnded();
+    m_session.captureDropped();
     abandonSessionWork();
     m_peers.recorder.cancel();
     log(EventKind::captureEnd, u"Dictation cancelled by permission loss"_s, m_session.host(),

@@ -29,6 +29,7 @@ using Trigger = VoicePipeline::StopTrigger;
 }
 Q_DECLARE_METATYPE(Gate)
 Q_DECLARE_METATYPE(VoicePipeline::StopTrigger)
+Q_DECLARE_METATYPE(std::optional<DictationPhase>)
 
 class TestVoicePipeline : public QObject
 {
@@ -481,15 +482,26 @@ private Q_SLOTS:
     // still delivers, without touching the phase, and the new one stops and delivers normally.
     // Also when the new start comes within the hand-off delay: the earlier capture is closed at
     // once, before the new recording begins.
+    // The same when the island has shown a refusal or reset its panel for the next dictation
+    // meanwhile: the earlier session is still processed whatever is shown.
     void overlappingSessionsBothDeliver_data()
     {
         QTest::addColumn<qint64>("secondStartAfterMs");
-        QTest::newRow("while the first transcribes") << VoicePipeline::manualHandoffMs;
-        QTest::newRow("within the hand-off delay") << qint64(50);
+        QTest::addColumn<std::optional<DictationPhase>>("shownMeanwhile");
+        const std::optional<DictationPhase> nothing;
+        const std::optional refusal = DictationPhase::error(u"Nothing to insert yet"_s);
+        const std::optional reset = DictationPhase::idle();
+        QTest::newRow("while the first transcribes") << VoicePipeline::manualHandoffMs << nothing;
+        QTest::newRow("within the hand-off delay") << qint64(50) << nothing;
+        QTest::newRow("while the first transcribes, panel reset") << VoicePipeline::manualHandoffMs << reset;
+        QTest::newRow("within the hand-off delay, panel reset") << qint64(50) << reset;
+        QTest::newRow("while the first transcribes, refusal") << VoicePipeline::manualHandoffMs << refusal;
+        QTest::newRow("within the hand-off delay, refusal") << qint64(50) << refusal;
     }
     void overlappingSessionsBothDeliver()
     {
         QFETCH(qint64, secondStartAfterMs);
+        QFETCH(std::optional<DictationPhase>, shownMeanwhile);
         f->scripted[u"voice_dictation"_s].append(
             PipelineFixture::result(PipelineFixture::dictationAnswer(u"first"_s, u"first"_s)).held());
         startListening();
@@ -497,6 +509,8 @@ private Q_SLOTS:
         f->ai.clock.advance(1000);
         f->pipeline->stop(Trigger::manual);
         f->ai.clock.advance(secondStartAfterMs);
+        if (shownMeanwhile)
+            f->appState.setDictationPhase(*shownMeanwhile);
 
         QVERIFY(f->startSession());
         QCOMPARE(f->recorder.stops, 1);
