@@ -98,6 +98,12 @@ private Q_SLOTS:
         QTest::newRow("settings account delete") << u"settings"_s << u"account"_s << u"deleteConfirm"_s;
         QTest::newRow("apps") << u"apps"_s << QString() << QString();
         QTest::newRow("apps picker") << u"apps"_s << QString() << u"appPickerSheet"_s;
+        // Voice Lab
+        // Each mode is chosen through the tabs as a user does; the later rows keep the pane.
+        QTest::newRow("voice lab keyboard") << u"settings"_s << u"voiceLab"_s << QString();
+        QTest::newRow("voice lab advanced") << u"settings"_s << u"voiceLab"_s << u"advancedDisclosure:expanded=true"_s;
+        QTest::newRow("voice lab wake word") << u"settings"_s << u"voiceLab"_s << u"modePicker:selection=wake_word"_s;
+        QTest::newRow("voice lab always on") << u"settings"_s << u"voiceLab"_s << u"modePicker:selection=always_on"_s;
     }
     void everyControlIsNamedAndTellsItsState()
     {

@@ -45,11 +45,13 @@ Column {
             topPadding: 6
             bottomPadding: 6
             text: qsTr("Reset all to defaults")
+            Accessible.name: text
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             onClicked: confirmReset.open()
             background: Rectangle {
                 radius: 6
                 color: Qt.rgba(1, 1, 1, 0.06)
+                FocusRing { control: resetButton; shapeRadius: 6 }
             }
             contentItem: Row {
                 spacing: 6

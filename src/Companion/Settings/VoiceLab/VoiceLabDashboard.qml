@@ -153,6 +153,7 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: dashboard.model.enrolled ? qsTr("Re-enroll") : qsTr("Set up")
+                        Accessible.name: text
                         leftPadding: 12
                         rightPadding: 12
                         topPadding: 6
@@ -169,6 +170,7 @@ Item {
                             color: dashboard.model.enrolled ? "transparent" : Qt.rgba(Theme.purple.r, Theme.purple.g, Theme.purple.b, 0.85)
                             border.width: dashboard.model.enrolled ? 1 : 0
                             border.color: Qt.rgba(Theme.cyan.r, Theme.cyan.g, Theme.cyan.b, 0.35)
+                            FocusRing { control: profileButton; shapeRadius: 6 }
                         }
                     }
                 }

@@ -22,10 +22,13 @@ Column {
         width: parent.width
         padding: 16
         Accessible.name: disclosure.label
+        Accessible.checkable: true
         Accessible.checked: disclosure.expanded
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         onClicked: disclosure.expanded = !disclosure.expanded
-        background: null
+        background: Item {
+            FocusRing { control: header; shapeRadius: 6; anchors.margins: 2 }
+        }
         contentItem: Row {
             spacing: 12
             SymbolIcon {

@@ -122,11 +122,14 @@ SettingsRowGroup {
             x: 16
             y: 16
             text: qsTr("Reset wake-word sensitivity to defaults")
+            Accessible.name: text
             ToolTip.visible: hovered
             ToolTip.text: text
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             onClicked: group.model.resetWakeThresholds()
-            background: null
+            background: Item {
+                FocusRing { control: resetButton; shapeRadius: 4 }
+            }
             contentItem: Row {
                 spacing: 6
                 SymbolIcon {

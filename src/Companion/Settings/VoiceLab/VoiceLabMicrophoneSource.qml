@@ -66,12 +66,16 @@ SettingsRowGroup {
                 anchors.right: parent.right
                 spacing: 4
                 AbstractButton {
+                    id: changeButton
                     objectName: "micSourceChange"
                     anchors.right: parent.right
                     text: qsTr("Change\u2026")
+                    Accessible.name: text
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     onClicked: pickerSheet.open()
-                    background: null
+                    background: Item {
+                        FocusRing { control: changeButton; shapeRadius: 4 }
+                    }
                     contentItem: Text {
                         text: parent.text
                         color: Theme.cyan
@@ -79,13 +83,17 @@ SettingsRowGroup {
                     }
                 }
                 AbstractButton {
+                    id: unpinButton
                     objectName: "micSourceUnpin"
                     visible: block.model.canUnpin
                     anchors.right: parent.right
                     text: qsTr("Unpin")
+                    Accessible.name: text
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     onClicked: block.model.unpin()
-                    background: null
+                    background: Item {
+                        FocusRing { control: unpinButton; shapeRadius: 4 }
+                    }
                     contentItem: Text {
                         text: parent.text
                         color: Theme.fg3
@@ -127,11 +135,16 @@ SettingsRowGroup {
                     }
                 }
                 AbstractButton {
+                    id: soundSettingsButton
+                    objectName: "micSourceOpenSettings"
                     visible: block.model.warning === "voiceIsolation"
                     text: qsTr("Open Sound Settings")
+                    Accessible.name: text
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     onClicked: block.model.openMicSettings()
-                    background: null
+                    background: Item {
+                        FocusRing { control: soundSettingsButton; shapeRadius: 4 }
+                    }
                     contentItem: Text {
                         text: parent.text
                         color: Theme.cyan

@@ -108,6 +108,7 @@ SettingsPaneShell {
     SettingsRowGroup {
         objectName: "advancedSection"
         VoiceLabDisclosure {
+            objectName: "advancedDisclosure"
             symbol: "wrench.and.screwdriver"
             label: qsTr("Advanced")
             badge: qsTr("Power-user")

@@ -29,6 +29,9 @@ VoiceLabTryItModel::VoiceLabTryItModel(AppState *appState, VoicePipeline *pipeli
 {
     if (m_appState)
         connect(m_appState, &AppState::dictationPhaseChanged, this, &VoiceLabTryItModel::phaseDidChange);
+    // A capture cancelled under an idle phase shown over it changes no phase, yet the test is over.
+    if (m_pipeline)
+        connect(m_pipeline, &VoicePipeline::cancelled, this, [this] { phaseDidChange(phase()); });
     // The button and the permission row follow the permissions as they are granted or taken.
     if (m_permissions)
         connect(m_permissions, &PermissionWatcherService::snapshotChanged, this, &VoiceLabTryItModel::phaseChanged);
@@ -62,6 +65,17 @@ DictationPhase VoiceLabTryItModel::phase() const
     return m_appState ? m_appState->dictationPhase() : DictationPhase::idle();
 }
 
+DictationPhase::Kind VoiceLabTryItModel::shownKind() const
+{
+    return ownsRunningCapture() ? Kind::listening : phase().kind();
+}
+
+bool VoiceLabTryItModel::ownsRunningCapture() const
+{
+    return m_ownsSession && m_pipeline && m_pipeline->isCapturing()
+        && m_pipeline->startRequestToken() == m_sessionToken;
+}
+
 bool VoiceLabTryItModel::permissionsGranted() const
 {
     return m_permissions && m_permissions->runtimeRequiredPermissionsGranted(m_mode);
@@ -69,12 +83,12 @@ bool VoiceLabTryItModel::permissionsGranted() const
 
 QString VoiceLabTryItModel::stateLabel() const
 {
-    return TryItStateLabel::of(phase().kind());
+    return TryItStateLabel::of(shownKind());
 }
 
 QString VoiceLabTryItModel::stateColor() const
 {
-    switch (phase().kind()) {
+    switch (shownKind()) {
     case Kind::idle:
         return u"fg3"_s;
     case Kind::listening:
@@ -90,7 +104,7 @@ QString VoiceLabTryItModel::stateColor() const
 
 QString VoiceLabTryItModel::buttonLabel() const
 {
-    switch (phase().kind()) {
+    switch (shownKind()) {
     case Kind::idle:
         return tr("Try in this mode");
     case Kind::listening:
@@ -106,7 +120,7 @@ QString VoiceLabTryItModel::buttonLabel() const
 
 QString VoiceLabTryItModel::buttonGlyph() const
 {
-    switch (phase().kind()) {
+    switch (shownKind()) {
     case Kind::listening:
         return u"stop.fill"_s;
     case Kind::processing:
@@ -121,12 +135,26 @@ QString VoiceLabTryItModel::buttonGlyph() const
 
 bool VoiceLabTryItModel::buttonEnabled() const
 {
-    return permissionsGranted() && !phase().is(Kind::processing);
+    switch (shownKind()) {
+    case Kind::listening:
+        // Stop ends the row's own test whatever the permissions read now: a check that fails or
+        // flips while the test records (or the tab moved to a mode that needs more) must not
+        // leave a capture running with no way to end it. Starting still needs them all. A session
+        // of another road is not stopped from here, so its Stop is dimmed rather than dead.
+        return m_ownsSession;
+    case Kind::processing:
+        return false;
+    case Kind::idle:
+    case Kind::result:
+    case Kind::error:
+        break;
+    }
+    return permissionsGranted();
 }
 
 QString VoiceLabTryItModel::helperCopy() const
 {
-    switch (phase().kind()) {
+    switch (shownKind()) {
     case Kind::listening:
         return tr("Listening\u2026 speak now, then press Stop when you're done.");
     case Kind::processing:
@@ -174,7 +202,7 @@ QString VoiceLabTryItModel::polishedText() const
 
 void VoiceLabTryItModel::handleTap()
 {
-    switch (phase().kind()) {
+    switch (shownKind()) {
     case Kind::listening:
         // A session of another road (the hotkey, a wake phrase) is not stopped from here.
         if (m_ownsSession && m_pipeline)
@@ -201,12 +229,31 @@ void VoiceLabTryItModel::handleTap()
     request.completionPolicy = VoicePipeline::CompletionPolicy::manualReleaseOnly;
     request.presentation = VoicePipeline::Presentation::standard;
     request.isSandboxedTryIt = true;
-    setOwnsSession(m_pipeline->start(request));
+    const bool started = m_pipeline->start(request);
+    m_sessionToken = started ? m_pipeline->startRequestToken() : QUuid();
+    setOwnsSession(started);
+}
+
+VoiceLabTryItModel::~VoiceLabTryItModel()
+{
+    // A view torn down without its leaving handler (the window's scene dropped at once) must not
+    // leave a capture running that no row can stop; the phase it ends in is no longer this row's.
+    if (m_appState)
+        disconnect(m_appState, nullptr, this, nullptr);
+    if (m_pipeline)
+        disconnect(m_pipeline, nullptr, this, nullptr);
+    if (ownsCaptureUnderWay())
+        m_pipeline->cancel();
+}
+
+bool VoiceLabTryItModel::ownsCaptureUnderWay() const
+{
+    return m_ownsSession && m_pipeline && (listening() || phase().is(Kind::processing));
 }
 
 void VoiceLabTryItModel::disappeared()
 {
-    if (m_ownsSession && m_pipeline && (listening() || phase().is(Kind::processing)))
+    if (ownsCaptureUnderWay())
         m_pipeline->cancel();
     setOwnsSession(false);
 }
@@ -222,6 +269,11 @@ void VoiceLabTryItModel::requestPermission(int permission)
 
 void VoiceLabTryItModel::phaseDidChange(const DictationPhase &next)
 {
+    // Shown over the row's own capture by another part: the test still records and is still ours.
+    if (ownsRunningCapture()) {
+        Q_EMIT phaseChanged();
+        return;
+    }
     if (next.is(Kind::result) && m_ownsSession) {
         m_lastResult = Result{next.transcript(), next.polished()};
         m_lastError.reset();
@@ -245,4 +297,6 @@ void VoiceLabTryItModel::setOwnsSession(bool owns)
         return;
     m_ownsSession = owns;
     Q_EMIT ownsSessionChanged();
+    // Stop is usable only for a session of the row's own: the button reads again.
+    Q_EMIT phaseChanged();
 }

@@ -1,8 +1,9 @@
 // The Voice Lab's test dictation in the mode it shows: one button starts a sandboxed session of the
 // real pipeline (nothing is pasted into another application), stops it, or waits while it is
-// polished. The labels follow the app-wide dictation phase whoever started the session, but only a
-// session this row started leaves its result or error under the button; its polished text is put
-// on the clipboard, as the result says.
+// polished. The labels follow the app-wide dictation phase whoever started the session, except
+// that a capture of the row's own reads as listening for as long as it records; only a session
+// this row started leaves its result or error under the button; its polished text is put on the
+// clipboard, as the result says.
 #pragma once
 
 #include "AppState/DictationPhase.h"
@@ -10,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QUuid>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -50,6 +52,7 @@ public:
     // without a paste service nothing is copied.
     VoiceLabTryItModel(AppState *appState, VoicePipeline *pipeline, PermissionWatcherService *permissions,
                        PasteService *paste, QObject *parent = nullptr);
+    ~VoiceLabTryItModel() override;
 
     [[nodiscard]] static QString activationSource(AlwaysListenMode mode);
 
@@ -62,7 +65,7 @@ public:
     [[nodiscard]] QString buttonGlyph() const;
     [[nodiscard]] bool buttonEnabled() const;
     [[nodiscard]] QString helperCopy() const;
-    [[nodiscard]] bool listening() const { return phase().is(DictationPhase::Kind::listening); }
+    [[nodiscard]] bool listening() const { return shownKind() == DictationPhase::Kind::listening; }
     [[nodiscard]] double level() const { return phase().level(); }
     [[nodiscard]] QVariantMap missingPermission() const;
     [[nodiscard]] bool hasResult() const { return m_lastResult.has_value(); }
@@ -72,7 +75,8 @@ public:
     [[nodiscard]] QString errorText() const { return m_lastError.value_or(QString()); }
     [[nodiscard]] bool ownsSession() const { return m_ownsSession; }
 
-    // The button: stops a session of the row's own, starts one when nothing runs.
+    // The button: stops a session of the row's own, starts one when nothing runs. While a
+    // session of the row's own listens it is always usable.
     Q_INVOKABLE void handleTap();
     // The row left the screen: a capture or polish of its own is cancelled.
     Q_INVOKABLE void disappeared();
@@ -87,16 +91,24 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] DictationPhase phase() const;
+    // The phase the row shows: listening while its own capture records, whatever another part
+    // published over it (a refusal, a reset for the next dictation), so that Stop stays Stop.
+    [[nodiscard]] DictationPhase::Kind shownKind() const;
+    // The capture the row started still records.
+    [[nodiscard]] bool ownsRunningCapture() const;
     [[nodiscard]] bool permissionsGranted() const;
+    // A capture or polish of the row's own is under way.
+    [[nodiscard]] bool ownsCaptureUnderWay() const;
     void phaseDidChange(const DictationPhase &next);
     void setOwnsSession(bool owns);
 
     QPointer<AppState> m_appState;
-    VoicePipeline *m_pipeline = nullptr;
+    QPointer<VoicePipeline> m_pipeline;
     QPointer<PermissionWatcherService> m_permissions;
     PasteService *m_paste = nullptr;
     AlwaysListenMode m_mode = AlwaysListenMode::Keyboard;
     bool m_ownsSession = false;
+    QUuid m_sessionToken;
     struct Result {
         QString transcript;
         QString polished;

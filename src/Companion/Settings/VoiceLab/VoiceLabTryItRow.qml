@@ -41,11 +41,13 @@ Column {
             topPadding: 8
             bottomPadding: 8
             text: row.model.buttonLabel
+            Accessible.name: text
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             onClicked: row.model.handleTap()
             background: Rectangle {
                 radius: 8
                 color: Qt.rgba(Theme.purple.r, Theme.purple.g, Theme.purple.b, tryButton.enabled ? 0.85 : 0.3)
+                FocusRing { control: tryButton; shapeRadius: 8 }
             }
             contentItem: Row {
                 spacing: 6

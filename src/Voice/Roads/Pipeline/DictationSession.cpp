@@ -34,7 +34,17 @@ DictationPhase DictationSession::phase() const
 
 void DictationSession::setPhase(const DictationPhase &phase)
 {
+    // The session's own ending (its result, an error, idle) closes its processing; another
+    // part's phase never does, since it is not written through here.
+    if (!phase.is(DictationPhase::Kind::processing))
+        processingEnded();
     m_appState.setDictationPhase(phase);
+}
+
+void DictationSession::processingEnded()
+{
+    if (m_stage == Stage::processing)
+        m_stage = Stage::none;
 }
 
 void DictationSession::setPanelSuppressed(bool suppressed)
@@ -52,6 +62,7 @@ void DictationSession::open(const Opening &opening)
     m_wakeWordKeywordEndedAt = opening.wakeWordKeywordEndedAt;
     m_activationSource = opening.activationSource;
     m_isStartingRecorder = true;
+    m_stage = Stage::capturing;
     m_stopRequestedDuringStart = false;
     m_token = opening.token;
 }
@@ -79,11 +90,13 @@ void DictationSession::abandonStart()
 void DictationSession::recorderStartFailed()
 {
     m_isStartingRecorder = false;
+    m_stage = Stage::none;
     m_stopRequestedDuringStart = false;
 }
 
 void DictationSession::close()
 {
+    m_stage = Stage::none;
     m_matchedEndWord.reset();
     m_postTriggerHint.clear();
     m_wakeWordMatchedWord.clear();

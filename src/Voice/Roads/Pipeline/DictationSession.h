@@ -63,6 +63,18 @@ public:
     [[nodiscard]] QString activationSource() const { return m_activationSource; }
     [[nodiscard]] bool isSandboxedTryIt() const { return m_isSandboxedTryIt; }
     [[nodiscard]] bool isStartingRecorder() const { return m_isStartingRecorder; }
+    // The session's microphone records (or is starting to) and no stop, cancel or failure has
+    // ended it. The app-wide phase cannot tell: the island and others publish their own phases
+    // over a session (a refusal, a reset for the next dictation) while it runs on.
+    [[nodiscard]] bool isCapturing() const { return m_stage == Stage::capturing; }
+    // A stop handed the capture on and the session has not shown how it ended yet.
+    [[nodiscard]] bool isProcessing() const { return m_stage == Stage::processing; }
+    // A stop took the capture over for its hand-off.
+    void captureEnded() { m_stage = Stage::processing; }
+    // The capture was let go without a result to come.
+    void captureDropped() { m_stage = Stage::none; }
+    // The session's delivered result is on show.
+    void processingEnded();
     [[nodiscard]] bool stopRequestedDuringStart() const { return m_stopRequestedDuringStart; }
     // A stop asked for while the recorder starts waits for it.
     void requestStopDuringStart() { m_stopRequestedDuringStart = true; }
@@ -99,6 +111,8 @@ private:
     QString m_snapshotApplicationID;
     QString m_activationSource = QStringLiteral("hotkey");
     bool m_isStartingRecorder = false;
+    enum class Stage { none, capturing, processing };
+    Stage m_stage = Stage::none;
     bool m_stopRequestedDuringStart = false;
     bool m_isSandboxedTryIt = false;
 };

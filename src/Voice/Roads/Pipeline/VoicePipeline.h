@@ -137,7 +137,8 @@ public:
     // "missing_permission" with "permission" and "status", "recorder_start_in_flight",
     // "active_phase"); empty after a start that went ahead.
     [[nodiscard]] QVariantMap lastStartRefusal() const { return m_startGate.lastRefusal(); }
-    // Ends the capture and hands it to processing; ignored outside listening.
+    // Ends the capture and hands it to processing; ignored when no capture records, whatever
+    // phase is shown.
     void stop(StopTrigger trigger);
     // Abandons the session at once, in any phase, without a result.
     void cancel();
@@ -169,6 +170,8 @@ public:
     [[nodiscard]] bool isSandboxedTryIt() const { return m_session.isSandboxedTryIt(); }
     [[nodiscard]] QString sessionActivationSource() const { return m_session.activationSource(); }
     [[nodiscard]] bool isStartingRecorder() const { return m_session.isStartingRecorder(); }
+    // A capture records (or is starting to) that stop() would end, whatever phase is shown.
+    [[nodiscard]] bool isCapturing() const { return m_session.isCapturing(); }
     [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_session.matchedEndWord(); }
     [[nodiscard]] bool wakeTimedOutWithoutContinuation() const { return m_speech.timedOutWithoutContinuation(); }
 
@@ -182,6 +185,8 @@ public:
     QCoro::Task<> restart() override;
 
 Q_SIGNALS:
+    // cancel() abandoned the session; the phase may not change, when idle was already shown over it.
+    void cancelled();
     // A checked capture went to transcription (the flow after it reports its own outcome).
     void captureHandedOff(const QString &sessionID);
     // A session's text was delivered; `headless` when a newer session owned the phase by then.

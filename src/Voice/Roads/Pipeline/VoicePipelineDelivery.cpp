@@ -16,6 +16,8 @@ bool VoicePipeline::phaseMutationCancelled(const QUuid &sessionToken) const
 
 void VoicePipeline::cancelProcessingWatchdog()
 {
+    // Called as the session's delivered result goes on show.
+    m_session.processingEnded();
     m_watchdogs.cancelProcessing();
 }
 
@@ -28,7 +30,8 @@ void VoicePipeline::publishOnboardingSandboxResult(const QString &transcript, co
 bool VoicePipeline::dictationUnderWay() const
 {
     const DictationPhase current = m_session.phase();
-    return current.is(DictationPhase::Kind::listening) || current.is(DictationPhase::Kind::processing);
+    return m_session.isCapturing() || m_session.isProcessing() || current.is(DictationPhase::Kind::listening)
+        || current.is(DictationPhase::Kind::processing);
 }
 
 namespace

@@ -123,7 +123,12 @@ bool VoicePipeline::start(const StartRequest &request)
 
 bool VoicePipeline::prepareForNewSession()
 {
-    switch (m_session.phase().kind()) {
+    // A capture still recording under another phase shown is as busy as one shown listening, and
+    // one handed on is still processed to its delivery when the island has shown a refusal or
+    // reset its panel over it.
+    if (m_session.isCapturing())
+        return false;
+    switch (m_session.isProcessing() ? DictationPhase::Kind::processing : m_session.phase().kind()) {
     case DictationPhase::Kind::listening:
         return false;
     case DictationPhase::Kind::idle:

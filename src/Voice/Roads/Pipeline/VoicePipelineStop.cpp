@@ -34,7 +34,7 @@ VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock,
                       m_session.setMatchedEndWord(word);
                       stop(StopTrigger::autoClose);
                   },
-                  [this] { return m_session.phase().is(DictationPhase::Kind::listening); },
+                  [this] { return m_session.isCapturing(); },
                   [this](const QString &message) { abortActiveCaptureForPermissionLoss(message); }})
     , m_watchdogs({clock,
                    [this](const QUuid &token) {
@@ -89,8 +89,11 @@ void VoicePipeline::stop(StopTrigger trigger)
         m_session.requestStopDuringStart();
         return;
     }
-    if (!m_session.phase().is(DictationPhase::Kind::listening))
+    // The capture the microphone runs decides, not the phase shown: a refusal or a reset published
+    // over it must not leave it recording with every Stop ignored.
+    if (!m_session.isCapturing())
         return;
+    m_session.captureEnded();
     m_watchers.disconnectAll();
     m_session.setPhase(DictationPhase::processing());
     if (m_pipelineTask)
@@ -103,7 +106,8 @@ void VoicePipeline::stop(StopTrigger trigger)
     // early (nor late) to share a wakeup.
     task->timer = m_clock.schedulePrecisely(delayMs, this, [this, task, token] {
         task->timer.reset();
-        if (task->cancelled || !isCurrent(token) || !m_session.phase().is(DictationPhase::Kind::processing))
+        // Whatever is shown meanwhile, the recording stopped here is still the session's to close.
+        if (task->cancelled || !isCurrent(token))
             return;
         continueStopAfterProcessingHandoff(token);
     });
@@ -115,6 +119,8 @@ void VoicePipeline::cancel()
     const QString sessionID = sessionTokenText(m_session.token());
     const QString host = m_session.host();
     const QString mode = m_session.activationSource();
+    // Over before idle is shown, so that whoever reads the phase finds no capture running.
+    m_session.captureDropped();
     m_session.setPhase(DictationPhase::idle());
     m_session.setPanelSuppressed(false);
     m_session.abandonStart();
@@ -124,6 +130,7 @@ void VoicePipeline::cancel()
     m_session.close();
     log(EventKind::captureEnd, u"Dictation cancelled by user"_s, host,
         {{u"session_id"_s, sessionID}, {u"mode"_s, mode}, {u"cancelled"_s, true}});
+    Q_EMIT cancelled();
 }
 
 void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
@@ -134,6 +141,7 @@ void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
         // token stale and let the microphone go, and the next start must not be refused as in flight.
         m_session.abandonStart();
     }
+    m_session.captureDropped();
     abandonSessionWork();
     m_peers.recorder.cancel();
     log(EventKind::captureEnd, u"Dictation cancelled by permission loss"_s, m_session.host(),

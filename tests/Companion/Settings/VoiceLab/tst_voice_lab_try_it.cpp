@@ -1,7 +1,7 @@
 // The Voice Lab's test dictation over a real pipeline against the loopback backend: a session of
 // the row's own is sandboxed in the mode shown, shows what was heard and polished and leaves the
-// polished text on the clipboard without a paste; sessions of other roads drive the labels but
-// leave the row's result alone; leaving cancels only a capture of the row's own; a refused start
+// polished text on the clipboard without a paste, and its Stop ends it whatever the permissions
+// read meanwhile or whatever phase another part shows over it; sessions of other roads drive the labels but leave the row's result alone; leaving cancels only a capture of the row's own; a refused start
 // and a missing permission leave nothing behind.
 #include "Companion/Settings/VoiceLab/VoiceLabTryItModel.h"
 #include "Voice/Roads/Delivery/DictationDeliveryService.h"
@@ -100,8 +100,138 @@ private Q_SLOTS:
         QVERIFY(desktop->keys.posted().isEmpty());
     }
 
-    // A hotkey session drives the labels, is not stopped by the row's button and leaves the row's
-    // earlier result in place.
+    // A permission the test needs to start, withdrawn while the row's own test records (or missing
+    // for the mode the tab moved to), leaves the pipeline recording: Stop must still end it.
+    void ownStopWorksWhateverThePermissionsReadNow_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("accessibility withdrawn") << u"keyboard"_s << u"accessibility"_s;
+        QTest::newRow("keyboard access withdrawn") << u"keyboard"_s << u"keyboard access"_s;
+        QTest::newRow("speech recognition withdrawn") << u"wake_word"_s << u"speech"_s;
+        QTest::newRow("tab moved to a mode that needs more") << u"keyboard"_s << u"tab"_s;
+    }
+    void ownStopWorksWhateverThePermissionsReadNow()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, change);
+        row->setModeRaw(mode);
+        if (change == u"tab"_s) {
+            f->probe.speech = PermissionProbe::SpeechAuthorization::Denied;
+            f->permissions->forceRefresh();
+            QTRY_VERIFY(!f->permissions->runtimeRequiredPermissionsGranted(AlwaysListenMode::WakeWord));
+        }
+        f->answerTranscripts(u"still mine to stop"_s);
+        QVERIFY(row->buttonEnabled());
+        // What the view shows: the button reads its state again only when told to.
+        bool shownEnabled = true;
+        VoiceLabTryItModel *shown = row.get();
+        connect(shown, &VoiceLabTryItModel::phaseChanged, shown,
+                [&shownEnabled, shown] { shownEnabled = shown->buttonEnabled(); });
+        row->handleTap();
+        QVERIFY(row->ownsSession());
+        PipelineFixture::settle();
+        QVERIFY(f->recorder.isRecording());
+        QVERIFY2(shownEnabled, "Stop is shown dimmed for the row's own test");
+
+        if (change == u"tab"_s) {
+            row->setModeRaw(u"wake_word"_s);
+        } else {
+            if (change == u"accessibility"_s) {
+                f->probe.accessibility = false;
+            } else if (change == u"keyboard access"_s) {
+                f->probe.listenPreflight = false;
+                f->probe.listenCheck = PermissionProbe::ListenEventAccess::Denied;
+            } else {
+                f->probe.speech = PermissionProbe::SpeechAuthorization::Denied;
+            }
+            f->permissions->forceRefresh();
+        }
+        QTRY_VERIFY(!f->permissions->runtimeRequiredPermissionsGranted(row->mode()));
+        PipelineFixture::settle();
+        QVERIFY2(f->recorder.isRecording(), "the pipeline needs only the microphone for a test");
+        QCOMPARE(row->buttonLabel(), u"Stop"_s);
+        QVERIFY(row->buttonEnabled());
+        QVERIFY(shownEnabled);
+        QVERIFY(!row->missingPermission().isEmpty());
+
+        QVERIFY(speakAndStop(true));
+        QVERIFY(f->phase().is(Kind::result));
+        QCOMPARE(row->heardText(), u"still mine to stop"_s);
+        // Over, the next test waits for the permission again.
+        QVERIFY(!row->buttonEnabled());
+        row->handleTap();
+        QVERIFY(!row->ownsSession());
+    }
+
+    // The island shows its own phase over the row's test while the microphone still records (its
+    // refusal of an action, its reset for the next dictation): the row keeps its Stop, and the
+    // row's Stop, the hotkey's release and the island's close each end that same capture.
+    void aPhaseShownOverTheTestLeavesItsStopWorking_data()
+    {
+        QTest::addColumn<DictationPhase>("shown");
+        QTest::addColumn<QString>("end");
+        const DictationPhase refusal = DictationPhase::error(u"Nothing to insert yet"_s);
+        QTest::newRow("refusal, row's Stop") << refusal << u"row"_s;
+        QTest::newRow("reset, row's Stop") << DictationPhase::idle() << u"row"_s;
+        QTest::newRow("refusal, hotkey released") << refusal << u"release"_s;
+        QTest::newRow("reset, island closed") << DictationPhase::idle() << u"close"_s;
+        QTest::newRow("refusal, island closed") << refusal << u"close"_s;
+    }
+    void aPhaseShownOverTheTestLeavesItsStopWorking()
+    {
+        QFETCH(DictationPhase, shown);
+        QFETCH(QString, end);
+        f->answerTranscripts(u"stop means stop"_s);
+        row->handleTap();
+        PipelineFixture::settle();
+        QVERIFY(f->recorder.isRecording());
+        f->ai.clock.advance(1000);
+
+        f->appState.setDictationPhase(shown);
+        QVERIFY(f->recorder.isRecording());
+        QVERIFY(row->ownsSession());
+        QCOMPARE(row->buttonLabel(), u"Stop"_s);
+        QVERIFY(row->buttonEnabled());
+        QVERIFY(row->listening());
+        QVERIFY(!row->hasResult() && row->errorText().isEmpty());
+
+        if (end == u"close"_s) {
+            f->pipeline->cancel();
+            QVERIFY(!f->recorder.isRecording());
+            QCOMPARE(f->recorder.cancels, 1);
+            QVERIFY(!row->ownsSession());
+            QCOMPARE(row->buttonLabel(), u"Try in this mode"_s);
+            return;
+        }
+        if (end == u"row"_s)
+            row->handleTap();
+        else
+            f->pipeline->stop(VoicePipeline::StopTrigger::manual);
+        QCOMPARE(f->phase(), DictationPhase::processing());
+        f->ai.clock.advance(VoicePipeline::manualHandoffMs);
+        QCOMPARE(f->recorder.stops, 1);
+        QVERIFY(!f->recorder.isRecording());
+        PipelineFixture::settle();
+        QTRY_VERIFY(f->phase().is(Kind::result));
+        QCOMPARE(row->heardText(), u"stop means stop"_s);
+        QVERIFY(!row->ownsSession());
+    }
+
+    // A view torn down without its leaving handler still cancels the capture of its own, so no
+    // recording runs on that no row can stop.
+    void aRowDestroyedWhileListeningCancelsItsCapture()
+    {
+        row->handleTap();
+        PipelineFixture::settle();
+        QVERIFY(f->recorder.isRecording());
+        row.reset();
+        QCOMPARE(f->recorder.cancels, 1);
+        QCOMPARE(f->phase(), DictationPhase::idle());
+    }
+
+    // A hotkey session drives the labels, is not stopped by the row's button (which is dimmed
+    // rather than dead for it) and leaves the row's earlier result in place.
     void otherSessionsShowInTheLabelsButNotInTheResult()
     {
         f->answerTranscripts(u"first from the lab"_s);
@@ -119,7 +249,8 @@ private Q_SLOTS:
         PipelineFixture::settle();
         QCOMPARE(row->stateLabel(), u"LISTENING"_s);
         QVERIFY(!row->ownsSession());
-        QVERIFY(row->buttonEnabled());
+        QCOMPARE(row->buttonLabel(), u"Stop"_s);
+        QVERIFY(!row->buttonEnabled());
         row->handleTap();
         PipelineFixture::settle();
         QVERIFY(f->recorder.isRecording());

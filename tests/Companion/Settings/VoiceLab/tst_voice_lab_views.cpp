@@ -1,7 +1,8 @@
 // The Voice Lab and the voice enrolment wizard in a window, from the real modules: the mode tabs
 // switch only through the listening-mode controller and show its refusal, the live panel follows
-// the stored mode, and the wizard opened from the Voice pane walks from its welcome to a built
-// voiceprint over scripted recorder and voiceprint services.
+// the stored mode, a screen reader hears the echo switch as it is drawn, and the wizard opened
+// from the Voice pane walks from its welcome to a built voiceprint over scripted recorder and
+// voiceprint services.
 #include "../SettingsWindow.h"
 #include "../SettingsWorld.h"
 
@@ -9,7 +10,12 @@
 #include "DesignSystem/NolvarFonts.h"
 #include "Health/GlobalListenMode.h"
 #include "Platform/Permissions/Permission.h"
+#include "Voice/Shared/RecorderSettings.h"
+#include "support/ScriptedEchoCanceller.h"
 #include "support/ScriptedVoiceEnrollmentServices.h"
+
+#include <QAccessible>
+#include <QScopeGuard>
 
 #include <QDir>
 #include "support/qml/DesignSystem.h"
@@ -24,6 +30,50 @@ class TestVoiceLabViews : public QObject
 
 private Q_SLOTS:
     void initTestCase() { NolvarFonts::registerBundled(); }
+
+    // What a screen reader hears of the echo switch is the state it is drawn in: on or off as
+    // stored, and why it is off limits where the sound server has no echo cancellation.
+    void aScreenReaderHearsTheEchoSwitchAsDrawn_data()
+    {
+        QTest::addColumn<bool>("echoAvailable");
+        QTest::addColumn<bool>("echoOn");
+        QTest::newRow("off limits") << false << true;
+        QTest::newRow("on") << true << true;
+        QTest::newRow("off") << true << false;
+    }
+    void aScreenReaderHearsTheEchoSwitchAsDrawn()
+    {
+        QFETCH(bool, echoAvailable);
+        QFETCH(bool, echoOn);
+        QAccessible::setActive(true);
+        SettingsWorld world;
+        ScriptedEchoCanceller canceller;
+        if (echoAvailable)
+            canceller.source = EchoCanceller::Source{u"echo_cancelled_mic"_s, true};
+        ServiceSlot<EchoCanceller>::set(&canceller);
+        const auto unset = qScopeGuard([] { ServiceSlot<EchoCanceller>::set(nullptr); });
+        world.settings.set(SettingsPaneSettings::selectedPane, u"voiceLab"_s);
+        world.settings.set(RecorderSettings::hotkeyEchoCancellation, echoOn);
+        SettingsWindow window;
+        QVERIFY(window.load());
+        QTRY_VERIFY(window.shows(u"echoCancellationRow"_s));
+        QTRY_COMPARE(window.shows(u"toggleUnavailable"_s), !echoAvailable);
+
+        QQuickItem *toggle = CompanionWorld::findItem(window.find(u"echoCancellationRow"_s), u"toggle"_s);
+        QAccessibleInterface *echo = QAccessible::queryAccessibleInterface(toggle);
+        QVERIFY(echo);
+        QCOMPARE(echo->text(QAccessible::Name), u"Cancel echo from speakers"_s);
+        QVERIFY(echo->state().checkable);
+        QCOMPARE(bool(echo->state().checked), echoOn);
+        if (!echoAvailable) {
+            QCOMPARE(echo->text(QAccessible::Description), canceller.refusal);
+            return;
+        }
+        QVERIFY(echo->text(QAccessible::Description).startsWith(u"Stops Nolvar hearing"_s));
+        window.clickAt(toggle);
+        QTRY_COMPARE(world.settings.get(RecorderSettings::hotkeyEchoCancellation), !echoOn);
+        QCOMPARE(bool(echo->state().checked), !echoOn);
+    }
 
     void tabsSwitchOnlyThroughTheController()
     {

@@ -29,6 +29,7 @@ using Trigger = VoicePipeline::StopTrigger;
 }
 Q_DECLARE_METATYPE(Gate)
 Q_DECLARE_METATYPE(VoicePipeline::StopTrigger)
+Q_DECLARE_METATYPE(std::optional<DictationPhase>)
 
 class TestVoicePipeline : public QObject
 {
@@ -209,6 +210,54 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(f->recorder.lastFile()));
         f->ai.clock.advance(VoicePipeline::resultFadeMs);
         QCOMPARE(f->phase(), DictationPhase::idle());
+    }
+
+    // Other parts publish their own phase over a capture that still records: the island's refusal
+    // of an action, its reset for the next dictation, a retried result. The microphone runs on,
+    // so the release (or a cancel) must still end it, and a new start must not take it over.
+    void aPhasePublishedOverTheCaptureLeavesItToStopOrCancel_data()
+    {
+        QTest::addColumn<DictationPhase>("shown");
+        QTest::addColumn<bool>("cancel");
+        const DictationPhase refusal = DictationPhase::error(u"Nothing to insert yet"_s);
+        const DictationPhase result = DictationPhase::result(u"earlier"_s, u"Earlier."_s);
+        QTest::newRow("refusal, released") << refusal << false;
+        QTest::newRow("reset for the next dictation, released") << DictationPhase::idle() << false;
+        QTest::newRow("retried result, released") << result << false;
+        QTest::newRow("refusal, cancelled") << refusal << true;
+        QTest::newRow("reset for the next dictation, cancelled") << DictationPhase::idle() << true;
+    }
+    void aPhasePublishedOverTheCaptureLeavesItToStopOrCancel()
+    {
+        QFETCH(DictationPhase, shown);
+        QFETCH(bool, cancel);
+        startListening();
+        f->ai.clock.advance(1200);
+        f->appState.setDictationPhase(shown);
+        QVERIFY(f->pipeline->isCapturing());
+
+        QVERIFY2(!f->startSession(), "a second start took over a capture that still records");
+        QVERIFY(f->recorder.isRecording());
+        QCOMPARE(f->recorder.cancels, 0);
+
+        if (cancel) {
+            f->pipeline->cancel();
+            QVERIFY(!f->recorder.isRecording());
+            QCOMPARE(f->recorder.cancels, 1);
+            QVERIFY(!f->pipeline->isCapturing());
+            QCOMPARE(f->phase(), DictationPhase::idle());
+            return;
+        }
+        f->pipeline->stop(Trigger::manual);
+        QCOMPARE(f->phase(), DictationPhase::processing());
+        QVERIFY(!f->pipeline->isCapturing());
+        // Shown over the hand-off too: the recording stopped is still handed over.
+        f->appState.setDictationPhase(shown);
+        f->ai.clock.advance(VoicePipeline::manualHandoffMs);
+        QCOMPARE(f->recorder.stops, 1);
+        QVERIFY(!f->recorder.isRecording());
+        QVERIFY(f->waitForDeliveries(1));
+        QCOMPARE(f->delivery.delivered.first().dictation.polished, u"hello world"_s);
     }
 
     // A try-out inside Nolvar pastes nothing by design: its result is never a paste failure,
@@ -433,15 +482,26 @@ private Q_SLOTS:
     // still delivers, without touching the phase, and the new one stops and delivers normally.
     // Also when the new start comes within the hand-off delay: the earlier capture is closed at
     // once, before the new recording begins.
+    // The same when the island has shown a refusal or reset its panel for the next dictation
+    // meanwhile: the earlier session is still processed whatever is shown.
     void overlappingSessionsBothDeliver_data()
     {
         QTest::addColumn<qint64>("secondStartAfterMs");
-        QTest::newRow("while the first transcribes") << VoicePipeline::manualHandoffMs;
-        QTest::newRow("within the hand-off delay") << qint64(50);
+        QTest::addColumn<std::optional<DictationPhase>>("shownMeanwhile");
+        const std::optional<DictationPhase> nothing;
+        const std::optional refusal = DictationPhase::error(u"Nothing to insert yet"_s);
+        const std::optional reset = DictationPhase::idle();
+        QTest::newRow("while the first transcribes") << VoicePipeline::manualHandoffMs << nothing;
+        QTest::newRow("within the hand-off delay") << qint64(50) << nothing;
+        QTest::newRow("while the first transcribes, panel reset") << VoicePipeline::manualHandoffMs << reset;
+        QTest::newRow("within the hand-off delay, panel reset") << qint64(50) << reset;
+        QTest::newRow("while the first transcribes, refusal") << VoicePipeline::manualHandoffMs << refusal;
+        QTest::newRow("within the hand-off delay, refusal") << qint64(50) << refusal;
     }
     void overlappingSessionsBothDeliver()
     {
         QFETCH(qint64, secondStartAfterMs);
+        QFETCH(std::optional<DictationPhase>, shownMeanwhile);
         f->scripted[u"voice_dictation"_s].append(
             PipelineFixture::result(PipelineFixture::dictationAnswer(u"first"_s, u"first"_s)).held());
         startListening();
@@ -449,6 +509,8 @@ private Q_SLOTS:
         f->ai.clock.advance(1000);
         f->pipeline->stop(Trigger::manual);
         f->ai.clock.advance(secondStartAfterMs);
+        if (shownMeanwhile)
+            f->appState.setDictationPhase(*shownMeanwhile);
 
         QVERIFY(f->startSession());
         QCOMPARE(f->recorder.stops, 1);
