@@ -9,6 +9,7 @@
 #include "AppState/DictationPhase.h"
 
 #include "DesignSystem/DesignSystemServices.h"
+#include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/Steps/SignUpStepModel.h"
@@ -154,6 +155,36 @@ class TestOnboardingViews : public QObject
 
 private Q_SLOTS:
     void initTestCase() { NolvarFonts::registerBundled(); }
+
+    // Qt's effects module brings a shader compiler whose tables, megabytes of them, a process keeps
+    // for good once one effect is made. A scene graph that draws no effects must never make one,
+    // even hidden, or the onboarding leaves them behind in the running application. First, so that
+    // nothing this program showed before has loaded it.
+    void stepsWithoutEffectsLeaveNoShaderCompiler()
+    {
+        const auto shaderCompilerLoaded = [] {
+            QFile maps(u"/proc/self/maps"_s);
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6ShaderTools");
+        };
+        QVERIFY(!shaderCompilerLoaded());
+        FlowWindow window;
+        QVERIFY(window.load());
+        // The scene graph is known once a window has one. One that draws effects draws the current
+        // step's name in the brand gradient, through the one effect made for it.
+        if (Nolvar::effects()) {
+            QTRY_VERIFY(shownStepItem(window));
+            const QQuickItem *gradient = window.find(u"currentStepGradient"_s);
+            QVERIFY(gradient);
+            QTRY_VERIFY(gradient->property("item").value<QQuickItem *>());
+            QSKIP("this scene graph draws effects");
+        }
+        for (int index = 0; index < OnboardingViewModel::stepCount(); ++index) {
+            const auto step = Step(index);
+            window.vm()->setCurrentStep(step);
+            QTRY_VERIFY(shownStepItem(window) && window.vm()->currentStep() == step);
+            QVERIFY2(!shaderCompilerLoaded(), qPrintable(shownStep(window)));
+        }
+    }
 
     void continueWalksTheStepsToSignUp()
     {
