@@ -24,6 +24,15 @@ inline constexpr int stepTimeoutMs = 15000;
 inline constexpr int shownMs = 1500;
 inline const QString windowTitle = QStringLiteral("^Nolvar$");
 
+// The run's X display, or null, said on the console.
+inline Display *openDisplay()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        std::fprintf(stderr, "cannot open the X display\n");
+    return display;
+}
+
 // Asks `window` to close through the window manager's protocol.
 inline void requestClose(Display *display, Window window)
 {

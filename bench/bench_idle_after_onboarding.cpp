@@ -111,15 +111,11 @@ int main(int argc, char **argv)
 {
     EndToEnd::prepareWindowProcess();
     QApplication app(argc, argv);
-    if (const auto missing = DictationRun::missingFacility()) {
-        std::fprintf(stderr, "cannot measure: %s\n", qPrintable(*missing));
+    if (!IdleWatch::canMeasure())
         return 1;
-    }
-    Display *display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "cannot open the X display\n");
+    Display *display = CompanionWindowCycle::openDisplay();
+    if (display == nullptr)
         return 1;
-    }
     const int seconds = BenchFigures::idleSeconds();
 
     // The launches without onboarding, each answering on the accessibility bus as the walk below
@@ -161,15 +157,16 @@ int main(int argc, char **argv)
         return 1;
     }
     IdleWatch::report(u"idle_after_onboarding"_s, after);
-    // Against the fresh launch: the allowance of the window's first close (10 MiB) and of the
-    // network security libraries the first dictation loads.
+    // Against the fresh launch: the allowance of the window's first close (10 MiB) and a small
+    // margin.
     BenchFigures::report(u"after_onboarding_rss_over_fresh"_s, after.residentMiB - fresh.residentMiB, u"MiB"_s,
                          u"<= 15"_s);
     BenchFigures::report(u"after_onboarding_cpu_over_fresh"_s, after.cpuPercent - fresh.cpuPercent, u"%"_s,
                          u"<= 0.05"_s);
-    // Against the same road without the onboarding: what the onboarding alone left.
+    // Against the same road without the onboarding: what the onboarding alone left, within what
+    // Qt's font cache keeps of the faces and sizes the steps drew (up to 4 MiB) and one more.
     BenchFigures::report(u"after_onboarding_rss_over_same_road"_s, after.residentMiB - sameRoad.residentMiB, u"MiB"_s,
-                         u"<= 3"_s);
+                         u"<= 5"_s);
     BenchFigures::report(u"after_onboarding_fresh_rss"_s, fresh.residentMiB, u"MiB"_s, u"shown"_s);
     BenchFigures::report(u"after_onboarding_fresh_cpu_share"_s, fresh.cpuPercent, u"%"_s, u"shown"_s);
     BenchFigures::report(u"after_onboarding_same_road_rss"_s, sameRoad.residentMiB, u"MiB"_s, u"shown"_s);

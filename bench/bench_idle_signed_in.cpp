@@ -22,15 +22,11 @@ int main(int argc, char **argv)
 {
     EndToEnd::prepareWindowProcess();
     QApplication app(argc, argv);
-    if (const auto missing = DictationRun::missingFacility()) {
-        std::fprintf(stderr, "cannot measure: %s\n", qPrintable(*missing));
+    if (!IdleWatch::canMeasure())
         return 1;
-    }
-    Display *display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "cannot open the X display\n");
+    Display *display = CompanionWindowCycle::openDisplay();
+    if (display == nullptr)
         return 1;
-    }
     const DictationRun::Secrets secrets{u"bench-access-9Lp2"_s, u"bench-refresh-Wd5k"_s,
                                         u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
     DictationRun run(secrets, DictationRun::Dictation{u"Nothing to say."_s, u"nothing to say"_s, u"Nothing to say."_s});
