@@ -29,6 +29,16 @@ struct Idle {
     double mainThreadWakeupsPerSecond = -1;
 };
 
+// Whether this machine can run the application the way a user has it; said on the console when not.
+inline bool canMeasure()
+{
+    if (const auto missing = DictationRun::missingFacility()) {
+        std::fprintf(stderr, "cannot measure: %s\n", qPrintable(*missing));
+        return false;
+    }
+    return true;
+}
+
 // The ids of the mapped windows whose title matches `title`.
 inline QList<unsigned long> visibleWindows(const QString &title)
 {

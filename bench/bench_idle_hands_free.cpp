@@ -87,10 +87,8 @@ int main(int argc, char **argv)
 {
     EndToEnd::prepareWindowProcess();
     QApplication app(argc, argv);
-    if (const auto missing = DictationRun::missingFacility()) {
-        std::fprintf(stderr, "cannot measure: %s\n", qPrintable(*missing));
+    if (!IdleWatch::canMeasure())
         return 1;
-    }
     const DictationRun::Secrets secrets{u"bench-access-4Rt8"_s, u"bench-refresh-Qm3v"_s,
                                         u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
     DictationRun run(secrets, DictationRun::Dictation{u"Nothing to say."_s, u"nothing to say"_s, u"Nothing to say."_s});

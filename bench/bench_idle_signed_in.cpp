@@ -5,80 +5,28 @@
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "support/BenchFigures.h"
-#include "support/BuildTree.h"
 #include "support/ProcessFigures.h"
 #include "IdleWatch.h"
-
-#include <QProcess>
+#include "CompanionWindowCycle.h"
 
 #include <cstdio>
-
-// X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
-#include <X11/Xlib.h>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 constexpr int kWindowCycles = 10;
-constexpr int kStepTimeoutMs = 15000;
-// Long enough for the opened window to have drawn its page.
-constexpr int kWindowShownMs = 1500;
-const QString windowTitle = u"^Nolvar$"_s;
-
-// Asks the window to close, as its title bar's close button does.
-void requestClose(Display *display, Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
-
-// Opens the companion window the way a second launch does, lets it draw, and closes it.
-bool openAndClose(const DictationRun &run, Display *display)
-{
-    QProcess second;
-    second.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
-    second.setProcessEnvironment(run.environment());
-    second.start();
-    QList<unsigned long> shown;
-    if (!QTest::qWaitFor([&] { return !(shown = IdleWatch::visibleWindows(windowTitle)).isEmpty(); }, kStepTimeoutMs)) {
-        std::fprintf(stderr, "the companion window never came up\n");
-        return false;
-    }
-    second.waitForFinished(kStepTimeoutMs);
-    QTest::qWait(BenchFigures::workload(kWindowShownMs, 300));
-    for (const unsigned long window : shown)
-        requestClose(display, window);
-    if (!QTest::qWaitFor([] { return IdleWatch::visibleWindows(windowTitle).isEmpty(); }, kStepTimeoutMs)) {
-        std::fprintf(stderr, "the companion window did not close\n");
-        return false;
-    }
-    // What the window held is given back a moment after it went.
-    QTest::qWait(BenchFigures::workload(kWindowShownMs, 300));
-    return true;
-}
 }
 
 int main(int argc, char **argv)
 {
     EndToEnd::prepareWindowProcess();
     QApplication app(argc, argv);
-    if (const auto missing = DictationRun::missingFacility()) {
-        std::fprintf(stderr, "cannot measure: %s\n", qPrintable(*missing));
+    if (!IdleWatch::canMeasure())
         return 1;
-    }
-    Display *display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "cannot open the X display\n");
+    Display *display = CompanionWindowCycle::openDisplay();
+    if (display == nullptr)
         return 1;
-    }
     const DictationRun::Secrets secrets{u"bench-access-9Lp2"_s, u"bench-refresh-Wd5k"_s,
                                         u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
     DictationRun run(secrets, DictationRun::Dictation{u"Nothing to say."_s, u"nothing to say"_s, u"Nothing to say."_s});
@@ -92,7 +40,7 @@ int main(int argc, char **argv)
     const int cycles = BenchFigures::workload(kWindowCycles, 2);
     double afterFirstMiB = -1;
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        if (!openAndClose(run, display))
+        if (!CompanionWindowCycle::openAndClose(run, display))
             return 1;
         if (cycle == 0)
             afterFirstMiB = double(ProcessFigures::residentKiB(pid)) / 1024.0;

@@ -89,6 +89,7 @@ set(NOLVAR_TEST_COSTS
     tst_companion_fit 31
     tst_speech_models_pulse 31
     tst_no_english_left 30
+    bench_idle_after_onboarding 24
     tst_native_crash 22
     tst_pseudo_locale_fit 20
     tst_ambient_listener_pulse 17

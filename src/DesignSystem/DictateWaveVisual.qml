@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as Effects
 import Nolvar.DesignSystem
 
 // Speech turning into words: a wide wave that follows the microphone level over a thin baseline,
@@ -44,7 +43,7 @@ Item {
             spacing: 10
             opacity: 0.35 + 0.65 * visual.breath
             layer.enabled: Nolvar.effects
-            layer.effect: Effects.FastBlur { radius: 2.8 * (1 - visual.breath) }
+            layer.effect: SoftBlur { radius: 2.8 * (1 - visual.breath) }
 
             Repeater {
                 model: visual.words

@@ -116,7 +116,8 @@ bool DictationRun::prepare()
     if (!startSoundServer() || !seedSession())
         return false;
     // A user who dictates into other applications has finished onboarding.
-    m_home.markOnboardingFinished();
+    if (m_onboardingFinished)
+        m_home.markOnboardingFinished();
     // The desktop's accessibility setting on, as it is for a user who dictates into other apps.
     m_accessibilityWas = AccessibilitySwitch::read();
     if (!m_accessibilityWas || !AccessibilitySwitch::set(true))

@@ -57,6 +57,9 @@ public:
     // Whether the application answers on the accessibility bus, for a test that presses its
     // buttons there (off unless set); before launch().
     void setAccessibleViews(bool on) { m_accessibleViews = on; }
+    // Whether the user has finished onboarding (yes unless set): one who has not is met by it at
+    // launch; before prepare().
+    void setOnboardingFinished(bool finished) { m_onboardingFinished = finished; }
     // A variable of the application's environment besides the run's own; before launch().
     void setEnvironmentValue(const QString &name, const QString &value) { m_extraEnvironment.insert(name, value); }
     // Whether the backend keeps its answers to the recording back until releaseAnswers(), as a
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<PipeFeed> m_feed;
     std::chrono::milliseconds m_microphonePiece{20};
     bool m_accessibleViews = false;
+    bool m_onboardingFinished = true;
     bool m_answersHeld = false;
     QProcessEnvironment m_extraEnvironment;
     QByteArray m_speech;

@@ -9,6 +9,7 @@
 #include "AppState/DictationPhase.h"
 
 #include "DesignSystem/DesignSystemServices.h"
+#include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/Steps/SignUpStepModel.h"
@@ -22,7 +23,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include "support/qml/DesignSystem.h"
 #include "support/qml/CompanionShared.h"
@@ -154,6 +157,67 @@ class TestOnboardingViews : public QObject
 
 private Q_SLOTS:
     void initTestCase() { NolvarFonts::registerBundled(); }
+
+    // Qt's effects module brings a shader compiler whose tables, megabytes of them, a process keeps
+    // for good once one effect is made, and its multimedia module stays once a player was named: a
+    // scene graph that draws no effects must never make one, even hidden, and a step must name no
+    // player while no video is installed, or the onboarding leaves both behind in the running
+    // application. First, so that nothing this program showed before has loaded them.
+    void stepsLoadNoModuleForWhatTheyDoNotDraw()
+    {
+        const auto loaded = [](const QByteArray &library) {
+            QFile maps(u"/proc/self/maps"_s);
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+        };
+        QVERIFY(!loaded("libQt6ShaderTools"));
+        QVERIFY(!loaded("libquickmultimediaplugin"));
+        FlowWindow window;
+        QVERIFY(window.load());
+        // The scene graph is known once a window has one. One that draws effects draws the current
+        // step's name in the brand gradient, through the one effect made for it.
+        const bool effects = Nolvar::effects();
+        if (effects) {
+            QTRY_VERIFY(shownStepItem(window));
+            const QQuickItem *gradient = window.find(u"currentStepGradient"_s);
+            QVERIFY(gradient);
+            QTRY_VERIFY(gradient->property("item").value<QQuickItem *>());
+        }
+        for (int index = 0; index < OnboardingViewModel::stepCount(); ++index) {
+            const auto step = Step(index);
+            window.vm()->setCurrentStep(step);
+            QTRY_VERIFY(shownStepItem(window) && window.vm()->currentStep() == step);
+            QVERIFY2(effects || !loaded("libQt6ShaderTools"), qPrintable(shownStep(window)));
+            QVERIFY2(!loaded("libquickmultimediaplugin"), qPrintable(shownStep(window)));
+        }
+    }
+
+    // Where a lesson's video is installed, the lesson plays it.
+    void installedLessonVideoPlays()
+    {
+        if (qEnvironmentVariableIsEmpty("NOLVAR_TEST_LESSON_VIDEO"))
+            QSKIP("runs on its own, as tst_onboarding_lesson_video");
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(u"nolvar/videos"_s));
+        QFile video(data.filePath(u"nolvar/videos/onboarding-trackpad.mp4"_s));
+        QVERIFY(video.open(QIODevice::WriteOnly));
+        video.write("not decoded here: the lesson only has to hand it to its player");
+        video.close();
+        const QByteArray dataWas = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const auto restore = qScopeGuard([&] {
+            if (dataWas.isNull())
+                qunsetenv("XDG_DATA_HOME");
+            else
+                qputenv("XDG_DATA_HOME", dataWas);
+        });
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::learn);
+        QTRY_VERIFY(findInStep(window, u"lessonVideo"_s));
+        const QQuickItem *player = nullptr;
+        QTRY_VERIFY((player = findInStep(window, u"lessonVideo"_s)->property("item").value<QQuickItem *>()));
+        QCOMPARE(player->property("resource").toString(), u"onboarding-trackpad"_s);
+    }
 
     void continueWalksTheStepsToSignUp()
     {

@@ -19,10 +19,15 @@ Item {
         anchors.fill: parent
         color: Nolvar.ink
     }
+    // Named by its file, not as a type, so that its multimedia module loads only where a video plays.
     Loader {
+        id: video
         anchors.fill: parent
         active: hero.hasVideo
-        sourceComponent: LoopingVideoView { resource: hero.heroVideoResource }
+        function play() {
+            setSource(Qt.resolvedUrl("../../DesignSystem/LoopingVideoView.qml"), { resource: hero.heroVideoResource })
+        }
+        Component.onCompleted: play()
     }
     Loader {
         objectName: "heroStillVisual"

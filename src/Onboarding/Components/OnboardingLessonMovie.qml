@@ -19,10 +19,18 @@ Item {
         fillMode: Image.PreserveAspectCrop
         source: "qrc:/Nolvar/Onboarding/assets/" + OnboardingStories.lessonPoster(movie.resource) + ".png"
     }
+    // The player is named by its file, not as a type, so that its multimedia module loads only where
+    // a video plays; a view that merely names it loads the module for the life of the process.
     Loader {
+        id: video
         objectName: "lessonVideo"
         anchors.fill: parent
         active: !movie.reduceMotion && VideoResources.locate(movie.resource, "mp4").toString() !== ""
-        sourceComponent: LoopingVideoView { resource: movie.resource }
+        function play() {
+            setSource(Qt.resolvedUrl("../../DesignSystem/LoopingVideoView.qml"), { resource: movie.resource })
+        }
+        Component.onCompleted: play()
     }
+    // The player reads its video once, when it is made.
+    onResourceChanged: video.play()
 }

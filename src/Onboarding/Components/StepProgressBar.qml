@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects as Effects
 import Nolvar.DesignSystem
 import Nolvar.Onboarding
 
@@ -132,17 +131,15 @@ Item {
                                 // A new interface language changes every width: centre again.
                                 onTextChanged: if (segment.shape.isCurrent) Qt.callLater(bar.centre, false)
                             }
-                            Effects.LinearGradient {
+                            // Made only where it is drawn, from a file of its own: a view that
+                            // merely names the effects module loads the shader compiler with it,
+                            // megabytes the process then holds for good.
+                            Loader {
+                                objectName: "currentStepGradient"
                                 anchors.fill: label
-                                visible: segment.shape.isCurrent && Nolvar.effects
-                                source: label
-                                start: Qt.point(0, 0)
-                                end: Qt.point(label.width, 0)
-                                gradient: Gradient {
-                                    GradientStop { position: 0; color: Nolvar.pink }
-                                    GradientStop { position: 0.5; color: Nolvar.violet }
-                                    GradientStop { position: 1; color: Nolvar.blue }
-                                }
+                                active: segment.shape.isCurrent && Nolvar.effects
+                                source: Qt.resolvedUrl("StepLabelGradient.qml")
+                                onLoaded: item.label = label
                             }
                         }
                     }
