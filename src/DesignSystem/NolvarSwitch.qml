@@ -4,10 +4,18 @@ import Nolvar.DesignSystem
 
 // An on/off switch: on fills the track with the tint and moves the knob to the end, off leaves
 // a dim track with the knob at the start.
-T.Switch {
+// A checkable button rather than Qt's switch template: that template makes itself checkable in its
+// constructor, which with a screen reader listening builds accessible data the QML engine then
+// replaces and never frees.
+T.AbstractButton {
     id: control
 
     property color tint: Theme.purple
+
+    checkable: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: checked
 
     implicitWidth: 40
     implicitHeight: 24

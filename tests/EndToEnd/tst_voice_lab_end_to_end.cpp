@@ -37,14 +37,6 @@ class TestVoiceLabEndToEnd : public QObject
         QVERIFY2(pressed && outcome == AccessibleButtons::Press::done, qPrintable(name + u": "_s + why));
     }
 
-    // The one sanitizer finding is the 1,152 bytes of accessible data Qt's switch template orphans.
-    static bool onlyTheSwitchTemplateLeaked(const QByteArray &output)
-    {
-        const QByteArray summary = "SUMMARY: AddressSanitizer: 1152 byte(s) leaked in 5 allocation(s).";
-        return output.contains(summary) && output.count("SUMMARY: ") == output.count(summary)
-            && output.contains("QQmlData::createQQmlData");
-    }
-
     // Opens the companion window the way a second launch from the desktop's menu does.
     static void openWindow(const DictationRun &run)
     {
@@ -95,16 +87,8 @@ private Q_SLOTS:
         QCOMPARE(run.field().text(), QString());
         // Leaving with the pane on screen lets everything go: the sanitized program quits cleanly.
         const bool quit = run.quit();
-        const QByteArray output = run.output();
-        const bool switchLeakOnly = !quit && onlyTheSwitchTemplateLeaked(output);
-        if (!quit && !switchLeakOnly)
-            qWarning().noquote() << output;
-        if (switchLeakOnly)
-            QEXPECT_FAIL("",
-                         "Qt 6.4's switch template makes itself checkable in its constructor; with a screen reader "
-                         "listening that builds accessible data the QML engine then replaces and never frees, so the "
-                         "design system's switch (the echo-cancellation row's) leaks 1,152 bytes",
-                         Continue);
+        if (!quit)
+            qWarning().noquote() << run.output();
         QVERIFY2(quit, qPrintable(run.failure()));
     }
 };
