@@ -18,7 +18,8 @@ endfunction()
 #   A QtTest program registered with CTest. Label it by what it needs to run:
 #   unit, network, x11, dbus, audio. Tests that move the focus, own the clipboard, click or read
 #   the screen of the shared display, or put windows on it, take RESOURCE_LOCK x11-focus, so they
-#   never run side by side. Every test links the manual clock of tests/support.
+#   never run side by side (a test that only draws its own windows runs on the second display
+#   instead: nolvar_add_drawing_test). Every test links the manual clock of tests/support.
 #
 #   Under tests/, the tests of one folder are built into one program (see nolvar_group_test):
 #   compiled together they share the template code each would otherwise generate again. A test
@@ -70,6 +71,17 @@ function(nolvar_add_test name)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
     endif()
     nolvar_schedule_test_costs()
+endfunction()
+
+# nolvar_add_drawing_test(<name> <program>)
+#   Runs a view test's program again through X11 with OpenGL, on the run's second display (its
+#   windows there take no focus from the tests on the first, so it needs no x11-focus lock). Only
+#   for tests that draw their own windows and read them back from the scene: no keys, no pointer,
+#   no focus, no reading of the screen.
+function(nolvar_add_drawing_test name program)
+    add_test(NAME ${name} COMMAND sh -c "DISPLAY=\"\${NOLVAR_DRAWING_DISPLAY:-\$DISPLAY}\" exec \"\$0\"" $<TARGET_FILE:${program}>)
+    set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=;LIBGL_ALWAYS_SOFTWARE=1;LSAN_OPTIONS=detect_leaks=0")
 endfunction()
 
 # The tests that take longest, in seconds on a two-core machine running two tests at a time (the
