@@ -74,13 +74,14 @@ function(nolvar_add_test name)
 endfunction()
 
 # nolvar_add_drawing_test(<name> <program>)
-#   Runs a view test's program again through X11 with OpenGL, on the run's second display (its
-#   windows there take no focus from the tests on the first, so it needs no x11-focus lock). Only
-#   for tests that draw their own windows and read them back from the scene: no keys, no pointer,
-#   no focus, no reading of the screen.
+#   Runs a view test's program again through X11 with OpenGL, on the run's second display: its
+#   windows there take no focus from the tests on the first, so it runs beside them. Only for
+#   tests that draw their own windows and read them back from the scene, typing at most into
+#   their own active window (no pointer, no reading of the screen); such tests take turns with
+#   each other (x11-drawing), since each activates its window.
 function(nolvar_add_drawing_test name program)
     add_test(NAME ${name} COMMAND sh -c "DISPLAY=\"\${NOLVAR_DRAWING_DISPLAY:-\$DISPLAY}\" exec \"\$0\"" $<TARGET_FILE:${program}>)
-    set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT 300
+    set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT 300 RESOURCE_LOCK x11-drawing
         ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=;LIBGL_ALWAYS_SOFTWARE=1;LSAN_OPTIONS=detect_leaks=0")
 endfunction()
 
