@@ -75,6 +75,8 @@ public:
     // Queues `samples` (16 kHz mono s16le) for the microphone after whatever it still plays;
     // from prepare() on.
     void playToMicrophone(const QByteArray &samples) { m_feed->play(samples); }
+    // Whether the microphone has played everything queued for it.
+    [[nodiscard]] bool microphonePlayedAll() const { return m_feed && m_feed->queuedBytes() == 0; }
     // Marks the hotkey as let go by the caller, so that nothing presses or releases it again.
     void hotkeyReleasedElsewhere() { m_hotkeyDown = false; }
     // Waits until the field holds `text` (and nothing else).
