@@ -398,13 +398,11 @@ private Q_SLOTS:
         QVERIFY2(run.dictate() && run.waitForField(dictation.polished) && run.waitForHistory(dictation.polished),
                  qPrintable(run.failure()));
 
-        openWindowFromASecondLaunch(run);
-        pressButton(run, u"Settings"_s);
-        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(run.openWindowFromASecondLaunch() && run.clickButton(u"Settings"_s), qPrintable(run.failure()));
         if (visitVoiceLab)
             tryOutInTheVoiceLab(run, dictation.spoken);
-        pressButton(run, paneName);
         QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(run.clickButton(paneName), qPrintable(run.failure()));
         // The Voice Lab has given way to the pane.
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -596,31 +594,6 @@ private Q_SLOTS:
 private:
     static constexpr int sessionStepMs = 20000;
 
-    // Opens the companion window the way a second launch from the desktop's menu does.
-    static void openWindowFromASecondLaunch(const DictationRun &run)
-    {
-        QProcess second;
-        second.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
-        second.setProcessEnvironment(run.environment());
-        second.start();
-        QVERIFY(second.waitForStarted(5000));
-        QVERIFY(second.waitForFinished(sessionStepMs));
-    }
-    // Clicks the one showing button called `name` with the pointer once the view that holds it
-    // has settled.
-    static void pressButton(DictationRun &run, const QString &name)
-    {
-        QString why;
-        AccessibleButtons::Press outcome = AccessibleButtons::Press::noSingleButton;
-        const bool pressed = QTest::qWaitFor(
-            [&] {
-                outcome = AccessibleButtons::click(run.processId(), name, &why);
-                return outcome != AccessibleButtons::Press::noSingleButton && outcome != AccessibleButtons::Press::gone;
-            },
-            sessionStepMs);
-        QVERIFY2(pressed && outcome == AccessibleButtons::Press::done,
-                 qPrintable(name + u": "_s + why + u'\n' + run.journal().messages()));
-    }
     // On the Voice Lab: starts a try-out with its button, lets the microphone play `spoken`, stops
     // it with the same button and waits until the recording went up.
     static void tryOutInTheVoiceLab(DictationRun &run, const QString &spoken)
@@ -645,8 +618,7 @@ private:
             });
         };
         const auto recordedBefore = recordings();
-        pressButton(run, tryOut);
-        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(run.clickButton(tryOut), qPrintable(run.failure()));
         QVERIFY2(QTest::qWaitFor([&] { return recordings() > recordedBefore; }, sessionStepMs),
                  qPrintable(run.journal().messages()));
         const auto speech = SpokenAudio::speech(spoken, 0.2, 0.6);
@@ -654,8 +626,7 @@ private:
         run.playToMicrophone(*speech);
         const int playMs = int(speech->size() * 1000 / PipeFeed::bytesPerSecond);
         QVERIFY(QTest::qWaitFor([&] { return run.microphonePlayedAll(); }, playMs + sessionStepMs));
-        pressButton(run, u"Stop"_s);
-        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(run.clickButton(u"Stop"_s), qPrintable(run.failure()));
         QVERIFY2(QTest::qWaitFor([&] { return run.uploads().size() > before; }, sessionStepMs),
                  qPrintable(run.journal().messages()));
     }

@@ -85,6 +85,11 @@ public:
     [[nodiscard]] bool waitForHistory(const QString &text);
     // Waits for a journal line starting with `prefix` written since the current dictation began.
     [[nodiscard]] bool waitForJournalLine(const QString &prefix) { return waitForJournal(prefix, stepTimeoutMs); }
+    // Opens the companion window the way a second launch from the desktop's menu does.
+    [[nodiscard]] bool openWindowFromASecondLaunch();
+    // Clicks the one showing button called `name` with the pointer once the view that holds it
+    // has settled.
+    [[nodiscard]] bool clickButton(const QString &name);
     // Stops the application the way a session manager does and waits for its orderly exit.
     [[nodiscard]] bool quit();
     [[nodiscard]] QString failure() const { return m_failure; }
