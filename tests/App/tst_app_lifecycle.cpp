@@ -314,7 +314,10 @@ private Q_SLOTS:
             watcher.waitForFinished(3000);
         });
 
-        for (const QString &pane : {u"afterPaste"_s, u"voice"_s, u"account"_s, u"voiceLab"_s}) {
+        QStringList panes;
+        for (int round = 0; round < quitRounds(); ++round)
+            panes << QStringList{u"afterPaste"_s, u"voice"_s, u"account"_s, u"voiceLab"_s};
+        for (const QString &pane : std::as_const(panes)) {
             AppHome home;
             home.markOnboardingFinished();
             {
@@ -377,49 +380,8 @@ private Q_SLOTS:
         QFETCH(bool, visitVoiceLab);
         if (const auto missing = DictationRun::missingFacility())
             QSKIP(qPrintable(*missing));
-        const DictationRun::Dictation dictation{u"Send the minutes to the whole team."_s,
-                                                u"send the minutes to the whole team"_s,
-                                                u"Send the minutes to the whole team."_s};
-        DictationRun run({u"quit-access-7Hd3"_s, u"quit-refresh-2Lx9"_s,
-                          u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s},
-                         dictation);
-        QVERIFY2(run.prepare(), qPrintable(run.failure()));
-        QSettings(run.home().settingsPath(), QSettings::IniFormat)
-            .setValue(u"nolvar.settings.selectedPane"_s, visitVoiceLab ? u"voiceLab"_s : u"afterPaste"_s);
-        if (visitVoiceLab && qEnvironmentVariable("ASAN_OPTIONS").contains(u"detect_leaks=1"_s)) {
-            // The Voice Lab's switch leaves a known leak of its own behind (its own test follows
-            // it); this row looks for a crash or a use after free at the quit.
-            run.setEnvironmentValue(
-                u"ASAN_OPTIONS"_s,
-                qEnvironmentVariable("ASAN_OPTIONS").replace(u"detect_leaks=1"_s, u"detect_leaks=0"_s));
-        }
-        run.setAccessibleViews(true);
-        QVERIFY2(run.launch(), qPrintable(run.failure()));
-        QVERIFY2(run.dictate() && run.waitForField(dictation.polished) && run.waitForHistory(dictation.polished),
-                 qPrintable(run.failure()));
-
-        QVERIFY2(run.openWindowFromASecondLaunch() && run.clickButton(u"Settings"_s), qPrintable(run.failure()));
-        if (visitVoiceLab)
-            tryOutInTheVoiceLab(run, dictation.spoken);
-        QVERIFY(!QTest::currentTestFailed());
-        QVERIFY2(run.clickButton(paneName), qPrintable(run.failure()));
-        // The Voice Lab has given way to the pane.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return AccessibleButtons::count(run.processId(), u"Try again"_s) == 0
-                    && AccessibleButtons::count(run.processId(), u"Try in this mode"_s) == 0;
-            },
-            sessionStepMs));
-        run.field().clear();
-        // Quit once the dictation is done with: its record is then on its way to the store.
-        QVERIFY2(run.dictate() && run.waitForField(dictation.polished) && run.waitForJournalLine(u"Dictation pasted"_s),
-                 qPrintable(run.failure()));
-
-        const bool stopped = run.quit();
-        const QByteArray output = run.output();
-        QVERIFY2(stopped, qPrintable(run.failure() + u'\n' + QString::fromLocal8Bit(output)));
-        QVERIFY2(!output.contains("Sanitizer"), output.constData());
-        QCOMPARE(readJournal(run.home().journalPath()).termination, AppLaunchOrder::terminationSteps);
+        for (int round = 0; round < quitRounds() && !QTest::currentTestFailed(); ++round)
+            workingSessionThenQuit(paneName, visitVoiceLab);
     }
 
     // Opening and migrating the store would hold the tray back, so nothing before the tray may
@@ -594,6 +556,62 @@ private Q_SLOTS:
 private:
     static constexpr int sessionStepMs = 20000;
 
+    // How many times each quit test goes round: once unless NOLVAR_QUIT_LOOP_COUNT asks for more,
+    // as a hunt for a crash that comes only now and then does (with ctest's --timeout raised).
+    static int quitRounds()
+    {
+        bool counted = false;
+        const int asked = qEnvironmentVariableIntValue("NOLVAR_QUIT_LOOP_COUNT", &counted);
+        return counted && asked > 0 ? asked : 1;
+    }
+
+    // A run of the working session above, ended by SIGTERM.
+    static void workingSessionThenQuit(const QString &paneName, bool visitVoiceLab)
+    {
+        const DictationRun::Dictation dictation{u"Send the minutes to the whole team."_s,
+                                                u"send the minutes to the whole team"_s,
+                                                u"Send the minutes to the whole team."_s};
+        DictationRun run({u"quit-access-7Hd3"_s, u"quit-refresh-2Lx9"_s,
+                          u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s},
+                         dictation);
+        QVERIFY2(run.prepare(), qPrintable(run.failure()));
+        QSettings(run.home().settingsPath(), QSettings::IniFormat)
+            .setValue(u"nolvar.settings.selectedPane"_s, visitVoiceLab ? u"voiceLab"_s : u"afterPaste"_s);
+        if (visitVoiceLab && qEnvironmentVariable("ASAN_OPTIONS").contains(u"detect_leaks=1"_s)) {
+            // The Voice Lab's switch leaves a known leak of its own behind (its own test follows
+            // it); this row looks for a crash or a use after free at the quit.
+            run.setEnvironmentValue(
+                u"ASAN_OPTIONS"_s,
+                qEnvironmentVariable("ASAN_OPTIONS").replace(u"detect_leaks=1"_s, u"detect_leaks=0"_s));
+        }
+        run.setAccessibleViews(true);
+        QVERIFY2(run.launch(), qPrintable(run.failure()));
+        QVERIFY2(run.dictate() && run.waitForField(dictation.polished) && run.waitForHistory(dictation.polished),
+                 qPrintable(run.failure()));
+
+        QVERIFY2(run.openWindowFromASecondLaunch() && run.clickButton(u"Settings"_s), qPrintable(run.failure()));
+        if (visitVoiceLab)
+            tryOutInTheVoiceLab(run, dictation.spoken);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(run.clickButton(paneName), qPrintable(run.failure()));
+        // The Voice Lab has given way to the pane.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return AccessibleButtons::count(run.processId(), u"Try again"_s) == 0
+                    && AccessibleButtons::count(run.processId(), u"Try in this mode"_s) == 0;
+            },
+            sessionStepMs));
+        run.field().clear();
+        // Quit once the dictation is done with: its record is then on its way to the store.
+        QVERIFY2(run.dictate() && run.waitForField(dictation.polished) && run.waitForJournalLine(u"Dictation pasted"_s),
+                 qPrintable(run.failure()));
+
+        const bool stopped = run.quit();
+        const QByteArray output = run.output();
+        QVERIFY2(stopped, qPrintable(run.failure() + u'\n' + QString::fromLocal8Bit(output)));
+        QVERIFY2(!output.contains("Sanitizer"), output.constData());
+        QCOMPARE(readJournal(run.home().journalPath()).termination, AppLaunchOrder::terminationSteps);
+    }
     // On the Voice Lab: starts a try-out with its button, lets the microphone play `spoken`, stops
     // it with the same button and waits until the recording went up.
     static void tryOutInTheVoiceLab(DictationRun &run, const QString &spoken)
