@@ -557,7 +557,8 @@ private:
     static constexpr int sessionStepMs = 20000;
 
     // How many times each quit test goes round: once unless NOLVAR_QUIT_LOOP_COUNT asks for more,
-    // as a hunt for a crash that comes only now and then does (with ctest's --timeout raised).
+    // as a hunt for a crash that comes only now and then does. Past eight rounds the Voice Lab's
+    // session needs more than QtTest's five minutes a function (QTEST_FUNCTION_TIMEOUT, in ms).
     static int quitRounds()
     {
         bool counted = false;
