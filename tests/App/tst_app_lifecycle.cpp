@@ -1,12 +1,16 @@
 #include "support/XEmbedTray.h"
+#include "AccessibleButtons.h"
+#include "DictationRun.h"
 #include "support/AppHome.h"
 #include "support/AppLaunchOrder.h"
 #include "support/BuildTree.h"
 #include "support/RawConnection.h"
+#include "support/SpokenAudio.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
 #include "Models/Note.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +22,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace Qt::StringLiterals;
@@ -309,7 +314,10 @@ private Q_SLOTS:
             watcher.waitForFinished(3000);
         });
 
-        for (const QString &pane : {u"afterPaste"_s, u"voice"_s, u"account"_s, u"voiceLab"_s}) {
+        QStringList panes;
+        for (int round = 0; round < quitRounds(); ++round)
+            panes << QStringList{u"afterPaste"_s, u"voice"_s, u"account"_s, u"voiceLab"_s};
+        for (const QString &pane : std::as_const(panes)) {
             AppHome home;
             home.markOnboardingFinished();
             {
@@ -351,6 +359,29 @@ private Q_SLOTS:
             QVERIFY2(!output.contains("Sanitizer"), output.constData());
             QCOMPARE(readJournal(home.journalPath()).termination, AppLaunchOrder::terminationSteps);
         }
+    }
+
+    // A working session before the quit: a dictation into another application, the window opened
+    // on settings (by way of the Voice Lab and a try-out started and stopped with its button, in
+    // one row), then a pane that stays on screen while another dictation goes in (its models then
+    // hear of the new record and the clipboard). The quit over that scene ends as cleanly as over
+    // a fresh one.
+    void quitsCleanlyAfterAWorkingSession_data()
+    {
+        QTest::addColumn<QString>("paneName");
+        QTest::addColumn<bool>("visitVoiceLab");
+        QTest::newRow("after paste") << u"After paste"_s << false;
+        QTest::newRow("after paste, after a Voice Lab try-out") << u"After paste"_s << true;
+    }
+
+    void quitsCleanlyAfterAWorkingSession()
+    {
+        QFETCH(QString, paneName);
+        QFETCH(bool, visitVoiceLab);
+        if (const auto missing = DictationRun::missingFacility())
+            QSKIP(qPrintable(*missing));
+        for (int round = 0; round < quitRounds() && !QTest::currentTestFailed(); ++round)
+            workingSessionThenQuit(paneName, visitVoiceLab);
     }
 
     // Opening and migrating the store would hold the tray back, so nothing before the tray may
@@ -523,6 +554,101 @@ private Q_SLOTS:
     }
 
 private:
+    static constexpr int sessionStepMs = 20000;
+
+    // How many times each quit test goes round: once unless NOLVAR_QUIT_LOOP_COUNT asks for more,
+    // as a hunt for a crash that comes only now and then does. Past eight rounds the Voice Lab's
+    // session needs more than QtTest's five minutes a function (QTEST_FUNCTION_TIMEOUT, in ms).
+    static int quitRounds()
+    {
+        bool counted = false;
+        const int asked = qEnvironmentVariableIntValue("NOLVAR_QUIT_LOOP_COUNT", &counted);
+        return counted && asked > 0 ? asked : 1;
+    }
+
+    // A run of the working session above, ended by SIGTERM.
+    static void workingSessionThenQuit(const QString &paneName, bool visitVoiceLab)
+    {
+        const DictationRun::Dictation dictation{u"Send the minutes to the whole team."_s,
+                                                u"send the minutes to the whole team"_s,
+                                                u"Send the minutes to the whole team."_s};
+        DictationRun run({u"quit-access-7Hd3"_s, u"quit-refresh-2Lx9"_s,
+                          u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s},
+                         dictation);
+        QVERIFY2(run.prepare(), qPrintable(run.failure()));
+        QSettings(run.home().settingsPath(), QSettings::IniFormat)
+            .setValue(u"nolvar.settings.selectedPane"_s, visitVoiceLab ? u"voiceLab"_s : u"afterPaste"_s);
+        if (visitVoiceLab && qEnvironmentVariable("ASAN_OPTIONS").contains(u"detect_leaks=1"_s)) {
+            // The Voice Lab's switch leaves a known leak of its own behind (its own test follows
+            // it); this row looks for a crash or a use after free at the quit.
+            run.setEnvironmentValue(
+                u"ASAN_OPTIONS"_s,
+                qEnvironmentVariable("ASAN_OPTIONS").replace(u"detect_leaks=1"_s, u"detect_leaks=0"_s));
+        }
+        run.setAccessibleViews(true);
+        QVERIFY2(run.launch(), qPrintable(run.failure()));
+        QVERIFY2(run.dictate() && run.waitForField(dictation.polished) && run.waitForHistory(dictation.polished),
+                 qPrintable(run.failure()));
+
+        QVERIFY2(run.openWindowFromASecondLaunch() && run.clickButton(u"Settings"_s), qPrintable(run.failure()));
+        if (visitVoiceLab)
+            tryOutInTheVoiceLab(run, dictation.spoken);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(run.clickButton(paneName), qPrintable(run.failure()));
+        // The Voice Lab has given way to the pane.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return AccessibleButtons::count(run.processId(), u"Try again"_s) == 0
+                    && AccessibleButtons::count(run.processId(), u"Try in this mode"_s) == 0;
+            },
+            sessionStepMs));
+        run.field().clear();
+        // Quit once the dictation is done with: its record is then on its way to the store.
+        QVERIFY2(run.dictate() && run.waitForField(dictation.polished) && run.waitForJournalLine(u"Dictation pasted"_s),
+                 qPrintable(run.failure()));
+
+        const bool stopped = run.quit();
+        const QByteArray output = run.output();
+        QVERIFY2(stopped, qPrintable(run.failure() + u'\n' + QString::fromLocal8Bit(output)));
+        QVERIFY2(!output.contains("Sanitizer"), output.constData());
+        QCOMPARE(readJournal(run.home().journalPath()).termination, AppLaunchOrder::terminationSteps);
+    }
+    // On the Voice Lab: starts a try-out with its button, lets the microphone play `spoken`, stops
+    // it with the same button and waits until the recording went up.
+    static void tryOutInTheVoiceLab(DictationRun &run, const QString &spoken)
+    {
+        // After a dictation the pipeline shows its result, and the try-out offers another go.
+        QString tryOut;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         for (const QString &name : {u"Try in this mode"_s, u"Try again"_s}) {
+                             if (AccessibleButtons::count(run.processId(), name) == 1)
+                                 tryOut = name;
+                         }
+                         return !tryOut.isEmpty();
+                     },
+                     sessionStepMs),
+                 qPrintable(run.journal().messages()));
+        const qsizetype before = run.uploads().size();
+        const auto recordings = [&run] {
+            const QList<QJsonObject> events = run.journal().events();
+            return std::count_if(events.cbegin(), events.cend(), [](const QJsonObject &event) {
+                return event.value(u"msg"_s).toString().startsWith(u"Dictation recorder started"_s);
+            });
+        };
+        const auto recordedBefore = recordings();
+        QVERIFY2(run.clickButton(tryOut), qPrintable(run.failure()));
+        QVERIFY2(QTest::qWaitFor([&] { return recordings() > recordedBefore; }, sessionStepMs),
+                 qPrintable(run.journal().messages()));
+        const auto speech = SpokenAudio::speech(spoken, 0.2, 0.6);
+        QVERIFY(speech);
+        run.playToMicrophone(*speech);
+        const int playMs = int(speech->size() * 1000 / PipeFeed::bytesPerSecond);
+        QVERIFY(QTest::qWaitFor([&] { return run.microphonePlayedAll(); }, playMs + sessionStepMs));
+        QVERIFY2(run.clickButton(u"Stop"_s), qPrintable(run.failure()));
+        QVERIFY2(QTest::qWaitFor([&] { return run.uploads().size() > before; }, sessionStepMs),
+                 qPrintable(run.journal().messages()));
+    }
     // Starts the real executable in `environment`, its console output merged for reading.
     static bool launch(QProcess &app, const QProcessEnvironment &environment)
     {
@@ -580,5 +706,14 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppLifecycle)
+// The dictations are typed into a window of this process.
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    TestAppLifecycle test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_app_lifecycle.moc"

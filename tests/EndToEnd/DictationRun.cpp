@@ -1,6 +1,7 @@
 #include "DictationRun.h"
 
 #include "AccessibilitySwitch.h"
+#include "AccessibleButtons.h"
 #include "DesktopSecretStore.h"
 
 #include "Core/UserAccount.h"
@@ -351,6 +352,32 @@ bool DictationRun::waitForHistory(const QString &text)
         },
         stepTimeoutMs);
     return written || fail(u"the history store never got the dictation"_s);
+}
+
+bool DictationRun::openWindowFromASecondLaunch()
+{
+    QProcess second;
+    second.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
+    second.setProcessEnvironment(environment());
+    second.start();
+    if (!second.waitForStarted(5000) || !second.waitForFinished(stepTimeoutMs))
+        return fail(u"the second launch did not hand over"_s);
+    return true;
+}
+
+bool DictationRun::clickButton(const QString &name)
+{
+    QString why;
+    AccessibleButtons::Press outcome = AccessibleButtons::Press::noSingleButton;
+    const bool pressed = QTest::qWaitFor(
+        [&] {
+            outcome = AccessibleButtons::click(processId(), name, &why);
+            return outcome != AccessibleButtons::Press::noSingleButton && outcome != AccessibleButtons::Press::gone;
+        },
+        stepTimeoutMs);
+    if (pressed && outcome == AccessibleButtons::Press::done)
+        return true;
+    return fail(name + u": "_s + why + u'\n' + journal().messages());
 }
 
 bool DictationRun::quit()

@@ -78,6 +78,8 @@ public:
     // Queues `samples` (16 kHz mono s16le) for the microphone after whatever it still plays;
     // from prepare() on.
     void playToMicrophone(const QByteArray &samples) { m_feed->play(samples); }
+    // Whether the microphone has played everything queued for it.
+    [[nodiscard]] bool microphonePlayedAll() const { return m_feed && m_feed->queuedBytes() == 0; }
     // Marks the hotkey as let go by the caller, so that nothing presses or releases it again.
     void hotkeyReleasedElsewhere() { m_hotkeyDown = false; }
     // Waits until the field holds `text` (and nothing else).
@@ -86,6 +88,11 @@ public:
     [[nodiscard]] bool waitForHistory(const QString &text);
     // Waits for a journal line starting with `prefix` written since the current dictation began.
     [[nodiscard]] bool waitForJournalLine(const QString &prefix) { return waitForJournal(prefix, stepTimeoutMs); }
+    // Opens the companion window the way a second launch from the desktop's menu does.
+    [[nodiscard]] bool openWindowFromASecondLaunch();
+    // Clicks the one showing button called `name` with the pointer once the view that holds it
+    // has settled.
+    [[nodiscard]] bool clickButton(const QString &name);
     // Stops the application the way a session manager does and waits for its orderly exit.
     [[nodiscard]] bool quit();
     [[nodiscard]] QString failure() const { return m_failure; }

@@ -1,7 +1,5 @@
-#include "AccessibleButtons.h"
 #include "DictationRun.h"
 #include "EndToEndMain.h"
-#include "support/BuildTree.h"
 #include "support/SpokenAudio.h"
 
 #include <QSettings>
@@ -20,34 +18,6 @@ class TestVoiceLabEndToEnd : public QObject
 {
     Q_OBJECT
 
-    // Clicks the one showing button called `name` with the pointer once the view that holds it
-    // has settled.
-    static void press(DictationRun &run, const QString &name)
-    {
-        QString why;
-        AccessibleButtons::Press outcome = AccessibleButtons::Press::noSingleButton;
-        const bool pressed = QTest::qWaitFor(
-            [&] {
-                outcome = AccessibleButtons::click(run.processId(), name, &why);
-                return outcome != AccessibleButtons::Press::noSingleButton && outcome != AccessibleButtons::Press::gone;
-            },
-            stepTimeoutMs);
-        if (!pressed || outcome != AccessibleButtons::Press::done)
-            qWarning().noquote() << run.journal().messages();
-        QVERIFY2(pressed && outcome == AccessibleButtons::Press::done, qPrintable(name + u": "_s + why));
-    }
-
-    // Opens the companion window the way a second launch from the desktop's menu does.
-    static void openWindow(const DictationRun &run)
-    {
-        QProcess second;
-        second.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
-        second.setProcessEnvironment(run.environment());
-        second.start();
-        QVERIFY(second.waitForStarted(5000));
-        QVERIFY(second.waitForFinished(stepTimeoutMs));
-    }
-
 private Q_SLOTS:
     void stopEndsTheTestAndSendsWhatWasSaid()
     {
@@ -64,10 +34,9 @@ private Q_SLOTS:
             .setValue(u"nolvar.settings.selectedPane"_s, u"voiceLab"_s);
         run.setAccessibleViews(true);
         QVERIFY2(run.launch(), qPrintable(run.failure()));
-        openWindow(run);
-        press(run, u"Settings"_s);
-        press(run, u"Try in this mode"_s);
-        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(run.openWindowFromASecondLaunch() && run.clickButton(u"Settings"_s)
+                     && run.clickButton(u"Try in this mode"_s),
+                 qPrintable(run.failure()));
         QVERIFY2(
             QTest::qWaitFor([&] { return run.journal().hasMessage(u"Dictation recorder started"_s); }, stepTimeoutMs),
             qPrintable(run.journal().messages()));
@@ -79,8 +48,7 @@ private Q_SLOTS:
 
         // The button reads Stop while the test listens, and pressing it ends the capture: the
         // recording goes up at once rather than when some limit of the pipeline's runs out.
-        press(run, u"Stop"_s);
-        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(run.clickButton(u"Stop"_s), qPrintable(run.failure()));
         QVERIFY2(QTest::qWaitFor([&] { return !run.uploads().isEmpty(); }, 5000), qPrintable(run.journal().messages()));
         QCOMPARE(run.uploads().size(), 1);
         // A test of the Voice Lab pastes into no application.

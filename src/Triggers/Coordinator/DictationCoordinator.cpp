@@ -104,8 +104,9 @@ void DictationCoordinator::inputMonitoringChanged(const PermissionSnapshot &snap
         return;
     m_inputMonitoring = snapshot.inputMonitoring;
     // Registering again lets go of a hotkey held down, which would end the dictation of a user who
-    // is speaking: the same hotkey is registered again once they release it.
-    if (m_hotkeyHeld) {
+    // is speaking: the same hotkey is registered again once they release it. The press may still
+    // be on its way here, so the key's own state counts too.
+    if (m_hotkeyHeld || m_peers.hotkey.isHolding()) {
         qCDebug(lcCoordinator) << "input monitoring changed while the hotkey is held; registering it on release";
         m_registerAfterRelease = true;
         return;

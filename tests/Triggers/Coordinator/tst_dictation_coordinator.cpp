@@ -441,6 +441,25 @@ private Q_SLOTS:
         QCOMPARE(w->registrations(), 2);
     }
 
+    // The same when the status changes just before a press the coordinator has not had its turn
+    // for yet: the hotkey is already down, and registering again then would cut the dictation it
+    // is starting to a fraction of a second.
+    void aPermissionChangeQueuedBeforeAPressWaitsForTheRelease()
+    {
+        PipelineFixture &f = w->f;
+        f.probe.listenPreflight = false;
+        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Denied;
+        f.permissions->forceRefresh();
+        w->input.press(altKey);
+        w->input.press(spaceKey);
+        w->settle();
+        QVERIFY(f.phase().is(DictationPhase::Kind::listening));
+        QCOMPARE(w->registrations(), 1);
+
+        w->releaseHotkey();
+        QCOMPARE(w->registrations(), 2);
+    }
+
     // Changing the preset while the hotkey is held ends that session instead of leaving it to
     // listen until its length cap; the new hotkey then works on its own.
     void presetChangeMidHoldEndsTheSession()
