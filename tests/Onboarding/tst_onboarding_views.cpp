@@ -12,6 +12,7 @@
 #include "DesignSystem/NolvarFonts.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/Steps/SignUpStepModel.h"
+#include "Triggers/Coordinator/DictationCoordinator.h"
 #include "support/QuickItemSearch.h"
 #include "support/ScriptedUiEnvironment.h"
 
@@ -574,6 +575,27 @@ private Q_SLOTS:
         window.vm()->setCurrentStep(Step::firstApp);
         QTRY_COMPARE(shownStep(window), u"step:firstApp"_s);
         QVERIFY(!window.world.appState.onboardingRetoneActive());
+    }
+
+    // The keyboard mode's hotkey is a way to practise: the page counts its sample and shows its text.
+    void practicePageCountsAHotkeyPractice()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::practice);
+        QTRY_COMPARE(shownStep(window), u"step:practice"_s);
+        QQuickItem *count = findInStep(window, u"practiceSampleCount"_s);
+        QCOMPARE(count->property("text").toString(), u"0/5 samples"_s);
+
+        const QString hotkey = QString::fromLatin1(DictationCoordinator::hotkeySource);
+        window.world.tryIt.source = hotkey;
+        window.world.appState.setDictationPhase(DictationPhase::listening(1.0, 0.5f));
+        window.world.finishTryIt(hotkey, u"ok so quick update"_s, u"Quick update: it's done."_s);
+        QTRY_VERIFY(findInStep(window, u"practiceResult"_s)->isVisible());
+        QCOMPARE(count->property("text").toString(), u"1/5 samples"_s);
+        QCOMPARE(findInStep(window, u"practiceResultText"_s)->property("text").toString(),
+                 u"Quick update: it's done."_s);
+        QVERIFY(window.world.tryIt.starts.isEmpty());
     }
 
     void aReentryHasNoHeader()

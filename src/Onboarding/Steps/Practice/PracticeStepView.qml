@@ -274,6 +274,7 @@ OnboardingShell {
                                 }
                             }
                             Text {
+                                objectName: "practiceSampleCount"
                                 anchors.right: parent.right
                                 text: qsTr("%1/%2 samples").arg(practice.sampleCount).arg(practice.minimumSamples)
                                 font: OnboardingType.text(14, Font.DemiBold)
