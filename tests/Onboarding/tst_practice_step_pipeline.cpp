@@ -45,12 +45,14 @@ private Q_SLOTS:
         OnboardingWorld o;
         pipe.pipeline->setOnboardingSampleSink(&o.samples);
         PipelineSandboxedDictation tryIt([&pipe]() -> VoicePipeline & { return *pipe.pipeline; });
-        OnboardingEnvironment environment{{o.settings, o.analytics, o.modes, pipe.appState, o.samples, o.account, o.log,
-                                           o.permissions, o.languages, *o.store, o.verifier, o.hotkeys, o.ambient,
-                                           o.ambient, o.clock, o.installedApps, o.perApp, o.postActions, o.wakeWords,
-                                           tryIt, o.modeResolver, o.wakeCoordinator}};
+        OnboardingEnvironment environment{
+            {o.settings,  o.analytics,   o.modes,        pipe.appState,    o.samples,  o.account,
+             o.log,       o.permissions, o.languages,    *o.store,         o.verifier, o.hotkeys,
+             o.ambient,   o.ambient,     o.clock,        o.installedApps,  o.perApp,   o.postActions,
+             o.wakeWords, tryIt,         o.modeResolver, o.wakeCoordinator}};
         o.permissions.forceRefresh();
-        QTRY_VERIFY(!o.permissions.runtimeFirstMissingRequiredRow({Permission::Microphone, Permission::SpeechRecognition}));
+        QTRY_VERIFY(
+            !o.permissions.runtimeFirstMissingRequiredRow({Permission::Microphone, Permission::SpeechRecognition}));
         OnboardingViewModel vm(environment, false);
         o.setGlobalMode(mode);
         vm.setCurrentStep(OnboardingStep::practice);
