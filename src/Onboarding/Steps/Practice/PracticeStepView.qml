@@ -305,8 +305,10 @@ OnboardingShell {
                                 opacity: practice.holdingKeyboardButton ? 0.85 : 1
                                 FocusRing { control: holdButton }
                             }
+                            // The button's own text, so that a screen reader names it.
+                            text: practice.holdingKeyboardButton ? qsTr("Listening — keep talking…") : qsTr("Hold to talk")
                             contentItem: Text {
-                                text: practice.holdingKeyboardButton ? qsTr("Listening — keep talking…") : qsTr("Hold to talk")
+                                text: holdButton.text
                                 font: Nolvar.sans(13.5, Font.DemiBold)
                                 color: "white"
                                 horizontalAlignment: Text.AlignHCenter
@@ -318,8 +320,9 @@ OnboardingShell {
                             objectName: "tapToRecord"
                             visible: practice.mainMode !== "keyboard" && !practice.practiceComplete && !practice.ownsSession
                             focusPolicy: Qt.StrongFocus
+                            text: qsTr("Not starting? Tap to record")
                             contentItem: Text {
-                                text: qsTr("Not starting? Tap to record")
+                                text: tapToRecord.text
                                 font: OnboardingType.text(14, Font.DemiBold)
                                 color: Theme.fg3
                             }
