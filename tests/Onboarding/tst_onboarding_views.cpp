@@ -598,6 +598,26 @@ private Q_SLOTS:
         QVERIFY(window.world.tryIt.starts.isEmpty());
     }
 
+    // The hold button works from the keyboard too: Tab reaches it and Space held on it talks.
+    void practiceHoldButtonTakesTheKeyboard()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::practice);
+        QTRY_COMPARE(shownStep(window), u"step:practice"_s);
+        QQuickItem *hold = findInStep(window, u"holdToTalk"_s);
+        QCOMPARE(hold->property("text").toString(), u"Hold to talk"_s);
+        for (int presses = 0; presses < 40 && !hold->hasActiveFocus(); ++presses)
+            QTest::keyClick(window.view.get(), Qt::Key_Tab);
+        QVERIFY(hold->hasActiveFocus());
+        QTest::keyPress(window.view.get(), Qt::Key_Space);
+        QTRY_COMPARE(window.world.tryIt.starts.size(), 1);
+        QCOMPARE(hold->property("text").toString(), u"Listening — keep talking…"_s);
+        window.world.appState.setDictationPhase(DictationPhase::listening(1.0, 0.5f));
+        QTest::keyRelease(window.view.get(), Qt::Key_Space);
+        QTRY_COMPARE(window.world.tryIt.stops, 1);
+    }
+
     void aReentryHasNoHeader()
     {
         FlowWindow window;
