@@ -4221,6 +4221,33 @@
     </message>
 </context>
 <context>
+    <name>LiveFlushDelivery</name>
+    <message>
+        <source>an unknown application</source>
+        <translation>eine unbekannte Anwendung</translation>
+    </message>
+    <message>
+        <source>Saved to the clipboard for %1: “%2”</source>
+        <translation>In die Zwischenablage gelegt für %1: „%2“</translation>
+    </message>
+    <message>
+        <source>Pasted into %1 and sent: “%2”</source>
+        <translation>In %1 eingefügt und gesendet: „%2“</translation>
+    </message>
+    <message>
+        <source>Pasted into %1: “%2”</source>
+        <translation>In %1 eingefügt: „%2“</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted: “%1”</source>
+        <translation>In der Zwischenablage, nicht eingefügt: „%1“</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted (%1): “%2”</source>
+        <translation>In der Zwischenablage, nicht eingefügt (%1): „%2“</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>

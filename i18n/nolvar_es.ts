@@ -4221,6 +4221,33 @@
     </message>
 </context>
 <context>
+    <name>LiveFlushDelivery</name>
+    <message>
+        <source>an unknown application</source>
+        <translation>una aplicación desconocida</translation>
+    </message>
+    <message>
+        <source>Saved to the clipboard for %1: “%2”</source>
+        <translation>Guardado en el portapapeles para %1: «%2»</translation>
+    </message>
+    <message>
+        <source>Pasted into %1 and sent: “%2”</source>
+        <translation>Pegado en %1 y enviado: «%2»</translation>
+    </message>
+    <message>
+        <source>Pasted into %1: “%2”</source>
+        <translation>Pegado en %1: «%2»</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted: “%1”</source>
+        <translation>En el portapapeles, sin pegar: «%1»</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted (%1): “%2”</source>
+        <translation>En el portapapeles, sin pegar (%1): «%2»</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>

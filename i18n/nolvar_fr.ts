@@ -4221,6 +4221,33 @@
     </message>
 </context>
 <context>
+    <name>LiveFlushDelivery</name>
+    <message>
+        <source>an unknown application</source>
+        <translation>une application inconnue</translation>
+    </message>
+    <message>
+        <source>Saved to the clipboard for %1: “%2”</source>
+        <translation>Copié dans le presse-papiers pour %1 : « %2 »</translation>
+    </message>
+    <message>
+        <source>Pasted into %1 and sent: “%2”</source>
+        <translation>Collé dans %1 et envoyé : « %2 »</translation>
+    </message>
+    <message>
+        <source>Pasted into %1: “%2”</source>
+        <translation>Collé dans %1 : « %2 »</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted: “%1”</source>
+        <translation>Dans le presse-papiers, non collé : « %1 »</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted (%1): “%2”</source>
+        <translation>Dans le presse-papiers, non collé (%1) : « %2 »</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>

@@ -4221,6 +4221,33 @@
     </message>
 </context>
 <context>
+    <name>LiveFlushDelivery</name>
+    <message>
+        <source>an unknown application</source>
+        <translation>un&apos;applicazione sconosciuta</translation>
+    </message>
+    <message>
+        <source>Saved to the clipboard for %1: “%2”</source>
+        <translation>Salvato negli appunti per %1: «%2»</translation>
+    </message>
+    <message>
+        <source>Pasted into %1 and sent: “%2”</source>
+        <translation>Incollato in %1 e inviato: «%2»</translation>
+    </message>
+    <message>
+        <source>Pasted into %1: “%2”</source>
+        <translation>Incollato in %1: «%2»</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted: “%1”</source>
+        <translation>Negli appunti, non incollato: «%1»</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted (%1): “%2”</source>
+        <translation>Negli appunti, non incollato (%1): «%2»</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>

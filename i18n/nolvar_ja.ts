@@ -4215,6 +4215,33 @@
     </message>
 </context>
 <context>
+    <name>LiveFlushDelivery</name>
+    <message>
+        <source>an unknown application</source>
+        <translation>不明なアプリケーション</translation>
+    </message>
+    <message>
+        <source>Saved to the clipboard for %1: “%2”</source>
+        <translation>%1 用にクリップボードへ保存しました：「%2」</translation>
+    </message>
+    <message>
+        <source>Pasted into %1 and sent: “%2”</source>
+        <translation>%1 に貼り付けて送信しました：「%2」</translation>
+    </message>
+    <message>
+        <source>Pasted into %1: “%2”</source>
+        <translation>%1 に貼り付けました：「%2」</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted: “%1”</source>
+        <translation>クリップボードにあります。貼り付けていません：「%1」</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted (%1): “%2”</source>
+        <translation>クリップボードにあります。貼り付けていません(%1）：「%2」</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>

@@ -4215,6 +4215,33 @@
     </message>
 </context>
 <context>
+    <name>LiveFlushDelivery</name>
+    <message>
+        <source>an unknown application</source>
+        <translation>알 수 없는 애플리케이션</translation>
+    </message>
+    <message>
+        <source>Saved to the clipboard for %1: “%2”</source>
+        <translation>%1용으로 클립보드에 저장함: “%2”</translation>
+    </message>
+    <message>
+        <source>Pasted into %1 and sent: “%2”</source>
+        <translation>%1에 붙여넣고 보냄: “%2”</translation>
+    </message>
+    <message>
+        <source>Pasted into %1: “%2”</source>
+        <translation>%1에 붙여넣음: “%2”</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted: “%1”</source>
+        <translation>클립보드에 있음, 붙여넣지 않음: “%1”</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted (%1): “%2”</source>
+        <translation>클립보드에 있음, 붙여넣지 않음(%1): “%2”</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>

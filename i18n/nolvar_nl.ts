@@ -4221,6 +4221,33 @@
     </message>
 </context>
 <context>
+    <name>LiveFlushDelivery</name>
+    <message>
+        <source>an unknown application</source>
+        <translation>een onbekende toepassing</translation>
+    </message>
+    <message>
+        <source>Saved to the clipboard for %1: “%2”</source>
+        <translation>Op het klembord gezet voor %1: ‘%2’</translation>
+    </message>
+    <message>
+        <source>Pasted into %1 and sent: “%2”</source>
+        <translation>Geplakt in %1 en verstuurd: ‘%2’</translation>
+    </message>
+    <message>
+        <source>Pasted into %1: “%2”</source>
+        <translation>Geplakt in %1: ‘%2’</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted: “%1”</source>
+        <translation>Op het klembord, niet geplakt: ‘%1’</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted (%1): “%2”</source>
+        <translation>Op het klembord, niet geplakt (%1): ‘%2’</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>

@@ -4221,6 +4221,33 @@
     </message>
 </context>
 <context>
+    <name>LiveFlushDelivery</name>
+    <message>
+        <source>an unknown application</source>
+        <translation>um aplicativo desconhecido</translation>
+    </message>
+    <message>
+        <source>Saved to the clipboard for %1: “%2”</source>
+        <translation>Salvo na área de transferência para %1: “%2”</translation>
+    </message>
+    <message>
+        <source>Pasted into %1 and sent: “%2”</source>
+        <translation>Colado em %1 e enviado: “%2”</translation>
+    </message>
+    <message>
+        <source>Pasted into %1: “%2”</source>
+        <translation>Colado em %1: “%2”</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted: “%1”</source>
+        <translation>Na área de transferência, não colado: “%1”</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted (%1): “%2”</source>
+        <translation>Na área de transferência, não colado (%1): “%2”</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>

@@ -4215,6 +4215,33 @@
     </message>
 </context>
 <context>
+    <name>LiveFlushDelivery</name>
+    <message>
+        <source>an unknown application</source>
+        <translation>bilinmeyen bir uygulama</translation>
+    </message>
+    <message>
+        <source>Saved to the clipboard for %1: “%2”</source>
+        <translation>%1 için panoya kaydedildi: “%2”</translation>
+    </message>
+    <message>
+        <source>Pasted into %1 and sent: “%2”</source>
+        <translation>%1 içine yapıştırıldı ve gönderildi: “%2”</translation>
+    </message>
+    <message>
+        <source>Pasted into %1: “%2”</source>
+        <translation>%1 içine yapıştırıldı: “%2”</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted: “%1”</source>
+        <translation>Panoda, yapıştırılmadı: “%1”</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted (%1): “%2”</source>
+        <translation>Panoda, yapıştırılmadı (%1): “%2”</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>

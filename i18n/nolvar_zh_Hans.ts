@@ -4215,6 +4215,33 @@
     </message>
 </context>
 <context>
+    <name>LiveFlushDelivery</name>
+    <message>
+        <source>an unknown application</source>
+        <translation>未知应用程序</translation>
+    </message>
+    <message>
+        <source>Saved to the clipboard for %1: “%2”</source>
+        <translation>已为 %1 保存到剪贴板：“%2”</translation>
+    </message>
+    <message>
+        <source>Pasted into %1 and sent: “%2”</source>
+        <translation>已粘贴到 %1 并发送：“%2”</translation>
+    </message>
+    <message>
+        <source>Pasted into %1: “%2”</source>
+        <translation>已粘贴到 %1：“%2”</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted: “%1”</source>
+        <translation>在剪贴板中，未粘贴：“%1”</translation>
+    </message>
+    <message>
+        <source>On the clipboard, not pasted (%1): “%2”</source>
+        <translation>在剪贴板中，未粘贴（%1）：“%2”</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarMenu</name>
     <message>
         <source>Listening…</source>

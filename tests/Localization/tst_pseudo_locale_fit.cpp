@@ -251,6 +251,10 @@ private Q_SLOTS:
             << int(OnboardingStep::mode) << QRect(0, 0, 1024, 640) << u"modeTitle"_s;
         QTest::newRow("the touchpad lesson's practice area, common screen")
             << int(OnboardingStep::learn) << QRect(0, 0, 1600, 900) << u"trackpadPracticeArea"_s;
+        // The keyboard mode's practice: the button the user practises with.
+        for (const QRect &screen : {QRect(0, 0, 1024, 640), QRect(0, 0, 1600, 900)})
+            QTest::newRow(qPrintable(u"the practice's hold button, %1x%2"_s.arg(screen.width()).arg(screen.height())))
+                << int(OnboardingStep::practice) << screen << u"holdToTalk"_s;
     }
     void theStepsShowTheirPointAtOnce()
     {
@@ -263,8 +267,11 @@ private Q_SLOTS:
         QVERIFY(showIn(view, world, QString(), step, screen));
         (void)SceneAtRest::wait(view);
         QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), item));
+        const QString file = QDir::temp().filePath(
+            u"point-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).remove(u',').replace(u' ', u'-')));
+        view.grabWindow().save(file);
         const QStringList cut = CompanionFit::cutBeforeScrolling(view, item);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
+        QVERIFY2(cut.isEmpty(), qPrintable(file + u": "_s + cut.join(u"; "_s)));
     }
 
     // The buttons at a step's foot stay in its own column, however long their titles: past it they

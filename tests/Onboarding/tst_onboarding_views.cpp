@@ -13,6 +13,7 @@
 #include "DesignSystem/NolvarFonts.h"
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/Steps/SignUpStepModel.h"
+#include "Triggers/Coordinator/DictationCoordinator.h"
 #include "support/QuickItemSearch.h"
 #include "support/ScriptedUiEnvironment.h"
 
@@ -638,6 +639,47 @@ private Q_SLOTS:
         window.vm()->setCurrentStep(Step::firstApp);
         QTRY_COMPARE(shownStep(window), u"step:firstApp"_s);
         QVERIFY(!window.world.appState.onboardingRetoneActive());
+    }
+
+    // The keyboard mode's hotkey is a way to practise: the page counts its sample and shows its text.
+    void practicePageCountsAHotkeyPractice()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::practice);
+        QTRY_COMPARE(shownStep(window), u"step:practice"_s);
+        QQuickItem *count = findInStep(window, u"practiceSampleCount"_s);
+        QCOMPARE(count->property("text").toString(), u"0/5 samples"_s);
+
+        const QString hotkey = QString::fromLatin1(DictationCoordinator::hotkeySource);
+        window.world.tryIt.source = hotkey;
+        window.world.appState.setDictationPhase(DictationPhase::listening(1.0, 0.5f));
+        window.world.finishTryIt(hotkey, u"ok so quick update"_s, u"Quick update: it's done."_s);
+        QTRY_VERIFY(findInStep(window, u"practiceResult"_s)->isVisible());
+        QCOMPARE(count->property("text").toString(), u"1/5 samples"_s);
+        QCOMPARE(findInStep(window, u"practiceResultText"_s)->property("text").toString(),
+                 u"Quick update: it's done."_s);
+        QVERIFY(window.world.tryIt.starts.isEmpty());
+    }
+
+    // The hold button works from the keyboard too: Tab reaches it and Space held on it talks.
+    void practiceHoldButtonTakesTheKeyboard()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step::practice);
+        QTRY_COMPARE(shownStep(window), u"step:practice"_s);
+        QQuickItem *hold = findInStep(window, u"holdToTalk"_s);
+        QCOMPARE(hold->property("text").toString(), u"Hold to talk"_s);
+        for (int presses = 0; presses < 40 && !hold->hasActiveFocus(); ++presses)
+            QTest::keyClick(window.view.get(), Qt::Key_Tab);
+        QVERIFY(hold->hasActiveFocus());
+        QTest::keyPress(window.view.get(), Qt::Key_Space);
+        QTRY_COMPARE(window.world.tryIt.starts.size(), 1);
+        QCOMPARE(hold->property("text").toString(), u"Listening — keep talking…"_s);
+        window.world.appState.setDictationPhase(DictationPhase::listening(1.0, 0.5f));
+        QTest::keyRelease(window.view.get(), Qt::Key_Space);
+        QTRY_COMPARE(window.world.tryIt.stops, 1);
     }
 
     void aReentryHasNoHeader()

@@ -46,11 +46,6 @@ QString preview(const QString &text)
     return text.left(LiveFlushDelivery::previewCharacters);
 }
 
-QString quoted(const QString &text)
-{
-    return u'"' + preview(text) + u'"';
-}
-
 bool isCancellation(const std::exception_ptr &error)
 {
     try {
@@ -233,12 +228,9 @@ PostAction LiveFlushDelivery::postActionFor(const QString &host) const
     return m_peers.postActions.resolve(host, true, true).action;
 }
 
-QString LiveFlushDelivery::statusTail(const FlushBatch &batch, const QString &finalText)
+QString LiveFlushDelivery::shownHost(const QString &host)
 {
-    const int stitched = batch.stitchCount();
-    const QString suffix = stitched >= 2 ? u" (stitched %1)"_s.arg(stitched) : QString();
-    const double score = stitched > 0 ? batch.cosineSum / stitched : 0.0;
-    return suffix + u" (score "_s + QString::number(score, 'f', 2) + u") → "_s + quoted(finalText);
+    return host.isEmpty() ? tr("an unknown application") : host;
 }
 
 FlushDelivery::Delivered LiveFlushDelivery::clipboardRoad(const FlushBatch &batch, const Polished &polished,
@@ -249,7 +241,7 @@ FlushDelivery::Delivered LiveFlushDelivery::clipboardRoad(const FlushBatch &batc
     delivered.consumedClipboardOnly = forced;
     m_peers.paste.copyToClipboard(polished.text, batch.host.isEmpty() ? std::nullopt : std::optional(batch.host),
                                   dictationSource);
-    delivered.status = u"✓ saved to clipboard for "_s + hostDisplay(batch.host) + statusTail(batch, polished.text);
+    delivered.status = tr("Saved to the clipboard for %1: “%2”").arg(shownHost(batch.host), preview(polished.text));
     commit(batch, polished, Record{});
     return delivered;
 }
@@ -336,8 +328,8 @@ LiveFlushDelivery::pasteRoad(QPointer<LiveFlushDelivery> self, const FlushBatch 
                          {u"post_action_returned"_s, sent},
                          {u"accessibility_granted"_s, self->m_peers.accessibilityGrantedNow()}});
     }
-    delivered.status = u"✓ pasted into "_s + hostDisplay(host) + (record.autoSent ? u" ↵"_s : QString())
-                     + statusTail(batch, polished.text);
+    delivered.status = (record.autoSent ? tr("Pasted into %1 and sent: “%2”") : tr("Pasted into %1: “%2”"))
+                           .arg(shownHost(host), preview(polished.text));
     self->commit(batch, polished, record);
     co_return delivered;
 }
@@ -346,7 +338,9 @@ FlushDelivery::Delivered LiveFlushDelivery::notPasted(const FlushBatch &batch, c
                                                       Record &record, Delivered delivered)
 {
     const QString reason = record.failureReason.value_or(QString());
-    delivered.status = u"⚠ on clipboard, NOT pasted: "_s + reason + u" — "_s + quoted(polished.text);
+    delivered.status = reason.isEmpty()
+        ? tr("On the clipboard, not pasted: “%1”").arg(preview(polished.text))
+        : tr("On the clipboard, not pasted (%1): “%2”").arg(reason, preview(polished.text));
     m_log.log(EventKind::paste, u"Continuous deliver: paste landed nowhere → island.pasteFailed surfaced"_s, batch.host,
               {{u"step"_s, u"continuous_paste_failed_surface_no_field"_s},
                {u"host"_s, batch.host},
@@ -374,7 +368,9 @@ void LiveFlushDelivery::commit(const FlushBatch &batch, const Polished &polished
         if (utterance.archivedAudioPath)
             archives.append(*utterance.archivedAudioPath);
     }
-    QVariantMap payload{{u"stitch_count"_s, batch.stitchCount()},
+    const int stitched = batch.stitchCount();
+    QVariantMap payload{{u"stitch_count"_s, stitched},
+                        {u"voice_score"_s, stitched > 0 ? batch.cosineSum / stitched : 0.0},
                         {u"raw_transcript"_s, batch.joined},
                         {u"polished"_s, polished.text},
                         {u"host"_s, batch.host},

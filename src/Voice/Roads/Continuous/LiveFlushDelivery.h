@@ -98,7 +98,8 @@ private:
     void surfacePasteFailure(const FlushBatch &batch, const Polished &polished);
     void commit(const FlushBatch &batch, const Polished &polished, const Record &record);
     [[nodiscard]] PostAction postActionFor(const QString &host) const;
-    [[nodiscard]] static QString statusTail(const FlushBatch &batch, const QString &finalText);
+    // The application a status line names: its id, or words for none.
+    [[nodiscard]] static QString shownHost(const QString &host);
 
     Peers m_peers;
     EventLog &m_log;

@@ -2,6 +2,7 @@
 // key and what the user is told, the polish outcomes and their fall-backs, the focus moving
 // during the activation or the post-paste delay, the undelivered pastes, and the stored record.
 #include "FlushDeliveryWorld.h"
+#include "support/MapTranslator.h"
 
 #include "TextDelivery/DeliverySettings.h"
 #include "TextDelivery/TargetWindowTracker.h"
@@ -34,12 +35,12 @@ private Q_SLOTS:
         QCOMPARE(w->editorValue(), u"Hello Polished: hello big world"_s);
         QCOMPARE(w->returnCount(), 1);
         QVERIFY(delivered->pasted && delivered->postActionSent && delivered->clearsError);
-        QCOMPARE(delivered->status,
-                 u"✓ pasted into org.gnome.TextEditor ↵ (stitched 3) (score 0.85) → \"Polished: hello big world\""_s);
+        QCOMPARE(delivered->status, u"Pasted into org.gnome.TextEditor and sent: “Polished: hello big world”"_s);
         const auto committed = w->withMessage(u"Pasted (3 stitched) into org.gnome.TextEditor: "_s);
         QCOMPARE(committed.size(), 1);
         const QVariantMap payload = committed.constFirst().payload;
         QCOMPARE(payload.value(u"stitch_count"_s).toInt(), 3);
+        QCOMPARE(QString::number(payload.value(u"voice_score"_s).toDouble(), 'f', 2), u"0.85"_s);
         QCOMPARE(payload.value(u"auto_sent"_s).toBool(), true);
         QCOMPARE(payload.value(u"post_action"_s).toString(), u"enter"_s);
         QCOMPARE(payload.value(u"post_action_delay_ms"_s).toLongLong(), w->postActions.postActionDelayMs(editor));
@@ -133,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(w->withMessage(u"delivery switched to clipboard while host activation was in flight"_s).size(), 1);
         QCOMPARE(w->controlVCount(), 0);
         QCOMPARE(w->pasteboard.text(), std::optional<QString>(u"Polished: hello"_s));
-        QVERIFY(delivered->status.startsWith(u"✓ saved to clipboard for org.gnome.TextEditor (score 0.90)"_s));
+        QCOMPARE(delivered->status, u"Saved to the clipboard for org.gnome.TextEditor: “Polished: hello”"_s);
         const auto committed = w->withMessage(u"Saved (1 stitched) to history for org.gnome.TextEditor"_s);
         QCOMPARE(committed.size(), 1);
         QCOMPARE(committed.constFirst().payload.value(u"host_activated"_s).toBool(), false);
@@ -151,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(delivered && delivered->pasted && !delivered->postActionSent);
         QCOMPARE(w->returnCount(), 0);
         QCOMPARE(w->withMessage(u"Post-paste action NOT dispatched"_s).size(), 1);
-        QCOMPARE(delivered->status, u"✓ pasted into org.gnome.TextEditor (score 0.90) → \"Polished: hello\""_s);
+        QCOMPARE(delivered->status, u"Pasted into org.gnome.TextEditor: “Polished: hello”"_s);
     }
 
     // Spoken in one window of the editor, the utterance is not pulled into another one the user
@@ -201,7 +202,7 @@ private Q_SLOTS:
         const auto delivered = w->deliver(FlushDeliveryWorld::batch({{u"hello"_s, 0.9}}, host));
 
         QVERIFY(delivered && !delivered->pasted && !delivered->clearsError);
-        QCOMPARE(delivered->status, u"⚠ on clipboard, NOT pasted: "_s + reason + u" — \"Polished: hello\""_s);
+        QCOMPARE(delivered->status, u"On the clipboard, not pasted ("_s + reason + u"): “Polished: hello”"_s);
         QCOMPARE(w->returnCount(), 0);
         QCOMPARE(w->withMessage(u"PASTE FAILED into "_s + host).size(), 1);
         QCOMPARE(w->withMessage(u"Continuous deliver: paste landed nowhere"_s).size(), 1);
@@ -219,12 +220,24 @@ private Q_SLOTS:
         }
     }
 
+    // The Voice Lab shows the status line: it is said in the interface language.
+    void theStatusIsInTheInterfaceLanguage()
+    {
+        const MapTranslator german(
+            {{u"Saved to the clipboard for %1: “%2”"_s, u"In die Zwischenablage gelegt für %1: „%2“"_s},
+             {u"an unknown application"_s, u"eine unbekannte Anwendung"_s}});
+        const auto delivered = w->deliver(FlushDeliveryWorld::batch({{u"hello"_s, 0.9}}, QString()));
+
+        QVERIFY(delivered);
+        QCOMPARE(delivered->status, u"In die Zwischenablage gelegt für eine unbekannte Anwendung: „Polished: hello“"_s);
+    }
+
     void textWithoutAHostGoesToTheClipboard()
     {
         const auto delivered = w->deliver(FlushDeliveryWorld::batch({{u"hello"_s, 0.9}}, QString()));
 
         QVERIFY(delivered && !delivered->pasted && !delivered->consumedClipboardOnly);
-        QCOMPARE(delivered->status, u"✓ saved to clipboard for (unknown app) (score 0.90) → \"Polished: hello\""_s);
+        QCOMPARE(delivered->status, u"Saved to the clipboard for an unknown application: “Polished: hello”"_s);
         QCOMPARE(w->withMessage(u"Saved (1 stitched) to history for (unknown app): Polished: hello"_s).size(), 1);
         QCOMPARE(w->controlVCount(), 0);
         QCOMPARE(w->polish.askedHosts, QStringList{QString()});

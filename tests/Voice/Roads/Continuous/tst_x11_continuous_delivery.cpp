@@ -148,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(delivered && delivered->pasted && delivered->postActionSent);
         QVERIFY2(target.waitForLine(u"plain:hello big world — polished"_s), qPrintable(target.lines.join(u" | "_s)));
         QVERIFY(target.waitForLine(u"enter"_s));
-        QVERIFY2(delivered->status.startsWith(u"✓ pasted into nolvar-flush-one ↵ (stitched 3)"_s),
+        QVERIFY2(delivered->status.startsWith(u"Pasted into nolvar-flush-one and sent: "_s),
                  qPrintable(delivered->status));
         m_records->waitUntilIdle();
         QTRY_VERIFY_WITH_TIMEOUT(!m_paste->lease().isActive(), 5000);
