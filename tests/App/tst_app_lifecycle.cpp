@@ -578,13 +578,6 @@ private:
         QVERIFY2(run.prepare(), qPrintable(run.failure()));
         QSettings(run.home().settingsPath(), QSettings::IniFormat)
             .setValue(u"nolvar.settings.selectedPane"_s, visitVoiceLab ? u"voiceLab"_s : u"afterPaste"_s);
-        if (visitVoiceLab && qEnvironmentVariable("ASAN_OPTIONS").contains(u"detect_leaks=1"_s)) {
-            // The Voice Lab's switch leaves a known leak of its own behind (its own test follows
-            // it); this row looks for a crash or a use after free at the quit.
-            run.setEnvironmentValue(
-                u"ASAN_OPTIONS"_s,
-                qEnvironmentVariable("ASAN_OPTIONS").replace(u"detect_leaks=1"_s, u"detect_leaks=0"_s));
-        }
         run.setAccessibleViews(true);
         QVERIFY2(run.launch(), qPrintable(run.failure()));
         QVERIFY2(run.dictate() && run.waitForField(dictation.polished) && run.waitForHistory(dictation.polished),

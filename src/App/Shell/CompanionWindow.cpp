@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QtGui/private/qfont_p.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <malloc.h>
@@ -70,6 +71,10 @@ void CompanionWindow::release()
         return;
     dropScene();
     QPixmapCache::clear();
+    // The faces the window's pages drew (the onboarding's language list alone draws a dozen
+    // scripts) stay cached up to a few megabytes; what the tray and the island draw next is
+    // opened again on demand.
+    QFontCache::instance()->clear();
     // The freed heap goes back to the system instead of waiting in the allocator's free lists.
     malloc_trim(0);
     Q_EMIT released();

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QtGui/private/qfont_p.h>
 
 #include <memory>
 
@@ -62,6 +63,8 @@ private Q_SLOTS:
         companion.window()->close();
         QTRY_COMPARE(released.size(), 1);
         QVERIFY(!companion.isLoaded());
+        // Nor does it keep the faces its pages drew.
+        QVERIFY(QFontCache::instance()->engineCache.isEmpty());
 
         // Opening again builds a new window on the page the app state holds.
         companion.open();
