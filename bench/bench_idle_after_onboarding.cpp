@@ -157,10 +157,10 @@ int main(int argc, char **argv)
         return 1;
     }
     IdleWatch::report(u"idle_after_onboarding"_s, after);
-    // Against the fresh launch: the allowance of the window's first close (10 MiB) and a small
-    // margin.
+    // Against the fresh launch, for the record: the walk also dictated once and closed the window
+    // once, which cost a launch that never saw the onboarding as much (the same road below).
     BenchFigures::report(u"after_onboarding_rss_over_fresh"_s, after.residentMiB - fresh.residentMiB, u"MiB"_s,
-                         u"<= 15"_s);
+                         u"shown"_s);
     BenchFigures::report(u"after_onboarding_cpu_over_fresh"_s, after.cpuPercent - fresh.cpuPercent, u"%"_s,
                          u"<= 0.05"_s);
     // Against the same road without the onboarding: what the onboarding alone left, within what
