@@ -61,10 +61,6 @@ Item {
         Accessible.name: row.title
         // Off limits, it says why rather than what it would do.
         Accessible.description: row.unavailableReason !== "" ? row.unavailableReason : row.subtitle
-        // The switch template marks itself checkable before the view exists, which is lost when
-        // a screen reader was already listening: said again here so its on or off state is heard.
-        Accessible.checkable: true
-        Accessible.checked: checked
         onToggled: row.toggled(checked)
     }
 }
