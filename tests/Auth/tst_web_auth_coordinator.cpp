@@ -328,6 +328,56 @@ private Q_SLOTS:
         QCOMPARE(f->harness.backend.count("POST", kExchange), 4);
     }
 
+    // A backend that closes the connection without a word: the code is written to it once per
+    // attempt, three times in all, however the transport would like to try again. Once the round
+    // is over the code is spent, and a claim on it from another copy's relay is refused: that
+    // copy would otherwise send it a fourth time.
+    void aCodeIsSentAtMostThreeTimesWhenTheBackendHangsUp()
+    {
+        startWaiting();
+        f->harness.backend.setReply("POST", kExchange,
+                                    Reply::json(200, QJsonObject()).dropped(Reply::Drop::BeforeAnswer));
+        const QUrl link(u"nolvar://auth?code=hung-up&h="_s + kHandoffID);
+        const auto identity = *WebAuthCoordinator::callbackIdentity(link);
+        const QUuid delivery = QUuid::createUuid();
+        QCOMPARE(f->coordinator->claimCallbackDelivery(delivery, identity), Claim::Granted);
+        QCOMPARE(f->coordinator->handleCallback(link).kind, Handling::Started);
+        QTRY_VERIFY((f->harness.clock.advance(1000), f->coordinator->phase().kind == Kind::WaitingInBrowser));
+        // Room for a transport's own second try to arrive.
+        QTest::qWait(200);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 3);
+        QVERIFY(f->lockIsFree());
+        QCOMPARE(f->coordinator->claimCallbackDelivery(QUuid::createUuid(), identity), Claim::Refused);
+        f->relaunch();
+        QCOMPARE(f->coordinator->claimCallbackDelivery(delivery, identity), Claim::Refused);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 3);
+    }
+
+    // The hand-off remembers the last codes it spent, the oldest forgotten first: past the limit
+    // the newest is still refused without a request, and only the oldest may be tried again.
+    void pastTheLimitTheNewestSpentCodeStaysSpent()
+    {
+        startWaiting();
+        f->harness.backend.setReply("POST", kExchange, Reply::error(400, u"invalid_code"_s, u"no"_s));
+        const int codes = int(WebAuthPendingState::kMaxSpentCodes) + 1;
+        const auto link = [](int n) { return QUrl(u"nolvar://auth?code=spent-%1&h="_s.arg(n) + kHandoffID); };
+        for (int n = 1; n <= codes; ++n) {
+            QCOMPARE(f->coordinator->handleCallback(link(n)).kind, Handling::Started);
+            QTRY_COMPARE(f->coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::linkNotValidForThisSignIn()));
+        }
+        QCOMPARE(f->harness.backend.count("POST", kExchange), codes);
+        const auto stored = WebAuthPendingState::fromJson(f->stored(KeychainItem::webAuthPending).value_or(QString()));
+        QVERIFY(stored);
+        QCOMPARE(stored->spentCodeFingerprints.size(), WebAuthPendingState::kMaxSpentCodes);
+        QCOMPARE(stored->spentCodeFingerprints.last(), WebAuthPkce::fingerprint(u"spent-%1"_s.arg(codes)));
+
+        QCOMPARE(f->coordinator->handleCallback(link(codes)).kind, Handling::Rejected);
+        QCOMPARE(f->coordinator->handleCallback(link(2)).kind, Handling::Rejected);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), codes);
+        QCOMPARE(f->coordinator->handleCallback(link(1)).kind, Handling::Started);
+        QTRY_COMPARE(f->harness.backend.count("POST", kExchange), codes + 1);
+    }
+
     void incompleteCallbackWithoutSignInFails()
     {
         QCOMPARE(f->coordinator->handleCallback(QUrl(u"NOLVAR://AUTH?Code=x"_s)).kind, Handling::Rejected);
