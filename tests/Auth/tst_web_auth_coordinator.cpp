@@ -115,18 +115,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<qint64>("expiresIn");
         QTest::addColumn<bool>("browserOpens");
+        QTest::addColumn<bool>("handlesLinks");
         QTest::addColumn<QString>("message");
-        QTest::newRow("backend refuses") << 400 << qint64(600) << true << u"The sign-in request was rejected. Start again from the app."_s;
-        QTest::newRow("already expired") << 200 << qint64(0) << true << WebAuthMessages::couldNotSaveRequest();
-        QTest::newRow("no browser") << 200 << qint64(600) << false << WebAuthMessages::couldNotOpenPage();
+        QTest::newRow("backend refuses") << 400 << qint64(600) << true << true
+                                         << u"The sign-in request was rejected. Start again from the app."_s;
+        QTest::newRow("already expired") << 200 << qint64(0) << true << true << WebAuthMessages::couldNotSaveRequest();
+        QTest::newRow("no browser") << 200 << qint64(600) << false << true << WebAuthMessages::couldNotOpenPage();
+        // The browser's answer would go to another program: the page is never opened.
+        QTest::newRow("links go elsewhere")
+            << 200 << qint64(600) << true << false << WebAuthMessages::linksNotHandledHere();
     }
     void startFailures()
     {
         QFETCH(int, status);
         QFETCH(qint64, expiresIn);
         QFETCH(bool, browserOpens);
+        QFETCH(bool, handlesLinks);
         QFETCH(QString, message);
         f->desktop.opens = browserOpens;
+        f->desktop.confirmsHandler = handlesLinks;
         f->harness.backend.enqueue("POST", kStart,
                                    status == 200 ? Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoffID}, {u"expiresIn"_s, expiresIn}})
                                                  : Reply::error(status, u"bad_request"_s, u"no"_s));
@@ -135,6 +142,8 @@ private Q_SLOTS:
         QVERIFY(!f->stored(KeychainItem::webAuthPending));
         QVERIFY(!f->coordinator->pendingState());
         QCOMPARE(f->harness.backend.count("POST", kPoll), 0);
+        if (!handlesLinks)
+            QVERIFY(f->desktop.opened.isEmpty());
     }
 
     void sessionEndDuringStartLeavesNoTrace()
