@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -333,8 +334,12 @@ private Q_SLOTS:
         QVERIFY(old.start());
         QVERIFY2(old.waitForLine("[Nolvar] started"), old.output.constData());
 
+        // The same user's session: one private runtime folder, whose key the older build proves
+        // itself a copy of Nolvar with.
         AppHome home;
-        Copy fresh(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
+        QProcessEnvironment freshEnvironment = environmentFor(home);
+        freshEnvironment.insert(u"XDG_RUNTIME_DIR"_s, staleHome.path("runtime"));
+        Copy fresh(BuildTree::path(NOLVAR_EXECUTABLE), freshEnvironment);
         QVERIFY(fresh.start());
         QVERIFY2(fresh.waitForLine("[Nolvar] duplicate launch from another program file; keeping pid "
                                    + QByteArray::number(old.pid())),
@@ -377,6 +382,65 @@ private Q_SLOTS:
         first.terminate();
         QVERIFY(first.waitForExit());
         QVERIFY2(first.exitCode() == 0, first.printed().constData());
+    }
+
+    // A plain script took the application's name on the bus before any copy ran. A copy started
+    // with a sign-in link does not give way to it: it tells the user, runs on its own and keeps
+    // the link; the script is handed nothing, not the code, not the links, not even a request to
+    // come forward. A later launch still gives way to that real copy and hands its link over.
+    void aProgramInNolvarsPlaceIsHandedNothing()
+    {
+        QProcess impostor;
+        QProcessEnvironment impostorEnvironment = QProcessEnvironment::systemEnvironment();
+        impostorEnvironment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_bus.address);
+        impostor.setProcessEnvironment(impostorEnvironment);
+        impostor.start(u"/usr/bin/python3"_s,
+                       {BuildTree::path(NOLVAR_FOREIGN_OWNER_SCRIPT), u"app.nolvar.Nolvar"_s, u"--notifications"_s});
+        QVERIFY(impostor.waitForStarted(5000));
+        const auto stopImpostor = qScopeGuard([&impostor] {
+            impostor.kill();
+            impostor.waitForFinished(3000);
+        });
+        QByteArray heard;
+        const auto impostorSaid = [&](const QByteArray &text) {
+            return QTest::qWaitFor(
+                [&] {
+                    heard += impostor.readAllStandardOutput();
+                    return heard.contains(text);
+                },
+                30000);
+        };
+        QVERIFY2(impostorSaid("ready"), impostor.readAllStandardError().constData());
+
+        AppHome home;
+        Copy first(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
+        const QString link = u"nolvar://auth?code=not-for-strangers&h="_s
+            + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QVERIFY(first.start({link}));
+        QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
+        QVERIFY2(
+            first.output.contains("which is no copy of Nolvar: nothing is handed to it, and this copy runs on its own"),
+            first.output.constData());
+        QVERIFY2(impostorSaid("notified Another program took Nolvar's place | "), heard.constData());
+        QVERIFY2(heard.contains(QByteArray::number(impostor.processId())), heard.constData());
+
+        Copy second(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
+        QVERIFY(second.start({u"nolvar://prompts/add/debug-fix"_s}));
+        QVERIFY2(second.waitForExit(), second.output.constData());
+        QVERIFY2(second.exitCode() == 0, second.printed().constData());
+        QVERIFY2(second.output.contains("[Nolvar] duplicate launch from same build path; keeping pid "
+                                        + QByteArray::number(first.pid())),
+                 second.output.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(journalOf(home).contains("[prompt_template_links_received]"), 30000);
+
+        first.terminate();
+        QVERIFY(first.waitForExit());
+        QVERIFY2(first.exitCode() == 0, first.printed().constData());
+        heard += impostor.readAllStandardOutput();
+        // Asked who it is, it gave no right answer; nothing else ever reached it.
+        for (const char *call : {"OpenRequest", "DeliverCallback", "OpenLinks", "Activate", "Quit"})
+            QVERIFY2(!heard.contains(QByteArray("called ") + call), heard.constData());
+        QVERIFY(!heard.contains("not-for-strangers"));
     }
 
     void aCallbackOpenedInASecondLaunchIsExchangedByTheFirst()
