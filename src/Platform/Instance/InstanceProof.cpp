@@ -17,7 +17,8 @@ constexpr qsizetype kKeyBytes = 32;
 QByteArray randomBytes(qsizetype count)
 {
     QByteArray bytes(count, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), count / qsizetype(sizeof(quint32)));
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()),
+                                          count / qsizetype(sizeof(quint32)));
     return bytes;
 }
 
