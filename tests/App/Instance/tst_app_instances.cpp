@@ -266,6 +266,61 @@ class TestAppInstances : public QObject
         return env;
     }
 
+    // A browser sign-in under way in a first copy whose window the user has met already, on a
+    // backend of the test's own (the code exchange left for the test to script).
+    struct SignInUnderWay {
+        BackendHarness backend;
+        AppHome home;
+        QString handoff = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QProcessEnvironment environment;
+        std::unique_ptr<Copy> first;
+    };
+    void startSignInUnderWay(SignInUnderWay &scene)
+    {
+        QVERIFY(scene.backend.start());
+        // The copies read the real clock: the tokens handed out must be valid by it.
+        scene.backend.clock.setNow(QDateTime::currentDateTimeUtc());
+        scene.backend.backend.setReply("POST", u"/v1/auth/app/poll"_s,
+                                       LoopbackBackend::Reply::json(200, QJsonObject{{u"status"_s, u"pending"_s}}));
+
+        // A browser sign-in under way, as the first copy keeps it for a relaunch: it picks it up
+        // when it starts.
+        const WebAuthPendingState pending{scene.handoff, WebAuthPkce::makeCodeVerifier(),
+                                          WebAuthPkce::makeCodeVerifier(), QDateTime::currentDateTimeUtc().addSecs(600),
+                                          std::nullopt};
+        {
+            KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+            // Signed out, with nothing left of an earlier sign-in in the shared secret store.
+            for (const char *item :
+                 {KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
+                  KeychainItem::backendRefreshToken, KeychainItem::backendRefreshTokenExpiresAt, KeychainItem::userId,
+                  KeychainItem::appleUserJson, KeychainItem::webAuthCallbackDelivery,
+                  KeychainItem::webAuthCompletedCallback, KeychainItem::webAuthDuplicateCallbackCompleted})
+                keychain.remove(QString::fromLatin1(item));
+            QVERIFY(keychain.write(pending.toJson(), QString::fromLatin1(KeychainItem::webAuthPending)));
+            QVERIFY(!keychain.isMemoryOnly());
+        }
+
+        QProcessEnvironment &env = scene.environment;
+        env = environmentFor(scene.home);
+        env.insert(u"NOLVAR_BACKEND_URL"_s, scene.backend.backend.baseUrl().toString());
+        env.insert(u"NOLVAR_APP_SECRET"_s, QString::fromLatin1(BackendHarness::kAppSecret));
+        // What both copies say of the relay goes into a failure's message.
+        env.insert(u"QT_LOGGING_RULES"_s,
+                   u"nolvar.relay.debug=true;nolvar.instance.debug=true;nolvar.auth.debug=true"_s);
+        scene.first = std::make_unique<Copy>(BuildTree::path(NOLVAR_EXECUTABLE), env);
+        QVERIFY(scene.first->start());
+        QVERIFY2(scene.first->waitForLine("[Nolvar] started"), scene.first->output.constData());
+
+        // The user has met the companion window already. Opened for the first time, under the
+        // sanitizers on a busy machine, it can hold the first copy longer than the relaying copy
+        // waits, which then rightly exchanges the code itself.
+        Copy opener(BuildTree::path(NOLVAR_EXECUTABLE), env);
+        QVERIFY(opener.start());
+        QVERIFY2(opener.waitForExit(), opener.printed().constData());
+        QVERIFY(QTest::qWaitFor([&] { return journalOf(scene.home).contains("Companion window opened"); }, 30000));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -448,43 +503,17 @@ private Q_SLOTS:
         if (!m_keyring)
             QSKIP("needs gnome-keyring-daemon");
 
-        BackendHarness backend;
-        QVERIFY(backend.start());
-        // The copies read the real clock: the tokens handed out must be valid by it.
-        backend.clock.setNow(QDateTime::currentDateTimeUtc());
-        backend.backend.setReply("POST", u"/v1/auth/app/poll"_s,
-                                 LoopbackBackend::Reply::json(200, QJsonObject{{u"status"_s, u"pending"_s}}));
+        SignInUnderWay scene;
+        startSignInUnderWay(scene);
+        if (QTest::currentTestFailed())
+            return;
+        BackendHarness &backend = scene.backend;
         backend.backend.setReply("POST", u"/v1/auth/app/exchange"_s,
                                  LoopbackBackend::Reply::json(200, backend.signInAnswer(u"user-relay"_s)));
-
-        // A browser sign-in under way, as the first copy keeps it for a relaunch: it picks it up
-        // when it starts.
-        const QString handoff = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        const WebAuthPendingState pending{handoff, WebAuthPkce::makeCodeVerifier(), WebAuthPkce::makeCodeVerifier(),
-                                          QDateTime::currentDateTimeUtc().addSecs(600), std::nullopt};
-        {
-            KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
-            QVERIFY(keychain.write(pending.toJson(), QString::fromLatin1(KeychainItem::webAuthPending)));
-            QVERIFY(!keychain.isMemoryOnly());
-        }
-
-        AppHome home;
-        QProcessEnvironment env = environmentFor(home);
-        env.insert(u"NOLVAR_BACKEND_URL"_s, backend.backend.baseUrl().toString());
-        env.insert(u"NOLVAR_APP_SECRET"_s, QString::fromLatin1(BackendHarness::kAppSecret));
-        // What both copies say of the relay goes into a failure's message.
-        env.insert(u"QT_LOGGING_RULES"_s, u"nolvar.relay.debug=true;nolvar.instance.debug=true;nolvar.auth.debug=true"_s);
-        Copy first(BuildTree::path(NOLVAR_EXECUTABLE), env);
-        QVERIFY(first.start());
-        QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
-
-        // The user has met the companion window already. Opened for the first time, under the
-        // sanitizers on a busy machine, it can hold the first copy longer than the relaying copy
-        // waits, which then rightly exchanges the code itself.
-        Copy opener(BuildTree::path(NOLVAR_EXECUTABLE), env);
-        QVERIFY(opener.start());
-        QVERIFY2(opener.waitForExit(), opener.printed().constData());
-        QVERIFY(QTest::qWaitFor([&] { return journalOf(home).contains("Companion window opened"); }, 30000));
+        AppHome &home = scene.home;
+        const QString &handoff = scene.handoff;
+        const QProcessEnvironment &env = scene.environment;
+        Copy &first = *scene.first;
 
         BusMonitor monitor;
         QVERIFY(monitor.start(m_bus.address));
@@ -536,6 +565,45 @@ private Q_SLOTS:
         QVERIFY(!events.contains("ACK channel unavailable"));
         // Only the copy that runs the launch sequence starts the voice runtime on a sign-in.
         QVERIFY(events.contains("Voice runtime started on sign-in"));
+    }
+
+    // The backend closes the connection on every exchange without a word. The first copy, which
+    // holds the sign-in, has its round of three attempts, each written to the backend once; the
+    // relaying copy, finding no acknowledgement, falls back to the code itself, and must find it
+    // spent rather than send it a fourth time.
+    void aCodeRelayedToABackendThatHangsUpIsSentAtMostThreeTimes()
+    {
+        if (!m_keyring)
+            QSKIP("needs gnome-keyring-daemon");
+
+        SignInUnderWay scene;
+        startSignInUnderWay(scene);
+        if (QTest::currentTestFailed())
+            return;
+        LoopbackBackend &backend = scene.backend.backend;
+        backend.setReply(
+            "POST", u"/v1/auth/app/exchange"_s,
+            LoopbackBackend::Reply::json(200, QJsonObject()).dropped(LoopbackBackend::Reply::Drop::BeforeAnswer));
+
+        Copy second(BuildTree::path(NOLVAR_EXECUTABLE), scene.environment);
+        QVERIFY(second.start({u"nolvar://auth?code=hung-up-code&h="_s + scene.handoff}));
+        const bool secondLeft = second.waitForExit(60000);
+        const int exchanges = backend.count("POST", u"/v1/auth/app/exchange"_s);
+        if (!secondLeft || exchanges != 3)
+            qWarning().noquote() << "--- the second copy:\n"
+                                 << second.printed() << "\n--- the first copy:\n"
+                                 << scene.first->printed() << "\n--- the journal:\n"
+                                 << journalOf(scene.home);
+        QVERIFY(secondLeft);
+        QVERIFY2(second.exitCode() == 0, second.printed().constData());
+        QCOMPARE(exchanges, 3);
+        // Nothing more is on its way.
+        QTest::qWait(1500);
+        QCOMPARE(backend.count("POST", u"/v1/auth/app/exchange"_s), 3);
+
+        scene.first->terminate();
+        QVERIFY(scene.first->waitForExit());
+        QVERIFY2(scene.first->exitCode() == 0, scene.first->printed().constData());
     }
 };
 
