@@ -134,8 +134,9 @@ bool DBusAppInstanceBus::isCopyOfOurs(const RunningCopy &copy) const
 {
     if (!m_ownLocation.isEmpty() && copy.location == m_ownLocation)
         return true;
-    if (const auto known = m_verdicts.constFind(copy.busName); known != m_verdicts.cend())
-        return *known;
+    if (const auto known = m_verdicts.constFind(copy.busName);
+        known != m_verdicts.cend() && !known->askAgain.hasExpired())
+        return known->proven;
     // Another program file: a build in another tree, an installed copy, or any program at all.
     const QByteArray key = InstanceProof::sharedKey();
     if (key.isEmpty())
@@ -151,6 +152,7 @@ bool DBusAppInstanceBus::isCopyOfOurs(const RunningCopy &copy) const
     const QDBusMessage reply = m_connection.call(call, QDBus::BlockWithGui, proofTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == "org.freedesktop.DBus.Error.NoReply"_L1) {
         qCInfo(lcInstance) << "no answer in time from" << copy.busName << "pid" << copy.processID;
+        m_verdicts.insert(copy.busName, Verdict{false, QDeadlineTimer(askAgainAfterSilenceMs)});
         return false;
     }
     const bool proven = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
@@ -158,7 +160,7 @@ bool DBusAppInstanceBus::isCopyOfOurs(const RunningCopy &copy) const
     if (!proven)
         qCWarning(lcInstance) << "pid" << copy.processID << "(" << copy.location << ") queued for" << m_serviceName
                               << "but is no copy of Nolvar";
-    m_verdicts.insert(copy.busName, proven);
+    m_verdicts.insert(copy.busName, Verdict{proven});
     return proven;
 }
 

@@ -7,6 +7,7 @@
 #include "Platform/Instance/AppInstanceBus.h"
 
 #include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QHash>
 
 class InstanceBusEndpoint;
@@ -26,9 +27,11 @@ public:
     // giving-way copy that stopped waiting and ended would have its links dropped. A busy copy
     // (opening its window, say) can take a few seconds to get to the call.
     static constexpr int handOverTimeoutMs = 15000;
-    // How long a copy of another program file may take to answer the challenge; one that does not
-    // answer in time is no copy for this look (a copy busy opening its window is asked again later).
+    // How long a copy of another program file may take to answer the challenge. One that does not
+    // answer in time is no copy until it is asked again, a while later: a copy of ours may only
+    // have been busy, and a program that never answers must not hold up every look at the queue.
     static constexpr int proofTimeoutMs = 5000;
+    static constexpr int askAgainAfterSilenceMs = 30000;
 
     // Shows the object and queues for `serviceName` (never taking it from its owner). Without a
     // connected bus this copy sees no other copy and owns nothing.
@@ -83,5 +86,10 @@ private:
     InstanceBusEndpoint *m_endpoint = nullptr;
     bool m_registered = false;
     QString m_ownLocation;
-    mutable QHash<QString, bool> m_verdicts;
+    struct Verdict {
+        bool proven = false;
+        // When an unanswered challenge may be sent again; never for an answer given.
+        QDeadlineTimer askAgain = QDeadlineTimer::Forever;
+    };
+    mutable QHash<QString, Verdict> m_verdicts;
 };
