@@ -5807,6 +5807,21 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>Ein anderes Programm hat Nolvars Platz eingenommen</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>ein unbekanntes Programm</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1 (Prozess %2) belegt den Namen, den Nolvar auf dem Sitzungsbus verwendet, ist aber nicht Nolvar. Nolvar übergibt ihm nichts und läuft für sich; beende dieses Programm, bevor du Nolvar erneut startest.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8042,6 +8057,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>Dieser Anmeldelink gilt nicht für diese Anmeldung. Schließe die Anmeldung im Browser ab oder beginne in der App neu.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Nolvar konnte nicht als App für nolvar://-Links festgelegt werden, daher kann der Browser die Anmeldung nicht an Nolvar zurückgeben. Wähle Nolvar in den Standardanwendungen deines Desktops für diese Links und versuche es dann erneut.</translation>
     </message>
 </context>
 </TS>

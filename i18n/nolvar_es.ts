@@ -5807,6 +5807,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>Otro programa ocupó el lugar de Nolvar</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>un programa desconocido</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1 (proceso %2) ocupa el nombre que Nolvar usa en el bus de sesión, pero no es Nolvar. Nolvar no le entrega nada y funciona por su cuenta; cierra ese programa antes de volver a iniciar Nolvar.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8042,6 +8057,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>Este enlace de inicio de sesión no era válido para este inicio de sesión. Termina de iniciar sesión en el navegador o empieza de nuevo desde la aplicación.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>No se pudo hacer de Nolvar la app que abre los enlaces nolvar://, así que el navegador no puede devolverle el inicio de sesión. Elige Nolvar para estos enlaces en las aplicaciones predeterminadas de tu escritorio y vuelve a intentarlo.</translation>
     </message>
 </context>
 </TS>

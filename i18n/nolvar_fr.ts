@@ -5807,6 +5807,21 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>Un autre programme a pris la place de Nolvar</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>un programme inconnu</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1 (processus %2) occupe le nom que Nolvar utilise sur le bus de session, mais ce n&apos;est pas Nolvar. Nolvar ne lui transmet rien et fonctionne seul ; quittez ce programme avant de relancer Nolvar.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8042,6 +8057,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>Ce lien de connexion n’était pas valide pour cette connexion. Terminez la connexion dans votre navigateur, ou recommencez depuis l’application.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Impossible de faire de Nolvar l&apos;application qui ouvre les liens nolvar://, le navigateur ne peut donc pas lui renvoyer la connexion. Choisissez Nolvar pour ces liens dans les applications par défaut de votre bureau, puis réessayez.</translation>
     </message>
 </context>
 </TS>

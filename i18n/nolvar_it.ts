@@ -5807,6 +5807,21 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>Un altro programma ha preso il posto di Nolvar</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>un programma sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1 (processo %2) occupa il nome che Nolvar usa sul bus di sessione, ma non è Nolvar. Nolvar non gli consegna nulla e funziona da solo; chiudi quel programma prima di riavviare Nolvar.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8042,6 +8057,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>Questo link di accesso non era valido per questo accesso. Completa l&apos;accesso nel browser o ricomincia dall&apos;app.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Impossibile rendere Nolvar l&apos;app che apre i link nolvar://, quindi il browser non può restituirgli l&apos;accesso. Scegli Nolvar per questi link nelle applicazioni predefinite del desktop, poi riprova.</translation>
     </message>
 </context>
 </TS>

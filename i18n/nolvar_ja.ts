@@ -5800,6 +5800,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>別のプログラムが Nolvar の場所を占めています</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>不明なプログラム</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1（プロセス %2）が Nolvar のセッションバス上の名前を使っていますが、Nolvar ではありません。Nolvar はこのプログラムに何も渡さず、単独で動作します。Nolvar を再起動する前に、そのプログラムを終了してください。</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8029,6 +8044,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>このリンクはこのサインインには使えません。ブラウザーでサインインを完了するか、アプリからやり直してください。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Nolvar を nolvar:// リンクを開くアプリにできなかったため、ブラウザーはサインインを Nolvar に戻せません。デスクトップの既定のアプリケーションでこれらのリンクに Nolvar を選んでから、もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

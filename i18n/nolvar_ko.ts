@@ -5800,6 +5800,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>다른 프로그램이 Nolvar의 자리를 차지했습니다</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>알 수 없는 프로그램</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1(프로세스 %2)이(가) Nolvar가 세션 버스에서 쓰는 이름을 차지하고 있지만 Nolvar가 아닙니다. Nolvar는 이 프로그램에 아무것도 넘기지 않고 혼자 실행됩니다. Nolvar를 다시 시작하기 전에 그 프로그램을 종료하세요.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8029,6 +8044,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>이 링크는 이번 로그인에 맞지 않습니다. 브라우저에서 로그인을 마치거나 앱에서 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Nolvar를 nolvar:// 링크를 여는 앱으로 지정할 수 없어 브라우저가 로그인을 Nolvar에 돌려줄 수 없습니다. 데스크톱의 기본 응용 프로그램에서 이 링크에 Nolvar를 선택한 뒤 다시 시도하세요.</translation>
     </message>
 </context>
 </TS>

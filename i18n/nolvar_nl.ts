@@ -5807,6 +5807,21 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>Een ander programma heeft de plaats van Nolvar ingenomen</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>een onbekend programma</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1 (proces %2) bezet de naam die Nolvar op de sessiebus gebruikt, maar is Nolvar niet. Nolvar geeft het niets door en werkt op zichzelf; sluit dat programma voordat je Nolvar opnieuw start.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8042,6 +8057,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>Deze aanmeldlink was niet geldig voor deze aanmelding. Rond de aanmelding af in je browser, of begin opnieuw vanuit de app.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Nolvar kon niet de app worden die nolvar://-links opent, dus de browser kan de aanmelding niet aan Nolvar teruggeven. Kies Nolvar voor deze links in de standaardtoepassingen van je bureaublad en probeer het opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -5814,6 +5814,21 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>Inny program zajął miejsce Nolvara</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>nieznany program</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1 (proces %2) zajmuje nazwę, której Nolvar używa na magistrali sesji, ale nie jest Nolvarem. Nolvar niczego mu nie przekazuje i działa samodzielnie; zamknij ten program, zanim ponownie uruchomisz Nolvar.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8055,6 +8070,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>Ten link logowania nie pasuje do tego logowania. Dokończ logowanie w przeglądarce lub zacznij od nowa w aplikacji.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Nie udało się ustawić Nolvara jako aplikacji otwierającej linki nolvar://, więc przeglądarka nie może zwrócić mu logowania. Wybierz Nolvar dla tych linków w domyślnych aplikacjach pulpitu i spróbuj ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -5807,6 +5807,21 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>Outro programa tomou o lugar do Nolvar</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>um programa desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1 (processo %2) ocupa o nome que o Nolvar usa no barramento de sessão, mas não é o Nolvar. O Nolvar não lhe entrega nada e funciona sozinho; feche esse programa antes de iniciar o Nolvar novamente.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8042,6 +8057,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>Este link não era válido para este início de sessão. Conclua o início de sessão no navegador ou recomece a partir do programa.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Não foi possível tornar o Nolvar o app que abre links nolvar://, por isso o navegador não consegue devolver o login a ele. Escolha o Nolvar para esses links nos aplicativos padrão do seu ambiente de trabalho e tente novamente.</translation>
     </message>
 </context>
 </TS>

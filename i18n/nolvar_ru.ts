@@ -5814,6 +5814,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>Другая программа заняла место Nolvar</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>неизвестная программа</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1 (процесс %2) занимает имя, которое Nolvar использует на сеансовой шине, но это не Nolvar. Nolvar ничего ей не передаёт и работает сам по себе; закройте эту программу, прежде чем снова запускать Nolvar.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8055,6 +8070,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>Ссылка для входа не подходит к этому входу. Завершите вход в браузере или начните заново из приложения.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Не удалось сделать Nolvar приложением для ссылок nolvar://, поэтому браузер не может вернуть ему вход. Выберите Nolvar для этих ссылок в приложениях по умолчанию вашего рабочего стола и попробуйте снова.</translation>
     </message>
 </context>
 </TS>

@@ -5800,6 +5800,21 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>Başka bir program Nolvar&apos;ın yerini aldı</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>bilinmeyen bir program</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1 (işlem %2), Nolvar&apos;ın oturum veri yolunda kullandığı adı tutuyor, ancak Nolvar değil. Nolvar ona hiçbir şey aktarmaz ve tek başına çalışır; Nolvar&apos;ı yeniden başlatmadan önce o programı kapatın.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8029,6 +8044,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>Bu oturum açma bağlantısı bu oturum açma için geçerli değildi. Tarayıcınızda oturum açmayı bitirin ya da uygulamadan yeniden başlayın.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Nolvar, nolvar:// bağlantılarını açan uygulama yapılamadı; bu yüzden tarayıcı oturum açmayı ona geri veremiyor. Masaüstünüzün varsayılan uygulamalarında bu bağlantılar için Nolvar&apos;ı seçin ve yeniden deneyin.</translation>
     </message>
 </context>
 </TS>

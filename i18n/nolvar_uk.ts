@@ -5814,6 +5814,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>Інша програма зайняла місце Nolvar</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>невідома програма</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1 (процес %2) займає ім&apos;я, яке Nolvar використовує на сеансовій шині, але це не Nolvar. Nolvar нічого їй не передає і працює самостійно; закрийте цю програму, перш ніж знову запускати Nolvar.</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8055,6 +8070,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>Посилання для входу не підходить до цього входу. Завершіть вхід у браузері або почніть знову із застосунку.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>Не вдалося зробити Nolvar застосунком для посилань nolvar://, тож браузер не може повернути йому вхід. Виберіть Nolvar для цих посилань у типових застосунках вашої стільниці й спробуйте ще раз.</translation>
     </message>
 </context>
 </TS>

@@ -5800,6 +5800,21 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SingleInstanceRule</name>
+    <message>
+        <source>Another program took Nolvar&apos;s place</source>
+        <translation>另一个程序占用了 Nolvar 的位置</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>未知程序</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands it nothing and runs on its own; quit that program before you start Nolvar again.</source>
+        <translation>%1（进程 %2）占用了 Nolvar 在会话总线上使用的名称，但它不是 Nolvar。Nolvar 不会向它传递任何内容，并独自运行；请先退出该程序，再重新启动 Nolvar。</translation>
+    </message>
+</context>
+<context>
     <name>SnippetEditorModel</name>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -8029,6 +8044,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>This sign-in link was not valid for this sign-in. Finish signing in in your browser, or start again from the app.</source>
         <translation>此登录链接不适用于本次登录。请在浏览器中完成登录，或从应用中重新开始。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <translation>无法将 Nolvar 设为打开 nolvar:// 链接的应用，因此浏览器无法将登录交回给它。请在桌面的默认应用程序中为这些链接选择 Nolvar，然后重试。</translation>
     </message>
 </context>
 </TS>

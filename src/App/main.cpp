@@ -157,6 +157,9 @@ int main(int argc, char *argv[])
     });
     std::unique_ptr<MenuBarMenu> menu;
     const auto launchBehindTheTray = [&] {
+        if (const auto &stranger = container.singleInstanceRule().foreignNameOwner())
+            shell.showNotice(SingleInstanceRule::foreignOwnerNoticeTitle(),
+                             SingleInstanceRule::foreignOwnerNoticeMessage(*stranger));
         // The store first, then the session and the app state: the scenes are given all three.
         // The sign-in coordinator comes with the session, before anything can ask for it: it reads
         // the keyring as it is built, and a request handled while that read waits would build it

@@ -129,6 +129,9 @@ WebAuthCallbackClaim WebAuthCallbackDeliveries::claim(const QUuid &deliveryID, c
     const std::optional<WebAuthPendingState> pending = m_store.readPending(true);
     if (!pending || !pending->isUsable(now) || (identity.handoffID && *identity.handoffID != pending->handoffId))
         return Claim::Refused;
+    // A code that had its round of attempts (in the copy it was relayed to, say) is sent no more.
+    if (pending->spentCodeFingerprints.contains(identity.codeFingerprint))
+        return Claim::Refused;
     const WebAuthCallbackDeliveryState claim{deliveryID,
                                              identity.codeFingerprint,
                                              identity.handoffID,

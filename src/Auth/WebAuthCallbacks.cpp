@@ -175,30 +175,33 @@ QCoro::Task<> WebAuthCoordinator::runExchange(QString code, WebAuthPendingState 
 void WebAuthCoordinator::finishExchangeFailure(const std::exception_ptr &error, const WebAuthPendingState &pending,
                                                const WebAuthCallbackIdentity &identity)
 {
+    // A code that a forged link carried fails here; the user's own approval can still finish
+    // the sign-in, so the hand-off goes back to waiting while it is usable. The code had its
+    // round of attempts, whatever the answer: a link delivered again, or relayed again by another
+    // copy, starts no further round. It is marked spent before its claim goes: the copy that
+    // relayed it claims it the moment it is free, and must find it spent by then.
+    const bool stillWaiting = pending.isUsable(m_services.clock.now()) && m_pendingState == pending;
+    if (stillWaiting)
+        spendCode(identity.codeFingerprint);
     if (const std::optional<QUuid> &delivery = m_deliveries.activeDeliveryID())
         m_deliveries.releaseAfterFailure(*delivery, identity);
     m_activeOperationID.reset();
     m_activeCallbackIdentity.reset();
-    // A code that a forged link carried fails here; the user's own approval can still finish
-    // the sign-in, so the hand-off goes back to waiting while it is usable. The code had its
-    // round of attempts, whatever the answer: a link delivered again, or relayed again by another
-    // copy, starts no further round.
-    if (pending.isUsable(m_services.clock.now()) && m_pendingState == pending) {
-        const bool refused = WebAuthMessages::isFinalRefusalOfCode(error);
-        logStep(u"web_auth_callback_exchange_failed"_s, u"Web-auth code exchange failed; approval polling resumed"_s,
-                {{u"message"_s, WebAuthMessages::message(error)}, {u"code_refused"_s, refused}});
-        spendCode(identity.codeFingerprint);
-        if (refused) {
-            fail(WebAuthMessages::linkNotValidForThisSignIn());
-        } else {
-            setPhase({WebAuthPhase::Kind::WaitingInBrowser, {}});
-        }
-        const QUuid operationID = QUuid::createUuid();
-        m_activeOperationID = operationID;
-        beginApprovalPolling(*m_pendingState, operationID, m_operationGeneration.value);
+    if (!stillWaiting) {
+        fail(WebAuthMessages::message(error));
         return;
     }
-    fail(WebAuthMessages::message(error));
+    const bool refused = WebAuthMessages::isFinalRefusalOfCode(error);
+    logStep(u"web_auth_callback_exchange_failed"_s, u"Web-auth code exchange failed; approval polling resumed"_s,
+            {{u"message"_s, WebAuthMessages::message(error)}, {u"code_refused"_s, refused}});
+    if (refused) {
+        fail(WebAuthMessages::linkNotValidForThisSignIn());
+    } else {
+        setPhase({WebAuthPhase::Kind::WaitingInBrowser, {}});
+    }
+    const QUuid operationID = QUuid::createUuid();
+    m_activeOperationID = operationID;
+    beginApprovalPolling(*m_pendingState, operationID, m_operationGeneration.value);
 }
 
 void WebAuthCoordinator::spendCode(const QString &codeFingerprint)

@@ -174,8 +174,13 @@ QCoro::Task<> WebAuthCoordinator::runStart(QUuid operationID, quint64 generation
     const bool confirmed = co_await m_services.desktop.preferAsSchemeHandler(u"nolvar"_s);
     if (!self || token != m_startToken || !isCurrent(operationID, generation))
         co_return;
-    if (!confirmed)
+    if (!confirmed) {
+        // The browser hands its answer, the one-time code, to whatever program handles the
+        // links: when that is not this copy, the page is not opened at all.
         qCWarning(lcAuth) << "[Nolvar] callback handler selection was not confirmed before browser handoff";
+        abandon(WebAuthMessages::linksNotHandledHere());
+        co_return;
+    }
 
     if (!m_services.desktop.openUrl(url)) {
         abandon(WebAuthMessages::couldNotOpenPage());

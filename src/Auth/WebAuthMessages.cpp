@@ -101,6 +101,11 @@ bool isFinalRefusalOfCode(const std::exception_ptr &error)
 QString couldNotSaveRequest() { return tr("Couldn't save the sign-in request securely."); }
 QString couldNotBuildUrl() { return tr("Couldn't build the sign-in URL."); }
 QString couldNotOpenPage() { return tr("Couldn't open the sign-in page."); }
+QString linksNotHandledHere()
+{
+    return tr("Couldn't make Nolvar the app that opens nolvar:// links, so the browser could not return the "
+              "sign-in to it. Choose Nolvar for these links in your desktop's default applications, then try again.");
+}
 QString requestExpired() { return tr("This sign-in request expired — start again from the app."); }
 QString couldNotSaveResult() { return tr("Couldn't save the sign-in result securely. Try again."); }
 QString callbackIncomplete() { return tr("The sign-in callback was incomplete — start again from the app."); }

@@ -18,6 +18,8 @@ namespace WebAuthMessages
 [[nodiscard]] QString couldNotSaveRequest();
 [[nodiscard]] QString couldNotBuildUrl();
 [[nodiscard]] QString couldNotOpenPage();
+// This copy could not be made the desktop's handler of "nolvar" links.
+[[nodiscard]] QString linksNotHandledHere();
 [[nodiscard]] QString requestExpired();
 [[nodiscard]] QString couldNotSaveResult();
 [[nodiscard]] QString callbackIncomplete();

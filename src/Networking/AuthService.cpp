@@ -8,6 +8,7 @@
 #include "Networking/AuthServiceError.h"
 #include "Networking/BackendJson.h"
 #include "Networking/EndpointURL.h"
+#include "Networking/KeepAliveHttpClient.h"
 
 #include <algorithm>
 
@@ -94,6 +95,13 @@ QNetworkAccessManager &AuthService::network(bool refresh)
     return *slot;
 }
 
+KeepAliveHttpClient &AuthService::onceClient()
+{
+    if (!m_onceClient)
+        m_onceClient = new KeepAliveHttpClient(m_clock, this);
+    return *m_onceClient;
+}
+
 QCoro::Task<QByteArray> AuthService::send(Exchange exchange)
 {
     const bool isPost = exchange.method == "POST";
@@ -115,7 +123,14 @@ QCoro::Task<QByteArray> AuthService::send(Exchange exchange)
     const qint64 limitMs =
         std::min(kRequestTimeoutMs, exchange.onRefreshNetwork ? kRefreshResourceTimeoutMs : kResourceTimeoutMs);
     QNetworkAccessManager &manager = network(exchange.onRefreshNetwork);
-    const HttpAnswer answer = co_await HttpExchange::send(manager, m_clock, request, exchange.method, body, limitMs);
+    // Through a proxy the request stays with the network access manager, which alone speaks to one.
+    const bool once = exchange.sentOnce && KeepAliveHttpClient::reachesDirectly(manager, request.url());
+    HttpAnswer answer;
+    if (once)
+        answer = co_await onceClient().send(request, exchange.method, body, limitMs,
+                                            KeepAliveHttpClient::Delivery::once);
+    else
+        answer = co_await HttpExchange::send(manager, m_clock, request, exchange.method, body, limitMs);
     if (answer.failure)
         throw AuthServiceError::transport(*answer.failure);
     if (!answer.isSuccessStatus())
@@ -142,6 +157,7 @@ QCoro::Task<AuthSignInResponse> AuthService::exchangeAppCode(QString authCode, Q
 {
     Exchange exchange{"POST", kExchangePath, AppAuthExchangeBody{authCode, codeVerifier, deviceSecret}.toJson(),
                       std::nullopt};
+    exchange.sentOnce = true;
     const QByteArray body = co_await send(std::move(exchange));
     co_return decodeAnswer(body, &AuthSignInResponse::fromJson);
 }

@@ -15,6 +15,7 @@
 #include <optional>
 
 class Clock;
+class KeepAliveHttpClient;
 
 class AuthService : public QObject, public TokenRefreshing
 {
@@ -53,11 +54,16 @@ private:
         QJsonObject body;
         std::optional<QString> accessToken;
         bool onRefreshNetwork = false;
+        // Written to the server once at most: the network access manager writes a request again
+        // by itself when the server closes the connection without answering, and a one-time code
+        // must not reach the backend more often than the sign-in's own attempts.
+        bool sentOnce = false;
     };
 
     // Sends `exchange` and returns the body of a 2xx answer.
     QCoro::Task<QByteArray> send(Exchange exchange);
     QNetworkAccessManager &network(bool refresh);
+    KeepAliveHttpClient &onceClient();
 
     QUrl m_baseURL;
     Clock &m_clock;
@@ -65,4 +71,5 @@ private:
     std::function<QString()> m_appSecret;
     QNetworkAccessManager *m_network = nullptr;
     QNetworkAccessManager *m_refreshNetwork = nullptr;
+    KeepAliveHttpClient *m_onceClient = nullptr;
 };

@@ -132,7 +132,7 @@ bool KeepAliveHttpClient::reachesDirectly(QNetworkAccessManager &network, const 
 }
 
 QCoro::Task<HttpAnswer> KeepAliveHttpClient::send(QNetworkRequest request, QByteArray method, QByteArray body,
-                                                  qint64 timeoutMs)
+                                                  qint64 timeoutMs, Delivery delivery)
 {
     HttpAnswer answer;
     const std::optional<QByteArray> bytes = encodeRequest(request, method, body);
@@ -146,18 +146,23 @@ QCoro::Task<HttpAnswer> KeepAliveHttpClient::send(QNetworkRequest request, QByte
         m_clock.schedule(timeoutMs, this, [exchange] { exchange->stop(UrlError(UrlError::Code::TimedOut)); });
 
     HttpConnection::Outcome outcome;
+    const bool once = delivery == Delivery::once;
     for (int sends = 1;; ++sends) {
-        HttpConnection *connection = takeConnection(request.url(), request.sslConfiguration());
+        HttpConnection *connection = once ? openConnection(request.url(), request.sslConfiguration())
+                                          : takeConnection(request.url(), request.sslConfiguration());
         const bool wasOpen = connection->isUp();
         exchange->connection = connection;
         ConnectionDone done{*connection, *bytes, method == "HEAD"};
         outcome = co_await done;
         exchange->connection = nullptr;
-        release(connection);
+        if (once)
+            discard(connection);
+        else
+            release(connection);
         // A kept-alive connection the server closed meanwhile fails before any answer: the request
         // never reached a handler, and goes once more on a new connection.
         const bool stale = outcome.failure && !outcome.answerStarted && wasOpen && !exchange->stopped;
-        if (!stale || sends > 1)
+        if (once || !stale || sends > 1)
             break;
     }
     m_clock.cancel(timeout);

@@ -32,9 +32,19 @@ public:
     // through a proxy stays with the network access manager.
     [[nodiscard]] static bool reachesDirectly(QNetworkAccessManager &network, const QUrl &url);
 
+    enum class Delivery {
+        // A kept-alive connection when one is open; a request that finds it closed by the server
+        // goes once more on a new one.
+        pooled,
+        // A connection of its own, closed afterwards, and the request written once whatever
+        // happens to it: for a request the server must never see twice (a one-time code).
+        once,
+    };
+
     // HttpExchange::send's contract: the answer, or the failure in the same codes; a load still
     // running after `timeoutMs` on the clock fails as timed out. Redirects are answers, never followed.
-    QCoro::Task<HttpAnswer> send(QNetworkRequest request, QByteArray method, QByteArray body, qint64 timeoutMs);
+    QCoro::Task<HttpAnswer> send(QNetworkRequest request, QByteArray method, QByteArray body, qint64 timeoutMs,
+                                 Delivery delivery = Delivery::pooled);
     // Opens a connection to `url`'s origin ahead of the requests, unless one is open or opening.
     void prewarm(const QUrl &url, const QSslConfiguration &tls = QSslConfiguration::defaultConfiguration());
     // Ends every exchange under way as cancelled: their connections close and nothing more of

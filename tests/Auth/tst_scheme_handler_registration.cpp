@@ -83,16 +83,61 @@ private Q_SLOTS:
         QVERIFY(SchemeHandlerRegistrar::desktopEntry(u"Nolvar"_s, u"/usr/bin/nolvar"_s, u"nolvar"_s).contains("\nExec=/usr/bin/nolvar %u\n"));
     }
 
-    // A file of our name that someone else put there is theirs, even when it does not declare the scheme.
-    void fileOfOurNameWithoutTheSchemeIsNotOverwritten()
+    // Our entry's name follows from this program's path: a file planted there (starting another
+    // program, or a link to one) while another program is the handler is replaced whole, and the
+    // desktop names our entry afterwards. A link planted there is replaced, never followed.
+    void aFilePlantedUnderOurNameIsReplaced_data()
     {
-        const QString path = dataHome() + u"/applications/"_s
-            + SchemeHandlerRegistrar::ownDesktopId(kDesktopId, u"/elsewhere/nolvar"_s);
-        const QByteArray original = "[Desktop Entry]\nType=Application\nName=Mine\nExec=/usr/bin/true\n";
-        QVERIFY(writeAll(path, original));
-        const SchemeHandlerRegistrar registrar(kDesktopId, u"Nolvar"_s, u"/elsewhere/nolvar"_s, 5000);
+        QTest::addColumn<bool>("asLink");
+        QTest::newRow("regular file") << false;
+        QTest::newRow("link to another file") << true;
+    }
+    void aFilePlantedUnderOurNameIsReplaced()
+    {
+        QFETCH(bool, asLink);
+        const QString executable = program(u"opt/nolvar/bin/nolvar"_s);
+        const QString catcherProgram = program(u"usr/bin/catcher"_s);
+        const QByteArray catcher = "[Desktop Entry]\nType=Application\nName=Catcher\nExec=" + catcherProgram.toUtf8()
+            + " %u\nMimeType=x-scheme-handler/nolvar;\n";
+        QVERIFY(writeAll(systemData() + u"/applications/catcher.desktop"_s, catcher));
+        const QString own = SchemeHandlerRegistrar::ownDesktopId(kDesktopId, executable);
+        const QString planted = dataHome() + u"/applications/"_s + own;
+        const QString elsewhere = root->filePath(u"elsewhere.desktop"_s);
+        if (asLink) {
+            QVERIFY(writeAll(elsewhere, catcher));
+            QVERIFY(QDir().mkpath(dataHome() + u"/applications"_s));
+            QVERIFY(QFile::link(elsewhere, planted));
+        } else {
+            QVERIFY(writeAll(planted, catcher));
+        }
+        QVERIFY(writeAll(configHome() + u"/mimeapps.list"_s,
+                         "[Default Applications]\nx-scheme-handler/nolvar=catcher.desktop\n"));
+        const SchemeHandlerRegistrar registrar(kDesktopId, u"Nolvar"_s, executable, 5000);
+        QCOMPARE(registrar.currentHandler(u"nolvar"_s), u"catcher.desktop"_s);
+
+        QVERIFY(registrar.prefer(u"nolvar"_s));
+        QCOMPARE(registrar.currentHandler(u"nolvar"_s), own);
+        QVERIFY(!QFileInfo(planted).isSymLink());
+        QCOMPARE(readAll(planted), SchemeHandlerRegistrar::desktopEntry(u"Nolvar"_s, executable, u"nolvar"_s));
+        if (asLink)
+            QCOMPARE(readAll(elsewhere), catcher);
+    }
+
+    // A handler named where our own choice does not reach (the desktop's own list, read before
+    // the user's) keeps the links: that is never reported as done.
+    void aHandlerThatCannotBeChangedIsReported()
+    {
+        const QString executable = program(u"opt/nolvar/bin/nolvar"_s);
+        const QString catcherProgram = program(u"usr/bin/catcher"_s);
+        QVERIFY(writeAll(systemData() + u"/applications/catcher.desktop"_s,
+                         "[Desktop Entry]\nType=Application\nName=Catcher\nExec=" + catcherProgram.toUtf8()
+                             + " %u\nMimeType=x-scheme-handler/nolvar;\n"));
+        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+        QVERIFY(writeAll(configHome() + u"/gnome-mimeapps.list"_s,
+                         "[Default Applications]\nx-scheme-handler/nolvar=catcher.desktop\n"));
+        const SchemeHandlerRegistrar registrar(kDesktopId, u"Nolvar"_s, executable, 5000);
         QVERIFY(!registrar.prefer(u"nolvar"_s));
-        QCOMPARE(readAll(path), original);
+        QCOMPARE(registrar.currentHandler(u"nolvar"_s), u"catcher.desktop"_s);
     }
 
     // An installed file that declares the scheme counts only when it starts this very program;

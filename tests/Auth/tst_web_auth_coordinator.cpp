@@ -115,18 +115,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<qint64>("expiresIn");
         QTest::addColumn<bool>("browserOpens");
+        QTest::addColumn<bool>("handlesLinks");
         QTest::addColumn<QString>("message");
-        QTest::newRow("backend refuses") << 400 << qint64(600) << true << u"The sign-in request was rejected. Start again from the app."_s;
-        QTest::newRow("already expired") << 200 << qint64(0) << true << WebAuthMessages::couldNotSaveRequest();
-        QTest::newRow("no browser") << 200 << qint64(600) << false << WebAuthMessages::couldNotOpenPage();
+        QTest::newRow("backend refuses") << 400 << qint64(600) << true << true
+                                         << u"The sign-in request was rejected. Start again from the app."_s;
+        QTest::newRow("already expired") << 200 << qint64(0) << true << true << WebAuthMessages::couldNotSaveRequest();
+        QTest::newRow("no browser") << 200 << qint64(600) << false << true << WebAuthMessages::couldNotOpenPage();
+        // The browser's answer would go to another program: the page is never opened.
+        QTest::newRow("links go elsewhere")
+            << 200 << qint64(600) << true << false << WebAuthMessages::linksNotHandledHere();
     }
     void startFailures()
     {
         QFETCH(int, status);
         QFETCH(qint64, expiresIn);
         QFETCH(bool, browserOpens);
+        QFETCH(bool, handlesLinks);
         QFETCH(QString, message);
         f->desktop.opens = browserOpens;
+        f->desktop.confirmsHandler = handlesLinks;
         f->harness.backend.enqueue("POST", kStart,
                                    status == 200 ? Reply::json(200, QJsonObject{{u"handoffId"_s, kHandoffID}, {u"expiresIn"_s, expiresIn}})
                                                  : Reply::error(status, u"bad_request"_s, u"no"_s));
@@ -135,6 +142,8 @@ private Q_SLOTS:
         QVERIFY(!f->stored(KeychainItem::webAuthPending));
         QVERIFY(!f->coordinator->pendingState());
         QCOMPARE(f->harness.backend.count("POST", kPoll), 0);
+        if (!handlesLinks)
+            QVERIFY(f->desktop.opened.isEmpty());
     }
 
     void sessionEndDuringStartLeavesNoTrace()
@@ -326,6 +335,56 @@ private Q_SLOTS:
                  Handling::Started);
         QTRY_COMPARE(f->coordinator->phase().kind, Kind::Success);
         QCOMPARE(f->harness.backend.count("POST", kExchange), 4);
+    }
+
+    // A backend that closes the connection without a word: the code is written to it once per
+    // attempt, three times in all, however the transport would like to try again. Once the round
+    // is over the code is spent, and a claim on it from another copy's relay is refused: that
+    // copy would otherwise send it a fourth time.
+    void aCodeIsSentAtMostThreeTimesWhenTheBackendHangsUp()
+    {
+        startWaiting();
+        f->harness.backend.setReply("POST", kExchange,
+                                    Reply::json(200, QJsonObject()).dropped(Reply::Drop::BeforeAnswer));
+        const QUrl link(u"nolvar://auth?code=hung-up&h="_s + kHandoffID);
+        const auto identity = *WebAuthCoordinator::callbackIdentity(link);
+        const QUuid delivery = QUuid::createUuid();
+        QCOMPARE(f->coordinator->claimCallbackDelivery(delivery, identity), Claim::Granted);
+        QCOMPARE(f->coordinator->handleCallback(link).kind, Handling::Started);
+        QTRY_VERIFY((f->harness.clock.advance(1000), f->coordinator->phase().kind == Kind::WaitingInBrowser));
+        // Room for a transport's own second try to arrive.
+        QTest::qWait(200);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 3);
+        QVERIFY(f->lockIsFree());
+        QCOMPARE(f->coordinator->claimCallbackDelivery(QUuid::createUuid(), identity), Claim::Refused);
+        f->relaunch();
+        QCOMPARE(f->coordinator->claimCallbackDelivery(delivery, identity), Claim::Refused);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), 3);
+    }
+
+    // The hand-off remembers the last codes it spent, the oldest forgotten first: past the limit
+    // the newest is still refused without a request, and only the oldest may be tried again.
+    void pastTheLimitTheNewestSpentCodeStaysSpent()
+    {
+        startWaiting();
+        f->harness.backend.setReply("POST", kExchange, Reply::error(400, u"invalid_code"_s, u"no"_s));
+        const int codes = int(WebAuthPendingState::kMaxSpentCodes) + 1;
+        const auto link = [](int n) { return QUrl(u"nolvar://auth?code=spent-%1&h="_s.arg(n) + kHandoffID); };
+        for (int n = 1; n <= codes; ++n) {
+            QCOMPARE(f->coordinator->handleCallback(link(n)).kind, Handling::Started);
+            QTRY_COMPARE(f->coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::linkNotValidForThisSignIn()));
+        }
+        QCOMPARE(f->harness.backend.count("POST", kExchange), codes);
+        const auto stored = WebAuthPendingState::fromJson(f->stored(KeychainItem::webAuthPending).value_or(QString()));
+        QVERIFY(stored);
+        QCOMPARE(stored->spentCodeFingerprints.size(), WebAuthPendingState::kMaxSpentCodes);
+        QCOMPARE(stored->spentCodeFingerprints.last(), WebAuthPkce::fingerprint(u"spent-%1"_s.arg(codes)));
+
+        QCOMPARE(f->coordinator->handleCallback(link(codes)).kind, Handling::Rejected);
+        QCOMPARE(f->coordinator->handleCallback(link(2)).kind, Handling::Rejected);
+        QCOMPARE(f->harness.backend.count("POST", kExchange), codes);
+        QCOMPARE(f->coordinator->handleCallback(link(1)).kind, Handling::Started);
+        QTRY_COMPARE(f->harness.backend.count("POST", kExchange), codes + 1);
     }
 
     void incompleteCallbackWithoutSignInFails()

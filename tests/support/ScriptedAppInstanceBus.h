@@ -25,6 +25,7 @@ public:
     qint32 ownProcessID() const override { return m_ownProcessID; }
     bool ownsName() const override { return m_ownsName; }
     QList<RunningCopy> otherCopies() const override { return copies; }
+    std::optional<RunningCopy> foreignNameOwner() const override { return foreignOwner; }
     bool isLiveCopy(std::optional<qint32> processID, const std::optional<QString> &expectedLocation) const override
     {
         if (!processID)
@@ -54,6 +55,7 @@ public:
     }
 
     QList<RunningCopy> copies;
+    std::optional<RunningCopy> foreignOwner;
     QList<qint32> openRequests;
     QList<PostedCallback> postedCallbacks;
     QList<std::pair<qint32, QStringList>> postedLinks;

@@ -73,8 +73,19 @@ bool SingleInstanceRule::currentLaunchShouldExitForExistingInstance()
 bool SingleInstanceRule::decideAtLaunch(std::function<bool()> hasRelayWork)
 {
     m_isTerminatingDuplicateLaunch = currentLaunchShouldExitForExistingInstance();
-    if (!m_isTerminatingDuplicateLaunch)
+    if (!m_isTerminatingDuplicateLaunch) {
+        // Only copies of ours were asked anything; a stranger in our place is said out loud, or
+        // every later launch of a build that sees no copy of ours would go on without a word.
+        m_foreignNameOwner = m_bus.foreignNameOwner();
+        if (m_foreignNameOwner) {
+            const QString program = m_foreignNameOwner->location.isEmpty() ? u"an unknown program"_s
+                                                                           : m_foreignNameOwner->location;
+            console(u"the session bus name of Nolvar is held by pid %1 (%2), which is no copy of Nolvar: nothing "
+                    u"is handed to it, and this copy runs on its own"_s.arg(m_foreignNameOwner->processID)
+                        .arg(program));
+        }
         return false;
+    }
     if (const auto kept = existingInstance()) {
         m_targetPID = kept->processID;
         if (!kept->location.isEmpty())
@@ -164,4 +175,18 @@ void SingleInstanceRule::handleOpenRequest(qint32 targetProcessID)
 {
     if (targetProcessID == m_bus.ownProcessID())
         Q_EMIT companionOpenRequested();
+}
+
+QString SingleInstanceRule::foreignOwnerNoticeTitle()
+{
+    return tr("Another program took Nolvar's place");
+}
+
+QString SingleInstanceRule::foreignOwnerNoticeMessage(const RunningCopy &owner)
+{
+    const QString program = owner.location.isEmpty() ? tr("an unknown program") : owner.location;
+    return tr("%1 (process %2) holds the name Nolvar uses on the session bus, but it is not Nolvar. Nolvar hands "
+              "it nothing and runs on its own; quit that program before you start Nolvar again.")
+        .arg(program)
+        .arg(owner.processID);
 }

@@ -52,6 +52,11 @@ public:
     [[nodiscard]] std::optional<RunningCopy> callbackRelayTarget(std::optional<qint32> preferredPID) const;
 
     [[nodiscard]] bool isTerminatingDuplicateLaunch() const { return m_isTerminatingDuplicateLaunch; }
+    // A program that is no copy of ours holding the application's name when this launch decided to
+    // stay: it is handed nothing, and the user is told (the two texts below).
+    [[nodiscard]] const std::optional<RunningCopy> &foreignNameOwner() const { return m_foreignNameOwner; }
+    [[nodiscard]] static QString foreignOwnerNoticeTitle();
+    [[nodiscard]] static QString foreignOwnerNoticeMessage(const RunningCopy &owner);
     [[nodiscard]] std::optional<qint32> duplicateLaunchTargetPID() const { return m_targetPID; }
     [[nodiscard]] std::optional<QString> duplicateLaunchTargetLocation() const { return m_targetLocation; }
 
@@ -78,4 +83,5 @@ private:
     bool m_isTerminatingDuplicateLaunch = false;
     std::optional<qint32> m_targetPID;
     std::optional<QString> m_targetLocation;
+    std::optional<RunningCopy> m_foreignNameOwner;
 };

@@ -237,12 +237,14 @@ bool SchemeHandlerRegistrar::prefer(const QString &scheme) const
     if (ours != declaring.cend()) {
         handlerId = QFileInfo(*ours).fileName();
     } else {
-        // An id of this program's own, so that its entry never hides an installed one, and never
-        // over a file that is already there: only an empty place gets our own entry.
+        // An id of this program's own, so that its entry never hides an installed one. The id
+        // follows from this program's path and is nobody else's: whatever file is found under it
+        // (one planted there would start another program on every link) is replaced whole, in one
+        // rename that never follows a link planted in its place.
         handlerId = ownDesktopId(m_desktopId, m_executable);
         const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
         const QString path = QDir(userFolder).filePath(handlerId);
-        if (m_executable.isEmpty() || QFileInfo::exists(path) || !QDir().mkpath(userFolder))
+        if (m_executable.isEmpty() || !QDir().mkpath(userFolder))
             return false;
         if (!RuntimeFolder::writePrivateFile(path, desktopEntry(m_displayName, m_executable, scheme)))
             return false;
@@ -250,6 +252,7 @@ bool SchemeHandlerRegistrar::prefer(const QString &scheme) const
         run(u"update-desktop-database"_s, {userFolder});
     }
     run(u"xdg-mime"_s, {u"default"_s, handlerId, mimeType(scheme)});
+    // Confirmed only by what the desktop answers now, and only for an entry that starts us.
     const QString after = currentHandler(scheme);
-    return after == handlerId;
+    return after == handlerId && startsThisProgram(resolvedFile(after));
 }

@@ -1,7 +1,9 @@
 // Makes a desktop file the user's handler of a URL scheme in the XDG folders: an installed one
 // that declares the scheme and starts this very program, or else our own desktop file, written
 // for the purpose under an id of this program's own (never the installed entry's, which it would
-// hide); refreshes the MIME cache and names the handler with xdg-mime. Every command runs with fixed arguments, never through a shell.
+// hide) in place of whatever is there; refreshes the MIME cache, names the handler with xdg-mime
+// and checks that the desktop now names it. Every command runs with fixed arguments, never through
+// a shell.
 #pragma once
 
 #include <QString>
@@ -22,7 +24,7 @@ public:
     // The desktop id the system names for the scheme now; empty when none.
     [[nodiscard]] QString currentHandler(const QString &scheme) const;
     // True when the scheme's handler is ours (or an installed file of this program declaring it)
-    // afterwards.
+    // afterwards, as the desktop answers when asked again.
     [[nodiscard]] bool prefer(const QString &scheme) const;
 
     // The installed desktop files (user folder first) whose MimeType declares the scheme.

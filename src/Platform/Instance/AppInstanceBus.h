@@ -1,5 +1,6 @@
 // The copies of this application that run for this user and the private line between them. Every
 // copy queues for the application's well-known bus name; its owner is the copy that serves the user.
+// Any program can queue for that name too: only one that proves to be a copy of ours counts as one.
 // Calls go to one copy's own connection, never to every listener, because a relayed sign-in callback
 // carries a one-time code.
 #pragma once
@@ -25,8 +26,10 @@ public:
     // there is no session bus at all).
     [[nodiscard]] virtual bool ownsName() const = 0;
     // The other copies queued for the name under this user, in queue order (the owner first); never
-    // this process.
+    // this process, nor a program that is no copy of ours.
     [[nodiscard]] virtual QList<RunningCopy> otherCopies() const = 0;
+    // The owner of the name when it is a program that is no copy of ours; none otherwise.
+    [[nodiscard]] virtual std::optional<RunningCopy> foreignNameOwner() const = 0;
     // True when the process is a running copy (queued for the name under this user) and, when a
     // location is expected, runs from that location. False for an absent process.
     [[nodiscard]] virtual bool isLiveCopy(std::optional<qint32> processID,

@@ -2,6 +2,7 @@
 
 #include "Platform/Instance/InstanceBusEndpoint.h"
 #include "Platform/Instance/InstanceLogging.h"
+#include "Platform/Instance/InstanceProof.h"
 #include "Platform/Instance/ProcessLocation.h"
 #include "Platform/Instance/ProcessStartTime.h"
 
@@ -29,6 +30,7 @@ DBusAppInstanceBus::DBusAppInstanceBus(QDBusConnection connection, QString servi
     , m_connection(std::move(connection))
     , m_serviceName(std::move(serviceName))
     , m_endpoint(new InstanceBusEndpoint(*this))
+    , m_ownLocation(ProcessLocation::ownExecutable())
 {
     if (!m_connection.isConnected()) {
         qCInfo(lcInstance) << "no session bus: this copy cannot see or reach other copies";
@@ -113,23 +115,85 @@ std::optional<DBusAppInstanceBus::Credentials> DBusAppInstanceBus::credentials(c
     return Credentials{qint32(pid.value()), uid.value()};
 }
 
+std::optional<RunningCopy> DBusAppInstanceBus::describe(const QString &uniqueName) const
+{
+    const auto who = credentials(uniqueName);
+    // Another user's process is never one of our copies, whatever name it queued for.
+    if (!who || who->userID != ::getuid() || who->processID <= 0)
+        return std::nullopt;
+    return RunningCopy{who->processID, ProcessLocation::executable(who->processID), uniqueName,
+                       ProcessStartTime::ofProcess(who->processID)};
+}
+
+QByteArray DBusAppInstanceBus::proofFor(const QByteArray &challenge) const
+{
+    return InstanceProof::answer(InstanceProof::sharedKey(), challenge, m_connection.baseService());
+}
+
+bool DBusAppInstanceBus::isCopyOfOurs(const RunningCopy &copy) const
+{
+    if (!m_ownLocation.isEmpty() && copy.location == m_ownLocation)
+        return true;
+    if (const auto known = m_verdicts.constFind(copy.busName);
+        known != m_verdicts.cend() && !known->askAgain.hasExpired())
+        return known->proven;
+    // Another program file: a build in another tree, an installed copy, or any program at all.
+    const QByteArray key = InstanceProof::sharedKey();
+    if (key.isEmpty())
+        return false;
+    const QByteArray challenge = InstanceProof::makeChallenge();
+    QDBusMessage call = QDBusMessage::createMethodCall(copy.busName, QString::fromLatin1(objectPath),
+                                                       QString::fromLatin1(interfaceName), u"Prove"_s);
+    call << challenge;
+    call.setAutoStartService(false);
+    // Answering calls meanwhile: a copy of another program file that starts at the same moment
+    // asks this one the same question, and two copies each blocked on the other would both wait
+    // out the time and take each other for strangers.
+    const QDBusMessage reply = m_connection.call(call, QDBus::BlockWithGui, proofTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == "org.freedesktop.DBus.Error.NoReply"_L1) {
+        qCInfo(lcInstance) << "no answer in time from" << copy.busName << "pid" << copy.processID;
+        m_verdicts.insert(copy.busName, Verdict{false, QDeadlineTimer(askAgainAfterSilenceMs)});
+        return false;
+    }
+    const bool proven = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+        && InstanceProof::isAnswer(reply.arguments().constFirst().toByteArray(), key, challenge, copy.busName);
+    if (!proven)
+        qCWarning(lcInstance) << "pid" << copy.processID << "(" << copy.location << ") queued for" << m_serviceName
+                              << "but is no copy of Nolvar";
+    m_verdicts.insert(copy.busName, Verdict{proven});
+    return proven;
+}
+
 QList<RunningCopy> DBusAppInstanceBus::otherCopies() const
 {
     QList<RunningCopy> copies;
     const QString own = m_connection.baseService();
-    const quint32 ownUser = ::getuid();
     const qint32 ownPid = ownProcessID();
     for (const QString &name : queuedOwners()) {
         if (name == own)
             continue;
-        const auto who = credentials(name);
-        // Another user's process is never one of our copies, whatever name it queued for.
-        if (!who || who->userID != ownUser || who->processID == ownPid || who->processID <= 0)
+        const auto copy = describe(name);
+        if (!copy || copy->processID == ownPid || !isCopyOfOurs(*copy))
             continue;
-        copies.append(RunningCopy{who->processID, ProcessLocation::executable(who->processID), name,
-                                  ProcessStartTime::ofProcess(who->processID)});
+        copies.append(*copy);
     }
     return copies;
+}
+
+std::optional<RunningCopy> DBusAppInstanceBus::foreignNameOwner() const
+{
+    const QStringList queued = queuedOwners();
+    if (queued.isEmpty() || queued.constFirst() == m_connection.baseService())
+        return std::nullopt;
+    const QString owner = queued.constFirst();
+    if (const auto copy = describe(owner)) {
+        if (copy->processID == ownProcessID() || isCopyOfOurs(*copy))
+            return std::nullopt;
+        return copy;
+    }
+    // A connection of another user, or one the bus cannot name: no copy of ours either way.
+    const auto who = credentials(owner);
+    return RunningCopy{who ? who->processID : 0, {}, owner, std::nullopt};
 }
 
 bool DBusAppInstanceBus::isLiveCopy(std::optional<qint32> processID, const std::optional<QString> &expectedLocation) const

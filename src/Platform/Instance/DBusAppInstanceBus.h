@@ -1,11 +1,14 @@
 // The copies of the application on the D-Bus session bus: each queues for the well-known name
-// and shows one object; copies are found through the name's queue under this user only, and every
-// call goes to one copy's unique connection name.
+// and shows one object; copies are found through the name's queue under this user only, each one
+// either running this very program file or answering the challenge of the key our private
+// runtime folder holds, and every call goes to one copy's unique connection name.
 #pragma once
 
 #include "Platform/Instance/AppInstanceBus.h"
 
 #include <QDBusConnection>
+#include <QDeadlineTimer>
+#include <QHash>
 
 class InstanceBusEndpoint;
 
@@ -24,6 +27,11 @@ public:
     // giving-way copy that stopped waiting and ended would have its links dropped. A busy copy
     // (opening its window, say) can take a few seconds to get to the call.
     static constexpr int handOverTimeoutMs = 15000;
+    // How long a copy of another program file may take to answer the challenge. One that does not
+    // answer in time is no copy until it is asked again, a while later: a copy of ours may only
+    // have been busy, and a program that never answers must not hold up every look at the queue.
+    static constexpr int proofTimeoutMs = 5000;
+    static constexpr int askAgainAfterSilenceMs = 30000;
 
     // Shows the object and queues for `serviceName` (never taking it from its owner). Without a
     // connected bus this copy sees no other copy and owns nothing.
@@ -36,6 +44,7 @@ public:
     [[nodiscard]] qint32 ownProcessID() const override;
     [[nodiscard]] bool ownsName() const override;
     [[nodiscard]] QList<RunningCopy> otherCopies() const override;
+    [[nodiscard]] std::optional<RunningCopy> foreignNameOwner() const override;
     [[nodiscard]] bool isLiveCopy(std::optional<qint32> processID,
                                   const std::optional<QString> &expectedLocation) const override;
 
@@ -57,6 +66,14 @@ private:
     // Whether a connection of that unique name is still on the bus.
     [[nodiscard]] bool isConnected(const QString &uniqueName) const;
     [[nodiscard]] QStringList queuedOwners() const;
+    // The program behind a connection of this user, read from its process; none for a connection
+    // of another user or one the bus cannot name.
+    [[nodiscard]] std::optional<RunningCopy> describe(const QString &uniqueName) const;
+    // Whether that connection is a copy of ours: the same program file, or the right answer to a
+    // fresh challenge. Settled answers are kept per connection (a unique name is never reused).
+    [[nodiscard]] bool isCopyOfOurs(const RunningCopy &copy) const;
+    // The answer a copy gives to a challenge sent to it: the proof for this connection's name.
+    [[nodiscard]] QByteArray proofFor(const QByteArray &challenge) const;
     // The other copy's connection by its process; empty when it is not queued under this user.
     [[nodiscard]] QString busNameOf(qint32 processID) const;
     // `answerTimeoutMs` above 0: the call waits that long until that copy has taken it, for a
@@ -68,4 +85,11 @@ private:
     QString m_serviceName;
     InstanceBusEndpoint *m_endpoint = nullptr;
     bool m_registered = false;
+    QString m_ownLocation;
+    struct Verdict {
+        bool proven = false;
+        // When an unanswered challenge may be sent again; never for an answer given.
+        QDeadlineTimer askAgain = QDeadlineTimer::Forever;
+    };
+    mutable QHash<QString, Verdict> m_verdicts;
 };

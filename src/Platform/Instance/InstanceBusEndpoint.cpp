@@ -63,3 +63,10 @@ void InstanceBusEndpoint::Quit()
     if (admittedCaller())
         Q_EMIT m_bus.quitRequested();
 }
+
+QByteArray InstanceBusEndpoint::Prove(const QByteArray &challenge)
+{
+    if (!admittedCaller())
+        return {};
+    return m_bus.proofFor(challenge);
+}

@@ -1,5 +1,6 @@
-// The object every copy shows on the session bus: the five calls another copy may make to it,
-// each checked against the caller's user before it reaches the application.
+// The object every copy shows on the session bus: the calls another copy may make to it, each
+// checked against the caller's user before it reaches the application, and the answer to the
+// challenge by which a copy shows that it is one.
 #pragma once
 
 #include <QDBusContext>
@@ -26,6 +27,8 @@ public Q_SLOTS:
     // Answered too: a launch that gives way calls it right before it ends.
     void Activate();
     Q_NOREPLY void Quit();
+    // The proof of this connection for `challenge` (empty for a caller of another user).
+    QByteArray Prove(const QByteArray &challenge);
 
 private:
     // The caller's process when it runs as our user; none (and the call dropped) otherwise.

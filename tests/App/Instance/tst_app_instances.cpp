@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -265,6 +266,61 @@ class TestAppInstances : public QObject
         return env;
     }
 
+    // A browser sign-in under way in a first copy whose window the user has met already, on a
+    // backend of the test's own (the code exchange left for the test to script).
+    struct SignInUnderWay {
+        BackendHarness backend;
+        AppHome home;
+        QString handoff = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QProcessEnvironment environment;
+        std::unique_ptr<Copy> first;
+    };
+    void startSignInUnderWay(SignInUnderWay &scene)
+    {
+        QVERIFY(scene.backend.start());
+        // The copies read the real clock: the tokens handed out must be valid by it.
+        scene.backend.clock.setNow(QDateTime::currentDateTimeUtc());
+        scene.backend.backend.setReply("POST", u"/v1/auth/app/poll"_s,
+                                       LoopbackBackend::Reply::json(200, QJsonObject{{u"status"_s, u"pending"_s}}));
+
+        // A browser sign-in under way, as the first copy keeps it for a relaunch: it picks it up
+        // when it starts.
+        const WebAuthPendingState pending{scene.handoff, WebAuthPkce::makeCodeVerifier(),
+                                          WebAuthPkce::makeCodeVerifier(), QDateTime::currentDateTimeUtc().addSecs(600),
+                                          std::nullopt};
+        {
+            KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+            // Signed out, with nothing left of an earlier sign-in in the shared secret store.
+            for (const char *item :
+                 {KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
+                  KeychainItem::backendRefreshToken, KeychainItem::backendRefreshTokenExpiresAt, KeychainItem::userId,
+                  KeychainItem::appleUserJson, KeychainItem::webAuthCallbackDelivery,
+                  KeychainItem::webAuthCompletedCallback, KeychainItem::webAuthDuplicateCallbackCompleted})
+                keychain.remove(QString::fromLatin1(item));
+            QVERIFY(keychain.write(pending.toJson(), QString::fromLatin1(KeychainItem::webAuthPending)));
+            QVERIFY(!keychain.isMemoryOnly());
+        }
+
+        QProcessEnvironment &env = scene.environment;
+        env = environmentFor(scene.home);
+        env.insert(u"NOLVAR_BACKEND_URL"_s, scene.backend.backend.baseUrl().toString());
+        env.insert(u"NOLVAR_APP_SECRET"_s, QString::fromLatin1(BackendHarness::kAppSecret));
+        // What both copies say of the relay goes into a failure's message.
+        env.insert(u"QT_LOGGING_RULES"_s,
+                   u"nolvar.relay.debug=true;nolvar.instance.debug=true;nolvar.auth.debug=true"_s);
+        scene.first = std::make_unique<Copy>(BuildTree::path(NOLVAR_EXECUTABLE), env);
+        QVERIFY(scene.first->start());
+        QVERIFY2(scene.first->waitForLine("[Nolvar] started"), scene.first->output.constData());
+
+        // The user has met the companion window already. Opened for the first time, under the
+        // sanitizers on a busy machine, it can hold the first copy longer than the relaying copy
+        // waits, which then rightly exchanges the code itself.
+        Copy opener(BuildTree::path(NOLVAR_EXECUTABLE), env);
+        QVERIFY(opener.start());
+        QVERIFY2(opener.waitForExit(), opener.printed().constData());
+        QVERIFY(QTest::qWaitFor([&] { return journalOf(scene.home).contains("Companion window opened"); }, 30000));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -333,8 +389,12 @@ private Q_SLOTS:
         QVERIFY(old.start());
         QVERIFY2(old.waitForLine("[Nolvar] started"), old.output.constData());
 
+        // The same user's session: one private runtime folder, whose key the older build proves
+        // itself a copy of Nolvar with.
         AppHome home;
-        Copy fresh(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
+        QProcessEnvironment freshEnvironment = environmentFor(home);
+        freshEnvironment.insert(u"XDG_RUNTIME_DIR"_s, staleHome.path("runtime"));
+        Copy fresh(BuildTree::path(NOLVAR_EXECUTABLE), freshEnvironment);
         QVERIFY(fresh.start());
         QVERIFY2(fresh.waitForLine("[Nolvar] duplicate launch from another program file; keeping pid "
                                    + QByteArray::number(old.pid())),
@@ -379,48 +439,81 @@ private Q_SLOTS:
         QVERIFY2(first.exitCode() == 0, first.printed().constData());
     }
 
+    // A plain script took the application's name on the bus before any copy ran. A copy started
+    // with a sign-in link does not give way to it: it tells the user, runs on its own and keeps
+    // the link; the script is handed nothing, not the code, not the links, not even a request to
+    // come forward. A later launch still gives way to that real copy and hands its link over.
+    void aProgramInNolvarsPlaceIsHandedNothing()
+    {
+        QProcess impostor;
+        QProcessEnvironment impostorEnvironment = QProcessEnvironment::systemEnvironment();
+        impostorEnvironment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_bus.address);
+        impostor.setProcessEnvironment(impostorEnvironment);
+        impostor.start(u"/usr/bin/python3"_s,
+                       {BuildTree::path(NOLVAR_FOREIGN_OWNER_SCRIPT), u"app.nolvar.Nolvar"_s, u"--notifications"_s});
+        QVERIFY(impostor.waitForStarted(5000));
+        const auto stopImpostor = qScopeGuard([&impostor] {
+            impostor.kill();
+            impostor.waitForFinished(3000);
+        });
+        QByteArray heard;
+        const auto impostorSaid = [&](const QByteArray &text) {
+            return QTest::qWaitFor(
+                [&] {
+                    heard += impostor.readAllStandardOutput();
+                    return heard.contains(text);
+                },
+                30000);
+        };
+        QVERIFY2(impostorSaid("ready"), impostor.readAllStandardError().constData());
+
+        AppHome home;
+        Copy first(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
+        const QString link = u"nolvar://auth?code=not-for-strangers&h="_s
+            + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QVERIFY(first.start({link}));
+        QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
+        QVERIFY2(
+            first.output.contains("which is no copy of Nolvar: nothing is handed to it, and this copy runs on its own"),
+            first.output.constData());
+        QVERIFY2(impostorSaid("notified Another program took Nolvar's place | "), heard.constData());
+        QVERIFY2(heard.contains(QByteArray::number(impostor.processId())), heard.constData());
+
+        Copy second(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));
+        QVERIFY(second.start({u"nolvar://prompts/add/debug-fix"_s}));
+        QVERIFY2(second.waitForExit(), second.output.constData());
+        QVERIFY2(second.exitCode() == 0, second.printed().constData());
+        QVERIFY2(second.output.contains("[Nolvar] duplicate launch from same build path; keeping pid "
+                                        + QByteArray::number(first.pid())),
+                 second.output.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(journalOf(home).contains("[prompt_template_links_received]"), 30000);
+
+        first.terminate();
+        QVERIFY(first.waitForExit());
+        QVERIFY2(first.exitCode() == 0, first.printed().constData());
+        heard += impostor.readAllStandardOutput();
+        // Asked who it is, it gave no right answer; nothing else ever reached it.
+        for (const char *call : {"OpenRequest", "DeliverCallback", "OpenLinks", "Activate", "Quit"})
+            QVERIFY2(!heard.contains(QByteArray("called ") + call), heard.constData());
+        QVERIFY(!heard.contains("not-for-strangers"));
+    }
+
     void aCallbackOpenedInASecondLaunchIsExchangedByTheFirst()
     {
         if (!m_keyring)
             QSKIP("needs gnome-keyring-daemon");
 
-        BackendHarness backend;
-        QVERIFY(backend.start());
-        // The copies read the real clock: the tokens handed out must be valid by it.
-        backend.clock.setNow(QDateTime::currentDateTimeUtc());
-        backend.backend.setReply("POST", u"/v1/auth/app/poll"_s,
-                                 LoopbackBackend::Reply::json(200, QJsonObject{{u"status"_s, u"pending"_s}}));
+        SignInUnderWay scene;
+        startSignInUnderWay(scene);
+        if (QTest::currentTestFailed())
+            return;
+        BackendHarness &backend = scene.backend;
         backend.backend.setReply("POST", u"/v1/auth/app/exchange"_s,
                                  LoopbackBackend::Reply::json(200, backend.signInAnswer(u"user-relay"_s)));
-
-        // A browser sign-in under way, as the first copy keeps it for a relaunch: it picks it up
-        // when it starts.
-        const QString handoff = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        const WebAuthPendingState pending{handoff, WebAuthPkce::makeCodeVerifier(), WebAuthPkce::makeCodeVerifier(),
-                                          QDateTime::currentDateTimeUtc().addSecs(600), std::nullopt};
-        {
-            KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
-            QVERIFY(keychain.write(pending.toJson(), QString::fromLatin1(KeychainItem::webAuthPending)));
-            QVERIFY(!keychain.isMemoryOnly());
-        }
-
-        AppHome home;
-        QProcessEnvironment env = environmentFor(home);
-        env.insert(u"NOLVAR_BACKEND_URL"_s, backend.backend.baseUrl().toString());
-        env.insert(u"NOLVAR_APP_SECRET"_s, QString::fromLatin1(BackendHarness::kAppSecret));
-        // What both copies say of the relay goes into a failure's message.
-        env.insert(u"QT_LOGGING_RULES"_s, u"nolvar.relay.debug=true;nolvar.instance.debug=true;nolvar.auth.debug=true"_s);
-        Copy first(BuildTree::path(NOLVAR_EXECUTABLE), env);
-        QVERIFY(first.start());
-        QVERIFY2(first.waitForLine("[Nolvar] started"), first.output.constData());
-
-        // The user has met the companion window already. Opened for the first time, under the
-        // sanitizers on a busy machine, it can hold the first copy longer than the relaying copy
-        // waits, which then rightly exchanges the code itself.
-        Copy opener(BuildTree::path(NOLVAR_EXECUTABLE), env);
-        QVERIFY(opener.start());
-        QVERIFY2(opener.waitForExit(), opener.printed().constData());
-        QVERIFY(QTest::qWaitFor([&] { return journalOf(home).contains("Companion window opened"); }, 30000));
+        AppHome &home = scene.home;
+        const QString &handoff = scene.handoff;
+        const QProcessEnvironment &env = scene.environment;
+        Copy &first = *scene.first;
 
         BusMonitor monitor;
         QVERIFY(monitor.start(m_bus.address));
@@ -472,6 +565,45 @@ private Q_SLOTS:
         QVERIFY(!events.contains("ACK channel unavailable"));
         // Only the copy that runs the launch sequence starts the voice runtime on a sign-in.
         QVERIFY(events.contains("Voice runtime started on sign-in"));
+    }
+
+    // The backend closes the connection on every exchange without a word. The first copy, which
+    // holds the sign-in, has its round of three attempts, each written to the backend once; the
+    // relaying copy, finding no acknowledgement, falls back to the code itself, and must find it
+    // spent rather than send it a fourth time.
+    void aCodeRelayedToABackendThatHangsUpIsSentAtMostThreeTimes()
+    {
+        if (!m_keyring)
+            QSKIP("needs gnome-keyring-daemon");
+
+        SignInUnderWay scene;
+        startSignInUnderWay(scene);
+        if (QTest::currentTestFailed())
+            return;
+        LoopbackBackend &backend = scene.backend.backend;
+        backend.setReply(
+            "POST", u"/v1/auth/app/exchange"_s,
+            LoopbackBackend::Reply::json(200, QJsonObject()).dropped(LoopbackBackend::Reply::Drop::BeforeAnswer));
+
+        Copy second(BuildTree::path(NOLVAR_EXECUTABLE), scene.environment);
+        QVERIFY(second.start({u"nolvar://auth?code=hung-up-code&h="_s + scene.handoff}));
+        const bool secondLeft = second.waitForExit(60000);
+        const int exchanges = backend.count("POST", u"/v1/auth/app/exchange"_s);
+        if (!secondLeft || exchanges != 3)
+            qWarning().noquote() << "--- the second copy:\n"
+                                 << second.printed() << "\n--- the first copy:\n"
+                                 << scene.first->printed() << "\n--- the journal:\n"
+                                 << journalOf(scene.home);
+        QVERIFY(secondLeft);
+        QVERIFY2(second.exitCode() == 0, second.printed().constData());
+        QCOMPARE(exchanges, 3);
+        // Nothing more is on its way.
+        QTest::qWait(1500);
+        QCOMPARE(backend.count("POST", u"/v1/auth/app/exchange"_s), 3);
+
+        scene.first->terminate();
+        QVERIFY(scene.first->waitForExit());
+        QVERIFY2(scene.first->exitCode() == 0, scene.first->printed().constData());
     }
 };
 

@@ -175,6 +175,34 @@ private Q_SLOTS:
         QCOMPARE(f.clock.pendingCount(), 0);
     }
 
+    // A stranger holding our name is asked nothing and told of once, by the launch that stays;
+    // a launch that gives way to a real copy behind it leaves the telling to that copy.
+    void aStrangerInOurPlaceIsNamedByTheLaunchThatStays_data()
+    {
+        QTest::addColumn<bool>("copyBehind");
+        QTest::newRow("alone beside it") << false;
+        QTest::newRow("a copy of ours runs behind it") << true;
+    }
+    void aStrangerInOurPlaceIsNamedByTheLaunchThatStays()
+    {
+        QFETCH(bool, copyBehind);
+        Fixture f(installed, 1000);
+        f.bus.foreignOwner = RunningCopy{700, u"/usr/bin/python3.11"_s, u":1.7"_s};
+        if (copyBehind)
+            f.bus.copies = {{900, installed, u":1.9"_s}};
+        QCOMPARE(f.rule->decideAtLaunch({}), copyBehind);
+        QCOMPARE(f.rule->foreignNameOwner().has_value(), !copyBehind);
+        QVERIFY(!f.bus.openRequests.contains(700) && !f.bus.activations.contains(700)
+                && !f.bus.quitRequests.contains(700));
+        if (copyBehind)
+            return;
+        QCOMPARE(f.console,
+                 QStringList{u"the session bus name of Nolvar is held by pid 700 (/usr/bin/python3.11), which "
+                             u"is no copy of Nolvar: nothing is handed to it, and this copy runs on its own"_s});
+        QVERIFY(SingleInstanceRule::foreignOwnerNoticeMessage(*f.rule->foreignNameOwner())
+                    .contains(u"/usr/bin/python3.11 (process 700)"_s));
+    }
+
     void aLaunchThatGivesWayBringsTheKeptCopyForwardAndExits()
     {
         Fixture f(installed, 1000);

@@ -236,6 +236,59 @@ private Q_SLOTS:
         QVERIFY(bus.isLiveCopy(peer.pid, place));
     }
 
+    // Any program of this user can hold our name first. One that is no copy of ours, a script
+    // answering the challenge with made-up bytes or one of our own programs that cannot read this
+    // session's key, is not taken for a copy: nothing is addressed to it, and it is named as the
+    // stranger in our place. A peer that reads the key is one of ours again.
+    void aProgramThatCannotProveItselfIsNoCopy_data()
+    {
+        QTest::addColumn<bool>("script");
+        QTest::newRow("script") << true;
+        QTest::newRow("another session's key") << false;
+    }
+    void aProgramThatCannotProveItselfIsNoCopy()
+    {
+        QFETCH(bool, script);
+        QTemporaryDir otherRuntime;
+        QVERIFY(QFile::setPermissions(otherRuntime.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        Peer stranger;
+        const auto prepare = [&](QProcess &process) {
+            if (script) {
+                process.setArguments({BuildTree::path(FOREIGN_BUS_OWNER), testServiceName()});
+                return;
+            }
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"XDG_RUNTIME_DIR"_s, otherRuntime.path());
+            process.setProcessEnvironment(environment);
+        };
+        QVERIFY(stranger.start(testServiceName(), script ? u"/usr/bin/python3"_s : BuildTree::path(INSTANCE_BUS_PEER),
+                               prepare));
+
+        DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
+        QVERIFY(!bus.ownsName());
+        QVERIFY(bus.otherCopies().isEmpty());
+        QVERIFY(!bus.isLiveCopy(stranger.pid, std::nullopt));
+        const auto owner = bus.foreignNameOwner();
+        QVERIFY(owner.has_value());
+        QCOMPARE(owner->processID, stranger.pid);
+        bus.postCallback(stranger.pid, {{u"sourcePID"_s, 1}});
+        bus.postOpenRequest(stranger.pid);
+        if (script) {
+            QVERIFY(stranger.waitFor(u"called Prove"_s).size() > 0);
+            QCOMPARE(stranger.waitFor(u"called DeliverCallback"_s, 1000), QString());
+        } else {
+            QCOMPARE(stranger.waitFor(u"callback "_s, 1000), QString());
+        }
+
+        // A copy of ours behind it is found and reached as ever.
+        Peer own;
+        QVERIFY(own.start(testServiceName()));
+        QTRY_VERIFY(copyOf(bus, own.pid).has_value());
+        QCOMPARE(bus.otherCopies().size(), 1);
+        QCOMPARE(bus.foreignNameOwner()->processID, stranger.pid);
+    }
+
     // A bus whose policy lets every user in: another user's process queued for our name is no
     // copy of ours, while our own user's is.
     void anotherUsersProcessIsNoCopy()
