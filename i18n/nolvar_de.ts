@@ -3127,6 +3127,22 @@
         <source>Punchy</source>
         <translation>Knackig</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3983,6 +3999,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Der Stimmabgleich bleibt auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>Begriff oder Ersetzung fehlt</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>Auslöser oder Text fehlt</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>Auslöser braucht mindestens 2 Zeichen</translation>
     </message>
 </context>
 <context>

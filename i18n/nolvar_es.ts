@@ -3127,6 +3127,22 @@
         <source>Punchy</source>
         <translation>Directo</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3983,6 +3999,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>La comparación de voz se queda en este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>falta el término o el reemplazo</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>falta el activador o el texto</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>el activador debe tener al menos 2 caracteres</translation>
     </message>
 </context>
 <context>

@@ -3127,6 +3127,22 @@
         <source>Punchy</source>
         <translation>Percutant</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3983,6 +3999,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>La reconnaissance de votre voix reste sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>terme ou remplacement manquant</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>déclencheur ou texte manquant</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>le déclencheur doit compter au moins 2 caractères</translation>
     </message>
 </context>
 <context>

@@ -3127,6 +3127,22 @@
         <source>Punchy</source>
         <translation>Incisivo</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3983,6 +3999,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Il confronto della voce resta su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>manca il termine o la sostituzione</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>manca l’attivatore o il testo</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>l’attivatore deve avere almeno 2 caratteri</translation>
     </message>
 </context>
 <context>

@@ -3122,6 +3122,22 @@
         <source>Punchy</source>
         <translation>歯切れよく</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 分</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3977,6 +3993,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>声の照合はこのコンピューター上で行われます。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>語句または置き換えがありません</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>トリガーまたは本文がありません</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>トリガーは 2 文字以上にしてください</translation>
     </message>
 </context>
 <context>

@@ -3122,6 +3122,22 @@
         <source>Punchy</source>
         <translation>간결하게</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>명령</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1분</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3977,6 +3993,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>목소리 대조는 이 컴퓨터에서 이루어집니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>용어 또는 바꿀 말이 없습니다</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>트리거 또는 본문이 없습니다</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>트리거는 2자 이상이어야 합니다</translation>
     </message>
 </context>
 <context>

@@ -3127,6 +3127,22 @@
         <source>Punchy</source>
         <translation>Krachtig</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3983,6 +3999,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Stemherkenning blijft op deze computer.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>term of vervanging ontbreekt</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>trigger of tekst ontbreekt</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>trigger moet minstens 2 tekens hebben</translation>
     </message>
 </context>
 <context>
@@ -5969,7 +6000,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>%1m</source>
-        <translation>%1 m</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>

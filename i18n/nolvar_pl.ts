@@ -3132,6 +3132,22 @@
         <source>Punchy</source>
         <translation>Zwięzły</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3989,6 +4005,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Dopasowanie głosu zostaje na tym komputerze.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>brak terminu lub zamiennika</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>brak wyzwalacza lub treści</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>wyzwalacz musi mieć co najmniej 2 znaki</translation>
     </message>
 </context>
 <context>

@@ -3127,6 +3127,22 @@
         <source>Punchy</source>
         <translation>Direto</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3983,6 +3999,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>A comparação de voz fica neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>falta o termo ou a substituição</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>falta o gatilho ou o texto</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>o gatilho precisa de pelo menos 2 caracteres</translation>
     </message>
 </context>
 <context>

@@ -3132,6 +3132,22 @@
         <source>Punchy</source>
         <translation>Ёмкий</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 мин</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3989,6 +4005,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Сравнение голоса остаётся на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>нет термина или замены</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>нет триггера или текста</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>триггер должен быть не короче 2 символов</translation>
     </message>
 </context>
 <context>

@@ -3122,6 +3122,22 @@
         <source>Punchy</source>
         <translation>Vurucu</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>Komut</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 sa</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 dk</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3977,6 +3993,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Ses eşleştirme bu bilgisayarda kalır.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>terim ya da karşılığı eksik</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>tetikleyici ya da metin eksik</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>tetikleyici en az 2 karakter olmalı</translation>
     </message>
 </context>
 <context>

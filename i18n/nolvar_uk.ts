@@ -3132,6 +3132,22 @@
         <source>Punchy</source>
         <translation>Стислий</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 год</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 хв</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3989,6 +4005,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Порівняння голосу залишається на цьому комп&apos;ютері.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>немає терміна або заміни</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>немає тригера або тексту</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>тригер має містити щонайменше 2 символи</translation>
     </message>
 </context>
 <context>

@@ -3122,6 +3122,22 @@
         <source>Punchy</source>
         <translation>干脆</translation>
     </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 分钟</translation>
+    </message>
 </context>
 <context>
     <name>InsightsHeatmapCard</name>
@@ -3977,6 +3993,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>声音匹配只在这台电脑上进行。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>缺少词语或替换内容</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>缺少触发词或正文</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>触发词至少需要 2 个字符</translation>
     </message>
 </context>
 <context>
