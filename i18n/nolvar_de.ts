@@ -3019,10 +3019,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globus (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Leertaste</translation>
     </message>
@@ -3037,6 +3033,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Umschalt+Leertaste</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Fn-Taste</translation>
     </message>
 </context>
 <context>
@@ -4563,12 +4563,15 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>%1 ausgewählt</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Sprich einfach, Nolvar tippt es für dich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5991,6 +5994,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
             <numerusform>%n Zeichen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6404,6 +6411,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7515,11 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>%1d ago</source>
         <translation>vor %1 T.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

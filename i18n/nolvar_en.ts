@@ -55,6 +55,16 @@
     </message>
 </context>
 <context>
+    <name>OnboardingStoryView</name>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RightRailModel</name>
     <message numerus="yes">
         <source>days</source>

@@ -3019,10 +3019,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globo (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Espacio</translation>
     </message>
@@ -3037,6 +3033,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Mayús+Espacio</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Tecla Fn</translation>
     </message>
 </context>
 <context>
@@ -4563,12 +4563,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Seleccionados: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Solo habla y Nolvar lo escribe por ti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5991,6 +5994,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
             <numerusform>%n caracteres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6404,6 +6411,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Done</source>
         <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7515,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>%1d ago</source>
         <translation>hace %1 d</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>

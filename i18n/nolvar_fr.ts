@@ -3019,10 +3019,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globe (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Espace</translation>
     </message>
@@ -3037,6 +3033,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Maj+Espace</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Touche Fn</translation>
     </message>
 </context>
 <context>
@@ -4563,12 +4563,15 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>%1 sélectionné</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Parlez, Nolvar écrit pour vous</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n sélectionnée</numerusform>
+            <numerusform>%n sélectionnées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5991,6 +5994,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
             <numerusform>%n caractères</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6404,6 +6411,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7515,11 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>%1d ago</source>
         <translation>il y a %1 j</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>« %1 »</translation>
     </message>
 </context>
 <context>

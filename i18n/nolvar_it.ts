@@ -3019,10 +3019,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globo (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Spazio</translation>
     </message>
@@ -3037,6 +3033,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Maiusc+Spazio</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Tasto Fn</translation>
     </message>
 </context>
 <context>
@@ -4563,12 +4563,15 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Selezionate: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Parla e basta: Nolvar scrive per te</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selezionata</numerusform>
+            <numerusform>%n selezionate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5991,6 +5994,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
             <numerusform>%n caratteri</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6404,6 +6411,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Done</source>
         <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7515,11 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>%1d ago</source>
         <translation>%1 g fa</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>

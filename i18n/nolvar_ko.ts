@@ -3014,10 +3014,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>지구본 (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+스페이스</translation>
     </message>
@@ -3032,6 +3028,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+스페이스</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Fn 키</translation>
     </message>
 </context>
 <context>
@@ -4557,12 +4557,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>%1 선택됨</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>말하기만 하면 Nolvar가 입력합니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n개 선택됨</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5981,6 +5983,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
             <numerusform>%n자</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6394,6 +6400,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>‘%1’</translation>
     </message>
 </context>
 <context>
@@ -7491,6 +7501,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>%1d ago</source>
         <translation>%1일 전</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>‘%1’</translation>
     </message>
 </context>
 <context>

@@ -3024,10 +3024,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globus (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Spacja</translation>
     </message>
@@ -3042,6 +3038,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+Spacja</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Klawisz Fn</translation>
     </message>
 </context>
 <context>
@@ -4569,12 +4569,16 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Wybrano: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Po prostu mów, a Nolvar napisze to za Ciebie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n wybrany</numerusform>
+            <numerusform>%n wybrane</numerusform>
+            <numerusform>%n wybranych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6001,6 +6005,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
             <numerusform>%n znaków</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1”</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6414,6 +6422,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Done</source>
         <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1”</translation>
     </message>
 </context>
 <context>
@@ -7517,6 +7529,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>%1d ago</source>
         <translation>%1 d temu</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>„%1”</translation>
     </message>
 </context>
 <context>

@@ -3019,10 +3019,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globo (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Espaço</translation>
     </message>
@@ -3037,6 +3033,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+Espaço</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Tecla Fn</translation>
     </message>
 </context>
 <context>
@@ -4563,12 +4563,15 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Selecionados: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Basta falar, e o Nolvar escreve por si</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5991,6 +5994,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
             <numerusform>%n caracteres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6404,6 +6411,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7515,11 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>%1d ago</source>
         <translation>há %1 d</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>

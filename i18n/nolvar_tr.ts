@@ -3014,10 +3014,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Küre (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Boşluk</translation>
     </message>
@@ -3032,6 +3028,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+Boşluk</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Fn tuşu</translation>
     </message>
 </context>
 <context>
@@ -4557,12 +4557,14 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>%1 seçildi</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Siz konuşun, Nolvar yazsın</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seçildi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5981,6 +5983,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
             <numerusform>%n karakter</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6394,6 +6400,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Done</source>
         <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -7491,6 +7501,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>%1d ago</source>
         <translation>%1 g önce</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>

@@ -3024,10 +3024,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Глобус (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Пробіл</translation>
     </message>
@@ -3042,6 +3038,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+Пробіл</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Клавіша Fn</translation>
     </message>
 </context>
 <context>
@@ -4569,12 +4569,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Вибрано: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Просто говоріть — Nolvar надрукує за вас</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n вибрано</numerusform>
+            <numerusform>%n вибрано</numerusform>
+            <numerusform>%n вибрано</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6001,6 +6005,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
             <numerusform>%n символів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6414,6 +6422,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Done</source>
         <translation>Готово</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -7517,6 +7529,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>%1d ago</source>
         <translation>%1 д тому</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
