@@ -7005,6 +7005,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <source>Add at least one key.</source>
         <translation>Ajoutez au moins une touche.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>

@@ -7005,6 +7005,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <source>Add at least one key.</source>
         <translation>Aggiungi almeno un tasto.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>

@@ -7005,6 +7005,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>Add at least one key.</source>
         <translation>Voeg minstens één toets toe.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>

@@ -7005,6 +7005,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>Add at least one key.</source>
         <translation>Adicione pelo menos uma tecla.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>

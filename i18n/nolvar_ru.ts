@@ -7019,6 +7019,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Add at least one key.</source>
         <translation>Добавьте хотя бы одну клавишу.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>

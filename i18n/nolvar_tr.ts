@@ -6991,6 +6991,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <source>Add at least one key.</source>
         <translation>En az bir tuş ekleyin.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>

@@ -6991,6 +6991,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Add at least one key.</source>
         <translation>请至少添加一个按键。</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>

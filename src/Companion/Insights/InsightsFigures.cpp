@@ -107,8 +107,7 @@ QString InsightsFigures::prettyAppName(const QString &key)
     if (const auto found = knownApps().constFind(key); found != knownApps().constEnd())
         return *found;
     // A Linux desktop id finds its name through the application it stands for.
-    if (const auto found = knownApps().constFind(ApplicationEquivalents::designID(key));
-        found != knownApps().constEnd())
+    if (const auto found = knownApps().constFind(ApplicationEquivalents::designID(key)); found != knownApps().constEnd())
         return *found;
     const QStringList pieces = key.split(u'.', Qt::SkipEmptyParts);
     return pieces.isEmpty() ? key : pieces.constLast();

@@ -192,9 +192,8 @@ QString exportDictionary(const QList<LibraryCSVDictionaryRow> &entries)
 {
     QString text = QString::fromLatin1(dictionaryHeader) + u'\n';
     for (const auto &entry : entries) {
-        text += quoted(entry.term) + u',' + quoted(entry.replacement) + u','
-            + quoted(entry.category.value_or(QString())) + u',' + quoted(entry.aliases) + u','
-            + quoted(entry.soundsLike) + u'\n';
+        text += quoted(entry.term) + u',' + quoted(entry.replacement) + u',' + quoted(entry.category.value_or(QString()))
+            + u',' + quoted(entry.aliases) + u',' + quoted(entry.soundsLike) + u'\n';
     }
     return text;
 }
