@@ -126,4 +126,28 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>VoiceLabDashboard</name>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n match</numerusform>
+            <numerusform>%n matches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n partial transcript</numerusform>
+            <numerusform>%n partial transcripts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n audio buffer</numerusform>
+            <numerusform>%n audio buffers</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

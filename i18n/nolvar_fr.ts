@@ -780,20 +780,24 @@
         <translation>Nolvar recherche des mises à jour environ toutes les %1.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Interrogation du flux de mises à jour.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Cette version est la plus récente du flux de mises à jour.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Aucun flux</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Mises à jour désactivées (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Connexion au serveur de mises à jour…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Cette version est la plus récente que propose le serveur de mises à jour.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Les versions de développement ne se mettent jamais à jour d’elles-mêmes. Réglez nolvar.updates.allowInDevelopmentBuild sur true pour rechercher des mises à jour dans cette version.</translation>
     </message>
 </context>
 <context>
@@ -857,16 +861,16 @@
         <translation>(aucune transcription)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>Le détecteur filtre les mots d’activation selon l’application au premier plan au moment du déclenchement. Le test observe SEULEMENT les transcriptions partielles ici, il fonctionne donc même quand Nolvar est au premier plan.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Sous Linux, seule la parole en anglais est reconnue&#xa0;: une phrase dans une autre langue est conservée, mais un test ne la reconnaîtra pas.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>La détection du mot d’activation n’est pas lancée. Pour tester, passez le mode global sur Mot d’activation dans Paramètres → Activation → Mode, ou mettez %1 au premier plan pour que son réglage propre s’applique.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>La détection prend les mots d’activation de l’application au premier plan dès qu’elle en entend un. Ce test ne suit que ce qui a été entendu jusqu’ici ; il fonctionne donc même quand Nolvar est au premier plan.</translation>
     </message>
 </context>
 <context>
@@ -3502,10 +3506,6 @@
         <translation>ajuster</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Repeaufiner dans l’application avec un autre niveau / ton</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>annuler</translation>
     </message>
@@ -3568,10 +3568,6 @@
     <message>
         <source>apply</source>
         <translation>appliquer</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Appliquer – repeaufiner dans l’application</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3696,6 +3692,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Micro coupé dans cette application – raccourci clavier seulement</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Reformuler avec une autre intensité ou un autre ton, dans l’application où vous avez dicté</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Appliquer les changements et reformuler dans l’application où vous avez dicté</translation>
     </message>
 </context>
 <context>
@@ -6069,10 +6073,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Application actuelle</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Mail, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>Votre e-mail</translation>
     </message>
@@ -6083,6 +6083,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Your name</source>
         <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6481,12 +6485,12 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>VÉRIFICATION</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Flux de mises à jour&#xa0;: %1</translation>
+        <source>No update server</source>
+        <translation>Aucun serveur de mises à jour</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Aucun flux</translation>
+        <source>Update server: %1</source>
+        <translation>Serveur de mises à jour : %1</translation>
     </message>
 </context>
 <context>
@@ -7123,18 +7127,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Entendu&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>reconnus</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>partiels</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>tampon</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Toujours actif</translation>
     </message>
@@ -7153,6 +7145,27 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Aucun profil vocal – n’importe quelle voix déclenche. Créez-en un dans Paramètres → Voix → Profil vocal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n correspondance</numerusform>
+            <numerusform>%n correspondances</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n transcription partielle</numerusform>
+            <numerusform>%n transcriptions partielles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n tampon audio</numerusform>
+            <numerusform>%n tampons audio</numerusform>
+        </translation>
     </message>
 </context>
 <context>

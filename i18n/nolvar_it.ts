@@ -780,20 +780,24 @@
         <translation>Il programma di aggiornamento di Nolvar cerca aggiornamenti circa ogni %1.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Contatto con l&apos;appcast in corso.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Questa build è la più recente dell&apos;appcast.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Nessun feed</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Aggiornamenti disattivati (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Contatto con il server degli aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Questa build è la più recente offerta dal server degli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Le build di sviluppo non si aggiornano mai da sole. Imposta nolvar.updates.allowInDevelopmentBuild su true per cercare aggiornamenti in questa build.</translation>
     </message>
 </context>
 <context>
@@ -857,16 +861,16 @@
         <translation>(nessuna trascrizione)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>Il rilevatore filtra le parole di attivazione in base all&apos;app in primo piano al momento dell&apos;attivazione. Il test osserva SOLO le trascrizioni parziali, quindi funziona anche con Nolvar in primo piano.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Su Linux viene riconosciuto solo il parlato in inglese: una frase in un&apos;altra lingua viene salvata, ma il suo test non darà corrispondenza.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Il rilevatore delle parole di attivazione non è in esecuzione. Per provarlo, passa alla modalità globale Parola di attivazione in Impostazioni → Attivazione → Modalità, oppure porta %1 in primo piano così che valga la sua impostazione.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>Il rilevatore usa le parole di attivazione dell’app in primo piano quando ne sente una. Questo test osserva solo ciò che è stato sentito finora, quindi funziona anche mentre Nolvar è in primo piano.</translation>
     </message>
 </context>
 <context>
@@ -3502,10 +3506,6 @@
         <translation>regola</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Rifinisci di nuovo nell&apos;app con un&apos;altra intensità o tono</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>annulla</translation>
     </message>
@@ -3568,10 +3568,6 @@
     <message>
         <source>apply</source>
         <translation>applica</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Applica le modifiche: rifinisci di nuovo nell&apos;app</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3696,6 +3692,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Microfono spento in questa app: solo scorciatoia</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Rifinisci di nuovo con un’altra intensità o tono, nell’app in cui hai dettato</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Applica le modifiche e rifinisci di nuovo nell’app in cui hai dettato</translation>
     </message>
 </context>
 <context>
@@ -6069,10 +6073,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>App attuale</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Mail, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>La tua email</translation>
     </message>
@@ -6083,6 +6083,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Your name</source>
         <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6481,12 +6485,12 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>CONTROLLO</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Feed degli aggiornamenti: %1</translation>
+        <source>No update server</source>
+        <translation>Nessun server degli aggiornamenti</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Nessun feed</translation>
+        <source>Update server: %1</source>
+        <translation>Server degli aggiornamenti: %1</translation>
     </message>
 </context>
 <context>
@@ -7123,18 +7127,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Sento: “%1”</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>corrispondenze</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>parziali</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>buffer</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Sempre attivo</translation>
     </message>
@@ -7153,6 +7145,27 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Nessun profilo vocale: qualsiasi voce attiverà la dettatura. Crealo in Impostazioni → Voce → Profilo vocale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n corrispondenza</numerusform>
+            <numerusform>%n corrispondenze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n trascrizione parziale</numerusform>
+            <numerusform>%n trascrizioni parziali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n buffer audio</numerusform>
+            <numerusform>%n buffer audio</numerusform>
+        </translation>
     </message>
 </context>
 <context>

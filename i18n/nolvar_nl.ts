@@ -780,20 +780,24 @@
         <translation>Nolvar zoekt ongeveer elke %1 naar updates.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Updatefeed wordt opgevraagd.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Deze versie is de nieuwste in de updatefeed.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Geen feed</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Updates uit (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Contact maken met de updateserver…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Deze build is de nieuwste die de updateserver aanbiedt.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Ontwikkelbuilds werken zichzelf nooit bij. Zet nolvar.updates.allowInDevelopmentBuild op true om in deze build naar updates te zoeken.</translation>
     </message>
 </context>
 <context>
@@ -857,16 +861,16 @@
         <translation>(geen transcriptie)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>De detector filtert activeringswoorden op de app die op het moment van activeren vooraan staat. De test kijkt hier ALLEEN naar gedeeltelijke transcripties, dus werkt ook als Nolvar vooraan staat.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Op Linux wordt alleen Engelse spraak herkend: een zin in een andere taal blijft bewaard, maar een test ervan komt niet overeen.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>De herkenning van activeringswoorden draait niet. Zet om te testen je algemene modus op Activeringswoord via Instellingen → Activering → Modus, of breng %1 naar voren zodat de instelling per app geldt.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>De herkenning neemt de activeringswoorden van de app op de voorgrond zodra ze er een hoort. Deze test volgt alleen wat tot nu toe gehoord is, dus hij werkt ook terwijl Nolvar op de voorgrond staat.</translation>
     </message>
 </context>
 <context>
@@ -3502,10 +3506,6 @@
         <translation>aanpassen</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Opnieuw verfijnen in de app met een ander niveau / andere toon</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>ongedaan</translation>
     </message>
@@ -3568,10 +3568,6 @@
     <message>
         <source>apply</source>
         <translation>toepassen</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Wijzigingen toepassen – opnieuw verfijnen in de app</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3696,6 +3692,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Microfoon uit in deze app – alleen sneltoets</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Opnieuw oppoetsen met een andere intensiteit of toon, in de app waarin je dicteerde</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Wijzigingen toepassen en opnieuw oppoetsen in de app waarin je dicteerde</translation>
     </message>
 </context>
 <context>
@@ -6069,10 +6073,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Huidige app</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Mail, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>Je e-mailadres</translation>
     </message>
@@ -6083,6 +6083,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Your name</source>
         <translation>Je naam</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6481,12 +6485,12 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>CONTROLEREN</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Updatefeed: %1</translation>
+        <source>No update server</source>
+        <translation>Geen updateserver</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Geen feed</translation>
+        <source>Update server: %1</source>
+        <translation>Updateserver: %1</translation>
     </message>
 </context>
 <context>
@@ -7123,18 +7127,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Hoort: “%1”</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>herkend</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>deels</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>buffer</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Altijd aan</translation>
     </message>
@@ -7153,6 +7145,27 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Geen stemprofiel – elke stem activeert. Stel er een in via Instellingen → Stem → Stemprofiel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n overeenkomst</numerusform>
+            <numerusform>%n overeenkomsten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n gedeeltelijke transcriptie</numerusform>
+            <numerusform>%n gedeeltelijke transcripties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n audiobuffer</numerusform>
+            <numerusform>%n audiobuffers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

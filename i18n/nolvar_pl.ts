@@ -781,20 +781,24 @@
         <translation>Nolvar sprawdza aktualizacje mniej więcej co %1.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Łączenie z kanałem aktualizacji.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>To najnowsza wersja w kanale aktualizacji.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Brak kanału</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Aktualizacje wył. (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Łączenie z serwerem aktualizacji…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>To najnowsza kompilacja, jaką oferuje serwer aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Kompilacje deweloperskie nigdy nie aktualizują się same. Ustaw nolvar.updates.allowInDevelopmentBuild na true, aby sprawdzać aktualizacje w tej kompilacji.</translation>
     </message>
 </context>
 <context>
@@ -858,16 +862,16 @@
         <translation>(brak transkrypcji)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>Detektor filtruje słowa wybudzające według aplikacji na pierwszym planie w chwili wyzwolenia. Test obserwuje tu TYLKO częściowe transkrypcje, więc działa nawet wtedy, gdy Nolvar jest na pierwszym planie.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>W Linuksie rozpoznawana jest tylko mowa angielska: fraza w innym języku zostanie zachowana, ale jej test nie da dopasowania.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Wykrywanie słowa wybudzającego nie działa. Aby przetestować, ustaw tryb globalny „Słowo wybudzające” w Ustawienia → Aktywacja → Tryb albo przenieś %1 na pierwszy plan, aby zadziałało jej własne ustawienie.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>Wykrywanie bierze słowa wybudzające aplikacji na pierwszym planie, gdy usłyszy jedno z nich. Ten test śledzi tylko to, co dotąd usłyszano, więc działa także wtedy, gdy Nolvar jest na pierwszym planie.</translation>
     </message>
 </context>
 <context>
@@ -3508,10 +3512,6 @@
         <translation>dostosuj</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Szlifuj ponownie w aplikacji z innym stopniem / tonem</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>cofnij</translation>
     </message>
@@ -3574,10 +3574,6 @@
     <message>
         <source>apply</source>
         <translation>zastosuj</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Zastosuj — szlifuj ponownie w aplikacji</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3702,6 +3698,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Mikrofon wył. w tej aplikacji — tylko skrót klawiszowy</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Dopracuj ponownie z inną intensywnością lub tonem, w aplikacji, do której dyktowano</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Zastosuj zmiany i dopracuj ponownie w aplikacji, do której dyktowano</translation>
     </message>
 </context>
 <context>
@@ -6080,10 +6084,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Bieżąca aplikacja</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Poczta, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>Twój e-mail</translation>
     </message>
@@ -6094,6 +6094,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Your name</source>
         <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6492,12 +6496,12 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>SPRAWDZANIE</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Kanał aktualizacji: %1</translation>
+        <source>No update server</source>
+        <translation>Brak serwera aktualizacji</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Brak kanału</translation>
+        <source>Update server: %1</source>
+        <translation>Serwer aktualizacji: %1</translation>
     </message>
 </context>
 <context>
@@ -7137,18 +7141,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Słyszę: „%1”</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>dopasowane</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>częściowe</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>bufor</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Zawsze włączony</translation>
     </message>
@@ -7167,6 +7159,30 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Brak profilu głosu — zadziała każdy głos. Skonfiguruj go w Ustawienia → Głos → Profil głosu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n dopasowanie</numerusform>
+            <numerusform>%n dopasowania</numerusform>
+            <numerusform>%n dopasowań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n częściowa transkrypcja</numerusform>
+            <numerusform>%n częściowe transkrypcje</numerusform>
+            <numerusform>%n częściowych transkrypcji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n bufor dźwięku</numerusform>
+            <numerusform>%n bufory dźwięku</numerusform>
+            <numerusform>%n buforów dźwięku</numerusform>
+        </translation>
     </message>
 </context>
 <context>
