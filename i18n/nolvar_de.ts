@@ -780,20 +780,24 @@
         <translation>Nolvar sucht etwa alle %1 nach Updates.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Update-Feed wird abgefragt.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Diese Version ist die neueste im Update-Feed.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Kein Feed</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Updates aus (Dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Verbindung zum Update-Server …</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Dieser Build ist der neueste, den der Update-Server anbietet.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Entwicklungs-Builds aktualisieren sich nie selbst. Setze nolvar.updates.allowInDevelopmentBuild auf true, um in diesem Build nach Updates zu suchen.</translation>
     </message>
 </context>
 <context>
@@ -857,16 +861,16 @@
         <translation>(keine Transkription)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>Die Erkennung filtert Aktivierungswörter nach der App im Vordergrund zum Auslösezeitpunkt. Der Test beobachtet hier NUR Teiltranskripte und funktioniert daher auch, wenn Nolvar im Vordergrund ist.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Unter Linux wird nur englische Sprache erkannt: Eine Phrase in einer anderen Sprache bleibt gespeichert, ein Test damit schlägt aber fehl.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Die Aktivierungswort-Erkennung läuft nicht. Zum Testen stell den globalen Modus unter Einstellungen → Aktivierung → Modus auf Aktivierungswort oder hol %1 in den Vordergrund, damit die App-eigene Einstellung greift.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>Die Erkennung nimmt die Aktivierungswörter der App im Vordergrund, sobald sie eines hört. Dieser Test beobachtet nur, was bisher gehört wurde, und funktioniert daher auch, während Nolvar im Vordergrund ist.</translation>
     </message>
 </context>
 <context>
@@ -3019,10 +3023,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globus (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Leertaste</translation>
     </message>
@@ -3037,6 +3037,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Umschalt+Leertaste</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Fn-Taste</translation>
     </message>
 </context>
 <context>
@@ -3126,6 +3130,22 @@
     <message>
         <source>Punchy</source>
         <translation>Knackig</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -3486,10 +3506,6 @@
         <translation>anpassen</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>In der App mit anderer Stärke / anderem Ton neu überarbeiten</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>rückgängig</translation>
     </message>
@@ -3552,10 +3568,6 @@
     <message>
         <source>apply</source>
         <translation>anwenden</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Änderungen anwenden – in der App neu überarbeiten</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3680,6 +3692,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Mikrofon in dieser App aus – nur Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Mit anderer Stärke oder anderem Ton neu formulieren, in der App, in die du diktiert hast</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Änderungen übernehmen und in der App, in die du diktiert hast, neu formulieren</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4003,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Der Stimmabgleich bleibt auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>Begriff oder Ersetzung fehlt</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>Auslöser oder Text fehlt</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>Auslöser braucht mindestens 2 Zeichen</translation>
     </message>
 </context>
 <context>
@@ -4532,12 +4567,15 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>%1 ausgewählt</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Sprich einfach, Nolvar tippt es für dich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5975,6 +6013,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
             <numerusform>%n Zeichen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6046,10 +6088,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Aktuelle App</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Mail, Slack …</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>Deine E-Mail</translation>
     </message>
@@ -6060,6 +6098,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Your name</source>
         <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6389,6 +6431,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6454,12 +6500,12 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>WIRD GEPRÜFT</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Update-Feed: %1</translation>
+        <source>No update server</source>
+        <translation>Kein Update-Server</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Kein Feed</translation>
+        <source>Update server: %1</source>
+        <translation>Update-Server: %1</translation>
     </message>
 </context>
 <context>
@@ -6978,6 +7024,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <source>Add at least one key.</source>
         <translation>Füge mindestens eine Taste hinzu.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7092,18 +7142,6 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Höre: „%1“</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>erkannt</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>Teile</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>Puffer</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Immer an</translation>
     </message>
@@ -7122,6 +7160,27 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Kein Stimmprofil – jede Stimme löst aus. Richte eins ein unter Einstellungen → Stimme → Stimmprofil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n Teiltranskript</numerusform>
+            <numerusform>%n Teiltranskripte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n Audiopuffer</numerusform>
+            <numerusform>%n Audiopuffer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7488,6 +7547,11 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>%1d ago</source>
         <translation>vor %1 T.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

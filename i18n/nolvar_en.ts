@@ -55,6 +55,16 @@
     </message>
 </context>
 <context>
+    <name>OnboardingStoryView</name>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RightRailModel</name>
     <message numerus="yes">
         <source>days</source>
@@ -113,6 +123,30 @@
         <translation>
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VoiceLabDashboard</name>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n match</numerusform>
+            <numerusform>%n matches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n partial transcript</numerusform>
+            <numerusform>%n partial transcripts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n audio buffer</numerusform>
+            <numerusform>%n audio buffers</numerusform>
         </translation>
     </message>
 </context>

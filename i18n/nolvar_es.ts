@@ -780,20 +780,24 @@
         <translation>El actualizador de Nolvar busca actualizaciones aproximadamente cada %1.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Contactando con el appcast.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Esta compilación es la más reciente del appcast.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Sin canal</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Actualizaciones desactivadas (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Contactando con el servidor de actualizaciones…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Esta compilación es la más reciente que ofrece el servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Las compilaciones de desarrollo nunca se actualizan solas. Pon nolvar.updates.allowInDevelopmentBuild en true para buscar actualizaciones en esta compilación.</translation>
     </message>
 </context>
 <context>
@@ -857,16 +861,16 @@
         <translation>(sin transcripción)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>El detector filtra las palabras de activación según la aplicación en primer plano al activarse. La prueba SOLO observa transcripciones parciales aquí, así que funciona aunque Nolvar esté en primer plano.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>En Linux solo se reconoce el habla en inglés: una frase en otro idioma se guarda, pero su prueba no coincidirá.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>El detector de palabras de activación no está en marcha. Para probar, cambia el modo global a Palabra de activación en Configuración → Activación → Modo, o pon %1 en primer plano para que se aplique su ajuste propio.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>El detector usa las palabras de activación de la app en primer plano cuando oye una. Esta prueba solo observa lo oído hasta ahora, así que funciona aunque Nolvar esté en primer plano.</translation>
     </message>
 </context>
 <context>
@@ -3019,10 +3023,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globo (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Espacio</translation>
     </message>
@@ -3037,6 +3037,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Mayús+Espacio</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Tecla Fn</translation>
     </message>
 </context>
 <context>
@@ -3126,6 +3130,22 @@
     <message>
         <source>Punchy</source>
         <translation>Directo</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -3486,10 +3506,6 @@
         <translation>ajustar</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Volver a pulir en la aplicación con otra intensidad o tono</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>deshacer</translation>
     </message>
@@ -3552,10 +3568,6 @@
     <message>
         <source>apply</source>
         <translation>aplicar</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Aplicar cambios: volver a pulir en la aplicación</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3680,6 +3692,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Micrófono apagado en esta aplicación: solo atajo de teclado</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Pulir de nuevo con otra intensidad o tono, en la app donde dictaste</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Aplicar los cambios y pulir de nuevo en la app donde dictaste</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4003,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>La comparación de voz se queda en este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>falta el término o el reemplazo</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>falta el activador o el texto</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>el activador debe tener al menos 2 caracteres</translation>
     </message>
 </context>
 <context>
@@ -4532,12 +4567,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Seleccionados: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Solo habla y Nolvar lo escribe por ti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5975,6 +6013,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
             <numerusform>%n caracteres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6046,10 +6088,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Aplicación actual</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Correo, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>Tu correo</translation>
     </message>
@@ -6060,6 +6098,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your name</source>
         <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6389,6 +6431,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6454,12 +6500,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>COMPROBANDO</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Canal de actualizaciones: %1</translation>
+        <source>No update server</source>
+        <translation>Sin servidor de actualizaciones</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Sin canal</translation>
+        <source>Update server: %1</source>
+        <translation>Servidor de actualizaciones: %1</translation>
     </message>
 </context>
 <context>
@@ -6978,6 +7024,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Add at least one key.</source>
         <translation>Añade al menos una tecla.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7092,18 +7142,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Oyendo: «%1»</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>coincidencias</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>parciales</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>búfer</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Siempre activo</translation>
     </message>
@@ -7122,6 +7160,27 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Sin perfil de voz: cualquier voz activará el dictado. Créalo en Configuración → Voz → Perfil de voz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n transcripción parcial</numerusform>
+            <numerusform>%n transcripciones parciales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n búfer de audio</numerusform>
+            <numerusform>%n búferes de audio</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7488,6 +7547,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>%1d ago</source>
         <translation>hace %1 d</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>

@@ -780,20 +780,24 @@
         <translation>Nolvar recherche des mises à jour environ toutes les %1.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Interrogation du flux de mises à jour.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Cette version est la plus récente du flux de mises à jour.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Aucun flux</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Mises à jour désactivées (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Connexion au serveur de mises à jour…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Cette version est la plus récente que propose le serveur de mises à jour.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Les versions de développement ne se mettent jamais à jour d’elles-mêmes. Réglez nolvar.updates.allowInDevelopmentBuild sur true pour rechercher des mises à jour dans cette version.</translation>
     </message>
 </context>
 <context>
@@ -857,16 +861,16 @@
         <translation>(aucune transcription)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>Le détecteur filtre les mots d’activation selon l’application au premier plan au moment du déclenchement. Le test observe SEULEMENT les transcriptions partielles ici, il fonctionne donc même quand Nolvar est au premier plan.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Sous Linux, seule la parole en anglais est reconnue&#xa0;: une phrase dans une autre langue est conservée, mais un test ne la reconnaîtra pas.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>La détection du mot d’activation n’est pas lancée. Pour tester, passez le mode global sur Mot d’activation dans Paramètres → Activation → Mode, ou mettez %1 au premier plan pour que son réglage propre s’applique.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>La détection prend les mots d’activation de l’application au premier plan dès qu’elle en entend un. Ce test ne suit que ce qui a été entendu jusqu’ici ; il fonctionne donc même quand Nolvar est au premier plan.</translation>
     </message>
 </context>
 <context>
@@ -3019,10 +3023,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globe (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Espace</translation>
     </message>
@@ -3037,6 +3037,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Maj+Espace</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Touche Fn</translation>
     </message>
 </context>
 <context>
@@ -3126,6 +3130,22 @@
     <message>
         <source>Punchy</source>
         <translation>Percutant</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -3486,10 +3506,6 @@
         <translation>ajuster</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Repeaufiner dans l’application avec un autre niveau / ton</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>annuler</translation>
     </message>
@@ -3552,10 +3568,6 @@
     <message>
         <source>apply</source>
         <translation>appliquer</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Appliquer – repeaufiner dans l’application</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3680,6 +3692,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Micro coupé dans cette application – raccourci clavier seulement</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Reformuler avec une autre intensité ou un autre ton, dans l’application où vous avez dicté</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Appliquer les changements et reformuler dans l’application où vous avez dicté</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4003,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>La reconnaissance de votre voix reste sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>terme ou remplacement manquant</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>déclencheur ou texte manquant</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>le déclencheur doit compter au moins 2 caractères</translation>
     </message>
 </context>
 <context>
@@ -4532,12 +4567,15 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>%1 sélectionné</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Parlez, Nolvar écrit pour vous</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n sélectionnée</numerusform>
+            <numerusform>%n sélectionnées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5975,6 +6013,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
             <numerusform>%n caractères</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6046,10 +6088,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Application actuelle</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Mail, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>Votre e-mail</translation>
     </message>
@@ -6060,6 +6098,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Your name</source>
         <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6389,6 +6431,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6454,12 +6500,12 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>VÉRIFICATION</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Flux de mises à jour&#xa0;: %1</translation>
+        <source>No update server</source>
+        <translation>Aucun serveur de mises à jour</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Aucun flux</translation>
+        <source>Update server: %1</source>
+        <translation>Serveur de mises à jour : %1</translation>
     </message>
 </context>
 <context>
@@ -6978,6 +7024,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <source>Add at least one key.</source>
         <translation>Ajoutez au moins une touche.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7092,18 +7142,6 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Entendu&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>reconnus</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>partiels</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>tampon</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Toujours actif</translation>
     </message>
@@ -7122,6 +7160,27 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Aucun profil vocal – n’importe quelle voix déclenche. Créez-en un dans Paramètres → Voix → Profil vocal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n correspondance</numerusform>
+            <numerusform>%n correspondances</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n transcription partielle</numerusform>
+            <numerusform>%n transcriptions partielles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n tampon audio</numerusform>
+            <numerusform>%n tampons audio</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7488,6 +7547,11 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>%1d ago</source>
         <translation>il y a %1 j</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>« %1 »</translation>
     </message>
 </context>
 <context>

@@ -780,20 +780,24 @@
         <translation>Il programma di aggiornamento di Nolvar cerca aggiornamenti circa ogni %1.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Contatto con l&apos;appcast in corso.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Questa build è la più recente dell&apos;appcast.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Nessun feed</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Aggiornamenti disattivati (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Contatto con il server degli aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Questa build è la più recente offerta dal server degli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Le build di sviluppo non si aggiornano mai da sole. Imposta nolvar.updates.allowInDevelopmentBuild su true per cercare aggiornamenti in questa build.</translation>
     </message>
 </context>
 <context>
@@ -857,16 +861,16 @@
         <translation>(nessuna trascrizione)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>Il rilevatore filtra le parole di attivazione in base all&apos;app in primo piano al momento dell&apos;attivazione. Il test osserva SOLO le trascrizioni parziali, quindi funziona anche con Nolvar in primo piano.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Su Linux viene riconosciuto solo il parlato in inglese: una frase in un&apos;altra lingua viene salvata, ma il suo test non darà corrispondenza.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Il rilevatore delle parole di attivazione non è in esecuzione. Per provarlo, passa alla modalità globale Parola di attivazione in Impostazioni → Attivazione → Modalità, oppure porta %1 in primo piano così che valga la sua impostazione.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>Il rilevatore usa le parole di attivazione dell’app in primo piano quando ne sente una. Questo test osserva solo ciò che è stato sentito finora, quindi funziona anche mentre Nolvar è in primo piano.</translation>
     </message>
 </context>
 <context>
@@ -3019,10 +3023,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globo (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Spazio</translation>
     </message>
@@ -3037,6 +3037,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Maiusc+Spazio</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Tasto Fn</translation>
     </message>
 </context>
 <context>
@@ -3126,6 +3130,22 @@
     <message>
         <source>Punchy</source>
         <translation>Incisivo</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -3486,10 +3506,6 @@
         <translation>regola</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Rifinisci di nuovo nell&apos;app con un&apos;altra intensità o tono</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>annulla</translation>
     </message>
@@ -3552,10 +3568,6 @@
     <message>
         <source>apply</source>
         <translation>applica</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Applica le modifiche: rifinisci di nuovo nell&apos;app</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3680,6 +3692,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Microfono spento in questa app: solo scorciatoia</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Rifinisci di nuovo con un’altra intensità o tono, nell’app in cui hai dettato</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Applica le modifiche e rifinisci di nuovo nell’app in cui hai dettato</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4003,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Il confronto della voce resta su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>manca il termine o la sostituzione</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>manca l’attivatore o il testo</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>l’attivatore deve avere almeno 2 caratteri</translation>
     </message>
 </context>
 <context>
@@ -4532,12 +4567,15 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Selezionate: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Parla e basta: Nolvar scrive per te</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selezionata</numerusform>
+            <numerusform>%n selezionate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5975,6 +6013,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
             <numerusform>%n caratteri</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6046,10 +6088,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>App attuale</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Mail, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>La tua email</translation>
     </message>
@@ -6060,6 +6098,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Your name</source>
         <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6389,6 +6431,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6454,12 +6500,12 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>CONTROLLO</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Feed degli aggiornamenti: %1</translation>
+        <source>No update server</source>
+        <translation>Nessun server degli aggiornamenti</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Nessun feed</translation>
+        <source>Update server: %1</source>
+        <translation>Server degli aggiornamenti: %1</translation>
     </message>
 </context>
 <context>
@@ -6978,6 +7024,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <source>Add at least one key.</source>
         <translation>Aggiungi almeno un tasto.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7092,18 +7142,6 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Sento: “%1”</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>corrispondenze</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>parziali</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>buffer</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Sempre attivo</translation>
     </message>
@@ -7122,6 +7160,27 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Nessun profilo vocale: qualsiasi voce attiverà la dettatura. Crealo in Impostazioni → Voce → Profilo vocale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n corrispondenza</numerusform>
+            <numerusform>%n corrispondenze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n trascrizione parziale</numerusform>
+            <numerusform>%n trascrizioni parziali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n buffer audio</numerusform>
+            <numerusform>%n buffer audio</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7488,6 +7547,11 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>%1d ago</source>
         <translation>%1 g fa</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>

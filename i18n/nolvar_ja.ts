@@ -779,20 +779,24 @@
         <translation>Nolvar のアップデーターは約 %1 ごとに更新を確認します。</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>更新フィードに接続しています。</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>このビルドは更新フィードで最新のものです。</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>フィードなし</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>不明</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>更新オフ（開発版）</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>アップデートサーバーに接続しています。</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>このビルドはアップデートサーバーが提供する最新版です。</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>開発ビルドは自動で更新されません。このビルドで更新を確認するには nolvar.updates.allowInDevelopmentBuild を true にしてください。</translation>
     </message>
 </context>
 <context>
@@ -856,16 +860,16 @@
         <translation>（文字起こしなし）</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>検出はトリガーの時点で最前面のアプリによってウェイクワードを絞り込みます。このテストは途中の文字起こしだけを見るので、Nolvar が最前面でも動作します。</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Linux では英語の音声しか聞き取れません。他の言語のフレーズは保存されますが、テストでは一致しません。</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>ウェイクワード検出が動作していません。テストするには、設定 → 起動 → モード で全体のモードをウェイクワードにするか、%1 を最前面にしてアプリごとの設定を有効にしてください。</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>検出は、ウェイクワードを聞いたときに最前面のアプリのウェイクワードを使います。このテストはそれまでに聞こえた内容だけを見るので、Nolvar が最前面でも動作します。</translation>
     </message>
 </context>
 <context>
@@ -3014,10 +3018,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>地球儀 (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+スペース</translation>
     </message>
@@ -3032,6 +3032,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+スペース</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Fn キー</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3125,22 @@
     <message>
         <source>Punchy</source>
         <translation>歯切れよく</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 分</translation>
     </message>
 </context>
 <context>
@@ -3480,10 +3500,6 @@
         <translation>調整</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>アプリ内で別の強さ / トーンで仕上げ直す</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>元に戻す</translation>
     </message>
@@ -3546,10 +3562,6 @@
     <message>
         <source>apply</source>
         <translation>適用</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>変更を適用 — アプリ内で仕上げ直す</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3674,6 +3686,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>このアプリではマイクオフ — ホットキーのみ</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>口述したアプリで、別の強さやトーンで整え直す</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>変更を適用し、口述したアプリで整え直す</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +3997,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>声の照合はこのコンピューター上で行われます。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>語句または置き換えがありません</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>トリガーまたは本文がありません</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>トリガーは 2 文字以上にしてください</translation>
     </message>
 </context>
 <context>
@@ -4526,12 +4561,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>%1 を選択済み</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>話すだけで、Nolvar が入力します</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n 件を選択済み</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5965,6 +6002,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
             <numerusform>%n 文字</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6036,10 +6077,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>現在のアプリ</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram、メール、Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>あなたのメールアドレス</translation>
     </message>
@@ -6050,6 +6087,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your name</source>
         <translation>あなたの名前</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6379,6 +6420,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Done</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6444,12 +6489,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>確認中</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>更新フィード: %1</translation>
+        <source>No update server</source>
+        <translation>アップデートサーバーなし</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>フィードなし</translation>
+        <source>Update server: %1</source>
+        <translation>アップデートサーバー: %1</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +7010,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Add at least one key.</source>
         <translation>キーを 1 つ以上追加してください。</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7079,18 +7128,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>聞こえている言葉: 「%1」</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>一致</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>途中結果</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>バッファー</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>常時オン</translation>
     </message>
@@ -7109,6 +7146,24 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>声のプロフィールがありません — 誰の声でも反応します。設定 → 音声 → 声のプロフィール で設定してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>一致 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>途中の文字起こし %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>音声バッファ %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7475,6 +7530,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>%1d ago</source>
         <translation>%1 日前</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>「%1」</translation>
     </message>
 </context>
 <context>

@@ -779,20 +779,24 @@
         <translation>Nolvar 업데이트 도구는 약 %1마다 업데이트를 확인합니다.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>업데이트 피드에 연결하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>이 빌드가 업데이트 피드의 최신 버전입니다.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>피드 없음</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>업데이트 꺼짐(개발)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>업데이트 서버에 연결하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>이 빌드는 업데이트 서버가 제공하는 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>개발 빌드는 스스로 업데이트하지 않습니다. 이 빌드에서 업데이트를 확인하려면 nolvar.updates.allowInDevelopmentBuild를 true로 설정하세요.</translation>
     </message>
 </context>
 <context>
@@ -856,16 +860,16 @@
         <translation>(변환 텍스트 없음)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>감지기는 트리거 시점의 맨 앞 앱을 기준으로 호출어를 거릅니다. 이 테스트는 중간 변환 결과만 보므로 Nolvar가 맨 앞에 있어도 동작합니다.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Linux에서는 영어 음성만 인식합니다. 다른 언어 문구는 저장되지만 테스트에서는 일치하지 않습니다.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>호출어 감지기가 실행되고 있지 않습니다. 테스트하려면 설정 → 실행 방식 → 모드에서 전역 모드를 호출어로 바꾸거나, %1을(를) 맨 앞에 두어 앱별 설정이 적용되게 하세요.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>감지기는 호출어를 들으면 맨 앞에 있는 앱의 호출어를 사용합니다. 이 테스트는 지금까지 들린 내용만 살피므로 Nolvar가 맨 앞에 있어도 작동합니다.</translation>
     </message>
 </context>
 <context>
@@ -3014,10 +3018,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>지구본 (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+스페이스</translation>
     </message>
@@ -3032,6 +3032,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+스페이스</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Fn 키</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3125,22 @@
     <message>
         <source>Punchy</source>
         <translation>간결하게</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>명령</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1분</translation>
     </message>
 </context>
 <context>
@@ -3480,10 +3500,6 @@
         <translation>조정</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>앱에서 다른 강도 / 톤으로 다시 다듬기</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>실행 취소</translation>
     </message>
@@ -3546,10 +3562,6 @@
     <message>
         <source>apply</source>
         <translation>적용</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>변경 사항 적용 — 앱에서 다시 다듬기</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3674,6 +3686,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>이 앱에서는 마이크 꺼짐 — 단축키만</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>받아쓴 앱에서 다른 강도나 톤으로 다시 다듬기</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>변경 사항을 적용하고 받아쓴 앱에서 다시 다듬기</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +3997,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>목소리 대조는 이 컴퓨터에서 이루어집니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>용어 또는 바꿀 말이 없습니다</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>트리거 또는 본문이 없습니다</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>트리거는 2자 이상이어야 합니다</translation>
     </message>
 </context>
 <context>
@@ -4526,12 +4561,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>%1 선택됨</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>말하기만 하면 Nolvar가 입력합니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n개 선택됨</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5965,6 +6002,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
             <numerusform>%n자</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6036,10 +6077,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>현재 앱</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, 메일, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>내 이메일</translation>
     </message>
@@ -6050,6 +6087,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your name</source>
         <translation>내 이름</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6379,6 +6420,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Done</source>
         <translation>완료</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6444,12 +6489,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>확인 중</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>업데이트 피드: %1</translation>
+        <source>No update server</source>
+        <translation>업데이트 서버 없음</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>피드 없음</translation>
+        <source>Update server: %1</source>
+        <translation>업데이트 서버: %1</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +7010,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Add at least one key.</source>
         <translation>키를 하나 이상 추가하세요.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7079,18 +7128,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>듣는 말: “%1”</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>일치</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>중간 결과</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>버퍼</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>항상 켜짐</translation>
     </message>
@@ -7109,6 +7146,24 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>음성 프로필이 없습니다 — 누구의 목소리에도 반응합니다. 설정 → 음성 → 음성 프로필에서 만드세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>일치 %n건</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>중간 받아쓰기 %n건</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>오디오 버퍼 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7475,6 +7530,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>%1d ago</source>
         <translation>%1일 전</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>‘%1’</translation>
     </message>
 </context>
 <context>

@@ -780,20 +780,24 @@
         <translation>Nolvar zoekt ongeveer elke %1 naar updates.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Updatefeed wordt opgevraagd.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Deze versie is de nieuwste in de updatefeed.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Geen feed</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Updates uit (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Contact maken met de updateserver…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Deze build is de nieuwste die de updateserver aanbiedt.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Ontwikkelbuilds werken zichzelf nooit bij. Zet nolvar.updates.allowInDevelopmentBuild op true om in deze build naar updates te zoeken.</translation>
     </message>
 </context>
 <context>
@@ -857,16 +861,16 @@
         <translation>(geen transcriptie)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>De detector filtert activeringswoorden op de app die op het moment van activeren vooraan staat. De test kijkt hier ALLEEN naar gedeeltelijke transcripties, dus werkt ook als Nolvar vooraan staat.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Op Linux wordt alleen Engelse spraak herkend: een zin in een andere taal blijft bewaard, maar een test ervan komt niet overeen.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>De herkenning van activeringswoorden draait niet. Zet om te testen je algemene modus op Activeringswoord via Instellingen → Activering → Modus, of breng %1 naar voren zodat de instelling per app geldt.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>De herkenning neemt de activeringswoorden van de app op de voorgrond zodra ze er een hoort. Deze test volgt alleen wat tot nu toe gehoord is, dus hij werkt ook terwijl Nolvar op de voorgrond staat.</translation>
     </message>
 </context>
 <context>
@@ -3019,10 +3023,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Wereldbol (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Spatie</translation>
     </message>
@@ -3037,6 +3037,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+Spatie</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Fn-toets</translation>
     </message>
 </context>
 <context>
@@ -3126,6 +3130,22 @@
     <message>
         <source>Punchy</source>
         <translation>Krachtig</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -3486,10 +3506,6 @@
         <translation>aanpassen</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Opnieuw verfijnen in de app met een ander niveau / andere toon</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>ongedaan</translation>
     </message>
@@ -3552,10 +3568,6 @@
     <message>
         <source>apply</source>
         <translation>toepassen</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Wijzigingen toepassen – opnieuw verfijnen in de app</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3680,6 +3692,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Microfoon uit in deze app – alleen sneltoets</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Opnieuw oppoetsen met een andere intensiteit of toon, in de app waarin je dicteerde</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Wijzigingen toepassen en opnieuw oppoetsen in de app waarin je dicteerde</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4003,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Stemherkenning blijft op deze computer.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>term of vervanging ontbreekt</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>trigger of tekst ontbreekt</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>trigger moet minstens 2 tekens hebben</translation>
     </message>
 </context>
 <context>
@@ -4532,12 +4567,15 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>%1 gekozen</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Praat gewoon, en Nolvar typt het voor je</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n geselecteerd</numerusform>
+            <numerusform>%n geselecteerd</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5975,6 +6013,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
             <numerusform>%n tekens</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -5984,7 +6026,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
     <message>
         <source>%1m</source>
-        <translation>%1 m</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>
@@ -6046,10 +6088,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Huidige app</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Mail, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>Je e-mailadres</translation>
     </message>
@@ -6060,6 +6098,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Your name</source>
         <translation>Je naam</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6389,6 +6431,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6454,12 +6500,12 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>CONTROLEREN</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Updatefeed: %1</translation>
+        <source>No update server</source>
+        <translation>Geen updateserver</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Geen feed</translation>
+        <source>Update server: %1</source>
+        <translation>Updateserver: %1</translation>
     </message>
 </context>
 <context>
@@ -6978,6 +7024,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>Add at least one key.</source>
         <translation>Voeg minstens één toets toe.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7092,18 +7142,6 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Hoort: “%1”</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>herkend</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>deels</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>buffer</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Altijd aan</translation>
     </message>
@@ -7122,6 +7160,27 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Geen stemprofiel – elke stem activeert. Stel er een in via Instellingen → Stem → Stemprofiel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n overeenkomst</numerusform>
+            <numerusform>%n overeenkomsten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n gedeeltelijke transcriptie</numerusform>
+            <numerusform>%n gedeeltelijke transcripties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n audiobuffer</numerusform>
+            <numerusform>%n audiobuffers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7488,6 +7547,11 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>%1d ago</source>
         <translation>%1 d geleden</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>‘%1’</translation>
     </message>
 </context>
 <context>

@@ -781,20 +781,24 @@
         <translation>Nolvar sprawdza aktualizacje mniej więcej co %1.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Łączenie z kanałem aktualizacji.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>To najnowsza wersja w kanale aktualizacji.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Brak kanału</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Aktualizacje wył. (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Łączenie z serwerem aktualizacji…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>To najnowsza kompilacja, jaką oferuje serwer aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Kompilacje deweloperskie nigdy nie aktualizują się same. Ustaw nolvar.updates.allowInDevelopmentBuild na true, aby sprawdzać aktualizacje w tej kompilacji.</translation>
     </message>
 </context>
 <context>
@@ -858,16 +862,16 @@
         <translation>(brak transkrypcji)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>Detektor filtruje słowa wybudzające według aplikacji na pierwszym planie w chwili wyzwolenia. Test obserwuje tu TYLKO częściowe transkrypcje, więc działa nawet wtedy, gdy Nolvar jest na pierwszym planie.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>W Linuksie rozpoznawana jest tylko mowa angielska: fraza w innym języku zostanie zachowana, ale jej test nie da dopasowania.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Wykrywanie słowa wybudzającego nie działa. Aby przetestować, ustaw tryb globalny „Słowo wybudzające” w Ustawienia → Aktywacja → Tryb albo przenieś %1 na pierwszy plan, aby zadziałało jej własne ustawienie.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>Wykrywanie bierze słowa wybudzające aplikacji na pierwszym planie, gdy usłyszy jedno z nich. Ten test śledzi tylko to, co dotąd usłyszano, więc działa także wtedy, gdy Nolvar jest na pierwszym planie.</translation>
     </message>
 </context>
 <context>
@@ -3024,10 +3028,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globus (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Spacja</translation>
     </message>
@@ -3042,6 +3042,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+Spacja</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Klawisz Fn</translation>
     </message>
 </context>
 <context>
@@ -3131,6 +3135,22 @@
     <message>
         <source>Punchy</source>
         <translation>Zwięzły</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -3492,10 +3512,6 @@
         <translation>dostosuj</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Szlifuj ponownie w aplikacji z innym stopniem / tonem</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>cofnij</translation>
     </message>
@@ -3558,10 +3574,6 @@
     <message>
         <source>apply</source>
         <translation>zastosuj</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Zastosuj — szlifuj ponownie w aplikacji</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3686,6 +3698,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Mikrofon wył. w tej aplikacji — tylko skrót klawiszowy</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Dopracuj ponownie z inną intensywnością lub tonem, w aplikacji, do której dyktowano</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Zastosuj zmiany i dopracuj ponownie w aplikacji, do której dyktowano</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4009,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Dopasowanie głosu zostaje na tym komputerze.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>brak terminu lub zamiennika</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>brak wyzwalacza lub treści</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>wyzwalacz musi mieć co najmniej 2 znaki</translation>
     </message>
 </context>
 <context>
@@ -4538,12 +4573,16 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Wybrano: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Po prostu mów, a Nolvar napisze to za Ciebie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n wybrany</numerusform>
+            <numerusform>%n wybrane</numerusform>
+            <numerusform>%n wybranych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5985,6 +6024,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
             <numerusform>%n znaków</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1”</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6056,10 +6099,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Bieżąca aplikacja</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Poczta, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>Twój e-mail</translation>
     </message>
@@ -6070,6 +6109,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Your name</source>
         <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6399,6 +6442,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1”</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6464,12 +6511,12 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>SPRAWDZANIE</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Kanał aktualizacji: %1</translation>
+        <source>No update server</source>
+        <translation>Brak serwera aktualizacji</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Brak kanału</translation>
+        <source>Update server: %1</source>
+        <translation>Serwer aktualizacji: %1</translation>
     </message>
 </context>
 <context>
@@ -6991,6 +7038,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <source>Add at least one key.</source>
         <translation>Dodaj co najmniej jeden klawisz.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7105,18 +7156,6 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Słyszę: „%1”</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>dopasowane</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>częściowe</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>bufor</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Zawsze włączony</translation>
     </message>
@@ -7135,6 +7174,30 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Brak profilu głosu — zadziała każdy głos. Skonfiguruj go w Ustawienia → Głos → Profil głosu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n dopasowanie</numerusform>
+            <numerusform>%n dopasowania</numerusform>
+            <numerusform>%n dopasowań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n częściowa transkrypcja</numerusform>
+            <numerusform>%n częściowe transkrypcje</numerusform>
+            <numerusform>%n częściowych transkrypcji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n bufor dźwięku</numerusform>
+            <numerusform>%n bufory dźwięku</numerusform>
+            <numerusform>%n buforów dźwięku</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7501,6 +7564,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>%1d ago</source>
         <translation>%1 d temu</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>„%1”</translation>
     </message>
 </context>
 <context>

@@ -780,20 +780,24 @@
         <translation>O atualizador do Nolvar procura atualizações cerca de cada %1.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Consulta do appcast em curso.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Esta compilação é a mais recente do appcast.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Sem feed</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Atualizações desligadas (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>A contactar o servidor de atualizações…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Esta compilação é a mais recente que o servidor de atualizações oferece.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>As compilações de desenvolvimento nunca se atualizam sozinhas. Defina nolvar.updates.allowInDevelopmentBuild como true para procurar atualizações nesta compilação.</translation>
     </message>
 </context>
 <context>
@@ -857,16 +861,16 @@
         <translation>(sem transcrição)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>O reconhecedor filtra as palavras de ativação pelo programa em primeiro plano no momento do acionamento. O teste SÓ observa transcrições parciais aqui, por isso funciona mesmo com o Nolvar em primeiro plano.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>No Linux só se ouve fala em inglês: uma frase noutro idioma é guardada, mas o teste dela não vai coincidir.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>O reconhecedor de palavras de ativação não está em execução. Para testar, mude o modo global para Palavra de ativação em Configurações → Ativação → Modo, ou ponha %1 em primeiro plano para que a sua definição própria se aplique.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>O reconhecedor usa as palavras de ativação da aplicação em primeiro plano quando ouve uma. Este teste só acompanha o que foi ouvido até agora, por isso funciona mesmo com o Nolvar em primeiro plano.</translation>
     </message>
 </context>
 <context>
@@ -3019,10 +3023,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Globo (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Espaço</translation>
     </message>
@@ -3037,6 +3037,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+Espaço</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Tecla Fn</translation>
     </message>
 </context>
 <context>
@@ -3126,6 +3130,22 @@
     <message>
         <source>Punchy</source>
         <translation>Direto</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
@@ -3486,10 +3506,6 @@
         <translation>ajustar</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Polir de novo no programa com outra intensidade ou tom</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>desfazer</translation>
     </message>
@@ -3552,10 +3568,6 @@
     <message>
         <source>apply</source>
         <translation>aplicar</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Aplicar alterações: polir de novo no programa</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3680,6 +3692,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Microfone desligado neste programa: só tecla de atalho</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Polir de novo com outra intensidade ou tom, na aplicação onde ditou</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Aplicar as alterações e polir de novo na aplicação onde ditou</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4003,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>A comparação de voz fica neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>falta o termo ou a substituição</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>falta o gatilho ou o texto</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>o gatilho precisa de pelo menos 2 caracteres</translation>
     </message>
 </context>
 <context>
@@ -4532,12 +4567,15 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Selecionados: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Basta falar, e o Nolvar escreve por si</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5975,6 +6013,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
             <numerusform>%n caracteres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6046,10 +6088,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Programa atual</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Mail, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>O seu e-mail</translation>
     </message>
@@ -6060,6 +6098,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Your name</source>
         <translation>O seu nome</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6389,6 +6431,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6454,12 +6500,12 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>EM VERIFICAÇÃO</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Feed de atualizações: %1</translation>
+        <source>No update server</source>
+        <translation>Sem servidor de atualizações</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Sem feed</translation>
+        <source>Update server: %1</source>
+        <translation>Servidor de atualizações: %1</translation>
     </message>
 </context>
 <context>
@@ -6978,6 +7024,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>Add at least one key.</source>
         <translation>Adicione pelo menos uma tecla.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7092,18 +7142,6 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Ouvido: “%1”</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>corresp.</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>parciais</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>buffer</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Sempre ativo</translation>
     </message>
@@ -7122,6 +7160,27 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Sem perfil de voz: qualquer voz vai ativar o ditado. Crie um em Configurações → Voz → Perfil de voz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n correspondência</numerusform>
+            <numerusform>%n correspondências</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n transcrição parcial</numerusform>
+            <numerusform>%n transcrições parciais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n buffer de áudio</numerusform>
+            <numerusform>%n buffers de áudio</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7488,6 +7547,11 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>%1d ago</source>
         <translation>há %1 d</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>

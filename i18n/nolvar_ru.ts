@@ -781,20 +781,24 @@
         <translation>Nolvar проверяет обновления примерно раз в %1.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Связь с лентой обновлений.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Это последняя сборка в ленте обновлений.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Нет ленты</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Обновления выкл. (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Обращение к серверу обновлений…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Это самая новая сборка на сервере обновлений.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Сборки для разработки никогда не обновляются сами. Чтобы проверять обновления в этой сборке, задайте nolvar.updates.allowInDevelopmentBuild равным true.</translation>
     </message>
 </context>
 <context>
@@ -858,16 +862,16 @@
         <translation>(нет расшифровки)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>Детектор отбирает слова активации по приложению на переднем плане в момент срабатывания. Проверка здесь смотрит ТОЛЬКО на промежуточную расшифровку, поэтому работает, даже когда Nolvar на переднем плане.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>В Linux распознаётся только английская речь: фраза на другом языке сохранится, но проверка её не найдёт.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Детектор слова активации не запущен. Для проверки выберите общий режим «Слово активации» в Параметры → Активация → Режим или выведите %1 на передний план, чтобы сработала его настройка.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>Детектор берёт слова активации приложения на переднем плане, когда слышит одно из них. Эта проверка следит только за уже услышанным, поэтому работает, даже когда Nolvar на переднем плане.</translation>
     </message>
 </context>
 <context>
@@ -3024,10 +3028,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Глобус (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Пробел</translation>
     </message>
@@ -3042,6 +3042,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+Пробел</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Клавиша Fn</translation>
     </message>
 </context>
 <context>
@@ -3131,6 +3135,22 @@
     <message>
         <source>Punchy</source>
         <translation>Ёмкий</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 мин</translation>
     </message>
 </context>
 <context>
@@ -3492,10 +3512,6 @@
         <translation>настроить</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Перешлифовать в приложении с другой степенью / тоном</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>отменить</translation>
     </message>
@@ -3558,10 +3574,6 @@
     <message>
         <source>apply</source>
         <translation>применить</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Применить — перешлифовать в приложении</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3686,6 +3698,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Микрофон выкл. в этом приложении — только горячая клавиша</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Переписать заново с другой силой или тоном — в приложении, куда вы диктовали</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Применить изменения и переписать заново в приложении, куда вы диктовали</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4009,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Сравнение голоса остаётся на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>нет термина или замены</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>нет триггера или текста</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>триггер должен быть не короче 2 символов</translation>
     </message>
 </context>
 <context>
@@ -4538,12 +4573,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Выбрано: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Просто говорите — Nolvar напечатает за вас</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n выбран</numerusform>
+            <numerusform>%n выбрано</numerusform>
+            <numerusform>%n выбрано</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5985,6 +6024,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
             <numerusform>%n символов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6056,10 +6099,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Текущее приложение</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Почта, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>Ваша почта</translation>
     </message>
@@ -6070,6 +6109,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your name</source>
         <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6399,6 +6442,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Done</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6464,12 +6511,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>ПРОВЕРКА</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Лента обновлений: %1</translation>
+        <source>No update server</source>
+        <translation>Сервер обновлений не задан</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Нет ленты</translation>
+        <source>Update server: %1</source>
+        <translation>Сервер обновлений: %1</translation>
     </message>
 </context>
 <context>
@@ -6991,6 +7038,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Add at least one key.</source>
         <translation>Добавьте хотя бы одну клавишу.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7105,18 +7156,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Слышу: «%1»</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>совпадений</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>промежуточных</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>буф</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Всегда включено</translation>
     </message>
@@ -7135,6 +7174,30 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Нет голосового профиля — сработает любой голос. Настройте его в Параметры → Голос → Голосовой профиль.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n промежуточная расшифровка</numerusform>
+            <numerusform>%n промежуточные расшифровки</numerusform>
+            <numerusform>%n промежуточных расшифровок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n аудиобуфер</numerusform>
+            <numerusform>%n аудиобуфера</numerusform>
+            <numerusform>%n аудиобуферов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7501,6 +7564,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>%1d ago</source>
         <translation>%1 д назад</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>

@@ -779,20 +779,24 @@
         <translation>Nolvar güncelleyicisi güncellemeleri yaklaşık %1 arayla denetler.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Appcast ile iletişim kuruluyor.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Bu derleme appcast&apos;teki en yeni sürüm.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Akış yok</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Güncellemeler kapalı (geliştirme)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Güncelleme sunucusuna bağlanılıyor…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Bu derleme, güncelleme sunucusunun sunduğu en yeni derleme.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Geliştirme derlemeleri kendilerini asla güncellemez. Bu derlemede güncellemeleri denetlemek için nolvar.updates.allowInDevelopmentBuild değerini true yapın.</translation>
     </message>
 </context>
 <context>
@@ -856,16 +860,16 @@
         <translation>(döküm yok)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>Algılayıcı, tetiklenme anında öndeki uygulamaya göre uyandırma sözcüklerini süzer. Sınama burada YALNIZCA kısmi dökümleri izler, bu yüzden Nolvar öndeyken de çalışır.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>Linux&apos;ta yalnızca İngilizce konuşma duyulur: başka dildeki bir ifade saklanır, ancak sınaması eşleşmez.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Uyandırma sözcüğü algılayıcısı çalışmıyor. Denemek için Ayarlar → Etkinleştirme → Mod&apos;da genel modu Uyandırma sözcüğü yapın ya da uygulamaya özel ayarının devreye girmesi için %1 uygulamasını öne getirin.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>Algılayıcı, bir uyandırma sözcüğü duyduğunda öndeki uygulamanın sözcüklerini kullanır. Bu test yalnızca o ana kadar duyulanı izler; bu yüzden Nolvar öndeyken de çalışır.</translation>
     </message>
 </context>
 <context>
@@ -3014,10 +3018,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Küre (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Boşluk</translation>
     </message>
@@ -3032,6 +3032,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+Boşluk</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Fn tuşu</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3125,22 @@
     <message>
         <source>Punchy</source>
         <translation>Vurucu</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Komut</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 sa</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 dk</translation>
     </message>
 </context>
 <context>
@@ -3480,10 +3500,6 @@
         <translation>ayarla</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Uygulamada başka bir yoğunluk veya tonla yeniden iyileştir</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>geri al</translation>
     </message>
@@ -3546,10 +3562,6 @@
     <message>
         <source>apply</source>
         <translation>uygula</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Değişiklikleri uygula: uygulamada yeniden iyileştir</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3674,6 +3686,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Bu uygulamada mikrofon kapalı; yalnızca kısayol tuşu</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Dikte ettiğiniz uygulamada başka bir yoğunluk veya tonla yeniden düzenle</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Değişiklikleri uygula ve dikte ettiğiniz uygulamada yeniden düzenle</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +3997,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Ses eşleştirme bu bilgisayarda kalır.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>terim ya da karşılığı eksik</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>tetikleyici ya da metin eksik</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>tetikleyici en az 2 karakter olmalı</translation>
     </message>
 </context>
 <context>
@@ -4526,12 +4561,14 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>%1 seçildi</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Siz konuşun, Nolvar yazsın</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seçildi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5965,6 +6002,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
             <numerusform>%n karakter</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6036,10 +6077,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Geçerli uygulama</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Posta, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>E-postanız</translation>
     </message>
@@ -6050,6 +6087,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Your name</source>
         <translation>Adınız</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6379,6 +6420,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <source>Done</source>
         <translation>Bitti</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6444,12 +6489,12 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>DENETLENİYOR</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Güncelleme akışı: %1</translation>
+        <source>No update server</source>
+        <translation>Güncelleme sunucusu yok</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Akış yok</translation>
+        <source>Update server: %1</source>
+        <translation>Güncelleme sunucusu: %1</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +7010,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <source>Add at least one key.</source>
         <translation>En az bir tuş ekleyin.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7079,18 +7128,6 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Duyulan: “%1”</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>eşleşen</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>kısmi</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>arabellek</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Her zaman açık</translation>
     </message>
@@ -7109,6 +7146,24 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Ses profili yok; herkesin sesi tetikler. Ayarlar → Ses → Ses profili&apos;nden bir profil oluşturun.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n eşleşme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n kısmi döküm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n ses arabelleği</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7475,6 +7530,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>%1d ago</source>
         <translation>%1 g önce</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>

@@ -781,20 +781,24 @@
         <translation>Nolvar перевіряє оновлення приблизно раз на %1.</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>Зв&apos;язок зі стрічкою оновлень.</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>Це найновіша збірка у стрічці оновлень.</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>Немає стрічки</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>Оновлення вимк. (dev)</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>Звернення до сервера оновлень…</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>Це найновіша збірка на сервері оновлень.</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>Збірки для розробки ніколи не оновлюються самі. Щоб перевіряти оновлення в цій збірці, задайте nolvar.updates.allowInDevelopmentBuild значення true.</translation>
     </message>
 </context>
 <context>
@@ -858,16 +862,16 @@
         <translation>(немає розшифровки)</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>Детектор відбирає слова активації за застосунком на передньому плані в момент спрацювання. Перевірка тут дивиться ЛИШЕ на проміжну розшифровку, тому працює, навіть коли Nolvar на передньому плані.</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>У Linux розпізнається лише англійське мовлення: фразу іншою мовою буде збережено, але перевірка її не знайде.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Детектор слова активації не запущено. Для перевірки виберіть загальний режим «Слово активації» в Налаштування → Активація → Режим або виведіть %1 на передній план, щоб спрацювало його налаштування.</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>Детектор бере слова активації застосунку на передньому плані, коли чує одне з них. Ця перевірка стежить лише за вже почутим, тож працює, навіть коли Nolvar на передньому плані.</translation>
     </message>
 </context>
 <context>
@@ -3024,10 +3028,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>Глобус (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+Пробіл</translation>
     </message>
@@ -3042,6 +3042,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+Пробіл</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Клавіша Fn</translation>
     </message>
 </context>
 <context>
@@ -3131,6 +3135,22 @@
     <message>
         <source>Punchy</source>
         <translation>Стислий</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 год</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 хв</translation>
     </message>
 </context>
 <context>
@@ -3492,10 +3512,6 @@
         <translation>налаштувати</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>Перешліфувати в застосунку з іншим ступенем / тоном</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>скасувати</translation>
     </message>
@@ -3558,10 +3574,6 @@
     <message>
         <source>apply</source>
         <translation>застосувати</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>Застосувати — перешліфувати в застосунку</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3686,6 +3698,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>Мікрофон вимк. у цьому застосунку — лише гаряча клавіша</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>Переписати знову з іншою силою чи тоном — у застосунку, куди ви диктували</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>Застосувати зміни й переписати знову в застосунку, куди ви диктували</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4009,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>Порівняння голосу залишається на цьому комп&apos;ютері.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>немає терміна або заміни</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>немає тригера або тексту</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>тригер має містити щонайменше 2 символи</translation>
     </message>
 </context>
 <context>
@@ -4538,12 +4573,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>Вибрано: %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>Просто говоріть — Nolvar надрукує за вас</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n вибрано</numerusform>
+            <numerusform>%n вибрано</numerusform>
+            <numerusform>%n вибрано</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5985,6 +6024,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
             <numerusform>%n символів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6056,10 +6099,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Поточний застосунок</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram, Пошта, Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>Ваша пошта</translation>
     </message>
@@ -6070,6 +6109,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your name</source>
         <translation>Ваше ім&apos;я</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6399,6 +6442,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Done</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6464,12 +6511,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>ПЕРЕВІРКА</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>Стрічка оновлень: %1</translation>
+        <source>No update server</source>
+        <translation>Сервер оновлень не задано</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>Немає стрічки</translation>
+        <source>Update server: %1</source>
+        <translation>Сервер оновлень: %1</translation>
     </message>
 </context>
 <context>
@@ -6991,6 +7038,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Add at least one key.</source>
         <translation>Додайте хоча б одну клавішу.</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7105,18 +7156,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Чую: «%1»</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>збігів</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>проміжних</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>буф</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>Завжди ввімкнено</translation>
     </message>
@@ -7135,6 +7174,30 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Немає голосового профілю — спрацює будь-який голос. Налаштуйте його в Налаштування → Голос → Голосовий профіль.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n збіг</numerusform>
+            <numerusform>%n збіги</numerusform>
+            <numerusform>%n збігів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>%n проміжна розшифровка</numerusform>
+            <numerusform>%n проміжні розшифровки</numerusform>
+            <numerusform>%n проміжних розшифровок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>%n аудіобуфер</numerusform>
+            <numerusform>%n аудіобуфери</numerusform>
+            <numerusform>%n аудіобуферів</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7501,6 +7564,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>%1d ago</source>
         <translation>%1 д тому</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>

@@ -779,20 +779,24 @@
         <translation>Nolvar 更新程序大约每 %1 检查一次更新。</translation>
     </message>
     <message>
-        <source>Contacting the appcast.</source>
-        <translation>正在连接更新源。</translation>
-    </message>
-    <message>
-        <source>This build is the latest one in the appcast.</source>
-        <translation>此版本已是更新源中的最新版本。</translation>
-    </message>
-    <message>
-        <source>No feed</source>
-        <translation>无更新源</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>Updates off (dev)</source>
+        <translation>更新已关闭（开发版）</translation>
+    </message>
+    <message>
+        <source>Contacting the update server.</source>
+        <translation>正在连接更新服务器。</translation>
+    </message>
+    <message>
+        <source>This build is the latest one the update server offers.</source>
+        <translation>此版本是更新服务器提供的最新版本。</translation>
+    </message>
+    <message>
+        <source>Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true to check for updates in this build.</source>
+        <translation>开发版本从不自行更新。要在此版本中检查更新，请将 nolvar.updates.allowInDevelopmentBuild 设为 true。</translation>
     </message>
 </context>
 <context>
@@ -856,16 +860,16 @@
         <translation>（无转写内容）</translation>
     </message>
     <message>
-        <source>The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial transcripts here, so it works even while Nolvar is frontmost.</source>
-        <translation>检测器在触发时按最前端的应用筛选唤醒词。此测试只观察部分转写结果，因此即使 Nolvar 在最前端也能使用。</translation>
-    </message>
-    <message>
         <source>Only English speech is heard on Linux: a phrase in another language is kept, but a test of it will not match.</source>
         <translation>在 Linux 上只能识别英语语音：其他语言的短语会被保存，但测试时无法匹配。</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.</source>
+        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>唤醒词检测器未运行。要测试，请在 设置 → 启动方式 → 模式 中将全局模式切换为唤醒词，或将 %1 置于最前以启用其按应用设置。</translation>
+    </message>
+    <message>
+        <source>The detector picks the wake words of the app in front when it hears one. This test only watches what is heard so far, so it works even while Nolvar is in front.</source>
+        <translation>检测器听到唤醒词时，会使用最前方应用的唤醒词。此测试只查看目前听到的内容，因此即使 Nolvar 在最前方也能使用。</translation>
     </message>
 </context>
 <context>
@@ -3014,10 +3018,6 @@
 <context>
     <name>HotkeyPreferenceService</name>
     <message>
-        <source>Globe (Fn)</source>
-        <translation>地球键 (Fn)</translation>
-    </message>
-    <message>
         <source>Alt+Space</source>
         <translation>Alt+空格</translation>
     </message>
@@ -3032,6 +3032,10 @@
     <message>
         <source>Alt+Shift+Space</source>
         <translation>Alt+Shift+空格</translation>
+    </message>
+    <message>
+        <source>Fn key</source>
+        <translation>Fn 键</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3125,22 @@
     <message>
         <source>Punchy</source>
         <translation>干脆</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 分钟</translation>
     </message>
 </context>
 <context>
@@ -3480,10 +3500,6 @@
         <translation>调整</translation>
     </message>
     <message>
-        <source>Re-polish in the host app at a different intensity / tone</source>
-        <translation>在应用中以不同的强度 / 语气重新润色</translation>
-    </message>
-    <message>
         <source>undo</source>
         <translation>撤销</translation>
     </message>
@@ -3546,10 +3562,6 @@
     <message>
         <source>apply</source>
         <translation>应用</translation>
-    </message>
-    <message>
-        <source>Apply changes — re-polish in the host app</source>
-        <translation>应用更改 — 在应用中重新润色</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3674,6 +3686,14 @@
     <message>
         <source>Mic off in this app — hotkey only</source>
         <translation>在此应用中关闭麦克风 — 仅快捷键</translation>
+    </message>
+    <message>
+        <source>Polish again at another intensity or tone, in the app you dictated into</source>
+        <translation>在你口述的应用中，以其他强度或语气重新润色</translation>
+    </message>
+    <message>
+        <source>Apply the changes and polish again in the app you dictated into</source>
+        <translation>应用更改，并在你口述的应用中重新润色</translation>
     </message>
 </context>
 <context>
@@ -3977,6 +3997,21 @@
     <message>
         <source>Voice matching stays on this computer.</source>
         <translation>声音匹配只在这台电脑上进行。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCSV</name>
+    <message>
+        <source>missing term or replacement</source>
+        <translation>缺少词语或替换内容</translation>
+    </message>
+    <message>
+        <source>missing trigger or body</source>
+        <translation>缺少触发词或正文</translation>
+    </message>
+    <message>
+        <source>trigger must be ≥ 2 chars</source>
+        <translation>触发词至少需要 2 个字符</translation>
     </message>
 </context>
 <context>
@@ -4526,12 +4561,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingStoryView</name>
     <message>
-        <source>%1 selected</source>
-        <translation>已选择 %1</translation>
-    </message>
-    <message>
         <source>Just speak, and Nolvar types it for you</source>
         <translation>只管说，Nolvar 替你打字</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>已选择 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5965,6 +6002,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
             <numerusform>%n 个字符</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SnippetListModel</name>
@@ -6036,10 +6077,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>当前应用</translation>
     </message>
     <message>
-        <source>Telegram, Mail, Slack…</source>
-        <translation>Telegram、邮件、Slack…</translation>
-    </message>
-    <message>
         <source>Your email</source>
         <translation>你的邮箱</translation>
     </message>
@@ -6050,6 +6087,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Your name</source>
         <translation>你的名字</translation>
+    </message>
+    <message>
+        <source>Telegram, Thunderbird, Slack…</source>
+        <translation>Telegram, Thunderbird, Slack…</translation>
     </message>
 </context>
 <context>
@@ -6379,6 +6420,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Done</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SuggestionDropdownView</name>
@@ -6444,12 +6489,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>检查中</translation>
     </message>
     <message>
-        <source>Update feed: %1</source>
-        <translation>更新源：%1</translation>
+        <source>No update server</source>
+        <translation>无更新服务器</translation>
     </message>
     <message>
-        <source>No feed</source>
-        <translation>无更新源</translation>
+        <source>Update server: %1</source>
+        <translation>更新服务器：%1</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +7010,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Add at least one key.</source>
         <translation>请至少添加一个按键。</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>VoiceLabAdvancedContent</name>
@@ -7079,18 +7128,6 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>听到：“%1”</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>已匹配</translation>
-    </message>
-    <message>
-        <source>partials</source>
-        <translation>部分结果</translation>
-    </message>
-    <message>
-        <source>buf</source>
-        <translation>缓冲</translation>
-    </message>
-    <message>
         <source>Always-on</source>
         <translation>始终开启</translation>
     </message>
@@ -7109,6 +7146,24 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>没有语音档案 — 任何人的声音都会触发。请在 设置 → 语音 → 语音档案 中设置。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>匹配 %n 次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partial transcripts</source>
+        <translation>
+            <numerusform>部分转写 %n 条</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio buffers</source>
+        <translation>
+            <numerusform>音频缓冲区 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7475,6 +7530,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>%1d ago</source>
         <translation>%1 天前</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A quoted phrase, in the language&apos;s own quotation marks.</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>

@@ -114,29 +114,30 @@ IslandSatellites::Sides IslandSatellites::build(const IslandState &state, const 
         const bool back = facts.canGoBack;
         const bool forward = facts.canGoForward;
         const AnswerAction adjust{u"adjust"_s, islandText(QT_TRANSLATE_NOOP("IslandStore", "Adjust")), false};
-        return {{answerLanguage(facts),
-                 satellite(u"answer.adjust"_s, Kind::symbol(u"wand.and.stars"_s, Theme::purple(), true, true),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "adjust")),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore",
-                                                        "Re-polish in the host app at a different intensity / tone")),
-                           [tap = m_taps.answerAction, adjust] { tap(adjust); }),
-                 satellite(
-                     u"answer.back"_s, Kind::symbol(u"arrow.uturn.backward"_s, white(back ? 0.85 : 0.25), false, false),
-                     islandText(QT_TRANSLATE_NOOP("IslandStore", "undo")),
-                     islandText(QT_TRANSLATE_NOOP("IslandStore", "Undo — step back to the previous polish state")),
-                     back ? m_taps.stepBack : std::function<void()>())},
-                {satellite(u"answer.forward"_s,
-                           Kind::symbol(u"arrow.uturn.forward"_s, white(forward ? 0.85 : 0.25), false, false),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "redo")),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Redo — step forward to the next polish state")),
-                           forward ? m_taps.stepForward : std::function<void()>()),
-                 satellite(u"answer.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "dismiss")),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Dismiss this answer")), m_taps.dismissResult),
-                 satellite(u"answer.again"_s, Kind::icon(u"↻"_s, Theme::purple(), false, false),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "again")),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Discard and start a new dictation")),
-                           m_taps.retryDictation)}};
+        return {
+            {answerLanguage(facts),
+             satellite(u"answer.adjust"_s, Kind::symbol(u"wand.and.stars"_s, Theme::purple(), true, true),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "adjust")),
+                       islandText(QT_TRANSLATE_NOOP(
+                           "IslandStore", "Polish again at another intensity or tone, in the app you dictated into")),
+                       [tap = m_taps.answerAction, adjust] { tap(adjust); }),
+             satellite(u"answer.back"_s,
+                       Kind::symbol(u"arrow.uturn.backward"_s, white(back ? 0.85 : 0.25), false, false),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "undo")),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Undo — step back to the previous polish state")),
+                       back ? m_taps.stepBack : std::function<void()>())},
+            {satellite(u"answer.forward"_s,
+                       Kind::symbol(u"arrow.uturn.forward"_s, white(forward ? 0.85 : 0.25), false, false),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "redo")),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Redo — step forward to the next polish state")),
+                       forward ? m_taps.stepForward : std::function<void()>()),
+             satellite(u"answer.dismiss"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "dismiss")),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Dismiss this answer")), m_taps.dismissResult),
+             satellite(u"answer.again"_s, Kind::icon(u"↻"_s, Theme::purple(), false, false),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "again")),
+                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Discard and start a new dictation")),
+                       m_taps.retryDictation)}};
     }
     case IslandState::Kind::pasteFailed:
         return {
@@ -158,14 +159,14 @@ IslandSatellites::Sides IslandSatellites::build(const IslandState &state, const 
         const std::function<void()> &retreat = m_taps.retreatPolishEditing;
         const std::function<void()> &advance = m_taps.advancePolishEditing;
         if (state.draft().step == PolishEditStep::tone)
-            return {
-                {satellite(u"editingPolish.back"_s, Kind::icon(u"←"_s, white(0.55), false, false),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "back")),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Back to intensity")), retreat)},
-                {satellite(u"editingPolish.forward"_s, Kind::icon(u"✓"_s, Theme::pink(), true, true),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "apply")),
-                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Apply changes — re-polish in the host app")),
-                           advance)}};
+            return {{satellite(u"editingPolish.back"_s, Kind::icon(u"←"_s, white(0.55), false, false),
+                               islandText(QT_TRANSLATE_NOOP("IslandStore", "back")),
+                               islandText(QT_TRANSLATE_NOOP("IslandStore", "Back to intensity")), retreat)},
+                    {satellite(u"editingPolish.forward"_s, Kind::icon(u"✓"_s, Theme::pink(), true, true),
+                               islandText(QT_TRANSLATE_NOOP("IslandStore", "apply")),
+                               islandText(QT_TRANSLATE_NOOP(
+                                   "IslandStore", "Apply the changes and polish again in the app you dictated into")),
+                               advance)}};
         return {{satellite(u"editingPolish.back"_s, Kind::icon(u"✕"_s, white(0.55), false, false),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "cancel")),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "Cancel and return to the answer")), retreat)},

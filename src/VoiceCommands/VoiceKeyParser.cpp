@@ -32,12 +32,13 @@ QString keyName(const char *english, Naming naming)
 const QHash<QString, quint64> &modifierWords()
 {
     static const QHash<QString, quint64> words{
-        {u"cmd"_s, KeyFlag::command},      {u"command"_s, KeyFlag::command}, {u"комманд"_s, KeyFlag::command},
-        {u"⌘"_s, KeyFlag::command},        {u"ctrl"_s, KeyFlag::control},    {u"control"_s, KeyFlag::control},
-        {u"контрол"_s, KeyFlag::control},  {u"⌃"_s, KeyFlag::control},       {u"opt"_s, KeyFlag::option},
-        {u"option"_s, KeyFlag::option},    {u"alt"_s, KeyFlag::option},      {u"альт"_s, KeyFlag::option},
-        {u"⌥"_s, KeyFlag::option},         {u"shift"_s, KeyFlag::shift},     {u"шифт"_s, KeyFlag::shift},
-        {u"⇧"_s, KeyFlag::shift},
+        {u"cmd"_s, KeyFlag::command},     {u"command"_s, KeyFlag::command}, {u"комманд"_s, KeyFlag::command},
+        {u"⌘"_s, KeyFlag::command},       {u"ctrl"_s, KeyFlag::control},    {u"control"_s, KeyFlag::control},
+        {u"контрол"_s, KeyFlag::control}, {u"⌃"_s, KeyFlag::control},       {u"opt"_s, KeyFlag::option},
+        {u"option"_s, KeyFlag::option},   {u"alt"_s, KeyFlag::option},      {u"альт"_s, KeyFlag::option},
+        {u"⌥"_s, KeyFlag::option},        {u"shift"_s, KeyFlag::shift},     {u"шифт"_s, KeyFlag::shift},
+        {u"⇧"_s, KeyFlag::shift},         {u"super"_s, KeyFlag::super},     {u"meta"_s, KeyFlag::super},
+        {u"win"_s, KeyFlag::super},
     };
     return words;
 }
@@ -106,12 +107,19 @@ std::optional<QString> keyLabel(quint16 code, Naming naming)
     return std::nullopt;
 }
 
+// A key or modifier as the interface language names it on screen ("Strg", "Eingabe"), so that
+// what the editor shows can be typed back.
+struct ShownName {
+    std::optional<quint64> flag;
+    std::optional<quint16> code;
+};
 // Display order of the modifiers in a label, named as this desktop presses them: the command key
 // is Control, so Command and Control both read "Ctrl" (once), and Option is Alt.
 QList<std::pair<quint64, QString>> modifierDisplayOrder(Naming naming)
 {
     const QString control = keyName(QT_TRANSLATE_NOOP("VoiceKeyParser", "Ctrl"), naming);
     return {
+        {KeyFlag::super, keyName(QT_TRANSLATE_NOOP("VoiceKeyParser", "Super"), naming)},
         {KeyFlag::command, control},
         {KeyFlag::control, control},
         {KeyFlag::option, keyName(QT_TRANSLATE_NOOP("VoiceKeyParser", "Alt"), naming)},
@@ -148,6 +156,19 @@ QString normalizeToken(const QString &token)
     return PhraseText::withoutQuotes(token.trimmed()).toLower();
 }
 
+std::optional<ShownName> shownNamed(const QString &token)
+{
+    for (const auto &[flag, label] : modifierDisplayOrder(Naming::shown)) {
+        if (normalizeToken(label) == token)
+            return ShownName{flag, std::nullopt};
+    }
+    for (const NamedKey &key : namedKeys) {
+        if (normalizeToken(keyName(key.label, Naming::shown)) == token)
+            return ShownName{std::nullopt, key.code};
+    }
+    return std::nullopt;
+}
+
 Outcome<VoiceKeyStep, VoiceKeyParser::ParseError> parseStep(const QString &piece)
 {
     using ParseError = VoiceKeyParser::ParseError;
@@ -164,11 +185,18 @@ Outcome<VoiceKeyStep, VoiceKeyParser::ParseError> parseStep(const QString &piece
             flags |= *flag;
             continue;
         }
-        if (key)
+        std::optional<quint16> named = keyCodeNamed(token);
+        if (!named) {
+            const std::optional<ShownName> shown = shownNamed(token);
+            if (shown && shown->flag) {
+                flags |= *shown->flag;
+                continue;
+            }
+            named = shown ? shown->code : std::nullopt;
+        }
+        if (key || !named)
             return ParseError{ParseError::Kind::unknownToken, token};
-        key = keyCodeNamed(token);
-        if (!key)
-            return ParseError{ParseError::Kind::unknownToken, token};
+        key = named;
     }
     if (!key)
         return ParseError{ParseError::Kind::missingKey, piece};

@@ -1,12 +1,15 @@
 // Every interface catalogue is finished, keeps each text's placeholders and markup, has every plural
 // form its language needs, and holds exactly the texts the sources hold (English's: the counts).
+#include "TranslatableTexts.h"
 #include "support/BuildTree.h"
 #include "support/TranslationCatalogue.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,6 +129,42 @@ QString firstOf(const QStringList &found)
     return text;
 }
 
+// A file's own translating wrapper names its context; the update script files the literals handed
+// to it under the enclosing class or namespace instead. Where the two differ the catalogue holds a
+// translation the running wrapper never finds, and the text stays English.
+QStringList wrapperTextsFiledElsewhere(const QString &sourceFolder, const Catalogue &catalogue)
+{
+    static const QRegularExpression wrapper(
+        uR"re((\w+)\s*\(\s*const\s+char\s*\*\s*\w+\s*\)\s*\{\s*return\s+QCoreApplication::translate\s*\(\s*"(\w+)")re"_s);
+    QSet<QString> filed;
+    for (const Message &message : catalogue.messages)
+        filed.insert(message.context + u'\n' + message.source);
+    QStringList found;
+    QDirIterator files(sourceFolder, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        for (auto match = wrapper.globalMatch(source); match.hasNext();) {
+            const auto definition = match.next();
+            const QString context = definition.captured(2);
+            // Only calls handing the wrapper a literal: one handed a marked text carries its own context.
+            const QRegularExpression call(uR"((?<![\w.:>])%1\s*\(\s*")"_s.arg(definition.captured(1)));
+            for (auto use = call.globalMatch(source); use.hasNext();) {
+                const auto at = use.next();
+                const QString text =
+                    TranslatableTexts::argumentTexts(source, source.indexOf(u'(', at.capturedStart())).first();
+                if (!filed.contains(context + u'\n' + text))
+                    found << u"%1:%2: \"%3\" is not filed under %4"_s.arg(file.fileName())
+                                 .arg(TranslatableTexts::lineAt(source, at.capturedStart()))
+                                 .arg(text, context);
+            }
+        }
+    }
+    return found;
+}
+
 QByteArray fixture(const QString &language, const QString &messages)
 {
     return uR"(<?xml version="1.0" encoding="utf-8"?>
@@ -215,6 +254,15 @@ private Q_SLOTS:
         QVERIFY2(!catalogue.messages.isEmpty() || !catalogue.error.isEmpty(), "the catalogue holds no text");
         const QStringList found = findings(language, catalogue);
         QVERIFY2(found.isEmpty(), qPrintable(u"%1 faults:\n"_s.arg(found.size()) + firstOf(found)));
+    }
+
+    // Every text a file hands to its own translating wrapper is found under the wrapper's context.
+    void everyWrappersTextsAreFiledUnderItsContext()
+    {
+        const Catalogue german = TranslationCatalogue::read(cataloguePath(catalogueFolder(), u"de"_s));
+        QVERIFY(!german.messages.isEmpty());
+        const QStringList found = wrapperTextsFiledElsewhere(BuildTree::path(NOLVAR_SOURCE_FOLDER), german);
+        QVERIFY2(found.isEmpty(), qPrintable(firstOf(found)));
     }
 
     // The update script, run over a copy, must find nothing to add or drop. The copy's German

@@ -83,13 +83,17 @@ int main(int argc, char **argv)
     // Tells the tests whether a shortcut reached the window or was taken before it.
     struct KeyReporter : QObject {
         int &pasteBusyMs;
-        explicit KeyReporter(int &busyMs) : pasteBusyMs(busyMs) { }
+        explicit KeyReporter(int &busyMs)
+            : pasteBusyMs(busyMs)
+        {
+        }
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
                 const auto *key = static_cast<QKeyEvent *>(event);
                 const bool dropdownKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Escape;
-                if (((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0 || dropdownKey)
+                if (((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0
+                     || dropdownKey)
                     && !key->isAutoRepeat())
                     report(u"key:"_s + QKeySequence(key->keyCombination()).toString());
                 if (key->matches(QKeySequence::Paste) && pasteBusyMs > 0)

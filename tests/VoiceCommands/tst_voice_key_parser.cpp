@@ -53,6 +53,12 @@ private Q_SLOTS:
             << QStringList{u"Ctrl+Alt+Shift+F12"_s};
         QTest::newRow("delete is backspace") << u"delete"_s << QList<quint16>{51} << QList<quint64>{0}
                                              << QStringList{u"Backspace"_s};
+        // The logo key, as each desktop names it, is pressed as itself rather than as Control.
+        QTest::newRow("Super") << u"Super+L"_s << QList<quint16>{37} << QList<quint64>{KeyFlag::super}
+                               << QStringList{u"Super+L"_s};
+        QTest::newRow("Meta and Win") << u"meta+shift+left, win+d"_s << QList<quint16>{123, 2}
+                                      << QList<quint64>{KeyFlag::super | KeyFlag::shift, KeyFlag::super}
+                                      << QStringList{u"Super+Shift+Left"_s, u"Super+D"_s};
     }
     void parsesSteps()
     {
@@ -144,6 +150,11 @@ private Q_SLOTS:
         // The same keys again (the command key comes back as the Control it is pressed as).
         for (qsizetype i = 0; i < steps.value().size(); ++i)
             QCOMPARE(again.value().at(i).keyCode, steps.value().at(i).keyCode);
+
+        // What is shown reads back as the same keys, so the editor can show it.
+        const auto shownAgain = VoiceKeyParser::parseSequence(shown);
+        QVERIFY2(shownAgain.ok(), qPrintable(shownAgain ? QString() : shownAgain.error().errorDescription()));
+        QCOMPARE(VoiceKeyParser::typed(shownAgain.value()), typed);
 
         // Back in English, the same steps read in English, the stored labels never were German.
         german.reset();

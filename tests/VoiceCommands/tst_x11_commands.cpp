@@ -121,6 +121,17 @@ private Q_SLOTS:
         QVERIFY(target.waitForLine(u"key:Ctrl+T"_s));
     }
 
+    // The logo key is a modifier of its own here, not another name for Control.
+    void superKeysArriveWithTheLogoKey()
+    {
+        Target target(u"commands-super"_s, BuildTree::path(DELIVERY_TARGET_APP));
+        QVERIFY(inFront(target));
+        QVERIFY(target.waitForLine(u"focused"_s));
+        const QList<VoiceKeyStep> steps{{QUuid::createUuid(), 37, KeyFlag::super, u"Super+L"_s, 70}};
+        QCOMPARE(run(m_executor->execute(steps)), Result{});
+        QVERIFY2(target.waitForLine(u"key:Meta+L"_s), qPrintable(target.lines.join(u", "_s)));
+    }
+
     void placementFollowsTheWorkArea()
     {
         Target target(u"commands-windows"_s, BuildTree::path(DELIVERY_TARGET_APP));

@@ -53,7 +53,7 @@ QString AppUpdateService::statusLabel() const
     case AppUpdateStatus::Kind::upToDate:
         return tr("Up to date");
     case AppUpdateStatus::Kind::disabledForDevBuild:
-        return u"Updates off (dev)"_s;
+        return tr("Updates off (dev)");
     }
     return {};
 }
@@ -73,20 +73,22 @@ QString AppUpdateService::detailLabel() const
     case AppUpdateStatus::Kind::idle:
         return tr("The Nolvar updater checks for updates about every %1.").arg(cadenceLabel());
     case AppUpdateStatus::Kind::checking:
-        return tr("Contacting the appcast.");
+        return tr("Contacting the update server.");
     case AppUpdateStatus::Kind::upToDate:
-        return tr("This build is the latest one in the appcast.");
+        return tr("This build is the latest one the update server offers.");
     case AppUpdateStatus::Kind::disabledForDevBuild:
-        return u"Debug builds never self-update. Set nolvar.updates.allowInDevelopmentBuild to true to check for "
-               u"updates in this build."_s;
+        return tr("Development builds never update themselves. Set nolvar.updates.allowInDevelopmentBuild to true "
+                  "to check for updates in this build.");
     }
     return {};
 }
 
 QString AppUpdateService::feedHostLabel() const
 {
-    const QString host = m_configuration().resolvedFeedURL().host();
-    return host.isEmpty() ? tr("No feed") : host;
+    // A copy without an updater of its own checks no server, whatever address it was built with.
+    if (m_status.kind() == AppUpdateStatus::Kind::notConfigured)
+        return {};
+    return m_configuration().resolvedFeedURL().host();
 }
 
 QString AppUpdateService::currentVersionLabel() const

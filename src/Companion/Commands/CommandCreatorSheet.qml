@@ -124,7 +124,8 @@ Item {
             }
             Text {
                 objectName: "error"
-                visible: sheet.model.previewWarns
+                // A refused key sequence is already said on the line above.
+                visible: sheet.model.previewWarns && sheet.model.error !== sheet.model.previewText
                 width: parent.width
                 text: sheet.model.error
                 color: sheet.warning

@@ -27,7 +27,7 @@ CommandEditorModel::CommandEditorModel(VoiceCommandStore *store, const std::opti
 
 QString CommandEditorModel::shownDefaultSequence()
 {
-    return VoiceKeyParser::typed(VoiceKeyParser::parseSequence(QString::fromLatin1(defaultSequence)).value());
+    return VoiceKeyParser::display(VoiceKeyParser::parseSequence(QString::fromLatin1(defaultSequence)).value());
 }
 
 QString CommandEditorModel::editingId() const
@@ -52,7 +52,7 @@ void CommandEditorModel::load(const std::optional<UserVoiceCommand> &editing)
 {
     m_editing = editing;
     if (m_editing)
-        setFields(m_editing->title, m_editing->phrases.join(u", "_s), VoiceKeyParser::typed(m_editing->keySequence));
+        setFields(m_editing->title, m_editing->phrases.join(u", "_s), VoiceKeyParser::display(m_editing->keySequence));
     Q_EMIT editingChanged();
 }
 

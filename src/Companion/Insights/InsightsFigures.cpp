@@ -101,9 +101,9 @@ InsightsFigures InsightsFigures::compute(const QList<InsightsDictation> &dictati
 QString InsightsFigures::prettyAppName(const QString &key)
 {
     if (DictationSource::isCommandHost(key))
-        return translated("Command");
+        return translated(QT_TRANSLATE_NOOP("InsightsFigures", "Command"));
     if (key == unknownApp)
-        return translated("Unknown");
+        return translated(QT_TRANSLATE_NOOP("InsightsFigures", "Unknown"));
     if (const auto found = knownApps().constFind(key); found != knownApps().constEnd())
         return *found;
     // A Linux desktop id finds its name through the application it stands for.
@@ -144,9 +144,9 @@ QString InsightsFigures::prettyMinutes(double minutes)
 {
     const QLocale locale = QLocale::system();
     if (minutes >= 60)
-        return translated("%1h").arg(locale.toString(minutes / 60, 'f', 1));
+        return translated(QT_TRANSLATE_NOOP("InsightsFigures", "%1h")).arg(locale.toString(minutes / 60, 'f', 1));
     // std::round takes halves away from zero.
-    return translated("%1m").arg(locale.toString(qint64(std::round(minutes))));
+    return translated(QT_TRANSLATE_NOOP("InsightsFigures", "%1m")).arg(locale.toString(qint64(std::round(minutes))));
 }
 
 QString InsightsFigures::formatCount(qint64 value)

@@ -126,7 +126,7 @@ std::variant<LibraryCSVRow, LibraryCSVRowError> dictionaryRow(const FieldMap &fi
     const QString term = composedTrimmed(field(fields, u"term"_s));
     const QString replacement = composedTrimmed(field(fields, u"replacement"_s));
     if (term.isEmpty() || replacement.isEmpty())
-        return LibraryCSVRowError{lineNumber, reason("missing term or replacement")};
+        return LibraryCSVRowError{lineNumber, reason(QT_TRANSLATE_NOOP("LibraryCSV", "missing term or replacement"))};
 
     std::optional<QString> category;
     if (const auto cell = field(fields, u"category"_s)) {
@@ -148,9 +148,10 @@ std::variant<LibraryCSVRow, LibraryCSVRowError> snippetRow(const FieldMap &field
     const QString trigger = composedTrimmed(field(fields, u"trigger"_s));
     const QString body = composedTrimmed(field(fields, u"body"_s));
     if (trigger.isEmpty() || body.isEmpty())
-        return LibraryCSVRowError{lineNumber, reason("missing trigger or body")};
+        return LibraryCSVRowError{lineNumber, reason(QT_TRANSLATE_NOOP("LibraryCSV", "missing trigger or body"))};
     if (GraphemeText::count(trigger) < 2)
-        return LibraryCSVRowError{lineNumber, reason("trigger must be \u2265 2 chars")};
+        return LibraryCSVRowError{lineNumber,
+                                  reason(QT_TRANSLATE_NOOP("LibraryCSV", "trigger must be \u2265 2 chars"))};
     return LibraryCSVRow{LibraryCSVSnippetRow{
         LibraryCSV::unescapeFormulaGuard(trigger),
         LibraryCSV::unescapeFormulaGuard(body),

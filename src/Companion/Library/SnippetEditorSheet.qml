@@ -169,7 +169,7 @@ LibrarySheet {
                             Text {
                                 id: shownTrigger
                                 width: Math.min(implicitWidth, parent.width * 0.4)
-                                text: "\u201C" + (sheet.editor.trigger.length > 0 ? sheet.editor.trigger : qsTr("your trigger")) + "\u201D"
+                                text: qsTr("\u201C%1\u201D").arg(sheet.editor.trigger.length > 0 ? sheet.editor.trigger : qsTr("your trigger"))
                                 color: sheet.editor.trigger.length > 0 ? Nolvar.text : LibraryPresentation.faded(Theme.fg3, 0.7)
                                 font: Theme.mono(17, Font.DemiBold)
                                 elide: Text.ElideRight

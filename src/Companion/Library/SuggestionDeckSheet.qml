@@ -121,7 +121,7 @@ LibrarySheet {
                         objectName: "deckCandidate"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "\u201C" + sheet.deck.candidate + "\u201D"
+                        text: qsTr("\u201C%1\u201D").arg(sheet.deck.candidate)
                         color: Theme.fg3
                         font.family: Theme.sans(28, Font.Medium).family
                         font.pixelSize: 28
@@ -144,7 +144,7 @@ LibrarySheet {
                         objectName: "deckReplacement"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "\u201C" + sheet.deck.displayReplacement + "\u201D"
+                        text: qsTr("\u201C%1\u201D").arg(sheet.deck.displayReplacement)
                         color: Theme.fg
                         font: Nolvar.tracked(Theme.sans(40, Font.DemiBold), -0.5, false)
                         maximumLineCount: 2

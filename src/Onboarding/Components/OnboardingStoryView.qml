@@ -115,7 +115,7 @@ Item {
                 }
                 Text {
                     objectName: "languageCount"
-                    text: qsTr("%1 selected").arg(view.codes.length)
+                    text: qsTr("%n selected", "", view.codes.length)
                     font: OnboardingType.text(16, Font.Medium)
                     color: Nolvar.pink
                 }

@@ -28,6 +28,7 @@ constexpr quint32 xkMetaL = 0xffe7;
 constexpr quint32 xkMetaR = 0xffe8;
 constexpr quint32 xkAltL = 0xffe9;
 constexpr quint32 xkAltR = 0xffea;
+constexpr quint32 xkSuperL = 0xffeb;
 // XF86keysym.h: the display brightness keys of laptop keyboards.
 constexpr quint32 xf86MonBrightnessUp = 0x1008ff02;
 constexpr quint32 xf86MonBrightnessDown = 0x1008ff03;
@@ -56,7 +57,8 @@ constexpr std::array<std::pair<quint16, quint32>, 62> keys{{
 }};
 
 // Command and Control both hold Control: listed once each, de-duplicated below.
-constexpr std::array<std::pair<quint64, quint32>, 4> modifiers{{
+constexpr std::array<std::pair<quint64, quint32>, 5> modifiers{{
+    {KeyFlag::super, xkSuperL},
     {KeyFlag::command, xkControlL},
     {KeyFlag::control, xkControlL},
     {KeyFlag::option, xkAltL},

@@ -33,6 +33,9 @@ inline constexpr quint64 shift = 0x20000;
 inline constexpr quint64 control = 0x40000;
 inline constexpr quint64 option = 0x80000;
 inline constexpr quint64 command = 0x100000;
+// The Super (logo) key, which the other desktop has no flag for: only a voice command's key steps
+// press it; a hotkey neither asks for it nor sees it.
+inline constexpr quint64 super = 0x1000000;
 // Lock state and the Globe/Fn key: stored in hotkey choices, but no X keysym stands for holding
 // them (the Fn key rarely reaches the display at all).
 inline constexpr quint64 capsLock = 0x10000;

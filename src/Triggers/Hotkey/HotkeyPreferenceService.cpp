@@ -43,7 +43,7 @@ HotkeyPreferenceService::HotkeyPreferenceService(SettingsStore &settings, QObjec
 QList<HotkeyPreset> HotkeyPreferenceService::presets()
 {
     return {
-        {u"globe"_s, tr("Globe (Fn)"), 0, KeyFlag::function},
+        {u"globe"_s, tr("Fn key"), 0, KeyFlag::function},
         {u"option-space"_s, tr("Alt+Space"), VirtualKey::space, KeyFlag::option},
         {u"control-space"_s, tr("Ctrl+Space"), VirtualKey::space, KeyFlag::control},
         {u"command-shift-space"_s, tr("Ctrl+Shift+Space"), VirtualKey::space, KeyFlag::command | KeyFlag::shift},
@@ -63,9 +63,20 @@ HotkeyPreset HotkeyPreferenceService::defaultPreset()
     return all.constFirst();
 }
 
+HotkeyPreset HotkeyPreferenceService::current() const
+{
+    HotkeyPreset named = m_current;
+    for (const HotkeyPreset &preset : presets()) {
+        if (preset.id == m_current.id)
+            named.displayName = preset.displayName;
+    }
+    return named;
+}
+
 void HotkeyPreferenceService::set(const HotkeyPreset &preset)
 {
-    if (preset == m_current)
+    if (preset.id == m_current.id && preset.keyCode == m_current.keyCode
+        && preset.modifiersRaw == m_current.modifiersRaw)
         return;
     m_current = preset;
     m_settings.set(HotkeySettings::keyCode, qint64(preset.keyCode));

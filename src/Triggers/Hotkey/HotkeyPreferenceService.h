@@ -24,7 +24,9 @@ public:
     // itself (Ctrl+Space).
     [[nodiscard]] static HotkeyPreset defaultPreset();
 
-    [[nodiscard]] HotkeyPreset current() const { return m_current; }
+    // Named in the interface language of the moment, as `presets` are: the service is made before
+    // the interface language is chosen at launch, and lives across a switch of it.
+    [[nodiscard]] HotkeyPreset current() const;
     // Makes `preset` current, stores it and announces it; the current preset again does nothing.
     void set(const HotkeyPreset &preset);
 

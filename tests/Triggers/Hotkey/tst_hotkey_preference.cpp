@@ -64,7 +64,7 @@ private Q_SLOTS:
                             .arg(preset.modifiersRaw, 0, 16)
                             .arg(preset.isAvailable() ? u"available"_s : u"unavailable"_s));
         const QStringList expected{
-            u"globe Globe (Fn) 0 0x800000 unavailable"_s,
+            u"globe Fn key 0 0x800000 unavailable"_s,
             u"option-space Alt+Space 49 0x80000 available"_s,
             u"control-space Ctrl+Space 49 0x40000 available"_s,
             u"command-shift-space Ctrl+Shift+Space 49 0x120000 available"_s,
@@ -92,8 +92,8 @@ private Q_SLOTS:
         QTest::addRow("Globe cannot be watched") << QVariant(0) << QVariant(0x800000) << u"control-space"_s;
         QTest::addRow("negative key code") << QVariant(-49) << QVariant(0x80000) << u"control-space"_s;
         // Cut to 32 bits it would read as Space: a value no preset wrote matches nothing.
-        QTest::addRow("key code past 32 bits") << QVariant(qint64(49) + (qint64(1) << 32)) << QVariant(0x120000)
-                                               << u"control-space"_s;
+        QTest::addRow("key code past 32 bits")
+            << QVariant(qint64(49) + (qint64(1) << 32)) << QVariant(0x120000) << u"control-space"_s;
         QTest::addRow("not a number") << QVariant(u"space"_s) << QVariant(0x80000) << u"control-space"_s;
     }
     void storedPairPicksThePreset()
@@ -150,17 +150,17 @@ private Q_SLOTS:
         QCoreApplication::installTranslator(&translator);
         const HotkeyPreset translated = presetWithID(u"option-shift-space"_s);
         const QString f5Name = presetWithID(u"f5"_s).displayName;
+        // The current preset, read before the language was chosen, is named in it too.
+        const QString currentName = service.current().displayName;
+        QSignalSpy changes(&service, &HotkeyPreferenceService::didChange);
+        service.set(translated);
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(translated.displayName, u"«Alt+Shift+Space»"_s);
         QCOMPARE(f5Name, u"F5"_s);
-
-        // The current preset keeps the name it was given: the same keys under the new name are a
-        // change, announced once.
+        QCOMPARE(currentName, u"«Alt+Shift+Space»"_s);
+        // The same keys under their new name are no change.
+        QCOMPARE(changes.count(), 0);
         QCOMPARE(service.current().displayName, u"Alt+Shift+Space"_s);
-        QSignalSpy changes(&service, &HotkeyPreferenceService::didChange);
-        service.set(translated);
-        QCOMPARE(changes.count(), 1);
-        QCOMPARE(service.current().displayName, u"«Alt+Shift+Space»"_s);
     }
 };
 

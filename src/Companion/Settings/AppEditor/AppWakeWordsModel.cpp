@@ -242,11 +242,11 @@ QString AppWakeWordsModel::testHint() const
     if (!detectorListening()) {
         const QString name = m_editor ? m_editor->displayName() : QString();
         return tr("Wake-word detector isn't running. To test, either switch your global mode to Wake Word "
-                  "in Settings → Activation → Mode, or make %1 frontmost so its per-app override engages.")
+                  "in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.")
             .arg(name);
     }
-    return tr("The detector is filtering wake words by frontmost app at trigger time. The test ONLY observes partial "
-              "transcripts here, so it works even while Nolvar is frontmost.");
+    return tr("The detector picks the wake words of the app in front when it hears one. This test only watches what "
+              "is heard so far, so it works even while Nolvar is in front.");
 }
 
 QString AppWakeWordsModel::languageNote() const

@@ -70,7 +70,8 @@ QString SystemPaneModel::updateDetail() const
 
 QString SystemPaneModel::buildSubtitle() const
 {
-    return tr("Update feed: %1").arg(m_updates ? m_updates->feedHostLabel() : tr("No feed"));
+    const QString host = m_updates ? m_updates->feedHostLabel() : QString();
+    return host.isEmpty() ? tr("No update server") : tr("Update server: %1").arg(host);
 }
 
 QString SystemPaneModel::currentVersion() const

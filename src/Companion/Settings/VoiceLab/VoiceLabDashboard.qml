@@ -375,8 +375,9 @@ Item {
                 objectName: "wakeCounters"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: qsTr("matched") + " " + wake.panel.matchCount + " · " + qsTr("partials") + " "
-                      + wake.panel.partialCount + " · " + qsTr("buf") + " " + wake.panel.bufferCount
+                text: qsTr("%n matches", "", wake.panel.matchCount) + " · "
+                      + qsTr("%n partial transcripts", "", wake.panel.partialCount) + " · "
+                      + qsTr("%n audio buffers", "", wake.panel.bufferCount)
                 color: Theme.fg3
                 font: Nolvar.mono(10, Font.Normal)
             }

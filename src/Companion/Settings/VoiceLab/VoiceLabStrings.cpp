@@ -25,7 +25,8 @@ QString wakeWordBlurb(const QStringList &wakeWords)
 {
     // The recogniser runs on this machine whatever its request asks: nothing is heard elsewhere.
     if (!wakeWords.isEmpty() && !wakeWords.constFirst().isEmpty()) {
-        const QString phrase = u"“"_s + wakeWords.constFirst() + u"”"_s;
+        //: A quoted phrase, in the language's own quotation marks.
+        const QString phrase = tr("“%1”").arg(wakeWords.constFirst());
         return tr("Say %1 to start dictating. Only listens for your wake-word — no audio leaves the device until it "
                   "triggers.").arg(phrase);
     }

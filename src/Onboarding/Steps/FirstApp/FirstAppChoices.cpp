@@ -12,7 +12,7 @@ namespace
 {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("FirstAppStepModel", text);
+    return QCoreApplication::translate("FirstAppChoices", text);
 }
 }
 

@@ -151,7 +151,7 @@ QList<VariableSpec> SnippetVariableResolver::catalog(const QDateTime &now)
         {dateToken, tr("Today's date"), u"x-office-calendar"_s, longDate(now, current)},
         {timeToken, tr("Current time"), u"preferences-system-time"_s, shortTime(now, current)},
         {clipboardToken, tr("Clipboard"), u"edit-paste"_s, tr("Whatever you copied last")},
-        {frontmostAppToken, tr("Current app"), u"preferences-system-windows"_s, tr("Telegram, Mail, Slack…")},
+        {frontmostAppToken, tr("Current app"), u"preferences-system-windows"_s, tr("Telegram, Thunderbird, Slack…")},
         {userEmailToken, tr("Your email"), u"mail-unread"_s, tr("From your Nolvar sign-in")},
         {userNameToken, tr("Your name"), u"user-info"_s, tr("From your Nolvar sign-in")},
     };

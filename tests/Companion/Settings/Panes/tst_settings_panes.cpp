@@ -145,7 +145,7 @@ private Q_SLOTS:
 
         QCOMPARE(model.updateStatus(), u"Up to date"_s);
         QCOMPARE(model.updateDetail(), u"Checked 5 minutes ago"_s);
-        QCOMPARE(model.buildSubtitle(), u"Update feed: updates.nolvar.test"_s);
+        QCOMPARE(model.buildSubtitle(), u"Update server: updates.nolvar.test"_s);
         QCOMPARE(model.currentVersion(), u"1.4.0 (212)"_s);
         model.checkForUpdates();
         QCOMPARE(world.updates.checks, 1);
