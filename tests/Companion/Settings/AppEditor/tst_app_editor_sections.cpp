@@ -276,7 +276,7 @@ private Q_SLOTS:
         world.wake.beginTest(u"hey writer"_s);
         QVERIFY(!world.wake.detectorListening());
         QVERIFY(world.wake.testHint().startsWith(u"Wake-word detector isn't running."_s));
-        QVERIFY(world.wake.testHint().contains(u"make Text Editor frontmost"_s));
+        QVERIFY(world.wake.testHint().contains(u"bring Text Editor to the front"_s));
         world.detector.hear(u"hey writer"_s);
         QCOMPARE(world.wake.testState(), u"matched"_s);
     }
