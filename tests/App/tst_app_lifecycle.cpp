@@ -384,6 +384,35 @@ private Q_SLOTS:
             workingSessionThenQuit(paneName, visitVoiceLab);
     }
 
+    // The dialog drawn inside the window (there is no file-chooser portal here) opened from the
+    // import sheet and closed again by Escape, as a user does it, before the window is closed by
+    // the window manager or the application quits from a session manager or the tray: it goes
+    // with the window, never after it, and the tray and the hotkey stay until the orderly exit.
+    void quitsCleanlyAfterTheDrawnFileDialog_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("window closed, then SIGTERM") << u"close"_s;
+        QTest::newRow("SIGTERM") << u"sigterm"_s;
+        QTest::newRow("tray Quit") << u"tray"_s;
+    }
+    void quitsCleanlyAfterTheDrawnFileDialog()
+    {
+        QFETCH(QString, ending);
+        if (const auto missing = DictationRun::missingFacility())
+            QSKIP(qPrintable(*missing));
+        if (const char *missing = trayReaderMissing())
+            QSKIP(missing);
+        QProcess watcher;
+        QByteArray watched;
+        QVERIFY(startWatcher(watcher, watched));
+        const auto stopWatcher = qScopeGuard([&watcher] {
+            watcher.kill();
+            watcher.waitForFinished(3000);
+        });
+        for (int round = 0; round < quitRounds() && !QTest::currentTestFailed(); ++round)
+            drawnFileDialogThenQuit(ending, watcher, watched);
+    }
+
     // Opening and migrating the store would hold the tray back, so nothing before the tray may
     // open it. A store that is no database says so on the console the moment it is opened, which
     // shows when that was; the launch behind the tray still tells the user it is in memory only.
@@ -606,6 +635,72 @@ private:
         QVERIFY2(!output.contains("Sanitizer"), output.constData());
         QCOMPARE(readJournal(run.home().journalPath()).termination, AppLaunchOrder::terminationSteps);
     }
+    // One round of the test above: the window on the dictionary, the drawn dialog in and out, then
+    // `ending`.
+    static void drawnFileDialogThenQuit(const QString &ending, QProcess &watcher, QByteArray &watched)
+    {
+        DictationRun run({u"dialog-access-4Qe8"_s, u"dialog-refresh-9Tn1"_s,
+                          u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s},
+                         {u"Hello."_s, u"hello"_s, u"Hello."_s});
+        QVERIFY2(run.prepare(), qPrintable(run.failure()));
+        run.setAccessibleViews(true);
+        const qsizetype seen = watched.size();
+        QVERIFY2(run.launch(), qPrintable(run.failure()));
+        QVERIFY2(run.openWindowFromASecondLaunch() && run.clickButton(u"Dictionary"_s), qPrintable(run.failure()));
+        const qint64 pid = run.processId();
+        const auto shows = [pid](const QString &button) { return AccessibleButtons::count(pid, button) == 1; };
+        QString why;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return AccessibleButtons::press(pid, u"More actions"_s, &why)
+                             == AccessibleButtons::Press::done;
+                     },
+                     sessionStepMs),
+                 qPrintable(why));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return AccessibleButtons::pressMenuItem(pid, u"Import CSV\u2026"_s, &why)
+                             == AccessibleButtons::Press::done;
+                     },
+                     sessionStepMs),
+                 qPrintable(why));
+        QVERIFY2(run.clickButton(u"Choose file\u2026"_s), qPrintable(run.failure()));
+        // The drawn dialog is up with its own buttons; Escape takes it down, then the sheet.
+        QVERIFY2(QTest::qWaitFor([&] { return shows(u"Open"_s); }, sessionStepMs),
+                 qPrintable(AccessibleButtons::names(pid).join(u", "_s)));
+        QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"Escape"_s}), 0);
+        QVERIFY(QTest::qWaitFor([&] { return !shows(u"Open"_s) && shows(u"Choose file\u2026"_s); }, sessionStepMs));
+        QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"Escape"_s}), 0);
+        QVERIFY(QTest::qWaitFor([&] { return !shows(u"Choose file\u2026"_s); }, sessionStepMs));
+
+        bool stopped = false;
+        if (ending == u"tray"_s) {
+            QVERIFY(QTest::qWaitFor(
+                [&] { return (watched += watcher.readAllStandardOutput()).indexOf("registered ", seen) >= 0; },
+                sessionStepMs));
+            const qsizetype at = watched.indexOf("registered ", seen) + 11;
+            const QString service = QString::fromUtf8(watched.mid(at)).section(u'\n', 0, 0).trimmed();
+            const QJsonObject menu =
+                QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
+            const int quit = menuItemId(menu, u"Quit"_s);
+            QVERIFY2(quit > 0, QJsonDocument(menu).toJson().constData());
+            runStatusNotifier({u"click"_s, service, QString::number(quit)});
+            stopped = run.waitForExit();
+        } else {
+            if (ending == u"close"_s) {
+                // Closed as the window manager's key does it; the window goes with its views.
+                const QString window = activeWindow();
+                QVERIFY(!window.isEmpty());
+                QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"alt+F4"_s}), 0);
+                QVERIFY(QTest::qWaitFor([&] { return !windowExists(window); }, sessionStepMs));
+            }
+            stopped = run.quit();
+        }
+        const QByteArray output = run.output();
+        QVERIFY2(stopped, qPrintable(run.failure() + u'\n' + QString::fromLocal8Bit(output)));
+        QVERIFY2(!output.contains("Sanitizer"), output.constData());
+        QCOMPARE(readJournal(run.home().journalPath()).termination, AppLaunchOrder::terminationSteps);
+    }
     // On the Voice Lab: starts a try-out with its button, lets the microphone play `spoken`, stops
     // it with the same button and waits until the recording went up.
     static void tryOutInTheVoiceLab(DictationRun &run, const QString &spoken)
@@ -689,6 +784,23 @@ private:
         return reader.readAllStandardOutput();
     }
 
+    // The id of the window in front.
+    static QString activeWindow()
+    {
+        QProcess active;
+        active.start(u"xdotool"_s, {u"getactivewindow"_s});
+        active.waitForFinished(5000);
+        return QString::fromUtf8(active.readAllStandardOutput()).trimmed();
+    }
+    // The window `id` is still on the display, shown or not.
+    static bool windowExists(const QString &id)
+    {
+        QProcess info;
+        info.setProcessChannelMode(QProcess::MergedChannels);
+        info.start(u"xwininfo"_s, {u"-id"_s, id});
+        info.waitForFinished(5000);
+        return info.exitCode() == 0;
+    }
     // A top-level window of that name is mapped and viewable.
     static bool windowIsViewable(const QString &name)
     {

@@ -34,7 +34,7 @@ QString takeText(gchar *text)
     return result;
 }
 
-bool isShowingButton(AtspiAccessible *object)
+bool isShowing(AtspiAccessible *object, AtspiRole wantedRole)
 {
     GError *error = nullptr;
     const AtspiRole role = atspi_accessible_get_role(object, &error);
@@ -42,7 +42,7 @@ bool isShowingButton(AtspiAccessible *object)
         g_error_free(error);
         return false;
     }
-    if (role != ATSPI_ROLE_PUSH_BUTTON)
+    if (role != wantedRole)
         return false;
     AtspiStateSet *states = atspi_accessible_get_state_set(object);
     const bool showing = states && atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
@@ -51,8 +51,8 @@ bool isShowingButton(AtspiAccessible *object)
     return showing;
 }
 
-void collect(AtspiAccessible *object, const std::function<bool(const QString &)> &wanted, std::vector<Node> &found,
-             int depth)
+void collect(AtspiAccessible *object, AtspiRole role, const std::function<bool(const QString &)> &wanted,
+             std::vector<Node> &found, int depth)
 {
     // Windows of the views are shallow; a cycle in a broken tree must not hang the test.
     if (depth > 64)
@@ -67,15 +67,15 @@ void collect(AtspiAccessible *object, const std::function<bool(const QString &)>
         Node child(atspi_accessible_get_child_at_index(object, index, nullptr));
         if (!child.object)
             continue;
-        if (isShowingButton(child.object) && wanted(takeText(atspi_accessible_get_name(child.object, nullptr)))) {
+        if (isShowing(child.object, role) && wanted(takeText(atspi_accessible_get_name(child.object, nullptr)))) {
             found.push_back(std::move(child));
             continue;
         }
-        collect(child.object, wanted, found, depth + 1);
+        collect(child.object, role, wanted, found, depth + 1);
     }
 }
 
-std::vector<Node> showingButtons(qint64 pid, const std::function<bool(const QString &)> &wanted)
+std::vector<Node> showing(qint64 pid, AtspiRole role, const std::function<bool(const QString &)> &wanted)
 {
     static const bool initialised = [] {
         atspi_init();
@@ -91,9 +91,14 @@ std::vector<Node> showingButtons(qint64 pid, const std::function<bool(const QStr
             continue;
         // Views come and go between two looks: read the tree afresh every time.
         atspi_accessible_clear_cache(application.object);
-        collect(application.object, wanted, found, 0);
+        collect(application.object, role, wanted, found, 0);
     }
     return found;
+}
+
+std::vector<Node> showingButtons(qint64 pid, const std::function<bool(const QString &)> &wanted)
+{
+    return showing(pid, ATSPI_ROLE_PUSH_BUTTON, wanted);
 }
 
 std::vector<Node> showingButtons(qint64 pid, const QString &name)
@@ -167,6 +172,43 @@ AccessibleButtons::Press AccessibleButtons::click(qint64 pid, const QString &nam
     g_free(extents);
     if (QProcess::execute(u"xdotool"_s, {u"mousemove"_s, x, y, u"click"_s, u"1"_s}) != 0) {
         *why = u"xdotool could not click \"%1\""_s.arg(name);
+        return Press::refused;
+    }
+    return Press::done;
+}
+
+AccessibleButtons::Press AccessibleButtons::pressMenuItem(qint64 pid, const QString &name, QString *why)
+{
+    const std::vector<Node> items = showing(pid, ATSPI_ROLE_MENU_ITEM,
+                                            [&name](const QString &found) { return found == name; });
+    if (items.size() != 1) {
+        *why = u"%1 showing menu items \"%2\""_s.arg(items.size()).arg(name);
+        return Press::noSingleButton;
+    }
+    AtspiAction *action = atspi_accessible_get_action_iface(items.front().object);
+    if (!action) {
+        *why = u"the menu item \"%1\" has no action"_s.arg(name);
+        return Press::gone;
+    }
+    // A screen reader asks for the press by its name, wherever the item lists it.
+    int press = -1;
+    QStringList offered;
+    const int actions = atspi_action_get_n_actions(action, nullptr);
+    for (int index = 0; index < actions; ++index) {
+        offered << takeText(atspi_action_get_action_name(action, index, nullptr));
+        if (press < 0 && offered.constLast().compare(u"press"_s, Qt::CaseInsensitive) == 0)
+            press = index;
+    }
+    GError *error = nullptr;
+    const bool pressed = press >= 0 && atspi_action_do_action(action, press, &error);
+    g_object_unref(action);
+    if (error) {
+        *why = u"pressing \"%1\" failed: %2"_s.arg(name, QString::fromUtf8(error->message));
+        g_error_free(error);
+        return Press::refused;
+    }
+    if (!pressed) {
+        *why = u"the menu item \"%1\" offers no press (%2)"_s.arg(name, offered.join(u", "_s));
         return Press::refused;
     }
     return Press::done;
