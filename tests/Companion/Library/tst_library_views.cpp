@@ -566,6 +566,103 @@ private Q_SLOTS:
         QVERIFY(!dialog->property("visible").toBool());
     }
 
+    // However the name reaches the drawn save dialog, typed or picked, an existing file is only
+    // replaced after the question, and then whole; a link at the name is never written through,
+    // whether its file is outside the folder or not there at all: the export is refused with the
+    // reason, and the link and what it points at stay as they were.
+    void anExportNeverReplacesWithoutAskingNorWritesThroughALink_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("typed name of a file") << u"file"_s;
+        QTest::newRow("typed name of a link to a file outside") << u"link"_s;
+        QTest::newRow("typed name of a dangling link") << u"dangling"_s;
+    }
+    void anExportNeverReplacesWithoutAskingNorWritesThroughALink()
+    {
+        QFETCH(QString, kind);
+        LibraryViewWorld world;
+        QTemporaryDir files;
+        QTemporaryDir outside;
+        QVERIFY(files.isValid() && outside.isValid());
+        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        const QString mine = files.filePath(u"mine.csv"_s);
+        const QString target = outside.filePath(kind == u"dangling"_s ? u"missing.csv"_s : u"theirs.csv"_s);
+        const auto contents = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        if (kind == u"file"_s) {
+            QVERIFY(write(mine, "keep me\n"));
+        } else {
+            if (kind == u"link"_s)
+                QVERIFY(write(target, "theirs\n"));
+            QVERIFY(QFile::link(target, mine));
+        }
+        Window window;
+        showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), {u"libraryMenu"_s, u"exportItem"_s},
+                      QSize(1024, 640));
+        if (QTest::currentTestFailed())
+            return;
+        QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
+        QVERIFY(dialog);
+        const auto typeAndExport = [&] {
+            QTRY_VERIFY(dialog->property("visible").toBool());
+            QObject *drawn = LibraryFileChooser::inWindowDialog(dialog);
+            QVERIFY(drawn);
+            QTRY_VERIFY(drawn->property("opened").toBool());
+            auto *background = drawn->property("background").value<QQuickItem *>();
+            QQuickItem *name = CompanionWorld::findItem(background->parentItem(), u"fileNameTextField"_s);
+            QVERIFY(name);
+            name->forceActiveFocus();
+            QTest::keyClick(&window.view, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar c : u"mine.csv"_s)
+                QTest::keyClick(&window.view, c.toLatin1());
+            QCOMPARE(name->property("text").toString(), u"mine.csv"_s);
+            QQuickItem *button = buttonReading(background->parentItem(), u"Export"_s);
+            QVERIFY(button);
+            QTest::mouseClick(&window.view, Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+        };
+
+        typeAndExport();
+        if (QTest::currentTestFailed())
+            return;
+        if (kind == u"file"_s) {
+            QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
+            QCOMPARE(contents(mine), QByteArray("keep me\n"));
+            window.click(u"replaceKeep"_s);
+            QTRY_VERIFY(dialog->property("visible").toBool());
+            QCOMPARE(contents(mine), QByteArray("keep me\n"));
+            typeAndExport();
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
+            window.click(u"replaceConfirm"_s);
+            QTRY_VERIFY(contents(mine).contains("acme"));
+            // Written beside it and put in place: nothing else is left in the folder.
+            QCOMPARE(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"mine.csv"_s});
+            return;
+        }
+        QTRY_VERIFY(window.shows(u"exportError"_s));
+        QTest::qWait(300);
+        window.view.grabWindow().save(u"library-export-refused-%1.png"_s.arg(kind));
+        QVERIFY2(window.find(u"exportError"_s)->property("text").toString().contains(u"link"_s),
+                 qPrintable(window.find(u"exportError"_s)->property("text").toString()));
+        QVERIFY(!window.shows(u"replaceConfirm"_s));
+        QCOMPARE(QFileInfo(mine).symLinkTarget(), target);
+        if (kind == u"link"_s)
+            QCOMPARE(contents(target), QByteArray("theirs\n"));
+        else
+            QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(files.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{u"mine.csv"_s});
+    }
+
     // Every control of the pages and their sheets has a name, says whether it can be used, and
     // is reached by Tab.
     void everyControlIsNamedAndReachable_data()
