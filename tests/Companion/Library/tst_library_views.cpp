@@ -4,6 +4,7 @@
 // cards, written through their editor with a variable and a chip, and a template's banner.
 #include "Companion/CompanionWorld.h"
 #include "Companion/Library/StoreRefusal.h"
+#include "Companion/Library/LibraryCSV.h"
 #include "Companion/Library/LibraryFileChooser.h"
 #include "Companion/Library/LibrarySettings.h"
 #include "Core/EventLog.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QQuickItem>
@@ -661,6 +663,66 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(QDir(files.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
                  QStringList{u"mine.csv"_s});
+    }
+
+    // A file exported and read back in: the menu's "Import CSV…" pressed as a screen reader does,
+    // the file picked in the drawn dialog, and the summary says the row is there already and
+    // offers nothing to import, instead of "1 ready" and adding nothing without a word.
+    void reimportingAnExportSaysItIsThereAlready()
+    {
+        LibraryViewWorld world;
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        QFile exported(files.filePath(u"back.csv"_s));
+        QVERIFY(exported.open(QIODevice::WriteOnly));
+        exported.write(
+            LibraryCSV::exportDictionary({{u"acme"_s, u"ACME"_s, std::nullopt, QString(), QString()}}).toUtf8());
+        exported.close();
+        // The accessible press the screen reader's bridge makes; on for this test alone.
+        const bool wasActive = QAccessible::isActive();
+        QAccessible::setActive(true);
+        const auto restore = qScopeGuard([wasActive] { QAccessible::setActive(wasActive); });
+        Window window;
+        showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), {u"libraryMenu"_s}, QSize(1024, 640));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(window.shows(u"importItem"_s));
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(window.find(u"importItem"_s));
+        QVERIFY(item && item->actionInterface());
+        QVERIFY2(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 qPrintable(item->actionInterface()->actionNames().join(u", "_s)));
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(window.shows(u"chooseFile"_s));
+        window.click(u"chooseFile"_s);
+
+        QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"importFileDialog"_s);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QObject *drawn = LibraryFileChooser::inWindowDialog(dialog);
+        QVERIFY(drawn);
+        QTRY_VERIFY(drawn->property("opened").toBool());
+        auto *background = drawn->property("background").value<QQuickItem *>();
+        QQuickItem *file = nullptr;
+        QTRY_VERIFY((file = CompanionWorld::findItem(background->parentItem(), u"fileDialogDelegate0"_s)));
+        QTest::mouseClick(&window.view, Qt::LeftButton, {},
+                          file->mapToScene(QPointF(file->width() / 2, file->height() / 2)).toPoint());
+        QQuickItem *open = buttonReading(background->parentItem(), u"Open"_s);
+        QVERIFY(open);
+        QTest::mouseClick(&window.view, Qt::LeftButton, {},
+                          open->mapToScene(QPointF(open->width() / 2, open->height() / 2)).toPoint());
+        QTRY_VERIFY(window.shows(u"parsedSummary"_s));
+
+        QCOMPARE(window.find(u"readyCount"_s)->property("value").toInt(), 0);
+        QTRY_VERIFY(window.shows(u"alreadyThereNote"_s));
+        QVERIFY2(window.find(u"alreadyThereNote"_s)->property("text").toString().contains(u"dictionary already"_s),
+                 qPrintable(window.find(u"alreadyThereNote"_s)->property("text").toString()));
+        QQuickItem *import = buttonReading(window.view.contentItem(), u"Nothing to import"_s);
+        QVERIFY(import);
+        QVERIFY(!import->isEnabled());
+        QTest::qWait(300);
+        window.view.grabWindow().save(u"library-import-already-there.png"_s);
+        QCOMPARE(storedTerms(world.store->mainContext()), QStringList{u"acme"_s});
     }
 
     // Every control of the pages and their sheets has a name, says whether it can be used, and
