@@ -104,6 +104,15 @@ QByteArray launchUntilStarted(const AppHome &home, const QStringList &arguments 
 const QString kStatusNotifierScript = BuildTree::path(NOLVAR_STATUS_NOTIFIER_SCRIPT);
 const QString kPython = u"/usr/bin/python3"_s;
 
+// Stops the stand-in tray when the test that started it ends.
+[[nodiscard]] auto stoppedAtTheEnd(QProcess &watcher)
+{
+    return qScopeGuard([&watcher] {
+        watcher.kill();
+        watcher.waitForFinished(3000);
+    });
+}
+
 // A window of another application (xev), titled so it can be found and brought to the front.
 class OtherWindow
 {
@@ -309,10 +318,7 @@ private Q_SLOTS:
         QProcess watcher;
         QByteArray watched;
         QVERIFY(startWatcher(watcher, watched));
-        const auto stopWatcher = qScopeGuard([&watcher] {
-            watcher.kill();
-            watcher.waitForFinished(3000);
-        });
+        const auto stopWatcher = stoppedAtTheEnd(watcher);
 
         QStringList panes;
         for (int round = 0; round < quitRounds(); ++round)
@@ -405,10 +411,7 @@ private Q_SLOTS:
         QProcess watcher;
         QByteArray watched;
         QVERIFY(startWatcher(watcher, watched));
-        const auto stopWatcher = qScopeGuard([&watcher] {
-            watcher.kill();
-            watcher.waitForFinished(3000);
-        });
+        const auto stopWatcher = stoppedAtTheEnd(watcher);
         for (int round = 0; round < quitRounds() && !QTest::currentTestFailed(); ++round)
             drawnFileDialogThenQuit(ending, watcher, watched);
     }

@@ -105,6 +105,42 @@ std::vector<Node> showingButtons(qint64 pid, const QString &name)
 {
     return showingButtons(pid, [&name](const QString &found) { return found == name; });
 }
+
+// Does the action `choose` picks among those the one element of `found` offers; `what` and
+// `name` say in `why` which control it was when there is not exactly one, or it will not act.
+AccessibleButtons::Press pressOne(const std::vector<Node> &found, const QString &what, const QString &name,
+                                  const std::function<int(const QStringList &)> &choose, QString *why)
+{
+    using Press = AccessibleButtons::Press;
+    if (found.size() != 1) {
+        *why = u"%1 showing %2s \"%3\""_s.arg(found.size()).arg(what, name);
+        return Press::noSingleButton;
+    }
+    // A control always offers its press; one that offers none was taken down since the look.
+    AtspiAction *action = atspi_accessible_get_action_iface(found.front().object);
+    if (!action) {
+        *why = u"the %1 \"%2\" has no action"_s.arg(what, name);
+        return Press::gone;
+    }
+    QStringList offered;
+    const int actions = atspi_action_get_n_actions(action, nullptr);
+    for (int index = 0; index < actions; ++index)
+        offered << takeText(atspi_action_get_action_name(action, index, nullptr));
+    const int chosen = choose(offered);
+    GError *error = nullptr;
+    const bool pressed = chosen >= 0 && atspi_action_do_action(action, chosen, &error);
+    g_object_unref(action);
+    if (error) {
+        *why = u"pressing \"%1\" failed: %2"_s.arg(name, QString::fromUtf8(error->message));
+        g_error_free(error);
+        return Press::refused;
+    }
+    if (!pressed) {
+        *why = u"the %1 \"%2\" refused the press (it offers %3)"_s.arg(what, name, offered.join(u", "_s));
+        return Press::refused;
+    }
+    return Press::done;
+}
 }
 
 QStringList AccessibleButtons::names(qint64 pid)
@@ -122,30 +158,9 @@ int AccessibleButtons::count(qint64 pid, const QString &name)
 
 AccessibleButtons::Press AccessibleButtons::press(qint64 pid, const QString &name, QString *why)
 {
-    const std::vector<Node> buttons = showingButtons(pid, name);
-    if (buttons.size() != 1) {
-        *why = u"%1 showing buttons \"%2\""_s.arg(buttons.size()).arg(name);
-        return Press::noSingleButton;
-    }
-    // A button always offers its press; one that offers none was taken down since the look.
-    AtspiAction *action = atspi_accessible_get_action_iface(buttons.front().object);
-    if (!action) {
-        *why = u"the button \"%1\" has no action"_s.arg(name);
-        return Press::gone;
-    }
-    GError *error = nullptr;
-    const bool pressed = atspi_action_do_action(action, 0, &error);
-    g_object_unref(action);
-    if (error) {
-        *why = u"pressing \"%1\" failed: %2"_s.arg(name, QString::fromUtf8(error->message));
-        g_error_free(error);
-        return Press::refused;
-    }
-    if (!pressed) {
-        *why = u"the button \"%1\" refused the press"_s.arg(name);
-        return Press::refused;
-    }
-    return Press::done;
+    // A button's press is its first action.
+    return pressOne(
+        showingButtons(pid, name), u"button"_s, name, [](const QStringList &) { return 0; }, why);
 }
 
 AccessibleButtons::Press AccessibleButtons::click(qint64 pid, const QString &name, QString *why)
@@ -179,37 +194,14 @@ AccessibleButtons::Press AccessibleButtons::click(qint64 pid, const QString &nam
 
 AccessibleButtons::Press AccessibleButtons::pressMenuItem(qint64 pid, const QString &name, QString *why)
 {
-    const std::vector<Node> items = showing(pid, ATSPI_ROLE_MENU_ITEM,
-                                            [&name](const QString &found) { return found == name; });
-    if (items.size() != 1) {
-        *why = u"%1 showing menu items \"%2\""_s.arg(items.size()).arg(name);
-        return Press::noSingleButton;
-    }
-    AtspiAction *action = atspi_accessible_get_action_iface(items.front().object);
-    if (!action) {
-        *why = u"the menu item \"%1\" has no action"_s.arg(name);
-        return Press::gone;
-    }
     // A screen reader asks for the press by its name, wherever the item lists it.
-    int press = -1;
-    QStringList offered;
-    const int actions = atspi_action_get_n_actions(action, nullptr);
-    for (int index = 0; index < actions; ++index) {
-        offered << takeText(atspi_action_get_action_name(action, index, nullptr));
-        if (press < 0 && offered.constLast().compare(u"press"_s, Qt::CaseInsensitive) == 0)
-            press = index;
-    }
-    GError *error = nullptr;
-    const bool pressed = press >= 0 && atspi_action_do_action(action, press, &error);
-    g_object_unref(action);
-    if (error) {
-        *why = u"pressing \"%1\" failed: %2"_s.arg(name, QString::fromUtf8(error->message));
-        g_error_free(error);
-        return Press::refused;
-    }
-    if (!pressed) {
-        *why = u"the menu item \"%1\" offers no press (%2)"_s.arg(name, offered.join(u", "_s));
-        return Press::refused;
-    }
-    return Press::done;
+    const auto pressAction = [](const QStringList &offered) {
+        for (qsizetype index = 0; index < offered.size(); ++index) {
+            if (offered.at(index).compare(u"press"_s, Qt::CaseInsensitive) == 0)
+                return int(index);
+        }
+        return -1;
+    };
+    return pressOne(showing(pid, ATSPI_ROLE_MENU_ITEM, [&name](const QString &found) { return found == name; }),
+                    u"menu item"_s, name, pressAction, why);
 }

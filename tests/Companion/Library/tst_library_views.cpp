@@ -107,6 +107,12 @@ struct Window {
     {
         auto *item = find(name);
         QVERIFY2(item && item->isVisible(), qPrintable(name));
+        clickItem(item);
+    }
+    // A click in the middle of `item`.
+    void clickItem(QQuickItem *item)
+    {
+        QVERIFY(item);
         QTest::mouseClick(&view, Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
@@ -212,6 +218,19 @@ QQuickItem *itemReading(QQuickItem *root, const QString &text, const char *kind)
 QQuickItem *buttonReading(QQuickItem *root, const QString &text)
 {
     return itemReading(root, text, "QQuickAbstractButton");
+}
+
+// Once the file dialog `dialog` is open, the item its drawn parts are in; null when it does not
+// open drawn in the window.
+QQuickItem *openedDrawnDialog(QObject *dialog)
+{
+    QObject *drawn = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+        drawn = dialog->property("visible").toBool() ? LibraryFileChooser::inWindowDialog(dialog) : nullptr;
+        return drawn && drawn->property("opened").toBool();
+    });
+    auto *background = opened ? drawn->property("background").value<QQuickItem *>() : nullptr;
+    return background ? background->parentItem() : nullptr;
 }
 
 // How light `area` of `image` is on average, from 0 (black) to 255 (white).
@@ -530,15 +549,9 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->property("selectedFile").toUrl().toLocalFile(), existing);
         const auto confirm = [&] {
-            QTRY_VERIFY(dialog->property("visible").toBool());
-            QObject *drawn = LibraryFileChooser::inWindowDialog(dialog);
+            QQuickItem *drawn = openedDrawnDialog(dialog);
             QVERIFY(drawn);
-            QTRY_VERIFY(drawn->property("opened").toBool());
-            auto *background = drawn->property("background").value<QQuickItem *>();
-            QQuickItem *button = buttonReading(background->parentItem(), u"Export"_s);
-            QVERIFY(button);
-            QTest::mouseClick(&window.view, Qt::LeftButton, {},
-                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            window.clickItem(buttonReading(drawn, u"Export"_s));
             QTRY_VERIFY(!dialog->property("visible").toBool());
         };
 
@@ -612,22 +625,16 @@ private Q_SLOTS:
         QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
         QVERIFY(dialog);
         const auto typeAndExport = [&] {
-            QTRY_VERIFY(dialog->property("visible").toBool());
-            QObject *drawn = LibraryFileChooser::inWindowDialog(dialog);
+            QQuickItem *drawn = openedDrawnDialog(dialog);
             QVERIFY(drawn);
-            QTRY_VERIFY(drawn->property("opened").toBool());
-            auto *background = drawn->property("background").value<QQuickItem *>();
-            QQuickItem *name = CompanionWorld::findItem(background->parentItem(), u"fileNameTextField"_s);
+            QQuickItem *name = CompanionWorld::findItem(drawn, u"fileNameTextField"_s);
             QVERIFY(name);
             name->forceActiveFocus();
             QTest::keyClick(&window.view, Qt::Key_A, Qt::ControlModifier);
             for (const QChar c : u"mine.csv"_s)
                 QTest::keyClick(&window.view, c.toLatin1());
             QCOMPARE(name->property("text").toString(), u"mine.csv"_s);
-            QQuickItem *button = buttonReading(background->parentItem(), u"Export"_s);
-            QVERIFY(button);
-            QTest::mouseClick(&window.view, Qt::LeftButton, {},
-                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            window.clickItem(buttonReading(drawn, u"Export"_s));
             QTRY_VERIFY(!dialog->property("visible").toBool());
         };
 
@@ -699,18 +706,12 @@ private Q_SLOTS:
         QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"importFileDialog"_s);
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("visible").toBool());
-        QObject *drawn = LibraryFileChooser::inWindowDialog(dialog);
+        QQuickItem *drawn = openedDrawnDialog(dialog);
         QVERIFY(drawn);
-        QTRY_VERIFY(drawn->property("opened").toBool());
-        auto *background = drawn->property("background").value<QQuickItem *>();
         QQuickItem *file = nullptr;
-        QTRY_VERIFY((file = CompanionWorld::findItem(background->parentItem(), u"fileDialogDelegate0"_s)));
-        QTest::mouseClick(&window.view, Qt::LeftButton, {},
-                          file->mapToScene(QPointF(file->width() / 2, file->height() / 2)).toPoint());
-        QQuickItem *open = buttonReading(background->parentItem(), u"Open"_s);
-        QVERIFY(open);
-        QTest::mouseClick(&window.view, Qt::LeftButton, {},
-                          open->mapToScene(QPointF(open->width() / 2, open->height() / 2)).toPoint());
+        QTRY_VERIFY((file = CompanionWorld::findItem(drawn, u"fileDialogDelegate0"_s)));
+        window.clickItem(file);
+        window.clickItem(buttonReading(drawn, u"Open"_s));
         QTRY_VERIFY(window.shows(u"parsedSummary"_s));
 
         QCOMPARE(window.find(u"readyCount"_s)->property("value").toInt(), 0);
