@@ -334,16 +334,9 @@ private Q_SLOTS:
             QVERIFY(launch(app, home.environment(QString())));
             QByteArray output;
             QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
-            const qsizetype seen = watched.size();
-            QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).indexOf("registered ", seen) >= 0,
-                                     10000);
-            const qsizetype at = watched.indexOf("registered ", seen) + 11;
-            const QString service = QString::fromUtf8(watched.mid(at)).section(u'\n', 0, 0).trimmed();
-            const QJsonObject menu =
-                QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
-            const int settingsItem = menuItemId(menu, u"Settings\u2026"_s);
-            QVERIFY2(settingsItem > 0, QJsonDocument(menu).toJson().constData());
-            runStatusNotifier({u"click"_s, service, QString::number(settingsItem)});
+            const QString service = registeredTrayIcon(watcher, watched, watched.size(), 10000);
+            QVERIFY(!service.isEmpty());
+            QVERIFY(clickTrayItem(service, u"Settings\u2026"_s));
             // The window is up on the settings screen, drawn on the display.
             const auto openedOnSettings = [&home] {
                 for (const QJsonObject &opened :
@@ -652,21 +645,14 @@ private:
         QVERIFY2(run.openWindowFromASecondLaunch() && run.clickButton(u"Dictionary"_s), qPrintable(run.failure()));
         const qint64 pid = run.processId();
         const auto shows = [pid](const QString &button) { return AccessibleButtons::count(pid, button) == 1; };
+        // Pressed as a screen reader does, once the control is on screen.
         QString why;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         return AccessibleButtons::press(pid, u"More actions"_s, &why)
-                             == AccessibleButtons::Press::done;
-                     },
-                     sessionStepMs),
-                 qPrintable(why));
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         return AccessibleButtons::pressMenuItem(pid, u"Import CSV\u2026"_s, &why)
-                             == AccessibleButtons::Press::done;
-                     },
-                     sessionStepMs),
-                 qPrintable(why));
+        const auto pressed = [&](auto press, const QString &name) {
+            return QTest::qWaitFor([&] { return press(pid, name, &why) == AccessibleButtons::Press::done; },
+                                   sessionStepMs);
+        };
+        QVERIFY2(pressed(AccessibleButtons::press, u"More actions"_s), qPrintable(why));
+        QVERIFY2(pressed(AccessibleButtons::pressMenuItem, u"Import CSV\u2026"_s), qPrintable(why));
         QVERIFY2(run.clickButton(u"Choose file\u2026"_s), qPrintable(run.failure()));
         // The drawn dialog is up with its own buttons; Escape takes it down, then the sheet.
         QVERIFY2(QTest::qWaitFor([&] { return shows(u"Open"_s); }, sessionStepMs),
@@ -678,16 +664,9 @@ private:
 
         bool stopped = false;
         if (ending == u"tray"_s) {
-            QVERIFY(QTest::qWaitFor(
-                [&] { return (watched += watcher.readAllStandardOutput()).indexOf("registered ", seen) >= 0; },
-                sessionStepMs));
-            const qsizetype at = watched.indexOf("registered ", seen) + 11;
-            const QString service = QString::fromUtf8(watched.mid(at)).section(u'\n', 0, 0).trimmed();
-            const QJsonObject menu =
-                QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
-            const int quit = menuItemId(menu, u"Quit"_s);
-            QVERIFY2(quit > 0, QJsonDocument(menu).toJson().constData());
-            runStatusNotifier({u"click"_s, service, QString::number(quit)});
+            const QString service = registeredTrayIcon(watcher, watched, seen, sessionStepMs);
+            QVERIFY(!service.isEmpty());
+            QVERIFY(clickTrayItem(service, u"Quit"_s));
             stopped = run.waitForExit();
         } else {
             if (ending == u"close"_s) {
@@ -764,6 +743,31 @@ private:
         watcher.start(kPython, {kStatusNotifierScript, u"watch"_s});
         return watcher.waitForStarted(5000)
             && QTest::qWaitFor([&] { return (watched += watcher.readAllStandardOutput()).contains("ready"); }, 10000);
+    }
+    // The tray icon that registered with the stand-in tray after the first `seen` bytes it said,
+    // once it has; empty when none does within `timeoutMs`.
+    static QString registeredTrayIcon(QProcess &watcher, QByteArray &watched, qsizetype seen, int timeoutMs)
+    {
+        if (!QTest::qWaitFor(
+                [&] { return (watched += watcher.readAllStandardOutput()).indexOf("registered ", seen) >= 0; },
+                timeoutMs))
+            return {};
+        const qsizetype at = watched.indexOf("registered ", seen) + 11;
+        return QString::fromUtf8(watched.mid(at)).section(u'\n', 0, 0).trimmed();
+    }
+    // Clicks the top-level item titled `label` of the tray icon `service`'s menu; false when the
+    // menu has none.
+    static bool clickTrayItem(const QString &service, const QString &label)
+    {
+        const QJsonObject menu =
+            QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
+        const int item = menuItemId(menu, label);
+        if (item <= 0) {
+            qWarning().noquote() << QJsonDocument(menu).toJson();
+            return false;
+        }
+        runStatusNotifier({u"click"_s, service, QString::number(item)});
+        return true;
     }
     // The id of the tray menu's top-level item titled `label`; 0 when there is none.
     static int menuItemId(const QJsonObject &menu, const QString &label)

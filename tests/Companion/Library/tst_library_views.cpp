@@ -204,6 +204,15 @@ void showOneOfEach(LibraryViewWorld &world, Window &window, const QString &page,
     QTest::qWait(300);
 }
 
+// The dictionary page at 1024x640 with its export asked for from the menu; the export's file
+// dialog, or null when that went wrong.
+QObject *openedExport(LibraryViewWorld &world, Window &window)
+{
+    showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), {u"libraryMenu"_s, u"exportItem"_s},
+                  QSize(1024, 640));
+    return QTest::currentTestFailed() ? nullptr : window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
+}
+
 // The item of class `kind` under `root` that shows `text`.
 QQuickItem *itemReading(QQuickItem *root, const QString &text, const char *kind)
 {
@@ -541,11 +550,7 @@ private Q_SLOTS:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
         Window window;
-        showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), {u"libraryMenu"_s, u"exportItem"_s},
-                      QSize(1024, 640));
-        if (QTest::currentTestFailed())
-            return;
-        QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
+        QObject *dialog = openedExport(world, window);
         QVERIFY(dialog);
         QCOMPARE(dialog->property("selectedFile").toUrl().toLocalFile(), existing);
         const auto confirm = [&] {
@@ -618,11 +623,7 @@ private Q_SLOTS:
             QVERIFY(QFile::link(target, mine));
         }
         Window window;
-        showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), {u"libraryMenu"_s, u"exportItem"_s},
-                      QSize(1024, 640));
-        if (QTest::currentTestFailed())
-            return;
-        QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
+        QObject *dialog = openedExport(world, window);
         QVERIFY(dialog);
         const auto typeAndExport = [&] {
             QQuickItem *drawn = openedDrawnDialog(dialog);
