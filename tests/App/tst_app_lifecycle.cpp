@@ -385,14 +385,16 @@ private Q_SLOTS:
 
     // The dialog drawn inside the window (there is no file-chooser portal here) opened from the
     // import sheet and closed again by Escape, as a user does it, before the window is closed by
-    // the window manager or the application quits from a session manager or the tray: it goes
-    // with the window, never after it, and the tray and the hotkey stay until the orderly exit.
+    // the window manager or the application quits from a session manager or the tray, or still
+    // open when it quits: it goes with the window, never after it, and the tray and the hotkey
+    // stay until the orderly exit.
     void quitsCleanlyAfterTheDrawnFileDialog_data()
     {
         QTest::addColumn<QString>("ending");
         QTest::newRow("window closed, then SIGTERM") << u"close"_s;
         QTest::newRow("SIGTERM") << u"sigterm"_s;
         QTest::newRow("tray Quit") << u"tray"_s;
+        QTest::newRow("SIGTERM over the open dialog") << u"sigterm over the dialog"_s;
     }
     void quitsCleanlyAfterTheDrawnFileDialog()
     {
@@ -657,10 +659,12 @@ private:
         // The drawn dialog is up with its own buttons; Escape takes it down, then the sheet.
         QVERIFY2(QTest::qWaitFor([&] { return shows(u"Open"_s); }, sessionStepMs),
                  qPrintable(AccessibleButtons::names(pid).join(u", "_s)));
-        QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"Escape"_s}), 0);
-        QVERIFY(QTest::qWaitFor([&] { return !shows(u"Open"_s) && shows(u"Choose file\u2026"_s); }, sessionStepMs));
-        QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"Escape"_s}), 0);
-        QVERIFY(QTest::qWaitFor([&] { return !shows(u"Choose file\u2026"_s); }, sessionStepMs));
+        if (ending != u"sigterm over the dialog"_s) {
+            QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"Escape"_s}), 0);
+            QVERIFY(QTest::qWaitFor([&] { return !shows(u"Open"_s) && shows(u"Choose file\u2026"_s); }, sessionStepMs));
+            QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"Escape"_s}), 0);
+            QVERIFY(QTest::qWaitFor([&] { return !shows(u"Choose file\u2026"_s); }, sessionStepMs));
+        }
 
         bool stopped = false;
         if (ending == u"tray"_s) {
