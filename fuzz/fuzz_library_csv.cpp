@@ -1,7 +1,8 @@
 // Library CSV files from outside: dictionary and snippet files as the import sheet reads them.
 // Reading never fails as a whole; it keeps at most the row cap, stops only with a record left
-// over, reports rejected records in line order, hands back trimmed, composed values without a CR,
-// and what it accepted reads back the same once written.
+// over, reports rejected records in line order, hands back trimmed, composed values without a CR
+// (but in the blanks a guard kept in front of a sign), and what it accepted reads back the same
+// once written.
 #include "FuzzInput.h"
 #include "FuzzSupport.h"
 
@@ -12,7 +13,10 @@ namespace
 {
 bool clean(const QString &value)
 {
-    return !value.contains(u'\r') && value.normalized(QString::NormalizationForm_C) == value;
+    qsizetype leadIn = 0;
+    while (leadIn < value.size() && (value.at(leadIn).isSpace() || value.at(leadIn) == u'\''))
+        ++leadIn;
+    return !QStringView(value).mid(leadIn).contains(u'\r') && value.normalized(QString::NormalizationForm_C) == value;
 }
 
 // Every character of the written field its own cluster: a value that begins with a combining

@@ -4047,6 +4047,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 ist keine Datei auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>„%1“ ist ein Verweis auf einen anderen Ort. Wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4105,6 +4116,20 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>Die importierten Zeilen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n Zeile wird ausgelassen: Ihr Auslöser ist schon in Ihren Textbausteinen oder steht weiter oben in dieser Datei.</numerusform>
+            <numerusform>%n Zeilen werden ausgelassen: Ihr Auslöser ist schon in Ihren Textbausteinen oder steht weiter oben in dieser Datei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n Zeile wird ausgelassen: Ihr Begriff ist schon in Ihrem Wörterbuch oder steht weiter oben in dieser Datei.</numerusform>
+            <numerusform>%n Zeilen werden ausgelassen: Ihr Begriff ist schon in Ihrem Wörterbuch oder steht weiter oben in dieser Datei.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,23 @@
     </message>
 </context>
 <context>
+    <name>LibraryImportModel</name>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n row will be left out: its trigger is in your snippets already or comes earlier in this file.</numerusform>
+            <numerusform>%n rows will be left out: their trigger is in your snippets already or comes earlier in this file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n row will be left out: its term is in your dictionary already or comes earlier in this file.</numerusform>
+            <numerusform>%n rows will be left out: their term is in your dictionary already or comes earlier in this file.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>OnboardingStoryView</name>
     <message numerus="yes">
         <source>%n selected</source>

@@ -4047,6 +4047,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 no es un archivo de este ordenador.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>«%1» es un enlace a otro lugar. Elige otro nombre.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4105,6 +4116,20 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>No se pudieron guardar las filas importadas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>Se omitirá %n fila: su activador ya está en tus fragmentos o aparece antes en este archivo.</numerusform>
+            <numerusform>Se omitirán %n filas: su activador ya está en tus fragmentos o aparece antes en este archivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>Se omitirá %n fila: su término ya está en tu diccionario o aparece antes en este archivo.</numerusform>
+            <numerusform>Se omitirán %n filas: su término ya está en tu diccionario o aparece antes en este archivo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

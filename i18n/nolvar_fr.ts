@@ -4047,6 +4047,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 n’est pas un fichier de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>« %1 » est un lien vers un autre emplacement. Choisissez un autre nom.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4105,6 +4116,20 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>Impossible d’enregistrer les lignes importées&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n ligne sera ignorée : son déclencheur figure déjà dans vos extraits ou plus haut dans ce fichier.</numerusform>
+            <numerusform>%n lignes seront ignorées : leur déclencheur figure déjà dans vos extraits ou plus haut dans ce fichier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n ligne sera ignorée : son terme figure déjà dans votre dictionnaire ou plus haut dans ce fichier.</numerusform>
+            <numerusform>%n lignes seront ignorées : leur terme figure déjà dans votre dictionnaire ou plus haut dans ce fichier.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4047,6 +4047,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 non è un file di questo computer.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>«%1» è un collegamento a un’altra posizione. Scegli un altro nome.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4105,6 +4116,20 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>Impossibile salvare le righe importate: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n riga verrà tralasciata: la sua attivazione è già nei tuoi frammenti o compare prima in questo file.</numerusform>
+            <numerusform>%n righe verranno tralasciate: la loro attivazione è già nei tuoi frammenti o compare prima in questo file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n riga verrà tralasciata: il suo termine è già nel tuo dizionario o compare prima in questo file.</numerusform>
+            <numerusform>%n righe verranno tralasciate: il loro termine è già nel tuo dizionario o compare prima in questo file.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4041,6 +4041,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 はこのコンピューター上のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>「%1」は別の場所へのリンクです。別の名前を選んでください。</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4099,6 +4110,18 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>読み込んだ行を保存できませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n 行を除外します: トリガーがすでにスニペットにあるか、このファイルの前のほうにあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n 行を除外します: 用語がすでに辞書にあるか、このファイルの前のほうにあります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

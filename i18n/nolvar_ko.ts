@@ -4041,6 +4041,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1은(는) 이 컴퓨터의 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>“%1”은(는) 다른 위치로 연결되는 링크입니다. 다른 이름을 선택하세요.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4099,6 +4110,18 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>가져온 행을 저장할 수 없습니다: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n개 행을 제외합니다: 트리거가 이미 스니펫에 있거나 이 파일의 앞부분에 나옵니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n개 행을 제외합니다: 용어가 이미 사전에 있거나 이 파일의 앞부분에 나옵니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

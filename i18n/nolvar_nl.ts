@@ -4047,6 +4047,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 is geen bestand op deze computer.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>‘%1’ is een koppeling naar een andere plek. Kies een andere naam.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4105,6 +4116,20 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>Kon de geïmporteerde rijen niet opslaan: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n rij wordt overgeslagen: de trigger staat al in je fragmenten of komt eerder in dit bestand voor.</numerusform>
+            <numerusform>%n rijen worden overgeslagen: de trigger staat al in je fragmenten of komt eerder in dit bestand voor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n rij wordt overgeslagen: de term staat al in je woordenboek of komt eerder in dit bestand voor.</numerusform>
+            <numerusform>%n rijen worden overgeslagen: de term staat al in je woordenboek of komt eerder in dit bestand voor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4053,6 +4053,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 nie jest plikiem na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>„%1” to dowiązanie do innego miejsca. Wybierz inną nazwę.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4111,6 +4122,22 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>Nie można zapisać zaimportowanych wierszy: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n wiersz zostanie pominięty: jego wyzwalacz jest już we wstawkach albo występuje wcześniej w tym pliku.</numerusform>
+            <numerusform>%n wiersze zostaną pominięte: ich wyzwalacz jest już we wstawkach albo występuje wcześniej w tym pliku.</numerusform>
+            <numerusform>%n wierszy zostanie pominiętych: ich wyzwalacz jest już we wstawkach albo występuje wcześniej w tym pliku.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n wiersz zostanie pominięty: jego termin jest już w słowniku albo występuje wcześniej w tym pliku.</numerusform>
+            <numerusform>%n wiersze zostaną pominięte: ich termin jest już w słowniku albo występuje wcześniej w tym pliku.</numerusform>
+            <numerusform>%n wierszy zostanie pominiętych: ich termin jest już w słowniku albo występuje wcześniej w tym pliku.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4047,6 +4047,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 não é um arquivo deste computador.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>“%1” é um link para outro lugar. Escolha outro nome.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4105,6 +4116,20 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>Não foi possível guardar as linhas importadas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n linha será deixada de fora: o acionador já está nos seus fragmentos ou aparece antes neste arquivo.</numerusform>
+            <numerusform>%n linhas serão deixadas de fora: o acionador já está nos seus fragmentos ou aparece antes neste arquivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n linha será deixada de fora: o termo já está no seu dicionário ou aparece antes neste arquivo.</numerusform>
+            <numerusform>%n linhas serão deixadas de fora: o termo já está no seu dicionário ou aparece antes neste arquivo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

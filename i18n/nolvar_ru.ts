@@ -4053,6 +4053,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 — не файл на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>«%1» — ссылка на другое место. Выберите другое имя.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4111,6 +4122,22 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>Не удалось сохранить импортированные строки: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n строка будет пропущена: её запуск уже есть в ваших фрагментах или встречается выше в этом файле.</numerusform>
+            <numerusform>%n строки будут пропущены: их запуск уже есть в ваших фрагментах или встречается выше в этом файле.</numerusform>
+            <numerusform>%n строк будут пропущены: их запуск уже есть в ваших фрагментах или встречается выше в этом файле.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n строка будет пропущена: её термин уже есть в вашем словаре или встречается выше в этом файле.</numerusform>
+            <numerusform>%n строки будут пропущены: их термин уже есть в вашем словаре или встречается выше в этом файле.</numerusform>
+            <numerusform>%n строк будут пропущены: их термин уже есть в вашем словаре или встречается выше в этом файле.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

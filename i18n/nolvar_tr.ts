@@ -4041,6 +4041,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 bu bilgisayardaki bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>“%1” başka bir yere giden bir bağlantı. Başka bir ad seçin.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4099,6 +4110,18 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>İçe aktarılan satırlar kaydedilemedi: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n satır atlanacak: tetikleyicisi parçacıklarınızda zaten var ya da bu dosyada daha önce geçiyor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n satır atlanacak: terimi sözlüğünüzde zaten var ya da bu dosyada daha önce geçiyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4053,6 +4053,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 — не файл на цьому комп’ютері.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>«%1» — посилання на інше місце. Виберіть іншу назву.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4111,6 +4122,22 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>Не вдалося зберегти імпортовані рядки: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n рядок буде пропущено: його запуск уже є у ваших фрагментах або трапляється вище в цьому файлі.</numerusform>
+            <numerusform>%n рядки буде пропущено: їхній запуск уже є у ваших фрагментах або трапляється вище в цьому файлі.</numerusform>
+            <numerusform>%n рядків буде пропущено: їхній запуск уже є у ваших фрагментах або трапляється вище в цьому файлі.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>%n рядок буде пропущено: його термін уже є у вашому словнику або трапляється вище в цьому файлі.</numerusform>
+            <numerusform>%n рядки буде пропущено: їхній термін уже є у вашому словнику або трапляється вище в цьому файлі.</numerusform>
+            <numerusform>%n рядків буде пропущено: їхній термін уже є у вашому словнику або трапляється вище в цьому файлі.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4041,6 +4041,17 @@
     </message>
 </context>
 <context>
+    <name>LibraryExportFile</name>
+    <message>
+        <source>%1 is not a file on this computer.</source>
+        <translation>%1 不是这台电脑上的文件。</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to another place. Choose another name.</source>
+        <translation>“%1”是指向其他位置的链接。请换一个名称。</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileDialog</name>
     <message>
         <source>Save</source>
@@ -4099,6 +4110,18 @@
     <message>
         <source>Couldn&apos;t save the imported rows: %1</source>
         <translation>无法保存导入的行：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>将略过 %n 行：其触发词已在你的片段中，或在此文件中更早出现。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
+        <translation>
+            <numerusform>将略过 %n 行：其术语已在你的词典中，或在此文件中更早出现。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,15 @@ QByteArray launchUntilStarted(const AppHome &home, const QStringList &arguments 
 const QString kStatusNotifierScript = BuildTree::path(NOLVAR_STATUS_NOTIFIER_SCRIPT);
 const QString kPython = u"/usr/bin/python3"_s;
 
+// Stops the stand-in tray when the test that started it ends.
+[[nodiscard]] auto stoppedAtTheEnd(QProcess &watcher)
+{
+    return qScopeGuard([&watcher] {
+        watcher.kill();
+        watcher.waitForFinished(3000);
+    });
+}
+
 // A window of another application (xev), titled so it can be found and brought to the front.
 class OtherWindow
 {
@@ -309,10 +318,7 @@ private Q_SLOTS:
         QProcess watcher;
         QByteArray watched;
         QVERIFY(startWatcher(watcher, watched));
-        const auto stopWatcher = qScopeGuard([&watcher] {
-            watcher.kill();
-            watcher.waitForFinished(3000);
-        });
+        const auto stopWatcher = stoppedAtTheEnd(watcher);
 
         QStringList panes;
         for (int round = 0; round < quitRounds(); ++round)
@@ -328,16 +334,9 @@ private Q_SLOTS:
             QVERIFY(launch(app, home.environment(QString())));
             QByteArray output;
             QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
-            const qsizetype seen = watched.size();
-            QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).indexOf("registered ", seen) >= 0,
-                                     10000);
-            const qsizetype at = watched.indexOf("registered ", seen) + 11;
-            const QString service = QString::fromUtf8(watched.mid(at)).section(u'\n', 0, 0).trimmed();
-            const QJsonObject menu =
-                QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
-            const int settingsItem = menuItemId(menu, u"Settings\u2026"_s);
-            QVERIFY2(settingsItem > 0, QJsonDocument(menu).toJson().constData());
-            runStatusNotifier({u"click"_s, service, QString::number(settingsItem)});
+            const QString service = registeredTrayIcon(watcher, watched, watched.size(), 10000);
+            QVERIFY(!service.isEmpty());
+            QVERIFY(clickTrayItem(service, u"Settings\u2026"_s));
             // The window is up on the settings screen, drawn on the display.
             const auto openedOnSettings = [&home] {
                 for (const QJsonObject &opened :
@@ -382,6 +381,34 @@ private Q_SLOTS:
             QSKIP(qPrintable(*missing));
         for (int round = 0; round < quitRounds() && !QTest::currentTestFailed(); ++round)
             workingSessionThenQuit(paneName, visitVoiceLab);
+    }
+
+    // The dialog drawn inside the window (there is no file-chooser portal here) opened from the
+    // import sheet and closed again by Escape, as a user does it, before the window is closed by
+    // the window manager or the application quits from a session manager or the tray, or still
+    // open when it quits: it goes with the window, never after it, and the tray and the hotkey
+    // stay until the orderly exit.
+    void quitsCleanlyAfterTheDrawnFileDialog_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("window closed, then SIGTERM") << u"close"_s;
+        QTest::newRow("SIGTERM") << u"sigterm"_s;
+        QTest::newRow("tray Quit") << u"tray"_s;
+        QTest::newRow("SIGTERM over the open dialog") << u"sigterm over the dialog"_s;
+    }
+    void quitsCleanlyAfterTheDrawnFileDialog()
+    {
+        QFETCH(QString, ending);
+        if (const auto missing = DictationRun::missingFacility())
+            QSKIP(qPrintable(*missing));
+        if (const char *missing = trayReaderMissing())
+            QSKIP(missing);
+        QProcess watcher;
+        QByteArray watched;
+        QVERIFY(startWatcher(watcher, watched));
+        const auto stopWatcher = stoppedAtTheEnd(watcher);
+        for (int round = 0; round < quitRounds() && !QTest::currentTestFailed(); ++round)
+            drawnFileDialogThenQuit(ending, watcher, watched);
     }
 
     // Opening and migrating the store would hold the tray back, so nothing before the tray may
@@ -606,6 +633,60 @@ private:
         QVERIFY2(!output.contains("Sanitizer"), output.constData());
         QCOMPARE(readJournal(run.home().journalPath()).termination, AppLaunchOrder::terminationSteps);
     }
+    // One round of the test above: the window on the dictionary, the drawn dialog in and out, then
+    // `ending`.
+    static void drawnFileDialogThenQuit(const QString &ending, QProcess &watcher, QByteArray &watched)
+    {
+        DictationRun run({u"dialog-access-4Qe8"_s, u"dialog-refresh-9Tn1"_s,
+                          u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s},
+                         {u"Hello."_s, u"hello"_s, u"Hello."_s});
+        QVERIFY2(run.prepare(), qPrintable(run.failure()));
+        run.setAccessibleViews(true);
+        const qsizetype seen = watched.size();
+        QVERIFY2(run.launch(), qPrintable(run.failure()));
+        QVERIFY2(run.openWindowFromASecondLaunch() && run.clickButton(u"Dictionary"_s), qPrintable(run.failure()));
+        const qint64 pid = run.processId();
+        const auto shows = [pid](const QString &button) { return AccessibleButtons::count(pid, button) == 1; };
+        // Pressed as a screen reader does, once the control is on screen.
+        QString why;
+        const auto pressed = [&](auto press, const QString &name) {
+            return QTest::qWaitFor([&] { return press(pid, name, &why) == AccessibleButtons::Press::done; },
+                                   sessionStepMs);
+        };
+        QVERIFY2(pressed(AccessibleButtons::press, u"More actions"_s), qPrintable(why));
+        QVERIFY2(pressed(AccessibleButtons::pressMenuItem, u"Import CSV\u2026"_s), qPrintable(why));
+        QVERIFY2(run.clickButton(u"Choose file\u2026"_s), qPrintable(run.failure()));
+        // The drawn dialog is up with its own buttons; Escape takes it down, then the sheet.
+        QVERIFY2(QTest::qWaitFor([&] { return shows(u"Open"_s); }, sessionStepMs),
+                 qPrintable(AccessibleButtons::names(pid).join(u", "_s)));
+        if (ending != u"sigterm over the dialog"_s) {
+            QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"Escape"_s}), 0);
+            QVERIFY(QTest::qWaitFor([&] { return !shows(u"Open"_s) && shows(u"Choose file\u2026"_s); }, sessionStepMs));
+            QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"Escape"_s}), 0);
+            QVERIFY(QTest::qWaitFor([&] { return !shows(u"Choose file\u2026"_s); }, sessionStepMs));
+        }
+
+        bool stopped = false;
+        if (ending == u"tray"_s) {
+            const QString service = registeredTrayIcon(watcher, watched, seen, sessionStepMs);
+            QVERIFY(!service.isEmpty());
+            QVERIFY(clickTrayItem(service, u"Quit"_s));
+            stopped = run.waitForExit();
+        } else {
+            if (ending == u"close"_s) {
+                // Closed as the window manager's key does it; the window goes with its views.
+                const QString window = activeWindow();
+                QVERIFY(!window.isEmpty());
+                QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"alt+F4"_s}), 0);
+                QVERIFY(QTest::qWaitFor([&] { return !windowExists(window); }, sessionStepMs));
+            }
+            stopped = run.quit();
+        }
+        const QByteArray output = run.output();
+        QVERIFY2(stopped, qPrintable(run.failure() + u'\n' + QString::fromLocal8Bit(output)));
+        QVERIFY2(!output.contains("Sanitizer"), output.constData());
+        QCOMPARE(readJournal(run.home().journalPath()).termination, AppLaunchOrder::terminationSteps);
+    }
     // On the Voice Lab: starts a try-out with its button, lets the microphone play `spoken`, stops
     // it with the same button and waits until the recording went up.
     static void tryOutInTheVoiceLab(DictationRun &run, const QString &spoken)
@@ -667,6 +748,31 @@ private:
         return watcher.waitForStarted(5000)
             && QTest::qWaitFor([&] { return (watched += watcher.readAllStandardOutput()).contains("ready"); }, 10000);
     }
+    // The tray icon that registered with the stand-in tray after the first `seen` bytes it said,
+    // once it has; empty when none does within `timeoutMs`.
+    static QString registeredTrayIcon(QProcess &watcher, QByteArray &watched, qsizetype seen, int timeoutMs)
+    {
+        if (!QTest::qWaitFor(
+                [&] { return (watched += watcher.readAllStandardOutput()).indexOf("registered ", seen) >= 0; },
+                timeoutMs))
+            return {};
+        const qsizetype at = watched.indexOf("registered ", seen) + 11;
+        return QString::fromUtf8(watched.mid(at)).section(u'\n', 0, 0).trimmed();
+    }
+    // Clicks the top-level item titled `label` of the tray icon `service`'s menu; false when the
+    // menu has none.
+    static bool clickTrayItem(const QString &service, const QString &label)
+    {
+        const QJsonObject menu =
+            QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
+        const int item = menuItemId(menu, label);
+        if (item <= 0) {
+            qWarning().noquote() << QJsonDocument(menu).toJson();
+            return false;
+        }
+        runStatusNotifier({u"click"_s, service, QString::number(item)});
+        return true;
+    }
     // The id of the tray menu's top-level item titled `label`; 0 when there is none.
     static int menuItemId(const QJsonObject &menu, const QString &label)
     {
@@ -689,6 +795,23 @@ private:
         return reader.readAllStandardOutput();
     }
 
+    // The id of the window in front.
+    static QString activeWindow()
+    {
+        QProcess active;
+        active.start(u"xdotool"_s, {u"getactivewindow"_s});
+        active.waitForFinished(5000);
+        return QString::fromUtf8(active.readAllStandardOutput()).trimmed();
+    }
+    // The window `id` is still on the display, shown or not.
+    static bool windowExists(const QString &id)
+    {
+        QProcess info;
+        info.setProcessChannelMode(QProcess::MergedChannels);
+        info.start(u"xwininfo"_s, {u"-id"_s, id});
+        info.waitForFinished(5000);
+        return info.exitCode() == 0;
+    }
     // A top-level window of that name is mapped and viewable.
     static bool windowIsViewable(const QString &name)
     {

@@ -34,7 +34,7 @@ QString takeText(gchar *text)
     return result;
 }
 
-bool isShowingButton(AtspiAccessible *object)
+bool isShowing(AtspiAccessible *object, AtspiRole wantedRole)
 {
     GError *error = nullptr;
     const AtspiRole role = atspi_accessible_get_role(object, &error);
@@ -42,7 +42,7 @@ bool isShowingButton(AtspiAccessible *object)
         g_error_free(error);
         return false;
     }
-    if (role != ATSPI_ROLE_PUSH_BUTTON)
+    if (role != wantedRole)
         return false;
     AtspiStateSet *states = atspi_accessible_get_state_set(object);
     const bool showing = states && atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
@@ -51,8 +51,8 @@ bool isShowingButton(AtspiAccessible *object)
     return showing;
 }
 
-void collect(AtspiAccessible *object, const std::function<bool(const QString &)> &wanted, std::vector<Node> &found,
-             int depth)
+void collect(AtspiAccessible *object, AtspiRole role, const std::function<bool(const QString &)> &wanted,
+             std::vector<Node> &found, int depth)
 {
     // Windows of the views are shallow; a cycle in a broken tree must not hang the test.
     if (depth > 64)
@@ -67,15 +67,15 @@ void collect(AtspiAccessible *object, const std::function<bool(const QString &)>
         Node child(atspi_accessible_get_child_at_index(object, index, nullptr));
         if (!child.object)
             continue;
-        if (isShowingButton(child.object) && wanted(takeText(atspi_accessible_get_name(child.object, nullptr)))) {
+        if (isShowing(child.object, role) && wanted(takeText(atspi_accessible_get_name(child.object, nullptr)))) {
             found.push_back(std::move(child));
             continue;
         }
-        collect(child.object, wanted, found, depth + 1);
+        collect(child.object, role, wanted, found, depth + 1);
     }
 }
 
-std::vector<Node> showingButtons(qint64 pid, const std::function<bool(const QString &)> &wanted)
+std::vector<Node> showing(qint64 pid, AtspiRole role, const std::function<bool(const QString &)> &wanted)
 {
     static const bool initialised = [] {
         atspi_init();
@@ -91,14 +91,55 @@ std::vector<Node> showingButtons(qint64 pid, const std::function<bool(const QStr
             continue;
         // Views come and go between two looks: read the tree afresh every time.
         atspi_accessible_clear_cache(application.object);
-        collect(application.object, wanted, found, 0);
+        collect(application.object, role, wanted, found, 0);
     }
     return found;
+}
+
+std::vector<Node> showingButtons(qint64 pid, const std::function<bool(const QString &)> &wanted)
+{
+    return showing(pid, ATSPI_ROLE_PUSH_BUTTON, wanted);
 }
 
 std::vector<Node> showingButtons(qint64 pid, const QString &name)
 {
     return showingButtons(pid, [&name](const QString &found) { return found == name; });
+}
+
+// Does the action `choose` picks among those the one element of `found` offers; `what` and
+// `name` say in `why` which control it was when there is not exactly one, or it will not act.
+AccessibleButtons::Press pressOne(const std::vector<Node> &found, const QString &what, const QString &name,
+                                  const std::function<int(const QStringList &)> &choose, QString *why)
+{
+    using Press = AccessibleButtons::Press;
+    if (found.size() != 1) {
+        *why = u"%1 showing %2s \"%3\""_s.arg(found.size()).arg(what, name);
+        return Press::noSingleButton;
+    }
+    // A control always offers its press; one that offers none was taken down since the look.
+    AtspiAction *action = atspi_accessible_get_action_iface(found.front().object);
+    if (!action) {
+        *why = u"the %1 \"%2\" has no action"_s.arg(what, name);
+        return Press::gone;
+    }
+    QStringList offered;
+    const int actions = atspi_action_get_n_actions(action, nullptr);
+    for (int index = 0; index < actions; ++index)
+        offered << takeText(atspi_action_get_action_name(action, index, nullptr));
+    const int chosen = choose(offered);
+    GError *error = nullptr;
+    const bool pressed = chosen >= 0 && atspi_action_do_action(action, chosen, &error);
+    g_object_unref(action);
+    if (error) {
+        *why = u"pressing \"%1\" failed: %2"_s.arg(name, QString::fromUtf8(error->message));
+        g_error_free(error);
+        return Press::refused;
+    }
+    if (!pressed) {
+        *why = u"the %1 \"%2\" refused the press (it offers %3)"_s.arg(what, name, offered.join(u", "_s));
+        return Press::refused;
+    }
+    return Press::done;
 }
 }
 
@@ -117,30 +158,9 @@ int AccessibleButtons::count(qint64 pid, const QString &name)
 
 AccessibleButtons::Press AccessibleButtons::press(qint64 pid, const QString &name, QString *why)
 {
-    const std::vector<Node> buttons = showingButtons(pid, name);
-    if (buttons.size() != 1) {
-        *why = u"%1 showing buttons \"%2\""_s.arg(buttons.size()).arg(name);
-        return Press::noSingleButton;
-    }
-    // A button always offers its press; one that offers none was taken down since the look.
-    AtspiAction *action = atspi_accessible_get_action_iface(buttons.front().object);
-    if (!action) {
-        *why = u"the button \"%1\" has no action"_s.arg(name);
-        return Press::gone;
-    }
-    GError *error = nullptr;
-    const bool pressed = atspi_action_do_action(action, 0, &error);
-    g_object_unref(action);
-    if (error) {
-        *why = u"pressing \"%1\" failed: %2"_s.arg(name, QString::fromUtf8(error->message));
-        g_error_free(error);
-        return Press::refused;
-    }
-    if (!pressed) {
-        *why = u"the button \"%1\" refused the press"_s.arg(name);
-        return Press::refused;
-    }
-    return Press::done;
+    // A button's press is its first action.
+    return pressOne(
+        showingButtons(pid, name), u"button"_s, name, [](const QStringList &) { return 0; }, why);
 }
 
 AccessibleButtons::Press AccessibleButtons::click(qint64 pid, const QString &name, QString *why)
@@ -170,4 +190,18 @@ AccessibleButtons::Press AccessibleButtons::click(qint64 pid, const QString &nam
         return Press::refused;
     }
     return Press::done;
+}
+
+AccessibleButtons::Press AccessibleButtons::pressMenuItem(qint64 pid, const QString &name, QString *why)
+{
+    // A screen reader asks for the press by its name, wherever the item lists it.
+    const auto pressAction = [](const QStringList &offered) {
+        for (qsizetype index = 0; index < offered.size(); ++index) {
+            if (offered.at(index).compare(u"press"_s, Qt::CaseInsensitive) == 0)
+                return int(index);
+        }
+        return -1;
+    };
+    return pressOne(showing(pid, ATSPI_ROLE_MENU_ITEM, [&name](const QString &found) { return found == name; }),
+                    u"menu item"_s, name, pressAction, why);
 }

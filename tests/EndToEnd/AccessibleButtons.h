@@ -20,4 +20,7 @@ enum class Press { done, noSingleButton, gone, refused };
 // of where the button says it is drawn, as a user's mouse would: whatever covers it there gets
 // the click instead. The outcomes are those of press().
 [[nodiscard]] Press click(qint64 pid, const QString &name, QString *why);
+// Presses the one showing menu item called `name` of the process `pid` through the action a
+// screen reader asks for by name ("press"); the outcomes are those of press().
+[[nodiscard]] Press pressMenuItem(qint64 pid, const QString &name, QString *why);
 }

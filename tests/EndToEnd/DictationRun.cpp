@@ -382,11 +382,18 @@ bool DictationRun::clickButton(const QString &name)
 
 bool DictationRun::quit()
 {
-    ::kill(pid_t(m_app.processId()), SIGTERM);
+    // An application that already ended has no process id: 0 would stop this process's group.
+    if (const qint64 pid = m_app.processId(); pid > 0)
+        ::kill(pid_t(pid), SIGTERM);
+    return waitForExit();
+}
+
+bool DictationRun::waitForExit()
+{
     // The event loop keeps running meanwhile: the application may still ask this process's window
     // for its clipboard or its accessible state while it shuts down.
     if (!QTest::qWaitFor([this] { return m_app.state() == QProcess::NotRunning; }, stepTimeoutMs))
-        return fail(u"nolvar did not stop on SIGTERM"_s);
+        return fail(u"nolvar did not stop"_s);
     m_output = output();
     if (m_app.exitStatus() != QProcess::NormalExit || m_app.exitCode() != 0)
         return fail(u"nolvar stopped with code %1"_s.arg(m_app.exitCode()));

@@ -95,6 +95,8 @@ public:
     [[nodiscard]] bool clickButton(const QString &name);
     // Stops the application the way a session manager does and waits for its orderly exit.
     [[nodiscard]] bool quit();
+    // Waits for the orderly exit of an application asked to quit some other way.
+    [[nodiscard]] bool waitForExit();
     [[nodiscard]] QString failure() const { return m_failure; }
 
     [[nodiscard]] QLineEdit &field() { return *m_field; }

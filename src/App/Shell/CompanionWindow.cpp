@@ -86,6 +86,8 @@ void CompanionWindow::dropScene()
     // The application quitting over the open window.
     if (window && window->isVisible())
         CompanionWindowPlacement::keep(*window, ServiceSlot<SettingsStore>::instance());
+    if (window)
+        dropDrawnDialogs(*window);
     // Qt's software scene graph frees the texture of an image only at a frame rendered after the
     // image and its cached pixmap are gone, and never when the window goes: a picture still showing
     // when the window is destroyed (a lesson's poster when the app quits on that page) would keep
@@ -103,6 +105,26 @@ void CompanionWindow::dropScene()
         window->grabWindow();
     }
     m_engine.reset();
+}
+
+void CompanionWindow::dropDrawnDialogs(QQuickWindow &window)
+{
+    // A file dialog drawn inside the window (no file-chooser portal) is made once, on the first
+    // open, and handed to the window as its child; the page's dialog that asked for it only points
+    // at it, and nothing takes it down when the page goes. Left to the window's end it would hear
+    // of its own items leaving a window half destroyed, after the page's dialog is gone: so the
+    // pages' dialogs are closed and the drawn ones deleted first, while everything is whole.
+    for (QObject *dialog : window.findChildren<QObject *>()) {
+        if (dialog->inherits("QQuickAbstractDialog") && dialog->property("visible").toBool())
+            QMetaObject::invokeMethod(dialog, "close");
+    }
+    QList<QPointer<QObject>> drawn;
+    for (QObject *popup : window.findChildren<QObject *>(Qt::FindDirectChildrenOnly)) {
+        if (popup->inherits("QQuickPopup"))
+            drawn.append(popup);
+    }
+    for (const QPointer<QObject> &popup : std::as_const(drawn))
+        delete popup.data();
 }
 
 QQuickWindow *CompanionWindow::window()

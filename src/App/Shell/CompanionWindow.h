@@ -36,6 +36,8 @@ private:
     void release();
     // Destroys the engine with the window and its views.
     void dropScene();
+    // Takes down the dialogs drawn inside `window` before the window itself goes.
+    static void dropDrawnDialogs(QQuickWindow &window);
 
     LocalizationController &m_localization;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

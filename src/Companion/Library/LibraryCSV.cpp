@@ -41,23 +41,43 @@ bool isFormulaGuard(QChar c)
 }
 
 // Spreadsheets skip leading blanks before they look for a formula, the no-break and the
-// ideographic space among them.
-bool startsLikeFormula(QStringView value)
+// ideographic space among them; the reader trims every kind of blank, line breaks included, and
+// then takes off an apostrophe. So a value whose sign stands behind any run of blanks and
+// apostrophes is guarded, and the guard keeps that run from being trimmed away on the way back.
+bool isLeadIn(QChar c)
+{
+    return c.isSpace() || c == u'\'';
+}
+
+qsizetype leadInLength(QStringView value)
 {
     qsizetype first = 0;
-    while (first < value.size() && !isFormulaGuard(value[first]) && value[first].category() == QChar::Separator_Space)
+    while (first < value.size() && !isFormulaGuard(value[first]) && isLeadIn(value[first]))
         ++first;
+    return first;
+}
+
+bool needsGuard(QStringView value)
+{
+    const qsizetype first = leadInLength(value);
     return first < value.size() && isFormulaGuard(value[first]);
 }
 
-// A value that reads as guarded gets one more apostrophe, so that a value the user began with
-// apostrophes before a sign comes back with every one of them.
-bool needsGuard(QStringView value)
+// Line endings inside a field read as line feeds, except within the run a guard protects: there
+// a CR is part of the value, written in front of its sign on purpose.
+QString settledLineBreaks(const QString &field)
 {
-    qsizetype apostrophes = 0;
-    while (apostrophes < value.size() && value[apostrophes] == u'\'')
-        ++apostrophes;
-    return startsLikeFormula(value.mid(apostrophes));
+    const auto asLineFeeds = [](QString text) {
+        text.replace(u"\r\n"_s, u"\n"_s);
+        text.replace(u'\r', u'\n');
+        return text;
+    };
+    if (!field.startsWith(u'\'') || !needsGuard(QStringView(field).mid(1)))
+        return asLineFeeds(field);
+    qsizetype run = 1;
+    while (run < field.size() && isLeadIn(field.at(run)))
+        ++run;
+    return field.left(run) + asLineFeeds(field.mid(run));
 }
 
 // Resolved when the record is read, in the interface language installed at that moment.
@@ -85,8 +105,6 @@ LibraryCSVImportResult parseRows(const QString &input, const RowRule &rowRule)
     QString text = input;
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    text.replace(u"\r\n"_s, u"\n"_s);
-    text.replace(u'\r', u'\n');
 
     LibraryCSVImportResult result;
     const QList<QStringList> records = LibraryCSV::tokeniseRecords(text);
@@ -215,9 +233,11 @@ QList<QStringList> tokeniseRecords(const QString &text)
     QStringList record;
     bool inQuotes = false;
     const auto endField = [&] {
-        record.append(current);
+        record.append(settledLineBreaks(current));
         current.clear();
     };
+    // Outside quotes a CR, alone or before a line feed, ends the record as a line feed does.
+    const auto isLineEnd = [](const QString &c) { return c == u"\n"_s || c == u"\r\n"_s || c == u"\r"_s; };
     const auto endRecord = [&] {
         endField();
         records.append(record);
@@ -233,7 +253,7 @@ QList<QStringList> tokeniseRecords(const QString &text)
                 inQuotes = true;
             else if (c == u","_s)
                 endField();
-            else if (c == u"\n"_s)
+            else if (isLineEnd(c))
                 endRecord();
             else
                 current += c;
@@ -255,7 +275,7 @@ QList<QStringList> tokeniseRecords(const QString &text)
             inQuotes = false;
             if (next == u","_s)
                 endField();
-            else if (next == u"\n"_s)
+            else if (isLineEnd(next))
                 endRecord();
             else
                 current += next;

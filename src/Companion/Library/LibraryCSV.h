@@ -63,9 +63,11 @@ inline constexpr char snippetsHeader[] = "trigger,body,enabled";
 [[nodiscard]] LibraryCSVImportResult parseSnippets(const QString &text);
 
 // The pieces the readers and writers share.
+// Records of fields; a CR or CR LF reads as a line feed, except in the blanks a guard protects.
 [[nodiscard]] QList<QStringList> tokeniseRecords(const QString &text);
 // The value in double quotes, inner quotes doubled, an apostrophe in front when it begins, after
-// blanks and any apostrophes, with a character a spreadsheet would run as a formula.
+// any run of blanks (line breaks too) and apostrophes, with a character a spreadsheet would run
+// as a formula.
 [[nodiscard]] QString quoted(const QString &value);
 // Takes off the apostrophe that `quoted` put in front.
 [[nodiscard]] QString unescapeFormulaGuard(const QString &value);

@@ -2,6 +2,8 @@
 
 #include "Core/EventLog.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +12,14 @@ namespace
 {
 QString writeWhole(const QUrl &location, const QString &text)
 {
-    const QString path = location.isLocalFile() ? location.toLocalFile() : location.toString();
+    const QString path = LibraryExportFile::localPath(location);
+    if (path.isEmpty())
+        return QCoreApplication::translate("LibraryExportFile", "%1 is not a file on this computer.")
+            .arg(location.toDisplayString());
+    // Looked at just before the write: the save file would follow a link to its end.
+    if (QFileInfo(path).isSymLink())
+        return QCoreApplication::translate("LibraryExportFile", "“%1” is a link to another place. Choose another name.")
+            .arg(QFileInfo(path).fileName());
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
     // Unbuffered: a write the disk cuts short must show here, before the file replaces the old one.
@@ -20,6 +29,15 @@ QString writeWhole(const QUrl &location, const QString &text)
         return file.errorString();
     return {};
 }
+}
+
+QString LibraryExportFile::localPath(const QUrl &location)
+{
+    if (location.isLocalFile())
+        return location.toLocalFile();
+    if (location.scheme().isEmpty() && QFileInfo(location.path()).isAbsolute())
+        return location.path();
+    return {};
 }
 
 QString LibraryExportFile::write(const QUrl &location, const QString &text, EventLog *log, const QString &what,

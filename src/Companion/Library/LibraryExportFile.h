@@ -1,6 +1,7 @@
 // Writes an exported library file in one piece: the text goes to a temporary file beside the
 // target that replaces it only once every byte is on disk, so a failed write never leaves an
-// existing file truncated.
+// existing file truncated. A link at the chosen name is refused, never written through: what it
+// points at may be outside the chosen folder, or not there yet.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,10 @@ class EventLog;
 
 namespace LibraryExportFile
 {
+// The local path a file dialog's answer names: a file URL, or the bare path the drawn dialog
+// gives for a typed name; empty for anything else.
+[[nodiscard]] QString localPath(const QUrl &location);
+
 // The reason the write failed, also logged under `step` ("… export failed" with `what`); empty
 // when the file is in place.
 [[nodiscard]] QString write(const QUrl &location, const QString &text, EventLog *log, const QString &what,

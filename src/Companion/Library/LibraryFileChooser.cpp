@@ -1,5 +1,7 @@
 #include "Companion/Library/LibraryFileChooser.h"
 
+#include "Companion/Library/LibraryExportFile.h"
+
 #include <QFileInfo>
 #include <QWindow>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
@@ -27,7 +29,9 @@ QObject *LibraryFileChooser::inWindowDialog(QObject *fileDialog)
 
 bool LibraryFileChooser::holdsFile(const QUrl &file)
 {
-    return file.isLocalFile() && QFileInfo::exists(file.toLocalFile());
+    // A link at the name is not asked about: the export refuses it.
+    const QFileInfo found(LibraryExportFile::localPath(file));
+    return !found.filePath().isEmpty() && found.exists() && !found.isSymLink();
 }
 
 void LibraryFileChooser::nameControl(QObject *control, const QString &name)

@@ -26,7 +26,8 @@ public:
     // Names `control` of the drawn dialog for screen readers: some of its fields and buttons come
     // without a name.
     Q_INVOKABLE static void nameControl(QObject *control, const QString &name);
-    // Whether saving to `file` would replace a file: the drawn dialog does not ask itself.
+    // Whether saving to `file` (picked or typed) would replace a file: the drawn dialog does not
+    // ask itself.
     Q_INVOKABLE [[nodiscard]] static bool holdsFile(const QUrl &file);
 
 Q_SIGNALS:

@@ -30,9 +30,11 @@ LibraryImportModel::LibraryImportModel(ModelContainer *store, EventLog *log, Clo
         const ReadOutcome outcome = m_reading.result();
         if (outcome) {
             m_result = outcome.value();
+            m_ready = countNewRows();
             setStage(u"parsed"_s, m_filename);
         } else {
             m_result = {};
+            m_ready = 0;
             setStage(u"parseError"_s, m_filename, outcome.error().message);
         }
         Q_EMIT parseFinished();
@@ -88,6 +90,27 @@ QVariantList LibraryImportModel::shownErrors() const
     return shown;
 }
 
+int LibraryImportModel::countNewRows()
+{
+    if (!m_store)
+        return imported();
+    if (!m_context)
+        m_context = m_store->makeContext();
+    return int(LibraryImporter::newRows(*m_context, m_target, m_result).size());
+}
+
+QString LibraryImportModel::alreadyThereNote() const
+{
+    const int count = alreadyThere();
+    if (m_stage != QLatin1String("parsed") || count <= 0)
+        return {};
+    return m_target == LibraryImportTarget::snippets
+        ? tr("%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.",
+             nullptr, count)
+        : tr("%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.",
+             nullptr, count);
+}
+
 void LibraryImportModel::setStage(const QString &stage, const QString &filename, const QString &message)
 {
     m_stage = stage;
@@ -100,6 +123,7 @@ void LibraryImportModel::readAndParse(const QUrl &file)
 {
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
     m_result = {};
+    m_ready = 0;
     setStage(u"parsing"_s, QFileInfo(path).fileName());
     const LibraryImportTarget target = m_target;
     m_reading.setFuture(QtConcurrent::run([path, target]() -> ReadOutcome {
@@ -128,5 +152,6 @@ void LibraryImportModel::performImport()
                     {u"error_type"_s, failure->typeName}});
     }
     m_result = {};
+    m_ready = 0;
     setStage(u"parseError"_s, u"import"_s, tr("Couldn't save the imported rows: %1").arg(failure->message));
 }

@@ -38,6 +38,12 @@ class LibraryImportModel : public QObject
     Q_PROPERTY(int imported READ imported NOTIFY stageChanged)
     Q_PROPERTY(int skipped READ skipped NOTIFY stageChanged)
     Q_PROPERTY(bool truncated READ truncated NOTIFY stageChanged)
+    // Of the rows read, those the import adds, and those it leaves out because their term (or
+    // trigger) is stored already or came earlier in the file.
+    Q_PROPERTY(int ready READ ready NOTIFY stageChanged)
+    Q_PROPERTY(int alreadyThere READ alreadyThere NOTIFY stageChanged)
+    // Says so when rows are left out that way; empty otherwise.
+    Q_PROPERTY(QString alreadyThereNote READ alreadyThereNote NOTIFY stageChanged)
     Q_PROPERTY(bool canImport READ canImport NOTIFY stageChanged)
     // The first rejected records, each {"line": n, "reason": text}.
     Q_PROPERTY(QVariantList shownErrors READ shownErrors NOTIFY stageChanged)
@@ -65,7 +71,10 @@ public:
     [[nodiscard]] int imported() const { return m_result.imported(); }
     [[nodiscard]] int skipped() const { return m_result.skipped(); }
     [[nodiscard]] bool truncated() const { return m_result.truncated; }
-    [[nodiscard]] bool canImport() const { return m_stage == QLatin1String("parsed") && imported() > 0; }
+    [[nodiscard]] int ready() const { return m_ready; }
+    [[nodiscard]] int alreadyThere() const { return imported() - m_ready; }
+    [[nodiscard]] QString alreadyThereNote() const;
+    [[nodiscard]] bool canImport() const { return m_stage == QLatin1String("parsed") && m_ready > 0; }
     [[nodiscard]] QVariantList shownErrors() const;
     [[nodiscard]] int moreErrors() const { return qMax(0, skipped() - shownErrorLimit); }
     [[nodiscard]] int rowCap() const { return LibraryCSV::rowCap; }
@@ -87,6 +96,8 @@ Q_SIGNALS:
 private:
     using ReadOutcome = Outcome<LibraryCSVImportResult, LibraryReadFailure>;
     void setStage(const QString &stage, const QString &filename, const QString &message = {});
+    // How many of the parsed rows the store does not hold yet.
+    [[nodiscard]] int countNewRows();
 
     QPointer<ModelContainer> m_store;
     EventLog *m_log = nullptr;
@@ -97,5 +108,6 @@ private:
     QString m_filename;
     QString m_message;
     LibraryCSVImportResult m_result;
+    int m_ready = 0;
     QFutureWatcher<ReadOutcome> m_reading;
 };

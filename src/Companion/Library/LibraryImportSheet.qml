@@ -202,8 +202,19 @@ LibrarySheet {
             }
             Row {
                 spacing: 14
-                CounterPill { objectName: "readyCount"; value: sheet.importer.imported; label: qsTr("ready to import"); tint: Nolvar.violet }
+                CounterPill { objectName: "readyCount"; value: sheet.importer.ready; label: qsTr("ready to import"); tint: Nolvar.violet }
                 CounterPill { objectName: "skippedCount"; value: sheet.importer.skipped; label: qsTr("skipped"); tint: sheet.importer.skipped > 0 ? Nolvar.pink : Theme.fg3 }
+            }
+            // Rows that read well but are there already: what "Import" then does, said before it.
+            Text {
+                objectName: "alreadyThereNote"
+                visible: text.length > 0
+                width: parent.width
+                text: sheet.importer.alreadyThereNote
+                color: Theme.fg2
+                font: Theme.sans(12, Font.Normal)
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
             }
             Column {
                 visible: sheet.importer.skipped > 0

@@ -21,6 +21,10 @@ namespace LibraryImporter
 // context of its own: the roll-back discards everything unsaved in it.
 [[nodiscard]] std::optional<StoreError> importRows(ModelContext &context, LibraryImportTarget target,
                                                    const LibraryCSVImportResult &result, const QDateTime &now);
+// The rows of `result` of the target's kind that an import would add, in file order: those whose
+// term (or trigger) is neither stored in `context` nor earlier in the file.
+[[nodiscard]] QList<LibraryCSVRow> newRows(ModelContext &context, LibraryImportTarget target,
+                                           const LibraryCSVImportResult &result);
 // The key under which a term or trigger counts as already known.
 [[nodiscard]] QString storedKey(const QString &text);
 }

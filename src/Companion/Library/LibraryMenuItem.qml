@@ -8,6 +8,10 @@ NolvarMenuItem {
 
     property string symbol
 
+    // A screen reader's press acts as a click: Qt Quick offers no press for a menu row by itself.
+    // A disabled row never gets here (the design system's accessibility refuses it first).
+    Accessible.onPressAction: item.clicked()
+
     contentItem: Row {
         spacing: item.spacing
         opacity: item.enabled ? 1 : 0.4

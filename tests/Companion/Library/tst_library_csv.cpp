@@ -180,7 +180,7 @@ private Q_SLOTS:
     }
 
     // What a writer wrote reads back the same: guards come off, quotes and line breaks survive.
-    // Reading trims, composes, and turns a CR into a line feed.
+    // Reading trims, composes, and turns a CR into a line feed unless it stands before a sign.
     void roundTrips_data()
     {
         QTest::addColumn<QString>("value");
@@ -190,7 +190,8 @@ private Q_SLOTS:
         QTest::newRow("-") << u"-x"_s << u"-x"_s;
         QTest::newRow("@") << u"@handle"_s << u"@handle"_s;
         QTest::newRow("TAB") << u"\tcmd"_s << u"\tcmd"_s;
-        QTest::newRow("CR") << u"\rcmd"_s << u"'\ncmd"_s;
+        QTest::newRow("CR") << u"\rcmd"_s << u"\rcmd"_s;
+        QTest::newRow("CR inside") << u"a\r\nb\rc"_s << u"a\nb\nc"_s;
         QTest::newRow("apostrophe and guard") << u"'=x"_s << u"'=x"_s;
         QTest::newRow("apostrophes and guard") << u"''@x"_s << u"''@x"_s;
         QTest::newRow("apostrophe, blank and guard") << u"' -x"_s << u"' -x"_s;
@@ -232,6 +233,74 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QCOMPARE(LibraryCSV::quoted(value), field);
     }
+    // Whatever stands in front of a sign, and however many of it, the value is guarded and comes
+    // back exactly: every blank the reader would trim, the line breaks, and apostrophes mixed in.
+    void everyLeadInBeforeASignComesBack_data()
+    {
+        QTest::addColumn<QString>("value");
+        const QList<std::pair<const char *, QString>> leadIns = {
+            {"nothing", QString()},
+            {"space", u" "_s},
+            {"TAB", u"\t"_s},
+            {"LF", u"\n"_s},
+            {"VT", u"\v"_s},
+            {"FF", u"\f"_s},
+            {"CR", u"\r"_s},
+            {"CR LF", u"\r\n"_s},
+            {"NEL", u"\u0085"_s},
+            {"no-break space", u"\u00A0"_s},
+            {"ideographic space", u"\u3000"_s},
+            {"line separator", u"\u2028"_s},
+            {"paragraph separator", u"\u2029"_s},
+            {"apostrophe", u"'"_s},
+            {"no-break space, apostrophe", u"\u00A0'"_s},
+            {"apostrophe, VT", u"'\v"_s},
+            {"CR, apostrophe, CR", u"\r'\r"_s},
+        };
+        const QList<std::pair<const char *, QString>> signs = {
+            {"=", u"="_s},    {"+", u"+"_s},   {"-", u"-"_s}, {"@", u"@"_s},
+            {"TAB", u"\t"_s}, {"CR", u"\r"_s}, {"|", u"|"_s}, {"full-width =", u"\uFF1D"_s},
+        };
+        for (const auto &[leadName, lead] : leadIns) {
+            for (const auto &[signName, sign] : signs) {
+                for (const int times : {1, 2})
+                    QTest::addRow("%s x%d, %s", leadName, times, signName) << lead.repeated(times) + sign + u"1"_s;
+            }
+        }
+    }
+    void everyLeadInBeforeASignComesBack()
+    {
+        QFETCH(QString, value);
+        QVERIFY(LibraryCSV::quoted(value).startsWith(u"\"'"_s));
+        const auto dictionary = LibraryCSV::parseDictionary(
+            LibraryCSV::exportDictionary({entry(value, value, std::nullopt, value, value)}));
+        QCOMPARE(dictionaryRows(dictionary), QList<Dict>{entry(value, value, std::nullopt, value, value)});
+        const auto snippets = LibraryCSV::parseSnippets(LibraryCSV::exportSnippets({{value, value, true}}));
+        QCOMPARE(snippetRows(snippets), (QList<Snip>{{value, value, true}}));
+    }
+
+    // Files written before the guard covered every blank read as they always did; only a CR in
+    // front of a sign, which used to come back as a line feed behind the apostrophe, is kept.
+    void readsFilesOfEarlierVersions_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("guarded =") << u"\"'=SUM(A1)\""_s << u"=SUM(A1)"_s;
+        QTest::newRow("guarded after spaces") << u"\"'  =1\""_s << u"  =1"_s;
+        QTest::newRow("guarded apostrophe") << u"\"''=x\""_s << u"'=x"_s;
+        QTest::newRow("apostrophe before a word") << u"\"'tis\""_s << u"'tis"_s;
+        QTest::newRow("apostrophe before a line") << u"\"'\nx\""_s << u"'\nx"_s;
+        QTest::newRow("guarded CR") << u"\"'\r=1\""_s << u"\r=1"_s;
+        QTest::newRow("CR LF in a cell") << u"\"a\r\nb\""_s << u"a\nb"_s;
+    }
+    void readsFilesOfEarlierVersions()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        const auto result = LibraryCSV::parseDictionary(u"term,replacement\r\n"_s + field + u",r\n"_s);
+        QCOMPARE(dictionaryRows(result), QList<Dict>{entry(value, u"r"_s)});
+    }
+
     void roundTrips()
     {
         QFETCH(QString, value);

@@ -237,6 +237,52 @@ private Q_SLOTS:
         QCOMPARE(model.message(), u"Couldn't read the file: it is larger than 4 MB."_s);
     }
 
+    // Before anything is written the summary says how many rows the import adds, and that the
+    // others are left out because they are there already: a file exported and read back in adds
+    // nothing, and says so instead of offering it.
+    void theSummarySaysWhatIsThereAlready_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("ready");
+        QTest::addColumn<int>("alreadyThere");
+        QTest::newRow("dictionary, all there")
+            << u"dictionary"_s << u"term,replacement\nacme,Acme\nACME,Acme\nzed,Zed\n"_s << 0 << 3;
+        QTest::newRow("dictionary, one new, one repeated")
+            << u"dictionary"_s << u"term,replacement\nacme,Acme\nnew,New\nNEW,New\n"_s << 1 << 2;
+        QTest::newRow("dictionary, all new") << u"dictionary"_s << u"term,replacement\nnew,New\n"_s << 1 << 0;
+        QTest::newRow("snippets, all there") << u"snippets"_s << u"trigger,body\nsig,Best\nSIG,Best\n"_s << 0 << 2;
+    }
+    void theSummarySaysWhatIsThereAlready()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, text);
+        QFETCH(int, ready);
+        QFETCH(int, alreadyThere);
+        TemporaryStore store;
+        QVERIFY(store.isOpen());
+        ModelContext &main = store.container().mainContext();
+        main.insert(storedEntry(u"acme"_s, DictionaryEntry::Source::taught));
+        main.insert(storedEntry(u"zed"_s, DictionaryEntry::Source::automatic));
+        main.insert(std::make_shared<Snippet>(u"sig"_s, u"Best"_s, QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC)));
+        QVERIFY(main.save());
+        ManualClock clock;
+        QTemporaryDir dir;
+        LibraryImportModel model(&store.container(), nullptr, clock);
+        model.setTargetName(target);
+        QSignalSpy parsed(&model, &LibraryImportModel::parseFinished);
+        model.readAndParse(QUrl::fromLocalFile(writeFile(dir, u"back.csv"_s, text.toUtf8())));
+        QVERIFY(parsed.wait());
+        QCOMPARE(model.ready(), ready);
+        QCOMPARE(model.alreadyThere(), alreadyThere);
+        QCOMPARE(model.canImport(), ready > 0);
+        QCOMPARE(model.alreadyThereNote().isEmpty(), alreadyThere == 0);
+        if (alreadyThere > 0)
+            QVERIFY2(model.alreadyThereNote().startsWith(QString::number(alreadyThere) + u" row"_s)
+                         && model.alreadyThereNote().contains(u"left out"_s),
+                     qPrintable(model.alreadyThereNote()));
+    }
+
     void aHeaderAloneHasNothingToImport()
     {
         ManualClock clock;

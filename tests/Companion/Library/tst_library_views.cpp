@@ -4,6 +4,7 @@
 // cards, written through their editor with a variable and a chip, and a template's banner.
 #include "Companion/CompanionWorld.h"
 #include "Companion/Library/StoreRefusal.h"
+#include "Companion/Library/LibraryCSV.h"
 #include "Companion/Library/LibraryFileChooser.h"
 #include "Companion/Library/LibrarySettings.h"
 #include "Core/EventLog.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QQuickItem>
@@ -105,6 +107,12 @@ struct Window {
     {
         auto *item = find(name);
         QVERIFY2(item && item->isVisible(), qPrintable(name));
+        clickItem(item);
+    }
+    // A click in the middle of `item`.
+    void clickItem(QQuickItem *item)
+    {
+        QVERIFY(item);
         QTest::mouseClick(&view, Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
@@ -196,6 +204,15 @@ void showOneOfEach(LibraryViewWorld &world, Window &window, const QString &page,
     QTest::qWait(300);
 }
 
+// The dictionary page at 1024x640 with its export asked for from the menu; the export's file
+// dialog, or null when that went wrong.
+QObject *openedExport(LibraryViewWorld &world, Window &window)
+{
+    showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), {u"libraryMenu"_s, u"exportItem"_s},
+                  QSize(1024, 640));
+    return QTest::currentTestFailed() ? nullptr : window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
+}
+
 // The item of class `kind` under `root` that shows `text`.
 QQuickItem *itemReading(QQuickItem *root, const QString &text, const char *kind)
 {
@@ -210,6 +227,19 @@ QQuickItem *itemReading(QQuickItem *root, const QString &text, const char *kind)
 QQuickItem *buttonReading(QQuickItem *root, const QString &text)
 {
     return itemReading(root, text, "QQuickAbstractButton");
+}
+
+// Once the file dialog `dialog` is open, the item its drawn parts are in; null when it does not
+// open drawn in the window.
+QQuickItem *openedDrawnDialog(QObject *dialog)
+{
+    QObject *drawn = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+        drawn = dialog->property("visible").toBool() ? LibraryFileChooser::inWindowDialog(dialog) : nullptr;
+        return drawn && drawn->property("opened").toBool();
+    });
+    auto *background = opened ? drawn->property("background").value<QQuickItem *>() : nullptr;
+    return background ? background->parentItem() : nullptr;
 }
 
 // How light `area` of `image` is on average, from 0 (black) to 255 (white).
@@ -520,23 +550,13 @@ private Q_SLOTS:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
         Window window;
-        showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), {u"libraryMenu"_s, u"exportItem"_s},
-                      QSize(1024, 640));
-        if (QTest::currentTestFailed())
-            return;
-        QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"exportFileDialog"_s);
+        QObject *dialog = openedExport(world, window);
         QVERIFY(dialog);
         QCOMPARE(dialog->property("selectedFile").toUrl().toLocalFile(), existing);
         const auto confirm = [&] {
-            QTRY_VERIFY(dialog->property("visible").toBool());
-            QObject *drawn = LibraryFileChooser::inWindowDialog(dialog);
+            QQuickItem *drawn = openedDrawnDialog(dialog);
             QVERIFY(drawn);
-            QTRY_VERIFY(drawn->property("opened").toBool());
-            auto *background = drawn->property("background").value<QQuickItem *>();
-            QQuickItem *button = buttonReading(background->parentItem(), u"Export"_s);
-            QVERIFY(button);
-            QTest::mouseClick(&window.view, Qt::LeftButton, {},
-                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            window.clickItem(buttonReading(drawn, u"Export"_s));
             QTRY_VERIFY(!dialog->property("visible").toBool());
         };
 
@@ -564,6 +584,147 @@ private Q_SLOTS:
         QTRY_VERIFY(contents().contains("acme"));
         QVERIFY(!window.shows(u"replaceConfirm"_s));
         QVERIFY(!dialog->property("visible").toBool());
+    }
+
+    // However the name reaches the drawn save dialog, typed or picked, an existing file is only
+    // replaced after the question, and then whole; a link at the name is never written through,
+    // whether its file is outside the folder or not there at all: the export is refused with the
+    // reason, and the link and what it points at stay as they were.
+    void anExportNeverReplacesWithoutAskingNorWritesThroughALink_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("typed name of a file") << u"file"_s;
+        QTest::newRow("typed name of a link to a file outside") << u"link"_s;
+        QTest::newRow("typed name of a dangling link") << u"dangling"_s;
+    }
+    void anExportNeverReplacesWithoutAskingNorWritesThroughALink()
+    {
+        QFETCH(QString, kind);
+        LibraryViewWorld world;
+        QTemporaryDir files;
+        QTemporaryDir outside;
+        QVERIFY(files.isValid() && outside.isValid());
+        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        const QString mine = files.filePath(u"mine.csv"_s);
+        const QString target = outside.filePath(kind == u"dangling"_s ? u"missing.csv"_s : u"theirs.csv"_s);
+        const auto contents = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        if (kind == u"file"_s) {
+            QVERIFY(write(mine, "keep me\n"));
+        } else {
+            if (kind == u"link"_s)
+                QVERIFY(write(target, "theirs\n"));
+            QVERIFY(QFile::link(target, mine));
+        }
+        Window window;
+        QObject *dialog = openedExport(world, window);
+        QVERIFY(dialog);
+        const auto typeAndExport = [&] {
+            QQuickItem *drawn = openedDrawnDialog(dialog);
+            QVERIFY(drawn);
+            QQuickItem *name = CompanionWorld::findItem(drawn, u"fileNameTextField"_s);
+            QVERIFY(name);
+            name->forceActiveFocus();
+            QTest::keyClick(&window.view, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar c : u"mine.csv"_s)
+                QTest::keyClick(&window.view, c.toLatin1());
+            QCOMPARE(name->property("text").toString(), u"mine.csv"_s);
+            window.clickItem(buttonReading(drawn, u"Export"_s));
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+        };
+
+        typeAndExport();
+        if (QTest::currentTestFailed())
+            return;
+        if (kind == u"file"_s) {
+            QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
+            QCOMPARE(contents(mine), QByteArray("keep me\n"));
+            window.click(u"replaceKeep"_s);
+            QTRY_VERIFY(dialog->property("visible").toBool());
+            QCOMPARE(contents(mine), QByteArray("keep me\n"));
+            typeAndExport();
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
+            window.click(u"replaceConfirm"_s);
+            QTRY_VERIFY(contents(mine).contains("acme"));
+            // Written beside it and put in place: nothing else is left in the folder.
+            QCOMPARE(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"mine.csv"_s});
+            return;
+        }
+        QTRY_VERIFY(window.shows(u"exportError"_s));
+        QTest::qWait(300);
+        window.view.grabWindow().save(u"library-export-refused-%1.png"_s.arg(kind));
+        QVERIFY2(window.find(u"exportError"_s)->property("text").toString().contains(u"link"_s),
+                 qPrintable(window.find(u"exportError"_s)->property("text").toString()));
+        QVERIFY(!window.shows(u"replaceConfirm"_s));
+        QCOMPARE(QFileInfo(mine).symLinkTarget(), target);
+        if (kind == u"link"_s)
+            QCOMPARE(contents(target), QByteArray("theirs\n"));
+        else
+            QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(files.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{u"mine.csv"_s});
+    }
+
+    // A file exported and read back in: the menu's "Import CSV…" pressed as a screen reader does,
+    // the file picked in the drawn dialog, and the summary says the row is there already and
+    // offers nothing to import, instead of "1 ready" and adding nothing without a word.
+    void reimportingAnExportSaysItIsThereAlready()
+    {
+        LibraryViewWorld world;
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        QFile exported(files.filePath(u"back.csv"_s));
+        QVERIFY(exported.open(QIODevice::WriteOnly));
+        exported.write(
+            LibraryCSV::exportDictionary({{u"acme"_s, u"ACME"_s, std::nullopt, QString(), QString()}}).toUtf8());
+        exported.close();
+        // The accessible press the screen reader's bridge makes; on for this test alone.
+        const bool wasActive = QAccessible::isActive();
+        QAccessible::setActive(true);
+        const auto restore = qScopeGuard([wasActive] { QAccessible::setActive(wasActive); });
+        Window window;
+        showOneOfEach(world, window, QString::fromUtf8(NOLVAR_LIBRARY_PAGE_QML), {u"libraryMenu"_s}, QSize(1024, 640));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(window.shows(u"importItem"_s));
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(window.find(u"importItem"_s));
+        QVERIFY(item && item->actionInterface());
+        QVERIFY2(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 qPrintable(item->actionInterface()->actionNames().join(u", "_s)));
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(window.shows(u"chooseFile"_s));
+        window.click(u"chooseFile"_s);
+
+        QObject *dialog = window.view.rootObject()->findChild<QObject *>(u"importFileDialog"_s);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QQuickItem *drawn = openedDrawnDialog(dialog);
+        QVERIFY(drawn);
+        QQuickItem *file = nullptr;
+        QTRY_VERIFY((file = CompanionWorld::findItem(drawn, u"fileDialogDelegate0"_s)));
+        window.clickItem(file);
+        window.clickItem(buttonReading(drawn, u"Open"_s));
+        QTRY_VERIFY(window.shows(u"parsedSummary"_s));
+
+        QCOMPARE(window.find(u"readyCount"_s)->property("value").toInt(), 0);
+        QTRY_VERIFY(window.shows(u"alreadyThereNote"_s));
+        QVERIFY2(window.find(u"alreadyThereNote"_s)->property("text").toString().contains(u"dictionary already"_s),
+                 qPrintable(window.find(u"alreadyThereNote"_s)->property("text").toString()));
+        QQuickItem *import = buttonReading(window.view.contentItem(), u"Nothing to import"_s);
+        QVERIFY(import);
+        QVERIFY(!import->isEnabled());
+        QTest::qWait(300);
+        window.view.grabWindow().save(u"library-import-already-there.png"_s);
+        QCOMPARE(storedTerms(world.store->mainContext()), QStringList{u"acme"_s});
     }
 
     // Every control of the pages and their sheets has a name, says whether it can be used, and
