@@ -55,6 +55,42 @@ private Q_SLOTS:
         QCOMPARE(transport->reports().constLast()[u"tags"_s][u"signature"_s].toString(), u"debuglog.error|upload failed after  tries"_s);
     }
 
+    // The user dictated into one window, then had sixteen other programs in front before the
+    // paste failed: the failure's report is filed under the application it was for, and neither
+    // its signature nor anything logged after names it.
+    void theDictationsApplicationStaysOutPastSixteenInFront()
+    {
+        QTemporaryDir folder;
+        SettingsStore settings(folder.filePath(u"nolvar.conf"_s));
+        ManualClock clock;
+        auto transportOwned = std::make_unique<RecordingCrashReportTransport>();
+        RecordingCrashReportTransport *transport = transportOwned.get();
+        auto clientOwned = std::make_unique<CrashReportClient>(clock, std::move(transportOwned));
+        CrashReportClient *client = clientOwned.get();
+        SentryMonitoringService crashReports(u"https://key@127.0.0.1/1"_s, settings, clock, std::move(clientOwned));
+        crashReports.start();
+        auto store = ModelContainer::openInMemory();
+        QVERIFY(store);
+        DebugLogService log(*store, clock, settings, nullptr, crashReports);
+        log.cleanOfApplications(crashReports.applicationsInSight());
+
+        const QString dictated = u"e2e-notes"_s;
+        crashReports.applicationsInSight().note(dictated);
+        log.log(EventKind::captureBegin, u"recording"_s, dictated, {{u"mode"_s, u"hotkey"_s}});
+        for (int i = 1; i <= ApplicationsInSight::remembered; ++i)
+            crashReports.applicationsInSight().note(u"program-%1"_s.arg(i));
+
+        crashReports.capture(u"voice.paste_failed|"_s + dictated,
+                             Fault{u"PasteFailure"_s, u"DictationDelivery"_s, 0, u"paste did not land"_s},
+                             {{u"stage"_s, u"paste"_s}});
+        log.log(EventKind::gateDrop, u"focus left "_s + dictated + u" for program-16"_s);
+        QCOMPARE(transport->reports().size(), 1);
+        QCOMPARE(transport->reports().constFirst()[u"tags"_s][u"signature"_s].toString(),
+                 u"voice.paste_failed|[redacted]"_s);
+        const QString crumb = client->breadcrumbs().constLast().message;
+        QVERIFY2(!crumb.contains(dictated) && !crumb.contains(u"program-16"_s), qPrintable(crumb));
+    }
+
     // The log's records were cleaned at its door; the reporter passes them on as they are, so
     // a message is never cleaned a second time on its way out.
     void recordsFromTheLogAreNotCleanedAgain()
