@@ -81,10 +81,12 @@ std::optional<int> depthSeenByTheReader(const QString &path)
     return ok ? std::optional(depth) : std::nullopt;
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
+// `content`, then zeros up to `sparseBytes` when that is larger, left as a hole in the file.
+bool writeFile(const QString &path, const QByteArray &content, qint64 sparseBytes = 0)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
+        && (sparseBytes <= content.size() || file.resize(sparseBytes));
 }
 
 // Makes `path` immutable for as long as the answer lives; even root then cannot rename what it
@@ -394,13 +396,7 @@ private Q_SLOTS:
         QFETCH(int, depth);
         const QTemporaryDir config;
         const QString path = config.filePath(u"nolvar.conf"_s);
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(content), content.size());
-            if (sparseBytes > 0)
-                QVERIFY(file.resize(sparseBytes));
-        }
+        QVERIFY(writeFile(path, content, sparseBytes));
 
         SettingsStore store(path);
         // The reader's decoding, where the stack ran out.
@@ -520,13 +516,7 @@ private Q_SLOTS:
         QFETCH(qint64, sparseBytes);
         const QTemporaryDir config;
         const QString path = config.filePath(u"nolvar.conf"_s);
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(content), content.size());
-            if (sparseBytes > 0)
-                QVERIFY(file.resize(sparseBytes));
-        }
+        QVERIFY(writeFile(path, content, sparseBytes));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         const auto locked = immutable(config.path());
         if (!locked)

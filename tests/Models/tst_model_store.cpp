@@ -39,6 +39,16 @@ std::shared_ptr<KeyboardDictation> dictation(const QString &transcript, const QD
                                                u"org.gnome.TextEditor"_s, u"casual"_s, u"en"_s, at, words, 2.5);
 }
 
+// A store at `path` holding one dictation, "kept".
+bool storeOneDictation(const QString &path)
+{
+    auto container = ModelContainer::open(path);
+    if (!container)
+        return false;
+    container->mainContext().insert(dictation(u"kept"_s, noon));
+    return container->mainContext().save();
+}
+
 mode_t permissions(const QString &path)
 {
     struct stat info {};
@@ -191,12 +201,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
         const QDateTime now(QDate(2026, 12, 19), QTime(12, 30, 5), Qt::UTC);
-        {
-            auto container = ModelContainer::open(path);
-            QVERIFY(container);
-            container->mainContext().insert(dictation(u"kept"_s, noon));
-            QVERIFY(container->mainContext().save());
-        }
+        QVERIFY(storeOneDictation(path));
         {
             RawConnection holder(path);
             QVERIFY(holder.exec(u"PRAGMA locking_mode = EXCLUSIVE"_s));
@@ -248,12 +253,7 @@ private Q_SLOTS:
         QFETCH(DamagedStore::Outcome::Kind, onRequest);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
-        {
-            auto container = ModelContainer::open(path);
-            QVERIFY(container);
-            container->mainContext().insert(dictation(u"kept"_s, noon));
-            QVERIFY(container->mainContext().save());
-        }
+        QVERIFY(storeOneDictation(path));
         {
             RawConnection other(path);
             for (const QString &statement : statements)
@@ -305,12 +305,7 @@ private Q_SLOTS:
         QFETCH(QString, trigger);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
-        {
-            auto container = ModelContainer::open(path);
-            QVERIFY(container);
-            container->mainContext().insert(dictation(u"kept"_s, noon));
-            QVERIFY(container->mainContext().save());
-        }
+        QVERIFY(storeOneDictation(path));
         {
             RawConnection later(path);
             QVERIFY(later.exec(u"CREATE TABLE traces (id TEXT)"_s));
