@@ -43,8 +43,9 @@ void generatedNest(FuzzInput &input)
     const Marker marker = markers[input.takeChoice(std::size(markers))];
     const Spelling spelling = spellings[input.takeChoice(std::size(spellings))];
     const Container container = containers[input.takeChoice(std::size(containers))];
-    // Past the reader's stack at its deepest.
-    const int depth = int(input.takeUInt32() % 120'000);
+    // Mostly near the check's bound, now and then past the reader's stack at its deepest.
+    const quint32 drawn = input.takeUInt32();
+    const int depth = int(drawn % 64 == 0 ? 60'000 + drawn % 60'000 : drawn % 40);
     readIfPassed(file(marker, spelling, container, depth));
 }
 

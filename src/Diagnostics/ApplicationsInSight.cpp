@@ -1,32 +1,25 @@
 #include "Diagnostics/ApplicationsInSight.h"
 
-namespace
-{
-void putFirst(QStringList &recent, const QString &applicationID)
-{
-    recent.removeAll(applicationID);
-    recent.prepend(applicationID);
-    while (recent.size() > ApplicationsInSight::remembered)
-        recent.removeLast();
-}
-}
-
 void ApplicationsInSight::note(const QString &applicationID)
 {
-    const QString id = applicationID.trimmed();
-    if (id.isEmpty())
-        return;
-    QMutexLocker lock(&m_lock);
-    putFirst(m_inFront, id);
+    remember(m_inFront, applicationID);
 }
 
 void ApplicationsInSight::noteDictated(const QString &applicationID)
 {
+    remember(m_dictated, applicationID);
+}
+
+void ApplicationsInSight::remember(QStringList &recent, const QString &applicationID)
+{
     const QString id = applicationID.trimmed();
     if (id.isEmpty())
         return;
     QMutexLocker lock(&m_lock);
-    putFirst(m_dictated, id);
+    recent.removeAll(id);
+    recent.prepend(id);
+    while (recent.size() > remembered)
+        recent.removeLast();
 }
 
 QStringList ApplicationsInSight::applications() const

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] QStringList applications() const;
 
 private:
+    // Puts `applicationID` first in `recent`, which keeps the newest `remembered`.
+    void remember(QStringList &recent, const QString &applicationID);
+
     mutable QMutex m_lock;
     QStringList m_inFront;
     QStringList m_dictated;
