@@ -426,7 +426,7 @@ private Q_SLOTS:
     // reader cuts to 16 bits or raw, a list named by its type's name, hashes and pairs, a
     // date-time's stream, a list's part), the check judges what the INI reader will decode: a
     // shallow one the reader itself, in a child, sees as deep as it was written, and passes; a
-    // deep one is refused and kept aside, where reading it would end the run.
+    // deep one is refused and kept aside before the reader sees it.
     void nestsAreJudgedAsTheReaderDecodesThem_data()
     {
         QTest::addColumn<Marker>("marker");
@@ -457,7 +457,8 @@ private Q_SLOTS:
         QCOMPARE(depthSeenByTheReader(shallow), std::optional(depth + 1 + (marker == Marker::inList ? 1 : 0)));
 
         const QString deep = config.filePath(u"nolvar.conf"_s);
-        const QByteArray content = SettingsNests::file(marker, spelling, container, 60000);
+        // Far past the bound, yet quick to write and check.
+        const QByteArray content = SettingsNests::file(marker, spelling, container, 20000);
         QVERIFY(writeFile(deep, content));
         SettingsStore store(deep);
         QVERIFY(store.setAside());
