@@ -11,6 +11,18 @@
 
 namespace
 {
+// Another file system mounted there: never entered, so nothing of it is removed with the tree;
+// the mount point itself cannot go either.
+bool isMountPoint(int folder, const char *name)
+{
+    struct statx info {
+    };
+    if (::statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &info) != 0)
+        return false;
+    return (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0
+        && (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
 // Empties the folder open at `folder` (the descriptor is taken) and says whether it is empty.
 // Every step goes through descriptors opened without following links, so a link swapped in for a
 // folder while the walk runs is only ever unlinked.
@@ -34,6 +46,10 @@ bool emptyFolder(int folder)
         }
         if (!S_ISDIR(info.st_mode)) {
             emptied = (::unlinkat(folder, name, 0) == 0 || errno == ENOENT) && emptied;
+            continue;
+        }
+        if (isMountPoint(folder, name)) {
+            emptied = false;
             continue;
         }
         const int child = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

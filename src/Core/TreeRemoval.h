@@ -1,5 +1,6 @@
 // Removing a folder with everything in it without ever reaching outside it: a symbolic link,
-// wherever it stands, is removed itself and never descended through.
+// wherever it stands, is removed itself and never descended through, and a file system mounted
+// inside is never entered. An entry that cannot go stops nothing else from going.
 #pragma once
 
 #include <QString>

@@ -2,18 +2,33 @@
 
 void ApplicationsInSight::note(const QString &applicationID)
 {
+    remember(m_inFront, applicationID);
+}
+
+void ApplicationsInSight::noteDictated(const QString &applicationID)
+{
+    remember(m_dictated, applicationID);
+}
+
+void ApplicationsInSight::remember(QStringList &recent, const QString &applicationID)
+{
     const QString id = applicationID.trimmed();
     if (id.isEmpty())
         return;
     QMutexLocker lock(&m_lock);
-    m_recent.removeAll(id);
-    m_recent.prepend(id);
-    while (m_recent.size() > remembered)
-        m_recent.removeLast();
+    recent.removeAll(id);
+    recent.prepend(id);
+    while (recent.size() > remembered)
+        recent.removeLast();
 }
 
 QStringList ApplicationsInSight::applications() const
 {
     QMutexLocker lock(&m_lock);
-    return m_recent;
+    QStringList all = m_dictated;
+    for (const QString &id : m_inFront) {
+        if (!all.contains(id))
+            all.append(id);
+    }
+    return all;
 }

@@ -1,5 +1,6 @@
-// The applications the user has lately had in front, by id: diagnostic text loses them wherever
-// they stand, so an event naming the window the user left for does not carry its name out.
+// The applications the user has lately had in front, and those dictations were for, by id:
+// diagnostic text loses them wherever they stand, so an event naming the window the user left for
+// does not carry its name out, nor a report the application a dictation was for.
 #pragma once
 
 #include <QMutex>
@@ -8,15 +9,24 @@
 class ApplicationsInSight
 {
 public:
-    // Enough for the dictation's window, the one in front and those passed through in between.
+    // Of each kind: enough for the one in front and those passed through lately.
     static constexpr qsizetype remembered = 16;
 
-    // Any thread. The newest first; the oldest goes once more than `remembered` have been seen.
+    // Any thread: an application brought to the front. The oldest goes once more than
+    // `remembered` have been.
     void note(const QString &applicationID);
-    // Any thread: the applications noted, newest first.
+    // Any thread: the application a dictation is for. Kept apart from those in front, so that any
+    // number of them coming forward since never lets its name out.
+    void noteDictated(const QString &applicationID);
+    // Any thread: the applications noted of both kinds, each kind newest first, those dictated
+    // into first.
     [[nodiscard]] QStringList applications() const;
 
 private:
+    // Puts `applicationID` first in `recent`, which keeps the newest `remembered`.
+    void remember(QStringList &recent, const QString &applicationID);
+
     mutable QMutex m_lock;
-    QStringList m_recent;
+    QStringList m_inFront;
+    QStringList m_dictated;
 };

@@ -97,6 +97,10 @@ DebugLogService::~DebugLogService()
 void DebugLogService::log(EventKind kind, const QString &message, const QString &host,
                           const QVariantMap &payload)
 {
+    // An event's host is the application its dictation is for: from now on it is cleaned from
+    // every event and report, however many others come to the front after it.
+    if (m_applicationsInSight)
+        m_applicationsInSight->noteDictated(host);
     PendingEventRecord record = PendingEventRecord::cleaned(
         kind, m_clock.now(), message, host, payload,
         m_applicationsInSight ? m_applicationsInSight->applications() : QStringList());

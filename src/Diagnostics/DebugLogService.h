@@ -44,9 +44,9 @@ public:
                     QObject *parent = nullptr);
     ~DebugLogService() override;
 
-    // Set before the first event: every event is also cleaned of these applications. They must
-    // outlive the log.
-    void cleanOfApplications(const ApplicationsInSight &applications) { m_applicationsInSight = &applications; }
+    // Set before the first event: every event is also cleaned of these applications, and the
+    // host an event names joins those dictated into. They must outlive the log.
+    void cleanOfApplications(ApplicationsInSight &applications) { m_applicationsInSight = &applications; }
 
     // Any thread; returns once the journal and the crash reporter have the event. `payload`
     // keys are snake_case and include "step". Publication and storage follow on the main thread.
@@ -106,7 +106,7 @@ private:
     SettingsStore &m_settings;
     const std::unique_ptr<EventJournal> m_journal;
     LoggedEventReporter &m_crashReports;
-    const ApplicationsInSight *m_applicationsInSight = nullptr;
+    ApplicationsInSight *m_applicationsInSight = nullptr;
     QDateTime m_lastPrunedAt;
     // Rows still in their wait before insertion, by the timer that inserts them: termination
     // inserts them at once rather than losing the last moment's events.

@@ -1,27 +1,101 @@
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
+#include "Core/SettingsFileCheck.h"
 #include "support/FileModes.h"
+#include "support/SettingsNests.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <QUuid>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace BusinessConfig;
 
 namespace
 {
-// A settings file holding one list in another `depth` deep, as the INI reader's escapes spell a
-// variant: type 9 (a list) and one element, down to an empty list.
+using SettingsNests::Container;
+using SettingsNests::Marker;
+using SettingsNests::Spelling;
+
+// A settings file holding one list in another `depth` deep, as the app's own writer spells it.
 QByteArray nestedLists(int depth)
 {
-    QByteArray content = "[General]\nnolvar.interfaceLanguage=@Variant(";
-    for (int level = 1; level < depth; ++level)
-        content += "\\0\\0\\0\\t\\0\\0\\0\\x1";
-    content += "\\0\\0\\0\\t\\0\\0\\0\\0)\n";
-    return content;
+    return SettingsNests::file(Marker::plain, Spelling::writersEscapes, Container::list, depth - 1);
+}
+
+// How many containers deep `value` goes, following the last element of each list and the first
+// of each map, hash and pair.
+int nesting(QVariant value)
+{
+    int seen = 0;
+    for (;; ++seen) {
+        if (value.typeId() == QMetaType::QVariantList)
+            value = value.toList().isEmpty() ? QVariant() : value.toList().constLast();
+        else if (value.typeId() == QMetaType::QVariantMap)
+            value = value.toMap().first();
+        else if (value.typeId() == QMetaType::QVariantHash)
+            value = value.toHash().begin().value();
+        else if (value.typeId() == QMetaType::QVariantPair)
+            value = value.value<QVariantPair>().first;
+        else
+            return seen;
+    }
+}
+
+// Set in a copy of this test that only reads the file it names with the INI reader itself and
+// prints how deep the interface language's value goes: a crash of the reader ends that copy only.
+constexpr char readerChild[] = "NOLVAR_TEST_SETTINGS_READER";
+
+int readInChild(const QByteArray &path)
+{
+    const QSettings settings(QFile::decodeName(path), QSettings::IniFormat);
+    const int depth = nesting(settings.value(u"nolvar.interfaceLanguage"_s));
+    std::fputs(QByteArray::number(depth).constData(), stdout);
+    return 0;
+}
+
+// What the INI reader makes of the file at `path`, run in a child: the depth it printed, or
+// nothing when it did not end normally.
+std::optional<int> depthSeenByTheReader(const QString &path)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(readerChild), path);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(60'000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return std::nullopt;
+    bool ok = false;
+    const int depth = child.readAllStandardOutput().trimmed().toInt(&ok);
+    return ok ? std::optional(depth) : std::nullopt;
+}
+
+// `content`, then zeros up to `sparseBytes` when that is larger, left as a hole in the file.
+bool writeFile(const QString &path, const QByteArray &content, qint64 sparseBytes = 0)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
+        && (sparseBytes <= content.size() || file.resize(sparseBytes));
+}
+
+// Makes `path` immutable for as long as the answer lives; even root then cannot rename what it
+// holds. Empty when the file system or the user cannot.
+std::optional<QScopeGuard<std::function<void()>>> immutable(const QString &path)
+{
+    if (QProcess::execute(u"chattr"_s, {u"+i"_s, path}) != 0)
+        return std::nullopt;
+    return QScopeGuard<std::function<void()>>([path] { QProcess::execute(u"chattr"_s, {u"-i"_s, path}); });
 }
 }
 
@@ -294,6 +368,10 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("sparseBytes");
         QTest::addColumn<int>("depth"); // -1: refused
         QTest::newRow("lists nested 50,000 deep") << nestedLists(50000) << qint64(0) << -1;
+        QTest::newRow("hashes nested 50,000 deep")
+            << SettingsNests::file(Marker::plain, Spelling::writersEscapes, Container::hash, 50000) << qint64(0) << -1;
+        QTest::newRow("pairs nested 50,000 deep")
+            << SettingsNests::file(Marker::plain, Spelling::writersEscapes, Container::pair, 50000) << qint64(0) << -1;
         QTest::newRow("larger than any settings file")
             << QByteArray("[General]\nkept=true\n") << qint64(40) * 1024 * 1024 << -1;
         // The same spelling, shallow: read as the lists it spells.
@@ -318,13 +396,7 @@ private Q_SLOTS:
         QFETCH(int, depth);
         const QTemporaryDir config;
         const QString path = config.filePath(u"nolvar.conf"_s);
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(content), content.size());
-            if (sparseBytes > 0)
-                QVERIFY(file.resize(sparseBytes));
-        }
+        QVERIFY(writeFile(path, content, sparseBytes));
 
         SettingsStore store(path);
         // The reader's decoding, where the stack ran out.
@@ -332,11 +404,7 @@ private Q_SLOTS:
             QVERIFY(store.value(key).isValid());
         QCOMPARE(store.setAside().has_value(), depth < 0);
         if (depth >= 0) {
-            QVariant value = store.value(u"nolvar.interfaceLanguage"_s);
-            int seen = 0;
-            for (; value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QVariantMap; ++seen)
-                value = value.typeId() == QMetaType::QVariantList ? value.toList().value(0) : value.toMap().first();
-            QCOMPARE(seen, depth);
+            QCOMPARE(nesting(store.value(u"nolvar.interfaceLanguage"_s)), depth);
             return;
         }
         QVERIFY(store.keys().isEmpty());
@@ -352,6 +420,123 @@ private Q_SLOTS:
         QCOMPARE(fileMode(path), mode_t(0600));
         QVERIFY(SettingsStore(path).boolean(u"kept"_s));
         QVERIFY(!SettingsStore(path).setAside());
+    }
+
+    // However a nest is spelled (the marker in escapes, the stream's bytes in octal, in hex the
+    // reader cuts to 16 bits or raw, a list named by its type's name, hashes and pairs, a
+    // date-time's stream, a list's part), the check judges what the INI reader will decode: a
+    // shallow one the reader itself, in a child, sees as deep as it was written, and passes; a
+    // deep one is refused and kept aside before the reader sees it.
+    void nestsAreJudgedAsTheReaderDecodesThem_data()
+    {
+        QTest::addColumn<Marker>("marker");
+        QTest::addColumn<Spelling>("spelling");
+        QTest::addColumn<Container>("container");
+        for (const Marker marker : SettingsNests::markers)
+            QTest::addRow("marker %d", int(marker)) << marker << Spelling::writersEscapes << Container::list;
+        for (const Spelling spelling : SettingsNests::spellings)
+            QTest::addRow("spelling %d", int(spelling)) << Marker::octal << spelling << Container::list;
+        for (const Container container : SettingsNests::containers)
+            QTest::addRow("container %d", int(container)) << Marker::plain << Spelling::raw << container;
+        QTest::newRow("a list by name in a date-time's stream")
+            << Marker::dateTime << Spelling::wrappingHex << Container::listByName;
+        QTest::newRow("a map by name in a list's part") << Marker::inList << Spelling::octal << Container::mapByName;
+    }
+    void nestsAreJudgedAsTheReaderDecodesThem()
+    {
+        QFETCH(Marker, marker);
+        QFETCH(Spelling, spelling);
+        QFETCH(Container, container);
+        const QTemporaryDir config;
+
+        const QString shallow = config.filePath(u"shallow.conf"_s);
+        const int depth = 12;
+        QVERIFY(writeFile(shallow, SettingsNests::file(marker, spelling, container, depth)));
+        QCOMPARE(SettingsFileCheck::refusalOf(shallow), QString());
+        // The nest and its innermost empty list, and the list it is a part of.
+        QCOMPARE(depthSeenByTheReader(shallow), std::optional(depth + 1 + (marker == Marker::inList ? 1 : 0)));
+
+        const QString deep = config.filePath(u"nolvar.conf"_s);
+        // Far past the bound, yet quick to write and check.
+        const QByteArray content = SettingsNests::file(marker, spelling, container, 20000);
+        QVERIFY(writeFile(deep, content));
+        SettingsStore store(deep);
+        QVERIFY(store.setAside());
+        QVERIFY2(store.setAside()->reason.contains(u"deep"_s), qPrintable(store.setAside()->reason));
+        QVERIFY(store.keys().isEmpty());
+        QFile kept(store.setAside()->keptAs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+    }
+
+    // A value of a kind the app never writes is refused whatever its depth: only plain values
+    // and lists, maps and pairs of them are decoded. The app's own date-times and maps pass.
+    void onlyThePlainKindsTheAppWritesAreDecoded_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a date-time") << QVariant(QDateTime(QDate(2026, 3, 7), QTime(12, 0), Qt::UTC)) << false;
+        QTest::newRow("a map of texts, numbers and lists")
+            << QVariant(QVariantMap{{u"a"_s, u"b"_s}, {u"n"_s, 3}, {u"l"_s, QStringList{u"x"_s}}, {u"d"_s, 2.5}})
+            << false;
+        QTest::newRow("a list of one list") << QVariant(QVariantList{QVariantList{u"x"_s}}) << false;
+        QTest::newRow("a web address") << QVariant(QUrl(u"https://example.org"_s)) << true;
+        QTest::newRow("a map holding an identifier") << QVariant(QVariantMap{{u"id"_s, QUuid::createUuid()}}) << true;
+    }
+    void onlyThePlainKindsTheAppWritesAreDecoded()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, refused);
+        const QTemporaryDir config;
+        const QString path = config.filePath(u"nolvar.conf"_s);
+        {
+            QSettings writer(path, QSettings::IniFormat);
+            writer.setValue(u"value"_s, value);
+        }
+        const QString refusal = SettingsFileCheck::refusalOf(path);
+        QVERIFY2(refusal.isEmpty() != refused, qPrintable(refusal));
+        if (refused)
+            QVERIFY2(refusal.contains(u"never writes"_s), qPrintable(refusal));
+        else
+            QCOMPARE(SettingsStore(path).value(u"value"_s), value);
+    }
+
+    // A refused file that cannot be moved aside (its folder immutable, which even root cannot
+    // change) is never read: the settings live in memory for the run and the file stays whole.
+    void aRefusedFileThatCannotBeMovedAsideIsNeverRead_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("sparseBytes");
+        QTest::newRow("lists nested 60,000 deep") << nestedLists(60000) << qint64(0);
+        QTest::newRow("larger than any settings file")
+            << QByteArray("[General]\nkept=true\n") << qint64(40) * 1024 * 1024;
+    }
+    void aRefusedFileThatCannotBeMovedAsideIsNeverRead()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, sparseBytes);
+        const QTemporaryDir config;
+        const QString path = config.filePath(u"nolvar.conf"_s);
+        QVERIFY(writeFile(path, content, sparseBytes));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        const auto locked = immutable(config.path());
+        if (!locked)
+            QSKIP("chattr cannot make the folder immutable here");
+        {
+            SettingsStore store(path);
+            QVERIFY(store.setAside());
+            QVERIFY(store.setAside()->keptAs.isEmpty());
+            QVERIFY(store.keys().isEmpty());
+            QVERIFY(!store.boolean(u"kept"_s));
+            store.setValue(u"written"_s, true);
+            store.sync();
+            QVERIFY(store.boolean(u"written"_s));
+        }
+        QCOMPARE(QDir(config.path()).entryList(QDir::Files), QStringList{u"nolvar.conf"_s});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.size(), sparseBytes > 0 ? sparseBytes : content.size());
+        QCOMPARE(file.read(content.size()), content);
     }
 
     // A hand-edited "2.7" under an integer key is a number the user meant: its whole part counts,
@@ -390,5 +575,15 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettings)
+int main(int argc, char **argv)
+{
+    if (const QByteArray path = qgetenv(readerChild); !path.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        return readInChild(path);
+    }
+    QCoreApplication app(argc, argv);
+    TestSettings test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settings.moc"

@@ -376,6 +376,26 @@ private Q_SLOTS:
         QCOMPARE(reports[0][u"contexts"_s][u"context"_s][u"stage"_s].toString(), u"paste"_s);
     }
 
+    // Past sixteen applications in front the newest stays and the oldest goes; one brought
+    // forward again moves to the front without standing twice. Those dictated into are kept
+    // apart: any number coming to the front after never pushes one out.
+    void theApplicationsInSightKeepTheNewest()
+    {
+        ApplicationsInSight inSight;
+        inSight.noteDictated(u"e2e-notes"_s);
+        QStringList expected;
+        for (int i = 1; i <= ApplicationsInSight::remembered + 1; ++i) {
+            inSight.note(u"app-%1"_s.arg(i));
+            expected.prepend(u"app-%1"_s.arg(i));
+        }
+        expected.removeLast();
+        QCOMPARE(inSight.applications(), QStringList{u"e2e-notes"_s} + expected);
+        inSight.note(u"app-5"_s);
+        QCOMPARE(inSight.applications().mid(0, 3), (QStringList{u"e2e-notes"_s, u"app-5"_s, u"app-17"_s}));
+        QCOMPARE(inSight.applications().count(u"app-5"_s), 1);
+        QCOMPARE(inSight.applications().size(), ApplicationsInSight::remembered + 1);
+    }
+
     // A fault goes out at its own severity.
     void faultsKeepTheirSeverity_data()
     {

@@ -39,6 +39,16 @@ std::shared_ptr<KeyboardDictation> dictation(const QString &transcript, const QD
                                                u"org.gnome.TextEditor"_s, u"casual"_s, u"en"_s, at, words, 2.5);
 }
 
+// A store at `path` holding one dictation, "kept".
+bool storeOneDictation(const QString &path)
+{
+    auto container = ModelContainer::open(path);
+    if (!container)
+        return false;
+    container->mainContext().insert(dictation(u"kept"_s, noon));
+    return container->mainContext().save();
+}
+
 mode_t permissions(const QString &path)
 {
     struct stat info {};
@@ -191,12 +201,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
         const QDateTime now(QDate(2026, 12, 19), QTime(12, 30, 5), Qt::UTC);
-        {
-            auto container = ModelContainer::open(path);
-            QVERIFY(container);
-            container->mainContext().insert(dictation(u"kept"_s, noon));
-            QVERIFY(container->mainContext().save());
-        }
+        QVERIFY(storeOneDictation(path));
         {
             RawConnection holder(path);
             QVERIFY(holder.exec(u"PRAGMA locking_mode = EXCLUSIVE"_s));
@@ -248,12 +253,7 @@ private Q_SLOTS:
         QFETCH(DamagedStore::Outcome::Kind, onRequest);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
-        {
-            auto container = ModelContainer::open(path);
-            QVERIFY(container);
-            container->mainContext().insert(dictation(u"kept"_s, noon));
-            QVERIFY(container->mainContext().save());
-        }
+        QVERIFY(storeOneDictation(path));
         {
             RawConnection other(path);
             for (const QString &statement : statements)
@@ -287,6 +287,63 @@ private Q_SLOTS:
         const DamagedStore::Outcome outcome = DamagedStore::moveAside(path, noon);
         QCOMPARE(outcome.kind, onRequest);
         QCOMPARE(QFile::exists(path), onRequest != DamagedStore::Outcome::Kind::movedAside);
+    }
+
+    // The check that every table takes a record is undone whole, whatever a later version's
+    // trigger writes on the way: after an open that succeeds, the table the trigger writes to is
+    // as empty as before and the records are as they were.
+    void theWriteCheckLeavesNoTrace_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("after an insert")
+            << u"CREATE TRIGGER trace AFTER INSERT ON Note BEGIN INSERT INTO traces VALUES (new.id); END"_s;
+        QTest::newRow("after a delete")
+            << u"CREATE TRIGGER trace AFTER DELETE ON KeyboardDictation BEGIN INSERT INTO traces VALUES (old.id); END"_s;
+    }
+    void theWriteCheckLeavesNoTrace()
+    {
+        QFETCH(QString, trigger);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
+        QVERIFY(storeOneDictation(path));
+        {
+            RawConnection later(path);
+            QVERIFY(later.exec(u"CREATE TABLE traces (id TEXT)"_s));
+            QVERIFY(later.exec(trigger));
+        }
+        {
+            StoreError error;
+            auto container = ModelContainer::open(path, &error);
+            QVERIFY2(container && !container->isInMemory(), qPrintable(error.message));
+        }
+        RawConnection raw(path);
+        QCOMPARE(raw.scalar(u"SELECT COUNT(*) FROM traces"_s).toInt(), 0);
+        QCOMPARE(raw.scalar(u"SELECT COUNT(*) FROM Note"_s).toInt(), 0);
+        QCOMPARE(raw.scalar(u"SELECT COUNT(*) FROM KeyboardDictation"_s).toInt(), 1);
+    }
+
+    // A newer version's store whose check meets another program's write lock is in use, not of
+    // a newer version: the lock says nothing of the file's tables.
+    void aLockMetDuringANewerStoresCheckIsInUse()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
+        QVERIFY(ModelContainer::open(path));
+        {
+            RawConnection later(path);
+            QVERIFY(later.exec(u"PRAGMA user_version = 7"_s));
+            QVERIFY(later.exec(u"UPDATE nolvar_metadata SET value = '2.0.0' WHERE key = 'schemaVersion'"_s));
+        }
+        RawConnection holder(path);
+        // Readers still pass; the check's first insert waits for the lock, then gives up.
+        QVERIFY(holder.exec(u"BEGIN IMMEDIATE"_s));
+        QVERIFY(holder.exec(u"CREATE TABLE hold (x)"_s));
+        StoreError error;
+        QVERIFY(!ModelContainer::open(path, &error));
+        QCOMPARE(error.cause, StoreError::Cause::busy);
+        QVERIFY2(error.message.contains(u"cannot take new records"_s) && !error.message.contains(u"newer"_s),
+                 qPrintable(error.message));
+        holder.exec(u"ROLLBACK"_s);
     }
 
     void contextKeepsIdentitySavesAndRollsBack()

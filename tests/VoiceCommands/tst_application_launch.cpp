@@ -4,11 +4,14 @@
 #include "Platform/Workspace/DesktopApplications.h"
 #include "Platform/Workspace/GioApplicationLauncher.h"
 #include "VoiceCommands/ApplicationDirectory.h"
+#include "VoiceCommands/ShortcutDirectory.h"
 #include "support/ScriptedWorkspace.h"
 
 #include <QCoro/QCoroTask>
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +84,49 @@ private Q_SLOTS:
         const auto error = QCoro::waitFor(applications.openOrActivateApplication(u"ghost"_s));
         QVERIFY(error);
         QCOMPARE(error->errorDescription(), u"Couldn't open Ghost."_s);
+    }
+
+    // A shortcut's command starts only a program given by its full path or found on PATH. One
+    // that is missing, or a relative path (which would run from whatever folder Nolvar was
+    // started in, here one holding the very tool), starts nothing and tells the user by the
+    // shortcut's name.
+    void aShortcutRunsOnlyAProgramByItsFullPathOrOnThePath_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("a program on no path") << u"nolvar-no-such-program-q7 --now"_s << false;
+        QTest::newRow("a relative path") << u"tools/marker-tool.sh"_s << false;
+        QTest::newRow("a relative path in this folder") << u"./marker-tool.sh --now"_s << false;
+        QTest::newRow("a full path, not executable") << m_folder.filePath(u"applications"_s) << false;
+        QTest::newRow("a full path") << m_folder.filePath(u"marker-tool.sh"_s) << true;
+        QTest::newRow("a name on the path") << u"sh '%1'"_s.arg(m_folder.filePath(u"marker-tool.sh"_s)) << true;
+    }
+    void aShortcutRunsOnlyAProgramByItsFullPathOrOnThePath()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, starts);
+        QVERIFY(QDir().mkpath(m_folder.filePath(u"tools"_s)));
+        QFile::copy(m_folder.filePath(u"marker-tool.sh"_s), m_folder.filePath(u"tools/marker-tool.sh"_s));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_folder.path()));
+        const auto back = qScopeGuard([before] { QDir::setCurrent(before); });
+        GioApplicationLauncher launcher;
+        ManualClock clock;
+        ShortcutDirectory shortcuts(launcher, clock, [command] {
+            return QList<DesktopShortcut>{{u"Backup Photos"_s, command}};
+        });
+        const int linesBefore = markerLines();
+
+        const auto error = QCoro::waitFor(shortcuts.runShortcut(u"backup photos"_s));
+        if (starts) {
+            QVERIFY2(!error, error ? qPrintable(error->errorDescription()) : "");
+            QTRY_COMPARE(markerLines(), linesBefore + 1);
+            return;
+        }
+        QVERIFY(error);
+        QCOMPARE(error->errorDescription(), u"Couldn't run shortcut Backup Photos."_s);
+        QTest::qWait(200);
+        QCOMPARE(markerLines(), linesBefore);
     }
 };
 

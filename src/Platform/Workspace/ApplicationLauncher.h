@@ -16,6 +16,7 @@ public:
     virtual QCoro::Task<bool> launch(QString desktopFilePath) = 0;
     // Starts a command line the user stored (a custom shortcut's), split into its arguments the
     // way the desktop's entries are and run without a shell; `name` names it to the desktop.
+    // Only a program given by its full path or found on PATH starts: any other is refused.
     // Answers as launch() does.
     virtual QCoro::Task<bool> launchCommand(QString name, QString commandLine) = 0;
 

@@ -35,8 +35,38 @@ bool launchEntry(const QByteArray &path)
     return info != nullptr && launchInfo(G_APP_INFO(info), path);
 }
 
+// Whether the program a stored command names can start: an absolute path to an executable file,
+// or a name found on PATH. GIO starts it through a helper of its own, which would take any name
+// and fail unseen; and a relative path would run whatever stands there in the folder Nolvar
+// happened to start in.
+bool programCanStart(const QByteArray &name, const QByteArray &commandLine)
+{
+    int count = 0;
+    char **arguments = nullptr;
+    // Split as GIO splits the line before it starts it.
+    if (!g_shell_parse_argv(commandLine.constData(), &count, &arguments, nullptr))
+        return true; // refused when GIO reads it, with GIO's own reason
+    const QByteArray program(arguments[0]);
+    g_strfreev(arguments);
+    bool found = false;
+    if (program.startsWith('/')) {
+        found = g_file_test(program.constData(), G_FILE_TEST_IS_EXECUTABLE)
+            && !g_file_test(program.constData(), G_FILE_TEST_IS_DIR);
+    } else if (!program.contains('/')) {
+        char *path = g_find_program_in_path(program.constData());
+        found = path != nullptr;
+        g_free(path);
+    }
+    if (!found)
+        qCWarning(lcWorkspace) << "the command of" << name << "names" << program
+                               << "which is neither an executable file by its full path nor a program on PATH";
+    return found;
+}
+
 bool launchCommandLine(const QByteArray &name, const QByteArray &commandLine)
 {
+    if (!programCanStart(name, commandLine))
+        return false;
     // GIO splits the line into arguments itself (quotes and escapes as in a desktop entry); no
     // shell ever reads it.
     GError *error = nullptr;

@@ -1,0 +1,23 @@
+// The values of an INI settings file as the settings reader takes them apart before it decodes
+// any of them: its lines, comments, quotes, lists and escapes, undone exactly as it undoes them.
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace IniFileValues
+{
+struct Value {
+    // Comma-separated outside quotes: `items` holds the parts and `text` is unused.
+    bool isList = false;
+    QString text;
+    QStringList items;
+};
+
+// Every value of every section, in the order of the file; keys and section names are skipped.
+[[nodiscard]] QList<Value> read(QByteArrayView content);
+// One value's bytes, the text after its line's "=".
+[[nodiscard]] Value unescaped(QByteArrayView raw);
+}
