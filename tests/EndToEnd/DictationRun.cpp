@@ -380,14 +380,21 @@ bool DictationRun::clickButton(const QString &name)
     return fail(name + u": "_s + why + u'\n' + journal().messages());
 }
 
-bool DictationRun::quit()
+bool DictationRun::waitForStop()
 {
-    ::kill(pid_t(m_app.processId()), SIGTERM);
     // The event loop keeps running meanwhile: the application may still ask this process's window
     // for its clipboard or its accessible state while it shuts down.
     if (!QTest::qWaitFor([this] { return m_app.state() == QProcess::NotRunning; }, stepTimeoutMs))
-        return fail(u"nolvar did not stop on SIGTERM"_s);
+        return fail(u"nolvar did not stop when asked to"_s);
     m_output = output();
+    return true;
+}
+
+bool DictationRun::quit()
+{
+    ::kill(pid_t(m_app.processId()), SIGTERM);
+    if (!waitForStop())
+        return false;
     if (m_app.exitStatus() != QProcess::NormalExit || m_app.exitCode() != 0)
         return fail(u"nolvar stopped with code %1"_s.arg(m_app.exitCode()));
     return true;

@@ -95,6 +95,8 @@ public:
     [[nodiscard]] bool clickButton(const QString &name);
     // Stops the application the way a session manager does and waits for its orderly exit.
     [[nodiscard]] bool quit();
+    // Waits until an application asked to stop by other means has gone, however it ended.
+    [[nodiscard]] bool waitForStop();
     [[nodiscard]] QString failure() const { return m_failure; }
 
     [[nodiscard]] QLineEdit &field() { return *m_field; }
