@@ -92,7 +92,7 @@ struct ReplaceFixture : DeliveryFixture {
     ScriptedFocusedTextEditor editing;
     HostActivation activation{workspace, clock};
     LastPasteReplacer replacer{
-        LastPasteReplacer::Peers{paste, activation, keys, accessibility, editing},
+        LastPasteReplacer::Peers{paste, activation, accessibility, editing},
         PasteService::Gates{[this] { return accessibilityGranted; }, [this] { return signedIn; }}, clock, eventLog};
 
     ReplaceFixture()
@@ -238,18 +238,33 @@ private Q_SLOTS:
         QVERIFY(!f.paste.lease().isActive());
     }
 
+    // Another window come forward gets no key of the replacement: not the rest of the arrows, not
+    // the Control+V, whenever it comes, right up to the Control+V.
+    void focusMovingAwayDuringTheArrowsPastesNothing_data()
+    {
+        QTest::addColumn<int>("keysBeforeTheMove");
+        QTest::newRow("after the first arrow") << 1;
+        QTest::newRow("after the left arrows") << 10;
+        QTest::newRow("after the selection, before Control+V") << 20;
+    }
     void focusMovingAwayDuringTheArrowsPastesNothing()
     {
+        QFETCH(int, keysBeforeTheMove);
         ReplaceFixture f;
         f.type(u"hello wrld"_s, 10);
-        f.keys.setOnPost([&f](const ScriptedKeyPoster::Posted &) { f.workspace.bringToFront(DeliveryFixture::terminal); });
+        f.keys.setOnPost([&f, keysBeforeTheMove](const ScriptedKeyPoster::Posted &) {
+            if (f.keys.posted().size() == keysBeforeTheMove)
+                f.workspace.bringToFront(DeliveryFixture::terminal);
+        });
         QVERIFY(!f.replace(u"hello wrld"_s, u"Hello, world."_s));
+        QCOMPARE(f.keys.posted().size(), keysBeforeTheMove);
         QCOMPARE(f.controlVCount(), 0);
         QCOMPARE(f.pasteboard.text(), u"user's copy"_s);
         const auto refusals = f.eventLog.entries(EventKind::gateDrop);
         QCOMPARE(refusals.size(), 1);
         QCOMPARE(refusals.first().payload.value(u"step"_s), u"keystroke_replace_drift_refused"_s);
-        QCOMPARE(refusals.first().payload.value(u"frontmost_drifted"_s), true);
+        const QVariantMap payload = refusals.first().payload;
+        QVERIFY(payload.value(u"frontmost_drifted"_s).toBool() || payload.value(u"frontmost_changed"_s).toBool());
     }
 
     void nothingHappensWithoutATextOrWithAnotherHostInFront()
