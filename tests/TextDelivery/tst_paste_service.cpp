@@ -1,6 +1,8 @@
 #include "support/DeliveryFixture.h"
 #include "support/DeliveryRoadStack.h"
 
+#include "Platform/Keys/XTestKeyPoster.h"
+#include "Platform/Pasteboard/Pasteboard.h"
 #include "TextDelivery/PasteVerification.h"
 #include "TextDelivery/PasteboardLease.h"
 
@@ -12,6 +14,29 @@ using Status = PasteDeliveryResult::DeliveryStatus;
 
 namespace
 {
+// Nothing but text delivery's guarded calls presses a key or writes the clipboard: whatever holds
+// the key poster or the clipboard gets neither.
+template <typename Poster>
+concept PressesKeys = requires(Poster &keys)
+{
+    keys.postKeyPair(quint16(0), quint64(0), qint64(0));
+}
+|| requires(Poster &keys)
+{
+    keys.postSystemKey(SystemKey::brightnessUp);
+};
+template <typename Clipboard>
+concept WritesClipboard = requires(Clipboard &clipboard)
+{
+    clipboard.writeText(QString(), QString(), std::optional<QString>(), PasteboardPrivacy::ordinary);
+}
+|| requires(Clipboard &clipboard)
+{
+    clipboard.restore(PasteboardSnapshot());
+};
+static_assert(!PressesKeys<KeyPoster> && !PressesKeys<XTestKeyPoster>);
+static_assert(!WritesClipboard<Pasteboard>);
+
 // From now on the fixture's clock: `postedAfterMs` takes the time of the first key, and the
 // editor's field takes the pasted text.
 void timeTheFirstKey(DeliveryFixture &f, qint64 &postedAfterMs)

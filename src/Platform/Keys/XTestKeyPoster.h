@@ -21,8 +21,6 @@ public:
     XTestKeyPoster &operator=(const XTestKeyPoster &) = delete;
 
     [[nodiscard]] bool canPost() const override { return m_available; }
-    bool postKeyPair(quint16 virtualKey, quint64 flags, qint64 dwellMs) override;
-    bool postSystemKey(SystemKey key) override;
 
     // Lets go at once of what this poster holds down.
     void releaseHeldKeys();
@@ -31,6 +29,8 @@ public:
     static void releaseEveryPosterFromSignal();
 
 private:
+    bool postKeyPair(quint16 virtualKey, quint64 flags, qint64 dwellMs) override;
+    bool postSystemKey(SystemKey key) override;
     bool postKeysym(quint32 keysym, quint64 flags, qint64 dwellMs);
     // Makes ready the requests that let go of `held`, for the signal handler.
     void prepareSignalRelease(const QList<unsigned char> &held);
