@@ -185,6 +185,21 @@ private Q_SLOTS:
         QCOMPARE(f.keys.posted().size(), 1);
     }
 
+    // With no window in front at all (the last one just closed, a desktop switch under way) no
+    // window is the one meant: the guard refuses, and no key goes anywhere.
+    void nothingInFrontIsNoWindowToTypeInto()
+    {
+        DeliveryFixture f;
+        const TargetWindow began = TargetWindow::of(*f.workspace.frontmostApplication());
+        QVERIFY(f.paste.checkTarget(began).holds());
+        f.workspace.bringToFront(QString());
+        const DeliveryGuard::Check check = f.paste.checkTarget(began);
+        QVERIFY(!check.holds());
+        QVERIFY(check.frontmostChanged);
+        QVERIFY(!f.finish(f.paste.postKeyInto(began, DeliveryFixture::editor, VirtualKey::returnKey, 0, u"step"_s)));
+        QVERIFY(f.keys.posted().isEmpty());
+    }
+
     // Dictated text is the user's words, often private: clipboard managers are asked to keep a
     // paste's text out of their history; text the user asked to copy stays ordinary.
     void aPasteAsksClipboardManagersToKeepItsTextOut_data()
