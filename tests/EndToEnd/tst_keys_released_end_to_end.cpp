@@ -78,7 +78,8 @@ void releaseAll(X11Connection &display, const QList<int> &codes)
 }
 
 // Whatever the application presses into another window is let go of however it is stopped: a
-// session manager's SIGTERM, or Control+C in its terminal, right as its keys are down.
+// session manager's SIGTERM, Control+C in its terminal, or a fatal fault, right as its keys are
+// down.
 class TestKeysReleasedEndToEnd : public QObject
 {
     Q_OBJECT
@@ -91,6 +92,8 @@ private Q_SLOTS:
         // Control and V are down the moment the text lands: the field changes while V is held.
         QTest::newRow("SIGTERM as the text lands") << int(SIGTERM) << false;
         QTest::newRow("SIGINT as the text lands") << int(SIGINT) << false;
+        // A fatal fault: the crash handler's last words let go before the process dies.
+        QTest::newRow("SIGABRT as the text lands") << int(SIGABRT) << false;
         // Return after the paste: the field takes it while the key is held.
         QTest::newRow("SIGTERM at the post-paste key") << int(SIGTERM) << true;
     }
