@@ -4,7 +4,6 @@
 #include "Core/EventLog.h"
 #include "Platform/Accessibility/FocusedElementReader.h"
 #include "Platform/Accessibility/FocusedTextEditor.h"
-#include "Platform/Keys/KeyPoster.h"
 #include "Platform/Keys/KeyTable.h"
 #include "Platform/Pasteboard/PasteboardSnapshot.h"
 #include "TextDelivery/AccessibleTextReplacement.h"
@@ -128,14 +127,6 @@ LastPasteReplacer::Road LastPasteReplacer::accessibleReplace(const TargetWindow 
     return Road::leftChanged;
 }
 
-bool LastPasteReplacer::postArrows(quint16 virtualKey, quint64 flags, qsizetype count)
-{
-    bool all = true;
-    for (qsizetype i = 0; i < count; ++i)
-        all = m_peers.keys.postKeyPair(virtualKey, flags, arrowDwellMs) && all;
-    return all;
-}
-
 void LastPasteReplacer::restoreIfStillOurs(const PasteboardSnapshot &snapshot, const QString &markerID)
 {
     // Anything copied since our write is the user's: it stays; a paste of ours since then
@@ -173,7 +164,7 @@ QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(TargetW
 {
     const QString hostApplicationID = window.applicationID();
     const qsizetype count = characterCount(previousText);
-    if (count < 1 || !m_gates.accessibilityGranted() || !m_peers.keys.canPost())
+    if (count < 1 || !m_gates.accessibilityGranted())
         co_return Road::untouched;
 
     // Left arrows then Shift+Right select the characters before the caret: only the pasted text
@@ -200,17 +191,24 @@ QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(TargetW
     const QString markerID = QUuid::createUuid().toString(QUuid::WithoutBraces);
     lease.writeText(newText, markerID);
 
-    postArrows(VirtualKey::leftArrow, 0, count);
-    co_await sleepFor(m_clock, afterLeftArrowsMs, this);
-    postArrows(VirtualKey::rightArrow, KeyFlag::shift, count);
-    co_await sleepFor(m_clock, afterSelectionMs, this);
-
-    if (!guardHolds(window, u"keystroke_replace_drift_refused"_s)) {
+    // Every arrow, and the Control+V after them, only while the guard still holds for the window:
+    // another window come forward gets none of them.
+    const QString driftStep = u"keystroke_replace_drift_refused"_s;
+    bool selected = m_peers.paste.postKeysInto(window, VirtualKey::leftArrow, 0, count, arrowDwellMs, driftStep);
+    if (selected) {
+        co_await sleepFor(m_clock, afterLeftArrowsMs, this);
+        selected = m_peers.paste.postKeysInto(window, VirtualKey::rightArrow, KeyFlag::shift, count, arrowDwellMs,
+                                              driftStep);
+    }
+    if (selected)
+        co_await sleepFor(m_clock, afterSelectionMs, this);
+    if (!selected || !guardHolds(window, driftStep)) {
         restoreIfStillOurs(snapshot, markerID);
         co_return Road::untouched;
     }
 
-    const bool posted = m_peers.paste.postKey(VirtualKey::v, KeyFlag::command);
+    const bool posted = co_await m_peers.paste.postKeyInto(window, hostApplicationID, VirtualKey::v, KeyFlag::command,
+                                                           driftStep);
     m_clock.schedule(restoreAfterPasteMs, this, [this, snapshot, markerID] { restoreIfStillOurs(snapshot, markerID); });
     if (!posted)
         co_return Road::untouched;

@@ -13,7 +13,6 @@ class EventLog;
 class FocusedElementReader;
 class FocusedTextEditor;
 class HostActivation;
-class KeyPoster;
 struct PasteboardSnapshot;
 
 class LastPasteReplacer final : public QObject
@@ -30,7 +29,6 @@ public:
     struct Peers {
         PasteService &paste;
         HostActivation &activation;
-        KeyPoster &keys;
         FocusedElementReader &reader;
         FocusedTextEditor &editor;
     };
@@ -60,7 +58,6 @@ private:
     QCoro::Task<std::optional<QString>> awaitFieldValue(TargetWindow window, QString intended);
     // Puts the field back to `before` after a keystroke replacement that did not read back right.
     QCoro::Task<bool> undoKeystrokeReplace(TargetWindow window, QString before);
-    bool postArrows(quint16 virtualKey, quint64 flags, qsizetype count);
     void restoreIfStillOurs(const PasteboardSnapshot &snapshot, const QString &markerID);
     void logFailure(const QString &message, const QString &step, const QString &hostApplicationID);
 

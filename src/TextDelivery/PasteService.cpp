@@ -346,17 +346,39 @@ QCoro::Task<bool> PasteService::postKeyInto(TargetWindow window, QString expecte
         window = windowInFront(expectedHost);
     const DeliveryGuard::Check check = checkTarget(window);
     if (!check.holds()) {
-        m_eventLog.log(EventKind::gateDrop, u"Key refused — focus moved since the paste"_s, {},
-                       {{u"step"_s, step},
-                        {u"target_bundle"_s, window.applicationID()},
-                        {u"frontmost_just_before_post"_s, check.frontmostNow},
-                        {u"frontmost_changed"_s, check.frontmostChanged},
-                        {u"focused_flip_to_secure_field"_s, check.secureField},
-                        {u"focused_flip_to_terminal"_s, check.terminal},
-                        {u"frontmost_flipped_to_auth_bundle"_s, check.authenticationApplication}});
+        logKeyRefused(window, check, step);
         co_return false;
     }
     co_return postKey(virtualKey, flags);
+}
+
+void PasteService::logKeyRefused(const TargetWindow &window, const DeliveryGuard::Check &check, const QString &step)
+{
+    m_eventLog.log(EventKind::gateDrop, u"Key refused — focus moved since the paste"_s, {},
+                   {{u"step"_s, step},
+                    {u"target_bundle"_s, window.applicationID()},
+                    {u"frontmost_just_before_post"_s, check.frontmostNow},
+                    {u"frontmost_changed"_s, check.frontmostChanged},
+                    {u"focused_flip_to_secure_field"_s, check.secureField},
+                    {u"focused_flip_to_terminal"_s, check.terminal},
+                    {u"frontmost_flipped_to_auth_bundle"_s, check.authenticationApplication}});
+}
+
+bool PasteService::postKeysInto(const TargetWindow &window, quint16 virtualKey, quint64 flags, qsizetype count,
+                                qint64 dwellMs, const QString &step)
+{
+    if (!m_gates.accessibilityGranted() || !m_keys.canPost())
+        return false;
+    for (qsizetype i = 0; i < count; ++i) {
+        const DeliveryGuard::Check check = checkTarget(window);
+        if (!check.holds()) {
+            logKeyRefused(window, check, step);
+            return false;
+        }
+        if (!m_keys.postKeyPair(virtualKey, flags, dwellMs))
+            return false;
+    }
+    return true;
 }
 
 QCoro::Task<bool> PasteService::postReturnInto(TargetWindow window, QString expectedHost, QString step)

@@ -65,8 +65,11 @@ public:
                                   QString step);
     // Return alone, stamped as a synthetic key, the same way (chat switching).
     QCoro::Task<bool> postReturnInto(TargetWindow window, QString expectedHost, QString step);
-    // The key, unguarded: for a caller that has just checked `guard()` itself.
-    bool postKey(quint16 virtualKey, quint64 flags);
+    // `count` presses of one key into `window`, each held `dwellMs`, the guard checked before every
+    // one: a window that comes forward meanwhile gets none of the rest. False at the first refusal,
+    // logged under `step`.
+    bool postKeysInto(const TargetWindow &window, quint16 virtualKey, quint64 flags, qsizetype count, qint64 dwellMs,
+                      const QString &step);
     // The checks before anything goes into another application's window.
     [[nodiscard]] DeliveryGuard::Check checkTarget(const TargetWindow &window) const { return m_guard.check(window); }
     // The window in front when it is the host's (any window without a host); else unknown.
@@ -82,6 +85,10 @@ public:
     [[nodiscard]] PasteboardLease &lease() { return *m_lease; }
 
 private:
+    // The key itself, with the configured dwell: every caller has just checked the guard.
+    bool postKey(quint16 virtualKey, quint64 flags);
+    // Logs a refused key under `step`.
+    void logKeyRefused(const TargetWindow &window, const DeliveryGuard::Check &check, const QString &step);
     [[nodiscard]] QString frontmostID();
     [[nodiscard]] qint64 hostProcessID(const std::optional<QString> &applicationID);
     [[nodiscard]] static TargetWindow windowInFront(const QString &hostApplicationID,

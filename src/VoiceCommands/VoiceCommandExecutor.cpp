@@ -5,9 +5,9 @@
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/AudioHardware.h"
 #include "Platform/Desktop/DesktopShell.h"
-#include "Platform/Keys/KeyPoster.h"
 #include "Platform/Session/SessionControl.h"
 #include "Platform/Windows/WindowControl.h"
+#include "TextDelivery/CommandKeyPresses.h"
 #include "VoiceCommands/ApplicationDirectory.h"
 #include "VoiceCommands/VoiceCommandSettings.h"
 #include "VoiceCommands/WebTargets.h"
@@ -49,7 +49,7 @@ Result VoiceCommandExecutor::post(const VoiceKeyStep &step)
     if (!m_accessibilityGranted())
         return Error::failure(Error::Kind::accessibilityNotGranted);
     // Down and up at once: the step's flags are held for the key alone.
-    if (!m_desktop.keys.postKeyPair(step.keyCode, step.flags(), 0))
+    if (!m_desktop.keys.press(step.keyCode, step.flags()))
         return Error::failure(Error::Kind::eventCreationFailed);
     return std::nullopt;
 }
@@ -196,7 +196,7 @@ QCoro::Task<Result> VoiceCommandExecutor::execute(SystemAction action)
         Result result;
         if (!m_accessibilityGranted())
             result = Error::failure(Error::Kind::accessibilityNotGranted);
-        else if (!m_desktop.keys.postSystemKey(action == SystemAction::brightnessUp ? SystemKey::brightnessUp
+        else if (!m_desktop.keys.pressSystemKey(action == SystemAction::brightnessUp ? SystemKey::brightnessUp
                                                                                      : SystemKey::brightnessDown))
             result = Error::failure(Error::Kind::eventCreationFailed);
         co_return result;

@@ -21,7 +21,7 @@ class AudioHardware;
 class Clock;
 class DesktopShell;
 class EventLog;
-class KeyPoster;
+class CommandKeyPresses;
 class SessionControl;
 class SettingsStore;
 class WindowControl;
@@ -36,7 +36,7 @@ public:
     using Result = std::optional<ExecutionError>;
 
     struct Desktop {
-        KeyPoster &keys;
+        CommandKeyPresses &keys;
         WindowControl &windows;
         AudioHardware &audio;
         SessionControl &session;

@@ -277,6 +277,46 @@ private Q_SLOTS:
         QVERIFY(!both.contains(QPoint(50, 10)));
         QVERIFY(IslandDrawnShapes::region({}).isEmpty());
     }
+
+    // Only what is shown cuts the window: a shape whose parent is fading out (a satellite at
+    // opacity 0) or hidden covers nothing, however visible the shape itself is.
+    void onlyShownShapesCutTheWindow_data()
+    {
+        QTest::addColumn<double>("parentOpacity");
+        QTest::addColumn<bool>("parentVisible");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<bool>("cuts");
+        QTest::newRow("shown") << 1.0 << true << 1.0 << true;
+        QTest::newRow("half faded") << 0.5 << true << 1.0 << true;
+        QTest::newRow("parent faded out") << 0.0 << true << 1.0 << false;
+        QTest::newRow("parent hidden") << 1.0 << false << 1.0 << false;
+        QTest::newRow("itself faded out") << 1.0 << true << 0.0 << false;
+    }
+    void onlyShownShapesCutTheWindow()
+    {
+        QFETCH(double, parentOpacity);
+        QFETCH(bool, parentVisible);
+        QFETCH(double, opacity);
+        QFETCH(bool, cuts);
+        QQuickItem root;
+        root.setSize(QSizeF(400, 100));
+        QQuickItem satellite(&root);
+        satellite.setPosition(QPointF(300, 20));
+        satellite.setSize(QSizeF(60, 60));
+        satellite.setOpacity(parentOpacity);
+        satellite.setVisible(parentVisible);
+        QQuickItem circle(&satellite);
+        circle.setSize(QSizeF(40, 40));
+        circle.setOpacity(opacity);
+        circle.setProperty("drawnShapeRadius", 20.0);
+
+        const auto items = IslandDrawnShapes::declaringItems(&root);
+        QCOMPARE(items.size(), 1);
+        const QList<IslandDrawnShape> shapes = IslandDrawnShapes::shapesOf(items, &root);
+        QCOMPARE(shapes.size(), cuts ? 1 : 0);
+        if (cuts)
+            QCOMPARE(shapes.first(), (IslandDrawnShape{QRectF(300, 20, 40, 40), 20.0}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestIslandPanelGeometry)

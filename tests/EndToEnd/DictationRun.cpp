@@ -380,22 +380,29 @@ bool DictationRun::clickButton(const QString &name)
     return fail(name + u": "_s + why + u'\n' + journal().messages());
 }
 
+bool DictationRun::waitForStop()
+{
+    // The event loop keeps running meanwhile: the application may still ask this process's window
+    // for its clipboard or its accessible state while it shuts down.
+    if (!QTest::qWaitFor([this] { return m_app.state() == QProcess::NotRunning; }, stepTimeoutMs))
+        return fail(u"nolvar did not stop when asked to"_s);
+    m_output = output();
+    return true;
+}
+
+bool DictationRun::waitForExit()
+{
+    if (!waitForStop())
+        return false;
+    if (m_app.exitStatus() != QProcess::NormalExit || m_app.exitCode() != 0)
+        return fail(u"nolvar stopped with code %1"_s.arg(m_app.exitCode()));
+    return true;
+}
+
 bool DictationRun::quit()
 {
     // An application that already ended has no process id: 0 would stop this process's group.
     if (const qint64 pid = m_app.processId(); pid > 0)
         ::kill(pid_t(pid), SIGTERM);
     return waitForExit();
-}
-
-bool DictationRun::waitForExit()
-{
-    // The event loop keeps running meanwhile: the application may still ask this process's window
-    // for its clipboard or its accessible state while it shuts down.
-    if (!QTest::qWaitFor([this] { return m_app.state() == QProcess::NotRunning; }, stepTimeoutMs))
-        return fail(u"nolvar did not stop"_s);
-    m_output = output();
-    if (m_app.exitStatus() != QProcess::NormalExit || m_app.exitCode() != 0)
-        return fail(u"nolvar stopped with code %1"_s.arg(m_app.exitCode()));
-    return true;
 }

@@ -95,8 +95,10 @@ public:
     [[nodiscard]] bool clickButton(const QString &name);
     // Stops the application the way a session manager does and waits for its orderly exit.
     [[nodiscard]] bool quit();
-    // Waits for the orderly exit of an application asked to quit some other way.
+    // Waits for the orderly exit (code 0) of an application asked to quit some other way.
     [[nodiscard]] bool waitForExit();
+    // Waits until an application asked to stop by other means has gone, however it ended.
+    [[nodiscard]] bool waitForStop();
     [[nodiscard]] QString failure() const { return m_failure; }
 
     [[nodiscard]] QLineEdit &field() { return *m_field; }

@@ -92,7 +92,7 @@ struct ReplaceFixture : DeliveryFixture {
     ScriptedFocusedTextEditor editing;
     HostActivation activation{workspace, clock};
     LastPasteReplacer replacer{
-        LastPasteReplacer::Peers{paste, activation, keys, accessibility, editing},
+        LastPasteReplacer::Peers{paste, activation, accessibility, editing},
         PasteService::Gates{[this] { return accessibilityGranted; }, [this] { return signedIn; }}, clock, eventLog};
 
     ReplaceFixture()
@@ -238,18 +238,33 @@ private Q_SLOTS:
         QVERIFY(!f.paste.lease().isActive());
     }
 
+    // Another window come forward gets no key of the replacement: not the rest of the arrows, not
+    // the Control+V, whenever it comes, right up to the Control+V.
+    void focusMovingAwayDuringTheArrowsPastesNothing_data()
+    {
+        QTest::addColumn<int>("keysBeforeTheMove");
+        QTest::newRow("after the first arrow") << 1;
+        QTest::newRow("after the left arrows") << 10;
+        QTest::newRow("after the selection, before Control+V") << 20;
+    }
     void focusMovingAwayDuringTheArrowsPastesNothing()
     {
+        QFETCH(int, keysBeforeTheMove);
         ReplaceFixture f;
         f.type(u"hello wrld"_s, 10);
-        f.keys.setOnPost([&f](const ScriptedKeyPoster::Posted &) { f.workspace.bringToFront(DeliveryFixture::terminal); });
+        f.keys.setOnPost([&f, keysBeforeTheMove](const ScriptedKeyPoster::Posted &) {
+            if (f.keys.posted().size() == keysBeforeTheMove)
+                f.workspace.bringToFront(DeliveryFixture::terminal);
+        });
         QVERIFY(!f.replace(u"hello wrld"_s, u"Hello, world."_s));
+        QCOMPARE(f.keys.posted().size(), keysBeforeTheMove);
         QCOMPARE(f.controlVCount(), 0);
         QCOMPARE(f.pasteboard.text(), u"user's copy"_s);
         const auto refusals = f.eventLog.entries(EventKind::gateDrop);
         QCOMPARE(refusals.size(), 1);
         QCOMPARE(refusals.first().payload.value(u"step"_s), u"keystroke_replace_drift_refused"_s);
-        QCOMPARE(refusals.first().payload.value(u"frontmost_drifted"_s), true);
+        const QVariantMap payload = refusals.first().payload;
+        QVERIFY(payload.value(u"frontmost_drifted"_s).toBool() || payload.value(u"frontmost_changed"_s).toBool());
     }
 
     void nothingHappensWithoutATextOrWithAnotherHostInFront()
@@ -366,14 +381,27 @@ private Q_SLOTS:
         QTest::addColumn<qsizetype>("selectionRunsOn");
         QTest::addColumn<qint64>("deletionRunsOn");
         QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<qsizetype>("caret");
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("next");
+        const QString note = u"Note: hello wrld, typed after \U0001F600"_s;
         QTest::addRow("accessible deletion ran on")
-            << true << 0 << qsizetype(0) << qint64(1) << u"accessible_replace_restored"_s;
+            << true << 0 << qsizetype(0) << qint64(1) << u"accessible_replace_restored"_s << note << qsizetype(16)
+            << u"hello wrld"_s << u"Hello, world."_s;
         // The field takes no accessible edit at first, so the keys make the replacement; the
         // undo is an accessible edit.
         QTest::addRow("selection ran on, undone by accessible edits")
-            << true << 1 << qsizetype(1) << qint64(0) << u"keystroke_replace_undone"_s;
+            << true << 1 << qsizetype(1) << qint64(0) << u"keystroke_replace_undone"_s << note << qsizetype(16)
+            << u"hello wrld"_s << u"Hello, world."_s;
         QTest::addRow("selection ran on, undone by Control+Z")
-            << false << 0 << qsizetype(1) << qint64(0) << u"keystroke_replace_undone"_s;
+            << false << 0 << qsizetype(1) << qint64(0) << u"keystroke_replace_undone"_s << note << qsizetype(16)
+            << u"hello wrld"_s << u"Hello, world."_s;
+        // What the edit left and what was there share characters across the seam: "aa" made "a"
+        // in front of a word that begins as the pasted text ended.
+        QTest::addRow("texts sharing characters at the seam")
+            << true << 0 << qsizetype(0) << qint64(1) << u"accessible_replace_restored"_s << u"aa a"_s << qsizetype(2)
+            << u"aa"_s << u"a"_s;
     }
     void anUndoPutsBackWhatFollowedTheReplacedText()
     {
@@ -382,15 +410,18 @@ private Q_SLOTS:
         QFETCH(qsizetype, selectionRunsOn);
         QFETCH(qint64, deletionRunsOn);
         QFETCH(QString, step);
+        QFETCH(QString, before);
+        QFETCH(qsizetype, caret);
+        QFETCH(QString, previous);
+        QFETCH(QString, next);
         ReplaceFixture f;
         if (accessibleEditing)
             f.makeEditable();
         f.field.refusedDeletions = refusedDeletions;
         f.field.selectionRunsOn = selectionRunsOn;
         f.field.deletionRunsOn = deletionRunsOn;
-        const QString before = u"Note: hello wrld, typed after \U0001F600"_s;
-        f.type(before, 16);
-        QVERIFY(!f.replace(u"hello wrld"_s, u"Hello, world."_s));
+        f.type(before, caret);
+        QVERIFY(!f.replace(previous, next));
         QCOMPARE(f.field.value, before);
         QCOMPARE(f.failureSteps(), QStringList{step});
     }

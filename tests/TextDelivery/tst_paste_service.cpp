@@ -1,6 +1,8 @@
 #include "support/DeliveryFixture.h"
 #include "support/DeliveryRoadStack.h"
 
+#include "Platform/Keys/XTestKeyPoster.h"
+#include "Platform/Pasteboard/Pasteboard.h"
 #include "TextDelivery/PasteVerification.h"
 #include "TextDelivery/PasteboardLease.h"
 
@@ -12,6 +14,29 @@ using Status = PasteDeliveryResult::DeliveryStatus;
 
 namespace
 {
+// Nothing but text delivery's guarded calls presses a key or writes the clipboard: whatever holds
+// the key poster or the clipboard gets neither.
+template <typename Poster>
+concept PressesKeys = requires(Poster &keys)
+{
+    keys.postKeyPair(quint16(0), quint64(0), qint64(0));
+}
+|| requires(Poster &keys)
+{
+    keys.postSystemKey(SystemKey::brightnessUp);
+};
+template <typename Clipboard>
+concept WritesClipboard = requires(Clipboard &clipboard)
+{
+    clipboard.writeText(QString(), QString(), std::optional<QString>(), PasteboardPrivacy::ordinary);
+}
+|| requires(Clipboard &clipboard)
+{
+    clipboard.restore(PasteboardSnapshot());
+};
+static_assert(!PressesKeys<KeyPoster> && !PressesKeys<XTestKeyPoster>);
+static_assert(!WritesClipboard<Pasteboard>);
+
 // From now on the fixture's clock: `postedAfterMs` takes the time of the first key, and the
 // editor's field takes the pasted text.
 void timeTheFirstKey(DeliveryFixture &f, qint64 &postedAfterMs)
@@ -158,6 +183,21 @@ private Q_SLOTS:
         QVERIFY(!f.finish(f.paste.postAction(PostAction::enter, DeliveryFixture::editor, began)));
         QCOMPARE(f.controlVCount(), 1);
         QCOMPARE(f.keys.posted().size(), 1);
+    }
+
+    // With no window in front at all (the last one just closed, a desktop switch under way) no
+    // window is the one meant: the guard refuses, and no key goes anywhere.
+    void nothingInFrontIsNoWindowToTypeInto()
+    {
+        DeliveryFixture f;
+        const TargetWindow began = TargetWindow::of(*f.workspace.frontmostApplication());
+        QVERIFY(f.paste.checkTarget(began).holds());
+        f.workspace.bringToFront(QString());
+        const DeliveryGuard::Check check = f.paste.checkTarget(began);
+        QVERIFY(!check.holds());
+        QVERIFY(check.frontmostChanged);
+        QVERIFY(!f.finish(f.paste.postKeyInto(began, DeliveryFixture::editor, VirtualKey::returnKey, 0, u"step"_s)));
+        QVERIFY(f.keys.posted().isEmpty());
     }
 
     // Dictated text is the user's words, often private: clipboard managers are asked to keep a

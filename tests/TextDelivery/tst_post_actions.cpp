@@ -235,6 +235,30 @@ private Q_SLOTS:
         QVERIFY(!f.finish(activation.activateAndVerify(closing)));
         QCOMPARE(f.workspace.activationCount(), asked);
     }
+
+    // A launcher, panel, notification or tray applet in front for a moment, even one whose window
+    // is typed as a normal window, is not the user choosing another window; another application is.
+    void anOverlayInFrontIsNotTheUserLeaving_data()
+    {
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<bool>("left");
+        for (const QString &overlay : {u"krunner"_s, u"rofi"_s, u"plasmashell"_s, u"dunst"_s, u"nm-applet"_s})
+            QTest::newRow(qPrintable(overlay)) << overlay << false;
+        QTest::newRow("another application") << u"org.gnome.Calculator"_s << true;
+    }
+    void anOverlayInFrontIsNotTheUserLeaving()
+    {
+        QFETCH(QString, application);
+        QFETCH(bool, left);
+        DeliveryFixture f;
+        constexpr quint64 overlayWindow = 7;
+        f.workspace.addApplication({application, application, 700, overlayWindow});
+        TargetWindowTracker tracker(f.workspace);
+        const TargetWindow began = tracker.record(DeliveryFixture::editor);
+        QVERIFY(began.isKnown());
+        f.workspace.bringWindowToFront(overlayWindow);
+        QCOMPARE(began.userChoseAnotherWindow(), left);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPostActions)

@@ -11,6 +11,10 @@
 
 #include <memory>
 
+// X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 using namespace Qt::StringLiterals;
 using Refusal = PasteDeliveryResult::Refusal;
 
@@ -146,15 +150,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("surface");
         QTest::addColumn<bool>("goneBeforeDelivery");
+        QTest::addColumn<bool>("namedActive");
         for (const QString &surface : {u"notification"_s, u"panel"_s, u"popup"_s}) {
-            QTest::addRow("%s, gone again", qPrintable(surface)) << surface << true;
-            QTest::addRow("%s, still up", qPrintable(surface)) << surface << false;
+            QTest::addRow("%s, gone again", qPrintable(surface)) << surface << true << false;
+            QTest::addRow("%s, still up", qPrintable(surface)) << surface << false << false;
         }
+        // A window manager may name the window it does not manage the active one.
+        QTest::addRow("popup, named the active window") << u"popup"_s << false << true;
     }
     void aPassingSurfaceIsNotTheUserLeavingTheWindow()
     {
         QFETCH(QString, surface);
         QFETCH(bool, goneBeforeDelivery);
+        QFETCH(bool, namedActive);
         auto windows = showWindows(u"nolvar-road-passing"_s, {u"plain:began"_s});
         const QString host = openTarget(*windows);
         QVERIFY(!host.isEmpty());
@@ -166,6 +174,14 @@ private Q_SLOTS:
         QTRY_VERIFY(windowTitled(u"notice"_s) != 0);
         // The window manager's turn to give it the focus, as it would a window that asks.
         QTest::qWait(300);
+        if (namedActive) {
+            Display *display = m_connection->display();
+            const Window notice = windowTitled(u"notice"_s);
+            XChangeProperty(display, m_connection->rootWindow(), m_connection->atom("_NET_ACTIVE_WINDOW"), XA_WINDOW,
+                            32, PropModeReplace, reinterpret_cast<const unsigned char *>(&notice), 1);
+            XSync(display, False);
+            QTRY_COMPARE(m_workspace->frontmostApplication()->window, quint64(notice));
+        }
         if (goneBeforeDelivery) {
             passing.reset();
             QTRY_COMPARE(windowTitled(u"notice"_s), quint64(0));
@@ -173,6 +189,14 @@ private Q_SLOTS:
         m_connection->sync();
         QCoreApplication::processEvents();
         QVERIFY(!began.userChoseAnotherWindow());
+        if (namedActive) {
+            // The window manager names the managed window again, as it does when the popup goes.
+            const Window back = began.window().window;
+            XChangeProperty(m_connection->display(), m_connection->rootWindow(),
+                            m_connection->atom("_NET_ACTIVE_WINDOW"), XA_WINDOW, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char *>(&back), 1);
+            XSync(m_connection->display(), False);
+        }
 
         const QString text = u"still meant for this window"_s;
         const TextDeliveryOutcome outcome = deliver(text, host, began, PostAction::none);

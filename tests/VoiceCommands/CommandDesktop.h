@@ -3,6 +3,7 @@
 
 #include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
+#include "TextDelivery/CommandKeyPresses.h"
 #include "VoiceCommands/ApplicationDirectory.h"
 #include "VoiceCommands/ShortcutDirectory.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
@@ -42,7 +43,8 @@ struct CommandDesktop {
                                     return shortcutList;
                                 }};
     bool accessibility = true;
-    VoiceCommandExecutor executor{{keys, windows, audio, session, shell, applications, shortcuts},
+    CommandKeyPresses presses{keys, [this] { return accessibility; }};
+    VoiceCommandExecutor executor{{presses, windows, audio, session, shell, applications, shortcuts},
                                   [this] { return accessibility; },
                                   settings,
                                   clock,

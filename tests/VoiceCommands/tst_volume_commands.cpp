@@ -3,6 +3,7 @@
 #include "support/ManualClock.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Audio/PulseAudioHardware.h"
+#include "TextDelivery/CommandKeyPresses.h"
 #include "VoiceCommands/ApplicationDirectory.h"
 #include "VoiceCommands/ShortcutDirectory.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
@@ -65,8 +66,10 @@ private Q_SLOTS:
         ScriptedApplicationLauncher launcher;
         ApplicationDirectory applications(workspace, launcher, clock, [] { return QList<DesktopEntry>{}; });
         ShortcutDirectory shortcuts(launcher, clock, [] { return QList<DesktopShortcut>{}; });
+        CommandKeyPresses presses(keys, [] { return true; });
         VoiceCommandExecutor executor(
-            {keys, windows, audio, session, shell, applications, shortcuts}, [] { return true; }, settings, clock, log);
+            {presses, windows, audio, session, shell, applications, shortcuts}, [] { return true; }, settings, clock,
+            log);
         const auto run = [&](VolumeAction action) {
             auto task = executor.execute(action);
             return QCoro::waitFor(task);

@@ -9,6 +9,7 @@
 #include "Platform/Windows/X11WindowControl.h"
 #include "Platform/Workspace/X11Workspace.h"
 #include "Platform/X11/X11Connection.h"
+#include "TextDelivery/CommandKeyPresses.h"
 #include "VoiceCommands/ApplicationDirectory.h"
 #include "VoiceCommands/ShortcutDirectory.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
@@ -37,6 +38,7 @@ class TestX11Commands : public QObject
 
     X11Connection m_connection;
     std::unique_ptr<XTestKeyPoster> m_keys;
+    std::unique_ptr<CommandKeyPresses> m_presses;
     std::unique_ptr<X11WindowControl> m_windows;
     std::unique_ptr<X11Workspace> m_workspace;
     QTemporaryDir m_folder;
@@ -98,6 +100,7 @@ private Q_SLOTS:
         m_keys = std::make_unique<XTestKeyPoster>(m_connection);
         if (!m_keys->canPost())
             QSKIP("no X test extension");
+        m_presses = std::make_unique<CommandKeyPresses>(*m_keys, [] { return true; });
         m_windows = std::make_unique<X11WindowControl>(m_connection);
         m_workspace = std::make_unique<X11Workspace>(m_connection, u"app.nolvar.Nolvar"_s);
         m_settings = std::make_unique<SettingsStore>(m_folder.filePath(u"nolvar.conf"_s));
@@ -105,7 +108,7 @@ private Q_SLOTS:
                                                                 [] { return QList<DesktopEntry>{}; });
         m_shortcuts = std::make_unique<ShortcutDirectory>(m_launcher, m_clock, [] { return QList<DesktopShortcut>{}; });
         m_executor = std::make_unique<VoiceCommandExecutor>(
-            VoiceCommandExecutor::Desktop{*m_keys, *m_windows, m_audio, m_session, m_shell, *m_applications,
+            VoiceCommandExecutor::Desktop{*m_presses, *m_windows, m_audio, m_session, m_shell, *m_applications,
                                           *m_shortcuts},
             [] { return true; }, *m_settings, m_clock, m_log);
     }

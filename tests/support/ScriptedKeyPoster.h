@@ -24,10 +24,11 @@ public:
     [[nodiscard]] const QList<SystemKey> &postedSystemKeys() const { return m_systemKeys; }
 
     [[nodiscard]] bool canPost() const override { return m_canPost; }
+
+private:
     bool postKeyPair(quint16 virtualKey, quint64 flags, qint64 dwellMs) override;
     bool postSystemKey(SystemKey key) override;
 
-private:
     bool m_canPost = true;
     std::function<void(const Posted &)> m_onPost;
     QList<Posted> m_posted;

@@ -60,6 +60,14 @@ InstalledState &state()
 }
 
 std::atomic<bool> g_installed{false};
+// Run first by every fatal path; async-signal-safe.
+std::atomic<CrashHandler::LastWords> g_lastWords{nullptr};
+
+void sayLastWords()
+{
+    if (const CrashHandler::LastWords lastWords = g_lastWords.load())
+        lastWords();
+}
 // The thread whose handler runs (0: none). Guards against a second fault inside the handler.
 std::atomic<pid_t> g_handlingThread{0};
 
@@ -251,6 +259,7 @@ void onFatalSignal(int signalNumber, siginfo_t *info, void *context)
         return;
     }
     ::alarm(watchdogSeconds);
+    sayLastWords();
     // The journal's line first: it is one short write, and says what happened even when the
     // record cannot be finished.
     CrashJournalLine::write("signal", signalNumber);
@@ -290,6 +299,7 @@ void onFatalSignal(int signalNumber, siginfo_t *info, void *context)
 {
     if (enterHandler()) {
         ::alarm(watchdogSeconds);
+        sayLastWords();
         CrashJournalLine::write(kind, SIGABRT);
         RecordWriter out(state().recordFd);
         writeHeader(out, kind);
@@ -447,6 +457,11 @@ QStringList CrashHandler::previousCrashStems()
 QString CrashHandler::currentRunStem()
 {
     return state().stem;
+}
+
+void CrashHandler::setLastWords(LastWords lastWords)
+{
+    g_lastWords.store(lastWords);
 }
 
 void CrashHandler::removeRun(const QString &stem)

@@ -34,6 +34,10 @@ public:
     [[nodiscard]] static QStringList previousCrashStems();
     // This run's stem, or empty when the handler is not installed.
     [[nodiscard]] static QString currentRunStem();
+    // What must happen before the process dies of a fault, whatever else fails: it runs first, also
+    // inside a signal handler, so it may only do what is safe there.
+    using LastWords = void (*)();
+    static void setLastWords(LastWords lastWords);
     // Removes every file of the run `stem`.
     static void removeRun(const QString &stem);
 

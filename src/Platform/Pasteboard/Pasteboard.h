@@ -1,5 +1,5 @@
 // The desktop's clipboard as the delivery code sees it: its change count, its contents, and
-// text written with an optional private marker type beside it.
+// text written with an optional private marker type beside it (by text delivery's lease alone).
 #pragma once
 
 #include "Platform/Pasteboard/PasteboardSnapshot.h"
@@ -17,12 +17,6 @@ public:
     // Grows every time the clipboard gets a new owner or new contents (ours included).
     [[nodiscard]] virtual qint64 changeCount() = 0;
     [[nodiscard]] virtual PasteboardSnapshot capture() = 0;
-    // Clears the clipboard, then writes the snapshot's items (nothing for an empty snapshot).
-    virtual void restore(const PasteboardSnapshot &snapshot) = 0;
-    // One item: the text as plain text, and `marker` under `markerType` when a marker is given. A
-    // secret write also carries the hint clipboard managers honour ("x-kde-passwordManagerHint").
-    virtual void writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker,
-                           PasteboardPrivacy privacy) = 0;
 
     // The type and value of the hint of a secret write.
     [[nodiscard]] static QString passwordManagerHintType() { return QStringLiteral("x-kde-passwordManagerHint"); }
@@ -36,4 +30,16 @@ protected:
     Pasteboard() = default;
     Pasteboard(const Pasteboard &) = default;
     Pasteboard &operator=(const Pasteboard &) = default;
+
+private:
+    // The clipboard is written only under text delivery's lease, which puts the user's contents
+    // back after a paste and never over anything copied since.
+    friend class PasteboardLease;
+
+    // Clears the clipboard, then writes the snapshot's items (nothing for an empty snapshot).
+    virtual void restore(const PasteboardSnapshot &snapshot) = 0;
+    // One item: the text as plain text, and `marker` under `markerType` when a marker is given. A
+    // secret write also carries the hint clipboard managers honour ("x-kde-passwordManagerHint").
+    virtual void writeText(const QString &text, const QString &markerType, const std::optional<QString> &marker,
+                           PasteboardPrivacy privacy) = 0;
 };

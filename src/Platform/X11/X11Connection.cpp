@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <cstdlib>
+#include <fcntl.h>
 
 // X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
 #include <X11/Xlib.h>
@@ -27,6 +28,10 @@ X11Connection::X11Connection(QObject *parent)
     m_display = XOpenDisplay(name);
     if (m_display == nullptr)
         return;
+    // A program we start must not hold the display for us past our exit: our grabs would stay
+    // with the server, and the hotkey with them.
+    const int fd = ConnectionNumber(m_display);
+    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
     XSetErrorHandler(ignoreErrors);
     m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11Connection::drain);

@@ -301,18 +301,31 @@ private Q_SLOTS:
         QCOMPARE(model.exchanges().size(), 2);
     }
 
+    // Cancelled while its window comes forward, or while the window settles in front, the switch
+    // ends at its next wait: no key, and nothing pasted or kept.
+    void cancellingEndsTheSwitchAtItsNextWait_data()
+    {
+        QTest::addColumn<qint64>("cancelAfterMs");
+        QTest::newRow("as the activation begins") << qint64(0);
+        QTest::newRow("while the window comes forward") << qint64(50);
+        QTest::newRow("while the window settles in front") << qint64(60);
+    }
     void cancellingEndsTheSwitchAtItsNextWait()
     {
+        QFETCH(qint64, cancelAfterMs);
         CapabilityFixture world;
+        world.pasteboard.userCopiesText(u"user's copy"_s);
         world.workspace.bringToFront(DeliveryFixture::terminal);
         auto probe = TaskProbe<Result>::start(world.dispatcher.dispatchIfMatch(u"go to chat roadmap"_s,
                                                                                DeliveryFixture::editor));
-        world.clock.advance(50);
+        world.clock.advance(cancelAfterMs);
         world.executor.cancel();
         world.clock.advance(1000);
         QVERIFY(probe->finished());
         QVERIFY(probe->errorAs<ChatSwitchExecutor::Cancelled>());
         QVERIFY(world.keys.posted().isEmpty());
+        QCOMPARE(world.pasteboard.text(), u"user's copy"_s);
+        QVERIFY(!world.historyHas(u"roadmap"_s));
     }
 
     void enumeratorCollectsLikelyTitles()

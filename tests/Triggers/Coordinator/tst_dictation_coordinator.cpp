@@ -422,7 +422,8 @@ private Q_SLOTS:
     }
 
     // The input-monitoring status changing while the hotkey is held leaves that dictation running:
-    // the hotkey is registered again once it is released.
+    // the hotkey is registered again once it is released, and only then: the next press and
+    // release register nothing.
     void aPermissionChangeMidHoldWaitsForTheRelease()
     {
         PipelineFixture &f = w->f;
@@ -438,6 +439,10 @@ private Q_SLOTS:
         w->releaseHotkey();
         QCOMPARE(w->registrations(), 2);
         w->settle();
+        QCOMPARE(w->registrations(), 2);
+
+        w->pressHotkey();
+        w->releaseHotkey();
         QCOMPARE(w->registrations(), 2);
     }
 

@@ -3,6 +3,7 @@
 #include "Auth/UserSession.h"
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Accessibility/AtspiFocusedElementReader.h"
+#include "Platform/CrashReporting/CrashHandler.h"
 #include "Platform/Keys/XTestKeyPoster.h"
 #include "Platform/Pasteboard/QtPasteboard.h"
 #include "TextDelivery/PasteService.h"
@@ -14,7 +15,11 @@ Pasteboard &FeatureSlots::pasteboard()
 
 KeyPoster &FeatureSlots::keyPoster()
 {
-    return m_slots.slot<XTestKeyPoster>("keyPoster", [this] { return std::make_unique<XTestKeyPoster>(x11Connection()); });
+    return m_slots.slot<XTestKeyPoster>("keyPoster", [this] {
+        // A fault while a key is down must not leave it down for whatever window comes next.
+        CrashHandler::setLastWords(&XTestKeyPoster::releaseEveryPosterFromSignal);
+        return std::make_unique<XTestKeyPoster>(x11Connection());
+    });
 }
 
 FocusedElementReader &FeatureSlots::focusedElementReader()

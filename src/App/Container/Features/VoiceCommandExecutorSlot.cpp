@@ -2,7 +2,6 @@
 
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Desktop/DesktopShell.h"
-#include "Platform/Keys/KeyPoster.h"
 #include "Platform/Session/LinuxSessionControl.h"
 #include "Platform/Session/X11DisplayPower.h"
 #include "Platform/Windows/X11WindowControl.h"
@@ -10,6 +9,7 @@
 #include "Platform/Workspace/GioApplicationLauncher.h"
 #include "Platform/Workspace/GnomeCustomShortcuts.h"
 #include "Platform/Workspace/Workspace.h"
+#include "TextDelivery/CommandKeyPresses.h"
 #include "VoiceCommands/ApplicationDirectory.h"
 #include "VoiceCommands/ShortcutDirectory.h"
 #include "VoiceCommands/VoiceCommandExecutor.h"
@@ -55,9 +55,13 @@ ShortcutDirectory &FeatureSlots::shortcutDirectory()
 VoiceCommandExecutor &FeatureSlots::voiceCommandExecutor()
 {
     return m_slots.slot<VoiceCommandExecutor>("voiceCommandExecutor", [this] {
-        VoiceCommandExecutor::Desktop desktop{keyPoster(),        windowControl(), audioHardware(),
-                                              sessionControl(),   desktopShell(),  applicationDirectory(),
-                                              shortcutDirectory()};
+        auto &keys = m_slots.slot<CommandKeyPresses>("voiceCommandExecutor.keys", [this] {
+            return std::make_unique<CommandKeyPresses>(
+                keyPoster(), [this] { return permissionWatcherService().accessibilityGrantedNow(); });
+        });
+        VoiceCommandExecutor::Desktop desktop{
+            keys,           windowControl(),        audioHardware(),    sessionControl(),
+            desktopShell(), applicationDirectory(), shortcutDirectory()};
         return std::make_unique<VoiceCommandExecutor>(
             desktop, [this] { return permissionWatcherService().accessibilityGrantedNow(); }, settings(), clock(),
             eventLog());

@@ -67,7 +67,9 @@ void PulseSourceCapture::handleRouteChange(const QString &reason, bool force)
         return;
     if (sameDevice && !forced)
         return;
-    if (!disappeared && m_lastRebindAt && m_lastRebindAt->msecsTo(now) < rebindSpacingMs) {
+    // The spacing guards against a storm of moves nobody asked for; a device that went, or a cause
+    // that forces the move (a restart, a wake, a stall), is not kept waiting on it.
+    if (!disappeared && !forced && m_lastRebindAt && m_lastRebindAt->msecsTo(now) < rebindSpacingMs) {
         scheduleDeferredRebind(reason, rebindSpacingMs);
         return;
     }

@@ -298,6 +298,52 @@ private Q_SLOTS:
         QCOMPARE(rig.values(u"ambient_hal_rebound"_s, u"reason"_s), QVariantList{u"route_changed"_s});
     }
 
+    // Rebinds closer than the spacing wait for it only when nothing forces them: a manual restart,
+    // a wake or a liveness stall moves the capture at once, also right after another move.
+    void aRebindSoonAfterAnotherWaitsUnlessForced_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("route changed") << u"route_changed"_s << false << false;
+        QTest::newRow("manual restart") << u"manual_restart"_s << false << true;
+        QTest::newRow("system wake") << u"system_wake"_s << false << true;
+        QTest::newRow("audio liveness") << u"audio_liveness"_s << false << true;
+        QTest::newRow("forced by its caller") << u"DevicePin.changed"_s << true << true;
+    }
+    void aRebindSoonAfterAnotherWaitsUnlessForced()
+    {
+        QFETCH(QString, reason);
+        QFETCH(bool, force);
+        QFETCH(bool, atOnce);
+        DeviceCaptureRig rig;
+        GlobalListenMode::setCurrent(rig.settings, AlwaysListenMode::AlwaysOn);
+        rig.headsetIsOutput();
+        rig.hardware.setDefaultInput(rig.usbMic);
+        rig.listener.start(0, false);
+        rig.runFor(1000, rig.usbMic);
+        rig.hardware.setDefaultInput(rig.builtInMic);
+        rig.listener.sourceCapture().handleRouteChange(u"route_changed"_s, false);
+        rig.pump();
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
+
+        // Past the echo of that move, inside the spacing that follows it.
+        rig.runFor(2000, rig.builtInMic);
+        rig.hardware.setDefaultInput(rig.usbMic);
+        rig.listener.sourceCapture().handleRouteChange(reason, force);
+        rig.pump();
+        if (atOnce) {
+            QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.usbMic);
+            return;
+        }
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
+        rig.clock.advance(PulseSourceCapture::rebindSpacingMs - 1);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.builtInMic);
+        rig.clock.advance(1);
+        QCOMPARE(rig.sourceCapture.boundDeviceID(), rig.usbMic);
+        QVERIFY(rig.values(u"ambient_hal_rebound"_s, u"reason"_s).contains(reason + u"_deferred"_s));
+    }
+
     // After a dead headset's fallback, only that headset's microphone coming up takes capture back.
     void onlyTheDeadHeadsetsReturnRetriesIt()
     {
