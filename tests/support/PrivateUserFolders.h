@@ -46,8 +46,10 @@ public:
 
 private:
     static constexpr std::array<std::pair<const char *, const char *>, 5> folders{{{"HOME", "home"},
-        {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"},
-        {"XDG_STATE_HOME", "state"}}};
+                                                                                   {"XDG_CONFIG_HOME", "config"},
+                                                                                   {"XDG_DATA_HOME", "data"},
+                                                                                   {"XDG_CACHE_HOME", "cache"},
+                                                                                   {"XDG_STATE_HOME", "state"}}};
     QTemporaryDir m_dir;
     std::array<std::optional<QByteArray>, folders.size()> m_previous;
 };
