@@ -84,7 +84,8 @@ private Q_SLOTS:
 
         const DictationRun::Secrets secrets{u"installed-access-3Vb7"_s, u"installed-refresh-Pz4k"_s,
                                             u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
-        DictationRun run(secrets, DictationRun::Dictation{u"Nothing to say."_s, u"nothing to say"_s, u"Nothing to say."_s});
+        DictationRun run(secrets,
+                         DictationRun::Dictation{u"Nothing to say."_s, u"nothing to say"_s, u"Nothing to say."_s});
         run.setProgram(prefix.filePath(u"bin/nolvar"_s));
         QVERIFY2(run.prepare(), qPrintable(run.failure()));
         QVERIFY(HandsFreeUser::prepare(run.home(), u"always_on"_s, BuildTree::path(NOLVAR_SPEAKER_MODEL_SCRIPT)));
@@ -95,10 +96,12 @@ private Q_SLOTS:
         roomTone.start(1000);
         QVERIFY2(run.launch(), qPrintable(run.failure()));
 
-        QTRY_VERIFY2_WITH_TIMEOUT(run.output().contains("Silero VAD model ready"), run.output().right(6000).constData(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(run.output().contains("Silero VAD model ready"), run.output().right(6000).constData(),
+                                  30000);
         QVERIFY2(opens.count() > 0, "the installed copy never opened the model installed beside it");
         const QByteArray loaded = run.output();
-        QVERIFY2(loaded.contains("Loaded Silero model \"" + QFile::encodeName(installedModel) + '"'), loaded.right(3000).constData());
+        QVERIFY2(loaded.contains("Loaded Silero model \"" + QFile::encodeName(installedModel) + '"'),
+                 loaded.right(3000).constData());
         QVERIFY2(run.quit(), qPrintable(run.failure()));
     }
 };
