@@ -5,8 +5,7 @@
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "IdleWatch.h"
-#include "Voice/Listening/Speaker/SpeakerFeatures.h"
-#include "Voice/Listening/Speaker/VoiceTemplate.h"
+#include "HandsFreeUser.h"
 #include "support/BenchFigures.h"
 #include "support/BuildTree.h"
 
@@ -31,56 +30,6 @@ const QString listenMode = QStringLiteral(NOLVAR_BENCH_LISTEN_MODE);
 // Both modes keep the microphone open and their listening lane running in silence: that lane's
 // own goal, not the closed app's.
 const QString cpuGoal = u"<= 2"_s;
-
-// Three enrolled recordings' worth of features: enough for the application to count the owner
-// as enrolled, which the always-on mode asks for.
-QByteArray voiceprint()
-{
-    std::vector<VoiceTemplate> templates;
-    for (int take = 0; take < 3; ++take) {
-        VoiceTemplate voice;
-        voice.envelope.assign(SpeakerFeatures::envelopeSize, 0.01f * float(take + 1));
-        voice.mfccVector.assign(SpeakerFeatures::mfccVectorSize, 0.1f * float(take + 1));
-        voice.f0Hz = 120 + 10 * take;
-        voice.createdAt = QDateTime::currentDateTimeUtc();
-        voice.source = QString::fromLatin1(VoiceTemplate::sourceEnrolled);
-        templates.push_back(voice);
-    }
-    return VoiceTemplate::encodeList(templates).value_or(QByteArray());
-}
-
-// A second of a quiet room as the microphone hears it: faint noise, some 60 dB below full scale.
-// Exact zeros would be a dead microphone, which the application reports after a while and then
-// no longer listens the way it does in a silent room.
-QByteArray quietRoomSecond()
-{
-    QByteArray bytes(PipeFeed::bytesPerSecond, '\0');
-    quint32 state = 12345;
-    for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
-        state = state * 1664525u + 1013904223u;
-        const auto sample = qint16(int(state >> 16) % 65 - 32);
-        std::memcpy(bytes.data() + at, &sample, sizeof sample);
-    }
-    return bytes;
-}
-
-// The mode, the voiceprint and the generated speaker models a hands-free user has.
-bool prepareHandsFree(const AppHome &home)
-{
-    const QString models = home.path("data") + u"/nolvar/models"_s;
-    QDir().mkpath(models);
-    QProcess python;
-    python.setProcessChannelMode(QProcess::ForwardedChannels);
-    python.start(u"/usr/bin/python3"_s, {BuildTree::path(NOLVAR_SPEAKER_MODEL_SCRIPT), models});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
-        std::fprintf(stderr, "the speaker models could not be made\n");
-        return false;
-    }
-    QSettings settings(home.settingsPath(), QSettings::IniFormat);
-    settings.setValue(u"nolvar.alwaysListenMode"_s, listenMode);
-    settings.setValue(u"nolvar.voiceTemplates.v3"_s, voiceprint());
-    return true;
-}
 }
 
 int main(int argc, char **argv)
@@ -97,13 +46,13 @@ int main(int argc, char **argv)
     // the capture five times as often as any microphone does.
     run.setMicrophonePiece(std::chrono::milliseconds(100));
     // A second of the room queued every second: the microphone never falls silent to the digit.
-    const QByteArray room = quietRoomSecond();
+    const QByteArray room = HandsFreeUser::quietRoomSecond();
     QTimer roomTone;
     QObject::connect(&roomTone, &QTimer::timeout, [&run, &room] { run.playToMicrophone(room); });
     const auto prepareRoom = [&run, &room, &roomTone] {
         run.playToMicrophone(room);
         roomTone.start(1000);
-        return prepareHandsFree(run.home());
+        return HandsFreeUser::prepare(run.home(), listenMode, BuildTree::path(NOLVAR_SPEAKER_MODEL_SCRIPT));
     };
     if (!IdleWatch::launchToRest(run, prepareRoom))
         return 1;

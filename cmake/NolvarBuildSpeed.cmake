@@ -14,8 +14,12 @@ if(NOLVAR_CCACHE AND NOLVAR_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # same way twice, so ccache hashes the checksum file written beside it instead of its bytes
     # (see the precompiled header's target below); without the checksum it would miss for every
     # file of a fresh clone.
+    # ccache keys each result on the locale too (it changes the compiler's messages): every
+    # compilation runs in the one locale (LANG=C.UTF-8 alone), whatever the shell that started the
+    # build has set.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
+            --unset=LC_ALL --unset=LC_CTYPE --unset=LC_MESSAGES --unset=LANGUAGE LANG=C.UTF-8
             CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
             CCACHE_NOHASHDIR=true
             CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
@@ -123,7 +127,12 @@ function(nolvar_use_unity_build target)
         # A source given settings of its own (a renamed entry point…) would lose them in a batch.
         get_source_file_property(own_definitions ${source} COMPILE_DEFINITIONS)
         get_source_file_property(own_options ${source} COMPILE_OPTIONS)
-        if(path MATCHES "\\.cpp$" AND EXISTS ${path} AND NOT own_definitions AND NOT own_options)
+        # Only the tree's own sources: a generated one exists only once something has written it,
+        # so taking it in would give the same sources other batches at the next configure.
+        string(FIND "${path}" "${PROJECT_BINARY_DIR}/" in_build)
+        string(FIND "${path}" "${PROJECT_SOURCE_DIR}/" in_tree)
+        if(path MATCHES "\\.cpp$" AND in_tree EQUAL 0 AND NOT in_build EQUAL 0 AND EXISTS ${path}
+           AND NOT own_definitions AND NOT own_options)
             file(READ ${path} text)
             if(NOT text MATCHES "#include <X11/|#include <gio/|#include <glib|#include <atspi|Atspi[A-Za-z]*\\.h\"")
                 list(APPEND batched ${path})

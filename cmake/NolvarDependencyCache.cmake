@@ -3,6 +3,7 @@
 # missing, so a clean rebuild downloads nothing.
 #
 #   NOLVAR_DEPS_DIR                              where the cache lives
+#   NOLVAR_DEPS_LINK                             the link to it in the build tree, for include paths
 #   nolvar_fetch_dependencies(<what> <needed>)   runs scripts/fetch-models; <what> names what is
 #                                                fetched, <needed> what fails without it
 include_guard(GLOBAL)
@@ -19,6 +20,12 @@ if(NOT NOLVAR_DEPS_DIR)
     # still find the same files.
     set(NOLVAR_DEPS_DIR "${deps_dir}" CACHE PATH "Where scripts/fetch-models keeps ONNX Runtime and the models")
 endif()
+
+# Compilations reach the cache's headers through this link in the build tree: the compiler cache
+# hashes paths inside the tree relative to it, so the same sources compile to the same cached
+# results wherever the download cache lies.
+set(NOLVAR_DEPS_LINK "${PROJECT_BINARY_DIR}/nolvar-deps")
+file(CREATE_LINK "${NOLVAR_DEPS_DIR}" "${NOLVAR_DEPS_LINK}" SYMBOLIC)
 
 function(nolvar_fetch_dependencies what needed)
     message(STATUS "Fetching ${what} into ${NOLVAR_DEPS_DIR}")

@@ -13,7 +13,7 @@ set(NOLVAR_ONNXRUNTIME_VERSION 1.21.0)
 
 set(ort_root "${NOLVAR_DEPS_DIR}/onnxruntime-${NOLVAR_ONNXRUNTIME_VERSION}")
 set(ort_library "${ort_root}/lib/libonnxruntime.so.1")
-set(ort_include "${ort_root}/include")
+set(ort_include "${NOLVAR_DEPS_LINK}/onnxruntime-${NOLVAR_ONNXRUNTIME_VERSION}/include")
 # In the cache, so that the folder that installs the program sees it too.
 set(NOLVAR_SILERO_MODEL_PATH "${NOLVAR_DEPS_DIR}/models/silero_vad_v5.onnx" CACHE INTERNAL "the Silero v5 model file")
 

@@ -1,7 +1,20 @@
+# nolvar_refuse_conditional_links(<target> <LIBS items>...)
+#   A library named under a condition ($<...>) is linked by some builds only, and the include check
+#   reads the links as written: LIBS names each library plainly.
+function(nolvar_refuse_conditional_links target)
+    foreach(item IN LISTS ARGN)
+        if(item MATCHES [[\$<]])
+            message(FATAL_ERROR "${target} lists the generator expression \"${item}\" in LIBS: name "
+                "each library plainly, so that every build links it and its floor is judged")
+        endif()
+    endforeach()
+endfunction()
+
 # nolvar_add_library(<target> SOURCES ... [LIBS ...])
 #   One static library per feature folder; everything includes headers as "Folder/File.h".
 function(nolvar_add_library target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    nolvar_refuse_conditional_links(${target} ${ARG_LIBS})
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
@@ -36,6 +49,7 @@ endfunction()
 #   each clone and keep the compiler cache from serving the file.
 function(nolvar_add_test name)
     cmake_parse_arguments(ARG "OWN_PROGRAM" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    nolvar_refuse_conditional_links(${name} ${ARG_LIBS})
     set(grouped FALSE)
     if(NOLVAR_GROUP_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
         nolvar_standalone_tests(standalone)

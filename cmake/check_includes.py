@@ -2,10 +2,12 @@
 """Fails when a source of src/ includes a header of a library its target does not link.
 
 Every library exports src/ as its include path, so the compiler accepts any header of the tree; the
-links say which libraries a target may build on. A header belongs to the target that compiles the
-source beside it (Name.h beside Name.cpp) or lists it; a header without either belongs to the
-targets of its own folder, or else of the nearest folder above with targets. A target may include
-its own headers and those of every target it links, directly or through the targets it links.
+links say which libraries a target may build on. Every C++ file under src/ is read, whether or not
+a target lists it, and both "..." and <...> includes of the tree's headers count. A header belongs
+to the target that compiles the source beside it (Name.h beside Name.cpp) or lists it; a header
+without either belongs to the targets of its own folder, or else of the nearest folder above with
+targets. A target may include its own headers and those of every target it links, directly or
+through the targets it links.
 
 Reads <build>/nolvar-link-graph.txt, which configuring writes (cmake/NolvarLinkGraph.cmake).
 The includes that cmake/include_check_known.txt lists ("<file>: <include>", one a line) are the
@@ -13,7 +15,10 @@ wrong ones already in the tree, waiting for their headers to move; they are let 
 listed one that no longer occurs fails the check until its line goes, so the list only shrinks.
 
 The libraries also keep to their floors: cmake/floors.txt lists the folders of src/ from the bottom
-up, and a library that links one of a floor above its own fails the check, with both floors named.
+up, and a library that links one of a floor above its own fails the check, with both floors named;
+a link written inside a generator expression counts too. So does every file: an include of a header
+of a floor above the file's own, and a QML import of a module declared (qt_add_qml_module's URI) in
+a folder of a floor above, fail with both floors named. The known list lets these through as well.
 
 The libraries also stay free of loops: a target that reaches itself again through what it links
 fails the check with the links round the loop. (An include of a library a target does not link
@@ -32,9 +37,15 @@ import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+QML_IMPORT = re.compile(r'^\s*import\s+([A-Za-z_][\w.]*)')
+QML_MODULE = re.compile(r'\bURI\s+([A-Za-z_][\w.]*)')
+# A target name, imported ones ("nolvar::onnxruntime") whole; a generator expression's single
+# colons separate names.
+NAME = re.compile(r"[A-Za-z0-9_.+-]+(?:::[A-Za-z0-9_.+-]+)*")
 HEADER_SUFFIXES = (".h", ".hpp")
 SOURCE_SUFFIXES = (".cpp", ".cc", ".c") + HEADER_SUFFIXES
+QML_SUFFIX = ".qml"
 
 
 def split_list(text):
@@ -63,6 +74,12 @@ def linked_name(item):
     return None if "$<" in item or item.startswith("-") else item
 
 
+def named_in(item, names):
+    """The targets of the tree a link item names anywhere, inside generator expressions too: a
+    link that only some configurations make is still a link for the floors."""
+    return {token for token in NAME.findall(item) if token in names}
+
+
 class Target:
     def __init__(self, name, folder, sources, links):
         self.name = name
@@ -70,6 +87,8 @@ class Target:
         self.sources = [os.path.normpath(os.path.join(self.folder, source))
                         for source in sources if "$<" not in source]
         self.links = links
+        # Every target a link item names, whatever condition it sits in.
+        self.any_links = set()
 
 
 def read_graph(path):
@@ -82,6 +101,7 @@ def read_graph(path):
             name, folder, sources, links = fields
             targets[name] = Target(name, folder, split_list(sources), split_list(links))
     for target in targets.values():
+        target.any_links = set().union(*(named_in(item, targets) for item in target.links)) - {target.name}
         target.links = [name for name in map(linked_name, target.links) if name in targets]
     return targets
 
@@ -141,38 +161,87 @@ def files_of(target, owned, source_root):
     return sorted(files | owned[target.name])
 
 
-def includes_of(path, source_root):
-    """The headers of the tree a file includes, with their line numbers and spelling."""
+def tree_files(source_root):
+    """Every C++ and QML file under src/, whether or not a target lists it."""
+    found = []
+    for folder, subfolders, names in os.walk(source_root):
+        subfolders.sort()
+        found += [os.path.join(folder, name) for name in sorted(names)
+                  if name.endswith(SOURCE_SUFFIXES + (QML_SUFFIX,))]
+    return found
+
+
+def read_lines(path):
     try:
         with open(path, encoding="utf-8", errors="replace") as text:
-            lines = text.readlines()
+            return text.readlines()
     except OSError:
-        return
-    for number, line in enumerate(lines, 1):
+        return []
+
+
+def includes_of(path, source_root):
+    """The headers of the tree a file includes, with their line numbers and spelling. A quoted
+    include is looked for beside the file too; an angled one only from src/."""
+    for number, line in enumerate(read_lines(path), 1):
         found = INCLUDE.match(line)
         if not found:
             continue
-        spelled = found.group(1)
-        for base in (source_root, os.path.dirname(path)):
+        quoted, angled = found.groups()
+        spelled = quoted or angled
+        for base in (source_root, os.path.dirname(path)) if quoted else (source_root,):
             candidate = os.path.normpath(os.path.join(base, spelled))
             if candidate.startswith(source_root + os.sep) and os.path.isfile(candidate):
                 yield number, spelled, candidate
                 break
 
 
+def imports_of(path):
+    """The modules a QML file imports, with their line numbers."""
+    for number, line in enumerate(read_lines(path), 1):
+        found = QML_IMPORT.match(line)
+        if found:
+            yield number, found.group(1)
+
+
+def qml_modules(source_root):
+    """Module URI -> the folder of src/ whose CMakeLists.txt declares it."""
+    modules = {}
+    for folder, _, names in os.walk(source_root):
+        if "CMakeLists.txt" in names:
+            text = "".join(read_lines(os.path.join(folder, "CMakeLists.txt")))
+            for uri in QML_MODULE.findall(text):
+                modules[uri] = os.path.relpath(folder, source_root)
+    return modules
+
+
 def findings(targets, source_root):
-    """(target, file, line, include, owning targets) for every include the links do not allow."""
+    """(target, file, line, include, owning targets) for every include the links do not allow.
+
+    Every C++ file of src/ is read. A file a target compiles, or a header beside one, is judged by
+    each such target; any other header by the targets of its folder (or the nearest folder above
+    with targets), one of which must reach what it includes."""
     owners, owned, by_folder = header_owners(targets, source_root)
     closure = link_closure(targets)
-    results = []
-    for target in sorted(targets.values(), key=lambda target: target.name):
+    listed = {}
+    for target in targets.values():
         for path in files_of(target, owned, source_root):
+            listed.setdefault(path, set()).add(target.name)
+    results = []
+    for path in tree_files(source_root):
+        if not path.endswith(SOURCE_SUFFIXES):
+            continue
+        if path in listed:
+            judges = [{name} for name in sorted(listed[path])]
+        else:
+            judges = [folder_owners(path, by_folder, source_root)]
+        for judge in filter(None, judges):
+            reach = set().union(*(closure[name] for name in judge))
             for number, spelled, header in includes_of(path, source_root):
                 header_targets = owners.get(header) or folder_owners(header, by_folder, source_root)
-                if not header_targets or header_targets & closure[target.name]:
+                if not header_targets or header_targets & reach:
                     continue
-                results.append((target.name, path, number, spelled, sorted(header_targets)))
-    return results
+                results.append((" or ".join(sorted(judge)), path, number, spelled, sorted(header_targets)))
+    return sorted(results, key=lambda result: (result[0], result[1], result[2]))
 
 
 def report(results, source_root):
@@ -331,10 +400,38 @@ def floor_findings(targets, source_root, floors):
                 placed[name] = floor
     upwards = []
     for name in sorted(placed):
-        for linked in sorted(set(targets[name].links)):
+        for linked in sorted(set(targets[name].links) | targets[name].any_links):
             if linked in placed and placed[linked][0] > placed[name][0]:
                 upwards.append((name, placed[name][1], linked, placed[linked][1]))
     return upwards, sorted(unplaced)
+
+
+def floor_use_findings(source_root, floors, modules):
+    """(file, line, "includes" or "imports", what, its floor's folder, that floor's folder) for each
+    include of a header, and each import of a module, of a floor above the file's own."""
+    results = []
+    for path in tree_files(source_root):
+        own = floor_of(os.path.relpath(os.path.dirname(path), source_root), floors)
+        if own is None:
+            continue
+        if path.endswith(QML_SUFFIX):
+            verb = "imports"
+            used = [(number, uri, modules[uri]) for number, uri in imports_of(path) if uri in modules]
+        else:
+            verb = "includes"
+            used = [(number, spelled, os.path.relpath(os.path.dirname(header), source_root))
+                    for number, spelled, header in includes_of(path, source_root)]
+        for number, spelled, folder in used:
+            floor = floor_of(folder, floors)
+            if floor is not None and floor[0] > own[0]:
+                results.append((path, number, verb, spelled, own[1], floor[1]))
+    return results
+
+
+def report_floor_uses(results, source_root):
+    for path, number, verb, spelled, floor, used_floor in results:
+        print(f'{os.path.relpath(path, os.path.dirname(source_root))}:{number}: {verb} "{spelled}" of the '
+              f'floor "{used_floor}" above its own floor "{floor}"')
 
 
 def report_floors(targets, source_root, upwards, unplaced):
@@ -395,8 +492,16 @@ def main(arguments):
     if not os.path.isfile(floors_path):
         print(f"check_includes: {floors_path} is missing", file=sys.stderr)
         return 2
-    upwards, unplaced = floor_findings(targets, source_root, read_floors(floors_path))
+    floors = read_floors(floors_path)
+    upwards, unplaced = floor_findings(targets, source_root, floors)
     report_floors(targets, source_root, upwards, unplaced)
+    uses = []
+    for use in floor_use_findings(source_root, floors, qml_modules(source_root)):
+        key = (os.path.relpath(use[0], os.path.dirname(source_root)), use[3])
+        seen.add(key)
+        if key not in known:
+            uses.append(use)
+    report_floor_uses(uses, source_root)
     stale = sorted(known - seen)
     for path, include in stale:
         print(f'{os.path.relpath(known_path, os.path.dirname(source_root))}: "{path}: {include}" no '
@@ -415,7 +520,11 @@ def main(arguments):
     if unplaced:
         print(f"check_includes: {len(unplaced)} libraries on no floor; give their folder its floor in "
               "cmake/floors.txt", file=sys.stderr)
-    return 1 if results or stale or loops or upwards or unplaced else 0
+    if uses:
+        print(f"check_includes: {len(uses)} includes or imports of a floor above; a file below must not "
+              "use one above it: move what both use down, or hand it down through an interface",
+              file=sys.stderr)
+    return 1 if results or stale or loops or upwards or unplaced or uses else 0
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The include check over a small tree of three libraries, low <- mid <- high, on three floors.
+"""The include check over a small tree of three libraries, low <- mid <- high, on three floors, two
+of them with a QML module.
 
 Usage: tst_include_check.py <path of check_includes.py>
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -21,6 +23,11 @@ FILES = {
     "src/High/High.h": "#pragma once\n",
     "src/High/High.cpp": '#include "High/High.h"\n#include "Mid/Mid.h"\n#include "Low/LowValue.h"\n',
     "cmake/floors.txt": "# from the bottom\nLow\nMid\nHigh\n",
+    # Each library's QML module, declared as the tree declares them.
+    "src/Low/CMakeLists.txt": "qt_add_qml_module(nolvar_low\n    URI Nolvar.Low\n    QML_FILES LowView.qml)\n",
+    "src/High/CMakeLists.txt": "qt_add_qml_module(nolvar_high URI Nolvar.High QML_FILES HighView.qml)\n",
+    "src/Low/LowView.qml": "import QtQuick\n",
+    "src/High/HighView.qml": "import QtQuick\nimport Nolvar.Low\nimport Nolvar.Low 1.0 as L\n",
 }
 
 
@@ -94,6 +101,74 @@ class IncludeCheckTest(unittest.TestCase):
                 self.assertEqual(code, 1, output)
                 self.assertEqual([line for line in output.splitlines() if ": includes " in line], expected)
 
+    def test_every_file_and_both_include_forms_are_read(self):
+        valid = {"mid": "nolvar_low", "high": "nolvar_mid"}
+        cases = {
+            # A header no target lists and no source sits beside is its folder library's.
+            "a header-only header": ("src/Low/LowValue.h", '#pragma once\n#include "Mid/Mid.h"\n', [
+                'src/Low/LowValue.h:2: includes "Mid/Mid.h" of nolvar_mid, which nolvar_low does not link',
+                'src/Low/LowValue.h:2: includes "Mid/Mid.h" of the floor "Mid" above its own floor "Low"',
+            ]),
+            # A header nothing includes at all is read as well.
+            "a header nothing includes": ("src/Low/Outcome.h", "#pragma once\n#include <High/High.h>\n", [
+                'src/Low/Outcome.h:2: includes "High/High.h" of nolvar_high, which nolvar_low does not link',
+                'src/Low/Outcome.h:2: includes "High/High.h" of the floor "High" above its own floor "Low"',
+            ]),
+            # Angled includes of the tree count like quoted ones.
+            "an angled include": ("src/Low/Low.cpp", '#include "Low/Low.h"\n#include <Mid/Mid.h>\n', [
+                'src/Low/Low.cpp:2: includes "Mid/Mid.h" of nolvar_mid, which nolvar_low does not link',
+                'src/Low/Low.cpp:2: includes "Mid/Mid.h" of the floor "Mid" above its own floor "Low"',
+            ]),
+        }
+        for label, (path, text, expected) in cases.items():
+            with self.subTest(label):
+                before = FILES.get(path)
+                self.write(path, text)
+                self.graph(valid)
+                code, output = self.run_check()
+                self.assertEqual(code, 1, output)
+                self.assertEqual([line for line in output.splitlines() if ": includes " in line], expected)
+                if before is None:
+                    os.remove(os.path.join(self.root, path))
+                else:
+                    self.write(path, before)
+
+    def test_a_qml_import_of_a_module_above_fails(self):
+        self.graph({"mid": "nolvar_low", "high": "nolvar_mid"})
+        self.assertEqual(self.run_check(), (0, ""))
+        # A module's floor is its declaring folder's, whatever its name says.
+        self.write("src/Low/LowView.qml", "import QtQuick\n// import Nolvar.High\n  import Nolvar.High 1.0 as H\n")
+        code, output = self.run_check()
+        self.assertEqual(code, 1, output)
+        self.assertEqual([line for line in output.splitlines() if " imports " in line
+                          and not line.startswith("check_includes:")], [
+            'src/Low/LowView.qml:3: imports "Nolvar.High" of the floor "High" above its own floor "Low"',
+        ])
+        self.write("cmake/include_check_known.txt", "src/Low/LowView.qml: Nolvar.High\n")
+        self.assertEqual(self.run_check(), (0, ""))
+
+    def test_a_library_named_under_a_condition_is_refused_or_judged(self):
+        # The check sees a link inside a generator expression as the link it may be.
+        self.graph({"low": "$<$<CONFIG:Debug>:nolvar_mid>", "mid": "nolvar_low", "high": "nolvar_mid"})
+        code, output = self.run_check()
+        self.assertEqual(code, 1, output)
+        self.assertIn('nolvar_low (floor "Low") links nolvar_mid of the floor "Mid" above it', output)
+        # And a library's or a test's LIBS refuse one when configuring.
+        cmake = shutil.which("cmake")
+        if cmake is None:
+            self.skipTest("no cmake")
+        targets = os.path.join(os.path.dirname(os.path.abspath(CHECK)), "NolvarTargets.cmake")
+        for call in ("nolvar_add_library(nolvar_low SOURCES Low.cpp LIBS nolvar_core $<$<CONFIG:Debug>:nolvar_mid>)",
+                     "nolvar_add_test(tst_low SOURCES Low.cpp LIBS $<TARGET_NAME_IF_EXISTS:nolvar_mid>)"):
+            with self.subTest(call):
+                self.write("project/CMakeLists.txt", "cmake_minimum_required(VERSION 3.25)\nproject(Low LANGUAGES NONE)\n"
+                           f"include({targets})\n{call}\n")
+                done = subprocess.run([cmake, "-S", os.path.join(self.root, "project"),
+                                       "-B", os.path.join(self.root, "project-build")],
+                                      capture_output=True, text=True, check=False)
+                self.assertNotEqual(done.returncode, 0, done.stdout)
+                self.assertIn("lists the generator expression", done.stderr)
+
     def test_known_includes_pass_and_a_mended_one_must_leave_the_list(self):
         self.graph({"high": "nolvar_mid"})
         self.write("cmake/include_check_known.txt",
@@ -138,6 +213,7 @@ class IncludeCheckTest(unittest.TestCase):
             "one floor shared": ("Low\nMid High\n", valid, {}, 0, []),
             "high placed below mid": ("Low High\nMid\n", valid, {}, 1, [
                 'nolvar_high (floor "High") links nolvar_mid of the floor "Mid" above it',
+                'src/High/High.cpp:2: includes "Mid/Mid.h" of the floor "Mid" above its own floor "High"',
             ]),
             # The link that adds a library of the floor above is refused even where the include it
             # serves would be allowed.
@@ -151,6 +227,10 @@ class IncludeCheckTest(unittest.TestCase):
             ]),
             "a folder without a floor": ("Low\nMid\n", valid, {}, 1, [
                 "nolvar_high (src/High) is on no floor of cmake/floors.txt",
+            ]),
+            # A folder whose name only begins with a listed one's is not held by it.
+            "a folder named like a listed one": ("Low\nMid\n", valid, {"high": "Midway"}, 1, [
+                "nolvar_high (src/Midway) is on no floor of cmake/floors.txt",
             ]),
         }
         for label, (floors, links, folders, code, expected) in cases.items():

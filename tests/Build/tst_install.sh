@@ -18,18 +18,35 @@ touch "$prefix/share/applications/someone-else.desktop"
 before="$(cd "$prefix" && find . -mindepth 1 | sort)"
 
 # An install that fails part-way (a file where the icons' folder goes, after the program and the
-# desktop entry are placed) takes away what it placed, and says so.
+# desktop entry are placed) takes away what it placed, puts back the user's own entry it had
+# replaced, and says so.
 mkdir -p "$prefix/share/icons/hicolor"
 touch "$prefix/share/icons/hicolor/scalable"
+users_entry="$prefix/share/applications/app.nolvar.Nolvar.desktop"
+printf '[Desktop Entry]\nType=Application\nName=Mine\nExec=mine\n' >"$users_entry"
+cp "$users_entry" "$work/users-entry"
 if NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/failed.log" 2>&1; then
     fail "an install that could not place the icons succeeded"
 fi
-grep -q "failed part-way; removed the [1-9][0-9]* files it had placed" "$work/failed.log" ||
-    { cat "$work/failed.log" >&2; fail "the failed install did not say what it removed"; }
+grep -q "failed part-way; removed the [1-9][0-9]* files it had placed and put back the 1 it had replaced" "$work/failed.log" ||
+    { cat "$work/failed.log" >&2; fail "the failed install did not say what it removed and put back"; }
+cmp -s "$users_entry" "$work/users-entry" || fail "the failed install did not put back the user's own entry"
 left="$(cd "$prefix" && find . -mindepth 1 | sort)"
-[[ "$left" == "$(printf '%s\n' "$before" ./share/icons ./share/icons/hicolor ./share/icons/hicolor/scalable | sort)" ]] ||
-    fail "the failed install left: $left"
-rm -r "$prefix/share/icons"
+[[ "$left" == "$(printf '%s\n' "$before" ./share/applications/app.nolvar.Nolvar.desktop ./share/icons \
+    ./share/icons/hicolor ./share/icons/hicolor/scalable | sort)" ]] || fail "the failed install left: $left"
+rm -r "$prefix/share/icons" "$users_entry"
+
+# An install over a folder that is a link writes nothing, neither there nor through it.
+linked="$work/prefix-with-link"
+mkdir -p "$linked/share" "$work/elsewhere"
+ln -s ../../elsewhere "$linked/share/applications"
+if NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$linked" >"$work/linked.log" 2>&1; then
+    fail "an install through a linked share/applications succeeded"
+fi
+grep -q "would write through these links" "$work/linked.log" || { cat "$work/linked.log" >&2; fail "the install did not name the link"; }
+[[ -z "$(ls -A "$work/elsewhere")" ]] || fail "the install wrote through the link: $(ls -A "$work/elsewhere")"
+[[ "$(cd "$linked" && find . -mindepth 1 | sort)" == $'./share\n./share/applications' ]] ||
+    fail "the refused install wrote: $(cd "$linked" && find . -mindepth 1 | sort)"
 
 NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; fail "scripts/install failed"; }
@@ -207,4 +224,30 @@ grep -q "x-scheme-handler/other=other.desktop" "$prefix/share/applications/mimei
 left="$(cd "$prefix" && find . -mindepth 1 | sort)"
 [[ "$left" == $'./share\n./share/applications\n./share/applications/mimeinfo.cache\n./share/applications/other.desktop' ]] ||
     fail "uninstall left or removed the wrong things: $left"
+# An install that fails over an earlier one leaves the earlier one whole: what it had replaced of
+# it comes back, and the earlier manifest stays, so scripts/uninstall still removes all of it.
+prefix="$work/prefix-earlier"
+NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "scripts/install failed"; }
+entry="$prefix/share/applications/app.nolvar.Nolvar.desktop"
+# The earlier install's entry, as an older version wrote it.
+echo "X-Earlier=true" >>"$entry"
+sed -i "s|^file:[0-9a-f]*:$entry\$|file:$(sha256sum "$entry" | cut -d' ' -f1):$entry|" \
+    "$prefix/share/nolvar/install-manifest.txt"
+cp "$prefix/share/nolvar/install-manifest.txt" "$work/earlier-manifest"
+earlier="$(cd "$prefix" && find . -mindepth 1 | sort)"
+# A file where the 48 px icons' folder goes, after the program and the entry are written again.
+icons="$prefix/share/icons/hicolor/48x48/apps"
+mv "$icons" "$work/icons" && touch "$icons"
+if NOLVAR_INSTALL_FROM="$build" "$root/scripts/install" "$prefix" >"$work/failed.log" 2>&1; then
+    fail "an install that could not place an icon succeeded"
+fi
+grep -q "put back the [1-9][0-9]* it had replaced" "$work/failed.log" || { cat "$work/failed.log" >&2; fail "the failed install put nothing back"; }
+grep -qx "X-Earlier=true" "$entry" || fail "the failed install left its own entry in place of the earlier one"
+cmp -s "$prefix/share/nolvar/install-manifest.txt" "$work/earlier-manifest" || fail "the failed install changed the earlier manifest"
+rm "$icons" && mv "$work/icons" "$icons"
+[[ "$(cd "$prefix" && find . -mindepth 1 | sort)" == "$earlier" ]] ||
+    fail "the failed install changed the earlier one's files: $(diff <(echo "$earlier") <(cd "$prefix" && find . -mindepth 1 | sort))"
+"$root/scripts/uninstall" "$prefix" >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "scripts/uninstall failed"; }
+[[ -z "$(cd "$prefix" && find . -mindepth 1)" ]] || fail "uninstalling the earlier install left: $(cd "$prefix" && find . -mindepth 1)"
 echo "PASS"

@@ -217,7 +217,7 @@ bool DictationRun::launch()
         env.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
     for (const QString &name : m_extraEnvironment.keys())
         env.insert(name, m_extraEnvironment.value(name));
-    m_app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
+    m_app.setProgram(m_program.isEmpty() ? BuildTree::path(NOLVAR_EXECUTABLE) : m_program);
     m_app.setProcessEnvironment(env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
     m_app.start();

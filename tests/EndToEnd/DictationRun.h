@@ -60,6 +60,8 @@ public:
     // Whether the user has finished onboarding (yes unless set): one who has not is met by it at
     // launch; before prepare().
     void setOnboardingFinished(bool finished) { m_onboardingFinished = finished; }
+    // The program launched, such as an installed copy (the build tree's unless set); before launch().
+    void setProgram(const QString &program) { m_program = program; }
     // A variable of the application's environment besides the run's own; before launch().
     void setEnvironmentValue(const QString &name, const QString &value) { m_extraEnvironment.insert(name, value); }
     // Whether the backend keeps its answers to the recording back until releaseAnswers(), as a
@@ -151,4 +153,5 @@ private:
     // How many journal lines there were when the current dictation began.
     qsizetype m_journalMark = 0;
     QString m_failure;
+    QString m_program;
 };

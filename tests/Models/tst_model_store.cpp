@@ -11,6 +11,7 @@
 #include "support/RawConnection.h"
 #include "support/RecordingFaultReporter.h"
 #include "support/TemporaryStore.h"
+#include "support/PrivateUserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,9 +62,13 @@ class TestModelStore : public QObject
 {
     Q_OBJECT
 
+    // Made first, so the test's settings and stores go into it from the start.
+    PrivateUserFolders m_userFolders;
+
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(m_userFolders.isValid());
         QStandardPaths::setTestModeEnabled(true);
     }
 

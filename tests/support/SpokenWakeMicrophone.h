@@ -8,6 +8,7 @@
 #include "support/PulseTestServer.h"
 #include "support/SpokenAudio.h"
 #include "support/WakeWordDetectorWorld.h"
+#include "support/PrivateUserFolders.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -21,6 +22,8 @@ struct SpokenWakeMicrophone {
     static constexpr qsizetype chunkBytes = 1600 * 2;
     static constexpr qint64 chunkMs = 100;
 
+    // First, so the test's settings and stores go into them from the start.
+    PrivateUserFolders userFolders;
     PulseTestServer server;
     std::unique_ptr<PulseAudioHardware> hardware;
 

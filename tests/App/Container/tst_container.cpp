@@ -37,6 +37,7 @@
 #include "Voice/Listening/Speaker/PersonalBaseline.h"
 #include "Voice/Listening/Speaker/PersonalChannelStatsService.h"
 #include "Voice/Listening/SpeakerVerifierService.h"
+#include "support/PrivateUserFolders.h"
 
 #include <QCoro/QCoroTask>
 #include <QFileInfo>
@@ -51,14 +52,23 @@
 
 using namespace Qt::StringLiterals;
 
-// The real container, wired as the app wires it, in a private XDG sandbox.
+// The real container, wired as the app wires it, in user folders of the test's own.
 class TestContainer : public QObject
 {
     Q_OBJECT
 
+    // Made before the container is first built, so that they outlive it: it writes its settings
+    // and stores until it is torn down at exit.
+    static PrivateUserFolders &userFolders()
+    {
+        static PrivateUserFolders folders;
+        return folders;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(userFolders().isValid());
         QStandardPaths::setTestModeEnabled(true);
     }
 

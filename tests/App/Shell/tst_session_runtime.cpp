@@ -8,6 +8,7 @@
 #include "Networking/BackendNotifications.h"
 #include "Suggestions/DictionarySuggestionService.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
+#include "support/PrivateUserFolders.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -26,6 +27,9 @@ using namespace Qt::StringLiterals;
 class TestSessionRuntime : public QObject
 {
     Q_OBJECT
+
+    // Made first, so the test's settings and stores go into it from the start.
+    PrivateUserFolders m_userFolders;
 
     QTemporaryDir m_runtime;
     AppDelegate *m_delegate = nullptr;
@@ -49,6 +53,7 @@ class TestSessionRuntime : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(m_userFolders.isValid());
         QStandardPaths::setTestModeEnabled(true);
         // A journal of this test's own, away from the other tests of the run.
         QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

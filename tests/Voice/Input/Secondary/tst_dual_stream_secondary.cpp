@@ -7,6 +7,7 @@
 #include "support/AudioWorld.h"
 #include "support/AudioFixtures.h"
 #include "SecondaryWorld.h"
+#include "support/PrivateUserFolders.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -99,6 +100,9 @@ enum class StartSetup {
 class DualStreamSecondaryTest : public QObject
 {
     Q_OBJECT
+
+    // Made first, so the test's settings and stores go into it from the start.
+    PrivateUserFolders m_userFolders;
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }

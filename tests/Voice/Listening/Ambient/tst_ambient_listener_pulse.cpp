@@ -33,6 +33,7 @@
 #include "support/ScriptedSleepWakeMonitor.h"
 #include "support/ScriptedSoundClassifier.h"
 #include "support/SpokenAudio.h"
+#include "support/PrivateUserFolders.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
@@ -170,6 +171,9 @@ struct FedSamples {
 class AmbientListenerPulseTest : public QObject
 {
     Q_OBJECT
+
+    // Made first, so the test's settings and stores go into it from the start.
+    PrivateUserFolders m_userFolders;
 
 private Q_SLOTS:
     void initTestCase()

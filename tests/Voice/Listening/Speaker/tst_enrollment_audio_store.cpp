@@ -5,6 +5,7 @@
 
 #include "support/FailingArchiveWriter.h"
 #include "support/FileModes.h"
+#include "support/PrivateUserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,9 @@ class TestEnrollmentAudioStore : public QObject
 {
     Q_OBJECT
 
+    // Made first, so the test's settings and stores go into it from the start.
+    PrivateUserFolders m_userFolders;
+
 private:
     QTemporaryDir m_sources;
     QStringList m_samples;
@@ -81,6 +85,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(m_userFolders.isValid());
         QStandardPaths::setTestModeEnabled(true);
         for (const QString &name : {u"first.wav"_s, u"second.wav"_s, u"third.wav"_s})
             m_samples.append(writeFile(m_sources, name, name.toUtf8()));

@@ -18,6 +18,7 @@
 #include "support/ManualClock.h"
 #include "support/RecordingEventLog.h"
 #include "support/SpokenAudio.h"
+#include "support/PrivateUserFolders.h"
 
 #include <QCoro/QCoroTask>
 
@@ -53,6 +54,9 @@ const QString adaptive = QString::fromLatin1(VoiceTemplate::sourceAdaptive);
 class TestSpeakerVerifierService : public QObject
 {
     Q_OBJECT
+
+    // Made first, so the test's settings and stores go into it from the start.
+    PrivateUserFolders m_userFolders;
 
 private:
     QTemporaryDir m_dir;
@@ -108,6 +112,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(m_userFolders.isValid());
         QStandardPaths::setTestModeEnabled(true);
         QProcess python;
         python.start(u"/usr/bin/python3"_s, {BuildTree::path(NOLVAR_SPEAKER_MODEL_SCRIPT), m_models.path()});

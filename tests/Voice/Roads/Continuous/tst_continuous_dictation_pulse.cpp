@@ -6,6 +6,7 @@
 #include "Platform/AudioFiles/AudioFileReader.h"
 #include "support/PulseTestServer.h"
 #include "support/SpokenAudio.h"
+#include "support/PrivateUserFolders.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,6 +38,9 @@ std::pair<size_t, size_t> loudSpan(const std::vector<float> &samples, float thre
 class ContinuousDictationPulseTest : public QObject
 {
     Q_OBJECT
+
+    // Made first, so the test's settings and stores go into it from the start.
+    PrivateUserFolders m_userFolders;
 
 private Q_SLOTS:
     void initTestCase()
