@@ -31,28 +31,22 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// Notes when the paste key went out.
-class TimedKeys final : public KeyPoster
+// The real poster, noting when the paste key went out.
+class TimedKeys final : public XTestKeyPoster
 {
 public:
-    explicit TimedKeys(KeyPoster &inner)
-        : m_inner(inner)
-    {
-    }
-    [[nodiscard]] bool canPost() const override { return m_inner.canPost(); }
-    bool postKeyPair(quint16 virtualKey, quint64 flags, qint64 dwellMs) override
-    {
-        const bool posted = m_inner.postKeyPair(virtualKey, flags, dwellMs);
-        if (virtualKey == VirtualKey::v && postedAtNs < 0)
-            postedAtNs = timer.nsecsElapsed();
-        return posted;
-    }
-    bool postSystemKey(SystemKey key) override { return m_inner.postSystemKey(key); }
+    using XTestKeyPoster::XTestKeyPoster;
     QElapsedTimer timer;
     qint64 postedAtNs = -1;
 
 private:
-    KeyPoster &m_inner;
+    bool postKeyPair(quint16 virtualKey, quint64 flags, qint64 dwellMs) override
+    {
+        const bool posted = XTestKeyPoster::postKeyPair(virtualKey, flags, dwellMs);
+        if (virtualKey == VirtualKey::v && postedAtNs < 0)
+            postedAtNs = timer.nsecsElapsed();
+        return posted;
+    }
 };
 }
 
@@ -67,8 +61,7 @@ int main(int argc, char **argv)
     X11Connection connection;
     X11Workspace workspace(connection, QString::fromLatin1(AppIdentity::bundleIdentifier));
     QtPasteboard pasteboard(connection);
-    XTestKeyPoster xtest(connection);
-    TimedKeys keys(xtest);
+    TimedKeys keys(connection);
     AtspiFocusedElementReader accessibility;
     NolvarClipboardService history(settings, clock, eventLog, faults);
     PasteService paste(pasteboard, keys, workspace, accessibility, &history,

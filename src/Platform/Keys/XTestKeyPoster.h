@@ -10,7 +10,7 @@
 struct _XDisplay;
 class X11Connection;
 
-class XTestKeyPoster final : public KeyPoster
+class XTestKeyPoster : public KeyPoster
 {
 public:
     // Opens its own connection to the shared connection's display.
@@ -28,9 +28,12 @@ public:
     // their sockets, of requests made ready when the keys went down.
     static void releaseEveryPosterFromSignal();
 
-private:
+protected:
+    // Open to a poster that only watches these keys go out (the paste benchmark's), never to a caller.
     bool postKeyPair(quint16 virtualKey, quint64 flags, qint64 dwellMs) override;
     bool postSystemKey(SystemKey key) override;
+
+private:
     bool postKeysym(quint32 keysym, quint64 flags, qint64 dwellMs);
     // Makes ready the requests that let go of `held`, for the signal handler.
     void prepareSignalRelease(const QList<unsigned char> &held);
