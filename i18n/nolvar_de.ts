@@ -2164,8 +2164,8 @@
         <translation>Wenn die Spracherkennung das Wort falsch hört – schreib, wie es klingt.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

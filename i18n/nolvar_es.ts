@@ -2164,8 +2164,8 @@
         <translation>Si el reconocimiento de voz oye mal el término, escribe cómo suena.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

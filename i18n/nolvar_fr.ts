@@ -2164,8 +2164,8 @@
         <translation>Si la reconnaissance vocale entend mal le terme, écrivez comment il se prononce.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

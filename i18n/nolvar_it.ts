@@ -2164,8 +2164,8 @@
         <translation>Se il riconoscimento vocale capisce male il termine, scrivi come suona.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

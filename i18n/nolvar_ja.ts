@@ -2163,8 +2163,8 @@
         <translation>音声認識が語を聞き間違えるときは、その読み方を入力します。</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, アンソロピック</translation>
     </message>
 </context>
 <context>

@@ -2163,8 +2163,8 @@
         <translation>음성 인식이 단어를 잘못 들으면 들리는 대로 입력하세요.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, 앤트로픽</translation>
     </message>
 </context>
 <context>

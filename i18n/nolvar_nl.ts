@@ -2164,8 +2164,8 @@
         <translation>Als de spraakherkenning de term verkeerd hoort: typ hoe hij klinkt.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

@@ -2165,8 +2165,8 @@
         <translation>Jeśli rozpoznawanie mowy źle słyszy termin — wpisz, jak brzmi.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

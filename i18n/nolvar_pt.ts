@@ -2164,8 +2164,8 @@
         <translation>Se o reconhecimento de voz ouvir mal o termo, escreva como soa.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

@@ -2165,8 +2165,8 @@
         <translation>Если распознавание речи слышит слово неверно — напишите, как оно звучит.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

@@ -2163,8 +2163,8 @@
         <translation>Konuşma tanıma terimi yanlış duyarsa, nasıl okunduğunu yazın.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

@@ -2165,8 +2165,8 @@
         <translation>Якщо розпізнавання мовлення чує слово неправильно — напишіть, як воно звучить.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропік</translation>
     </message>
 </context>
 <context>

@@ -2163,8 +2163,8 @@
         <translation>如果语音识别听错了这个词，请输入它的读音。</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, 安索罗匹克</translation>
     </message>
 </context>
 <context>
