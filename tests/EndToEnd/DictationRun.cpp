@@ -382,10 +382,20 @@ bool DictationRun::clickButton(const QString &name)
 
 bool DictationRun::quit()
 {
+    askToQuit();
+    return waitForOrderlyExit();
+}
+
+void DictationRun::askToQuit()
+{
     ::kill(pid_t(m_app.processId()), SIGTERM);
+}
+
+bool DictationRun::waitForOrderlyExit(int timeoutMs)
+{
     // The event loop keeps running meanwhile: the application may still ask this process's window
     // for its clipboard or its accessible state while it shuts down.
-    if (!QTest::qWaitFor([this] { return m_app.state() == QProcess::NotRunning; }, stepTimeoutMs))
+    if (!QTest::qWaitFor([this] { return m_app.state() == QProcess::NotRunning; }, timeoutMs))
         return fail(u"nolvar did not stop on SIGTERM"_s);
     m_output = output();
     if (m_app.exitStatus() != QProcess::NormalExit || m_app.exitCode() != 0)

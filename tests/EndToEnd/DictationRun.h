@@ -95,6 +95,11 @@ public:
     [[nodiscard]] bool clickButton(const QString &name);
     // Stops the application the way a session manager does and waits for its orderly exit.
     [[nodiscard]] bool quit();
+    // The first half of quit(): the session manager's SIGTERM, without waiting.
+    void askToQuit();
+    // The second half: waits up to `timeoutMs` for the exit, which must be orderly (code 0).
+    [[nodiscard]] bool waitForOrderlyExit(int timeoutMs = stepTimeoutMs);
+    [[nodiscard]] bool isRunning() const { return m_app.state() != QProcess::NotRunning; }
     [[nodiscard]] QString failure() const { return m_failure; }
 
     [[nodiscard]] QLineEdit &field() { return *m_field; }

@@ -155,6 +155,18 @@ void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
     scheduleFadeToIdle(errorFadeMs);
 }
 
+bool VoicePipeline::hasDictationInFlight() const
+{
+    return m_session.isProcessing() || m_remoteRun.isRunning();
+}
+
+void VoicePipeline::keepUnfinishedForRetryAtQuit()
+{
+    m_remoteRun.keepUnfinishedForRetry();
+    if (m_pipelineTask)
+        cancelTask(m_pipelineTask);
+}
+
 void VoicePipeline::processingWatchdogFired(const QUuid &token)
 {
     if (m_pipelineTask)
