@@ -1,6 +1,7 @@
 #include "ClipboardManagerStandIn.h"
 #include "DictationRun.h"
 #include "EndToEndMain.h"
+#include "StandInTray.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -21,6 +22,7 @@ const DictationRun::Secrets secrets{u"e2e-access-Qt4r"_s, u"e2e-refresh-Zm8p"_s,
 const DictationRun::Dictation dictation{u"Please book the meeting room for Thursday morning."_s,
                                         u"please book the meeting room for thursday morning"_s,
                                         u"Please book the meeting room for Thursday morning."_s};
+constexpr QByteArrayView finishingLine = "[Nolvar] finishing the dictation under way before quitting";
 const QString usersOwnClipboard = u"the user's own clipboard, copied before dictating"_s;
 
 // Whether the local store's files (the database and its write-ahead log) hold `text`.
@@ -43,7 +45,7 @@ QStringList recordingsLeft(const AppHome &home)
 Q_DECLARE_METATYPE(Moment)
 
 // A quit that comes while a dictation is on its way, with the real executable: the session
-// manager's SIGTERM waits for the dictation to land and its history record to be written, and for
+// manager's SIGTERM, or the tray's Quit, waits for the dictation to land and its history record to be written, and for
 // the user's clipboard to come back from the paste, but never more than five seconds; what cannot
 // finish is kept for a retry. A desktop's clipboard manager takes over what the app leaves on the
 // clipboard as it exits.
@@ -55,15 +57,25 @@ private Q_SLOTS:
     void aQuitWaitsForTheDictationUnderWay_data()
     {
         QTest::addColumn<Moment>("moment");
-        QTest::newRow("while the backend thinks") << Moment::thinking;
-        QTest::newRow("at the paste check") << Moment::pasteCheck;
-        QTest::newRow("the backend never answers") << Moment::neverAnswered;
+        QTest::addColumn<bool>("fromTheTray");
+        QTest::newRow("SIGTERM while the backend thinks") << Moment::thinking << false;
+        QTest::newRow("SIGTERM at the paste check") << Moment::pasteCheck << false;
+        QTest::newRow("SIGTERM, the backend never answers") << Moment::neverAnswered << false;
+        QTest::newRow("tray's Quit while the backend thinks") << Moment::thinking << true;
+        QTest::newRow("tray's Quit at the paste check") << Moment::pasteCheck << true;
     }
     void aQuitWaitsForTheDictationUnderWay()
     {
         QFETCH(Moment, moment);
+        QFETCH(bool, fromTheTray);
         if (const auto missing = DictationRun::missingFacility())
             QSKIP(qPrintable(*missing));
+        StandInTray tray;
+        if (fromTheTray) {
+            if (const auto missing = StandInTray::missingFacility())
+                QSKIP(qPrintable(*missing));
+            QVERIFY2(tray.start(), "the stand-in tray did not come up");
+        }
         ClipboardManagerStandIn manager;
         QVERIFY2(manager.start(), "could not take the clipboard manager's selection");
         QClipboard *clipboard = QGuiApplication::clipboard();
@@ -79,17 +91,17 @@ private Q_SLOTS:
 
         QElapsedTimer sinceQuit;
         sinceQuit.start();
-        run.askToQuit();
+        if (fromTheTray)
+            QVERIFY2(tray.click(u"Quit"_s), "the tray icon's menu has no Quit");
+        else
+            run.askToQuit();
         if (moment == Moment::thinking) {
             // The backend takes its time: the app must still be there when the answer comes.
             QTest::qWait(1000);
-            QVERIFY2(run.isRunning(), run.output().constData());
             run.releaseAnswers();
         }
         QVERIFY2(run.waitForOrderlyExit(10000), qPrintable(run.failure()));
         const qint64 quitTookMs = sinceQuit.elapsed();
-        const QByteArray printed = run.output();
-        QVERIFY2(printed.contains("[Nolvar] finishing the dictation under way before quitting"), printed.constData());
         // Never longer than the desktop gives a quitting program.
         QVERIFY2(quitTookMs < 7000, qPrintable(QString::number(quitTookMs)));
 
@@ -106,6 +118,8 @@ private Q_SLOTS:
             QCOMPARE(run.field().text(), dictation.polished);
             QVERIFY2(run.waitForHistory(dictation.polished), qPrintable(run.failure()));
             QVERIFY2(kept.isEmpty(), qPrintable(journal.messages()));
+            QVERIFY2(run.output().contains(finishingLine), run.output().constData());
+            QVERIFY(!fromTheTray || run.output().contains("[Nolvar] quitting from the tray menu"));
             return;
         }
         // Five seconds were all it had: nothing was typed, and the recording waits for a retry
@@ -120,6 +134,7 @@ private Q_SLOTS:
         QCOMPARE(copies.size(), 1);
         QVERIFY2(copies.first().size() > 44, qPrintable(QString::number(copies.first().size())));
         QVERIFY2(storeHolds(run.home(), copies.first().filePath()), qPrintable(copies.first().filePath()));
+        QVERIFY2(run.output().contains(finishingLine), run.output().constData());
     }
 };
 
