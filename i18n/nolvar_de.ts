@@ -2050,6 +2050,17 @@
     </message>
 </context>
 <context>
+    <name>DictationQuitGate</name>
+    <message>
+        <source>Finishing your dictation</source>
+        <translation>Diktat wird abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
+        <translation>Nolvar beendet sich, sobald das laufende Diktat zugestellt ist.</translation>
+    </message>
+</context>
+<context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
@@ -2168,8 +2179,8 @@
         <translation>Wenn die Spracherkennung das Wort falsch hört – schreib, wie es klingt.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

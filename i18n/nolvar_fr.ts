@@ -2050,6 +2050,17 @@
     </message>
 </context>
 <context>
+    <name>DictationQuitGate</name>
+    <message>
+        <source>Finishing your dictation</source>
+        <translation>Finalisation de votre dictée</translation>
+    </message>
+    <message>
+        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
+        <translation>Nolvar se fermera dès que la dictée en cours aura été transmise.</translation>
+    </message>
+</context>
+<context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
@@ -2168,8 +2179,8 @@
         <translation>Si la reconnaissance vocale entend mal le terme, écrivez comment il se prononce.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

@@ -2050,6 +2050,17 @@
     </message>
 </context>
 <context>
+    <name>DictationQuitGate</name>
+    <message>
+        <source>Finishing your dictation</source>
+        <translation>Completamento della dettatura</translation>
+    </message>
+    <message>
+        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
+        <translation>Nolvar si chiude non appena la dettatura in corso è stata consegnata.</translation>
+    </message>
+</context>
+<context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
@@ -2168,8 +2179,8 @@
         <translation>Se il riconoscimento vocale capisce male il termine, scrivi come suona.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

@@ -2049,6 +2049,17 @@
     </message>
 </context>
 <context>
+    <name>DictationQuitGate</name>
+    <message>
+        <source>Finishing your dictation</source>
+        <translation>音声入力を仕上げています</translation>
+    </message>
+    <message>
+        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
+        <translation>進行中の音声入力が届き次第、Nolvar を終了します。</translation>
+    </message>
+</context>
+<context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
@@ -2167,8 +2178,8 @@
         <translation>音声認識が語を聞き間違えるときは、その読み方を入力します。</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, アンソロピック</translation>
     </message>
 </context>
 <context>

@@ -2049,6 +2049,17 @@
     </message>
 </context>
 <context>
+    <name>DictationQuitGate</name>
+    <message>
+        <source>Finishing your dictation</source>
+        <translation>받아쓰기를 마무리하는 중</translation>
+    </message>
+    <message>
+        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
+        <translation>진행 중인 받아쓰기가 전달되는 대로 Nolvar가 종료됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
@@ -2167,8 +2178,8 @@
         <translation>음성 인식이 단어를 잘못 들으면 들리는 대로 입력하세요.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, 앤트로픽</translation>
     </message>
 </context>
 <context>

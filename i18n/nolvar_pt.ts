@@ -2050,6 +2050,17 @@
     </message>
 </context>
 <context>
+    <name>DictationQuitGate</name>
+    <message>
+        <source>Finishing your dictation</source>
+        <translation>Concluindo o seu ditado</translation>
+    </message>
+    <message>
+        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
+        <translation>O Nolvar fecha assim que o ditado em curso for entregue.</translation>
+    </message>
+</context>
+<context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
@@ -2168,8 +2179,8 @@
         <translation>Se o reconhecimento de voz ouvir mal o termo, escreva como soa.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

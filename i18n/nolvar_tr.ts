@@ -2049,6 +2049,17 @@
     </message>
 </context>
 <context>
+    <name>DictationQuitGate</name>
+    <message>
+        <source>Finishing your dictation</source>
+        <translation>Dikteniz tamamlanıyor</translation>
+    </message>
+    <message>
+        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
+        <translation>Nolvar, süren dikte teslim edilir edilmez kapanacak.</translation>
+    </message>
+</context>
+<context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
@@ -2167,8 +2178,8 @@
         <translation>Konuşma tanıma terimi yanlış duyarsa, nasıl okunduğunu yazın.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропик</translation>
     </message>
 </context>
 <context>

@@ -2051,6 +2051,17 @@
     </message>
 </context>
 <context>
+    <name>DictationQuitGate</name>
+    <message>
+        <source>Finishing your dictation</source>
+        <translation>Завершуємо диктування</translation>
+    </message>
+    <message>
+        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
+        <translation>Nolvar закриється, щойно поточне диктування буде доставлено.</translation>
+    </message>
+</context>
+<context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
@@ -2169,8 +2180,8 @@
         <translation>Якщо розпізнавання мовлення чує слово неправильно — напишіть, як воно звучить.</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, Антропік</translation>
     </message>
 </context>
 <context>

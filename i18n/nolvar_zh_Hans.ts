@@ -2049,6 +2049,17 @@
     </message>
 </context>
 <context>
+    <name>DictationQuitGate</name>
+    <message>
+        <source>Finishing your dictation</source>
+        <translation>正在完成听写</translation>
+    </message>
+    <message>
+        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
+        <translation>当前听写送达后，Nolvar 将立即退出。</translation>
+    </message>
+</context>
+<context>
     <name>DictationReadiness</name>
     <message>
         <source>Required service is unavailable: %1</source>
@@ -2167,8 +2178,8 @@
         <translation>如果语音识别听错了这个词，请输入它的读音。</translation>
     </message>
     <message>
-        <source>Akme, ACME</source>
-        <translation>Akme, ACME</translation>
+        <source>Antropik, Антропик</source>
+        <translation>Antropik, 安索罗匹克</translation>
     </message>
 </context>
 <context>

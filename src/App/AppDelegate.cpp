@@ -565,8 +565,6 @@ void AppDelegate::willTerminate()
     log.log(EventKind::perfStep, u"App termination audio cleanup begin"_s, {},
             {{u"step"_s, u"app_termination_audio_cleanup_begin"_s}});
     if (m_launched) {
-        // No snapshot describes the machinery while it is being taken apart.
-        c.runtimeDiagnosticsService().stop();
         finalStep("autocomplete");
         c.autocompleteCoordinator().disable();
         finalStep("dictation_coordinator");
@@ -588,6 +586,10 @@ void AppDelegate::willTerminate()
         c.islandPanelController().stop();
         finalStep("ambient_listener");
         c.liveAmbientListener().stop();
+        // Its snapshots read the listening machinery: stopped once that is quiet, before the
+        // input bus it also reads goes down.
+        finalStep("runtime_diagnostics");
+        c.runtimeDiagnosticsService().stop();
         finalStep("input_bus");
         c.audioInputBusService().shutdown(true);
         // Neither the archive's sweep nor the daily suggestion scan may tick while the process

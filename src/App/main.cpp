@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "App/DictationQuitGate.h"
 #include "App/Instance/SingleInstanceRule.h"
 #include "App/Menu/MenuBarMenu.h"
 #include "App/Shell/ApplicationShell.h"
@@ -13,6 +14,9 @@
 #include "App/Container/Container.h"
 #include "Diagnostics/NativeCrashCapture.h"
 #include "Platform/Instance/AppInstanceBus.h"
+#include "TextDelivery/PasteService.h"
+#include "TextDelivery/PasteboardLease.h"
+#include "Voice/Roads/Pipeline/VoicePipeline.h"
 
 #include <QApplication>
 
@@ -83,20 +87,37 @@ int main(int argc, char *argv[])
     // Closing the companion window leaves the tray icon and the process running.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    Container &container = Container::shared();
+    // Until the launch sequence has run no dictation can be under way, and asking would build
+    // the pipeline out of its launch order.
+    bool dictationsPossible = false;
+    DictationQuitGate quitGate({container.clock(),
+                                [&] {
+                                    return dictationsPossible
+                                        && (container.voicePipeline().hasDictationInFlight()
+                                            || container.pasteService().lease().isActive());
+                                },
+                                [&] { container.voicePipeline().keepUnfinishedForRetryAtQuit(); }});
+    QObject::connect(&quitGate, &DictationQuitGate::quitCleared, &app, &QApplication::quit);
+    const auto quitOnceDelivered = [&quitGate] {
+        if (quitGate.requestQuit())
+            console("finishing the dictation under way before quitting");
+        return quitGate.isHolding();
+    };
+
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [](int signalNumber) {
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [&](int signalNumber) {
         std::printf("%sstopping on signal %d\n", AppIdentity::consolePrefix, signalNumber);
         std::fflush(stdout);
-        QApplication::quit();
+        quitOnceDelivered();
     });
 
-    Container &container = Container::shared();
     AppDelegate delegate(container);
     QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
     // Another copy asking this one to quit gets the same orderly stop as a signal would.
-    QObject::connect(&container.appInstanceBus(), &AppInstanceBus::quitRequested, &app, [] {
+    QObject::connect(&container.appInstanceBus(), &AppInstanceBus::quitRequested, &app, [&] {
         console("asked to quit by another copy");
-        QApplication::quit();
+        quitOnceDelivered();
     });
     QObject::connect(&container.singleInstanceRule(), &SingleInstanceRule::companionOpenRequested, &app,
                      [] { console("brought forward by another launch"); });
@@ -178,12 +199,14 @@ int main(int argc, char *argv[])
         // Queued: the menu's own click handling finishes before the stopping order begins.
         QObject::connect(
             menu.get(), &MenuBarMenu::quitRequested, &app,
-            [] {
+            [&] {
                 console("quitting from the tray menu");
-                QApplication::quit();
+                if (quitOnceDelivered())
+                    shell.showNotice(DictationQuitGate::finishingTitle(), DictationQuitGate::finishingMessage());
             },
             Qt::QueuedConnection);
         delegate.didFinishLaunching();
+        dictationsPossible = true;
         delegate.openLaunchArguments(launchArguments);
         std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
         std::fflush(stdout);

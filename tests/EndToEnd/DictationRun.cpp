@@ -380,29 +380,34 @@ bool DictationRun::clickButton(const QString &name)
     return fail(name + u": "_s + why + u'\n' + journal().messages());
 }
 
-bool DictationRun::waitForStop()
+bool DictationRun::waitForStop(int timeoutMs)
 {
     // The event loop keeps running meanwhile: the application may still ask this process's window
     // for its clipboard or its accessible state while it shuts down.
-    if (!QTest::qWaitFor([this] { return m_app.state() == QProcess::NotRunning; }, stepTimeoutMs))
+    if (!QTest::qWaitFor([this] { return m_app.state() == QProcess::NotRunning; }, timeoutMs))
         return fail(u"nolvar did not stop when asked to"_s);
     m_output = output();
     return true;
 }
 
-bool DictationRun::waitForExit()
+bool DictationRun::waitForExit(int timeoutMs)
 {
-    if (!waitForStop())
+    if (!waitForStop(timeoutMs))
         return false;
     if (m_app.exitStatus() != QProcess::NormalExit || m_app.exitCode() != 0)
         return fail(u"nolvar stopped with code %1"_s.arg(m_app.exitCode()));
     return true;
 }
 
-bool DictationRun::quit()
+void DictationRun::askToQuit()
 {
     // An application that already ended has no process id: 0 would stop this process's group.
     if (const qint64 pid = m_app.processId(); pid > 0)
         ::kill(pid_t(pid), SIGTERM);
+}
+
+bool DictationRun::quit()
+{
+    askToQuit();
     return waitForExit();
 }

@@ -97,10 +97,13 @@ public:
     [[nodiscard]] bool clickButton(const QString &name);
     // Stops the application the way a session manager does and waits for its orderly exit.
     [[nodiscard]] bool quit();
-    // Waits for the orderly exit (code 0) of an application asked to quit some other way.
-    [[nodiscard]] bool waitForExit();
+    // The first half of quit(): the session manager's SIGTERM, without waiting.
+    void askToQuit();
+    // Waits up to `timeoutMs` for the orderly exit (code 0) of an application asked to quit.
+    [[nodiscard]] bool waitForExit(int timeoutMs = stepTimeoutMs);
     // Waits until an application asked to stop by other means has gone, however it ended.
-    [[nodiscard]] bool waitForStop();
+    [[nodiscard]] bool waitForStop(int timeoutMs = stepTimeoutMs);
+    [[nodiscard]] bool isRunning() const { return m_app.state() != QProcess::NotRunning; }
     [[nodiscard]] QString failure() const { return m_failure; }
 
     [[nodiscard]] QLineEdit &field() { return *m_field; }

@@ -21,8 +21,9 @@ inline const QStringList launchSteps{
     u"speaker_model_warmup"_s,    u"dictionary"_s,               u"environment_mode_home"_s,
 };
 inline const QStringList terminationSteps{
-    u"autocomplete"_s,          u"dictation_coordinator"_s, u"listening_mode_routing"_s, u"secondary_stream"_s,   u"end_word_watcher"_s,
-    u"clipboard_hotkeys"_s,     u"island"_s,                 u"ambient_listener"_s,    u"input_bus"_s,
-    u"environment_monitor"_s,   u"liveness_watchdog"_s,
+    u"autocomplete"_s,     u"dictation_coordinator"_s, u"listening_mode_routing"_s,
+    u"secondary_stream"_s, u"end_word_watcher"_s,      u"clipboard_hotkeys"_s,
+    u"island"_s,           u"ambient_listener"_s,      u"runtime_diagnostics"_s,
+    u"input_bus"_s,        u"environment_monitor"_s,   u"liveness_watchdog"_s,
 };
 }

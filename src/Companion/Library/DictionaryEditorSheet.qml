@@ -275,7 +275,7 @@ LibrarySheet {
                             model: [
                                 { key: "soundsLike", label: qsTr("SOUNDS LIKE"), icon: "waveform", placeholder: qsTr("ak-mee"),
                                   hint: qsTr("If speech recognition mis-hears the term \u2014 type how it sounds.") },
-                                { key: "aliases", label: qsTr("ALIASES"), icon: "text.badge.plus", placeholder: qsTr("Akme, ACME"),
+                                { key: "aliases", label: qsTr("ALIASES"), icon: "text.badge.plus", placeholder: qsTr("Antropik, Антропик"),
                                   hint: qsTr("Comma-separated. Other spellings that should map here.") }
                             ]
                             Column {

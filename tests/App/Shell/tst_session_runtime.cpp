@@ -8,6 +8,7 @@
 #include "Networking/BackendNotifications.h"
 #include "Suggestions/DictionarySuggestionService.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
+#include "support/AppLaunchOrder.h"
 #include "support/PrivateUserFolders.h"
 
 #include <QFile>
@@ -35,18 +36,27 @@ class TestSessionRuntime : public QObject
     AppDelegate *m_delegate = nullptr;
     std::unique_ptr<QSignalSpy> m_launchWindowRequests;
 
-    // The messages the event log journaled so far, in order.
-    QStringList journaled()
+    // The events the event log journaled so far, in order.
+    QList<QJsonObject> journaledEvents()
     {
         Container &c = Container::shared();
         if (auto *journal = c.debugLogService().journal())
             journal->waitUntilIdle();
-        QStringList messages;
+        QList<QJsonObject> events;
         QFile file(m_runtime.filePath(u"nolvar/nolvar-debug.jsonl"_s));
         if (!file.open(QIODevice::ReadOnly))
-            return messages;
+            return events;
         while (!file.atEnd())
-            messages << QJsonDocument::fromJson(file.readLine()).object().value(u"msg"_s).toString();
+            events << QJsonDocument::fromJson(file.readLine()).object();
+        return events;
+    }
+
+    // Their messages.
+    QStringList journaled()
+    {
+        QStringList messages;
+        for (const QJsonObject &event : journaledEvents())
+            messages << event.value(u"msg"_s).toString();
         return messages;
     }
 
@@ -151,6 +161,15 @@ private Q_SLOTS:
         m_delegate->willTerminate();
         const QStringList messages = journaled();
         QCOMPARE(messages.constLast(), u"App termination audio cleanup end"_s);
+        // Each stop is journaled as it comes: run-time diagnostics go down with the listening
+        // machinery they describe, after the ambient listener and before the input bus.
+        QStringList stops;
+        for (const QJsonObject &event : journaledEvents()) {
+            const QJsonObject payload = event.value(u"payload"_s).toObject();
+            if (payload.value(u"step"_s).toString() == u"app_termination_step"_s)
+                stops << payload.value(u"name"_s).toString();
+        }
+        QCOMPARE(stops, AppLaunchOrder::terminationSteps);
         QVERIFY(!Container::shared().dictationCoordinator().isStarted());
         QVERIFY(!Container::shared().nolvarClipboardHotkeyService().isRunning());
         QVERIFY(!Container::shared().dictionarySuggestionService().isPeriodicScanRunning());

@@ -292,6 +292,11 @@ private Q_SLOTS:
         QTRY_VERIFY(window.find(u"editorTerm"_s)->hasActiveFocus());
         QVERIFY(!window.find(u"editorSave"_s)->isEnabled());
         window.view.grabWindow().save(u"library-editor.png"_s);
+        // The other spellings' example shows one written in another script.
+        window.click(u"editorAdvanced"_s);
+        QTRY_VERIFY(window.shows(u"editor:aliases"_s));
+        QCOMPARE(window.find(u"editor:aliases"_s)->property("placeholderText").toString(), u"Antropik, Антропик"_s);
+        window.view.grabWindow().save(u"library-editor-advanced.png"_s);
         window.type(u"editorTerm"_s, u"acme"_s);
         window.type(u"editorReplacement"_s, u"Acme"_s);
         QVERIFY(window.find(u"editorSave"_s)->isEnabled());

@@ -70,6 +70,10 @@ public:
     // Main thread: counts the snippets a dictation expanded and reports those installed from a
     // prompt template. A delivery that keeps no usage ignores it.
     virtual void recordSnippetUse(const QList<SnippetHit> &hits) { Q_UNUSED(hits) }
+    // Main thread: the application quits while this dictation is still being delivered. Its text
+    // is kept in the history, since nothing says it reached the window. A delivery that keeps no
+    // records ignores it.
+    virtual void keepUndeliveredAtQuit(const FinalizedDictation &dictation) { Q_UNUSED(dictation) }
 
 protected:
     DictationDelivery() = default;

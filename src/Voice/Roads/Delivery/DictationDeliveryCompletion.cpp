@@ -117,6 +117,18 @@ void DictationDeliveryService::runPostDelivery(const FinalizedDictation &dictati
     m_peers.autoLearn.observe(dictation.transcript, dictation.polished);
 }
 
+void DictationDeliveryService::keepUndeliveredAtQuit(const FinalizedDictation &dictation)
+{
+    if (dictation.isSandboxedTryIt)
+        return;
+    m_peers.records.persistDictation(dictation.transcript, dictation.polished, dictation.tone,
+                                     dictation.language.value_or(QString()), dictation.host, dictation.durationSeconds);
+    m_eventLog.log(EventKind::paste, u"Dictation not delivered before quit — kept in history"_s, dictation.host,
+                   {{u"step"_s, u"finalize_dictation_unfinished_at_quit"_s},
+                    {u"mode"_s, dictation.activationSource},
+                    {u"session_id"_s, dictation.sessionToken.toString(QUuid::WithoutBraces)}});
+}
+
 void DictationDeliveryService::recordSnippetUse(const QList<SnippetHit> &hits)
 {
     if (m_peers.snippetStore == nullptr)

@@ -64,6 +64,7 @@ public:
     QCoro::Task<DeliveryOutcome> finalizeDictation(FinalizedDictation dictation,
                                                    std::function<bool()> phaseLost) override;
     void recordSnippetUse(const QList<SnippetHit> &hits) override;
+    void keepUndeliveredAtQuit(const FinalizedDictation &dictation) override;
 
     // False for a try-it, an empty host and this application itself: such text never leaves it.
     [[nodiscard]] static bool shouldPasteExternally(const QString &host, bool isSandboxedTryIt);

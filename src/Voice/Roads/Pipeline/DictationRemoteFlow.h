@@ -142,6 +142,8 @@ public:
     TranscribeFailure reportTranscribeFailure(const RemoteFlow &flow, const std::exception_ptr &error);
     // A transcription cut short still had its recording: it is kept for a retry.
     void keepCancelledTranscription(const RemoteFlow &flow);
+    // A dictation the quit could not wait for keeps its recording for a retry the same way.
+    void keepUndeliveredAtQuit(const RemoteFlow &flow);
 
     // Clean-up, routing and the polish plan (DictationRemoteFlowCleanup.cpp).
     CleanUp cleanUp(RemoteFlow &flow, const QString &postTriggerHint, const std::optional<QString> &matchedEndWord);
@@ -154,6 +156,8 @@ public:
 
 private:
     void log(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload) const;
+    // The copy of the recording the event log's retry reads, and the event that offers it.
+    void keepRecordingForRetry(const RemoteFlow &flow, const QString &message, const QString &description);
 
     Peers m_peers;
     SettingsStore &m_settings;

@@ -66,10 +66,21 @@ DictationRemoteFlow::TranscribeFailure DictationRemoteFlow::reportTranscribeFail
 // dictation can be transcribed again from the event log.
 void DictationRemoteFlow::keepCancelledTranscription(const RemoteFlow &flow)
 {
+    keepRecordingForRetry(flow, u"transcribe cancelled (recording kept for retry): "_s,
+                          u"cancelled before the transcript arrived"_s);
+}
+
+void DictationRemoteFlow::keepUndeliveredAtQuit(const RemoteFlow &flow)
+{
+    keepRecordingForRetry(flow, u"dictation not delivered before quit (recording kept for retry): "_s,
+                          u"the application quit before the dictation was delivered"_s);
+}
+
+void DictationRemoteFlow::keepRecordingForRetry(const RemoteFlow &flow, const QString &message,
+                                                const QString &description)
+{
     const std::optional<QString> kept = m_peers.retention.keepForRetry(flow.uploadFile, flow.sessionHost);
     if (!kept)
         return;
-    const QString description = u"cancelled before the transcript arrived"_s;
-    log(EventKind::error, u"transcribe cancelled (recording kept for retry): "_s + description, flow.sessionHost,
-        transcribeRetryPayload(flow, description, kept));
+    log(EventKind::error, message + description, flow.sessionHost, transcribeRetryPayload(flow, description, kept));
 }

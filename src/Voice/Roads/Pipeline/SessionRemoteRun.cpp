@@ -2,6 +2,7 @@
 
 #include "AppState/AppState.h"
 #include "Networking/AIService.h"
+#include "Voice/Roads/Delivery/DictationDelivery.h"
 #include "Voice/Roads/Pipeline/CaptureMessages.h"
 #include "Voice/Roads/Pipeline/DeliveredResultDisplay.h"
 #include "Voice/Roads/Pipeline/DictationRemoteFlow.h"
@@ -14,6 +15,8 @@
 
 #include <QFile>
 #include <QPointer>
+
+#include <algorithm>
 
 SessionRemoteRun::SessionRemoteRun(Peers peers)
     : m_peers(std::move(peers))
@@ -42,6 +45,7 @@ QCoro::Task<> SessionRemoteRun::run(CaptureCheck check, std::optional<Normalized
     if (preNormalized)
         flow.normalizedCopy = preNormalized->url;
     flow.uploadFile = preNormalized ? preNormalized->url : flow.audioURL;
+    m_running.append(&flow);
 
     QCoro::Task<> settling = m_peers.remoteFlow.settle(flow);
     co_await std::move(settling);
@@ -66,8 +70,27 @@ QCoro::Task<> SessionRemoteRun::run(CaptureCheck check, std::optional<Normalized
     if (flow.normalizedCopy)
         QFile::remove(flow.normalizedCopy->toLocalFile());
     QFile::remove(flow.audioURL.toLocalFile());
-    if (self)
+    if (self) {
+        m_running.removeOne(&flow);
         m_peers.headless.forget(flow.token);
+    }
+}
+
+void SessionRemoteRun::keepUnfinishedForRetry()
+{
+    for (RemoteFlow *flow : std::as_const(m_running)) {
+        const auto delivering = std::find_if(
+            m_delivering.cbegin(), m_delivering.cend(),
+            [flow](const FinalizedDictation *d) { return d->sessionToken == flow->token; });
+        // A text already on its way is kept as text; before that, the recording is what is left.
+        if (delivering != m_delivering.cend())
+            m_peers.delivery.keepUndeliveredAtQuit(**delivering);
+        else
+            m_peers.remoteFlow.keepUndeliveredAtQuit(*flow);
+        if (flow->normalizedCopy)
+            QFile::remove(flow->normalizedCopy->toLocalFile());
+        QFile::remove(flow->audioURL.toLocalFile());
+    }
 }
 
 QCoro::Task<bool> SessionRemoteRun::transcribeRecording(RemoteFlow &flow, std::optional<NormalizedAudio> inMemory,
@@ -242,10 +265,12 @@ QCoro::Task<> SessionRemoteRun::deliverDictation(const RemoteFlow &flow, QString
     dictation.superseded = m_peers.headless.forget(flow.token);
     const QUuid token = flow.token;
     std::function<bool()> phaseLost = [self, token] { return !self || self->m_peers.phaseLost(token); };
+    m_delivering.append(&dictation);
     QCoro::Task<DeliveryOutcome> finalizing = m_peers.delivery.finalizeDictation(dictation, std::move(phaseLost));
     const DeliveryOutcome outcome = co_await std::move(finalizing);
     if (!self)
         co_return;
+    m_delivering.removeOne(&dictation);
     const bool practice = DeliveredResultDisplay::isPractice(dictation, m_peers.settings);
     DeliveredResultDisplay::show(dictation, outcome, practice, m_peers.resultOwner, m_peers.appState, m_peers.eventLog);
     m_peers.delivered(flow.sessionID, polished, headless);

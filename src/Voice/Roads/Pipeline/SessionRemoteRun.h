@@ -8,6 +8,7 @@
 #include "Voice/Roads/Pipeline/SessionWork.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QUuid>
 
@@ -25,6 +26,7 @@ class EventLog;
 class HeadlessSessions;
 class SessionWatchdogs;
 class SettingsStore;
+struct FinalizedDictation;
 struct MicConflictSnapshot;
 struct RemoteFlow;
 
@@ -56,6 +58,11 @@ public:
     // transcription, the clean-up and routing, then the polish.
     QCoro::Task<> run(CaptureCheck check, std::optional<NormalizedAudio> preNormalized,
                       std::optional<NormalizedAudio> preNormalizedInMemory, std::shared_ptr<SessionWork> task);
+    // A recording is somewhere between its checks and its delivered text.
+    [[nodiscard]] bool isRunning() const { return !m_running.isEmpty(); }
+    // The application quits before these runs end: each keeps its recording for a retry and lets
+    // go of its files, which no run will come back for.
+    void keepUnfinishedForRetry();
 
 private:
     using Task = SessionWork;
@@ -78,4 +85,8 @@ private:
     void showError(const QString &message);
 
     Peers m_peers;
+    // The flows of the runs under way, and the texts of those being delivered, each living in
+    // its own suspended run.
+    QList<RemoteFlow *> m_running;
+    QList<const FinalizedDictation *> m_delivering;
 };

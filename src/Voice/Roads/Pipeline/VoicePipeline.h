@@ -174,6 +174,11 @@ public:
     [[nodiscard]] bool isCapturing() const { return m_session.isCapturing(); }
     [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_session.matchedEndWord(); }
     [[nodiscard]] bool wakeTimedOutWithoutContinuation() const { return m_speech.timedOutWithoutContinuation(); }
+    // A stopped capture is on its way to delivered text (its own or a demoted session's).
+    [[nodiscard]] bool hasDictationInFlight() const;
+    // The application quits before the dictations in flight end: their recordings are kept for
+    // a retry from the event log, and nothing of them goes into a window afterwards.
+    void keepUnfinishedForRetryAtQuit();
 
     // DictationPhaseOwner: a retried result shows like a dictation's and fades with the session's
     // own fade, so a dictation started since is never faded.

@@ -41,8 +41,10 @@ VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock,
                        if (isCurrent(token) && m_session.isStartingRecorder())
                            m_recorderStart.watchdogFired(token);
                    },
+                   // The session's own processing, not the phase shown: a refusal or a reset
+                   // published over a hung dictation must not spare it from being cut off.
                    [this](const QUuid &token) {
-                       if (isCurrent(token) && m_session.phase().is(DictationPhase::Kind::processing))
+                       if (isCurrent(token) && m_session.isProcessing())
                            processingWatchdogFired(token);
                    },
                    [this] { fadeToIdleIfShown(); }})
@@ -151,6 +153,18 @@ void VoicePipeline::abortActiveCaptureForPermissionLoss(const QString &message)
          {u"permission_loss"_s, true}});
     m_session.setPhase(DictationPhase::error(message));
     scheduleFadeToIdle(errorFadeMs);
+}
+
+bool VoicePipeline::hasDictationInFlight() const
+{
+    return m_session.isProcessing() || m_remoteRun.isRunning();
+}
+
+void VoicePipeline::keepUnfinishedForRetryAtQuit()
+{
+    m_remoteRun.keepUnfinishedForRetry();
+    if (m_pipelineTask)
+        cancelTask(m_pipelineTask);
 }
 
 void VoicePipeline::processingWatchdogFired(const QUuid &token)

@@ -33,6 +33,7 @@ void DictationPreflightService::runAtLaunch()
     const qint64 startedAtMs = m_clock.monotonicMs();
 
     const LaunchDirectories::Result directories = LaunchDirectories::ensure();
+    const int leftRecordings = LaunchDirectories::removeLeftRecordings(m_clock.now());
 
     // Reads the hardware layer's cache and asks the sound server for news in the background:
     // nothing here waits on the server, so the launch is never held up by it.
@@ -60,6 +61,7 @@ void DictationPreflightService::runAtLaunch()
         {u"selected_display_name"_s, displayName},
         {u"effective_uid"_s, effectiveUID},
         {u"directories_ready"_s, directories.readyLabels},
+        {u"left_recordings_removed"_s, leftRecordings},
         {u"spoken_language_count"_s, qint64(languageCount)},
         {u"primary_language"_s, primaryLanguage},
         {u"profile_json_bytes"_s, qint64(profileJSON.toUtf8().size())},

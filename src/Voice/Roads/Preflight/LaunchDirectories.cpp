@@ -2,6 +2,8 @@
 
 #include "Core/RuntimeFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -51,4 +53,18 @@ LaunchDirectories::Result LaunchDirectories::ensure()
             result.failures.append(label + u": "_s + whyNot(root, name));
     }
     return result;
+}
+
+int LaunchDirectories::removeLeftRecordings(const QDateTime &launchedAt)
+{
+    const QString folder = RuntimeFolder::subfolder(u"nolvar-recordings"_s);
+    if (folder.isEmpty())
+        return 0;
+    int removed = 0;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &file : files) {
+        if (file.lastModified() < launchedAt && QFile::remove(file.filePath()))
+            ++removed;
+    }
+    return removed;
 }

@@ -1,6 +1,7 @@
 // The temporary work folders a first dictation writes into, made private at launch.
 #pragma once
 
+#include <QDateTime>
 #include <QStringList>
 
 namespace LaunchDirectories
@@ -16,4 +17,9 @@ struct Result {
 // (nolvar-recordings), "utterances" (nolvar-utterances), "debug_audio" (nolvar-debug-audio),
 // "retry_cache" (nolvar-retry-cache). A failure does not stop the others.
 [[nodiscard]] Result ensure();
+
+// Removes the recordings a run before this one left in nolvar-recordings (those last written
+// before `launchedAt`): a dictation in flight when that run ended has its retry copy elsewhere,
+// so nothing refers to them. Answers how many went.
+int removeLeftRecordings(const QDateTime &launchedAt);
 }

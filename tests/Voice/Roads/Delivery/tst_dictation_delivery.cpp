@@ -391,6 +391,37 @@ private Q_SLOTS:
         QVERIFY(world.storedDictations().isEmpty());
     }
 
+    // The application quits while a text is still on its way into its window: the text is kept
+    // in the history (nothing says it landed) and the journal says so; a try-it keeps nothing.
+    void aTextStillOnItsWayAtQuitIsKeptInTheHistory_data()
+    {
+        QTest::addColumn<bool>("tryIt");
+        QTest::newRow("a dictation") << false;
+        QTest::newRow("a try-it") << true;
+    }
+    void aTextStillOnItsWayAtQuitIsKeptInTheHistory()
+    {
+        QFETCH(bool, tryIt);
+        DeliveryWorld world;
+        FinalizedDictation dictation = world.dictation(u"Book the room"_s);
+        dictation.isSandboxedTryIt = tryIt;
+
+        world.delivery.keepUndeliveredAtQuit(dictation);
+        world.settle();
+
+        const auto records = world.storedDictations();
+        const auto noted = world.eventLog.entries(EventKind::paste);
+        QCOMPARE(records.size(), tryIt ? 0 : 1);
+        QCOMPARE(noted.size(), tryIt ? 0 : 1);
+        QCOMPARE(world.editorValue(), u"Hello "_s);
+        if (tryIt)
+            return;
+        QCOMPARE(records.first()->polishedText(), u"Book the room"_s);
+        QCOMPARE(records.first()->hostApplicationID(), DeliveryFixture::editor);
+        QCOMPARE(noted.first().message, u"Dictation not delivered before quit — kept in history"_s);
+        QCOMPARE(noted.first().payload.value(u"step"_s).toString(), u"finalize_dictation_unfinished_at_quit"_s);
+    }
+
     void wordCount_data()
     {
         QTest::addColumn<QString>("text");

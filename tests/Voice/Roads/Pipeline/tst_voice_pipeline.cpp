@@ -375,15 +375,27 @@ private Q_SLOTS:
     }
 
     // Processing that hangs is given up after 30 s; the stalled checks never come back to life.
+    // A phase another part shows over the processing (the island's refusal, its reset for the
+    // next dictation) does not end the session's processing, so it does not save the hang either.
+    void processingWatchdog_data()
+    {
+        QTest::addColumn<std::optional<DictationPhase>>("shownOver");
+        QTest::newRow("processing on show") << std::optional<DictationPhase>();
+        QTest::newRow("refusal shown over it") << std::optional(DictationPhase::error(u"Nothing to insert yet"_s));
+        QTest::newRow("reset for the next dictation") << std::optional(DictationPhase::idle());
+    }
     void processingWatchdog()
     {
+        QFETCH(std::optional<DictationPhase>, shownOver);
         f->recorder.holdFileClose = true;
         startListening();
         f->pipeline->stop(Trigger::manual);
         f->ai.clock.advance(VoicePipeline::manualHandoffMs);
         QCOMPARE(f->recorder.stops, 1);
+        if (shownOver)
+            f->appState.setDictationPhase(*shownOver);
         f->ai.clock.advance(VoicePipeline::processingWatchdogMs - VoicePipeline::manualHandoffMs - 1);
-        QCOMPARE(f->phase(), DictationPhase::processing());
+        QCOMPARE(f->phase(), shownOver.value_or(DictationPhase::processing()));
         f->ai.clock.advance(1);
 
         QCOMPARE(f->phase(), DictationPhase::error(u"Took too long — try again."_s));

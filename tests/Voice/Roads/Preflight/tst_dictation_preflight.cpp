@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(event.message, u"Dictation preflight completed"_s);
         QVERIFY(event.host.isEmpty());
         const QVariantMap &payload = event.payload;
-        QCOMPARE(payload.size(), 13);
+        QCOMPARE(payload.size(), 14);
         QCOMPARE(payload.value(u"elapsed_ms"_s).toLongLong(), 0);
         QCOMPARE(payload.value(u"audio_input_device_count"_s).toLongLong(), qint64(rig.audioInput.devices().size()));
         QVERIFY(rig.audioInput.devices().size() >= 2);
@@ -76,6 +76,7 @@ private Q_SLOTS:
         QCOMPARE(payload.value(u"tone"_s).toString(), u"casual"_s);
         QCOMPARE(payload.value(u"microphone_opened"_s).toBool(), false);
         QVERIFY(!payload.contains(u"directory_failures"_s));
+        QCOMPARE(payload.value(u"left_recordings_removed"_s).toInt(), 0);
 
         for (const QString &name : allFolders)
             QCOMPARE(modeOf(rig.folder(name)), 0700);
@@ -85,6 +86,38 @@ private Q_SLOTS:
         rig.preflight.runAtLaunch();
         QCOMPARE(rig.events().size(), 1);
         QCOMPARE(rig.world.hardware.resyncCount(), resyncsBefore + 1);
+    }
+
+    // A recording an earlier run left behind (it quit or died with a dictation in flight) is
+    // referred to by nothing: it goes at launch. One written since the launch is a dictation's own.
+    void recordingsLeftByAnEarlierRunGoAtLaunch()
+    {
+        PreflightRig rig;
+        QVERIFY(QDir().mkpath(rig.folder(u"nolvar-recordings"_s)));
+        const QDateTime launchedAt = rig.world.clock.now();
+        const auto recording = [&](const QString &name, const QDateTime &writtenAt) {
+            const QString path = rig.folder(u"nolvar-recordings"_s) + u'/' + name;
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write("RIFF") != 4)
+                return QString();
+            file.close();
+            QFile touched(path);
+            if (!touched.open(QIODevice::ReadWrite)
+                || !touched.setFileTime(writtenAt, QFileDevice::FileModificationTime))
+                return QString();
+            return path;
+        };
+        const QString left = recording(u"left.wav"_s, launchedAt.addSecs(-3600));
+        const QString alsoLeft = recording(u"also-left.wav"_s, launchedAt.addSecs(-1));
+        const QString current = recording(u"current.wav"_s, launchedAt.addSecs(60));
+        QVERIFY(!left.isEmpty() && !alsoLeft.isEmpty() && !current.isEmpty());
+
+        rig.preflight.runAtLaunch();
+
+        QVERIFY(!QFile::exists(left));
+        QVERIFY(!QFile::exists(alsoLeft));
+        QVERIFY(QFile::exists(current));
+        QCOMPARE(rig.events().first().payload.value(u"left_recordings_removed"_s).toInt(), 2);
     }
 
     // A folder that cannot be made private does not stop the others; the event names each failure.

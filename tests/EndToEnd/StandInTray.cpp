@@ -1,0 +1,76 @@
+#include "StandInTray.h"
+
+#include "support/BuildTree.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Run by the system's interpreter, which has the Debian D-Bus bindings.
+const QString python = u"/usr/bin/python3"_s;
+
+QString script()
+{
+    return BuildTree::path(NOLVAR_STATUS_NOTIFIER_SCRIPT);
+}
+}
+
+std::optional<QString> StandInTray::missingFacility()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return u"needs the run's X server and session bus"_s;
+    if (QProcess::execute(python, {u"-c"_s, u"import dbus, gi"_s}) != 0)
+        return u"needs python3-dbus and python3-gi"_s;
+    return std::nullopt;
+}
+
+StandInTray::~StandInTray()
+{
+    if (m_watcher.state() != QProcess::NotRunning) {
+        m_watcher.kill();
+        m_watcher.waitForFinished(3000);
+    }
+}
+
+bool StandInTray::start()
+{
+    m_watcher.start(python, {script(), u"watch"_s});
+    return m_watcher.waitForStarted(5000)
+        && QTest::qWaitFor([this] { return (m_watched += m_watcher.readAllStandardOutput()).contains("ready"); },
+                           10000);
+}
+
+bool StandInTray::click(const QString &label)
+{
+    if (!QTest::qWaitFor([this] { return (m_watched += m_watcher.readAllStandardOutput()).contains("registered "); },
+                         10000))
+        return false;
+    const QString service =
+        QString::fromUtf8(m_watched.mid(m_watched.indexOf("registered ") + 11)).section(u'\n', 0, 0).trimmed();
+    const QJsonObject menu =
+        QJsonDocument::fromJson(runReader({u"menu"_s, service})).object().value(u"menu"_s).toObject();
+    for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
+        if (child.toObject().value(u"label"_s).toString() == label) {
+            (void)runReader({u"click"_s, service, QString::number(child.toObject().value(u"id"_s).toInt())});
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray StandInTray::runReader(const QStringList &arguments)
+{
+    // The application answers on its own while the reader runs; its output is read as it ends.
+    QProcess reader;
+    reader.start(python, QStringList{script()} + arguments);
+    if (!reader.waitForStarted(5000) || !reader.waitForFinished(10000))
+        return {};
+    if (reader.exitCode() != 0)
+        qWarning().noquote() << reader.readAllStandardError();
+    return reader.readAllStandardOutput();
+}
