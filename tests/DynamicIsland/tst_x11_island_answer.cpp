@@ -174,8 +174,8 @@ private Q_SLOTS:
         m_delivery = std::make_unique<DeliveryRoadStack>(*m_workspace, *m_paste, *m_settings, Clock::system());
         const PasteService::Gates gates{[] { return true; }, [] { return true; }};
         m_replacer = std::make_unique<LastPasteReplacer>(
-            LastPasteReplacer::Peers{*m_paste, *m_activation, *m_accessibility, m_editor}, gates,
-            Clock::system(), m_eventLog);
+            LastPasteReplacer::Peers{*m_paste, *m_activation, *m_accessibility, m_editor}, gates, Clock::system(),
+            m_eventLog);
         m_rawKeys = std::make_unique<X11RawInputObserver>(*m_connection);
         m_watch = std::make_unique<EmptyFieldWatch>(
             EmptyFieldWatch::Peers{*m_store, m_appState, *m_focused, *m_workspace, *m_accessibility, *m_rawKeys, {}},
