@@ -250,6 +250,8 @@ private Q_SLOTS:
                                       << u"Voice keys for power users."_s << QStringList{u"showing"_s} << QString();
         QTest::newRow("built-in command") << u"commands"_s << QStringList() << QString() << u"builtIn:0"_s << u"label"_s
                                           << QString() << QStringList{u"showing"_s, u"focusable"_s} << QString();
+        QTest::newRow("figure") << u"home"_s << QStringList() << QString() << u"totalWords"_s << u"label"_s
+                                << u"0 total words"_s << QStringList{u"showing"_s} << QString();
         QTest::newRow("greeting") << u"home"_s << QStringList() << QString() << u"greeting"_s << u"heading"_s
                                   << QString() << QStringList{u"showing"_s} << QString();
     }
