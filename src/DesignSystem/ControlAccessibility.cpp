@@ -13,6 +13,8 @@
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
