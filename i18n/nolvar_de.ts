@@ -1014,6 +1014,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Klick links auf „+ App hinzufügen“, um Apps mit eigenem Diktierverhalten auszuwählen.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>%1 entfernen?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>Alles, was für diese App eingestellt ist, wird gelöscht, und Nolvar behandelt sie wieder mit deinen Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

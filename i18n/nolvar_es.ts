@@ -1014,6 +1014,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Toca &quot;+ Añadir aplicación&quot; a la izquierda para elegir qué aplicaciones tendrán un dictado personalizado en Nolvar.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>¿Quitar %1?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>Se borra todo lo configurado para esta app y Nolvar vuelve a tratarla con tus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

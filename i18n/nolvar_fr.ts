@@ -1014,6 +1014,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Cliquez sur «&#xa0;+ Ajouter une application&#xa0;» à gauche pour choisir les applications auxquelles Nolvar applique une dictée personnalisée.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>Tout ce qui est réglé pour cette app est effacé, et Nolvar la traite de nouveau avec vos réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

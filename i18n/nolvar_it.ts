@@ -1014,6 +1014,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Tocca &quot;+ Aggiungi app&quot; a sinistra per scegliere le app che Nolvar deve trattare con una dettatura personalizzata.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>Rimuovere %1?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>Tutto ciò che è impostato per questa app viene eliminato e Nolvar la tratta di nuovo con le tue impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

@@ -1013,6 +1013,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>左の「+ アプリを追加」をタップして、独自の音声入力の動作にするアプリを選んでください。</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>%1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>このアプリ用の設定はすべて削除され、Nolvar は再びデフォルト設定で扱います。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

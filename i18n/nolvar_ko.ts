@@ -1013,6 +1013,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>왼쪽의 “+ 앱 추가”를 눌러 받아쓰기 동작을 따로 정할 앱을 고르세요.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>%1을(를) 제거할까요?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>이 앱에 설정한 모든 항목이 삭제되고, Nolvar는 다시 기본 설정으로 이 앱을 처리합니다.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

@@ -1014,6 +1014,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Klik links op “+ App toevoegen” om apps te kiezen die Nolvar met eigen dicteergedrag moet behandelen.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>%1 verwijderen?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>Alles wat voor deze app is ingesteld, wordt gewist en Nolvar behandelt haar weer met je standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

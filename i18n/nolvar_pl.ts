@@ -1015,6 +1015,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Kliknij „+ Dodaj aplikację” po lewej, aby wybrać aplikacje z własnym zachowaniem dyktowania.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>Usunąć %1?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>Wszystko, co ustawiono dla tej aplikacji, zostanie usunięte, a Nolvar znów potraktuje ją według Twoich ustawień domyślnych.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

@@ -1014,6 +1014,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Toque em &quot;+ Adicionar programa&quot; à esquerda para escolher os programas que o Nolvar deve tratar com um ditado personalizado.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>Remover %1?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>Tudo o que foi definido para esta app é apagado, e o Nolvar volta a tratá-la com as suas predefinições.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

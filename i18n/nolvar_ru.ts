@@ -1015,6 +1015,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Нажмите «+ Добавить приложение» слева, чтобы выбрать приложения с особой диктовкой.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>Удалить %1?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>Всё, что настроено для этого приложения, будет удалено, и Nolvar снова будет работать с ним по вашим настройкам по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

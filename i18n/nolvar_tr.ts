@@ -1013,6 +1013,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Nolvar&apos;ın hangi uygulamalarda özel dikte davranışı uygulayacağını seçmek için soldaki &quot;+ Uygulama ekle&quot;ye dokunun.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>%1 kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>Bu uygulama için ayarlanan her şey silinir ve Nolvar onu yeniden varsayılan ayarlarınla ele alır.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

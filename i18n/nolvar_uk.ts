@@ -1015,6 +1015,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Натисніть «+ Додати застосунок» ліворуч, щоб вибрати застосунки з особливим диктуванням.</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>Вилучити %1?</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>Усе, що налаштовано для цього застосунку, буде видалено, і Nolvar знову працюватиме з ним за вашими типовими налаштуваннями.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Вилучити</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

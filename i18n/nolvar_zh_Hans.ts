@@ -1013,6 +1013,18 @@
         <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>点击左侧的“+ 添加应用”，选择要由 Nolvar 使用自定义听写行为的应用。</translation>
     </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>移除 %1？</translation>
+    </message>
+    <message>
+        <source>Everything set for this app is deleted, and Nolvar treats it with your defaults again.</source>
+        <translation>为此应用所做的所有设置都会被删除，Nolvar 将再次按你的默认设置处理它。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
 </context>
 <context>
     <name>AudioInputDeviceService</name>

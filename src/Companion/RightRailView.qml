@@ -14,6 +14,9 @@ Item {
         property string value
         property string label
         property real valueSize: 40
+        // Read as one figure with its unit.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: value + " " + label
         width: parent ? parent.width : 0
         spacing: 5
         Text {
@@ -72,12 +75,12 @@ Item {
                     width: parent.width - 32
                     spacing: 8
                     Eyebrow { text: qsTr("Voice profile") }
-                    Text {
+                    HeadingText {
                         text: qsTr("Your Voice Profile")
                         color: Nolvar.text
                         font: Nolvar.sans(13.5, Font.DemiBold)
                     }
-                    Text {
+                    ReadText {
                         objectName: "voiceProfileSubtitle"
                         width: parent.width
                         text: rail.model.voiceProfileSubtitle
@@ -104,7 +107,7 @@ Item {
                             gradient: Nolvar.gradient
                         }
                     }
-                    Text {
+                    ReadText {
                         objectName: "voiceProfileStatus"
                         // Longer in most languages than the card is wide.
                         width: parent.width

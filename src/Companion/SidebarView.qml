@@ -169,8 +169,9 @@ Item {
             rightPadding: 11
             topPadding: 8
             bottomPadding: 8
-            // Where no check can run the row only tells why, on hover and to the screen reader.
-            focusPolicy: sidebar.model.updateCheckable ? Qt.StrongFocus : Qt.NoFocus
+            // Where no check can run the row only tells why, on hover and to the screen reader;
+            // Tab still stops on it, so that a reader reaches what it says.
+            focusPolicy: sidebar.model.updateCheckable ? Qt.StrongFocus : Qt.TabFocus
             Accessible.role: sidebar.model.updateCheckable ? Accessible.Button : Accessible.StaticText
             Accessible.name: sidebar.model.updateLabel
             Accessible.description: sidebar.model.updateDetail

@@ -2,9 +2,20 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/private/qqmlbinding_p.h>
+#include <QtQml/private/qqmlproperty_p.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuickTemplates2/private/qquickoverlay_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -15,13 +26,43 @@ public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
     using QAccessibleQuickItem::text;
 
+    // The role the view gives in `Accessible.role`: Qt Quick answers a control's own role (a
+    // button's is Button) whatever the view says.
+    QAccessible::Role role() const override
+    {
+        if (QQuickAccessibleAttached *attached = QQuickAccessibleAttached::attachedProperties(item())) {
+            reassert(attached, u"role"_s);
+            if (attached->role() != QAccessible::NoRole)
+                return attached->role();
+        }
+        return QAccessibleQuickItem::role();
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleQuickItem::state();
+        QQuickItem *control = item();
         // Qt Quick reports a disabled control as enabled: the reader would offer an action the
         // control then ignores.
-        if (!item()->isEnabled())
+        if (!control->isEnabled())
             state.disabled = true;
+        // A check box or a radio button can always be checked, whatever Qt Quick's button says.
+        if (const QAccessible::Role kind = role(); kind == QAccessible::CheckBox || kind == QAccessible::RadioButton) {
+            state.checkable = true;
+            state.checked = checkedNow(control);
+        }
+        // A button with an `expanded` state opens and closes what it heads.
+        if (const QVariant expanded = control->property("expanded");
+            expanded.typeId() == QMetaType::Bool && control->inherits("QQuickAbstractButton")) {
+            state.expandable = true;
+            state.expanded = expanded.toBool();
+            state.collapsed = !state.expanded;
+        }
+        if (const QQuickPopup *popup = popupShownBy(control))
+            state.modal = popup->isModal();
+        else if (behindAModalPopup(control))
+            // What a modal sheet covers cannot be reached until it closes.
+            state.invisible = true;
         return state;
     }
 
@@ -32,6 +73,11 @@ public:
         // text: the text still says what it does.
         if (kind == QAccessible::Name && own.isEmpty() && item()->inherits("QQuickAbstractButton"))
             return item()->property("text").toString();
+        // A sheet or a question is named by its title, else by the first heading it shows.
+        if (const QQuickPopup *popup = popupShownBy(item()); kind == QAccessible::Name && own.isEmpty() && popup) {
+            const QString title = popup->property("title").toString();
+            return title.isEmpty() ? firstHeading(item()) : title;
+        }
         return own;
     }
 
@@ -55,6 +101,66 @@ public:
     }
 
 private:
+    // Qt Quick's controls put their own role and state (a plain button, unchecked when it is not
+    // checkable itself) over the view's `Accessible` bindings as a reader starts listening; the
+    // bindings still know what the view says, and are asked again.
+    static void reassert(QObject *attached, const QString &property)
+    {
+        if (QQmlAbstractBinding *binding = QQmlPropertyPrivate::binding(QQmlProperty(attached, property));
+            binding && binding->kind() == QQmlAbstractBinding::QmlBinding)
+            static_cast<QQmlBinding *>(binding)->update();
+    }
+
+    static bool checkedNow(QQuickItem *control)
+    {
+        if (control->property("checkable").toBool())
+            return control->property("checked").toBool();
+        QQuickAccessibleAttached *attached = QQuickAccessibleAttached::attachedProperties(control);
+        if (!attached)
+            return false;
+        reassert(attached, u"checked"_s);
+        return attached->checked();
+    }
+
+    // The popup whose panel `control` is, or null.
+    static QQuickPopup *popupShownBy(QQuickItem *control)
+    {
+        if (!control->inherits("QQuickPopupItem"))
+            return nullptr;
+        return static_cast<QQuickPopupItemPrivate *>(QQuickItemPrivate::get(control))->popup;
+    }
+
+    // The text of the first heading under `root`, in reading order, or the empty string.
+    static QString firstHeading(QQuickItem *root)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            const QQuickAccessibleAttached *attached = QQuickAccessibleAttached::attachedProperties(child);
+            if (attached && attached->role() == QAccessible::Heading && child->isVisible())
+                return child->property("text").toString();
+            if (const QString below = firstHeading(child); !below.isEmpty())
+                return below;
+        }
+        return QString();
+    }
+
+    // Whether a modal popup is open over the window and `control` is not in a popup itself.
+    static bool behindAModalPopup(QQuickItem *control)
+    {
+        QQuickWindow *window = control->window();
+        if (!window)
+            return false;
+        const QQuickOverlay *overlay = QQuickOverlay::overlay(window);
+        for (const QQuickItem *up = control; up; up = up->parentItem()) {
+            if (up == overlay)
+                return false;
+        }
+        const QList<QQuickItem *> shown = overlay ? overlay->childItems() : QList<QQuickItem *>();
+        return std::any_of(shown.cbegin(), shown.cend(), [](QQuickItem *panel) {
+            const QQuickPopup *popup = popupShownBy(panel);
+            return popup && panel->isVisible() && popup->isModal();
+        });
+    }
+
     // The button's own key click: pressed, then on release checked or unchecked where it is
     // checkable (an exclusive group keeps its checked one), its action triggered and clicked
     // emitted, in the order a pointer click gives. Sent to the button itself, so it acts

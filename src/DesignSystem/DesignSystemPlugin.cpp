@@ -1,6 +1,9 @@
 // The design system's QML module: its types, and for every engine that imports it the
-// accessibility its controls need (ControlAccessibility.h).
+// accessibility its controls need (ControlAccessibility.h) and what the keyboard does to them
+// (KeyboardButtonPress.h, FocusScrollsIntoView.h).
 #include "DesignSystem/ControlAccessibility.h"
+#include "DesignSystem/FocusScrollsIntoView.h"
+#include "DesignSystem/KeyboardButtonPress.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -26,6 +29,8 @@ public:
         Q_UNUSED(engine);
         Q_UNUSED(uri);
         ControlAccessibility::install();
+        KeyboardButtonPress::install();
+        FocusScrollsIntoView::install();
     }
 };
 

@@ -39,14 +39,14 @@ T.Popup {
 
     contentItem: Column {
         spacing: 12
-        Text {
+        HeadingText {
             width: parent.width
             text: alert.title
             color: Theme.fg
             font: Nolvar.sans(15, Font.DemiBold)
             wrapMode: Text.WordWrap
         }
-        Text {
+        ReadText {
             width: parent.width
             text: alert.message
             color: Theme.fg2

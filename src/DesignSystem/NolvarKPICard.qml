@@ -9,6 +9,9 @@ Item {
     property string label
     property real valueSize: 40
 
+    // Read as one figure with its caption.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: value + " " + label
     implicitWidth: column.implicitWidth + 48
     implicitHeight: column.implicitHeight + 44
 
@@ -33,6 +36,7 @@ Item {
         BodySub {
             width: parent.width
             text: card.label
+            Accessible.ignored: true
         }
     }
 }

@@ -13,10 +13,11 @@ AbstractButton {
     property bool isOn: false
     property bool isLast: false
 
-    Accessible.role: Accessible.RadioButton
+    // Bound, not constant, so that it holds (ControlAccessibility.h).
+    readonly property int accessibleRole: Accessible.RadioButton
+    Accessible.role: accessibleRole
     Accessible.name: title
     Accessible.description: sub
-    Accessible.checkable: true
     Accessible.checked: isOn
 
     topPadding: 14

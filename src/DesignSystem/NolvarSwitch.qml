@@ -13,9 +13,9 @@ T.AbstractButton {
     property color tint: Theme.purple
 
     checkable: true
-    Accessible.role: Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: checked
+    // Bound, not constant, so that it holds (ControlAccessibility.h).
+    readonly property int accessibleRole: Accessible.CheckBox
+    Accessible.role: accessibleRole
 
     implicitWidth: 40
     implicitHeight: 24

@@ -61,7 +61,8 @@ struct Window {
     }
     [[nodiscard]] QQuickItem *find(const QString &name, QQuickItem *under = nullptr) const
     {
-        return CompanionWorld::findItem(under ? under : view.rootObject(), name);
+        // Sheets live on the window's overlay, beside the root item.
+        return CompanionWorld::findItem(under ? under : view.contentItem(), name);
     }
     [[nodiscard]] bool shows(const QString &name, QQuickItem *under = nullptr) const
     {
@@ -178,7 +179,11 @@ private Q_SLOTS:
         QTRY_VERIFY(window.shows(u"commandSheet"_s));
         QCOMPARE(window.text(u"sheetHeading"_s), u"New Command"_s);
         QCOMPARE(window.text(u"preview"_s), u"Ctrl+Shift+5, Return"_s);
-        auto *editor = window.find(u"editorLoader"_s)->property("item").value<QQuickItem *>()->property("model").value<CommandEditorModel *>();
+        auto *editor = window.find(u"editorLoader"_s)
+                           ->property("item")
+                           .value<QObject *>()
+                           ->property("model")
+                           .value<CommandEditorModel *>();
         QVERIFY(editor);
         editor->setFields(u"Shot"_s, u"shot"_s, u"cmd+"_s);
         window.click(window.find(u"saveButton"_s));

@@ -11,6 +11,7 @@
 #include "Models/ModelContext.h"
 #include "support/BuildTree.h"
 #include "support/OwnProcessOverTheBus.h"
+#include "support/QuickItemSearch.h"
 
 #include "DesignSystem/NolvarFonts.h"
 
@@ -81,15 +82,14 @@ QList<int> pathTo(QQuickItem *item)
     return path;
 }
 
-// Follows `path` on the bus from this process's application and runs the activation of what it
-// reaches, which must be shown and named `name`; the empty string when it was done, else what
-// went wrong.
-QString activate(const QList<int> &path, const QString &name)
+// Follows `path` on the bus from this process's application; what it reaches, with a reference
+// the caller drops, or null.
+AtspiAccessible *reach(const QList<int> &path)
 {
-    QString outcome = u"no application of this process on the bus"_s;
+    AtspiAccessible *found = nullptr;
     AtspiAccessible *desktop = atspi_get_desktop(0);
     const int applications = atspi_accessible_get_child_count(desktop, nullptr);
-    for (int index = 0; index < applications; ++index) {
+    for (int index = 0; index < applications && !found; ++index) {
         AtspiAccessible *node = atspi_accessible_get_child_at_index(desktop, index, nullptr);
         if (!node)
             continue;
@@ -105,27 +105,65 @@ QString activate(const QList<int> &path, const QString &name)
                 g_object_unref(node);
             node = child;
         }
-        const QString spoken = node ? takeText(atspi_accessible_get_name(node, nullptr)) : QString();
-        const int action = node ? activation(node) : -1;
-        if (!node || !showing(node) || spoken != name) {
-            outcome = u"the bus shows \"%1\" there"_s.arg(spoken);
-        } else if (action < 0) {
-            outcome = u"\"%1\" offers no press or toggle"_s.arg(name);
-        } else {
-            AtspiAction *actions = atspi_accessible_get_action_iface(node);
-            GError *error = nullptr;
-            const bool done = atspi_action_do_action(actions, action, &error);
-            outcome = error ? QString::fromUtf8(error->message) : done ? QString() : u"refused"_s;
-            if (error)
-                g_error_free(error);
-            g_object_unref(actions);
-        }
-        if (node)
-            g_object_unref(node);
-        break;
+        found = node;
+        if (!found)
+            break;
     }
     g_object_unref(desktop);
+    return found;
+}
+
+// Follows `path` on the bus and runs the activation of what it reaches, which must be shown and
+// named `name`; the empty string when it was done, else what went wrong.
+QString activate(const QList<int> &path, const QString &name)
+{
+    AtspiAccessible *node = reach(path);
+    if (!node)
+        return u"no application of this process on the bus, or nothing at that path"_s;
+    QString outcome;
+    const QString spoken = takeText(atspi_accessible_get_name(node, nullptr));
+    const int action = activation(node);
+    if (!showing(node) || spoken != name) {
+        outcome = u"the bus shows \"%1\" there"_s.arg(spoken);
+    } else if (action < 0) {
+        outcome = u"\"%1\" offers no press or toggle"_s.arg(name);
+    } else {
+        AtspiAction *actions = atspi_accessible_get_action_iface(node);
+        GError *error = nullptr;
+        const bool done = atspi_action_do_action(actions, action, &error);
+        outcome = error ? QString::fromUtf8(error->message) : done ? QString() : u"refused"_s;
+        if (error)
+            g_error_free(error);
+        g_object_unref(actions);
+    }
+    g_object_unref(node);
     return outcome;
+}
+
+// What a screen reader hears of one object: its role, its name and the states that tell what it
+// does, as "role \"name\" state state…".
+QString describe(const QList<int> &path)
+{
+    AtspiAccessible *node = reach(path);
+    if (!node)
+        return u"nothing on the bus there"_s;
+    const QString role = takeText(atspi_accessible_get_role_name(node, nullptr));
+    QStringList said{role, u"\"%1\""_s.arg(takeText(atspi_accessible_get_name(node, nullptr)))};
+    AtspiStateSet *states = atspi_accessible_get_state_set(node);
+    const std::pair<AtspiStateType, QString> told[] = {
+        {ATSPI_STATE_SHOWING, u"showing"_s},     {ATSPI_STATE_CHECKABLE, u"checkable"_s},
+        {ATSPI_STATE_CHECKED, u"checked"_s},     {ATSPI_STATE_EXPANDABLE, u"expandable"_s},
+        {ATSPI_STATE_EXPANDED, u"expanded"_s},   {ATSPI_STATE_COLLAPSED, u"collapsed"_s},
+        {ATSPI_STATE_FOCUSABLE, u"focusable"_s}, {ATSPI_STATE_MODAL, u"modal"_s},
+    };
+    for (const auto &[state, word] : told) {
+        if (states && atspi_state_set_contains(states, state))
+            said << word;
+    }
+    if (states)
+        g_object_unref(states);
+    g_object_unref(node);
+    return said.join(u' ');
 }
 
 QString activateOverTheBus(QQuickItem *item)
@@ -149,6 +187,144 @@ private Q_SLOTS:
             QSKIP("no X display or session bus");
         NolvarFonts::registerBundled();
         OwnProcessOverTheBus::connect();
+    }
+
+    // Each object read over the bus as the reader announces it: its role, its name and the states
+    // that say what it does (a switch or a choice says it can be checked and whether it is, a
+    // disclosure whether it is open), a sheet is a named dialog and hides the page behind it,
+    // headings and texts are there to be read.
+    void eachObjectTellsWhatItIs_data()
+    {
+        QTest::addColumn<QString>("route");
+        // Rows clicked in turn before looking, by object name.
+        QTest::addColumn<QStringList>("steps");
+        // A sheet made visible (by object name) or "object:property=value"; empty for none.
+        QTest::addColumn<QString>("open");
+        // The object read, by object name; "sheet" for what was opened, "sheet:name" for a sheet
+        // by its name.
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("name");
+        // States it must have; "!state" for one it must not.
+        QTest::addColumn<QStringList>("states");
+        // The property whose truth the checked state must tell; empty where nothing is checked.
+        QTest::addColumn<QString>("checkedBy");
+        const QStringList activation{u"settingsRow:activation"_s};
+        const QStringList afterPaste{u"settingsRow:afterPaste"_s};
+        QTest::newRow("switch row") << u"settings"_s << activation << QString() << u"doublePressRow"_s << u"check box"_s
+                                    << u"Double-press hold to dictate"_s << QStringList{u"checkable"_s, u"showing"_s}
+                                    << u"isOn"_s;
+        QTest::newRow("switch row on") << u"settings"_s << afterPaste << QString() << u"clipboard:preserve"_s
+                                       << u"check box"_s << QString() << QStringList{u"checkable"_s} << u"isOn"_s;
+        QTest::newRow("mode radio") << u"settings"_s << activation << QString() << u"mode:keyboard"_s
+                                    << u"radio button"_s << QString() << QStringList{u"checkable"_s} << u"isOn"_s;
+        QTest::newRow("tone preset") << u"settings"_s << QStringList{u"settingsRow:polish"_s} << QString()
+                                     << u"styleTone"_s << u"radio button"_s << u"Tone"_s
+                                     << QStringList{u"checkable"_s, u"checked"_s} << u"isOn"_s;
+        QTest::newRow("disclosure closed")
+            << u"settings"_s << QStringList{u"settingsRow:voiceLab"_s} << QString() << u"disclosure:Advanced"_s
+            << u"push button"_s << QString()
+            << QStringList{u"expandable"_s, u"collapsed"_s, u"!expanded"_s, u"!checkable"_s} << QString();
+        QTest::newRow("disclosure open") << u"settings"_s << QStringList{u"settingsRow:voiceLab"_s}
+                                         << u"advancedDisclosure:expanded=true"_s << u"disclosure:Advanced"_s
+                                         << u"push button"_s << QString()
+                                         << QStringList{u"expandable"_s, u"expanded"_s, u"!collapsed"_s} << QString();
+        QTest::newRow("sheet") << u"settings"_s << activation << u"hotkeySheet"_s << u"sheet"_s << u"dialog"_s
+                               << u"Choose hotkey"_s << QStringList{u"showing"_s, u"modal"_s} << QString();
+        QTest::newRow("page behind a sheet") << u"settings"_s << activation << u"hotkeySheet"_s << u"doublePressRow"_s
+                                             << u"check box"_s << QString() << QStringList{u"!showing"_s} << QString();
+        QTest::newRow("confirmation") << u"settings"_s << QStringList{u"settingsRow:account"_s} << u"signOutConfirm"_s
+                                      << u"sheet"_s << u"dialog"_s << u"Sign out of Nolvar?"_s
+                                      << QStringList{u"showing"_s, u"modal"_s} << QString();
+        QTest::newRow("command editor") << u"commands"_s << QStringList() << u"editorLoader:active=true"_s << u"sheet"_s
+                                        << u"dialog"_s << u"New Command"_s << QStringList{u"showing"_s, u"modal"_s}
+                                        << QString();
+        // A sheet with no title of its own is named by its heading.
+        QTest::newRow("editor sheet") << u"dictionary"_s << QStringList{u"addWord"_s} << QString()
+                                      << u"sheet:editorSheet"_s << u"dialog"_s << u"Teach Nolvar a word"_s
+                                      << QStringList{u"showing"_s, u"modal"_s} << QString();
+        QTest::newRow("page behind the command editor")
+            << u"commands"_s << QStringList() << u"editorLoader:active=true"_s << u"newCommand"_s << u"push button"_s
+            << QString() << QStringList{u"!showing"_s} << QString();
+        QTest::newRow("page heading") << u"commands"_s << QStringList() << QString() << u"pageHeading"_s << u"heading"_s
+                                      << u"Voice keys for power users."_s << QStringList{u"showing"_s} << QString();
+        QTest::newRow("built-in command") << u"commands"_s << QStringList() << QString() << u"builtIn:0"_s << u"label"_s
+                                          << QString() << QStringList{u"showing"_s, u"focusable"_s} << QString();
+        QTest::newRow("figure") << u"home"_s << QStringList() << QString() << u"totalWords"_s << u"label"_s
+                                << u"0 total words"_s << QStringList{u"showing"_s} << QString();
+        QTest::newRow("greeting") << u"home"_s << QStringList() << QString() << u"greeting"_s << u"heading"_s
+                                  << QString() << QStringList{u"showing"_s} << QString();
+    }
+    void eachObjectTellsWhatItIs()
+    {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, open);
+        QFETCH(QString, target);
+        QFETCH(QString, role);
+        QFETCH(QString, name);
+        QFETCH(QStringList, states);
+        QFETCH(QString, checkedBy);
+        CompanionWorld world;
+        world.appState.setRoute(*AppRoutes::fromRaw(route));
+        QQuickView view;
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1200, 760);
+        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
+        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), u"page:"_s + route));
+        for (const QString &step : steps) {
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY2((row = CompanionWorld::findItem(view.contentItem(), step)), qPrintable(step));
+            QMetaObject::invokeMethod(row, "clicked");
+        }
+        QQuickItem *sheet = nullptr;
+        if (!open.isEmpty()) {
+            const QString objectName = open.section(u':', 0, 0);
+            QObject *opened = nullptr;
+            QTRY_VERIFY2((opened = findQuickObject(view.contentItem(), objectName)), qPrintable(objectName));
+            const QString assignment = open.section(u':', 1);
+            QVERIFY(assignment.isEmpty()
+                        ? opened->setProperty("visible", true)
+                        : opened->setProperty(qPrintable(assignment.section(u'=', 0, 0)), assignment.section(u'=', 1)));
+            // A popup is read through the item it shows its content in; a loader's through its item's.
+            if (auto *loaded = opened->property("item").value<QObject *>())
+                opened = loaded;
+            if (auto *content = opened->property("contentItem").value<QQuickItem *>())
+                sheet = content->parentItem();
+        }
+        // A sheet a step opened is named after it.
+        if (target.startsWith(u"sheet:"_s)) {
+            QObject *popup = nullptr;
+            QTRY_VERIFY((popup = findQuickObject(view.contentItem(), target.mid(6))));
+            if (auto *content = popup->property("contentItem").value<QQuickItem *>())
+                sheet = content->parentItem();
+        }
+        QQuickItem *item = nullptr;
+        const auto drawn = [&] {
+            item = target.startsWith(u"sheet"_s) ? sheet : CompanionWorld::findItem(view.contentItem(), target);
+            return item && item->isVisible() && (!sheet || sheet->opacity() > 0.99);
+        };
+        QTRY_VERIFY2(drawn(), qPrintable(target));
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+        QVERIFY(node);
+        const QList<int> path = pathTo(item);
+        const QString said = OwnProcessOverTheBus::whileTheLoopTurns([path] { return describe(path); });
+        const QStringList words = said.split(u' ');
+        QVERIFY2(said.startsWith(role + u" \""_s), qPrintable(said));
+        if (!name.isEmpty())
+            QVERIFY2(said.startsWith(u"%1 \"%2\""_s.arg(role, name)), qPrintable(said));
+        else
+            QVERIFY2(!said.startsWith(role + u" \"\""_s), qPrintable(u"no name: "_s + said));
+        for (const QString &state : states) {
+            const bool wanted = !state.startsWith(u'!');
+            const QString word = wanted ? state : state.mid(1);
+            // Qt 6.4's bridge leaves "checkable" off the bus (the role says it there); it is
+            // asked of the object the bus is served from.
+            const bool has = word == u"checkable"_s ? node->state().checkable : words.contains(word);
+            QVERIFY2(has == wanted, qPrintable(state + u": "_s + said));
+        }
+        if (!checkedBy.isEmpty())
+            QVERIFY2(words.contains(u"checked"_s) == item->property(qPrintable(checkedBy)).toBool(), qPrintable(said));
     }
 
     void eachControlActsAsAClickDoes_data()

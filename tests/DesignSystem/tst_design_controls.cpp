@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -166,6 +167,46 @@ private Q_SLOTS:
         QVERIFY(!ring->isVisible());
         button->forceActiveFocus(Qt::MouseFocusReason);
         QVERIFY(!ring->isVisible());
+    }
+
+    // Return and the keypad's Enter press the button that holds the keyboard, once, as Space does;
+    // with Control held they are left to the view's shortcuts.
+    void returnAndEnterPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("clicks");
+        for (const char *name : {"pill", "secondary", "iconButton", "radioRow", "switchOff"}) {
+            QTest::newRow(qPrintable(name + u" Return"_s))
+                << QString::fromLatin1(name) << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+            QTest::newRow(qPrintable(name + u" Enter"_s))
+                << QString::fromLatin1(name) << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+        }
+        QTest::newRow("Control+Return") << u"pill"_s << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+    }
+    void returnAndEnterPressTheFocusedButton()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, clicks);
+        QQuickItem *button = find(control);
+        QVERIFY(button);
+        m_view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_view));
+        button->forceActiveFocus(Qt::TabFocusReason);
+        const bool wasChecked = button->property("checked").toBool();
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        QTest::keyClick(&m_view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(clicked.size(), clicks);
+        // A switch flips with the press, as with Space; then it is put back for the next row.
+        if (button->property("checkable").toBool()) {
+            QCOMPARE(button->property("checked").toBool(), clicks ? !wasChecked : wasChecked);
+            button->setProperty("checked", wasChecked);
+        }
+        QTest::qWait(50);
+        QCOMPARE(clicked.size(), clicks);
     }
 
     // A menu is drawn on the dark surface with light text, never as a stock light menu.

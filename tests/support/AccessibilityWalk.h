@@ -1,6 +1,7 @@
 // Walks a window's accessibility tree, the one the desktop's accessibility bus is served from, and
-// tells every shown control a screen-reader user would be misled by: one without a name, and one
-// drawn dimmed (as a control that cannot act) while it is reported enabled. A row that only reads
+// tells every shown control a screen-reader user would be misled by: one without a name, one
+// drawn dimmed (as a control that cannot act) while it is reported enabled, a check box or radio
+// button that does not say it can be checked, and a sheet (a dialog) without a name. A row that only reads
 // is not a control here; the table of pages and sheets that is walked lives with each test.
 #pragma once
 
@@ -83,7 +84,12 @@ inline void walk(QAccessibleInterface *node, Report &report, int depth)
         const bool dimmed = drawnOpacity(item) < 0.6;
         if (dimmed && !node->state().disabled)
             report.problems << describe(item, node) + QStringLiteral(": drawn dimmed but reported enabled");
+        const bool choice = node->role() == QAccessible::CheckBox || node->role() == QAccessible::RadioButton;
+        if (choice && !node->state().checkable)
+            report.problems << describe(item, node) + QStringLiteral(": cannot be checked");
     }
+    if (item && node->role() == QAccessible::Dialog && node->text(QAccessible::Name).trimmed().isEmpty())
+        report.problems << describe(item, node) + QStringLiteral(": a dialog without a name");
     for (int index = 0; index < node->childCount(); ++index)
         walk(node->child(index), report, depth + 1);
 }

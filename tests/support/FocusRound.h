@@ -1,6 +1,7 @@
 // Tab pressed round a window's focus chain once, from wherever the keyboard is: the items it
-// reaches in turn, and those whose look did not change when they took the keyboard, where the
-// user cannot see where the next key goes.
+// reaches in turn, those whose look did not change when they took the keyboard, where the user
+// cannot see where the next key goes, and those left out of sight (outside the window or
+// scrolled away in a scroll view) while they held it.
 #pragma once
 
 #include <QImage>
@@ -9,11 +10,14 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
+
 namespace FocusRound
 {
 struct Round {
     QList<const QQuickItem *> visited;
     QStringList unmarked;
+    QStringList unseen;
 };
 
 [[nodiscard]] inline QString nameOf(const QQuickItem *item)
@@ -21,8 +25,31 @@ struct Round {
     return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
 }
 
-// Stops where the chain comes back to an item it reached, or after `limit` keys.
-[[nodiscard]] inline Round tabRound(QQuickWindow &window, int limit = 120)
+// Whether `item` lies inside the window and inside every scroll view around it; one taller than
+// the view need only show its top.
+[[nodiscard]] inline bool inSight(const QQuickItem *item, const QQuickWindow &window)
+{
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const auto within = [&rect](const QRectF &area) {
+        const bool across = rect.left() >= area.left() - 1 && rect.right() <= area.right() + 1;
+        const bool down = rect.height() > area.height()
+            ? rect.top() >= area.top() - 1 && rect.top() < area.bottom()
+            : rect.top() >= area.top() - 1 && rect.bottom() <= area.bottom() + 1;
+        return across && down;
+    };
+    if (!within(QRectF(0, 0, window.width(), window.height())))
+        return false;
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable") && !within(up->mapRectToScene(QRectF(0, 0, up->width(), up->height()))))
+            return false;
+    }
+    return true;
+}
+
+// Stops where the chain comes back to an item it reached, or after `limit` keys; `reached` is
+// told of each item as it takes the keyboard.
+[[nodiscard]] inline Round tabRound(QQuickWindow &window, int limit = 120,
+                                    const std::function<void(const QQuickItem *)> &reached = {})
 {
     Round round;
     QImage before = window.grabWindow();
@@ -33,6 +60,10 @@ struct Round {
         if (!focused || round.visited.contains(focused))
             break;
         round.visited << focused;
+        if (reached)
+            reached(focused);
+        if (!inSight(focused, window))
+            round.unseen << nameOf(focused);
         const QImage after = window.grabWindow();
         const qreal ratio = after.devicePixelRatio();
         // The ring is drawn just outside the control's shape.

@@ -1,152 +1,147 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Nolvar.DesignSystem
 import Nolvar.Companion
 
-// The editor for one custom command, over a dimmed page: name, trigger phrases and key sequence,
-// with the parsed keys (or why they do not parse) under the last field. Save closes it only when
-// the store took the fields.
-Item {
+// The editor for one custom command, a modal sheet over the dimmed page: name, trigger phrases and
+// key sequence, with the parsed keys (or why they do not parse) under the last field. Save closes
+// it only when the store took the fields; Cancel and Escape close it as it stands. It opens as
+// soon as it is made.
+T.Popup {
     id: sheet
 
     property alias editingId: editorModel.editingId
     readonly property CommandEditorModel model: CommandEditorModel { id: editorModel }
     readonly property color warning: Nolvar.hex(0xF2994A)
-
-    signal closed()
+    // What a screen reader names the sheet by.
+    readonly property string title: model.heading
 
     function save() {
         if (model.save())
-            closed()
+            close()
     }
 
-    // Escape closes it as Cancel does.
-    Shortcut {
-        sequence: "Escape"
-        enabled: sheet.visible
-        onActivated: sheet.closed()
-    }
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    width: 460
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    padding: 32
+    modal: true
+    focus: true
+    closePolicy: T.Popup.CloseOnEscape
+    Component.onCompleted: open()
 
-    // Clicks outside the sheet go nowhere.
-    MouseArea {
-        anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.45) }
-    }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
 
-    Rectangle {
+    background: Rectangle {
         objectName: "commandSheet"
-        anchors.centerIn: parent
-        width: 460
-        height: form.implicitHeight + 64
         radius: 14
         color: Theme.bg
         border.width: 1
         border.color: Theme.rule
+    }
+
+    contentItem: Column {
+        id: form
+        spacing: 16
+
+        Item {
+            width: parent.width
+            height: headingText.implicitHeight
+            HeadingText {
+                id: headingText
+                objectName: "sheetHeading"
+                text: sheet.model.heading
+                color: Theme.fg
+                font: Theme.sans(20, Font.DemiBold)
+            }
+            NolvarIconButton {
+                objectName: "closeButton"
+                Accessible.name: qsTr("Cancel")
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "xmark"
+                size: 13
+                color: Theme.fg3
+                onClicked: sheet.close()
+            }
+        }
 
         Column {
-            id: form
-            x: 32
-            y: 32
-            width: parent.width - 64
-            spacing: 16
-
-            Item {
+            width: parent.width
+            spacing: 8
+            FieldLabel { text: qsTr("Name") }
+            NolvarTextField {
+                objectName: "nameField"
+                Accessible.name: qsTr("Name")
                 width: parent.width
-                height: headingText.implicitHeight
-                Text {
-                    id: headingText
-                    objectName: "sheetHeading"
-                    text: sheet.model.heading
-                    color: Theme.fg
-                    font: Theme.sans(20, Font.DemiBold)
-                }
-                NolvarIconButton {
-                    objectName: "closeButton"
-                    Accessible.name: qsTr("Cancel")
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    symbol: "xmark"
-                    size: 13
-                    color: Theme.fg3
-                    onClicked: sheet.closed()
-                }
+                placeholderText: qsTr("Screenshot")
+                text: sheet.model.title
+                onTextEdited: sheet.model.title = text
+                onAccepted: sheet.save()
             }
-
-            Column {
+        }
+        Column {
+            width: parent.width
+            spacing: 8
+            FieldLabel { text: qsTr("Trigger phrases") }
+            NolvarTextField {
+                objectName: "phrasesField"
+                Accessible.name: qsTr("Trigger phrases")
                 width: parent.width
-                spacing: 8
-                FieldLabel { text: qsTr("Name") }
-                NolvarTextField {
-                    objectName: "nameField"
-                    Accessible.name: qsTr("Name")
-                    width: parent.width
-                    placeholderText: qsTr("Screenshot")
-                    text: sheet.model.title
-                    onTextEdited: sheet.model.title = text
-                    onAccepted: sheet.save()
-                }
+                placeholderText: qsTr("take a screenshot, screenshot")
+                text: sheet.model.phrases
+                onTextEdited: sheet.model.phrases = text
+                onAccepted: sheet.save()
             }
-            Column {
+        }
+        Column {
+            width: parent.width
+            spacing: 8
+            FieldLabel { text: qsTr("Key sequence") }
+            NolvarTextField {
+                objectName: "sequenceField"
+                Accessible.name: qsTr("Key sequence")
                 width: parent.width
-                spacing: 8
-                FieldLabel { text: qsTr("Trigger phrases") }
-                NolvarTextField {
-                    objectName: "phrasesField"
-                    Accessible.name: qsTr("Trigger phrases")
-                    width: parent.width
-                    placeholderText: qsTr("take a screenshot, screenshot")
-                    text: sheet.model.phrases
-                    onTextEdited: sheet.model.phrases = text
-                    onAccepted: sheet.save()
-                }
-            }
-            Column {
-                width: parent.width
-                spacing: 8
-                FieldLabel { text: qsTr("Key sequence") }
-                NolvarTextField {
-                    objectName: "sequenceField"
-                    Accessible.name: qsTr("Key sequence")
-                    width: parent.width
-                    placeholderText: qsTr("ctrl+shift+5, space")
-                    text: sheet.model.sequence
-                    onTextEdited: sheet.model.sequence = text
-                    onAccepted: sheet.save()
-                }
-                Text {
-                    objectName: "preview"
-                    width: parent.width
-                    text: sheet.model.previewText
-                    color: sheet.model.previewWarns ? sheet.warning : Theme.fg3
-                    font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1, false)
-                    wrapMode: Text.WordWrap
-                }
+                placeholderText: qsTr("ctrl+shift+5, space")
+                text: sheet.model.sequence
+                onTextEdited: sheet.model.sequence = text
+                onAccepted: sheet.save()
             }
             Text {
-                objectName: "error"
-                // A refused key sequence is already said on the line above.
-                visible: sheet.model.previewWarns && sheet.model.error !== sheet.model.previewText
+                objectName: "preview"
                 width: parent.width
-                text: sheet.model.error
-                color: sheet.warning
-                font: Theme.sans(12, Font.Medium)
+                text: sheet.model.previewText
+                color: sheet.model.previewWarns ? sheet.warning : Theme.fg3
+                font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1, false)
                 wrapMode: Text.WordWrap
             }
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-                SecondaryButton {
-                    objectName: "cancelButton"
-                    compact: true
-                    text: qsTr("Cancel")
-                    onClicked: sheet.closed()
-                }
-                GradientPill {
-                    objectName: "saveButton"
-                    compact: true
-                    text: qsTr("Save")
-                    onClicked: sheet.save()
-                }
+        }
+        Text {
+            objectName: "error"
+            // A refused key sequence is already said on the line above.
+            visible: sheet.model.previewWarns && sheet.model.error !== sheet.model.previewText
+            width: parent.width
+            text: sheet.model.error
+            color: sheet.warning
+            font: Theme.sans(12, Font.Medium)
+            wrapMode: Text.WordWrap
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+            SecondaryButton {
+                objectName: "cancelButton"
+                compact: true
+                text: qsTr("Cancel")
+                onClicked: sheet.close()
+            }
+            GradientPill {
+                objectName: "saveButton"
+                compact: true
+                text: qsTr("Save")
+                onClicked: sheet.save()
             }
         }
     }

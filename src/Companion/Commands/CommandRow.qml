@@ -1,9 +1,10 @@
 import QtQuick
+import QtQuick.Templates as T
 import Nolvar.DesignSystem
 
 // One command on its compact glass card: the icon, the title over a smaller line, and whatever
-// the row adds at its end.
-Item {
+// the row adds at its end. Tab stops on it and a screen reader reads it whole, as one text.
+T.Control {
     id: row
 
     property string symbol
@@ -13,6 +14,12 @@ Item {
     default property alias trailing: trailingRow.data
 
     implicitHeight: Math.max(texts.implicitHeight, trailingRow.implicitHeight) + 24
+    focusPolicy: Qt.TabFocus
+    // Bound, not constant, so that it holds (ControlAccessibility.h).
+    readonly property int accessibleRole: Accessible.StaticText
+    Accessible.role: accessibleRole
+    Accessible.name: title
+    Accessible.description: subtitle
 
     GlassCardCompact {
         anchors.fill: parent
@@ -20,6 +27,7 @@ Item {
         fill: Theme.surface
         strokeWidth: 1
     }
+    FocusRing { control: row; shapeRadius: 14 }
     SymbolIcon {
         x: 14 + 4.5
         anchors.verticalCenter: parent.verticalCenter

@@ -8,7 +8,7 @@ Column {
 
     spacing: 14
 
-    Text {
+    HeadingText {
         objectName: "sectionTitle"
         text: parent.heading
         color: Theme.fg3

@@ -46,14 +46,15 @@ Item {
                     width: parent.width - newButton.width - 24
                     spacing: 6
                     Eyebrow { text: qsTr("\u00B7 Commands") }
-                    Text {
+                    HeadingText {
+                        objectName: "pageHeading"
                         width: parent.width
                         text: qsTr("Voice keys for power users.")
                         color: Nolvar.text
                         font: Nolvar.tracked(Nolvar.sans(28, Font.DemiBold), -0.56, false)
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    ReadText {
                         objectName: "counts"
                         width: parent.width
                         wrapMode: Text.Wrap
@@ -105,6 +106,8 @@ Item {
                         model: section.commands
                         CommandRow {
                             required property var modelData
+                            required property int index
+                            objectName: "builtIn:" + index
                             width: column.width
                             symbol: section.symbol
                             symbolColor: section.purple ? Theme.purple : Theme.cyan
@@ -225,7 +228,6 @@ Item {
         objectName: "editorLoader"
         property string editingId
         active: false
-        anchors.fill: parent
         sourceComponent: CommandCreatorSheet {
             editingId: editor.editingId
             onClosed: editor.active = false

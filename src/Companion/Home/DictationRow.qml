@@ -54,7 +54,7 @@ Column {
                 width: 80
                 topPadding: 2
                 spacing: 6
-                Text {
+                ReadText {
                     objectName: "time"
                     text: row.timeText
                     color: Nolvar.textFaint
@@ -71,7 +71,7 @@ Column {
                     HoverHandler { id: sourceHover }
                 }
             }
-            Text {
+            ReadText {
                 objectName: "polishedText"
                 width: content.width - 80 - actions.width - 2 * content.spacing
                 text: row.polishedText

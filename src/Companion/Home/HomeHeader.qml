@@ -25,7 +25,7 @@ Column {
         }
         Eyebrow { text: qsTr("NOLVAR \u00B7 HOME") }
     }
-    Text {
+    HeadingText {
         objectName: "greeting"
         width: header.width
         text: qsTr("Hey %1.").arg(header.name)
@@ -36,7 +36,7 @@ Column {
     }
     Row {
         spacing: 11
-        Text {
+        ReadText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Dictate anywhere with")
             color: Nolvar.textDim

@@ -44,7 +44,7 @@ Item {
                 color: Nolvar.textMute
             }
             Item { width: parent.width - eyebrow.width - stateWord.width - 24; height: 1 }
-            Text {
+            ReadText {
                 id: stateWord
                 objectName: "stateLabel"
                 text: card.model.stateLabel
@@ -52,7 +52,7 @@ Item {
                 font: Nolvar.tracked(Nolvar.mono(10, Font.Medium), 1.8, true)
             }
         }
-        Text {
+        ReadText {
             objectName: "headline"
             width: parent.width
             text: card.model.headlineCopy

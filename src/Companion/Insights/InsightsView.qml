@@ -34,7 +34,7 @@ Item {
             Column {
                 spacing: 8
                 Eyebrow { text: qsTr("\u00B7 Insights") }
-                Text {
+                HeadingText {
                     text: qsTr("30 days of voice.")
                     color: Nolvar.text
                     font: Nolvar.tracked(Nolvar.sans(28, Font.DemiBold), -0.56, false)

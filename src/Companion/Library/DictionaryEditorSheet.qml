@@ -96,7 +96,7 @@ LibrarySheet {
                 Column {
                     id: headerText
                     spacing: 2
-                    Text {
+                    HeadingText {
                         objectName: "editorTitle"
                         text: sheet.editor.editMode ? qsTr("Edit word") : qsTr("Teach Nolvar a word")
                         color: Theme.fg

@@ -73,7 +73,7 @@ LibrarySheet {
                 Column {
                     id: headerText
                     spacing: 2
-                    Text { objectName: "editorTitle"; text: sheet.editor.title; color: Theme.fg; font: Nolvar.tracked(Theme.sans(20, Font.DemiBold), -0.4, false) }
+                    HeadingText { objectName: "editorTitle"; text: sheet.editor.title; color: Theme.fg; font: Nolvar.tracked(Theme.sans(20, Font.DemiBold), -0.4, false) }
                     Text { text: qsTr("Say a short trigger — get a full block of text back."); color: Theme.fg3; font: Theme.sans(12, Font.Normal) }
                 }
                 Row {
@@ -327,6 +327,8 @@ LibrarySheet {
                             // list scrolls when even the window is too short for it.
                             margins: 8
                             visible: sheet.variablesOpen
+                            // Holding the keyboard is what lets Escape reach it.
+                            focus: true
                             onClosed: sheet.variablesOpen = false
                             background: Rectangle { color: Theme.bg; radius: 10; border.width: 1; border.color: Nolvar.hairline }
                             contentItem: Flickable {

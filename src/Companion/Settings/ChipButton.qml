@@ -14,6 +14,9 @@ AbstractButton {
     rightPadding: 6
     topPadding: 5
     bottomPadding: 5
+    // Bound, not constant, so that it holds (ControlAccessibility.h).
+    readonly property int accessibleRole: Accessible.RadioButton
+    Accessible.role: accessibleRole
     Accessible.name: label
     Accessible.checked: selected
 

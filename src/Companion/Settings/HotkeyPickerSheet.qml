@@ -30,6 +30,9 @@ SettingsSheet {
                 padding: 12
                 leftPadding: 16
                 rightPadding: 16
+                // Bound, not constant, so that it holds (ControlAccessibility.h).
+                readonly property int accessibleRole: Accessible.RadioButton
+                Accessible.role: accessibleRole
                 Accessible.name: modelData.name
                 Accessible.checked: modelData.current
                 onClicked: sheet.model.choose(modelData.id)

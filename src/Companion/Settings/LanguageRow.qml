@@ -30,6 +30,9 @@ Item {
             objectName: "toggle"
             width: line.width - pin.width - codeText.width - 2 * line.spacing
             height: parent.height
+            // Bound, not constant, so that it holds (ControlAccessibility.h).
+            readonly property int accessibleRole: Accessible.CheckBox
+            Accessible.role: accessibleRole
             Accessible.name: row.title
             Accessible.checked: row.active
             onClicked: row.toggled()

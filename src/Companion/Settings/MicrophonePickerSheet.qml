@@ -39,6 +39,9 @@ SettingsSheet {
             padding: 12
             leftPadding: 16
             rightPadding: 16
+            // Bound, not constant, so that it holds (ControlAccessibility.h).
+            readonly property int accessibleRole: Accessible.RadioButton
+            Accessible.role: accessibleRole
             Accessible.name: title
             Accessible.checked: selected
             onClicked: sheet.model.choose(index)

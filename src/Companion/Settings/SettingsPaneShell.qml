@@ -32,13 +32,13 @@ Item {
             Column {
                 width: parent.width
                 spacing: 8
-                Text {
+                HeadingText {
                     objectName: "paneTitle"
                     text: shell.title
                     color: Nolvar.text
                     font: Nolvar.tracked(Nolvar.sans(30, Font.DemiBold), -0.6)
                 }
-                Text {
+                ReadText {
                     visible: shell.subtitle !== ""
                     width: Math.min(parent.width, 720)
                     text: shell.subtitle

@@ -39,14 +39,14 @@ Popup {
                 id: heading
                 width: parent.width - done.width - 12
                 spacing: 4
-                Text {
+                HeadingText {
                     width: parent.width
                     text: sheet.title
                     color: Theme.fg
                     font: Nolvar.tracked(Nolvar.sans(20, Font.DemiBold), -0.3)
                     wrapMode: Text.WordWrap
                 }
-                Text {
+                ReadText {
                     visible: sheet.subtitle !== ""
                     width: parent.width
                     text: sheet.subtitle

@@ -27,7 +27,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: card.eyebrow
         }
-        Text {
+        HeadingText {
             objectName: "heroTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: card.title
@@ -36,7 +36,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
         }
-        Text {
+        ReadText {
             objectName: "heroBody"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, 420)

@@ -1039,10 +1039,20 @@ private Q_SLOTS:
         QVERIFY(!window.find(u"editorSave"_s)->isEnabled());
         window.type(u"triggerInput"_s, u"sig"_s);
         window.type(u"bodyInput"_s, u"Hi"_s);
+        // Escape closes the variables list and leaves the sheet with what was typed.
+        const auto listShown = [&window] {
+            return findQuickObject(window.view.contentItem(), u"variablesPopover"_s)->property("visible").toBool();
+        };
+        window.click(u"variablesButton"_s);
+        QTRY_VERIFY(window.shows(u"variable:{user_name}"_s));
+        QTest::keyClick(&window.view, Qt::Key_Escape);
+        QTRY_VERIFY(!listShown());
+        QVERIFY(findQuickObject(window.view.contentItem(), u"snippetEditorSheet"_s)->property("opened").toBool());
+        QCOMPARE(window.find(u"triggerInput"_s)->property("text").toString(), u"sig"_s);
         window.click(u"variablesButton"_s);
         QTRY_VERIFY(window.shows(u"variable:{user_name}"_s));
         window.click(u"variable:{user_name}"_s);
-        QTRY_VERIFY(!window.shows(u"variablesPopover"_s));
+        QTRY_VERIFY(!listShown());
         window.click(u"scopeButton"_s);
         QTRY_VERIFY(window.shows(u"appChip:Slack"_s));
         // The sheet grows to hold the picker; until it has, the chip may still lie under the

@@ -9,6 +9,7 @@
 #include "support/AccessibilityWalk.h"
 #include "support/BuildTree.h"
 #include "support/FocusRound.h"
+#include "support/QuickItemSearch.h"
 #include "support/SceneAtRest.h"
 
 #include <QFileInfo>
@@ -22,25 +23,6 @@
 #include "support/qml/Onboarding.h"
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-// An object by its name anywhere under `root`: sheets and popups are QObject children of the pane
-// that declares them, and panes sit in loaders, so the visual tree is walked and each item's own
-// children are looked at.
-QObject *findObject(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (QObject *own = root->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
-        return own;
-    for (QQuickItem *child : root->childItems()) {
-        if (QObject *found = findObject(child, name))
-            return found;
-    }
-    return nullptr;
-}
-}
 
 // One window for the whole table: each row goes to its page and pane and opens its sheet, as a
 // user would, and closes the sheet again.
@@ -124,7 +106,7 @@ private Q_SLOTS:
         QVariant previous;
         if (!open.isEmpty()) {
             const QString name = open.section(u':', 0, 0);
-            QTRY_VERIFY2((sheet = findObject(root, name)), qPrintable(name));
+            QTRY_VERIFY2((sheet = findQuickObject(root, name)), qPrintable(name));
             const QString assignment = open.section(u':', 1);
             const QString property = assignment.isEmpty() ? u"visible"_s : assignment.section(u'=', 0, 0);
             const QVariant value = assignment.isEmpty() ? QVariant(true) : QVariant(assignment.section(u'=', 1));
@@ -139,7 +121,9 @@ private Q_SLOTS:
         });
         (void)SceneAtRest::wait(*view);
         const AccessibilityWalk::Report report = AccessibilityWalk::walk(*view);
-        QVERIFY2(report.controls > 3, qPrintable(QString::number(report.controls)));
+        // A modal sheet hides the page behind it from the reader: a question has its two answers.
+        const bool modal = sheet && sheet->property("modal").toBool() && sheet->property("visible").toBool();
+        QVERIFY2(report.controls > (modal ? 1 : 3), qPrintable(QString::number(report.controls)));
         QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u"\n"_s)));
         // What was opened is drawn, and closes with Escape.
         if (sheet && open.section(u':', 1).isEmpty()) {
@@ -151,36 +135,74 @@ private Q_SLOTS:
     }
 
     // Tab walks the sidebar, the page and the rail, and each control that takes the keyboard shows
-    // it, at the window sizes of a small and a common screen.
+    // it and is scrolled into sight, at the window sizes of a small and a common screen, in English
+    // and in German (longer texts, taller rows). The sidebar's updates row is reached too, also
+    // where it only tells that the package manager brings the updates.
     void tabShowsWhereTheKeyboardIs_data()
     {
         QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("pane");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
+        // An item the round must reach, and the title it shows (empty: not looked at).
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<QString>("title");
         for (const QSize size : {QSize(1024, 640), QSize(1600, 900)}) {
             const QString at = u"%1x%2 "_s.arg(size.width()).arg(size.height());
             for (const QString &route : {u"home"_s, u"commands"_s, u"insights"_s})
-                QTest::newRow(qPrintable(at + route)) << route << size;
+                QTest::newRow(qPrintable(at + route))
+                    << route << QString() << u"en"_s << size << u"updateRow"_s << QString();
+            QTest::newRow(qPrintable(at + u"settings activation, German"_s))
+                << u"settings"_s << u"activation"_s << u"de"_s << size << u"mode:keyboard"_s << u"Tastatur"_s;
         }
+        QTest::newRow("1024x640 commands, German")
+            << u"commands"_s << QString() << u"de"_s << QSize(1024, 640) << u"builtIn:0"_s << QString();
     }
     void tabShowsWhereTheKeyboardIs()
     {
         QFETCH(QString, route);
+        QFETCH(QString, pane);
+        QFETCH(QString, language);
         QFETCH(QSize, size);
+        QFETCH(QString, reached);
+        QFETCH(QString, title);
         const QSize was = view->size();
         // Still decorations: a moving glow beside a control would pass for its ring.
         world->environment.setReduceMotion(true);
+        world->updates.setStatus(CompanionUpdates::Status::notConfigured, u"no feed"_s);
+        world->localization.selectLanguage(language == u"en"_s ? QString() : language);
         const auto restore = qScopeGuard([this, was] {
             view->resize(was);
             world->environment.setReduceMotion(false);
+            world->localization.selectLanguage(QString());
         });
         view->resize(size);
         world->appState.setRoute(*AppRoutes::fromRaw(route));
         QTRY_VERIFY(CompanionWorld::findItem(view->rootObject(), u"page:"_s + route));
+        if (!pane.isEmpty()) {
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = CompanionWorld::findItem(view->rootObject(), u"settingsRow:"_s + pane)));
+            QMetaObject::invokeMethod(row, "clicked");
+            QTRY_VERIFY(CompanionWorld::findItem(view->rootObject(), pane + u"Pane"_s));
+        }
         (void)SceneAtRest::wait(*view);
-        const FocusRound::Round round = FocusRound::tabRound(*view);
-        view->grabWindow().save(u"companion-tab-%1-%2x%3.png"_s.arg(route).arg(size.width()).arg(size.height()));
+        QQuickItem *target = CompanionWorld::findItem(view->rootObject(), reached);
+        QVERIFY2(target, qPrintable(reached));
+        if (!title.isEmpty())
+            QCOMPARE(target->property("title").toString(), title);
+        const QString shot = u"companion-tab-%1%2-%3-%4x%5.png"_s
+                                 .arg(route, pane.isEmpty() ? QString() : u"-"_s + pane, language)
+                                 .arg(size.width())
+                                 .arg(size.height());
+        // The picture is taken while the item sought holds the keyboard, wherever it is.
+        const FocusRound::Round round = FocusRound::tabRound(*view, 120, [&](const QQuickItem *focused) {
+            if (focused == target)
+                view->grabWindow().save(shot);
+        });
         QVERIFY2(round.visited.size() > 5, qPrintable(QString::number(round.visited.size())));
+        QVERIFY2(round.visited.contains(target), qPrintable(reached + u" never reached"_s));
         QVERIFY2(round.unmarked.isEmpty(), qPrintable(u"no visible focus: "_s + round.unmarked.join(u", "_s)));
+        QVERIFY2(round.unseen.isEmpty(), qPrintable(u"out of sight: "_s + round.unseen.join(u", "_s)));
     }
 
     // The panes the sidebar leaves out, each in a window of its own, read the same way.
@@ -217,6 +239,7 @@ private Q_SLOTS:
         pane.grabWindow().save(u"companion-tab-%1.png"_s.arg(QFileInfo(file).baseName()));
         QVERIFY2(round.visited.size() > 1, qPrintable(QString::number(round.visited.size())));
         QVERIFY2(round.unmarked.isEmpty(), qPrintable(u"no visible focus: "_s + round.unmarked.join(u", "_s)));
+        QVERIFY2(round.unseen.isEmpty(), qPrintable(u"out of sight: "_s + round.unseen.join(u", "_s)));
     }
 
     // The onboarding, step by step, read the same way.

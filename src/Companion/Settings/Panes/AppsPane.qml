@@ -38,7 +38,7 @@ SettingsPaneShell {
                     required active
                     objectName: "appRow:" + applicationID
                     onClicked: pane.model.select(applicationID)
-                    onRemoveRequested: pane.model.removeApp(applicationID)
+                    onRemoveRequested: removeConfirm.ask(applicationID, displayName)
                 }
             }
             Item {
@@ -94,10 +94,11 @@ SettingsPaneShell {
                 // One editor per selection: another application gets a fresh one.
                 model: pane.model.selectedID !== "" ? [pane.model.selectedID] : []
                 AppSettingsEditor {
+                    id: appEditor
                     required property string modelData
                     width: editorArea.width
                     applicationID: modelData
-                    onRemoveRequested: pane.model.removeApp(modelData)
+                    onRemoveRequested: removeConfirm.ask(modelData, appEditor.model.displayName)
                 }
             }
             Text {
@@ -133,6 +134,27 @@ SettingsPaneShell {
                 }
             }
         }
+    }
+
+    // Every road to removing an application (the row's button, its menu, the editor's footer) asks
+    // here first: what was set for it is gone once confirmed.
+    NolvarAlert {
+        id: removeConfirm
+        property string applicationID
+        property string displayName
+        function ask(id, name) {
+            applicationID = id
+            displayName = name
+            open()
+        }
+        objectName: "removeAppConfirm"
+        actionName: "removeAppConfirmButton"
+        cancelName: "removeAppCancel"
+        title: qsTr("Remove %1?").arg(displayName)
+        message: qsTr("Everything set for this app is deleted, and Nolvar treats it with your defaults again.")
+        actionText: qsTr("Remove")
+        destructive: true
+        onAccepted: pane.model.removeApp(applicationID)
     }
 
     AppPickerSheet {

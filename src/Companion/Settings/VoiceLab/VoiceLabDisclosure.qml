@@ -21,9 +21,9 @@ Column {
         objectName: "disclosure:" + disclosure.label
         width: parent.width
         padding: 16
+        // Read as a disclosure, open or closed (ControlAccessibility.h).
+        readonly property bool expanded: disclosure.expanded
         Accessible.name: disclosure.label
-        Accessible.checkable: true
-        Accessible.checked: disclosure.expanded
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         onClicked: disclosure.expanded = !disclosure.expanded
         background: Item {

@@ -7,6 +7,7 @@
 #include "Apps/Services/AppProfileService.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "TextDelivery/DeliverySettings.h"
+#include "support/QuickItemSearch.h"
 #include "support/ScriptedWakeWordDetector.h"
 
 #include "support/qml/DesignSystem.h"
@@ -67,7 +68,20 @@ private Q_SLOTS:
         QTRY_VERIFY(window.shows(u"customPromptEditor"_s));
         window.grab(u"apps-editor"_s);
 
+        // Removing asks first; Cancel keeps everything set for the app.
         window.click(u"editorRemoveApp"_s);
+        QTRY_VERIFY(window.shows(u"removeAppConfirmButton"_s));
+        const QObject *question = findQuickObject(window.view.contentItem(), u"removeAppConfirm"_s);
+        QVERIFY(question);
+        QCOMPARE(question->property("title").toString(), u"Remove Calculator?"_s);
+        window.grab(u"apps-remove-confirm"_s);
+        window.click(u"removeAppCancel"_s);
+        QTRY_VERIFY(!window.shows(u"removeAppCancel"_s));
+        QVERIFY(world.perApp.isConfigured(u"org.gnome.Calculator"_s));
+        QCOMPARE(world.perApp.settings(u"org.gnome.Calculator"_s).silenceHysteresisMsOverride, 5000);
+        window.click(u"editorRemoveApp"_s);
+        QTRY_VERIFY(window.shows(u"removeAppConfirmButton"_s));
+        window.click(u"removeAppConfirmButton"_s);
         QTRY_VERIFY(window.shows(u"appsEmptyState"_s));
         QVERIFY(!world.perApp.isConfigured(u"org.gnome.Calculator"_s));
         QVERIFY(!window.find(u"appEditor"_s));
