@@ -1,17 +1,24 @@
 // The companion window over the catalogues the application ships (compiled under :/i18n) and the
 // services its views read: a new language relabels it in place and keeps the page, and closing
-// it lets go of its engine until it opens again, with every picture it showed.
+// it lets go of its engine until it opens again, with every picture it showed and the backdrop's
+// looping clip.
 #include "App/Shell/CompanionWindow.h"
 #include "Companion/CompanionWindowPlacement.h"
 #include "Companion/Shared/CompanionSettings.h"
 #include "Companion/CompanionWorld.h"
+#include "DesignSystem/VideoResources.h"
+#include "support/BuildTree.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QMediaPlayer>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QScreen>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtGui/private/qfont_p.h>
 
 #include <memory>
@@ -70,6 +77,39 @@ private Q_SLOTS:
         companion.open();
         QVERIFY(companion.isLoaded());
         QTRY_VERIFY(CompanionWorld::findItem(companion.window()->contentItem(), u"page:settings"_s));
+    }
+
+    // The brand clip plays behind the window, faintly, where the window draws video; when the window
+    // goes, its player goes with it.
+    void theBackdropClipPlaysUntilTheWindowGoes()
+    {
+        if (qEnvironmentVariableIsEmpty("NOLVAR_TEST_BACKDROP_VIDEO"))
+            QSKIP("runs on its own, as tst_companion_window_backdrop_video");
+        QVERIFY(VideoResources::canShowVideo());
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(u"nolvar/videos"_s));
+        QVERIFY(QFile::copy(QDir(BuildTree::path(NOLVAR_CLIPS_FOLDER)).filePath(u"nolvar-wave.mp4"_s),
+                            data.filePath(u"nolvar/videos/nolvar-wave.mp4"_s)));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        CompanionWorld world;
+        CompanionWindow companion(world.localization);
+        QSignalSpy released(&companion, &CompanionWindow::released);
+        companion.open();
+        QQuickItem *backdrop = CompanionWorld::findItem(companion.window()->contentItem(), u"video"_s);
+        QVERIFY(backdrop);
+        QCOMPARE(backdrop->opacity(), 0.2);
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY((view = backdrop->property("item").value<QQuickItem *>()));
+        QPointer<QMediaPlayer> player = view->property("player").value<QMediaPlayer *>();
+        QVERIFY(player);
+        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 200, 10000);
+        QVERIFY(player->source().toString().endsWith(u"nolvar-wave.mp4"_s));
+
+        companion.window()->close();
+        QTRY_COMPARE(released.size(), 1);
+        QVERIFY(player.isNull());
+        qunsetenv("XDG_DATA_HOME");
     }
 
     // Screens are given by their free areas (what panels leave), the primary first.
