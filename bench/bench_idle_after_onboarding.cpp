@@ -157,10 +157,10 @@ int main(int argc, char **argv)
         return 1;
     }
     IdleWatch::report(u"idle_after_onboarding"_s, after);
-    // Against the fresh launch, for the record: the walk also dictated once and closed the window
-    // once, which cost a launch that never saw the onboarding as much (the same road below).
+    // Against the fresh launch: what the walk took (the onboarding, the first dictation, the window)
+    // is given back once the window has gone, to within a little of a launch that saw none of it.
     BenchFigures::report(u"after_onboarding_rss_over_fresh"_s, after.residentMiB - fresh.residentMiB, u"MiB"_s,
-                         u"shown"_s);
+                         u"<= 10"_s);
     BenchFigures::report(u"after_onboarding_cpu_over_fresh"_s, after.cpuPercent - fresh.cpuPercent, u"%"_s,
                          u"<= 0.05"_s);
     // Against the same road without the onboarding: what the onboarding alone left, within what
