@@ -23,7 +23,10 @@ QUrl VideoResources::locate(const QString &name, const QString &ext)
 
 bool VideoResources::canShowVideo()
 {
-    return QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
+    // A software scene graph chosen in code shows only in the backend's name: the graphics API
+    // still names the one Qt would otherwise have used.
+    return QQuickWindow::sceneGraphBackend() != u"software"_s
+        && QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
 }
 
 QUrl VideoResources::locateFor(const QString &program, const QString &name, const QString &ext)
