@@ -1,7 +1,7 @@
 import QtQuick
 import Nolvar.DesignSystem
 
-// The looping clips, drawn with the design system's own pieces: `clip` names the clip, `phase`
+// The looping clips, drawn with the design system's own items: `clip` names the clip, `phase`
 // runs from 0 to 1 over one loop. Every motion is a whole number of cycles of `phase`, so that the
 // last frame is the first and the clip loops without a seam.
 Item {

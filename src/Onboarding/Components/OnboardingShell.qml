@@ -29,7 +29,7 @@ Item {
     signal primaryAction()
     signal secondaryAction()
 
-    // Scrolls the step just enough to bring `item`, a piece of its content, into view.
+    // Scrolls the step just enough to bring `item`, part of its content, into view.
     function reveal(item) {
         const top = item.mapToItem(scroller.contentItem, 0, 0).y
         const bottom = top + item.height + 16
