@@ -21,6 +21,8 @@ namespace IdleWatch
 struct Idle {
     double cpuPercent = -1;
     double residentMiB = -1;
+    // What of it the process holds itself (RssAnon): no mapped file, shared or not, counts.
+    double anonymousMiB = -1;
     qint64 threads = -1;
     // Those that used the processor at all during the watch.
     qint64 threadsAwake = -1;
@@ -96,6 +98,8 @@ inline Idle watch(qint64 pid, int seconds)
     if (wakeupsBefore >= 0 && wakeupsAfter >= 0)
         idle.mainThreadWakeupsPerSecond = double(wakeupsAfter - wakeupsBefore) / watched;
     idle.residentMiB = double(ProcessFigures::residentKiB(pid)) / 1024.0;
+    idle.anonymousMiB = double(ProcessFigures::statusValue(QStringLiteral("/proc/%1/status").arg(pid), "RssAnon:"))
+        / 1024.0;
     idle.threads = threadsAfter.size();
     idle.threadsAwake = 0;
     for (auto thread = threadsAfter.cbegin(); thread != threadsAfter.cend(); ++thread) {

@@ -157,16 +157,24 @@ int main(int argc, char **argv)
         return 1;
     }
     IdleWatch::report(u"idle_after_onboarding"_s, after);
-    // Against the fresh launch, for the record: the walk also dictated once and closed the window
-    // once, which cost a launch that never saw the onboarding as much (the same road below).
+    // Against the fresh launch: what the walk took (the onboarding, the first dictation, the window)
+    // is given back once the window has gone, to within a little of a launch that saw none of it.
     BenchFigures::report(u"after_onboarding_rss_over_fresh"_s, after.residentMiB - fresh.residentMiB, u"MiB"_s,
+                         u"<= 10"_s);
+    // The resident pages of libraries the window ran are handed back only where no other process
+    // maps them too: what the process holds itself, for the record beside it.
+    BenchFigures::report(u"after_onboarding_anon_over_fresh"_s, after.anonymousMiB - fresh.anonymousMiB, u"MiB"_s,
                          u"shown"_s);
     BenchFigures::report(u"after_onboarding_cpu_over_fresh"_s, after.cpuPercent - fresh.cpuPercent, u"%"_s,
                          u"<= 0.05"_s);
     // Against the same road without the onboarding: what the onboarding alone left, within what
-    // Qt's font cache keeps of the faces and sizes the steps drew (up to 4 MiB) and one more.
+    // Qt's font cache keeps of the faces and sizes the steps drew (up to 4 MiB) and one more. Both
+    // hand back their libraries' pages, each as far as other processes leave them, so the goal is
+    // on what the process holds itself; the resident difference is shown beside it.
+    BenchFigures::report(u"after_onboarding_anon_over_same_road"_s, after.anonymousMiB - sameRoad.anonymousMiB,
+                         u"MiB"_s, u"<= 5"_s);
     BenchFigures::report(u"after_onboarding_rss_over_same_road"_s, after.residentMiB - sameRoad.residentMiB, u"MiB"_s,
-                         u"<= 5"_s);
+                         u"shown"_s);
     BenchFigures::report(u"after_onboarding_fresh_rss"_s, fresh.residentMiB, u"MiB"_s, u"shown"_s);
     BenchFigures::report(u"after_onboarding_fresh_cpu_share"_s, fresh.cpuPercent, u"%"_s, u"shown"_s);
     BenchFigures::report(u"after_onboarding_same_road_rss"_s, sameRoad.residentMiB, u"MiB"_s, u"shown"_s);

@@ -3988,6 +3988,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>Hier siehst du das Aktivierungswort in Aktion: Zuerst wird das Aktivierungswort erkannt, dann nimmt Nolvar den folgenden Gedanken auf.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar hat „%1“ noch nicht gehört; das Aktivierungswort wird nicht in jeder Stimme und Sprache erkannt. Aktiviere es mit der Schaltfläche unten oder überspringe diesen Modus vorerst.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

@@ -3988,6 +3988,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>Aquí ves la palabra de activación en acción: primero se reconoce la palabra de activación y luego Nolvar graba la idea que sigue.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar aún no ha oído «%1»; la palabra de activación puede no reconocerse en todas las voces e idiomas. Actívala con el botón de abajo u omite este modo por ahora.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

@@ -3988,6 +3988,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>Voici le mot d’activation à l’œuvre : le mot d’activation est d’abord reconnu, puis Nolvar enregistre la pensée qui suit.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar n’a pas encore entendu « %1 » ; le mot d’activation n’est pas reconnu dans toutes les voix et toutes les langues. Armez-le avec le bouton ci-dessous, ou passez ce mode pour l’instant.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

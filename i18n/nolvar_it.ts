@@ -3988,6 +3988,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>Qui vedi la parola di attivazione all’opera: prima viene riconosciuta la parola di attivazione, poi Nolvar registra il pensiero che segue.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar non ha ancora sentito “%1”; la parola di attivazione potrebbe non essere riconosciuta in ogni voce e lingua. Attivala con il pulsante qui sotto o salta questa modalità per ora.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

@@ -3982,6 +3982,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>ウェイクワードの働きを示します。まずウェイクワードが認識され、続く考えを Nolvar が録音します。</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar はまだ「%1」を聞き取れていません。ウェイクワードはすべての声や言語で認識されるとは限りません。下のボタンで開始するか、今はこのモードをスキップしてください。</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

@@ -3982,6 +3982,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>호출어가 어떻게 작동하는지 보여 줍니다. 먼저 호출어를 알아듣고, 이어지는 생각을 Nolvar가 녹음합니다.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar가 아직 “%1”을(를) 듣지 못했습니다. 호출어는 모든 목소리와 언어에서 인식되지 않을 수 있습니다. 아래 버튼으로 시작하거나 지금은 이 모드를 건너뛰세요.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

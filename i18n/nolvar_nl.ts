@@ -3988,6 +3988,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>Zo werkt het activeringswoord: eerst wordt het activeringswoord herkend, daarna neemt Nolvar de gedachte op die volgt.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar heeft „%1” nog niet gehoord; het activeringswoord wordt mogelijk niet in elke stem en taal herkend. Activeer het met de knop hieronder, of sla deze modus voorlopig over.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

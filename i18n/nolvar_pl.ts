@@ -3994,6 +3994,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>Tak działa słowo wybudzające: najpierw zostaje rozpoznane słowo wybudzające, potem Nolvar nagrywa myśl, która po nim następuje.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar jeszcze nie usłyszał „%1”; słowo aktywujące może nie być rozpoznawane w każdym głosie i języku. Uzbrój je przyciskiem poniżej albo na razie pomiń ten tryb.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

@@ -3988,6 +3988,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>Aqui você vê a palavra de ativação em ação: primeiro ela é reconhecida, depois o Nolvar grava o pensamento que vem a seguir.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>O Nolvar ainda não ouviu “%1”; a palavra de ativação pode não ser reconhecida em todas as vozes e idiomas. Ative-a com o botão abaixo ou pule este modo por enquanto.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

@@ -3994,6 +3994,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>Так работает слово активации: сначала распознаётся слово активации, затем Nolvar записывает следующую за ним мысль.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar пока не услышал «%1»; слово активации распознаётся не в каждом голосе и языке. Включите запись кнопкой ниже или пока пропустите этот режим.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

@@ -3982,6 +3982,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>Uyandırma sözcüğü böyle çalışır: önce uyandırma sözcüğü tanınır, sonra Nolvar ardından gelen düşünceyi kaydeder.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar henüz “%1” sözünü duymadı; uyandırma sözcüğü her seste ve dilde tanınmayabilir. Aşağıdaki düğmeyle etkinleştirin ya da bu modu şimdilik atlayın.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

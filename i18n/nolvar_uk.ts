@@ -3994,6 +3994,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>Так працює слово активації: спершу розпізнається слово активації, потім Nolvar записує думку, що йде за ним.</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar ще не почув «%1»; слово активації розпізнається не в кожному голосі й мові. Увімкніть запис кнопкою нижче або поки що пропустіть цей режим.</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

@@ -3982,6 +3982,10 @@
         <source>This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought that follows.</source>
         <translation>这里展示唤醒词的作用：先识别唤醒词，然后 Nolvar 录下接下来的想法。</translation>
     </message>
+    <message>
+        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <translation>Nolvar 还没有听到“%1”；唤醒词并非在每种嗓音和语言中都能被识别。请用下方按钮开始录音，或暂时跳过此模式。</translation>
+    </message>
 </context>
 <context>
     <name>LearnStepView</name>

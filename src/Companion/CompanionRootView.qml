@@ -33,7 +33,7 @@ Item {
     // Only a video that exists costs a player, and the player's modules: the view is named by its
     // file, since a type named here would load them with this file.
     Loader {
-        readonly property url clip: VideoResources.locate("nolvar-wave", "mp4")
+        readonly property url clip: VideoResources.canShowVideo() ? VideoResources.locate("nolvar-wave", "mp4") : ""
         objectName: "video"
         anchors.fill: parent
         opacity: 0.2

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # An install into a fresh prefix, as scripts/install does it from a built tree: the desktop entry
 # and the AppStream description pass their validators, the installed program starts on the test
-# display, finding the ONNX Runtime and the Silero model installed beside it, its entry handles
-# "nolvar" links, a link that xdg-open hands to a build tree's program still reaches the installed
-# copy that runs, and scripts/uninstall leaves the prefix as it was.
+# display, finding the ONNX Runtime and the Silero model installed beside it (the looping clips are
+# installed there too), its entry handles "nolvar" links, a link that xdg-open hands to a build
+# tree's program still reaches the installed copy that runs, and scripts/uninstall leaves the
+# prefix as it was.
 #   tst_install.sh <source root> <build tree>
 set -euo pipefail
 root="$1" build="$2"
@@ -66,6 +67,10 @@ done
 grep -qx "Exec=$program %u" "$entry" || fail "the entry does not start the installed program: $(grep ^Exec= "$entry")"
 grep -qx "MimeType=x-scheme-handler/nolvar;" "$entry" || fail "the entry does not handle nolvar links"
 [[ -s "$prefix/share/nolvar/models/silero_vad_v5.onnx" ]] || fail "the Silero model was not installed"
+# The looping clips the window and the onboarding play, where the installed program looks for them.
+for clip in nolvar-wave onboarding-trackpad onboarding-wake onboarding-always-on; do
+    [[ -s "$prefix/share/nolvar/videos/$clip.mp4" ]] || fail "the clip $clip.mp4 was not installed"
+done
 # The program finds its model by a path from its own folder built into it (else by the download
 # cache's, which a user who installed need not have): that path reaches the model the build used.
 model_paths="$(strings -el "$program" | grep -x '[A-Za-z0-9_./-]*/silero_vad_v5\.onnx' | sort -u)"

@@ -1,9 +1,14 @@
 // The looping video view with a one-second clip made here with ffmpeg (a picture track and a tone
 // track): it plays in silence, pauses when the application goes to the background and resumes
-// where it stopped; a missing video leaves the view empty and reports nothing.
+// where it stopped; a missing video leaves the view empty and reports nothing. The clips the
+// application ships are found beside an installed program, are small, loop without a seam and play.
 #include "DesignSystem/DesignSystemServices.h"
+#include "DesignSystem/VideoResources.h"
+#include "support/BuildTree.h"
 #include "support/ScriptedUiEnvironment.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QQmlComponent>
@@ -107,10 +112,69 @@ private Q_SLOTS:
         QVERIFY(player->source().toString().endsWith(u"clip.mp4"_s));
     }
 
+    void theShippedClipsLoopAndPlay_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"nolvar-wave", "onboarding-trackpad", "onboarding-wake", "onboarding-always-on"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void theShippedClipsLoopAndPlay()
+    {
+        QFETCH(QString, name);
+        const QString shipped = QDir(BuildTree::path(NOLVAR_CLIPS_FOLDER)).filePath(name + u".mp4"_s);
+        QVERIFY2(QFileInfo(shipped).isFile(), qPrintable(shipped));
+        QVERIFY2(QFileInfo(shipped).size() <= 400 * 1024, qPrintable(QString::number(QFileInfo(shipped).size())));
+
+        // Installed beside the program, as share/nolvar/videos of its prefix.
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath(u"bin"_s) && QDir(prefix.path()).mkpath(u"share/nolvar/videos"_s));
+        QFile program(prefix.filePath(u"bin/nolvar"_s));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        const QString installed = prefix.filePath(u"share/nolvar/videos/"_s + name + u".mp4"_s);
+        QVERIFY(QFile::copy(shipped, installed));
+        QCOMPARE(VideoResources::locateFor(program.fileName(), name, u"mp4"_s), QUrl::fromLocalFile(installed));
+        QVERIFY(VideoResources::locateFor(program.fileName(), u"elsewhere"_s, u"mp4"_s).isEmpty());
+
+        // Its last picture is its first, and between them it moves.
+        QProcess ffmpeg;
+        ffmpeg.start(u"ffmpeg"_s,
+                     {u"-v"_s, u"error"_s, u"-i"_s, shipped, u"-vf"_s, u"scale=64:36"_s, u"-pix_fmt"_s, u"gray"_s,
+                      u"-f"_s, u"rawvideo"_s, u"-"_s});
+        QVERIFY(ffmpeg.waitForFinished(60000));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+        const QByteArray pictures = ffmpeg.readAllStandardOutput();
+        constexpr qsizetype pictureSize = 64 * 36;
+        const qsizetype count = pictures.size() / pictureSize;
+        QVERIFY2(count >= 48, qPrintable(QString::number(count)));
+        const auto difference = [&](qsizetype a, qsizetype b) {
+            double sum = 0;
+            for (qsizetype i = 0; i < pictureSize; ++i)
+                sum += std::abs(int(quint8(pictures[a * pictureSize + i]))
+                                - int(quint8(pictures[b * pictureSize + i])));
+            return sum / double(pictureSize);
+        };
+        QVERIFY2(difference(0, count - 1) < 1.0, qPrintable(QString::number(difference(0, count - 1))));
+        double most = 0;
+        for (qsizetype frame = 1; frame < count - 1; ++frame)
+            most = std::max(most, difference(0, frame));
+        QVERIFY2(most > 3.0, qPrintable(QString::number(most)));
+
+        // And the view plays it.
+        QVERIFY(QFile::copy(shipped, m_data.filePath(u"nolvar/videos/"_s + name + u".mp4"_s)));
+        m_environment.setAppActive(true);
+        auto view = show(name);
+        QMediaPlayer *player = playerOf(*view);
+        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 200, 10000);
+        QVERIFY(player->hasVideo());
+        QCOMPARE(player->error(), QMediaPlayer::NoError);
+    }
+
     void aMissingVideoLeavesTheViewEmpty()
     {
         m_environment.setAppActive(true);
-        auto view = show(u"nolvar-wave"_s);
+        auto view = show(u"not-shipped"_s);
         QMediaPlayer *player = playerOf(*view);
         QVERIFY(player->source().isEmpty());
         m_environment.setAppActive(false);

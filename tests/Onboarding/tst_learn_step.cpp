@@ -69,7 +69,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("status");
         QTest::newRow("none done") << QStringList() << 0 << u"Double-press hold above"_s << false << u"Ready"_s;
-        QTest::newRow("touchpad done") << QStringList{u"trackpad"_s} << 1 << u"Arm wake word"_s << false
+        QTest::newRow("touchpad done") << QStringList{u"trackpad"_s} << 1 << u"Arm wake word"_s << true
                                        << u"Waiting for wake word"_s;
         QTest::newRow("two done") << QStringList{u"trackpad"_s, u"wake"_s} << 2 << u"Just start talking"_s << true
                                   << u"Waiting for voice"_s;
@@ -173,6 +173,52 @@ private Q_SLOTS:
         world.matchWakeWord();
         world.clock.advance(OnboardingSessionClaim::wakeStartDelayMs);
         QVERIFY(world.tryIt.starts.isEmpty());
+    }
+
+    // A wake phrase the recogniser never hears holds nobody: the button still records at once, and
+    // after a while without a match the lesson offers the skip a missing permission offers. A match
+    // starts the wait anew; another lesson, or leaving the step, forgets it.
+    void anUnheardWakeWordOffersTheSkip()
+    {
+        LearnWorld world({u"trackpad"_s});
+        world.show();
+        QCOMPARE(world.step->runState(), LessonRunState::waitingForWakeWord);
+        QVERIFY(world.step->canUsePrimaryAction());
+        QVERIFY(!world.step->canSkipLesson());
+        world.clock.advance(LearnStepModel::wakeUnheardSkipMs - 1000);
+        world.matchWakeWord();
+        world.clock.advance(OnboardingSessionClaim::wakeStartDelayMs);
+        QCOMPARE(world.tryIt.starts.size(), 1);
+        // The try-out heard nothing; the lesson waits for its word again.
+        world.finishSession(u"wake_word"_s, u" "_s);
+        QCOMPARE(world.step->runState(), LessonRunState::waitingForWakeWord);
+        world.clock.advance(LearnStepModel::wakeUnheardSkipMs - 1000);
+        QVERIFY(!world.step->canSkipLesson());
+        QVERIFY(world.step->unheardHint().isEmpty());
+        world.clock.advance(1000);
+        QVERIFY(world.step->wakeWordUnheard());
+        QVERIFY(world.step->canSkipLesson());
+        QVERIFY(!world.step->currentLessonPermissionBlocked());
+        QVERIFY(world.step->unheardHint().contains(world.step->resolvedWakeDisplayWord()));
+        // Arming still records at once, without the wake word.
+        QVERIFY(world.step->canUsePrimaryAction());
+        world.step->primaryAction();
+        QCOMPARE(world.tryIt.starts.size(), 2);
+        QCOMPARE(world.tryIt.starts[1].activationSource, u"wake_word"_s);
+        world.appState.setDictationPhase(DictationPhase::listening(0.1, 0.1));
+        QVERIFY(world.step->canSkipLesson());
+        world.appState.setDictationPhase(DictationPhase::error(u"No speech"_s));
+        world.appState.setDictationPhase(DictationPhase::idle());
+        // Skipped as a lesson without its permission is: one sample fewer, the next lesson.
+        world.step->skipBlockedLesson();
+        QCOMPARE(world.step->lessonID(), u"always_on"_s);
+        QVERIFY(world.samples.permissionSkippedLessonIDs().contains(u"wake"_s));
+        QCOMPARE(world.samples.effectiveMinimumSamples(), 4);
+        QVERIFY(!world.step->wakeStackEngaged());
+        QVERIFY(!world.step->wakeWordUnheard());
+        QVERIFY(!world.step->canSkipLesson());
+        world.clock.advance(LearnStepModel::wakeUnheardSkipMs);
+        QVERIFY(!world.step->canSkipLesson());
     }
 
     // A match starts the lesson's own session after the wait, unless a session already runs; a

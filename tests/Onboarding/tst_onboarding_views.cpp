@@ -12,6 +12,7 @@
 #include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "Onboarding/OnboardingViewModel.h"
+#include "Onboarding/Steps/Learn/LearnStepModel.h"
 #include "Onboarding/Steps/SignUpStepModel.h"
 #include "Triggers/Coordinator/DictationCoordinator.h"
 #include "support/QuickItemSearch.h"
@@ -602,6 +603,49 @@ private Q_SLOTS:
         QVERIFY(findInStep(window, u"messageError"_s)->isVisible());
         QVERIFY(!findInStep(window, u"skipLesson"_s)->isVisible());
         QVERIFY2(window.colours() > 20, "learn-always-on-refused");
+    }
+
+    // A wake phrase that goes unheard: after a while the lesson says so and offers the skip, which
+    // fits the window at either size and leads on to the last lesson.
+    void learnPageOffersTheSkipForAnUnheardWakeWord_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024x640") << QSize(1024, 640);
+        QTest::newRow("1600x900") << QSize(1600, 900);
+    }
+    void learnPageOffersTheSkipForAnUnheardWakeWord()
+    {
+        QFETCH(QSize, size);
+        FlowWindow window;
+        QVERIFY(window.load(size.width()));
+        window.view->resize(size);
+        window.world.permissions.forceRefresh();
+        window.vm()->setLearnCompletedLessonIDList({u"trackpad"_s});
+        window.vm()->setCurrentStep(Step::learn);
+        QTRY_COMPARE(shownStep(window), u"step:learn"_s);
+        QCOMPARE(findInStep(window, u"lessonProgress"_s)->property("text").toString(), u"2 / 3"_s);
+        QTRY_VERIFY(findInStep(window, u"primaryAction"_s)->isEnabled());
+        QVERIFY(!findInStep(window, u"lessonError"_s)->isVisible());
+        window.world.clock.advance(LearnStepModel::wakeUnheardSkipMs);
+        QTRY_VERIFY(findInStep(window, u"lessonError"_s)->isVisible());
+        QQuickItem *skip = findInStep(window, u"skipLesson"_s);
+        QVERIFY(skip->isVisible());
+        // Brought into view, even where the page has to scroll for it.
+        const QRectF shown(QPointF(0, 0), QSizeF(size));
+        const auto inView = [&] {
+            // A grab lays the scene out as it is drawn.
+            window.view->grabWindow();
+            return skip->height() > 0
+                && shown.contains(skip->mapRectToScene(QRectF(0, 0, skip->width(), skip->height())));
+        };
+        QTRY_VERIFY(inView());
+        window.view->grabWindow().save(
+            QDir(qEnvironmentVariable("NOLVAR_SHOT_DIR", QDir::tempPath()))
+                .filePath(u"onboarding-learn-wake-unheard-%1x%2.png"_s.arg(size.width()).arg(size.height())));
+        clickInStep(window, u"skipLesson"_s);
+        QTRY_COMPARE(findInStep(window, u"lessonProgress"_s)->property("text").toString(), u"3 / 3"_s);
+        QVERIFY(window.world.samples.permissionSkippedLessonIDs().contains(u"wake"_s));
+        QTRY_VERIFY(!findInStep(window, u"lessonError"_s)->isVisible());
     }
 
     void practicePageShowsThePolishedResult()

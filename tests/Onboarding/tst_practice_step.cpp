@@ -196,7 +196,9 @@ private Q_SLOTS:
         QVERIFY(world.tryIt.starts.isEmpty());
     }
 
-    void sessionsTheStepDidNotStartAreDropped_data()
+    // A try-out the step did not start is the practice all the same, whatever started it, and a
+    // later one changes nothing.
+    void sessionsTheStepDidNotStartStillCount_data()
     {
         QTest::addColumn<AlwaysListenMode>("mode");
         QTest::addColumn<QString>("source");
@@ -204,8 +206,9 @@ private Q_SLOTS:
         QTest::newRow("hotkey in wake mode") << AlwaysListenMode::WakeWord << u"hotkey"_s << false;
         QTest::newRow("hotkey right after a wake match") << AlwaysListenMode::WakeWord << u"hotkey"_s << true;
         QTest::newRow("wake word in Always On") << AlwaysListenMode::AlwaysOn << u"wake_word"_s << false;
+        QTest::newRow("hotkey in Always On") << AlwaysListenMode::AlwaysOn << u"hotkey"_s << false;
     }
-    void sessionsTheStepDidNotStartAreDropped()
+    void sessionsTheStepDidNotStartStillCount()
     {
         QFETCH(AlwaysListenMode, mode);
         QFETCH(QString, source);
@@ -216,10 +219,19 @@ private Q_SLOTS:
             world.matchWakeWord();
         world.tryIt.source = source;
         world.listen();
-        world.finishTryIt(source, u"Something from the television"_s);
-        QVERIFY(!world.step->practiceComplete());
-        QVERIFY(world.step->resultText().isEmpty());
-        QCOMPARE(world.samples.sampleCount(), 0);
+        QVERIFY(!world.step->ownsSession());
+        world.finishTryIt(source, u"quick update"_s, u"Quick update."_s);
+        QVERIFY(world.step->practiceComplete());
+        QCOMPARE(world.step->resultText(), u"Quick update."_s);
+        QCOMPARE(world.samples.sampleCount(), 1);
+        QVERIFY(!world.samples.lastResult());
+        QVERIFY(!world.step->wakeStackEngaged());
+        QVERIFY(!world.step->speechGateArmed());
+        world.appState.setDictationPhase(DictationPhase::idle());
+        world.tryIt.source = source;
+        world.listen();
+        world.finishTryIt(source, u"something else"_s, u"Something else."_s);
+        QCOMPARE(world.step->resultText(), u"Quick update."_s);
         QVERIFY(!world.samples.lastResult());
     }
 

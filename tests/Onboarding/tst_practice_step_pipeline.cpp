@@ -1,6 +1,7 @@
 // The Practice step over the real dictation pipeline before onboarding ends: a dictation the user
-// starts with the keyboard mode's own activations, not the page's button, is the step's practice
-// (its text in the step, its recording a voice sample) and is typed into no other window.
+// starts otherwise than with the page's button (the keyboard mode's own activations, the hotkey in
+// another mode) is the step's practice (its text in the step, its recording a voice sample) and is
+// typed into no other window.
 #include "OnboardingWorld.h"
 
 #include "Onboarding/OnboardingViewModel.h"
@@ -22,20 +23,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<AlwaysListenMode>("mode");
         QTest::addColumn<QString>("source");
-        QTest::addColumn<bool>("practised");
         QTest::newRow("hotkey, keyboard mode")
-            << AlwaysListenMode::Keyboard << QString::fromLatin1(DictationCoordinator::hotkeySource) << true;
+            << AlwaysListenMode::Keyboard << QString::fromLatin1(DictationCoordinator::hotkeySource);
         QTest::newRow("touchpad hold, keyboard mode")
-            << AlwaysListenMode::Keyboard << QString::fromLatin1(DictationCoordinator::pointerSource) << true;
-        // The wake-word practice asks for the wake phrase: a hotkey dictation is not it.
+            << AlwaysListenMode::Keyboard << QString::fromLatin1(DictationCoordinator::pointerSource);
+        // Whatever started it, a try-out said while the page shows is the practice: in the
+        // wake-word mode a hotkey dictation too.
         QTest::newRow("hotkey, wake-word mode")
-            << AlwaysListenMode::WakeWord << QString::fromLatin1(DictationCoordinator::hotkeySource) << false;
+            << AlwaysListenMode::WakeWord << QString::fromLatin1(DictationCoordinator::hotkeySource);
     }
     void anActivationOfTheModeIsThePractice()
     {
         QFETCH(AlwaysListenMode, mode);
         QFETCH(QString, source);
-        QFETCH(bool, practised);
 
         PipelineFixture pipe;
         QVERIFY(pipe.start());
@@ -67,12 +67,10 @@ private Q_SLOTS:
         QVERIFY(pipe.waitForDeliveries(1));
         QVERIFY(pipe.delivery.delivered.constFirst().dictation.isSandboxedTryIt);
 
-        QTRY_COMPARE(step.practiceComplete(), practised);
-        QCOMPARE(o.samples.sampleCount(), practised ? 1 : 0);
-        if (practised) {
-            QVERIFY(step.resultText().contains(u"quick update"_s, Qt::CaseInsensitive));
-            QVERIFY(step.canUsePrimaryAction());
-        }
+        QTRY_VERIFY(step.practiceComplete());
+        QCOMPARE(o.samples.sampleCount(), 1);
+        QVERIFY(step.resultText().contains(u"quick update"_s, Qt::CaseInsensitive));
+        QVERIFY(step.canUsePrimaryAction());
         step.disappeared();
     }
 };

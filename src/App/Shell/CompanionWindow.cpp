@@ -1,10 +1,12 @@
 #include "App/Shell/CompanionWindow.h"
 
 #include "Companion/CompanionWindowPlacement.h"
+#include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 #include "DesignSystem/ServiceSlot.h"
 #include "Localization/LanguageChangeRetranslator.h"
 #include "Localization/LocalizationController.h"
+#include "Platform/ProcessMetrics/ResidentFilePages.h"
 
 #include <QPixmapCache>
 #include <QPointer>
@@ -28,6 +30,12 @@ Q_IMPORT_QML_PLUGIN(Nolvar_Companion_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Nolvar_OnboardingPlugin)
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+// How long the window's code stays resident after it has gone, for a window opened again soon.
+constexpr qint64 handBackPagesAfterMs = 10000;
+}
 
 CompanionWindow::CompanionWindow(LocalizationController &localization, QObject *parent)
     : QObject(parent)
@@ -77,6 +85,14 @@ void CompanionWindow::release()
     QFontCache::instance()->clear();
     // The freed heap goes back to the system instead of waiting in the allocator's free lists.
     malloc_trim(0);
+    // A little later, once a video's decoding threads have finished going down too, so does what
+    // they freed, and the pages of the libraries, fonts and decoders that only the window ran.
+    Clock::system().schedule(handBackPagesAfterMs, this, [this] {
+        if (m_engine)
+            return;
+        malloc_trim(0);
+        ResidentFilePages::handBack();
+    });
     Q_EMIT released();
 }
 

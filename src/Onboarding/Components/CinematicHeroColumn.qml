@@ -3,13 +3,15 @@ import Nolvar.DesignSystem
 import Nolvar.Onboarding
 
 // The hero column's backdrop: the looping brand video over the page colour, faded in from the
-// content side, vignetted, with the wordmark near its foot. Where the video is not installed the
-// step's own feature visual stands in its place, so the column is never left empty.
+// content side, vignetted, with the wordmark near its foot. Where the video is not installed, or the
+// window draws no video (Qt's software scene graph), the step's own feature visual stands in its
+// place, so the column is never left empty.
 Item {
     id: hero
 
     readonly property string heroVideoResource: "nolvar-wave"
-    readonly property bool hasVideo: VideoResources.locate(heroVideoResource, "mp4").toString() !== ""
+    readonly property bool hasVideo: VideoResources.canShowVideo()
+                                      && VideoResources.locate(heroVideoResource, "mp4").toString() !== ""
     // What the column shows without the video.
     property Component stillVisual
 

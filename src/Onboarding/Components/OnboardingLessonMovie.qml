@@ -25,7 +25,8 @@ Item {
         id: video
         objectName: "lessonVideo"
         anchors.fill: parent
-        active: !movie.reduceMotion && VideoResources.locate(movie.resource, "mp4").toString() !== ""
+        active: !movie.reduceMotion && VideoResources.canShowVideo()
+                && VideoResources.locate(movie.resource, "mp4").toString() !== ""
         function play() {
             setSource(Qt.resolvedUrl("../../DesignSystem/LoopingVideoView.qml"), { resource: movie.resource })
         }

@@ -29,6 +29,17 @@ Item {
     signal primaryAction()
     signal secondaryAction()
 
+    // Scrolls the step just enough to bring `item`, part of its content, into view.
+    function reveal(item) {
+        const top = item.mapToItem(scroller.contentItem, 0, 0).y
+        const bottom = top + item.height + 16
+        const limit = Math.max(0, scroller.contentHeight - scroller.height)
+        if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(limit, bottom - scroller.height)
+        else if (top < scroller.contentY)
+            scroller.contentY = Math.max(0, top - 16)
+    }
+
     Flickable {
         id: scroller
         objectName: "shellScroll"

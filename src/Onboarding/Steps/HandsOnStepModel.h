@@ -49,6 +49,9 @@ protected:
     // The step is on screen in a real onboarding: it follows results and phases.
     [[nodiscard]] bool isLive() const { return m_shown && hasRealOnboarding(); }
 
+    // Whether the result of the session now ending is the step's to take: by default only that of
+    // a session the step claimed (see OnboardingSessionClaim).
+    [[nodiscard]] virtual bool keepsResultOfRunningSession() const;
     // Takes the store's pending result: a result of a session that is not the step's, or one that
     // heard nothing, is dropped with its sample; true when there was one.
     bool consumeSandboxResultIfAvailable();

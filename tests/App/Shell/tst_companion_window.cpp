@@ -1,17 +1,24 @@
 // The companion window over the catalogues the application ships (compiled under :/i18n) and the
 // services its views read: a new language relabels it in place and keeps the page, and closing
-// it lets go of its engine until it opens again, with every picture it showed.
+// it lets go of its engine until it opens again, with every picture it showed and the backdrop's
+// looping clip.
 #include "App/Shell/CompanionWindow.h"
 #include "Companion/CompanionWindowPlacement.h"
 #include "Companion/Shared/CompanionSettings.h"
 #include "Companion/CompanionWorld.h"
+#include "DesignSystem/VideoResources.h"
+#include "support/BuildTree.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QMediaPlayer>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QScreen>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtGui/private/qfont_p.h>
 
 #include <memory>
@@ -21,6 +28,15 @@ using namespace Qt::StringLiterals;
 class TestCompanionWindow : public QObject
 {
     Q_OBJECT
+
+    // The brand clip as installed in the user's data folder `data`, named there for this process.
+    static void installBackdropClip(const QTemporaryDir &data)
+    {
+        QVERIFY(QDir(data.path()).mkpath(u"nolvar/videos"_s));
+        QVERIFY(QFile::copy(QDir(BuildTree::path(NOLVAR_CLIPS_FOLDER)).filePath(u"nolvar-wave.mp4"_s),
+                            data.filePath(u"nolvar/videos/nolvar-wave.mp4"_s)));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    }
 
 private Q_SLOTS:
     void relabelsAndKeepsThePageWhenTheLanguageChanges()
@@ -70,6 +86,57 @@ private Q_SLOTS:
         companion.open();
         QVERIFY(companion.isLoaded());
         QTRY_VERIFY(CompanionWorld::findItem(companion.window()->contentItem(), u"page:settings"_s));
+    }
+
+    // The brand clip plays behind the window, faintly, where the window draws video; when the window
+    // goes, its player goes with it.
+    void theBackdropClipPlaysUntilTheWindowGoes()
+    {
+        if (qEnvironmentVariableIsEmpty("NOLVAR_TEST_BACKDROP_VIDEO"))
+            QSKIP("runs on its own, as tst_companion_window_backdrop_video");
+        QVERIFY(VideoResources::canShowVideo());
+        QTemporaryDir data;
+        installBackdropClip(data);
+        CompanionWorld world;
+        CompanionWindow companion(world.localization);
+        QSignalSpy released(&companion, &CompanionWindow::released);
+        companion.open();
+        QQuickItem *backdrop = CompanionWorld::findItem(companion.window()->contentItem(), u"video"_s);
+        QVERIFY(backdrop);
+        QCOMPARE(backdrop->opacity(), 0.2);
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY((view = backdrop->property("item").value<QQuickItem *>()));
+        QPointer<QMediaPlayer> player = view->property("player").value<QMediaPlayer *>();
+        QVERIFY(player);
+        // How the clip decodes and loops is the looping view's own test; on a busy machine the
+        // backend's video sink may give up on a window still drawing its first frames in software.
+        QVERIFY(player->source().toString().endsWith(u"nolvar-wave.mp4"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 10000);
+
+        companion.window()->close();
+        QTRY_COMPARE(released.size(), 1);
+        QVERIFY(player.isNull());
+
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    // Where the application chose Qt's software scene graph (for a display without direct
+    // rendering) before any window, which draws no video, the backdrop stays still: no player.
+    void aSoftwareSceneGraphPlaysNoBackdrop()
+    {
+        if (qEnvironmentVariableIsEmpty("NOLVAR_TEST_BACKDROP_VIDEO"))
+            QSKIP("runs on its own, as tst_companion_window_software_backdrop");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QVERIFY(!VideoResources::canShowVideo());
+        QTemporaryDir data;
+        installBackdropClip(data);
+        CompanionWorld world;
+        CompanionWindow companion(world.localization);
+        companion.open();
+        QQuickItem *backdrop = CompanionWorld::findItem(companion.window()->contentItem(), u"video"_s);
+        QVERIFY(backdrop);
+        QVERIFY(!backdrop->property("item").value<QQuickItem *>());
+        qunsetenv("XDG_DATA_HOME");
     }
 
     // Screens are given by their free areas (what panels leave), the primary first.

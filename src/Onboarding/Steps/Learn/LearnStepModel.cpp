@@ -180,6 +180,15 @@ bool LearnStepModel::isRecording() const
     return ownsSession() && currentPhase().is(DictationPhase::Kind::listening);
 }
 
+QString LearnStepModel::unheardHint() const
+{
+    if (!m_wakeWordUnheard)
+        return {};
+    return tr("Nolvar hasn't heard \"%1\" yet; the wake word may not be recognized in every voice and language. "
+              "Arm it with the button below, or skip this mode for now.")
+        .arg(resolvedWakeDisplayWord());
+}
+
 bool LearnStepModel::currentLessonPermissionBlocked() const
 {
     return environment()
@@ -236,8 +245,11 @@ bool LearnStepModel::canUsePrimaryAction() const
         return true;
     if (lesson().id == alwaysOnID)
         return true;
+    // While it waits for the wake phrase the button still arms the capture at once: with a phrase
+    // the recogniser does not hear, it is the lesson's way on.
     if (lesson().id == wakeID)
-        return m_runState == RunState::idle || m_runState == RunState::complete;
+        return m_runState == RunState::idle || m_runState == RunState::complete
+            || m_runState == RunState::waitingForWakeWord;
     // The touchpad lesson starts from its practice area or the hotkey.
     return false;
 }
@@ -427,6 +439,7 @@ void LearnStepModel::disappeared()
     cleanupLiveSessionIfOwned();
     disengageRealWakeStackIfNeeded();
     disengageSpeechGate();
+    stopAwaitingWakeMatch();
     // Switching captures off also drops a result nobody took.
     environment()->services().samples.setSandboxCaptureEnabled(false);
 }
@@ -443,6 +456,7 @@ void LearnStepModel::prepareCurrentLesson()
 {
     m_claim->cancelPendingStart();
     m_error.reset();
+    stopAwaitingWakeMatch();
     m_runState = isCurrentComplete() ? RunState::complete : RunState::idle;
     const QString &id = lesson().id;
     if (id == wakeID) {
@@ -506,6 +520,29 @@ void LearnStepModel::engageRealWakeStackIfNeeded()
         return;
     m_wakeStack->engage([this] { handleLessonWakeTrigger(); });
     m_runState = RunState::waitingForWakeWord;
+    awaitWakeMatch();
+}
+
+void LearnStepModel::awaitWakeMatch()
+{
+    Clock &clock = environment()->services().clock;
+    if (m_unheardTimer)
+        clock.cancel(*m_unheardTimer);
+    m_unheardTimer = clock.schedule(wakeUnheardSkipMs, this, [this] {
+        m_unheardTimer.reset();
+        if (lesson().id != wakeID || isCurrentComplete())
+            return;
+        m_wakeWordUnheard = true;
+        Q_EMIT changed();
+    });
+}
+
+void LearnStepModel::stopAwaitingWakeMatch()
+{
+    if (m_unheardTimer)
+        environment()->services().clock.cancel(*m_unheardTimer);
+    m_unheardTimer.reset();
+    m_wakeWordUnheard = false;
 }
 
 void LearnStepModel::disengageRealWakeStackIfNeeded()
@@ -541,6 +578,9 @@ void LearnStepModel::handleLessonWakeTrigger()
         return;
     if (m_runState == RunState::waitingForWakeWord)
         m_runState = RunState::wakeWordRecognized;
+    // Heard: the wait for a match counts from this one.
+    if (!m_wakeWordUnheard)
+        awaitWakeMatch();
     Q_EMIT changed();
     if (ownsSession())
         return;
@@ -620,9 +660,10 @@ void LearnStepModel::completeLesson(const QString &lessonID, const QString &text
     m_claim->disown();
     m_activeLessonID.reset();
     m_runState = RunState::complete;
-    if (lessonID == wakeID)
+    if (lessonID == wakeID) {
         disengageRealWakeStackIfNeeded();
-    else if (lessonID == alwaysOnID)
+        stopAwaitingWakeMatch();
+    } else if (lessonID == alwaysOnID)
         disengageSpeechGate();
     m_error.reset();
     Q_EMIT changed();

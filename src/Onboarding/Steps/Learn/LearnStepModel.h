@@ -6,7 +6,9 @@
 // activation it names started (the hotkey in the lesson that says to hold it), or of the wake
 // phrase it was waiting for: a session the hotkey started in another lesson, or a wake phrase from
 // a television, is dropped with its sample. A capture that heard nothing completes nothing: the
-// lesson asks again and keeps no sample of it. GUI thread only.
+// lesson asks again and keeps no sample of it. A wake lesson whose phrase the recogniser never
+// hears (it knows one language, and not every voice) offers, after a while, the skip a lesson
+// without its permission offers, so that nobody is held at it. GUI thread only.
 #pragma once
 
 #include "AppState/DictationPhase.h"
@@ -39,6 +41,9 @@ class LearnStepModel : public HandsOnStepModel
     Q_PROPERTY(bool isCurrentComplete READ isCurrentComplete NOTIFY changed)
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY changed)
     Q_PROPERTY(bool permissionBlocked READ currentLessonPermissionBlocked NOTIFY changed)
+    Q_PROPERTY(bool wakeWordUnheard READ wakeWordUnheard NOTIFY changed)
+    Q_PROPERTY(bool canSkipLesson READ canSkipLesson NOTIFY changed)
+    Q_PROPERTY(QString unheardHint READ unheardHint NOTIFY changed)
     Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(QString draftText READ draftText WRITE setDraftText NOTIFY changed)
     Q_PROPERTY(QString wakeWord READ resolvedWakeDisplayWord NOTIFY changed)
@@ -52,6 +57,9 @@ class LearnStepModel : public HandsOnStepModel
 
 public:
     enum class RunState { idle, waitingForWakeWord, wakeWordRecognized, waitingForSpeech, speechDetected, complete };
+
+    // How long the wake lesson listens without a match before it offers to skip.
+    static constexpr qint64 wakeUnheardSkipMs = 25000;
 
     struct Lesson {
         QString id;
@@ -102,6 +110,12 @@ public:
     [[nodiscard]] bool isCurrentComplete() const;
     [[nodiscard]] bool isRecording() const;
     [[nodiscard]] bool currentLessonPermissionBlocked() const;
+    // The wake lesson has listened for a while and heard no wake phrase.
+    [[nodiscard]] bool wakeWordUnheard() const { return m_wakeWordUnheard; }
+    // The lesson may be skipped: its permission is missing or its wake phrase goes unheard.
+    [[nodiscard]] bool canSkipLesson() const { return currentLessonPermissionBlocked() || m_wakeWordUnheard; }
+    // What the lesson says once its wake phrase has gone unheard.
+    [[nodiscard]] QString unheardHint() const;
     [[nodiscard]] const std::optional<QString> &error() const { return m_error; }
     [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] QString draftText() const { return m_draftText; }
@@ -147,6 +161,9 @@ private:
     void disengageSpeechGate();
     void handleAlwaysOnSpeechOnset();
     void handleLessonWakeTrigger();
+    // Starts the wait for a match anew; and stops it, forgetting that the phrase went unheard.
+    void awaitWakeMatch();
+    void stopAwaitingWakeMatch();
     void heardNothing() override;
     void completeLesson(const QString &lessonID, const QString &text);
     void appendToDraft(const QString &text);
@@ -158,4 +175,6 @@ private:
     QString m_draftText;
     std::optional<QString> m_error;
     std::optional<QString> m_activeLessonID;
+    std::optional<Clock::TimerId> m_unheardTimer;
+    bool m_wakeWordUnheard = false;
 };

@@ -30,6 +30,13 @@ OnboardingShell {
     Component.onCompleted: learn.appeared()
     Component.onDestruction: learn.disappeared()
 
+    // Offered while the user waits on a phrase that is not heard, the skip must not lie out of sight.
+    readonly property bool wakeWordUnheard: learn.wakeWordUnheard
+    onWakeWordUnheardChanged: {
+        if (wakeWordUnheard)
+            Qt.callLater(() => step.reveal(lessonError))
+    }
+
     function tint(token) {
         return token.startsWith("#") ? token : Theme[token]
     }
@@ -88,10 +95,16 @@ OnboardingShell {
                 }
 
                 Rectangle {
+                    id: lessonError
                     objectName: "lessonError"
-                    visible: learn.error !== ""
+                    visible: learn.error !== "" || learn.wakeWordUnheard
                     width: parent.width
                     height: visible ? errorColumn.height + 16 : 0
+                    // The box takes its height once laid out.
+                    onHeightChanged: {
+                        if (learn.wakeWordUnheard && height > 0)
+                            Qt.callLater(() => step.reveal(lessonError))
+                    }
                     radius: 8
                     color: Qt.rgba(Theme.pink.r, Theme.pink.g, Theme.pink.b, 0.10)
                     Column {
@@ -112,7 +125,7 @@ OnboardingShell {
                             }
                             Text {
                                 width: parent.width - 19
-                                text: learn.error
+                                text: learn.error !== "" ? learn.error : learn.unheardHint
                                 font: OnboardingType.text(14, Font.Medium)
                                 color: Theme.fg2
                                 lineHeight: 1.1
@@ -121,7 +134,7 @@ OnboardingShell {
                         }
                         AbstractButton {
                             objectName: "skipLesson"
-                            visible: learn.permissionBlocked
+                            visible: learn.canSkipLesson
                             contentItem: Text {
                                 text: qsTr("Skip this mode for now")
                                 font: OnboardingType.text(14, Font.DemiBold)

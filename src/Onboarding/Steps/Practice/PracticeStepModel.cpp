@@ -423,8 +423,6 @@ void PracticeStepModel::handlePhaseChange(const DictationPhase &phase)
             m_claim->adoptListeningSession(OnboardingSessionClaim::keyboardModeSources());
         if (ownsSession() && m_runState == RunState::waitingForWakeWord)
             m_runState = RunState::waitingForSpeech;
-        if (mainMode() == AlwaysListenMode::WakeWord && !m_practiceComplete)
-            m_claim->sessionListening();
         break;
     case DictationPhase::Kind::processing:
         break;

@@ -103,6 +103,9 @@ private:
     void handleWakeTrigger();
     void handlePhaseChange(const DictationPhase &phase) override;
     [[nodiscard]] bool isDone() const override { return m_practiceComplete; }
+    // Whatever started it (the wake-word coordinator, the hotkey), a try-out said while the page
+    // shows is the practice.
+    [[nodiscard]] bool keepsResultOfRunningSession() const override { return true; }
     void accept(const QString &text) override { completePractice(text); }
     void completePractice(const QString &text);
     void heardNothing() override;
