@@ -5,6 +5,7 @@
 #include "support/AppLaunchOrder.h"
 #include "support/BuildTree.h"
 #include "support/RawConnection.h"
+#include "support/SettingsNests.h"
 #include "support/SpokenAudio.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
@@ -435,15 +436,29 @@ private Q_SLOTS:
                  output.constData());
     }
 
-    // A settings file of lists nested 50,000 deep ran the reader out of stack at every launch. It
-    // is kept aside whole, the app comes up on its default settings and says where the file went.
+    // A settings file of lists nested tens of thousands deep ran the reader out of stack at every
+    // launch, however the file spelled the nest. It is kept aside whole, the app comes up on its
+    // default settings and says where the file went.
+    void aSettingsFileBeyondWhatNolvarWritesIsKeptAside_data()
+    {
+        using namespace SettingsNests;
+        QTest::addColumn<QByteArray>("crafted");
+        QByteArray lists = "[General]\nnolvar.interfaceLanguage=@Variant(";
+        for (int level = 1; level < 50000; ++level)
+            lists += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+        lists += "\\0\\0\\0\\t\\0\\0\\0\\0)\n";
+        QTest::newRow("lists as the writer escapes them") << lists;
+        // The marker itself written with the reader's own escapes.
+        QTest::newRow("marker in octal escapes")
+            << file(Marker::octal, Spelling::writersEscapes, Container::list, 60000);
+        // Lists given by the name of their type rather than its number.
+        QTest::newRow("lists by type name")
+            << file(Marker::plain, Spelling::writersEscapes, Container::listByName, 60000);
+    }
     void aSettingsFileBeyondWhatNolvarWritesIsKeptAside()
     {
+        QFETCH(QByteArray, crafted);
         AppHome home;
-        QByteArray crafted = "[General]\nnolvar.interfaceLanguage=@Variant(";
-        for (int level = 1; level < 50000; ++level)
-            crafted += "\\0\\0\\0\\t\\0\\0\\0\\x1";
-        crafted += "\\0\\0\\0\\t\\0\\0\\0\\0)\n";
         QVERIFY(QDir().mkpath(QFileInfo(home.settingsPath()).path()));
         QFile settings(home.settingsPath());
         QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write(crafted) == crafted.size());
