@@ -4404,6 +4404,10 @@
         <source>Sign in to dictate</source>
         <translation>Zum Diktieren anmelden</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Die Spracherkennung wurde neu gestartet. Im Tastaturmodus hört Nolvar nur zu, solange Sie das Tastenkürzel gedrückt halten.</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

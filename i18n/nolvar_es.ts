@@ -4404,6 +4404,10 @@
         <source>Sign in to dictate</source>
         <translation>Inicia sesión para dictar</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>La detección de voz se ha reiniciado. En el modo Teclado, Nolvar solo escucha mientras mantienes pulsado el atajo.</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

@@ -4404,6 +4404,10 @@
         <source>Sign in to dictate</source>
         <translation>Connectez-vous pour dicter</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>La détection vocale a redémarré. En mode Clavier, Nolvar n’écoute que pendant que vous maintenez le raccourci.</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

@@ -4404,6 +4404,10 @@
         <source>Sign in to dictate</source>
         <translation>Accedi per dettare</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Il rilevamento vocale è stato riavviato. In modalità Tastiera Nolvar ascolta solo mentre tieni premuta la scorciatoia.</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

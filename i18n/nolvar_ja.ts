@@ -4398,6 +4398,10 @@
         <source>Sign in to dictate</source>
         <translation>音声入力するにはサインイン</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>音声検出を再起動しました。キーボードモードでは、ホットキーを押している間だけ Nolvar が聞き取ります。</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

@@ -4404,6 +4404,10 @@
         <source>Sign in to dictate</source>
         <translation>Meld je aan om te dicteren</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Spraakdetectie is opnieuw gestart. In de toetsenbordmodus luistert Nolvar alleen terwijl je de sneltoets ingedrukt houdt.</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

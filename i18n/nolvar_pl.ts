@@ -4410,6 +4410,10 @@
         <source>Sign in to dictate</source>
         <translation>Zaloguj się, aby dyktować</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Wykrywanie mowy uruchomiono od nowa. W trybie klawiatury Nolvar słucha tylko, gdy przytrzymujesz skrót.</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

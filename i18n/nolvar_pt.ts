@@ -4404,6 +4404,10 @@
         <source>Sign in to dictate</source>
         <translation>Inicie sessão para ditar</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>A deteção de voz foi reiniciada. No modo Teclado, o Nolvar só ouve enquanto mantém o atalho premido.</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

@@ -4410,6 +4410,10 @@
         <source>Sign in to dictate</source>
         <translation>Войдите, чтобы диктовать</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Распознавание голоса перезапущено. В режиме клавиатуры Nolvar слушает, только пока вы удерживаете сочетание клавиш.</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

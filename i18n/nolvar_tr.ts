@@ -4398,6 +4398,10 @@
         <source>Sign in to dictate</source>
         <translation>Dikte için oturum açın</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Ses algılama yeniden başlatıldı. Klavye modunda Nolvar yalnızca kısayol tuşunu basılı tuttuğunuz sürece dinler.</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

@@ -4410,6 +4410,10 @@
         <source>Sign in to dictate</source>
         <translation>Увійдіть, щоб диктувати</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Розпізнавання голосу перезапущено. У режимі клавіатури Nolvar слухає, лише поки ви утримуєте сполучення клавіш.</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

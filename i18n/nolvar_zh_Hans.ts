@@ -4398,6 +4398,10 @@
         <source>Sign in to dictate</source>
         <translation>登录后即可听写</translation>
     </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>语音检测已重新启动。在键盘模式下，只有按住快捷键时 Nolvar 才会聆听。</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

@@ -171,7 +171,9 @@ IslandSatellites::Facts IslandStore::satelliteFacts() const
             m_drop.host(),
             m_readiness.fix(),
             m_inputs.appState.currentLanguageOverride(),
-            m_pipeline.textGone()};
+            m_pipeline.textGone(),
+            !m_inputs.focusedApp.liveFrontmost().isEmpty()
+                && m_inputs.focusedApp.liveFrontmost() == m_inputs.focusedApp.ourApplicationID()};
 }
 
 // ---- Hover, flash, reset
