@@ -3431,7 +3431,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>neu laden</translation>
+        <translation>laden</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3439,7 +3439,7 @@
     </message>
     <message>
         <source>switch</source>
-        <translation>wechseln</translation>
+        <translation>Wechsel</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
@@ -3447,7 +3447,7 @@
     </message>
     <message>
         <source>enroll</source>
-        <translation>einrichten</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
@@ -3455,7 +3455,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>kalibrieren</translation>
+        <translation>messen</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>neu starten</translation>
+        <translation>starten</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3479,7 +3479,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3503,11 +3503,11 @@
     </message>
     <message>
         <source>adjust</source>
-        <translation>anpassen</translation>
+        <translation>ändern</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation>rückgängig</translation>
+        <translation>zurück</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3515,7 +3515,7 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>wiederholen</translation>
+        <translation>vor</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
@@ -3523,7 +3523,7 @@
     </message>
     <message>
         <source>dismiss</source>
-        <translation>schließen</translation>
+        <translation>fertig</translation>
     </message>
     <message>
         <source>Dismiss this answer</source>
@@ -3539,7 +3539,7 @@
     </message>
     <message>
         <source>copy</source>
-        <translation>kopieren</translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
@@ -3547,7 +3547,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>einfügen</translation>
+        <translation>Einfg</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
@@ -3567,7 +3567,7 @@
     </message>
     <message>
         <source>apply</source>
-        <translation>anwenden</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3619,7 +3619,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>Neustart</translation>
+        <translation>startet</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3627,7 +3627,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>Stimme aus</translation>
+        <translation>Störung</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3635,7 +3635,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>tippen zum Senden</translation>
+        <translation>senden</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

@@ -3423,7 +3423,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>arreglar</translation>
+        <translation>arregla</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3431,7 +3431,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>recargar</translation>
+        <translation>cargar</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3447,7 +3447,7 @@
     </message>
     <message>
         <source>enroll</source>
-        <translation>registrar</translation>
+        <translation>perfil</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
@@ -3455,7 +3455,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>calibrar</translation>
+        <translation>calibra</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>reiniciar</translation>
+        <translation>iniciar</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3479,7 +3479,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>cancelar</translation>
+        <translation>anular</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3495,7 +3495,7 @@
     </message>
     <message>
         <source>stop</source>
-        <translation>detener</translation>
+        <translation>parar</translation>
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
@@ -3507,7 +3507,7 @@
     </message>
     <message>
         <source>undo</source>
-        <translation>deshacer</translation>
+        <translation>atrás</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3523,7 +3523,7 @@
     </message>
     <message>
         <source>dismiss</source>
-        <translation>descartar</translation>
+        <translation>cerrar</translation>
     </message>
     <message>
         <source>Dismiss this answer</source>
@@ -3531,7 +3531,7 @@
     </message>
     <message>
         <source>again</source>
-        <translation>otra vez</translation>
+        <translation>repetir</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
@@ -3575,7 +3575,7 @@
     </message>
     <message>
         <source>next</source>
-        <translation>siguiente</translation>
+        <translation>sig.</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
@@ -3619,7 +3619,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>reiniciando</translation>
+        <translation>inicio</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3627,7 +3627,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>voz apagada</translation>
+        <translation>fallo</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3635,7 +3635,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>toca para enviar</translation>
+        <translation>enviar</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

@@ -3423,7 +3423,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>corriger</translation>
+        <translation>réparer</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3431,7 +3431,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>relancer</translation>
+        <translation>charger</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3447,7 +3447,7 @@
     </message>
     <message>
         <source>enroll</source>
-        <translation>enregistrer</translation>
+        <translation>profil</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
@@ -3455,7 +3455,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>calibrer</translation>
+        <translation>calibr.</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>redémarrer</translation>
+        <translation>relance</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3495,7 +3495,7 @@
     </message>
     <message>
         <source>stop</source>
-        <translation>arrêter</translation>
+        <translation>arrêt</translation>
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
@@ -3515,7 +3515,7 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>rétablir</translation>
+        <translation>refaire</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
@@ -3531,7 +3531,7 @@
     </message>
     <message>
         <source>again</source>
-        <translation>recommencer</translation>
+        <translation>refaire</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
@@ -3567,7 +3567,7 @@
     </message>
     <message>
         <source>apply</source>
-        <translation>appliquer</translation>
+        <translation>valider</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3575,7 +3575,7 @@
     </message>
     <message>
         <source>next</source>
-        <translation>suivant</translation>
+        <translation>suite</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
@@ -3619,7 +3619,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>redémarrage</translation>
+        <translation>relance</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3627,7 +3627,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>voix coupée</translation>
+        <translation>panne</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3635,7 +3635,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>touchez pour envoyer</translation>
+        <translation>envoyer</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

@@ -3423,7 +3423,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>correggi</translation>
+        <translation>ripara</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3431,7 +3431,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>ricarica</translation>
+        <translation>carica</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3627,7 +3627,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>voce spenta</translation>
+        <translation>guasto</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3635,7 +3635,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>tocca per inviare</translation>
+        <translation>invia</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

@@ -3425,7 +3425,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>再読み込み</translation>
+        <translation>再読込</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3433,7 +3433,7 @@
     </message>
     <message>
         <source>switch</source>
-        <translation>切り替え</translation>
+        <translation>切替</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
@@ -3473,7 +3473,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3525,7 +3525,7 @@
     </message>
     <message>
         <source>again</source>
-        <translation>もう一度</translation>
+        <translation>再実行</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
@@ -3541,7 +3541,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>貼り付け</translation>
+        <translation>貼付</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>音声検出オフ</translation>
+        <translation>検出オフ</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>タップして送信</translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

@@ -3425,7 +3425,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>다시 불러오기</translation>
+        <translation>새로고침</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3457,7 +3457,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>다시 시작</translation>
+        <translation>재시작</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3501,7 +3501,7 @@
     </message>
     <message>
         <source>undo</source>
-        <translation>실행 취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3509,7 +3509,7 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>다시 실행</translation>
+        <translation>재실행</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
@@ -3541,7 +3541,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>붙여넣기</translation>
+        <translation>붙이기</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
@@ -3613,7 +3613,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>다시 시작 중</translation>
+        <translation>재시작 중</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>음성 감지 꺼짐</translation>
+        <translation>감지 꺼짐</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>눌러서 보내기</translation>
+        <translation>보내기</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

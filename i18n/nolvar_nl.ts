@@ -3423,7 +3423,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>oplossen</translation>
+        <translation>oplos</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3431,7 +3431,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>herladen</translation>
+        <translation>laden</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3439,7 +3439,7 @@
     </message>
     <message>
         <source>switch</source>
-        <translation>wisselen</translation>
+        <translation>wissel</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
@@ -3455,7 +3455,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>kalibreren</translation>
+        <translation>meten</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>herstarten</translation>
+        <translation>opnieuw</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3479,7 +3479,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>annuleren</translation>
+        <translation>stoppen</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3487,7 +3487,7 @@
     </message>
     <message>
         <source>send</source>
-        <translation>versturen</translation>
+        <translation>sturen</translation>
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
@@ -3503,11 +3503,11 @@
     </message>
     <message>
         <source>adjust</source>
-        <translation>aanpassen</translation>
+        <translation>wijzig</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation>ongedaan</translation>
+        <translation>terug</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3515,7 +3515,7 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>herhalen</translation>
+        <translation>vooruit</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
@@ -3539,7 +3539,7 @@
     </message>
     <message>
         <source>copy</source>
-        <translation>kopiëren</translation>
+        <translation>kopie</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
@@ -3567,7 +3567,7 @@
     </message>
     <message>
         <source>apply</source>
-        <translation>toepassen</translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3575,7 +3575,7 @@
     </message>
     <message>
         <source>next</source>
-        <translation>volgende</translation>
+        <translation>verder</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
@@ -3619,7 +3619,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>herstarten</translation>
+        <translation>start…</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3627,7 +3627,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>stem uit</translation>
+        <translation>storing</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3635,7 +3635,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>tik om te versturen</translation>
+        <translation>sturen</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

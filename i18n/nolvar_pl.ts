@@ -3437,7 +3437,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>przeładuj</translation>
+        <translation>wczytaj</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3461,7 +3461,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>kalibruj</translation>
+        <translation>kalibr.</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3469,7 +3469,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>uruchom ponownie</translation>
+        <translation>restart</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3509,7 +3509,7 @@
     </message>
     <message>
         <source>adjust</source>
-        <translation>dostosuj</translation>
+        <translation>zmień</translation>
     </message>
     <message>
         <source>undo</source>
@@ -3573,7 +3573,7 @@
     </message>
     <message>
         <source>apply</source>
-        <translation>zastosuj</translation>
+        <translation>użyj</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3625,7 +3625,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>ponowne uruchamianie…</translation>
+        <translation>restart…</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3633,7 +3633,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>mowa wył.</translation>
+        <translation>awaria</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>kliknij, aby wysłać</translation>
+        <translation>wyślij</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

@@ -3423,7 +3423,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>corrigir</translation>
+        <translation>corrige</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3431,7 +3431,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>recarregar</translation>
+        <translation>recarga</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3455,7 +3455,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>calibrar</translation>
+        <translation>calibra</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>reiniciar</translation>
+        <translation>iniciar</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3479,7 +3479,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>cancelar</translation>
+        <translation>anular</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3507,7 +3507,7 @@
     </message>
     <message>
         <source>undo</source>
-        <translation>desfazer</translation>
+        <translation>voltar</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3619,7 +3619,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>em reinício</translation>
+        <translation>início</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3627,7 +3627,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>fala desligada</translation>
+        <translation>falha</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3635,7 +3635,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>toque para enviar</translation>
+        <translation>enviar</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

@@ -3433,7 +3433,7 @@
     </message>
     <message>
         <source>switch</source>
-        <translation>değiştir</translation>
+        <translation>değiş</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
@@ -3449,7 +3449,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>kalibre et</translation>
+        <translation>kalibre</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3457,7 +3457,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>yeniden başlat</translation>
+        <translation>başlat</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3541,7 +3541,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>yapıştır</translation>
+        <translation>yapıştr</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
@@ -3613,7 +3613,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>yeniden başlatılıyor</translation>
+        <translation>başlıyor</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>konuşma kapalı</translation>
+        <translation>arıza</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>göndermek için dokunun</translation>
+        <translation>gönder</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

@@ -3429,7 +3429,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>виправити</translation>
+        <translation>випр.</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3437,7 +3437,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>перезавантажити</translation>
+        <translation>оновити</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3461,7 +3461,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>калібрування</translation>
+        <translation>калібр.</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3469,7 +3469,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>перезапуск</translation>
+        <translation>заново</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3485,7 +3485,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>скасувати</translation>
+        <translation>відміна</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3493,7 +3493,7 @@
     </message>
     <message>
         <source>send</source>
-        <translation>надіслати</translation>
+        <translation>надісл.</translation>
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
@@ -3509,11 +3509,11 @@
     </message>
     <message>
         <source>adjust</source>
-        <translation>налаштувати</translation>
+        <translation>тон</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation>скасувати</translation>
+        <translation>назад</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3521,7 +3521,7 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>повторити</translation>
+        <translation>вперед</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>copy</source>
-        <translation>копіювати</translation>
+        <translation>копія</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
@@ -3553,7 +3553,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>вставити</translation>
+        <translation>вставка</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
@@ -3573,7 +3573,7 @@
     </message>
     <message>
         <source>apply</source>
-        <translation>застосувати</translation>
+        <translation>готово</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3625,7 +3625,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>перезапуск…</translation>
+        <translation>запуск…</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3633,7 +3633,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>мовлення вимк.</translation>
+        <translation>збій</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>натисніть, щоб надіслати</translation>
+        <translation>надісл.</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>

@@ -3425,7 +3425,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>重新加载</translation>
+        <translation>重载</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3613,7 +3613,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>正在重启</translation>
+        <translation>重启中</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>语音检测关闭</translation>
+        <translation>检测关闭</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>点按发送</translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
