@@ -94,6 +94,7 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
     // The chips' and the answer buttons' labels are worked out ahead; a new language relabels the
     // ones shown.
     ApplicationLanguageChanges::follow(*this, [this] {
+        m_answer.relabelTones();
         m_shown.refreshSatellites();
         resetAnswerActions();
         recomputeModeOptions();

@@ -4,6 +4,7 @@
 // symbols and the paste-failed notice the shortcut's key caps as a Linux keyboard shows them; the
 // thinking dots pulse once a second, each 0.2 s behind the one before, only while they show.
 #include "DesignSystem/DesignSystemServices.h"
+#include "Apps/Services/TonePresetLocalization.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "DynamicIsland/IslandWorld.h"
 #include "DynamicIsland/Panel/IslandPanel.h"
@@ -574,6 +575,30 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
+    }
+
+    // A live switch of the interface language renames the answer's tone chips at once, not at the
+    // next start.
+    void toneChipsFollowALiveLanguageSwitch()
+    {
+        IslandWorld world;
+        world.tones = [](QString) -> QCoro::Task<QList<UnifiedTone>> {
+            co_return QList<UnifiedTone>{{u"casual"_s, u"Casual"_s, u"Relaxed"_s, UnifiedTone::Kind::builtin}};
+        };
+        world.build();
+        world.bringToFront(u"org.example.Chat"_s, u"Chat"_s);
+        world.appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
+        world.setPhase(DictationPhase::result(u"raw"_s, u"Polished."_s));
+        QTRY_COMPARE(world.store->editingPolishTones().size(), 1);
+        const QString english = world.store->editingPolishTones().constFirst().display;
+
+        QTranslator german;
+        QVERIFY(german.load(m_catalogues.filePath(u"nolvar_de.qm"_s)));
+        QCoreApplication::installTranslator(&german);
+        const auto uninstall = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        const QString translated = TonePresetLocalization::displayName(u"casual"_s, u"Casual"_s);
+        QVERIFY(translated != english);
+        QTRY_COMPARE(world.store->editingPolishTones().constFirst().display, translated);
     }
 
     // A side button lights up and grows under the pointer, under its own tooltip.
