@@ -569,6 +569,9 @@ private Q_SLOTS:
                 world.showWithSatellites(state);
             world.island.settle();
             QVERIFY(world.pillSettled());
+            // NOLVAR_ISLAND_SHOTS names a folder for a picture of each state, to look at.
+            if (const QString shots = qEnvironmentVariable("NOLVAR_ISLAND_SHOTS"); !shots.isEmpty())
+                world.panel->window()->grabWindow().save(QDir(shots).filePath(language + u"-"_s + state + u".png"_s));
             for (QQuickItem *text : named(world.root(), u"satelliteCaption"_s)) {
                 if (text->property("truncated").toBool())
                     cut << state + u": "_s + text->property("text").toString();
