@@ -3454,7 +3454,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>neu laden</translation>
+        <translation>laden</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3462,7 +3462,7 @@
     </message>
     <message>
         <source>switch</source>
-        <translation>wechseln</translation>
+        <translation>Wechsel</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>enroll</source>
-        <translation>einrichten</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
@@ -3478,7 +3478,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>kalibrieren</translation>
+        <translation>messen</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3486,7 +3486,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>neu starten</translation>
+        <translation>starten</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3502,7 +3502,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3526,11 +3526,11 @@
     </message>
     <message>
         <source>adjust</source>
-        <translation>anpassen</translation>
+        <translation>ändern</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation>rückgängig</translation>
+        <translation>zurück</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3538,7 +3538,7 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>wiederholen</translation>
+        <translation>vor</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
@@ -3546,7 +3546,7 @@
     </message>
     <message>
         <source>dismiss</source>
-        <translation>schließen</translation>
+        <translation>fertig</translation>
     </message>
     <message>
         <source>Dismiss this answer</source>
@@ -3562,7 +3562,7 @@
     </message>
     <message>
         <source>copy</source>
-        <translation>kopieren</translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
@@ -3570,7 +3570,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>einfügen</translation>
+        <translation>Einfg</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
@@ -3590,7 +3590,7 @@
     </message>
     <message>
         <source>apply</source>
-        <translation>anwenden</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3642,7 +3642,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>Neustart</translation>
+        <translation>startet</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3650,7 +3650,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>Stimme aus</translation>
+        <translation>Störung</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>tippen zum Senden</translation>
+        <translation>senden</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4455,6 +4455,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>Zum Diktieren anmelden</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Die Spracherkennung wurde neu gestartet. Im Tastaturmodus hört Nolvar nur zu, solange Sie das Tastenkürzel gedrückt halten.</translation>
     </message>
 </context>
 <context>

@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>arreglar</translation>
+        <translation>arregla</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3454,7 +3454,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>recargar</translation>
+        <translation>cargar</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>enroll</source>
-        <translation>registrar</translation>
+        <translation>perfil</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
@@ -3478,7 +3478,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>calibrar</translation>
+        <translation>calibra</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3486,7 +3486,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>reiniciar</translation>
+        <translation>iniciar</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3502,7 +3502,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>cancelar</translation>
+        <translation>anular</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>stop</source>
-        <translation>detener</translation>
+        <translation>parar</translation>
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
@@ -3530,7 +3530,7 @@
     </message>
     <message>
         <source>undo</source>
-        <translation>deshacer</translation>
+        <translation>atrás</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3546,7 +3546,7 @@
     </message>
     <message>
         <source>dismiss</source>
-        <translation>descartar</translation>
+        <translation>cerrar</translation>
     </message>
     <message>
         <source>Dismiss this answer</source>
@@ -3554,7 +3554,7 @@
     </message>
     <message>
         <source>again</source>
-        <translation>otra vez</translation>
+        <translation>repetir</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
@@ -3598,7 +3598,7 @@
     </message>
     <message>
         <source>next</source>
-        <translation>siguiente</translation>
+        <translation>sig.</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
@@ -3642,7 +3642,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>reiniciando</translation>
+        <translation>inicio</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3650,7 +3650,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>voz apagada</translation>
+        <translation>fallo</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>toca para enviar</translation>
+        <translation>enviar</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4455,6 +4455,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>Inicia sesión para dictar</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>La detección de voz se ha reiniciado. En el modo Teclado, Nolvar solo escucha mientras mantienes pulsado el atajo.</translation>
     </message>
 </context>
 <context>

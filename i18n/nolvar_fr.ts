@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>corriger</translation>
+        <translation>réparer</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3454,7 +3454,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>relancer</translation>
+        <translation>charger</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>enroll</source>
-        <translation>enregistrer</translation>
+        <translation>profil</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
@@ -3478,7 +3478,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>calibrer</translation>
+        <translation>calibr.</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3486,7 +3486,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>redémarrer</translation>
+        <translation>relance</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>stop</source>
-        <translation>arrêter</translation>
+        <translation>arrêt</translation>
     </message>
     <message>
         <source>Abort the polish — keeps you in the same context</source>
@@ -3538,7 +3538,7 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>rétablir</translation>
+        <translation>refaire</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
@@ -3554,7 +3554,7 @@
     </message>
     <message>
         <source>again</source>
-        <translation>recommencer</translation>
+        <translation>refaire</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
@@ -3590,7 +3590,7 @@
     </message>
     <message>
         <source>apply</source>
-        <translation>appliquer</translation>
+        <translation>valider</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3598,7 +3598,7 @@
     </message>
     <message>
         <source>next</source>
-        <translation>suivant</translation>
+        <translation>suite</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
@@ -3642,7 +3642,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>redémarrage</translation>
+        <translation>relance</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3650,7 +3650,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>voix coupée</translation>
+        <translation>panne</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>touchez pour envoyer</translation>
+        <translation>envoyer</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4455,6 +4455,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>Connectez-vous pour dicter</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>La détection vocale a redémarré. En mode Clavier, Nolvar n’écoute que pendant que vous maintenez le raccourci.</translation>
     </message>
 </context>
 <context>

@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>correggi</translation>
+        <translation>ripara</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3454,7 +3454,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>ricarica</translation>
+        <translation>carica</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3650,7 +3650,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>voce spenta</translation>
+        <translation>guasto</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>tocca per inviare</translation>
+        <translation>invia</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4455,6 +4455,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>Accedi per dettare</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Il rilevamento vocale è stato riavviato. In modalità Tastiera Nolvar ascolta solo mentre tieni premuta la scorciatoia.</translation>
     </message>
 </context>
 <context>

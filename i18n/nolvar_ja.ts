@@ -3448,7 +3448,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>再読み込み</translation>
+        <translation>再読込</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3456,7 +3456,7 @@
     </message>
     <message>
         <source>switch</source>
-        <translation>切り替え</translation>
+        <translation>切替</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
@@ -3496,7 +3496,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3548,7 +3548,7 @@
     </message>
     <message>
         <source>again</source>
-        <translation>もう一度</translation>
+        <translation>再実行</translation>
     </message>
     <message>
         <source>Discard and start a new dictation</source>
@@ -3564,7 +3564,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>貼り付け</translation>
+        <translation>貼付</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
@@ -3644,7 +3644,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>音声検出オフ</translation>
+        <translation>検出オフ</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3652,7 +3652,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>タップして送信</translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4447,6 +4447,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>音声入力するにはサインイン</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>音声検出を再起動しました。キーボードモードでは、ホットキーを押している間だけ Nolvar が聞き取ります。</translation>
     </message>
 </context>
 <context>

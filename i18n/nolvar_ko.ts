@@ -3448,7 +3448,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>다시 불러오기</translation>
+        <translation>새로고침</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3480,7 +3480,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>다시 시작</translation>
+        <translation>재시작</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3524,7 +3524,7 @@
     </message>
     <message>
         <source>undo</source>
-        <translation>실행 취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3532,7 +3532,7 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>다시 실행</translation>
+        <translation>재실행</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
@@ -3564,7 +3564,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>붙여넣기</translation>
+        <translation>붙이기</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
@@ -3636,7 +3636,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>다시 시작 중</translation>
+        <translation>재시작 중</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3644,7 +3644,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>음성 감지 꺼짐</translation>
+        <translation>감지 꺼짐</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3652,7 +3652,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>눌러서 보내기</translation>
+        <translation>보내기</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4447,6 +4447,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>받아쓰려면 로그인하세요</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>음성 감지를 다시 시작했습니다. 키보드 모드에서는 단축키를 누르고 있는 동안에만 Nolvar가 듣습니다.</translation>
     </message>
 </context>
 <context>

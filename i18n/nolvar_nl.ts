@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>oplossen</translation>
+        <translation>oplos</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3454,7 +3454,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>herladen</translation>
+        <translation>laden</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3462,7 +3462,7 @@
     </message>
     <message>
         <source>switch</source>
-        <translation>wisselen</translation>
+        <translation>wissel</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
@@ -3478,7 +3478,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>kalibreren</translation>
+        <translation>meten</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3486,7 +3486,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>herstarten</translation>
+        <translation>opnieuw</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3502,7 +3502,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>annuleren</translation>
+        <translation>stoppen</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3510,7 +3510,7 @@
     </message>
     <message>
         <source>send</source>
-        <translation>versturen</translation>
+        <translation>sturen</translation>
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
@@ -3526,11 +3526,11 @@
     </message>
     <message>
         <source>adjust</source>
-        <translation>aanpassen</translation>
+        <translation>wijzig</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation>ongedaan</translation>
+        <translation>terug</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3538,7 +3538,7 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>herhalen</translation>
+        <translation>vooruit</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
@@ -3562,7 +3562,7 @@
     </message>
     <message>
         <source>copy</source>
-        <translation>kopiëren</translation>
+        <translation>kopie</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
@@ -3590,7 +3590,7 @@
     </message>
     <message>
         <source>apply</source>
-        <translation>toepassen</translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3598,7 +3598,7 @@
     </message>
     <message>
         <source>next</source>
-        <translation>volgende</translation>
+        <translation>verder</translation>
     </message>
     <message>
         <source>Next: pick a tone</source>
@@ -3642,7 +3642,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>herstarten</translation>
+        <translation>start…</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3650,7 +3650,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>stem uit</translation>
+        <translation>storing</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>tik om te versturen</translation>
+        <translation>sturen</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4455,6 +4455,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>Meld je aan om te dicteren</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Spraakdetectie is opnieuw gestart. In de toetsenbordmodus luistert Nolvar alleen terwijl je de sneltoets ingedrukt houdt.</translation>
     </message>
 </context>
 <context>

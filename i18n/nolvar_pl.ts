@@ -3460,7 +3460,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>przeładuj</translation>
+        <translation>wczytaj</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3484,7 +3484,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>kalibruj</translation>
+        <translation>kalibr.</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3492,7 +3492,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>uruchom ponownie</translation>
+        <translation>restart</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3532,7 +3532,7 @@
     </message>
     <message>
         <source>adjust</source>
-        <translation>dostosuj</translation>
+        <translation>zmień</translation>
     </message>
     <message>
         <source>undo</source>
@@ -3596,7 +3596,7 @@
     </message>
     <message>
         <source>apply</source>
-        <translation>zastosuj</translation>
+        <translation>użyj</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3648,7 +3648,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>ponowne uruchamianie…</translation>
+        <translation>restart…</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3656,7 +3656,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>mowa wył.</translation>
+        <translation>awaria</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3664,7 +3664,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>kliknij, aby wysłać</translation>
+        <translation>wyślij</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4463,6 +4463,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>Zaloguj się, aby dyktować</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Wykrywanie mowy uruchomiono od nowa. W trybie klawiatury Nolvar słucha tylko, gdy przytrzymujesz skrót.</translation>
     </message>
 </context>
 <context>

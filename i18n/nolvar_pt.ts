@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>corrigir</translation>
+        <translation>corrige</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3454,7 +3454,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>recarregar</translation>
+        <translation>recarga</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3478,7 +3478,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>calibrar</translation>
+        <translation>calibra</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3486,7 +3486,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>reiniciar</translation>
+        <translation>iniciar</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3502,7 +3502,7 @@
     </message>
     <message>
         <source>cancel</source>
-        <translation>cancelar</translation>
+        <translation>anular</translation>
     </message>
     <message>
         <source>Cancel and discard this dictation</source>
@@ -3530,7 +3530,7 @@
     </message>
     <message>
         <source>undo</source>
-        <translation>desfazer</translation>
+        <translation>voltar</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3642,7 +3642,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>em reinício</translation>
+        <translation>início</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3650,7 +3650,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>fala desligada</translation>
+        <translation>falha</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>toque para enviar</translation>
+        <translation>enviar</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4455,6 +4455,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>Inicie sessão para ditar</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>A deteção de voz foi reiniciada. No modo Teclado, o Nolvar só ouve enquanto mantém o atalho premido.</translation>
     </message>
 </context>
 <context>

@@ -3452,7 +3452,7 @@
     </message>
     <message>
         <source>fix</source>
-        <translation>исправить</translation>
+        <translation>испр.</translation>
     </message>
     <message>
         <source>Grant the required permission or open the system settings</source>
@@ -3460,7 +3460,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>перезагрузить</translation>
+        <translation>обнов.</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3484,7 +3484,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>калибровка</translation>
+        <translation>калибр.</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3492,7 +3492,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>перезапуск</translation>
+        <translation>заново</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3516,7 +3516,7 @@
     </message>
     <message>
         <source>send</source>
-        <translation>отправить</translation>
+        <translation>отпр.</translation>
     </message>
     <message>
         <source>Stop recording and polish what was said</source>
@@ -3532,11 +3532,11 @@
     </message>
     <message>
         <source>adjust</source>
-        <translation>настроить</translation>
+        <translation>тон</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation>отменить</translation>
+        <translation>назад</translation>
     </message>
     <message>
         <source>Undo — step back to the previous polish state</source>
@@ -3544,7 +3544,7 @@
     </message>
     <message>
         <source>redo</source>
-        <translation>повторить</translation>
+        <translation>вперёд</translation>
     </message>
     <message>
         <source>Redo — step forward to the next polish state</source>
@@ -3568,7 +3568,7 @@
     </message>
     <message>
         <source>copy</source>
-        <translation>копировать</translation>
+        <translation>копия</translation>
     </message>
     <message>
         <source>Copy the polished message to the clipboard</source>
@@ -3576,7 +3576,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>вставить</translation>
+        <translation>вставка</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
@@ -3596,7 +3596,7 @@
     </message>
     <message>
         <source>apply</source>
-        <translation>применить</translation>
+        <translation>готово</translation>
     </message>
     <message>
         <source>Cancel and return to the answer</source>
@@ -3648,7 +3648,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>перезапуск…</translation>
+        <translation>запуск…</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3656,7 +3656,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>речь выкл.</translation>
+        <translation>сбой</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3664,7 +3664,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>нажмите, чтобы отправить</translation>
+        <translation>отпр.</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4463,6 +4463,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>Войдите, чтобы диктовать</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Распознавание голоса перезапущено. В режиме клавиатуры Nolvar слушает, только пока вы удерживаете сочетание клавиш.</translation>
     </message>
 </context>
 <context>

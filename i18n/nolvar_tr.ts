@@ -3456,7 +3456,7 @@
     </message>
     <message>
         <source>switch</source>
-        <translation>değiştir</translation>
+        <translation>değiş</translation>
     </message>
     <message>
         <source>Switch listen mode</source>
@@ -3472,7 +3472,7 @@
     </message>
     <message>
         <source>calibrate</source>
-        <translation>kalibre et</translation>
+        <translation>kalibre</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3480,7 +3480,7 @@
     </message>
     <message>
         <source>restart</source>
-        <translation>yeniden başlat</translation>
+        <translation>başlat</translation>
     </message>
     <message>
         <source>Restart listening</source>
@@ -3564,7 +3564,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>yapıştır</translation>
+        <translation>yapıştr</translation>
     </message>
     <message>
         <source>Try pasting again into the current focused field</source>
@@ -3636,7 +3636,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>yeniden başlatılıyor</translation>
+        <translation>başlıyor</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3644,7 +3644,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>konuşma kapalı</translation>
+        <translation>arıza</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3652,7 +3652,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>göndermek için dokunun</translation>
+        <translation>gönder</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4447,6 +4447,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>Dikte için oturum açın</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>Ses algılama yeniden başlatıldı. Klavye modunda Nolvar yalnızca kısayol tuşunu basılı tuttuğunuz sürece dinler.</translation>
     </message>
 </context>
 <context>

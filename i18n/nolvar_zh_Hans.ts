@@ -3448,7 +3448,7 @@
     </message>
     <message>
         <source>reload</source>
-        <translation>重新加载</translation>
+        <translation>重载</translation>
     </message>
     <message>
         <source>Restart the failed service</source>
@@ -3636,7 +3636,7 @@
     </message>
     <message>
         <source>restarting</source>
-        <translation>正在重启</translation>
+        <translation>重启中</translation>
     </message>
     <message>
         <source>Restarting the speech classifier…</source>
@@ -3644,7 +3644,7 @@
     </message>
     <message>
         <source>speech off</source>
-        <translation>语音检测关闭</translation>
+        <translation>检测关闭</translation>
     </message>
     <message>
         <source>Voice detection is offline — tap to restart</source>
@@ -3652,7 +3652,7 @@
     </message>
     <message>
         <source>tap to send</source>
-        <translation>点按发送</translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -4447,6 +4447,10 @@
     <message>
         <source>Sign in to dictate</source>
         <translation>登录后即可听写</translation>
+    </message>
+    <message>
+        <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
+        <translation>语音检测已重新启动。在键盘模式下，只有按住快捷键时 Nolvar 才会聆听。</translation>
     </message>
 </context>
 <context>

@@ -19,14 +19,9 @@ bool hasText(const QString &text)
     return !text.trimmed().isEmpty();
 }
 
-// Loads the tones and hands them to the session while it still exists.
-QCoro::Task<> loadTones(QPointer<IslandAnswerSession> session, IslandAnswerSession::ToneSource tones, QString locale,
-                        std::function<void(IslandAnswerSession &, QList<LocalizedTone>)> publish)
+// The tones with the names and captions they are shown under in the interface language now.
+QList<LocalizedTone> labelled(const QList<UnifiedTone> &loaded)
 {
-    QCoro::Task<QList<UnifiedTone>> pending = tones(locale);
-    const QList<UnifiedTone> loaded = co_await std::move(pending);
-    if (!session)
-        co_return;
     QList<LocalizedTone> mapped;
     for (const UnifiedTone &loadedTone : loaded) {
         const UnifiedTone tone = TonePresetLocalization::shown(loadedTone);
@@ -36,7 +31,18 @@ QCoro::Task<> loadTones(QPointer<IslandAnswerSession> session, IslandAnswerSessi
         item.description = tone.caption;
         mapped.append(item);
     }
-    publish(*session, mapped);
+    return mapped;
+}
+
+// Loads the tones and hands them to the session while it still exists.
+QCoro::Task<> loadTones(QPointer<IslandAnswerSession> session, IslandAnswerSession::ToneSource tones, QString locale,
+                        std::function<void(IslandAnswerSession &, QList<UnifiedTone>)> publish)
+{
+    QCoro::Task<QList<UnifiedTone>> pending = tones(locale);
+    QList<UnifiedTone> loaded = co_await std::move(pending);
+    if (!session)
+        co_return;
+    publish(*session, std::move(loaded));
 }
 }
 
@@ -196,10 +202,19 @@ void IslandAnswerSession::loadTonesForCurrentLocale()
         return;
     // The names follow the system's locale, not the interface language.
     loadTones(QPointer<IslandAnswerSession>(this), m_toneSource, QLocale::system().name(),
-              [](IslandAnswerSession &session, QList<LocalizedTone> tones) {
-                  session.m_tones = std::move(tones);
+              [](IslandAnswerSession &session, QList<UnifiedTone> tones) {
+                  session.m_loadedTones = std::move(tones);
+                  session.m_tones = labelled(session.m_loadedTones);
                   Q_EMIT session.tonesChanged();
               });
+}
+
+void IslandAnswerSession::relabelTones()
+{
+    if (m_loadedTones.isEmpty())
+        return;
+    m_tones = labelled(m_loadedTones);
+    Q_EMIT tonesChanged();
 }
 
 void IslandAnswerSession::reset()

@@ -63,6 +63,8 @@ public:
     std::optional<PolishStep> goForward();
     void applyChipHighlight(const PolishStep &step);
     void loadTonesForCurrentLocale();
+    // The interface language changed: the tones' names and captions are said in the new one.
+    void relabelTones();
     // Back to no session; the tones stay.
     void reset();
 
@@ -79,6 +81,8 @@ private:
     PerAppSettingsService &m_perApp;
     ToneSource m_toneSource;
 
+    // As the source gave them, for relabelling; `m_tones` as shown.
+    QList<UnifiedTone> m_loadedTones;
     QList<LocalizedTone> m_tones;
     QString m_customPrompt;
     QStringList m_sampleMessages;

@@ -84,11 +84,11 @@ IslandSatellites::Sides IslandSatellites::build(const IslandState &state, const 
     case IslandState::Kind::warming: {
         QList<Satellite> left = classifierRestart(facts);
         if (state.is(IslandState::Kind::paused))
-            left.prepend(appIcon(false));
+            left.prepend(appIcon(false, facts));
         return {left, recoverableDrop(facts) + readinessFix(facts)};
     }
     case IslandState::Kind::listening:
-        return {{appIcon(false),
+        return {{appIcon(false, facts),
                  satellite(u"listening.rec"_s, Kind::icon(u"●"_s, Theme::purple(), true, true),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "rec")),
                            islandText(QT_TRANSLATE_NOOP("IslandStore", "Recording — speak now")))},
@@ -103,9 +103,9 @@ IslandSatellites::Sides IslandSatellites::build(const IslandState &state, const 
     case IslandState::Kind::thinking:
         // Once the text is in the field (or gone) an abort would undo nothing: no stop is offered.
         if (facts.pipelineTextGone)
-            return {{appIcon(false)}, {}};
+            return {{appIcon(false, facts)}, {}};
         return {
-            {appIcon(false)},
+            {appIcon(false, facts)},
             {satellite(u"thinking.stop"_s, Kind::icon(u"■"_s, white(0.55), false, false),
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "stop")),
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "Abort the polish — keeps you in the same context")),
@@ -176,7 +176,7 @@ IslandSatellites::Sides IslandSatellites::build(const IslandState &state, const 
     }
     case IslandState::Kind::error:
         return {
-            {appIcon(false),
+            {appIcon(false, facts),
              satellite(u"error.alert"_s, Kind::icon(u"!"_s, Theme::purple(), true, true), std::nullopt,
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "Something went wrong — see the message above")))},
             QList<Satellite>{
@@ -188,12 +188,12 @@ IslandSatellites::Sides IslandSatellites::build(const IslandState &state, const 
                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Restart the microphone")), m_taps.restartMic)}
                 + readinessFix(facts)};
     case IslandState::Kind::notRecognized:
-        return {{appIcon(false)}, {}};
+        return {{appIcon(false, facts)}, {}};
     case IslandState::Kind::micAdvisory:
         return {};
     case IslandState::Kind::hovered:
         return {
-            {appIcon(true),
+            {appIcon(true, facts),
              satellite(u"hovered.context"_s, Kind::icon(u"✦"_s, Theme::purple(), true, true), std::nullopt,
                        islandText(QT_TRANSLATE_NOOP("IslandStore", "Context: per-app polish + samples are active")))},
             {satellite(u"hovered.paste-last"_s, Kind::symbol(u"doc.on.clipboard"_s, white(0.85), false, false),
@@ -257,10 +257,10 @@ QList<Satellite> IslandSatellites::readinessFix(const Facts &facts) const
                       [tap = m_taps.readinessFix, action] { tap(action); })};
 }
 
-Satellite IslandSatellites::appIcon(bool showName)
+Satellite IslandSatellites::appIcon(bool showName, const Facts &facts)
 {
     const std::optional<QString> &frontmost = m_names.frontmostID();
-    if (!frontmost || frontmost->isEmpty())
+    if (!frontmost || frontmost->isEmpty() || facts.ownWindowInFront)
         return satellite(u"app.nolvar"_s, Kind::app(u"N"_s, {Theme::pink(), Theme::purple(), Theme::cyan()}),
                          std::nullopt, std::nullopt);
     const QString bundleID = *frontmost;

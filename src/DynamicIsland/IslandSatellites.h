@@ -50,6 +50,9 @@ public:
         std::optional<QString> languageOverride;
         // The dictation being processed has already delivered (or dropped) its text.
         bool pipelineTextGone = false;
+        // One of our own windows is in front: a dictation started now (a try on the home page or
+        // in the Voice Lab) is for Nolvar itself, not for the application the user left.
+        bool ownWindowInFront = false;
     };
     struct Sides {
         QList<Satellite> left;
@@ -68,7 +71,7 @@ private:
     [[nodiscard]] QList<Satellite> classifierRestart(const Facts &facts) const;
     [[nodiscard]] QList<Satellite> recoverableDrop(const Facts &facts) const;
     [[nodiscard]] QList<Satellite> readinessFix(const Facts &facts) const;
-    [[nodiscard]] Satellite appIcon(bool showName);
+    [[nodiscard]] Satellite appIcon(bool showName, const Facts &facts);
     [[nodiscard]] Satellite answerLanguage(const Facts &facts) const;
 
     Taps m_taps;

@@ -25,6 +25,10 @@ IslandStateResolver::IslandStateResolver(const IslandInputs &inputs, Parts parts
 
 QString IslandStateResolver::resultCaption()
 {
+    // A try inside Nolvar shows its text in our own window and leaves it on the clipboard: it was
+    // pasted nowhere.
+    if (m_inputs.appState.lastDeliveryStatus() == AppState::DeliveryStatus::keptInApp)
+        return islandText(QT_TRANSLATE_NOOP("IslandStore", "READY · CTRL+V TO PASTE"));
     QString appName;
     const std::optional<QString> &frontmost = m_parts.appNames.frontmostID();
     if (frontmost && !frontmost->isEmpty())
@@ -116,7 +120,10 @@ void IslandStateResolver::resolve(bool allowNotRecognizedDismissal)
         const QString caption = resultCaption();
         m_parts.answer.seedIfNeeded(phase.transcript(), polished);
         m_peers.render(IslandState::answer(polished, caption));
-        answerCardVisible = app.lastDeliveryStatus() != AppState::DeliveryStatus::pastedIntoField;
+        // A try's own page shows its result: the card would only cover it.
+        const std::optional<AppState::DeliveryStatus> delivered = app.lastDeliveryStatus();
+        answerCardVisible = delivered != AppState::DeliveryStatus::pastedIntoField
+            && delivered != AppState::DeliveryStatus::keptInApp;
         return;
     }
     case DictationPhase::Kind::error:

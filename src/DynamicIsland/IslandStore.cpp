@@ -94,6 +94,7 @@ IslandStore::IslandStore(Inputs inputs, Clock &clock, EventLog &log, QObject *pa
     // The chips' and the answer buttons' labels are worked out ahead; a new language relabels the
     // ones shown.
     ApplicationLanguageChanges::follow(*this, [this] {
+        m_answer.relabelTones();
         m_shown.refreshSatellites();
         resetAnswerActions();
         recomputeModeOptions();
@@ -171,7 +172,9 @@ IslandSatellites::Facts IslandStore::satelliteFacts() const
             m_drop.host(),
             m_readiness.fix(),
             m_inputs.appState.currentLanguageOverride(),
-            m_pipeline.textGone()};
+            m_pipeline.textGone(),
+            !m_inputs.focusedApp.liveFrontmost().isEmpty()
+                && m_inputs.focusedApp.liveFrontmost() == m_inputs.focusedApp.ourApplicationID()};
 }
 
 // ---- Hover, flash, reset

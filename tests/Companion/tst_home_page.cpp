@@ -248,21 +248,27 @@ private Q_SLOTS:
     void sourceLabel_data()
     {
         QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("desktopName");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no host") << QString() << QString();
-        QTest::newRow("a voice command") << AppIdentity::qualified(u"command"_s) << u"Command"_s;
-        QTest::newRow("known") << u"com.google.Chrome"_s << u"Chrome"_s;
-        QTest::newRow("known through its Linux id") << u"google-chrome"_s << u"Chrome"_s;
-        QTest::newRow("unknown: last piece, capitalised") << u"org.example.myEditor"_s << u"MyEditor"_s;
+        QTest::newRow("no host") << QString() << QString() << QString();
+        QTest::newRow("a voice command") << AppIdentity::qualified(u"command"_s) << QString() << u"Command"_s;
+        QTest::newRow("known") << u"com.google.Chrome"_s << QString() << u"Chrome"_s;
+        QTest::newRow("known through its Linux id") << u"google-chrome"_s << QString() << u"Chrome"_s;
+        QTest::newRow("unknown: last piece, capitalised") << u"org.example.myEditor"_s << QString() << u"MyEditor"_s;
+        // The name the application shows elsewhere (the island's badge), not one made of its id.
+        QTest::newRow("named by the desktop") << u"e2e-notes"_s << u"E2eNotes"_s << u"E2eNotes"_s;
     }
     void sourceLabel()
     {
         QFETCH(QString, host);
+        QFETCH(QString, desktopName);
         QFETCH(QString, expected);
         CompanionWorld world;
         seed(*world.store, utcAt(5, 1, 9, 0), u"text"_s, host);
         QVERIFY(world.store->mainContext().save());
         RecentDictationsModel model(world.store.get(), nullptr, nullptr, nullptr, world.clock);
+        model.setApplicationNames(
+            [host, desktopName](const QString &id) { return id == host ? desktopName : QString(); });
         model.appeared();
         QCOMPARE(model.index(0).data(Role::SourceLabelRole).toString(), expected);
     }

@@ -4,14 +4,22 @@
 // symbols and the paste-failed notice the shortcut's key caps as a Linux keyboard shows them; the
 // thinking dots pulse once a second, each 0.2 s behind the one before, only while they show.
 #include "DesignSystem/DesignSystemServices.h"
+#include "Apps/Services/TonePresetLocalization.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "DynamicIsland/IslandWorld.h"
 #include "DynamicIsland/Panel/IslandPanel.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
+#include "Localization/InterfaceLanguage.h"
+#include "support/BuildTree.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -121,8 +129,23 @@ class TestIslandPillContents : public QObject
 {
     Q_OBJECT
 
+    // Every language's catalogue, compiled from the committed ones.
+    QTemporaryDir m_catalogues;
+
 private Q_SLOTS:
-    void initTestCase() { NolvarFonts::registerBundled(); }
+    void initTestCase()
+    {
+        NolvarFonts::registerBundled();
+        QVERIFY(m_catalogues.isValid());
+        const QDir sources(BuildTree::path(NOLVAR_CATALOGUE_FOLDER));
+        for (const QString &name : sources.entryList({u"nolvar_*.ts"_s})) {
+            QProcess lrelease;
+            lrelease.start(u"/usr/lib/qt6/bin/lrelease"_s,
+                           {u"-silent"_s, sources.filePath(name), u"-qm"_s,
+                            m_catalogues.filePath(QString(name).replace(u".ts"_s, u".qm"_s))});
+            QVERIFY(lrelease.waitForFinished(60'000) && lrelease.exitCode() == 0);
+        }
+    }
 
     void modeChipsSayWhatTheirModeDoes_data()
     {
@@ -519,6 +542,66 @@ private Q_SLOTS:
             QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
         }
         QVERIFY2(seen, qPrintable(caption));
+    }
+
+    // In every language each side button's caption fits its button in the island's own caption
+    // style: none is cut ("ANPASS…", "SCHLIE…").
+    void captionsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const InterfaceLanguage &language : InterfaceLanguage::allCases())
+            QTest::newRow(qPrintable(language.rawValue())) << language.localizationCode().replace(u'-', u'_');
+    }
+    void captionsFitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (language != u"en"_s)
+            QVERIFY(translator.load(m_catalogues.filePath(u"nolvar_"_s + language + u".qm"_s)));
+        QCoreApplication::installTranslator(&translator);
+        const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        QStringList cut;
+        for (const QString &state : {u"answer"_s, u"pasteFailed"_s, u"error"_s, u"listening"_s}) {
+            PillWorld world;
+            if (state == u"listening"_s)
+                world.island.setPhase(DictationPhase::listening(1, 0.2f));
+            else
+                world.showWithSatellites(state);
+            world.island.settle();
+            QVERIFY(world.pillSettled());
+            // NOLVAR_ISLAND_SHOTS names a folder for a picture of each state, to look at.
+            if (const QString shots = qEnvironmentVariable("NOLVAR_ISLAND_SHOTS"); !shots.isEmpty())
+                world.panel->window()->grabWindow().save(QDir(shots).filePath(language + u"-"_s + state + u".png"_s));
+            for (QQuickItem *text : named(world.root(), u"satelliteCaption"_s)) {
+                if (text->property("truncated").toBool())
+                    cut << state + u": "_s + text->property("text").toString();
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
+    }
+
+    // A live switch of the interface language renames the answer's tone chips at once, not at the
+    // next start.
+    void toneChipsFollowALiveLanguageSwitch()
+    {
+        IslandWorld world;
+        world.tones = [](QString) -> QCoro::Task<QList<UnifiedTone>> {
+            co_return QList<UnifiedTone>{{u"casual"_s, u"Casual"_s, u"Relaxed"_s, UnifiedTone::Kind::builtin}};
+        };
+        world.build();
+        world.bringToFront(u"org.example.Chat"_s, u"Chat"_s);
+        world.appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
+        world.setPhase(DictationPhase::result(u"raw"_s, u"Polished."_s));
+        QTRY_COMPARE(world.store->editingPolishTones().size(), 1);
+        const QString english = world.store->editingPolishTones().constFirst().display;
+
+        QTranslator german;
+        QVERIFY(german.load(m_catalogues.filePath(u"nolvar_de.qm"_s)));
+        QCoreApplication::installTranslator(&german);
+        const auto uninstall = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        const QString translated = TonePresetLocalization::displayName(u"casual"_s, u"Casual"_s);
+        QVERIFY(translated != english);
+        QTRY_COMPARE(world.store->editingPolishTones().constFirst().display, translated);
     }
 
     // A side button lights up and grows under the pointer, under its own tooltip.

@@ -801,6 +801,27 @@ private Q_SLOTS:
         QVERIFY(!app.onTap);
     }
 
+    // A try on the home page or in the Voice Lab runs in our own window and pastes nowhere: the
+    // island neither names the application the user left as its target nor says it pasted there,
+    // and leaves the page's own result uncovered.
+    void aTryInsideNolvarClaimsNoPaste()
+    {
+        IslandWorld world;
+        world.bringToFront(editorID, u"Text Editor"_s);
+        world.build();
+        world.bringToFront(u"app.nolvar.Nolvar"_s, u"Nolvar"_s);
+        world.setPhase(DictationPhase::listening(1, 0.2f));
+        const Satellite &badge = world.store->leftSatellites().first();
+        QCOMPARE(badge.id, u"app.nolvar"_s);
+        QVERIFY(!badge.tooltip.value_or(QString()).contains(u"Text Editor"_s));
+
+        world.appState.setLastDeliveryStatus(AppState::DeliveryStatus::keptInApp);
+        world.setPhase(DictationPhase::result(u"raw words"_s, u"Polished words."_s));
+        QCOMPARE(world.key(), u"answer"_s);
+        QCOMPARE(world.store->state().meta(), u"READY · CTRL+V TO PASTE"_s);
+        QVERIFY(!world.store->answerCardVisible());
+    }
+
     void resultSeedsTheAnswerSession()
     {
         IslandWorld world;

@@ -25,23 +25,31 @@ using MenuBarTexts::tr;
 namespace
 {
 // The menu may be gone by the time the restart finishes; then nobody is told.
-QCoro::Task<> restartDetached(QPointer<ServiceHealthCoordinator> health, QPointer<MenuBarMenu> menu)
+// `keyboardMode` asks whether Nolvar listens only with the hotkey once restarted: then nothing
+// listens until it is held, and the notice says so.
+QCoro::Task<> restartDetached(QPointer<ServiceHealthCoordinator> health, QPointer<MenuBarMenu> menu,
+                              std::function<bool()> keyboardMode)
 {
     if (!health)
         co_return;
     const bool restarted = co_await health->restartService(QString::fromLatin1(ServiceID::ambientListener));
     if (!menu)
         co_return;
-    if (restarted) {
-        Q_EMIT menu->noticeRequested(
-            QCoreApplication::translate("MenuBarMenu", "Voice detection restarted"),
-            QCoreApplication::translate("MenuBarMenu", "Nolvar is listening for speech again with a fresh start."));
-    } else {
+    if (!restarted) {
         Q_EMIT menu->noticeRequested(
             QCoreApplication::translate("MenuBarMenu", "Voice detection could not be restarted"),
             QCoreApplication::translate("MenuBarMenu",
-                                        "Quit Nolvar and open it again to start voice detection afresh."));
+                                        "Quit Nolvar and open it again to start voice detection afresh."),
+            QSystemTrayIcon::Warning);
+        co_return;
     }
+    const QString message = keyboardMode()
+        ? QCoreApplication::translate("MenuBarMenu",
+                                      "Voice detection has started afresh. In Keyboard mode Nolvar "
+                                      "listens only while you hold the hotkey.")
+        : QCoreApplication::translate("MenuBarMenu", "Nolvar is listening for speech again with a fresh start.");
+    Q_EMIT menu->noticeRequested(QCoreApplication::translate("MenuBarMenu", "Voice detection restarted"), message,
+                                 QSystemTrayIcon::Information);
 }
 }
 
@@ -278,7 +286,9 @@ void MenuBarMenu::copyLastTranscript()
     if (!d->services.signInGate.allowOrDeny(u"menu_bar_copy_last_transcript"_s))
         return;
     if (d->services.copyLastTranscript && !d->services.copyLastTranscript())
-        Q_EMIT noticeRequested(tr("No transcript yet"), tr("Your dictations land here once you have dictated something."));
+        Q_EMIT noticeRequested(tr("No transcript yet"),
+                               tr("Your dictations land here once you have dictated something."),
+                               QSystemTrayIcon::Information);
 }
 
 void MenuBarMenu::toggleAmbient()
@@ -292,7 +302,8 @@ void MenuBarMenu::toggleAmbient()
     if (!wasOn && !modes.handsFreeIsOn()) {
         Q_EMIT noticeRequested(tr("Ambient listening is off"),
                                tr("Nolvar listens only while you hold the hotkey. To listen hands-free, choose Wake "
-                                  "word or Always on under Settings, Activation."));
+                                  "word or Always on under Settings, Activation."),
+                               QSystemTrayIcon::Information);
     }
 }
 
@@ -310,7 +321,9 @@ void MenuBarMenu::answerUpdateCheck()
     if (!d->updateCheckAsked || updates.status().is(AppUpdateStatus::Kind::checking))
         return;
     d->updateCheckAsked = false;
-    Q_EMIT noticeRequested(updates.statusLabel(), updates.detailLabel());
+    const bool failed = updates.status().is(AppUpdateStatus::Kind::failed);
+    Q_EMIT noticeRequested(updates.statusLabel(), updates.detailLabel(),
+                           failed ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information);
 }
 
 void MenuBarMenu::sessionChanged()
@@ -320,7 +333,8 @@ void MenuBarMenu::sessionChanged()
 
 void MenuBarMenu::restartVoiceDetection()
 {
-    restartDetached(&d->services.serviceHealth, this);
+    restartDetached(&d->services.serviceHealth, this,
+                    [this] { return d->services.modeController.effectiveMode() == AlwaysListenMode::Keyboard; });
 }
 
 void MenuBarMenu::openSettings()
@@ -328,6 +342,7 @@ void MenuBarMenu::openSettings()
     Q_EMIT companionWindowRequested(AppRoute::settings);
     if (d->services.setupFinished && !d->services.setupFinished()) {
         Q_EMIT noticeRequested(tr("Finish setting up first"),
-                               tr("The settings open once the setup in the Nolvar window is done."));
+                               tr("The settings open once the setup in the Nolvar window is done."),
+                               QSystemTrayIcon::Information);
     }
 }

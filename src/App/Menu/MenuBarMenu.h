@@ -6,6 +6,7 @@
 #include "Localization/InterfaceLanguage.h"
 
 #include <QObject>
+#include <QSystemTrayIcon>
 #include <QString>
 
 #include <functional>
@@ -23,7 +24,6 @@ class LocalizationController;
 class QAction;
 class QIcon;
 class QMenu;
-class QSystemTrayIcon;
 class ServiceHealthCoordinator;
 class SignInGate;
 
@@ -82,8 +82,9 @@ Q_SIGNALS:
     // "Quit": the shell quits through its termination order.
     void quitRequested();
     void iconStateChanged(MenuBarMenu::IconState state);
-    // An action's answer, or why it could not act: the shell shows it as a desktop notification.
-    void noticeRequested(const QString &title, const QString &message);
+    // An action's answer, or why it could not act: the shell shows it as a desktop notification,
+    // with a warning sign only when something went wrong.
+    void noticeRequested(const QString &title, const QString &message, QSystemTrayIcon::MessageIcon icon);
 
 private:
     void refreshState();

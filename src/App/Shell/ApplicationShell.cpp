@@ -80,10 +80,10 @@ void ApplicationShell::openCompanionWindow()
     m_companion->open();
 }
 
-void ApplicationShell::showNotice(const QString &title, const QString &message)
+void ApplicationShell::showNotice(const QString &title, const QString &message, QSystemTrayIcon::MessageIcon icon)
 {
-    m_notices->show(title, message, [this, title, message] {
-        if (!m_tray->showNotice(title, message))
+    m_notices->show(title, message, icon == QSystemTrayIcon::Warning, [this, title, message, icon] {
+        if (!m_tray->showNotice(title, message, icon))
             qCWarning(lcShell).noquote() << title << "-" << message;
     });
 }
@@ -96,7 +96,7 @@ void ApplicationShell::showMemoryOnlyNoticeOnce()
     const QString title = tr("Sign-in kept for this session only");
     const QString message = tr("Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps "
                                "your sign-in in memory and you will sign in again after a restart.");
-    const bool inTray = m_tray->showNotice(title, message);
+    const bool inTray = m_tray->showNotice(title, message, QSystemTrayIcon::Warning);
     if (!inTray)
         qCWarning(lcShell).noquote() << title << "-" << message;
     Q_EMIT memoryOnlyNoticeDelivered(inTray);

@@ -7,6 +7,7 @@
 #include "DesignSystem/UITrace.h"
 
 #include <QObject>
+#include <QSystemTrayIcon>
 
 #include <functional>
 #include <memory>
@@ -40,7 +41,8 @@ public:
     void start();
     void openCompanionWindow();
     // A notice for the user: a desktop notification, else the tray's balloon, else the log.
-    void showNotice(const QString &title, const QString &message);
+    void showNotice(const QString &title, const QString &message,
+                    QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::Information);
 
     [[nodiscard]] bool memoryOnlyNoticeShown() const { return m_memoryOnlyNoticeShown; }
 

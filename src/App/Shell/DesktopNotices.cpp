@@ -15,13 +15,14 @@ DesktopNotices::DesktopNotices(const QDBusConnection &bus, QObject *parent)
 {
 }
 
-void DesktopNotices::show(const QString &title, const QString &message, std::function<void()> undelivered)
+void DesktopNotices::show(const QString &title, const QString &message, bool warning, std::function<void()> undelivered)
 {
     QDBusMessage notify = QDBusMessage::createMethodCall(u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s,
                                                          u"org.freedesktop.Notifications"_s, u"Notify"_s);
-    // Application, no notice to replace, no icon of its own, the texts, no actions, no hints, and
-    // the server's own display time.
-    notify << u"Nolvar"_s << 0U << QString() << title << message << QStringList() << QVariantMap() << -1;
+    // Application, no notice to replace, the theme's icon for its kind, the texts, no actions, no
+    // hints, and the server's own display time.
+    const QString icon = warning ? u"dialog-warning"_s : u"dialog-information"_s;
+    notify << u"Nolvar"_s << 0U << icon << title << message << QStringList() << QVariantMap() << -1;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [watcher, undelivered = std::move(undelivered)] {

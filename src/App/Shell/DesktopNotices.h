@@ -14,8 +14,9 @@ class DesktopNotices final : public QObject
 public:
     explicit DesktopNotices(const QDBusConnection &bus, QObject *parent = nullptr);
 
-    // Sends the notice; `undelivered` runs when no notification server took it.
-    void show(const QString &title, const QString &message, std::function<void()> undelivered = {});
+    // Sends the notice, with the desktop's warning or information icon; `undelivered` runs when
+    // no notification server took it.
+    void show(const QString &title, const QString &message, bool warning, std::function<void()> undelivered = {});
 
 private:
     QDBusConnection m_bus;

@@ -165,7 +165,7 @@ void TrayIcon::retranslate()
     m_icon.setToolTip(tr("Nolvar"));
 }
 
-bool TrayIcon::showNotice(const QString &title, const QString &message)
+bool TrayIcon::showNotice(const QString &title, const QString &message, QSystemTrayIcon::MessageIcon icon)
 {
     if (!isTrayAvailable() || !m_icon.isVisible() || !QSystemTrayIcon::supportsMessages())
         return false;
@@ -173,6 +173,6 @@ bool TrayIcon::showNotice(const QString &title, const QString &message)
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
         application && application->styleSheet().isEmpty())
         application->setStyleSheet(DesktopWidgetStyle::application());
-    m_icon.showMessage(title, message, QSystemTrayIcon::Warning);
+    m_icon.showMessage(title, message, icon);
     return true;
 }

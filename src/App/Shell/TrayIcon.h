@@ -34,8 +34,10 @@ public:
     // Shows the icon; `shown` follows once the desktop's tray has had its chance to draw it.
     void show();
     void retranslate();
-    // A balloon when the tray can show one; false when the message had nowhere to go.
-    bool showNotice(const QString &title, const QString &message);
+    // A balloon when the tray can show one; false when the message had nowhere to go. `icon`
+    // says what kind of news it is: a warning sign only for what went wrong.
+    bool showNotice(const QString &title, const QString &message,
+                    QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::Information);
 
 Q_SIGNALS:
     // A plain click or a double click on the icon.

@@ -14,12 +14,14 @@ bool isCommandHost(const QString &hostApplicationID)
     return hostApplicationID == AppIdentity::qualified(u"command"_s);
 }
 
-QString label(const QString &hostApplicationID)
+QString label(const QString &hostApplicationID, const QString &knownName)
 {
     if (hostApplicationID.isEmpty())
         return {};
     if (isCommandHost(hostApplicationID))
         return QCoreApplication::translate("DictationSource", "Command");
+    if (!knownName.trimmed().isEmpty())
+        return knownName.trimmed();
     return AppBundleNames::shortName(hostApplicationID);
 }
 }

@@ -1,10 +1,12 @@
 #include "Companion/Home/RecentDictationsModel.h"
 
+#include "Apps/Services/PerAppSettingsService.h"
 #include "Companion/Shared/CompanionServices.h"
 #include "Companion/Home/DictationDateText.h"
 #include "Companion/Home/DictationSource.h"
 #include "Companion/Shared/DictationServices.h"
 #include "DesignSystem/DesignSystemServices.h"
+#include "DesignSystem/ServiceSlot.h"
 #include "DesignSystem/UITrace.h"
 #include "Models/KeyboardDictation.h"
 #include "Models/KeyboardUsageDay.h"
@@ -24,6 +26,14 @@ RecentDictationsModel::RecentDictationsModel(QObject *parent)
                             CompanionServices::uiTrace(), DesignSystemServices::clock(), UserCalendar::current(),
                             QLocale::system(), parent)
 {
+    setApplicationNames([](const QString &id) {
+        const PerAppSettingsService *perApp = ServiceSlot<PerAppSettingsService>::instance();
+        if (!perApp)
+            return QString();
+        // Its last resort, a piece of the id, is no name the desktop gave.
+        const QString name = perApp->displayName(id);
+        return name == PerAppSettingsService::displayNameFromIdentifier(id) ? QString() : name;
+    });
 }
 
 RecentDictationsModel::RecentDictationsModel(ModelContainer *store, DictationRecordWriter *records, PasteService *paste,
@@ -80,7 +90,8 @@ QVariant RecentDictationsModel::data(const QModelIndex &index, int role) const
     case HostRole:
         return row.hostApplicationID;
     case SourceLabelRole:
-        return DictationSource::label(row.hostApplicationID);
+        return DictationSource::label(row.hostApplicationID,
+                                      m_applicationNames ? m_applicationNames(row.hostApplicationID) : QString());
     case TimeTextRole:
         return DictationDateText::format(row.createdAt, u"jmm"_s, m_formats, m_calendar.timeZone());
     case DayKeyRole:

@@ -11,6 +11,8 @@
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QPointer>
+
+#include <functional>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
@@ -64,6 +66,11 @@ public:
                           Clock &clock, UserCalendar calendar = UserCalendar::current(),
                           QLocale formats = QLocale::system(), QObject *parent = nullptr);
 
+    // The name the desktop gives an application id (running or installed), empty when it gives
+    // none; the page's own constructor asks the per-app settings.
+    using ApplicationNames = std::function<QString(const QString &applicationID)>;
+    void setApplicationNames(ApplicationNames names) { m_applicationNames = std::move(names); }
+
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
@@ -101,6 +108,7 @@ private:
     PasteService *m_paste = nullptr;
     UITrace *m_trace = nullptr;
     Clock &m_clock;
+    ApplicationNames m_applicationNames;
     UserCalendar m_calendar;
     QLocale m_formats;
     QList<DictationSnapshot> m_rows;

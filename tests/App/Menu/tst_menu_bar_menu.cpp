@@ -288,6 +288,10 @@ private Q_SLOTS:
         QSignalSpy notices(&rig.menu, &MenuBarMenu::noticeRequested);
         QSignalSpy opened(&rig.menu, &MenuBarMenu::companionWindowRequested);
         const auto lastTitle = [&notices] { return notices.constLast().at(0).toString(); };
+        // Only what went wrong carries a warning sign.
+        const auto lastIsWarning = [&notices] {
+            return notices.constLast().at(2).value<QSystemTrayIcon::MessageIcon>() == QSystemTrayIcon::Warning;
+        };
 
         rig.transcriptStored = false;
         actionNamed(menu, u"Copy last transcript"_s)->trigger();
@@ -315,11 +319,13 @@ private Q_SLOTS:
         Q_EMIT rig.updater.didNotFindUpdate();
         QTRY_COMPARE(notices.size(), 3);
         QCOMPARE(lastTitle(), u"Up to date"_s);
+        QVERIFY(!lastIsWarning());
         // A check that cannot start says so at once.
         rig.updater.canCheck = false;
         actionNamed(menu, u"Check for Updates\u2026"_s)->trigger();
         QCOMPARE(notices.size(), 4);
         QCOMPARE(lastTitle(), u"Check failed"_s);
+        QVERIFY(lastIsWarning());
         // The updater's own later checks are not the user's to hear about.
         rig.updater.canCheck = true;
         rig.updates.probeForUpdate();
@@ -339,6 +345,18 @@ private Q_SLOTS:
         QTRY_COMPARE(notices.size(), 6);
         QCOMPARE(rig.ambientListener.restarts, 1);
         QCOMPARE(lastTitle(), u"Voice detection restarted"_s);
+        QVERIFY(!lastIsWarning());
+        QCOMPARE(notices.constLast().at(1).toString(), u"Nolvar is listening for speech again with a fresh start."_s);
+        // With the hotkey only nothing listens after a restart: the notice says what was restarted.
+        rig.modes.mode = AlwaysListenMode::Keyboard;
+        Q_EMIT rig.modes.effectiveModeChanged();
+        actionNamed(menu, u"Restart voice detection"_s)->trigger();
+        QTRY_COMPARE(notices.size(), 7);
+        QCOMPARE(lastTitle(), u"Voice detection restarted"_s);
+        QVERIFY(!lastIsWarning());
+        const QString keyboardMessage = notices.constLast().at(1).toString();
+        QVERIFY2(!keyboardMessage.contains(u"again"_s) && keyboardMessage.contains(u"hotkey"_s),
+                 qPrintable(keyboardMessage));
     }
 
     // With no voice detection to restart the user hears that it failed, never that it worked.
@@ -362,6 +380,7 @@ private Q_SLOTS:
         actionNamed(menu.menu(), u"Restart voice detection"_s)->trigger();
         QTRY_COMPARE(notices.size(), 1);
         QCOMPARE(notices.first().at(0).toString(), u"Voice detection could not be restarted"_s);
+        QCOMPARE(notices.first().at(2).value<QSystemTrayIcon::MessageIcon>(), QSystemTrayIcon::Warning);
     }
 };
 

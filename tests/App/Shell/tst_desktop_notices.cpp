@@ -1,4 +1,4 @@
-// Notices reach the session's notification server with their texts; without a server the
+// Notices reach the session's notification server with their texts and the icon of their kind; without a server the
 // fallback the caller gave runs instead. On the run's private session bus.
 #include "App/Shell/DesktopNotices.h"
 
@@ -25,11 +25,10 @@ public Q_SLOTS:
                 const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout)
     {
         Q_UNUSED(replaces);
-        Q_UNUSED(icon);
         Q_UNUSED(actions);
         Q_UNUSED(hints);
         Q_UNUSED(timeout);
-        received << application + u": "_s + summary + u" / "_s + body;
+        received << application + u" ["_s + icon + u"]: "_s + summary + u" / "_s + body;
         return uint(received.size());
     }
 };
@@ -51,8 +50,12 @@ private Q_SLOTS:
 
         DesktopNotices notices(QDBusConnection::sessionBus());
         bool fellBack = false;
-        notices.show(u"Up to date"_s, u"This build is the latest one."_s, [&fellBack] { fellBack = true; });
-        QTRY_COMPARE(server.received, QStringList{u"Nolvar: Up to date / This build is the latest one."_s});
+        // Good news carries no warning sign; a failure does.
+        notices.show(u"Up to date"_s, u"This build is the latest one."_s, false, [&fellBack] { fellBack = true; });
+        notices.show(u"Check failed"_s, u"No answer."_s, true, [&fellBack] { fellBack = true; });
+        QTRY_COMPARE(server.received,
+                     (QStringList{u"Nolvar [dialog-information]: Up to date / This build is the latest one."_s,
+                                  u"Nolvar [dialog-warning]: Check failed / No answer."_s}));
         QTest::qWait(50);
         QVERIFY(!fellBack);
 
@@ -65,7 +68,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.Notifications"_s));
         DesktopNotices notices(QDBusConnection::sessionBus());
         bool fellBack = false;
-        notices.show(u"Up to date"_s, u"This build is the latest one."_s, [&fellBack] { fellBack = true; });
+        notices.show(u"Up to date"_s, u"This build is the latest one."_s, false, [&fellBack] { fellBack = true; });
         QTRY_VERIFY(fellBack);
     }
 };

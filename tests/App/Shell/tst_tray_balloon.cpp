@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 
@@ -31,7 +33,8 @@ private Q_SLOTS:
         ManualClock clock;
         TrayIcon icon(clock);
         icon.show();
-        QVERIFY(icon.showNotice(u"Voice detection restarted"_s, u"Nolvar is listening for speech again."_s));
+        QVERIFY(icon.showNotice(u"Voice detection restarted"_s, u"Nolvar is listening for speech again."_s,
+                                QSystemTrayIcon::Information));
         QWidget *balloon = nullptr;
         QTRY_VERIFY([&balloon] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -54,6 +57,18 @@ private Q_SLOTS:
         }
         QVERIFY2(dark > samples / 2, qPrintable(u"%1 of %2 dark"_s.arg(dark).arg(samples)));
         QVERIFY2(light > 0, "no light text on it");
+
+        // Good news comes with the information sign, not the warning one.
+        const auto signOf = [balloon](QStyle::StandardPixmap which) {
+            const QImage wanted = balloon->style()->standardIcon(which).pixmap(18, 18).toImage();
+            for (const QLabel *label : balloon->findChildren<QLabel *>()) {
+                if (!label->pixmap().isNull() && label->pixmap().toImage() == wanted)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(signOf(QStyle::SP_MessageBoxInformation));
+        QVERIFY(!signOf(QStyle::SP_MessageBoxWarning));
     }
 };
 

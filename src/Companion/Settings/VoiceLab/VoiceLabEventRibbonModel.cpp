@@ -153,9 +153,9 @@ QString VoiceLabEventRibbonModel::headline(EventKind kind)
     }
 }
 
-QString VoiceLabEventRibbonModel::tooltip(EventKind kind, const QString &message)
+QString VoiceLabEventRibbonModel::tooltip(EventKind kind)
 {
-    return message.isEmpty() ? headline(kind) : headline(kind) + u'\n' + message;
+    return headline(kind);
 }
 
 QVariantList VoiceLabEventRibbonModel::pills() const
@@ -166,7 +166,7 @@ QVariantList VoiceLabEventRibbonModel::pills() const
         pills.append(QVariantMap{{u"id"_s, event->id().toString()},
                                  {u"icon"_s, compactIcon(kind)},
                                  {u"label"_s, compactLabel(kind)},
-                                 {u"tooltip"_s, tooltip(kind, event->message())}});
+                                 {u"tooltip"_s, tooltip(kind)}});
     }
     return pills;
 }

@@ -45,8 +45,9 @@ public:
     [[nodiscard]] static QString compactIcon(EventKind kind);
     [[nodiscard]] static QString compactLabel(EventKind kind);
     [[nodiscard]] static QString headline(EventKind kind);
-    // The headline, and the message under it when there is one.
-    [[nodiscard]] static QString tooltip(EventKind kind, const QString &message);
+    // What the pill says on hover: the headline, in the interface language. The log's own message
+    // is written for developers ("polish.stream.done tone=neutral …") and stays in the log.
+    [[nodiscard]] static QString tooltip(EventKind kind);
 
     [[nodiscard]] QVariantList pills() const;
     [[nodiscard]] static QVariantList placeholders();

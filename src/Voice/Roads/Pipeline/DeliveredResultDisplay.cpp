@@ -1,6 +1,7 @@
 #include "Voice/Roads/Pipeline/DeliveredResultDisplay.h"
 
 #include "AppState/AppState.h"
+#include "Core/AppIdentity.h"
 #include "Core/EventLog.h"
 #include "Core/SettingsStore.h"
 #include "Voice/Roads/Delivery/DictationDeliveryService.h"
@@ -21,7 +22,11 @@ AppState::DeliveryStatus deliveryStatus(const FinalizedDictation &dictation, con
 {
     if (outcome.pasted)
         return AppState::DeliveryStatus::pastedIntoField;
-    return dictation.isSandboxedTryIt ? AppState::DeliveryStatus::keptInApp : AppState::DeliveryStatus::clipboardOnly;
+    // A dictation into our own window (the home page's try) is put on the clipboard by design:
+    // nothing failed to paste.
+    const bool ownWindow = dictation.host == QLatin1String(AppIdentity::bundleIdentifier);
+    return dictation.isSandboxedTryIt || ownWindow ? AppState::DeliveryStatus::keptInApp
+                                                   : AppState::DeliveryStatus::clipboardOnly;
 }
 
 void showResult(AppState &appState, const FinalizedDictation &dictation)

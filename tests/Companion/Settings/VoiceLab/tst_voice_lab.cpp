@@ -307,8 +307,9 @@ private Q_SLOTS:
     {
         ManualClock clock;
         Events all{makeEvent(u"stitch.flush"_s), makeEvent(u"no.such.kind"_s, u"line one\nline two"_s),
+                   makeEvent(u"polish"_s, u"Answer chip retone polish.stream.done tone=neutral source=chip"_s),
                    makeEvent(u"bug.report"_s)};
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 7; ++i)
             all.append(makeEvent(u"paste"_s));
         VoiceLabEventRibbonModel ribbon([&](int limit) { return all.mid(0, limit); }, clock);
         QVERIFY(ribbon.pills().isEmpty());
@@ -325,8 +326,12 @@ private Q_SLOTS:
         QCOMPARE(pills[0].toMap().value(u"tooltip"_s), u"Joined utterances"_s);
         // A kind the log does not know reads as an error.
         QCOMPARE(pills[1].toMap().value(u"label"_s), u"Error"_s);
-        QCOMPARE(pills[1].toMap().value(u"tooltip"_s), u"Error\nline one\nline two"_s);
-        QCOMPARE(pills[2].toMap().value(u"label"_s), u"Sent"_s);
+        // The log's own words are for developers: a pill says in words what happened, never the
+        // log's keys.
+        QCOMPARE(pills[1].toMap().value(u"tooltip"_s), u"Error"_s);
+        QCOMPARE(pills[2].toMap().value(u"label"_s), u"Polished"_s);
+        QCOMPARE(pills[2].toMap().value(u"tooltip"_s), u"Polished"_s);
+        QCOMPARE(pills[3].toMap().value(u"label"_s), u"Sent"_s);
     }
 
     void ribbonReloadsOnceAfterABurst()

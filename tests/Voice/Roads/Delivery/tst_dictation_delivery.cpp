@@ -123,9 +123,11 @@ private Q_SLOTS:
         const auto outcome = world.outcomes().first();
         QVERIFY(outcome.message.startsWith(u"Dictation history-only commit ("_s));
         QCOMPARE(outcome.payload.value(u"history_only"_s), true);
-        // A try-out never left Nolvar: nothing failed to paste.
+        // A try-out, or a dictation into our own window (the home page's try), never left Nolvar:
+        // nothing failed to paste.
+        const bool ownWindow = host == QLatin1String(AppIdentity::bundleIdentifier);
         QCOMPARE(world.appState.lastDeliveryStatus(),
-                 tryIt ? AppState::DeliveryStatus::keptInApp : AppState::DeliveryStatus::clipboardOnly);
+                 tryIt || ownWindow ? AppState::DeliveryStatus::keptInApp : AppState::DeliveryStatus::clipboardOnly);
         QCOMPARE(world.session.fades, QList<qint64>{DictationDeliveryService::fadeDelayMs});
         // A try-it after onboarding leaves the last real dictation's tone alone.
         QCOMPARE(world.appState.lastPolishToneKey().has_value(), !tryIt);
