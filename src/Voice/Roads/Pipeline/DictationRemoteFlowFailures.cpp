@@ -4,7 +4,6 @@
 #include "Core/FaultReporter.h"
 #include "Networking/AIServiceError.h"
 #include "Networking/BackendError.h"
-#include "Voice/Roads/Delivery/DictationDelivery.h"
 #include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Roads/Pipeline/RemoteFlow.h"
 
@@ -74,15 +73,7 @@ void DictationRemoteFlow::keepCancelledTranscription(const RemoteFlow &flow)
 void DictationRemoteFlow::keepUndeliveredAtQuit(const RemoteFlow &flow)
 {
     // No text yet: the history shows the dictation as not delivered, the retry has the recording.
-    FinalizedDictation untranscribed;
-    untranscribed.tone = flow.toneKey;
-    untranscribed.language = flow.languageHint;
-    untranscribed.host = flow.sessionHost;
-    untranscribed.durationSeconds = flow.durationSeconds;
-    untranscribed.sessionToken = flow.token;
-    untranscribed.activationSource = flow.activationSource;
-    untranscribed.isSandboxedTryIt = flow.isSandboxedTryIt;
-    m_peers.delivery.keepUndeliveredAtQuit(untranscribed);
+    m_peers.delivery.keepUndeliveredAtQuit(flow.finalized({}, {}));
     keepRecordingForRetry(flow, u"dictation not delivered before quit (recording kept for retry): "_s,
                           u"the application quit before the dictation was delivered"_s);
 }
