@@ -246,7 +246,7 @@ private Q_SLOTS:
     }
 
     // A dictation the application quit before finishing is marked with the line that says so; one
-    // that never got its text has nothing to copy.
+    // that never got its text has nothing to copy and leaves the clipboard alone.
     void undeliveredRowsSayWhyAndCopyOnlyText()
     {
         CompanionWorld world;
@@ -269,7 +269,10 @@ private Q_SLOTS:
         QVERIFY(!model.index(1).data(Role::DeliveredRole).toBool());
         QCOMPARE(model.index(2).data(Role::UndeliveredTextRole).toString(), QString());
         QVERIFY(model.index(2).data(Role::DeliveredRole).toBool());
+        // The user's own clipboard stays as it is.
+        delivery.pasteboard.userCopiesText(u"the user's own"_s);
         model.copy(0);
+        QCOMPARE(delivery.pasteboard.text(), std::optional(u"the user's own"_s));
         QVERIFY(delivery.history.items().isEmpty());
         model.copy(1);
         QCOMPARE(delivery.pasteboard.text(), std::optional(u"Book the room"_s));
