@@ -213,7 +213,7 @@ private Q_SLOTS:
     }
 
     // Rows the application quit before finishing say so: under their text, or in its place with
-    // nothing to copy when the transcript never came; the insights count only what was delivered.
+    // nothing to copy when the transcript never came; the rail and the insights count only what was delivered.
     void undeliveredRowsSayWhy_data()
     {
         QTest::addColumn<QSize>("size");
@@ -252,6 +252,8 @@ private Q_SLOTS:
         QQuickItem *scroll = window.find(u"pageScroll"_s, window.find(u"page:home"_s));
         scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
         window.grab(u"home-undelivered-%1x%2"_s.arg(size.width()).arg(size.height()));
+        // The rail's pace is the delivered dictation's alone (40 words in 30 seconds).
+        QCOMPARE(window.find(u"wpm"_s)->property("value").toString(), u"80"_s);
 
         world.appState.setRoute(AppRoute::insights);
         QTRY_VERIFY(window.shows(u"page:insights"_s));
