@@ -5521,6 +5521,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <source>Yesterday</source>
         <translation>Gestern</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>Nicht übermittelt: Nolvar wurde beendet, bevor dieses Diktat fertig war</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5521,6 +5521,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Yesterday</source>
         <translation>Ayer</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>No entregado: Nolvar se cerró antes de que terminara este dictado</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5521,6 +5521,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <source>Yesterday</source>
         <translation>Hier</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>Non livré : Nolvar a été quitté avant la fin de cette dictée</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

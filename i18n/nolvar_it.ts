@@ -5521,6 +5521,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <source>Yesterday</source>
         <translation>Ieri</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>Non consegnato: Nolvar è stato chiuso prima che questa dettatura fosse completata</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5512,6 +5512,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Yesterday</source>
         <translation>昨日</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>未送信: この音声入力が終わる前に Nolvar が終了しました</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

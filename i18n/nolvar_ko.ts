@@ -5512,6 +5512,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Yesterday</source>
         <translation>어제</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>전달되지 않음: 이 받아쓰기가 끝나기 전에 Nolvar가 종료되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5521,6 +5521,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>Yesterday</source>
         <translation>Gisteren</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>Niet afgeleverd: Nolvar werd afgesloten voordat dit dictaat klaar was</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

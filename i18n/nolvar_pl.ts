@@ -5530,6 +5530,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <source>Yesterday</source>
         <translation>Wczoraj</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>Nie dostarczono: Nolvar zakończył działanie, zanim to dyktowanie zostało ukończone</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5521,6 +5521,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>Yesterday</source>
         <translation>Ontem</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>Não entregue: o Nolvar foi encerrado antes de este ditado terminar</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

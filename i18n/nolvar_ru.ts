@@ -5530,6 +5530,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Yesterday</source>
         <translation>Вчера</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>Не доставлено: Nolvar закрылся до того, как эта диктовка была завершена</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5512,6 +5512,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <source>Yesterday</source>
         <translation>Dün</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>Teslim edilmedi: Nolvar bu dikte bitmeden kapandı</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

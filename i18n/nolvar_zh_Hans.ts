@@ -5512,6 +5512,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Yesterday</source>
         <translation>昨天</translation>
     </message>
+    <message>
+        <source>Not delivered: Nolvar quit before this dictation was finished</source>
+        <translation>未送达：此次听写完成前 Nolvar 已退出</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

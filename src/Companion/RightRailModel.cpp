@@ -119,8 +119,11 @@ QList<DictationStatsSnapshot> RightRailModel::fetchRecentDictations() const
     FetchDescriptor newest;
     newest.sortBy = {{KeyboardDictation::CreatedAt, false}};
     newest.limit = RightRailFigures::recentDictationLimit;
-    for (const auto &dictation : m_store->mainContext().fetch<KeyboardDictation>(newest))
-        result.append({dictation->createdAt(), dictation->wordCount(), dictation->audioDurationSeconds()});
+    for (const auto &dictation : m_store->mainContext().fetch<KeyboardDictation>(newest)) {
+        // A dictation the application quit before delivering wrote nothing anywhere.
+        if (dictation->delivered())
+            result.append({dictation->createdAt(), dictation->wordCount(), dictation->audioDurationSeconds()});
+    }
     return result;
 }
 

@@ -16,6 +16,7 @@ const RecordSchema &KeyboardDictation::schema()
             {u"createdAt"_s, FieldType::DateTime, {}},
             {u"wordCount"_s, FieldType::Integer, QVariant::fromValue<qint64>(0)},
             {u"audioDurationSeconds"_s, FieldType::Real, QVariant(0.0)},
+            {u"delivered"_s, FieldType::Boolean, true},
         },
         {},
         [] { return std::make_shared<KeyboardDictation>(); },

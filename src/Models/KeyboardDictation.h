@@ -1,4 +1,5 @@
-// One finished dictation as it was delivered: what was heard, what was written, where and how long.
+// One finished dictation: what was heard, what was written, where and how long, and whether it
+// reached its place (one the application quit before finishing is kept, marked not delivered).
 #pragma once
 
 #include "Models/Record.h"
@@ -6,7 +7,18 @@
 class KeyboardDictation final : public Record
 {
 public:
-    enum Field { Id, Transcript, PolishedText, HostApplicationID, Tone, Language, CreatedAt, WordCount, AudioDurationSeconds };
+    enum Field {
+        Id,
+        Transcript,
+        PolishedText,
+        HostApplicationID,
+        Tone,
+        Language,
+        CreatedAt,
+        WordCount,
+        AudioDurationSeconds,
+        Delivered
+    };
 
     static const RecordSchema &schema();
 
@@ -30,4 +42,7 @@ public:
     void setWordCount(qint64 value) { setValue(WordCount, QVariant::fromValue<qint64>(value)); }
     [[nodiscard]] double audioDurationSeconds() const { return real(AudioDurationSeconds); }
     void setAudioDurationSeconds(double value) { setValue(AudioDurationSeconds, value); }
+    // True unless the application quit before the dictation was finished; every older row reads true.
+    [[nodiscard]] bool delivered() const { return boolean(Delivered); }
+    void setDelivered(bool value) { setValue(Delivered, value); }
 };

@@ -19,6 +19,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <tuple>
 #include "support/qml/DesignSystem.h"
 #include "support/qml/CompanionShared.h"
 #include "support/qml/Companion.h"
@@ -97,12 +100,16 @@ struct Window {
     }
 };
 
-void seed(PagesWorld &world, int minutesAgo, const QString &text, const QString &host)
+// A dictation the application quit before finishing adds no day usage.
+void seed(PagesWorld &world, int minutesAgo, const QString &text, const QString &host, bool delivered = true)
 {
     const QDateTime at = world.clock.now().addSecs(-60 * minutesAgo);
-    world.store->mainContext().insert(std::make_shared<KeyboardDictation>(QUuid::createUuid(), text, text, host,
-                                                                          u"formal"_s, QString(), at, 40, 30.0));
-    KeyboardUsageDay::upsertUsage(world.store->mainContext(), at, 40, 30.0, UserCalendar::current());
+    auto record = std::make_shared<KeyboardDictation>(QUuid::createUuid(), text, text, host, u"formal"_s, QString(), at,
+                                                      text.isEmpty() ? 0 : 40, 30.0);
+    record->setDelivered(delivered);
+    world.store->mainContext().insert(record);
+    if (delivered)
+        KeyboardUsageDay::upsertUsage(world.store->mainContext(), at, 40, 30.0, UserCalendar::current());
 }
 }
 
@@ -208,6 +215,54 @@ private Q_SLOTS:
         window.click(window.find(u"deleteButton"_s, window.find(row)));
         QTRY_VERIFY(window.shows(u"emptyMacros"_s));
         QVERIFY(world.commands.customCommands().isEmpty());
+    }
+
+    // Rows the application quit before finishing say so: under their text, or in its place with
+    // nothing to copy when the transcript never came; the rail and the insights count only what was delivered.
+    void undeliveredRowsSayWhy_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024x640") << QSize(1024, 640);
+        QTest::newRow("1600x900") << QSize(1600, 900);
+    }
+    void undeliveredRowsSayWhy()
+    {
+        QFETCH(QSize, size);
+        PagesWorld world;
+        world.clock.setNow(QDateTime::currentDateTime());
+        seed(world, 3, u"Delivered as usual."_s, u"org.gnome.TextEditor"_s);
+        seed(world, 2, u"Book the room for Thursday."_s, u"org.gnome.TextEditor"_s, false);
+        seed(world, 1, QString(), u"org.gnome.TextEditor"_s, false);
+        QVERIFY(world.store->mainContext().save());
+        Window window;
+        window.view.setResizeMode(QQuickView::SizeRootObjectToView);
+        window.view.resize(size);
+        QVERIFY(window.load());
+
+        QTRY_VERIFY(window.shows(u"page:home"_s));
+        QTRY_COMPARE(Window::all(window.view.rootObject(), u"dictationRow"_s).size(), 3);
+        const QString line = u"Not delivered: Nolvar quit before this dictation was finished"_s;
+        const QList<QQuickItem *> rows = Window::all(window.view.rootObject(), u"dictationRow"_s);
+        // Newest first: the one with no text, the text on its way, the delivered one.
+        const QList<std::tuple<bool, bool, bool>> expected{
+            {false, true, false}, {true, true, true}, {true, false, true}};
+        for (int i = 0; i < rows.size(); ++i) {
+            const auto [text, undelivered, copy] = expected.at(i);
+            QCOMPARE(window.shows(u"polishedText"_s, rows.at(i)), text);
+            QCOMPARE(window.shows(u"undeliveredText"_s, rows.at(i)), undelivered);
+            QCOMPARE(window.shows(u"copyButton"_s, rows.at(i)), copy);
+            if (undelivered)
+                QCOMPARE(window.text(u"undeliveredText"_s, rows.at(i)), line);
+        }
+        QQuickItem *scroll = window.find(u"pageScroll"_s, window.find(u"page:home"_s));
+        scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+        window.grab(u"home-undelivered-%1x%2"_s.arg(size.width()).arg(size.height()));
+        // The rail's pace is the delivered dictation's alone (40 words in 30 seconds).
+        QCOMPARE(window.find(u"wpm"_s)->property("value").toString(), u"80"_s);
+
+        world.appState.setRoute(AppRoute::insights);
+        QTRY_VERIFY(window.shows(u"page:insights"_s));
+        QCOMPARE(window.find(u"kpiWords"_s)->property("value").toString(), u"40"_s);
     }
 
     void emptyStates()

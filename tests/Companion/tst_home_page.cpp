@@ -245,6 +245,39 @@ private Q_SLOTS:
         QCOMPARE(delivery.history.items().size(), 1);
     }
 
+    // A dictation the application quit before finishing is marked with the line that says so; one
+    // that never got its text has nothing to copy and leaves the clipboard alone.
+    void undeliveredRowsSayWhyAndCopyOnlyText()
+    {
+        CompanionWorld world;
+        DeliveryFixture delivery;
+        for (const QString &text : {u"Book the room"_s, QString()}) {
+            auto record = std::make_shared<KeyboardDictation>(QUuid::createUuid(), text, text,
+                                                              u"org.gnome.TextEditor"_s, QString(), QString(),
+                                                              utcAt(5, 1, text.isEmpty() ? 10 : 9, 0), 0, 4.0);
+            record->setDelivered(false);
+            world.store->mainContext().insert(record);
+        }
+        seed(*world.store, utcAt(5, 1, 8, 0), u"Delivered."_s);
+        QVERIFY(world.store->mainContext().save());
+        RecentDictationsModel model(world.store.get(), nullptr, &delivery.paste, nullptr, world.clock);
+        model.appeared();
+        QCOMPARE(model.rowCount(), 3);
+        const QString line = u"Not delivered: Nolvar quit before this dictation was finished"_s;
+        QCOMPARE(model.index(0).data(Role::UndeliveredTextRole).toString(), line);
+        QCOMPARE(model.index(1).data(Role::UndeliveredTextRole).toString(), line);
+        QVERIFY(!model.index(1).data(Role::DeliveredRole).toBool());
+        QCOMPARE(model.index(2).data(Role::UndeliveredTextRole).toString(), QString());
+        QVERIFY(model.index(2).data(Role::DeliveredRole).toBool());
+        // The user's own clipboard stays as it is.
+        delivery.pasteboard.userCopiesText(u"the user's own"_s);
+        model.copy(0);
+        QCOMPARE(delivery.pasteboard.text(), std::optional(u"the user's own"_s));
+        QVERIFY(delivery.history.items().isEmpty());
+        model.copy(1);
+        QCOMPARE(delivery.pasteboard.text(), std::optional(u"Book the room"_s));
+    }
+
     void sourceLabel_data()
     {
         QTest::addColumn<QString>("host");

@@ -2,6 +2,7 @@
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "StandInTray.h"
+#include "support/RawConnection.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -37,6 +38,15 @@ bool storeHolds(const AppHome &home, const QString &text)
     return false;
 }
 
+// The history's rows as "delivered|text", read from the store the next launch opens.
+QStringList historyRows(const AppHome &home)
+{
+    RawConnection raw(home.historyStorePath());
+    return raw.scalar(u"SELECT group_concat(delivered || '|' || polishedText, char(10)) FROM KeyboardDictation"_s)
+        .toString()
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
 QStringList recordingsLeft(const AppHome &home)
 {
     return QDir(home.path("runtime") + u"/nolvar/nolvar-recordings"_s).entryList(QDir::Files | QDir::Hidden);
@@ -45,10 +55,10 @@ QStringList recordingsLeft(const AppHome &home)
 Q_DECLARE_METATYPE(Moment)
 
 // A quit that comes while a dictation is on its way, with the real executable: the session
-// manager's SIGTERM, or the tray's Quit, waits for the dictation to land and its history record to be written, and for
-// the user's clipboard to come back from the paste, but never more than five seconds; what cannot
-// finish is kept for a retry. A desktop's clipboard manager takes over what the app leaves on the
-// clipboard as it exits.
+// manager's SIGTERM, or the tray's Quit, waits for the dictation to land and its history record
+// to be written, and for the user's clipboard to come back from the paste, but never more than
+// five seconds; what cannot finish is kept for a retry and in the history, marked not delivered.
+// A desktop's clipboard manager takes over what the app leaves on the clipboard as it exits.
 class TestQuitDuringDictation : public QObject
 {
     Q_OBJECT
@@ -117,6 +127,7 @@ private Q_SLOTS:
         if (moment != Moment::neverAnswered) {
             QCOMPARE(run.field().text(), dictation.polished);
             QVERIFY2(run.waitForHistory(dictation.polished), qPrintable(run.failure()));
+            QCOMPARE(historyRows(run.home()), QStringList{u"1|"_s + dictation.polished});
             QVERIFY2(kept.isEmpty(), qPrintable(journal.messages()));
             QVERIFY2(run.output().contains(finishingLine), run.output().constData());
             QVERIFY(!fromTheTray || run.output().contains("[Nolvar] quitting from the tray menu"));
@@ -126,6 +137,8 @@ private Q_SLOTS:
         // from the event log, which the next launch reads back.
         QVERIFY2(quitTookMs >= 4500, qPrintable(QString::number(quitTookMs)));
         QCOMPARE(run.field().text(), QString());
+        // The history shows it, with no text yet, as not delivered.
+        QCOMPARE(historyRows(run.home()), QStringList{u"0|"_s});
         QVERIFY2(!kept.isEmpty(), qPrintable(journal.messages()));
         QCOMPARE(kept.value(u"payload"_s).toObject().value(u"retry_action"_s).toString(), u"transcribe"_s);
         // The journal keeps no paths; the store the next launch reads its events from names the copy.

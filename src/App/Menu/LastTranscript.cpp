@@ -5,16 +5,22 @@
 #include "Models/ModelContext.h"
 #include "TextDelivery/PasteService.h"
 
-bool LastTranscript::copyToClipboard(ModelContainer &models, PasteService &paste)
+std::shared_ptr<KeyboardDictation> LastTranscript::newestWithText(ModelContainer &models)
 {
     FetchDescriptor newest;
+    newest.predicate = Predicate::compare(KeyboardDictation::PolishedText, Predicate::Op::NotEqual, QString());
     newest.sortBy = {SortDescriptor{KeyboardDictation::CreatedAt, false}};
     newest.limit = 1;
     StoreError error;
     const auto records = models.mainContext().fetch<KeyboardDictation>(newest, &error);
-    if (records.isEmpty())
+    return records.isEmpty() ? nullptr : records.constFirst();
+}
+
+bool LastTranscript::copyToClipboard(ModelContainer &models, PasteService &paste)
+{
+    const auto record = newestWithText(models);
+    if (!record)
         return false;
-    const auto &record = records.constFirst();
     paste.copyToClipboard(record->polishedText(), record->hostApplicationID(), NolvarClipboardService::Source::dictation);
     return true;
 }

@@ -3,7 +3,9 @@ import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
 
 // One dictation under its day's heading (shown over the first row of each day): the time and the
-// application it went to, the polished text (three lines at most) and a copy button.
+// application it went to, the polished text (three lines at most) and a copy button. A dictation
+// the application quit before finishing says so under its text, or in its place when it has none,
+// and offers nothing to copy without text.
 Column {
     id: row
 
@@ -13,6 +15,8 @@ Column {
     required property string dayHeading
     required property bool isToday
     required property bool startsDay
+    required property bool delivered
+    required property string undeliveredText
 
     signal copyRequested()
 
@@ -71,19 +75,34 @@ Column {
                     HoverHandler { id: sourceHover }
                 }
             }
-            ReadText {
-                objectName: "polishedText"
+            Column {
                 width: content.width - 80 - actions.width - 2 * content.spacing
-                text: row.polishedText
-                color: Qt.rgba(Nolvar.text.r, Nolvar.text.g, Nolvar.text.b, 0.92)
-                font: Nolvar.sans(14, Font.Normal)
-                wrapMode: Text.WordWrap
-                maximumLineCount: 3
-                elide: Text.ElideRight
-                lineHeightMode: Text.FixedHeight
-                lineHeight: metrics.lineSpacing + 5
-                textFormat: Text.PlainText
-                FontMetrics { id: metrics; font: Nolvar.sans(14, Font.Normal) }
+                spacing: 6
+                ReadText {
+                    objectName: "polishedText"
+                    visible: row.polishedText.length > 0
+                    width: parent.width
+                    text: row.polishedText
+                    color: Qt.rgba(Nolvar.text.r, Nolvar.text.g, Nolvar.text.b, 0.92)
+                    font: Nolvar.sans(14, Font.Normal)
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: metrics.lineSpacing + 5
+                    textFormat: Text.PlainText
+                    FontMetrics { id: metrics; font: Nolvar.sans(14, Font.Normal) }
+                }
+                ReadText {
+                    objectName: "undeliveredText"
+                    visible: !row.delivered
+                    width: parent.width
+                    text: row.undeliveredText
+                    color: Nolvar.textMute
+                    font: Nolvar.sans(row.polishedText.length > 0 ? 12 : 14, Font.Normal)
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                }
             }
             Row {
                 id: actions
@@ -91,6 +110,7 @@ Column {
                 // Copying is all a row offers; a "more" button would be one that does nothing.
                 NolvarIconButton {
                     objectName: "copyButton"
+                    visible: row.polishedText.length > 0
                     symbol: "doc.on.doc"
                     size: 14
                     Accessible.name: qsTr("Copy")

@@ -71,9 +71,17 @@ int RecentDictationsModel::rowCount(const QModelIndex &parent) const
 
 QHash<int, QByteArray> RecentDictationsModel::roleNames() const
 {
-    return {{IdRole, "dictationId"},       {PolishedTextRole, "polishedText"}, {HostRole, "hostApplicationID"},
-            {SourceLabelRole, "sourceLabel"}, {TimeTextRole, "timeText"},        {DayKeyRole, "dayKey"},
-            {DayHeadingRole, "dayHeading"}, {IsTodayRole, "isToday"},          {StartsDayRole, "startsDay"}};
+    return {{IdRole, "dictationId"},
+            {PolishedTextRole, "polishedText"},
+            {HostRole, "hostApplicationID"},
+            {SourceLabelRole, "sourceLabel"},
+            {TimeTextRole, "timeText"},
+            {DayKeyRole, "dayKey"},
+            {DayHeadingRole, "dayHeading"},
+            {IsTodayRole, "isToday"},
+            {StartsDayRole, "startsDay"},
+            {DeliveredRole, "delivered"},
+            {UndeliveredTextRole, "undeliveredText"}};
 }
 
 QVariant RecentDictationsModel::data(const QModelIndex &index, int role) const
@@ -102,6 +110,10 @@ QVariant RecentDictationsModel::data(const QModelIndex &index, int role) const
         return dayKey(index.row()) == m_todayKey;
     case StartsDayRole:
         return index.row() == 0 || dayKey(index.row() - 1) != dayKey(index.row());
+    case DeliveredRole:
+        return row.delivered;
+    case UndeliveredTextRole:
+        return row.delivered ? QString() : undeliveredText();
     default:
         return {};
     }
@@ -138,11 +150,18 @@ void RecentDictationsModel::dictationDidPersist()
     refresh({});
 }
 
+QString RecentDictationsModel::undeliveredText()
+{
+    return tr("Not delivered: Nolvar quit before this dictation was finished");
+}
+
 void RecentDictationsModel::copy(int row)
 {
     if (row < 0 || row >= m_rows.size() || !m_paste)
         return;
     const DictationSnapshot &dictation = m_rows.at(row);
+    if (dictation.polishedText.isEmpty())
+        return;
     const std::optional<QString> host =
         dictation.hostApplicationID.isEmpty() ? std::nullopt : std::optional(dictation.hostApplicationID);
     m_paste->copyToClipboard(dictation.polishedText, host, NolvarClipboardService::Source::dictation);
@@ -179,7 +198,8 @@ QList<DictationSnapshot> RecentDictationsModel::fetch() const
     newest.sortBy = {{KeyboardDictation::CreatedAt, false}};
     newest.limit = fetchLimit;
     for (const auto &record : m_store->mainContext().fetch<KeyboardDictation>(newest))
-        rows.append({record->id(), record->createdAt(), record->polishedText(), record->hostApplicationID()});
+        rows.append({record->id(), record->createdAt(), record->polishedText(), record->hostApplicationID(),
+                     record->delivered()});
     return rows;
 }
 

@@ -28,6 +28,7 @@ struct DictationSnapshot {
     QDateTime createdAt;
     QString polishedText;
     QString hostApplicationID;
+    bool delivered = true;
 
     friend bool operator==(const DictationSnapshot &, const DictationSnapshot &) = default;
 };
@@ -58,6 +59,10 @@ public:
         IsTodayRole,
         // The first row of its day: the page heads it with the day.
         StartsDayRole,
+        // False for a dictation the application quit before finishing.
+        DeliveredRole,
+        // Empty for a delivered row, else the line saying it was not delivered.
+        UndeliveredTextRole,
     };
 
     explicit RecentDictationsModel(QObject *parent = nullptr);
@@ -81,7 +86,10 @@ public:
     // The list came on screen: which days read "Today" and "Yesterday" is fixed now, until it
     // comes on screen again, and the rows are read.
     Q_INVOKABLE void appeared();
-    // Puts the row's text on the clipboard (and in the clipboard history); nothing is pasted.
+    // The line a row not delivered shows, in the interface language.
+    [[nodiscard]] static QString undeliveredText();
+    // Puts the row's text on the clipboard (and in the clipboard history); nothing is pasted. A row
+    // with no text has nothing to copy.
     Q_INVOKABLE void copy(int row);
     void applicationDidBecomeActive();
     void dictationDidPersist();

@@ -72,9 +72,13 @@ void InsightsModel::reload()
     recent.predicate = Predicate::compare(KeyboardDictation::CreatedAt, Predicate::Op::GreaterOrEqual, m_windowStart);
     recent.sortBy = {{KeyboardDictation::CreatedAt, false}};
     recent.limit = dictationLimit;
-    for (const auto &record : context.fetch<KeyboardDictation>(recent))
+    for (const auto &record : context.fetch<KeyboardDictation>(recent)) {
+        // A dictation the application quit before delivering wrote nothing anywhere.
+        if (!record->delivered())
+            continue;
         m_dictations.append(
             {record->wordCount(), record->audioDurationSeconds(), record->hostApplicationID(), record->tone()});
+    }
     // The query bounds only the start, so a new day's row joins while the page stays open.
     FetchDescriptor days;
     days.predicate = Predicate::compare(KeyboardUsageDay::DayKey, Predicate::Op::GreaterOrEqual, m_startDayKey);

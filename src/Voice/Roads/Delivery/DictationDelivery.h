@@ -70,9 +70,10 @@ public:
     // Main thread: counts the snippets a dictation expanded and reports those installed from a
     // prompt template. A delivery that keeps no usage ignores it.
     virtual void recordSnippetUse(const QList<SnippetHit> &hits) { Q_UNUSED(hits) }
-    // Main thread: the application quits while this dictation is still being delivered. Its text
-    // is kept in the history, since nothing says it reached the window. A delivery that keeps no
-    // records ignores it.
+    // Main thread: the application quits before this dictation was delivered. It is kept in the
+    // history marked not delivered, with its text when it has one (none while it was still being
+    // transcribed), since nothing says it reached the window. A delivery that keeps no records
+    // ignores it.
     virtual void keepUndeliveredAtQuit(const FinalizedDictation &dictation) { Q_UNUSED(dictation) }
 
 protected:

@@ -121,8 +121,12 @@ void DictationDeliveryService::keepUndeliveredAtQuit(const FinalizedDictation &d
 {
     if (dictation.isSandboxedTryIt)
         return;
-    m_peers.records.persistDictation(dictation.transcript, dictation.polished, dictation.tone,
-                                     dictation.language.value_or(QString()), dictation.host, dictation.durationSeconds);
+    m_peers.records.persistUndelivered(dictation.transcript, dictation.polished, dictation.tone,
+                                       dictation.language.value_or(QString()), dictation.host,
+                                       dictation.durationSeconds);
+    // Before its transcript the recording is all there is, and the retry's own event says so.
+    if (dictation.polished.isEmpty())
+        return;
     m_eventLog.log(EventKind::paste, u"Dictation not delivered before quit — kept in history"_s, dictation.host,
                    {{u"step"_s, u"finalize_dictation_unfinished_at_quit"_s},
                     {u"mode"_s, dictation.activationSource},

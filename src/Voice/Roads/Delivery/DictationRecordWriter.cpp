@@ -26,6 +26,7 @@ struct DictationRecordWriter::Pending {
     double durationSeconds = 0.0;
     // A command's record: no day usage, no announcement, no report of a failed save.
     bool command = false;
+    bool delivered = true;
 };
 
 DictationRecordWriter::DictationRecordWriter(ModelContainer &container, Clock &clock, EventLog &eventLog,
@@ -60,6 +61,17 @@ void DictationRecordWriter::persistDictation(const QString &transcript, const QS
     m_queue.dispatch([this, pending = std::move(pending)] { write(pending); });
 }
 
+void DictationRecordWriter::persistUndelivered(const QString &transcript, const QString &polishedText,
+                                               const QString &tone, const QString &language, const QString &host,
+                                               double durationSeconds)
+{
+    Pending pending{
+        transcript,     polishedText, tone, language, host, m_clock.now(), DictationWordCount::words(polishedText),
+        durationSeconds};
+    pending.delivered = false;
+    m_queue.dispatch([this, pending = std::move(pending)] { write(pending); });
+}
+
 void DictationRecordWriter::persistCommand(const QString &transcript, const QString &summary)
 {
     const QString shown = summary.trimmed();
@@ -78,10 +90,12 @@ void DictationRecordWriter::waitUntilIdle()
 void DictationRecordWriter::write(const Pending &pending)
 {
     const std::unique_ptr<ModelContext> context = m_container.makeContext();
-    context->insert(std::make_shared<KeyboardDictation>(QUuid::createUuid(), pending.transcript, pending.polishedText,
-                                                        pending.host, pending.tone, pending.language, pending.createdAt,
-                                                        pending.wordCount, pending.durationSeconds));
-    if (!pending.command)
+    auto record = std::make_shared<KeyboardDictation>(QUuid::createUuid(), pending.transcript, pending.polishedText,
+                                                      pending.host, pending.tone, pending.language, pending.createdAt,
+                                                      pending.wordCount, pending.durationSeconds);
+    record->setDelivered(pending.delivered);
+    context->insert(record);
+    if (!pending.command && pending.delivered)
         KeyboardUsageDay::upsertUsage(*context, pending.createdAt, pending.wordCount, pending.durationSeconds, m_calendar);
 
     // Another writer of the store (the main thread's context) can still hold it for a moment.

@@ -34,6 +34,11 @@ public:
     // nothing.
     void persistDictation(const QString &transcript, const QString &polishedText, const QString &tone,
                           const QString &language, const QString &host, double durationSeconds);
+    // A dictation the application quit before finishing, marked not delivered, with the text it
+    // had by then (none before its transcript): its words never reached anything, so it adds no
+    // day usage.
+    void persistUndelivered(const QString &transcript, const QString &polishedText, const QString &tone,
+                            const QString &language, const QString &host, double durationSeconds);
     // A voice command that ran, for the history only ("app.nolvar.Nolvar.command", tone "command",
     // no words, no audio): no day usage and no announcement, and a failed save is dropped quietly,
     // since the command itself already happened. Nothing for an empty summary.

@@ -72,6 +72,8 @@ void DictationRemoteFlow::keepCancelledTranscription(const RemoteFlow &flow)
 
 void DictationRemoteFlow::keepUndeliveredAtQuit(const RemoteFlow &flow)
 {
+    // No text yet: the history shows the dictation as not delivered, the retry has the recording.
+    m_peers.delivery.keepUndeliveredAtQuit(flow.finalized({}, {}));
     keepRecordingForRetry(flow, u"dictation not delivered before quit (recording kept for retry): "_s,
                           u"the application quit before the dictation was delivered"_s);
 }

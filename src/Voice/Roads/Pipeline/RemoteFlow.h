@@ -7,6 +7,7 @@
 #include "Apps/Services/DictationPolishPlan.h"
 #include "Networking/VoiceDictationSchema.h"
 #include "TextDelivery/TargetWindow.h"
+#include "Voice/Roads/Delivery/DictationDelivery.h"
 #include "Voice/Roads/Pipeline/WakeMatchOrigin.h"
 #include "Voice/Roads/Text/DictationTextPreprocessor.h"
 
@@ -71,4 +72,20 @@ struct RemoteFlow {
 
     [[nodiscard]] qint64 durationMs() const { return qint64(durationSeconds * 1000.0); }
     [[nodiscard]] bool isWakeWordSession() const { return activationSource == QLatin1String("wake_word"); }
+    // The session's facts as delivery and the history take them, with the texts it has so far.
+    [[nodiscard]] FinalizedDictation finalized(const QString &transcript, const QString &polished) const
+    {
+        FinalizedDictation dictation;
+        dictation.transcript = transcript;
+        dictation.polished = polished;
+        dictation.tone = toneKey;
+        dictation.language = detectedLanguage;
+        dictation.host = sessionHost;
+        dictation.window = sessionWindow;
+        dictation.durationSeconds = durationSeconds;
+        dictation.sessionToken = token;
+        dictation.activationSource = activationSource;
+        dictation.isSandboxedTryIt = isSandboxedTryIt;
+        return dictation;
+    }
 };

@@ -249,18 +249,8 @@ QCoro::Task<> SessionRemoteRun::deliverDictation(const RemoteFlow &flow, QString
 {
     QPointer<SessionRemoteRun> self(this);
     const bool headless = !m_peers.session.ownsPhase(flow.token);
-    FinalizedDictation dictation;
-    dictation.transcript = flow.cleanTranscript;
-    dictation.polished = polished;
-    dictation.tone = flow.toneKey;
-    dictation.language = flow.detectedLanguage;
-    dictation.host = flow.sessionHost;
-    dictation.window = flow.sessionWindow;
-    dictation.durationSeconds = flow.durationSeconds;
+    FinalizedDictation dictation = flow.finalized(flow.cleanTranscript, polished);
     dictation.polishEnabled = polishEnabled;
-    dictation.sessionToken = flow.token;
-    dictation.activationSource = flow.activationSource;
-    dictation.isSandboxedTryIt = flow.isSandboxedTryIt;
     // A demoted session's text goes out headless, and the session leaves the demoted ones.
     dictation.superseded = m_peers.headless.forget(flow.token);
     const QUuid token = flow.token;

@@ -1,6 +1,8 @@
 #include "Core/AppIdentity.h"
 #include "Diagnostics/DebugLogService.h"
 #include "Diagnostics/EventJournal.h"
+#include "Models/KeyboardUsageDay.h"
+#include "Models/ModelContext.h"
 #include "Voice/Roads/Delivery/DictationWordCount.h"
 #include "TextDelivery/PasteboardLease.h"
 #include "TextDelivery/TargetWindowTracker.h"
@@ -393,19 +395,25 @@ private Q_SLOTS:
         QVERIFY(world.storedDictations().isEmpty());
     }
 
-    // The application quits while a text is still on its way into its window: the text is kept
-    // in the history (nothing says it landed) and the journal says so; a try-it keeps nothing.
-    void aTextStillOnItsWayAtQuitIsKeptInTheHistory_data()
+    // The application quits before a dictation was delivered: it is kept in the history marked
+    // not delivered, with the text it had (none while it was still being transcribed), and adds
+    // no day usage; the journal notes a text kept, while a recording's own retry event speaks for
+    // one with none. A try-it keeps nothing.
+    void aDictationUnfinishedAtQuitIsKeptNotDelivered_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("tryIt");
-        QTest::newRow("a dictation") << false;
-        QTest::newRow("a try-it") << true;
+        QTest::newRow("a text on its way") << u"Book the room"_s << false;
+        QTest::newRow("still being transcribed") << QString() << false;
+        QTest::newRow("a try-it") << u"Book the room"_s << true;
     }
-    void aTextStillOnItsWayAtQuitIsKeptInTheHistory()
+    void aDictationUnfinishedAtQuitIsKeptNotDelivered()
     {
+        QFETCH(QString, text);
         QFETCH(bool, tryIt);
         DeliveryWorld world;
-        FinalizedDictation dictation = world.dictation(u"Book the room"_s);
+        FinalizedDictation dictation = world.dictation(text);
+        dictation.transcript = text;
         dictation.isSandboxedTryIt = tryIt;
 
         world.delivery.keepUndeliveredAtQuit(dictation);
@@ -414,12 +422,17 @@ private Q_SLOTS:
         const auto records = world.storedDictations();
         const auto noted = world.eventLog.entries(EventKind::paste);
         QCOMPARE(records.size(), tryIt ? 0 : 1);
-        QCOMPARE(noted.size(), tryIt ? 0 : 1);
+        QCOMPARE(noted.size(), tryIt || text.isEmpty() ? 0 : 1);
         QCOMPARE(world.editorValue(), u"Hello "_s);
+        QVERIFY(world.store.container().mainContext().fetch<KeyboardUsageDay>().isEmpty());
         if (tryIt)
             return;
-        QCOMPARE(records.first()->polishedText(), u"Book the room"_s);
+        QVERIFY(!records.first()->delivered());
+        QCOMPARE(records.first()->polishedText(), text);
+        QCOMPARE(records.first()->transcript(), text);
         QCOMPARE(records.first()->hostApplicationID(), DeliveryFixture::editor);
+        if (text.isEmpty())
+            return;
         QCOMPARE(noted.first().message, u"Dictation not delivered before quit — kept in history"_s);
         QCOMPARE(noted.first().payload.value(u"step"_s).toString(), u"finalize_dictation_unfinished_at_quit"_s);
     }
