@@ -134,6 +134,26 @@ private Q_SLOTS:
         QCOMPARE(Geometry::bottomTargetFrame(anchor, screen, panel, {x, y}), expected);
     }
 
+    // Captions hanging below the row lift the bottom line so they end inside the area; a line the
+    // user already put higher stays where it is.
+    void captionsStayInside_data()
+    {
+        QTest::addColumn<OptionalNumber>("y");
+        QTest::addColumn<double>("line");
+        QTest::newRow("default line") << OptionalNumber() << 1080.0 - Geometry::captionDrop;
+        QTest::newRow("dropped to the bottom") << OptionalNumber(0) << 1080.0 - Geometry::captionDrop;
+        QTest::newRow("already higher") << OptionalNumber(60) << 1020.0;
+    }
+    void captionsStayInside()
+    {
+        QFETCH(OptionalNumber, y);
+        QFETCH(double, line);
+        const QRectF frame = Geometry::bottomTargetFrame(primary.available, primary.frame, panel, {std::nullopt, y},
+                                                         Geometry::captionDrop);
+        QCOMPARE(frame.bottom() - Geometry::bottomLineInset, line);
+        QVERIFY(frame.bottom() - Geometry::bottomLineInset + Geometry::captionDrop <= primary.available.bottom() + 1);
+    }
+
     // Dropping the panel and anchoring it again puts it back where it was dropped.
     void dropOffsetsRoundTrip()
     {

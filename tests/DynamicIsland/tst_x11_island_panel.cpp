@@ -29,6 +29,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -393,6 +395,36 @@ private Q_SLOTS:
         xdotool({u"set_desktop"_s, u"0"_s});
         m_x11->sync();
         QVERIFY(isViewable(panel));
+    }
+
+    // The answer's satellites hang their captions below the row: the island rises with them, so
+    // every caption ends inside the screen's free area, above the panel reserved at its bottom.
+    void captionsStayOnTheScreen()
+    {
+        QVERIFY(m_controller->isShowing());
+        show(u"answer"_s);
+        QQuickView *window = m_controller->panel()->window();
+        // Through the visual tree: the satellites are a repeater's delegates.
+        const std::function<void(QQuickItem *, QList<QRectF> &)> collect = [&](QQuickItem *item, QList<QRectF> &shown) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == u"satelliteCaption"_s && child->isVisible() && child->height() > 0)
+                    shown << child->mapRectToScene(QRectF(0, 0, child->width(), child->height()))
+                                 .translated(QPointF(window->geometry().topLeft()));
+                collect(child, shown);
+            }
+        };
+        const auto captions = [&] {
+            QList<QRectF> shown;
+            collect(window->contentItem(), shown);
+            return shown;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return !captions().isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return QRectF(window->geometry()) == m_controller->targetFrame(); }, 5000));
+        const double bottom = screenArea().bottom();
+        for (const QRectF &caption : captions())
+            QVERIFY2(caption.bottom() <= bottom + 0.5,
+                     qPrintable(u"caption ends at %1, not %2"_s.arg(caption.bottom()).arg(bottom)));
+        show(u"idle"_s);
     }
 
     void ctrlDragStoresTheOffsetsForTheNextStart()

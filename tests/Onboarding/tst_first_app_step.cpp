@@ -495,7 +495,7 @@ private Q_SLOTS:
         if (!modelAvailable) {
             const QString notice = world.step->completionNotice();
             QVERIFY2(notice.contains(u"Notes follows the global mode"_s), qPrintable(notice));
-            QVERIFY(notice.contains(SpeakerModelFolder::path()));
+            QVERIFY(notice.contains(SpeakerModelFolder::shownPath()));
             QVERIFY(!notice.contains(u"Reinstall"_s));
         }
     }
@@ -512,11 +512,11 @@ private Q_SLOTS:
         });
         QVERIFY(alwaysOn != options.end());
         QVERIFY(!alwaysOn->toMap().value(u"enabled"_s).toBool());
-        QVERIFY(alwaysOn->toMap().value(u"caption"_s).toString().contains(SpeakerModelFolder::path()));
+        QVERIFY(alwaysOn->toMap().value(u"caption"_s).toString().contains(SpeakerModelFolder::shownPath()));
         const FirstAppModeSelection before = world.step->modeSelection();
         world.step->chooseMode(u"alwaysOn"_s);
         QCOMPARE(world.step->modeSelection(), before);
-        QVERIFY(world.step->validationError().contains(SpeakerModelFolder::path()));
+        QVERIFY(world.step->validationError().contains(SpeakerModelFolder::shownPath()));
         world.step->chooseMode(u"keyboard"_s);
         QCOMPARE(world.step->modeSelection(), FirstAppModeSelection::keyboard);
         QVERIFY(world.step->validationError().isEmpty());

@@ -100,6 +100,11 @@ void IslandPanelController::start()
         if (!inQuietWindow())
             checkCursorPosition();
     }));
+    // Captions hanging below the row lift the island with them, in the same frame, so they never
+    // leave the screen.
+    m_captionsShown = captionsShown();
+    for (const auto changed : {&IslandStore::leftSatellitesChanged, &IslandStore::rightSatellitesChanged})
+        m_subscriptions.append(connect(&m_store, changed, this, &IslandPanelController::followCaptions));
     m_subscriptions.append(connect(&m_appState, &AppState::dictationPhaseChanged, this, [this] {
         if (m_appState.dictationPhase().is(DictationPhase::Kind::processing))
             armQuietWindow();
@@ -176,7 +181,28 @@ QRectF IslandPanelController::targetFrame()
     // Without any screen the panel stays where it is.
     if (!screen)
         return m_panel ? m_panel->frame() : QRectF(QPointF(), size);
-    return Geometry::bottomTargetFrame(anchorFor(*screen).frame, screen->frame, size, storedOffsets());
+    return Geometry::bottomTargetFrame(anchorFor(*screen).frame, screen->frame, size, storedOffsets(),
+                                       captionsShown() ? Geometry::captionDrop : 0);
+}
+
+void IslandPanelController::followCaptions()
+{
+    const bool shown = captionsShown();
+    if (shown == m_captionsShown || !m_panel || m_drag)
+        return;
+    m_captionsShown = shown;
+    m_lastAnchorTarget = m_panel->moveTo(targetFrame(), false, false);
+    m_lastAnchorRequest = m_clock.monotonicMs();
+}
+
+bool IslandPanelController::captionsShown() const
+{
+    const auto captioned = [](const QList<Satellite> &satellites) {
+        return std::any_of(satellites.cbegin(), satellites.cend(), [](const Satellite &satellite) {
+            return satellite.caption && !satellite.caption->isEmpty();
+        });
+    };
+    return captioned(m_store.leftSatellites()) || captioned(m_store.rightSatellites());
 }
 
 void IslandPanelController::screensChanged()

@@ -78,6 +78,8 @@ public:
     [[nodiscard]] IslandViewModel *viewModel() const { return m_viewModel.get(); }
     // Where the panel belongs now on the pointer's screen.
     [[nodiscard]] QRectF targetFrame();
+    // Whether a satellite beside the pill hangs a caption below the row.
+    [[nodiscard]] bool captionsShown() const;
 
 public Q_SLOTS:
     // Screens were added, removed, moved or resized.
@@ -96,6 +98,8 @@ private:
     void startPolling();
     void stopPolling();
     void scheduleHoverCheck(qint64 delayMs);
+    // Moves the island at once when captions come or go below the row.
+    void followCaptions();
     void checkCursorPosition();
     void armQuietWindow();
     [[nodiscard]] bool inQuietWindow() const;
@@ -116,6 +120,7 @@ private:
     Desktop m_desktop;
 
     bool m_isShowing = false;
+    bool m_captionsShown = false;
     std::unique_ptr<IslandViewModel> m_viewModel;
     std::unique_ptr<IslandPanel> m_panel;
     QList<QMetaObject::Connection> m_subscriptions;

@@ -45,10 +45,12 @@ AnchorResolution anchorRectangle(const Screen &screen, const std::function<bool(
     return {screen.available, u"screen.visibleFrame"_s, false};
 }
 
-QRectF bottomTargetFrame(const QRectF &anchor, const QRectF &screenFrame, const QSizeF &size, const Offsets &offsets)
+QRectF bottomTargetFrame(const QRectF &anchor, const QRectF &screenFrame, const QSizeF &size, const Offsets &offsets,
+                         double hangsBelow)
 {
     const double xOffset = offsets.xFromCenter.value_or(0);
-    const double lift = offsets.yFromBottom ? std::max(0.0, *offsets.yFromBottom) : defaultBottomOffset;
+    const double stored = offsets.yFromBottom ? std::max(0.0, *offsets.yFromBottom) : defaultBottomOffset;
+    const double lift = std::max(stored, hangsBelow);
 
     double x = anchor.center().x() - size.width() / 2 + xOffset;
     x = std::min(x, anchor.right() - size.width());

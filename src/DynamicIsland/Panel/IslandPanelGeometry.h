@@ -56,9 +56,11 @@ struct AnchorResolution {
 // The panel's frame: centred on the anchor rectangle plus the horizontal offset, held inside it
 // (right edge first, so a panel wider than the rectangle starts at its left edge), its bottom
 // line the vertical offset above the rectangle's bottom, never more than the inset below the
-// screen nor above its top.
+// screen nor above its top. `hangsBelow` is how far the island draws below its bottom line (the
+// satellites' captions): the line is lifted at least that far, so nothing drawn leaves the
+// rectangle.
 [[nodiscard]] QRectF bottomTargetFrame(const QRectF &anchor, const QRectF &screenFrame, const QSizeF &size,
-                                       const Offsets &offsets);
+                                       const Offsets &offsets, double hangsBelow = 0);
 
 // The offsets that put the panel at `panelFrame` over `anchor`: the inverse of bottomTargetFrame
 // inside the clamps.

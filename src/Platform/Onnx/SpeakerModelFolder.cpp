@@ -4,6 +4,7 @@
 #include "Platform/Onnx/WeSpeakerEmbedder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -13,11 +14,20 @@ QString SpeakerModelFolder::path()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nolvar/models"_s;
 }
 
+QString SpeakerModelFolder::shownPath()
+{
+    const QString folder = QDir::cleanPath(path());
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (home != u"/"_s && folder.startsWith(home + u'/'))
+        return u"~"_s + folder.mid(home.size());
+    return folder;
+}
+
 QString SpeakerModelFolder::placementAdvice()
 {
     return QCoreApplication::translate("SpeakerModelFolder", "Place a speaker model (%1 or %2) in %3.")
-        .arg(QString::fromLatin1(ECAPASpeakerEmbedder::modelFileName), QString::fromLatin1(WeSpeakerEmbedder::modelFileName),
-             path());
+        .arg(QString::fromLatin1(ECAPASpeakerEmbedder::modelFileName),
+             QString::fromLatin1(WeSpeakerEmbedder::modelFileName), shownPath());
 }
 
 QString SpeakerModelFolder::missingTitle()

@@ -4,13 +4,14 @@
 // moment deletes.
 #include "Companion/Settings/Enrollment/VoiceEnrollmentFlow.h"
 #include "Core/SettingsStore.h"
-#include "Platform/Onnx/SpeakerModelFolder.h"
 #include "Voice/Shared/SpokenLanguagesService.h"
 #include "support/RecordingEventLog.h"
 #include "support/ScriptedVoiceEnrollmentServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -331,8 +332,12 @@ private Q_SLOTS:
     }
 
     // Without a speaker model the wizard says so, and where one goes, before a single line is read.
+    // The folder reads as the user knows it, from "~", without the home folder's own path.
     void withoutSpeakerModelNothingIsRecorded()
     {
+        const QByteArray keptDataHome = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", keptDataHome); });
+        qputenv("XDG_DATA_HOME", QFile::encodeName(QDir::homePath() + u"/.local/share"_s));
         EnrolmentWorld world;
         world.services.modelAvailable = false;
         world.wizard->appear();
@@ -341,7 +346,9 @@ private Q_SLOTS:
         QCOMPARE(world.wizard->step(), Step::review);
         QVERIFY(world.wizard->voiceprintUnavailable());
         const QString lead = world.wizard->reviewLead();
-        QVERIFY2(lead.contains(u"speaker model"_s) && lead.contains(SpeakerModelFolder::path()), qPrintable(lead));
+        QVERIFY2(lead.contains(u"speaker model"_s) && lead.contains(u"~/.local/share/nolvar/models"_s),
+                 qPrintable(lead));
+        QVERIFY2(!lead.contains(QDir::homePath()), qPrintable(lead));
         QVERIFY(!lead.contains(u"Reinstall"_s));
         QCOMPARE(world.services.starts, 0);
         QCOMPARE(world.actions(), QStringList{u"done"_s});

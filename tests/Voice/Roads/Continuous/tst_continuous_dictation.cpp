@@ -62,7 +62,8 @@ private Q_SLOTS:
         QVERIFY(c.lastDropReason().endsWith(u"continuous mode blocked"_s));
         // The way out names a place that exists on this desktop.
         if (!model) {
-            QVERIFY2(c.lastError()->detail.contains(SpeakerModelFolder::path()), qPrintable(c.lastError()->detail));
+            QVERIFY2(c.lastError()->detail.contains(SpeakerModelFolder::shownPath()),
+                     qPrintable(c.lastError()->detail));
             QVERIFY(!c.lastError()->detail.contains(u"Reinstall"_s));
         }
         if (!enrolled)
