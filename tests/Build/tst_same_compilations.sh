@@ -81,6 +81,8 @@ if [[ -z "$launcher" ]]; then
 fi
 printf 'int answer() { return 42; }\n' >"$work/unit.cpp"
 export CCACHE_DIR="$work/ccache"
+# The probe has a cache of its own: a cache switched off or read-only for the build stays as it is.
+unset CCACHE_DISABLE CCACHE_READONLY
 # shellcheck disable=SC2086
 env LC_ALL=C $launcher -c "$work/unit.cpp" -o "$work/first.o"
 # shellcheck disable=SC2086
