@@ -245,6 +245,10 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     // password prompt: neither gets a key.
     const qint64 settleStartMs = m_clock.monotonicMs();
     result.focusedBefore = focusedElementOf(window);
+    // On a busy desktop one question of the read can go unanswered in its time: a field that
+    // answers nothing is read once more before the paste is refused for it.
+    if (result.focusedBefore.isUnreadable())
+        result.focusedBefore = focusedElementOf(window);
     if (DeliveryGuard::refusesField(result.focusedBefore)) {
         m_lease->abandon();
         co_return refuseSecuritySurface(text, securityTarget, result);

@@ -142,6 +142,22 @@ private Q_SLOTS:
         QTEST(f.eventLog.steps().join(u","_s), "step");
     }
 
+    // A field whose application answered nothing at the first reading, as a busy desktop may, is
+    // read once more: answering then, it takes the paste; answering nothing again, it is refused.
+    void aFieldThatAnswersAtTheSecondReadingTakesThePaste()
+    {
+        DeliveryFixture f;
+        f.accessibility.setFocused(DeliveryFixture::editorPid, FocusedElementSnapshot{});
+        f.accessibility.setOnRead([&f] {
+            if (f.accessibility.readCount() == 2)
+                f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, {}, {}, QString()});
+        });
+        const PasteDeliveryResult result = f.pasteText(u"slow but there"_s);
+        QVERIFY(result.deliveryStatus != Status::notPosted);
+        QCOMPARE(result.refusal, PasteDeliveryResult::Refusal::none);
+        QVERIFY(!f.keys.posted().isEmpty());
+    }
+
     // The paste is for one window: another window of the same application in front (the one the
     // window manager put there when ours closed, say) never takes it.
     void onlyTheWindowThePasteIsForTakesIt_data()
