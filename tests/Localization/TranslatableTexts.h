@@ -27,16 +27,32 @@ inline int textArgument(const QString &call)
     return contextFirst.contains(call) ? 1 : 0;
 }
 
-// Functions of the form `QString name(const char *text) { return QCoreApplication::translate(…); }`:
-// their callers' literals are translated just like a direct call's. A wrapper found in one file
-// counts in every file, which may read a few more texts than are translated, never fewer.
-inline QStringList wrapperNames(const QString &source)
+// A function of the form `QString name(const char *text) { return QCoreApplication::translate(…); }`:
+// its callers' literals are translated just like a direct call's, under `context` where the wrapper
+// names one as a literal.
+struct Wrapper {
+    QString name;
+    QString context;
+};
+inline QList<Wrapper> wrappers(const QString &source)
 {
     static const QRegularExpression wrapper(QStringLiteral(
-        R"((\w+)\s*\(\s*const\s+char\s*\*\s*\w+\s*\)\s*\{\s*return\s+QCoreApplication::translate\s*\()"));
+        R"re((\w+)\s*\(\s*const\s+char\s*\*\s*\w+\s*\)\s*\{\s*return\s+QCoreApplication::translate\s*\(\s*(?:"(\w+)")?)re"));
+    QList<Wrapper> found;
+    for (auto it = wrapper.globalMatch(source); it.hasNext();) {
+        const auto match = it.next();
+        found << Wrapper{match.captured(1), match.captured(2)};
+    }
+    return found;
+}
+
+// The wrappers' names. A wrapper found in one file counts in every file, which may read a few more
+// texts than are translated, never fewer.
+inline QStringList wrapperNames(const QString &source)
+{
     QStringList names;
-    for (auto it = wrapper.globalMatch(source); it.hasNext();)
-        names << it.next().captured(1);
+    for (const Wrapper &wrapper : wrappers(source))
+        names << wrapper.name;
     return names;
 }
 

@@ -134,8 +134,6 @@ QString firstOf(const QStringList &found)
 // translation the running wrapper never finds, and the text stays English.
 QStringList wrapperTextsFiledElsewhere(const QString &sourceFolder, const Catalogue &catalogue)
 {
-    static const QRegularExpression wrapper(
-        uR"re((\w+)\s*\(\s*const\s+char\s*\*\s*\w+\s*\)\s*\{\s*return\s+QCoreApplication::translate\s*\(\s*"(\w+)")re"_s);
     QSet<QString> filed;
     for (const Message &message : catalogue.messages)
         filed.insert(message.context + u'\n' + message.source);
@@ -146,11 +144,12 @@ QStringList wrapperTextsFiledElsewhere(const QString &sourceFolder, const Catalo
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString source = QString::fromUtf8(file.readAll());
-        for (auto match = wrapper.globalMatch(source); match.hasNext();) {
-            const auto definition = match.next();
-            const QString context = definition.captured(2);
+        for (const TranslatableTexts::Wrapper &wrapper : TranslatableTexts::wrappers(source)) {
+            const QString &context = wrapper.context;
+            if (context.isEmpty())
+                continue;
             // Only calls handing the wrapper a literal: one handed a marked text carries its own context.
-            const QRegularExpression call(uR"((?<![\w.:>])%1\s*\(\s*")"_s.arg(definition.captured(1)));
+            const QRegularExpression call(uR"((?<![\w.:>])%1\s*\(\s*")"_s.arg(wrapper.name));
             for (auto use = call.globalMatch(source); use.hasNext();) {
                 const auto at = use.next();
                 const QString text =
