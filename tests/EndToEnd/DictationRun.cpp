@@ -3,6 +3,7 @@
 #include "AccessibilitySwitch.h"
 #include "AccessibleButtons.h"
 #include "DesktopSecretStore.h"
+#include "HeldKeys.h"
 
 #include "Core/UserAccount.h"
 #include "Core/Clock.h"
@@ -47,6 +48,13 @@ QByteArray sse(const QJsonObject &event)
     return "data: " + QJsonDocument(event).toJson(QJsonDocument::Compact) + "\n\n";
 }
 
+QString heldKeyCodes()
+{
+    QStringList codes;
+    for (int code : HeldKeys::now())
+        codes.append(QString::number(code));
+    return codes.join(u", "_s);
+}
 }
 
 std::optional<QString> DictationRun::missingFacility()
@@ -317,6 +325,11 @@ bool DictationRun::dictate()
 bool DictationRun::holdWhileSpeaking()
 {
     m_journalMark = journal().events().size();
+    // A user's fingers are off the keys before the next hotkey. The paste's Ctrl+V lets go after
+    // its dwell, and it shares the test's XTest keyboard: a hotkey pressed in that moment would
+    // have its Ctrl let go by the paste, and the dictation end as it began.
+    if (!QTest::qWaitFor([] { return HeldKeys::now().isEmpty(); }, stepTimeoutMs))
+        return fail(u"keys are still held before the hotkey: %1"_s.arg(heldKeyCodes()));
     if (!bringWindowToFront() || !playHotkey(true))
         return false;
     if (!waitForJournal(u"Dictation recorder started"_s, stepTimeoutMs))
