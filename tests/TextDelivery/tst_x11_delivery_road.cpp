@@ -180,7 +180,13 @@ private Q_SLOTS:
             XChangeProperty(display, m_connection->rootWindow(), m_connection->atom("_NET_ACTIVE_WINDOW"), XA_WINDOW,
                             32, PropModeReplace, reinterpret_cast<const unsigned char *>(&notice), 1);
             XSync(display, False);
-            QTRY_COMPARE(m_workspace->frontmostApplication()->window, quint64(notice));
+            QTRY_COMPARE(
+                m_connection->cardinals(m_connection->rootWindow(), m_connection->atom("_NET_ACTIVE_WINDOW"), XA_WINDOW)
+                    .value(0),
+                (unsigned long)notice);
+            // Named the active window, it is still not the application in front: the window it
+            // came up over is, and stays so while the popup is up.
+            QCOMPARE(m_workspace->frontmostApplication()->window, began.window().window);
         }
         if (goneBeforeDelivery) {
             passing.reset();
@@ -189,14 +195,6 @@ private Q_SLOTS:
         m_connection->sync();
         QCoreApplication::processEvents();
         QVERIFY(!began.userChoseAnotherWindow());
-        if (namedActive) {
-            // The window manager names the managed window again, as it does when the popup goes.
-            const Window back = began.window().window;
-            XChangeProperty(m_connection->display(), m_connection->rootWindow(),
-                            m_connection->atom("_NET_ACTIVE_WINDOW"), XA_WINDOW, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char *>(&back), 1);
-            XSync(m_connection->display(), False);
-        }
 
         const QString text = u"still meant for this window"_s;
         const TextDeliveryOutcome outcome = deliver(text, host, began, PostAction::none);
