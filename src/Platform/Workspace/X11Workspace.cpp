@@ -110,7 +110,9 @@ quint64 X11Workspace::activeWindow() const
     if (display == nullptr)
         return 0;
     const auto active = m_connection.cardinals(m_connection.rootWindow(), m_connection.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
-    if (!active.isEmpty() && active.first() != 0)
+    // None while the window manager moves the focus from one window to the next: the input focus
+    // then rests on no window the user chose (a toolkit's own, or the root).
+    if (!active.isEmpty())
         return active.first();
     // Without a window manager there is no active window: the input focus stands in.
     Window focus = 0;
