@@ -68,11 +68,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<Moment>("moment");
         QTest::addColumn<bool>("fromTheTray");
-        // The paste check comes first: pasting as soon as the app is up, into the first window
-        // this test shows, it failed at times after a row whose window was gone (the field could
-        // not be read), a race of the test's own windows not found yet.
-        QTest::newRow("SIGTERM at the paste check") << Moment::pasteCheck << false;
         QTest::newRow("SIGTERM while the backend thinks") << Moment::thinking << false;
+        QTest::newRow("SIGTERM at the paste check") << Moment::pasteCheck << false;
         QTest::newRow("SIGTERM, the backend never answers") << Moment::neverAnswered << false;
         QTest::newRow("tray's Quit while the backend thinks") << Moment::thinking << true;
         QTest::newRow("tray's Quit at the paste check") << Moment::pasteCheck << true;

@@ -147,6 +147,28 @@ private Q_SLOTS:
         QTRY_VERIFY(m_accessibility->focusedElementKind(target.pid()).isSecureTextField());
     }
 
+    // Another window of the application on its way out (a dialog closed just before the paste)
+    // still lists the field it held, which is gone when asked for: every read passes it by and
+    // finds the focused field in the window after it, and the paste goes there.
+    void aWindowOnItsWayOutDoesNotHideTheFocusedField()
+    {
+        Target target(u"nolvar-target-closing"_s);
+        QVERIFY(target.waitForLine(u"ready"_s));
+        QVERIFY(waitForFrontmost(target.pid()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElement(target.pid()).title == u"plain"_s, 5000);
+        target.send("open closing");
+        target.send("open other");
+        QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElement(target.pid()).title == u"other"_s, 5000);
+        QCOMPARE(m_accessibility->focusedElementBriefly(target.pid()).title, std::optional<QString>(u"other"_s));
+        QCOMPARE(m_accessibility->focusedElementKind(target.pid()).role, std::optional<QString>(u"AXTextField"_s));
+
+        QVERIFY(waitForFrontmost(target.pid()));
+        const QString text = u"into the window in front"_s;
+        const PasteDeliveryResult result = paste(text, idOf(target.pid()));
+        QCOMPARE(result.refusal, PasteDeliveryResult::Refusal::none);
+        QVERIFY2(target.waitForLine(u"other:"_s + text), qPrintable(target.lines.join(u" | "_s)));
+    }
+
     void focusChangeCancelsThePostPasteKeyAndTheTrackerFollows()
     {
         FocusedAppService tracker(*m_workspace, QString::fromLatin1(AppIdentity::bundleIdentifier), m_eventLog, m_faults);

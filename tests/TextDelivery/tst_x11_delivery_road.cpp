@@ -40,6 +40,46 @@ class TestX11DeliveryRoad : public QObject, GtkTargetWindows
         return QCoro::waitFor(m_road->deliver(std::move(request)));
     }
 
+    // Names `window` the active one (0: none) on the root, as a window manager does.
+    void nameActive(quint64 window)
+    {
+        const Window named = window;
+        XChangeProperty(m_connection->display(), m_connection->rootWindow(), m_connection->atom("_NET_ACTIVE_WINDOW"),
+                        XA_WINDOW, 32, PropModeReplace, reinterpret_cast<const unsigned char *>(&named), 1);
+        XSync(m_connection->display(), False);
+    }
+
+    // Whether the window manager has done all it had to for the windows mapped so far, the focus it
+    // gives included. It answers a frame-extents request in the order it takes its events; the
+    // first answer comes once it has managed what was mapped before the request, the second once
+    // it has also taken in the focus that managing gave.
+    bool windowManagerCaughtUp()
+    {
+        Display *display = m_connection->display();
+        for (int round = 0; round < 2; ++round) {
+            const Window probe = XCreateSimpleWindow(display, m_connection->rootWindow(), 0, 0, 1, 1, 0, 0, 0);
+            XEvent request{};
+            request.xclient.type = ClientMessage;
+            request.xclient.window = probe;
+            request.xclient.message_type = m_connection->atom("_NET_REQUEST_FRAME_EXTENTS");
+            request.xclient.format = 32;
+            XSendEvent(display, m_connection->rootWindow(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                       &request);
+            const bool answered = QTest::qWaitFor(
+                [&] {
+                    m_connection->sync();
+                    return m_connection->cardinals(probe, m_connection->atom("_NET_FRAME_EXTENTS"), XA_CARDINAL).size()
+                        == 4;
+                },
+                5000);
+            XDestroyWindow(display, probe);
+            XSync(display, False);
+            if (!answered)
+                return false;
+        }
+        return true;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -173,14 +213,13 @@ private Q_SLOTS:
         QVERIFY(passing->waitForLine(u"ready"_s));
         QTRY_VERIFY(windowTitled(u"notice"_s) != 0);
         // The window manager's turn to give it the focus, as it would a window that asks.
-        QTest::qWait(300);
+        QVERIFY(windowManagerCaughtUp());
         if (namedActive) {
-            Display *display = m_connection->display();
             const Window notice = windowTitled(u"notice"_s);
-            XChangeProperty(display, m_connection->rootWindow(), m_connection->atom("_NET_ACTIVE_WINDOW"), XA_WINDOW,
-                            32, PropModeReplace, reinterpret_cast<const unsigned char *>(&notice), 1);
-            XSync(display, False);
-            QTRY_COMPARE(m_workspace->frontmostApplication()->window, quint64(notice));
+            nameActive(notice);
+            // Named the active window, it is still not the application in front: the window it
+            // came up over is, and stays so while the popup is up.
+            QCOMPARE(m_workspace->frontmostApplication()->window, began.window().window);
         }
         if (goneBeforeDelivery) {
             passing.reset();
@@ -189,16 +228,33 @@ private Q_SLOTS:
         m_connection->sync();
         QCoreApplication::processEvents();
         QVERIFY(!began.userChoseAnotherWindow());
-        if (namedActive) {
-            // The window manager names the managed window again, as it does when the popup goes.
-            const Window back = began.window().window;
-            XChangeProperty(m_connection->display(), m_connection->rootWindow(),
-                            m_connection->atom("_NET_ACTIVE_WINDOW"), XA_WINDOW, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char *>(&back), 1);
-            XSync(m_connection->display(), False);
-        }
 
         const QString text = u"still meant for this window"_s;
+        const TextDeliveryOutcome outcome = deliver(text, host, began, PostAction::none);
+        QVERIFY(outcome.hostInFront);
+        QVERIFY(outcome.pasted());
+        QCOMPARE(fieldText(*windows, u"began"_s), text);
+    }
+
+    // Moving the focus from one window to the next, the window manager names no window active
+    // for a moment, while the input focus rests on no window the user chose: nobody left the
+    // window, and the text still lands in it.
+    void aMomentWithNoActiveWindowIsNotTheUserLeavingIt()
+    {
+        auto windows = showWindows(u"nolvar-road-none-active"_s, {u"plain:began"_s});
+        const QString host = openTarget(*windows);
+        QVERIFY(!host.isEmpty());
+        const TargetWindow began = m_tracker->record(host);
+        QVERIFY(began.isKnown());
+
+        nameActive(0);
+        QVERIFY(!m_workspace->frontmostApplication());
+        m_connection->sync();
+        QCoreApplication::processEvents();
+        QVERIFY(!began.userChoseAnotherWindow());
+
+        nameActive(began.window().window);
+        const QString text = u"after a moment with no window in front"_s;
         const TextDeliveryOutcome outcome = deliver(text, host, began, PostAction::none);
         QVERIFY(outcome.hostInFront);
         QVERIFY(outcome.pasted());

@@ -62,8 +62,14 @@ class TestX11Commands : public QObject
         (void)QTest::qWaitFor([&] {
             m_connection.sync();
             const auto front = m_workspace->frontmostApplication();
-            // The window manager names it the active window (not merely the one with the input focus).
-            if (front && front->processID == target.pid() && m_windows->activeWindow() == front->window)
+            // The window manager names it the active window (not merely the one with the input
+            // focus), and has framed it: the server hands a closed window's id to the next
+            // program, so the active window can name this id while the window manager has yet
+            // to take in the closing of the one before and the mapping of this one. A window it
+            // has not framed has no frame extents yet, and a placement would take it for bare.
+            if (front && front->processID == target.pid() && m_windows->activeWindow() == front->window
+                && m_connection.cardinals(front->window, m_connection.atom("_NET_FRAME_EXTENTS"), XA_CARDINAL).size()
+                    == 4)
                 window = front->window;
             return window.has_value();
         }, 5000);

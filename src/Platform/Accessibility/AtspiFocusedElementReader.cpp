@@ -49,19 +49,21 @@ public:
     template <typename Question>
     auto ask(Question question) -> decltype(question(nullptr))
     {
-        if (m_unanswered)
-            return {};
-        QElapsedTimer timer;
-        timer.start();
-        GError *error = nullptr;
-        auto answer = question(&error);
-        if (error != nullptr) {
-            g_error_free(error);
-            m_unanswered = true;
-        }
-        if (m_answerWaitMs > 0 && timer.elapsed() >= m_answerWaitMs)
+        bool failed = false;
+        auto answer = askOf(question, failed);
+        if (failed)
             m_unanswered = true;
         return answer;
+    }
+    // Asks `question` of an element that may be gone: a window closed a moment before can still
+    // be listed by its application, and anything asked of it then fails at once. Such a failure
+    // leaves the read going (the answer is the question's default); only a question that went
+    // unanswered for the whole wait ends it.
+    template <typename Question>
+    auto askOfChild(Question question) -> decltype(question(nullptr))
+    {
+        bool failed = false;
+        return askOf(question, failed);
     }
     void giveUp() { m_unanswered = true; }
     [[nodiscard]] bool unanswered() const { return m_unanswered; }
@@ -76,6 +78,28 @@ public:
     }
 
 private:
+    // `failed`: the question answered an error.
+    template <typename Question>
+    auto askOf(Question question, bool &failed) -> decltype(question(nullptr))
+    {
+        if (m_unanswered)
+            return {};
+        QElapsedTimer timer;
+        timer.start();
+        GError *error = nullptr;
+        auto answer = question(&error);
+        if (error != nullptr) {
+            g_error_free(error);
+            failed = true;
+        }
+        // libatspi reports a question it waited out as an error like any other; with a wait of
+        // our own it may instead answer a default.
+        const qint64 waitMs = m_answerWaitMs > 0 ? m_answerWaitMs : usualAnswerWaitMs;
+        if ((failed || m_answerWaitMs > 0) && timer.elapsed() >= waitMs)
+            m_unanswered = true;
+        return answer;
+    }
+
     const int m_answerWaitMs;
     bool m_unanswered = false;
 };
@@ -86,28 +110,34 @@ bool contains(const StateSetPtr &states, AtspiStateType state)
 }
 
 // Depth-first, focused descendant preferred at the deepest level (a window is "focused" too).
-AccessiblePtr findFocused(AtspiAccessible *node, int &visited, Read &read)
+// Below the application itself, an element that fails to answer at once is gone: it and what it
+// held are passed by, and the walk goes on with its siblings.
+AccessiblePtr findFocused(AtspiAccessible *node, int &visited, Read &read, bool isApplication = true)
 {
     if (++visited > maximumVisited)
         return nullptr;
-    const gint count = read.ask([node](GError **error) { return atspi_accessible_get_child_count(node, error); });
-    if (count < 0)
-        read.giveUp();
+    const auto childCount = [node](GError **error) { return atspi_accessible_get_child_count(node, error); };
+    const gint count = isApplication ? read.ask(childCount) : read.askOfChild(childCount);
+    if (count < 0) {
+        if (isApplication)
+            read.giveUp();
+        return nullptr;
+    }
     for (gint i = 0; i < count && !read.unanswered(); ++i) {
         AccessiblePtr child(
-            read.ask([node, i](GError **error) { return atspi_accessible_get_child_at_index(node, i, error); }));
-        if (!child) {
-            read.giveUp();
-            break;
-        }
-        const StateSetPtr states = read.states(child.get());
+            read.askOfChild([node, i](GError **error) { return atspi_accessible_get_child_at_index(node, i, error); }));
+        if (!child)
+            continue;
+        // libatspi answers a gone element's states with a set marked defunct, which is not showing.
+        const StateSetPtr states(
+            read.askOfChild([&child](GError **) { return atspi_accessible_get_state_set(child.get()); }));
         if (!contains(states, ATSPI_STATE_SHOWING))
             continue;
         if (contains(states, ATSPI_STATE_FOCUSED)) {
-            AccessiblePtr deeper = findFocused(child.get(), visited, read);
+            AccessiblePtr deeper = findFocused(child.get(), visited, read, false);
             return deeper ? std::move(deeper) : std::move(child);
         }
-        if (AccessiblePtr found = findFocused(child.get(), visited, read))
+        if (AccessiblePtr found = findFocused(child.get(), visited, read, false))
             return found;
     }
     return nullptr;

@@ -110,7 +110,9 @@ quint64 X11Workspace::activeWindow() const
     if (display == nullptr)
         return 0;
     const auto active = m_connection.cardinals(m_connection.rootWindow(), m_connection.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
-    if (!active.isEmpty() && active.first() != 0)
+    // None while the window manager moves the focus from one window to the next: the input focus
+    // then rests on no window the user chose (a toolkit's own, or the root).
+    if (!active.isEmpty())
         return active.first();
     // Without a window manager there is no active window: the input focus stands in.
     Window focus = 0;
@@ -155,8 +157,7 @@ bool X11Workspace::isPassingSurface(quint64 window) const
     Display *display = m_connection.display();
     if (display == nullptr || window == 0)
         return false;
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.override_redirect != 0)
+    if (isOverrideRedirect(window))
         return true;
     static constexpr const char *passingTypes[] = {
         "_NET_WM_WINDOW_TYPE_NOTIFICATION", "_NET_WM_WINDOW_TYPE_DOCK",       "_NET_WM_WINDOW_TYPE_SPLASH",
@@ -183,9 +184,34 @@ QList<quint64> X11Workspace::clientWindows() const
     return windows;
 }
 
+bool X11Workspace::isOverrideRedirect(quint64 window) const
+{
+    Display *display = m_connection.display();
+    XWindowAttributes attributes;
+    return display != nullptr && window != 0 && XGetWindowAttributes(display, window, &attributes) != 0
+        && attributes.override_redirect != 0;
+}
+
+quint64 X11Workspace::managedWindowBehind(quint64 window) const
+{
+    const QList<quint64> clients = clientWindows();
+    Window owner = 0;
+    if (XGetTransientForHint(m_connection.display(), window, &owner) != 0 && clients.contains(owner))
+        return owner;
+    // The window id of one closed since may have gone to another program.
+    if (clients.contains(m_lastActive) && describe(m_lastActive).processID == m_lastActiveProcess)
+        return m_lastActive;
+    return 0;
+}
+
 std::optional<RunningApplication> X11Workspace::frontmostApplication()
 {
-    const quint64 window = activeWindow();
+    quint64 window = activeWindow();
+    // A window manager may name a menu or popup it does not manage the active window; the user
+    // is still in the application window it came from, and bringing that one forward must not
+    // wait for the popup to become it.
+    if (isOverrideRedirect(window))
+        window = managedWindowBehind(window);
     if (window == 0)
         return std::nullopt;
     return describe(window);

@@ -35,6 +35,10 @@ private:
     // A notification, a panel, a menu or a window the window manager does not manage: up for a
     // moment or along an edge, never a window the user goes to work in.
     [[nodiscard]] bool isPassingSurface(quint64 window) const;
+    [[nodiscard]] bool isOverrideRedirect(quint64 window) const;
+    // The managed window an override-redirect `window` belongs to: the one it is transient for,
+    // else the one last reported in front; 0 when neither is still there.
+    [[nodiscard]] quint64 managedWindowBehind(quint64 window) const;
     [[nodiscard]] QList<quint64> clientWindows() const;
     [[nodiscard]] std::optional<WorkspaceWindow> placement(quint64 window) const;
 
