@@ -16,6 +16,9 @@
 #include "support/qml/DesignSystem.h"
 #include "support/qml/DynamicIsland.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -132,6 +135,29 @@ QStringList drawnCaptions(QQuickItem *root, bool cutOnly)
     captions.sort();
     return captions;
 }
+
+// The labels of the chips in the pill, left to right, but the editor's dash for no tone.
+QStringList chipLabels(QQuickItem *root)
+{
+    QList<QQuickItem *> chips;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *from) {
+        for (QQuickItem *child : from->childItems()) {
+            if (child->objectName().startsWith(u"chip:"_s) && child->isVisible())
+                chips << child;
+            collect(child);
+        }
+    };
+    collect(root);
+    std::sort(chips.begin(), chips.end(),
+              [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
+    QStringList labels;
+    for (QQuickItem *chip : chips) {
+        const QString label = chip->property("chip").toMap().value(u"label"_s).toString();
+        if (label != u"—"_s)
+            labels << label;
+    }
+    return labels;
+}
 }
 
 class TestIslandCaptions : public QObject
@@ -190,19 +216,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("state");
-        const QStringList states{u"listening"_s,
-                                 u"thinking"_s,
-                                 u"answer"_s,
-                                 u"pasteFailed"_s,
-                                 u"editingPolish.intensity"_s,
-                                 u"editingPolish.tone"_s,
-                                 u"error"_s,
-                                 u"speechOff"_s,
-                                 u"speechOff.restarting"_s,
-                                 u"drop"_s};
-        for (const QString &language : {u"en"_s, u"de"_s, u"ru"_s, u"ja"_s})
-            for (const QString &state : states)
+        // The answer, the paste failure, the error and a recording in every language; the other
+        // states in a few whose words run long or wide.
+        const QStringList everywhere{u"listening"_s, u"answer"_s, u"pasteFailed"_s, u"error"_s};
+        const QStringList more{u"thinking"_s,  u"editingPolish.intensity"_s, u"editingPolish.tone"_s,
+                               u"speechOff"_s, u"speechOff.restarting"_s,    u"drop"_s};
+        for (const InterfaceLanguage &interface : InterfaceLanguage::allCases()) {
+            const QString language = interface.localizationCode().replace(u'-', u'_');
+            const bool shown = QStringList{u"en"_s, u"de"_s, u"ru"_s, u"ja"_s}.contains(language);
+            for (const QString &state : everywhere + (shown ? more : QStringList()))
                 QTest::addRow("%s %s", qPrintable(language), qPrintable(state)) << language << state;
+        }
     }
     void drawnCaptionsFit()
     {
@@ -219,12 +243,14 @@ private Q_SLOTS:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
     }
 
-    // Switching the interface language while buttons show renames them at once.
+    // Switching the interface language while buttons show renames them, and the editor's chips,
+    // at once.
     void captionsFollowALiveLanguageSwitch_data()
     {
         QTest::addColumn<QString>("state");
         QTest::newRow("thinking") << u"thinking"_s;
-        QTest::newRow("editor") << u"editingPolish.tone"_s;
+        QTest::newRow("editor intensities") << u"editingPolish.intensity"_s;
+        QTest::newRow("editor tones") << u"editingPolish.tone"_s;
         QTest::newRow("voice detection off") << u"speechOff"_s;
         QTest::newRow("dropped take") << u"drop"_s;
     }
@@ -234,16 +260,21 @@ private Q_SLOTS:
         PillWorld world;
         show(world, state);
         QTRY_VERIFY(!drawnCaptions(world.root(), false).isEmpty());
-        const QStringList english = drawnCaptions(world.root(), false);
+        const QStringList english = drawnCaptions(world.root(), false) + chipLabels(world.root());
 
         // Russian, where no caption is spelt as in English.
         const std::unique_ptr<QTranslator> russian = m_catalogues.use(u"ru"_s);
         QVERIFY(!russian->isEmpty());
-        world.island.settle();
-        QStringList renamed;
-        QTRY_VERIFY_WITH_TIMEOUT((renamed = drawnCaptions(world.root(), false)).size() == english.size(), 2000);
-        for (qsizetype i = 0; i < english.size(); ++i)
-            QVERIFY2(renamed.at(i) != english.at(i), qPrintable(renamed.at(i)));
+        const auto stillEnglish = [&] {
+            const QStringList now = drawnCaptions(world.root(), false) + chipLabels(world.root());
+            QStringList same;
+            for (qsizetype i = 0; i < english.size(); ++i) {
+                if (i >= now.size() || now.at(i) == english.at(i))
+                    same << english.at(i);
+            }
+            return same;
+        };
+        QTRY_VERIFY2(stillEnglish().isEmpty(), qPrintable(stillEnglish().join(u", "_s)));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "DynamicIsland/Panel/IslandChipRows.h"
 #include "DynamicIsland/Panel/IslandPanelGeometry.h"
 #include "DynamicIsland/Panel/IslandPillMetrics.h"
+#include "Localization/ApplicationLanguageChanges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +136,12 @@ IslandViewModel::IslandViewModel(IslandStore &store, std::function<QString()> ho
                         &IslandStore::answerActionsChanged})
         connect(&store, signal, this, &IslandViewModel::answerCardChanged);
     connect(&store, &IslandStore::modeOptionsChanged, this, &IslandViewModel::modeOptionsChanged);
+    // The chips' labels are worked out here, out of the views' reach: a new language relabels
+    // them, and the pill takes the width their new words need.
+    ApplicationLanguageChanges::follow(*this, [this] {
+        refreshPill();
+        Q_EMIT chipsChanged();
+    });
     for (auto signal : {&IslandStore::leftSatellitesChanged, &IslandStore::rightSatellitesChanged}) {
         connect(&store, signal, this, [this] {
             refreshPill();
