@@ -114,7 +114,7 @@ double estimatedLabelWidth(const QString &label)
 {
     double width = 0;
     for (char32_t scalar : label.toUcs4())
-        width += isEmojiScalar(scalar) || isWideScalar(scalar) ? 12.6 : 6.3;
+        width += isEmojiScalar(scalar) ? 12.6 : isWideScalar(scalar) ? 10.1 : 6.3;
     return width;
 }
 

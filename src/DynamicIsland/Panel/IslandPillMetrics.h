@@ -36,8 +36,8 @@ struct ChipLabels {
 [[nodiscard]] double thinkingPillWidth(const QString &label);
 [[nodiscard]] double errorPillWidth(const QString &message);
 [[nodiscard]] double sansMedium11Width(const QString &text);
-// 12.6 per emoji or East Asian wide scalar (two cells of the chips' monospaced font), 6.3 per
-// other scalar: a flag counts twice.
+// 12.6 per emoji scalar, 10.1 per East Asian wide one (a whole em of the chips' 9.5 px font and
+// its tracking, where a Latin letter takes 0.6 em), 6.3 per other scalar: a flag counts twice.
 [[nodiscard]] double estimatedLabelWidth(const QString &label);
 [[nodiscard]] bool isEmojiScalar(char32_t scalar);
 [[nodiscard]] bool isWideScalar(char32_t scalar);
