@@ -21,8 +21,6 @@ Flickable {
     interactive: scrolls
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
-    // A tap on a chip is a tap, not the start of a drag.
-    pressDelay: 0
 
     Row {
         id: row
