@@ -3477,10 +3477,6 @@
         <translation>Richte deine Stimme ein, damit das Diktat bei „Immer an“ dich erkennt</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>messen</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>Kalibrierungsassistenten für die Umgebung starten</translation>
     </message>
@@ -3641,24 +3637,12 @@
         <translation>Spr.</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>startet</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>Stimmerkennung wird neu gestartet …</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>Störung</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>Stimmerkennung ist aus – zum Neustarten tippen</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>senden</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3723,6 +3707,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>Änderungen übernehmen und in der App, in die du diktiert hast, neu formulieren</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>messen</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>warte…</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>senden</translation>
     </message>
 </context>
 <context>

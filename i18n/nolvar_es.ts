@@ -3477,10 +3477,6 @@
         <translation>Crear tu perfil de voz para que el dictado siempre activo te reconozca</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>calibra</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>Abrir el asistente de calibración del entorno</translation>
     </message>
@@ -3641,24 +3637,12 @@
         <translation>idioma</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>inicio</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>Reiniciando el clasificador de voz…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>fallo</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>La detección de voz está desconectada: toca para reiniciar</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>enviar</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3723,6 +3707,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>Aplicar los cambios y pulir de nuevo en la app donde dictaste</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>calibra</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>espera</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>reenvía</translation>
     </message>
 </context>
 <context>

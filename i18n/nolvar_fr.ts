@@ -3477,10 +3477,6 @@
         <translation>Enregistrez votre voix pour que la dictée «&#xa0;Toujours actif&#xa0;» vous reconnaisse</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>calibr.</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>Lancer l’assistant de calibrage de l’environnement</translation>
     </message>
@@ -3641,24 +3637,12 @@
         <translation>langue</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>relance</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>Redémarrage de la détection de la voix…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>panne</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>La détection de la voix est arrêtée – touchez pour redémarrer</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>envoyer</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3723,6 +3707,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>Appliquer les changements et reformuler dans l’application où vous avez dicté</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>calibr.</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>attente</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>coupé</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>renvoi</translation>
     </message>
 </context>
 <context>

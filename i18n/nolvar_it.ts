@@ -3477,10 +3477,6 @@
         <translation>Crea il tuo profilo vocale perché la dettatura sempre attiva ti riconosca</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>calibra</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>Avvia la procedura di calibrazione dell&apos;ambiente</translation>
     </message>
@@ -3582,7 +3578,7 @@
     </message>
     <message>
         <source>back</source>
-        <translation>indietro</translation>
+        <translation>torna</translation>
     </message>
     <message>
         <source>Back to intensity</source>
@@ -3641,24 +3637,12 @@
         <translation>lingua</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>riavvio</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>Riavvio del classificatore vocale…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>guasto</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>Il rilevamento vocale è offline: tocca per riavviare</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>invia</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3723,6 +3707,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>Applica le modifiche e rifinisci di nuovo nell’app in cui hai dettato</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>calibra</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>attendi</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>reinvia</translation>
     </message>
 </context>
 <context>

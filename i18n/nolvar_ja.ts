@@ -3471,10 +3471,6 @@
         <translation>常時オンの音声入力があなたを識別できるよう、声を登録してください</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>較正</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>環境の較正ウィザードを実行</translation>
     </message>
@@ -3635,24 +3631,12 @@
         <translation>言語</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>再起動中</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>音声分類器を再起動しています…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>検出オフ</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>音声検出が停止しています — タップして再開</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>送信</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3717,6 +3701,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>変更を適用し、口述したアプリで整え直す</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>較正</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>再送</translation>
     </message>
 </context>
 <context>

@@ -3471,10 +3471,6 @@
         <translation>항상 켜짐 받아쓰기가 사용자를 알아볼 수 있도록 목소리를 등록하세요</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>보정</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>환경 보정 마법사 실행</translation>
     </message>
@@ -3635,24 +3631,12 @@
         <translation>언어</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>재시작 중</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>음성 분류기를 다시 시작하는 중…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>감지 꺼짐</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>음성 감지가 멈췄습니다 — 눌러서 다시 시작</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>보내기</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3717,6 +3701,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>변경 사항을 적용하고 받아쓴 앱에서 다시 다듬기</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>재전송</translation>
     </message>
 </context>
 <context>

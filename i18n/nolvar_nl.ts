@@ -3477,10 +3477,6 @@
         <translation>Leer je stem in zodat dicteren met ‘Altijd aan’ je herkent</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>meten</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>De kalibratie-assistent voor de omgeving starten</translation>
     </message>
@@ -3641,24 +3637,12 @@
         <translation>taal</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>start…</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>Stemdetectie wordt herstart…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>storing</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>Stemdetectie is uit – tik om te herstarten</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>sturen</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3723,6 +3707,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>Wijzigingen toepassen en opnieuw oppoetsen in de app waarin je dicteerde</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>meten</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>wacht…</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>stuur</translation>
     </message>
 </context>
 <context>

@@ -3483,10 +3483,6 @@
         <translation>Nagraj swój głos, aby ciągłe dyktowanie mogło Cię rozpoznać</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>kalibr.</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>Uruchom kreator kalibracji otoczenia</translation>
     </message>
@@ -3647,24 +3643,12 @@
         <translation>język</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>restart…</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>Ponowne uruchamianie klasyfikatora mowy…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>awaria</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>Wykrywanie głosu nie działa — kliknij, aby uruchomić ponownie</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>wyślij</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3729,6 +3713,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>Zastosuj zmiany i dopracuj ponownie w aplikacji, do której dyktowano</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>kalibr.</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>czekaj</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>wyślij</translation>
     </message>
 </context>
 <context>

@@ -3477,10 +3477,6 @@
         <translation>Criar o seu perfil de voz para que o ditado sempre ativo o reconheça</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>calibra</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>Abrir o assistente de calibração do ambiente</translation>
     </message>
@@ -3641,24 +3637,12 @@
         <translation>idioma</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>início</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>Reinício do classificador de fala…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>falha</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>A identificação de voz está offline: toque para reiniciar</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>enviar</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3723,6 +3707,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>Aplicar as alterações e polir de novo na aplicação onde ditou</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>calibra</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>espere</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>reenvia</translation>
     </message>
 </context>
 <context>

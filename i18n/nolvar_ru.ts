@@ -3476,15 +3476,11 @@
     </message>
     <message>
         <source>enroll</source>
-        <translation>записать</translation>
+        <translation>голос</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
         <translation>Запишите свой голос, чтобы постоянная диктовка узнавала вас</translation>
-    </message>
-    <message>
-        <source>calibrate</source>
-        <translation>калибр.</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3647,24 +3643,12 @@
         <translation>язык</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>запуск…</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>Перезапуск классификатора речи…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>сбой</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>Распознавание голоса отключено — нажмите, чтобы перезапустить</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>отпр.</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3729,6 +3713,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>Применить изменения и переписать заново в приложении, куда вы диктовали</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>калибр.</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>ждите…</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>офлайн</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>повтор</translation>
     </message>
 </context>
 <context>

@@ -3471,10 +3471,6 @@
         <translation>Her zaman açık diktenin sizi tanıması için ses profilinizi oluşturun</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>kalibre</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>Ortam ayarlama sihirbazını çalıştır</translation>
     </message>
@@ -3635,24 +3631,12 @@
         <translation>dil</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>başlıyor</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>Konuşma sınıflandırıcısı yeniden başlatılıyor…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>arıza</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>Ses algılama çevrimdışı; yeniden başlatmak için dokunun</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>gönder</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3717,6 +3701,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>Değişiklikleri uygula ve dikte ettiğiniz uygulamada yeniden düzenle</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>kalibre</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>bekle</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>gönder</translation>
     </message>
 </context>
 <context>

@@ -3476,15 +3476,11 @@
     </message>
     <message>
         <source>enroll</source>
-        <translation>записати</translation>
+        <translation>голос</translation>
     </message>
     <message>
         <source>Enroll your voice so always-on dictation can identify you</source>
         <translation>Запишіть свій голос, щоб постійне диктування впізнавало вас</translation>
-    </message>
-    <message>
-        <source>calibrate</source>
-        <translation>калібр.</translation>
     </message>
     <message>
         <source>Run the environment calibration wizard</source>
@@ -3647,24 +3643,12 @@
         <translation>мова</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>запуск…</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>Перезапуск класифікатора мовлення…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>збій</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>Розпізнавання голосу вимкнено — натисніть, щоб перезапустити</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>надісл.</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3729,6 +3713,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>Застосувати зміни й переписати знову в застосунку, куди ви диктували</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>калібр.</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>чекай…</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>офлайн</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>повтор</translation>
     </message>
 </context>
 <context>

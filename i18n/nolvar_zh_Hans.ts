@@ -3471,10 +3471,6 @@
         <translation>录入你的声音，让始终开启的听写能识别你</translation>
     </message>
     <message>
-        <source>calibrate</source>
-        <translation>校准</translation>
-    </message>
-    <message>
         <source>Run the environment calibration wizard</source>
         <translation>运行环境校准向导</translation>
     </message>
@@ -3635,24 +3631,12 @@
         <translation>语言</translation>
     </message>
     <message>
-        <source>restarting</source>
-        <translation>重启中</translation>
-    </message>
-    <message>
         <source>Restarting the speech classifier…</source>
         <translation>正在重新启动语音分类器…</translation>
     </message>
     <message>
-        <source>speech off</source>
-        <translation>检测关闭</translation>
-    </message>
-    <message>
         <source>Voice detection is offline — tap to restart</source>
         <translation>语音检测已离线 — 点按以重新启动</translation>
-    </message>
-    <message>
-        <source>tap to send</source>
-        <translation>发送</translation>
     </message>
     <message>
         <source>Speaker gate dropped your last utterance — click to force-send it through</source>
@@ -3717,6 +3701,22 @@
     <message>
         <source>Apply the changes and polish again in the app you dictated into</source>
         <translation>应用更改，并在你口述的应用中重新润色</translation>
+    </message>
+    <message>
+        <source>tune</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>wait…</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>resend</source>
+        <translation>重发</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,7 @@ FixDescriptor descriptor(const FixAction &fix)
             u"mic.badge.plus"_s, Theme::purple(), islandText(QT_TRANSLATE_NOOP("IslandStore", "enroll")),
             islandText(QT_TRANSLATE_NOOP("IslandStore", "Enroll your voice so always-on dictation can identify you"))};
     case FixAction::Kind::OpenCalibrationWizard:
-        return {u"waveform.circle"_s, Theme::purple(), islandText(QT_TRANSLATE_NOOP("IslandStore", "calibrate")),
+        return {u"waveform.circle"_s, Theme::purple(), islandText(QT_TRANSLATE_NOOP("IslandStore", "tune")),
                 islandText(QT_TRANSLATE_NOOP("IslandStore", "Run the environment calibration wizard"))};
     case FixAction::Kind::RestartListening:
         return {u"arrow.clockwise.circle.fill"_s, Theme::purple(),
@@ -226,10 +226,10 @@ QList<Satellite> IslandSatellites::classifierRestart(const Facts &facts) const
         return {};
     if (facts.classifierRestartInFlight)
         return {satellite(u"speechGate.restart"_s, Kind::icon(u"…"_s, Theme::purple(), true, true),
-                          islandText(QT_TRANSLATE_NOOP("IslandStore", "restarting")),
+                          islandText(QT_TRANSLATE_NOOP("IslandStore", "wait…")),
                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Restarting the speech classifier…")))};
     return {satellite(u"speechGate.restart"_s, Kind::icon(u"!"_s, Theme::purple(), true, true),
-                      islandText(QT_TRANSLATE_NOOP("IslandStore", "speech off")),
+                      islandText(QT_TRANSLATE_NOOP("IslandStore", "offline")),
                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Voice detection is offline — tap to restart")),
                       m_taps.restartClassifier)};
 }
@@ -241,7 +241,7 @@ QList<Satellite> IslandSatellites::recoverableDrop(const Facts &facts) const
     const QString path = *facts.recoverableDropURL;
     const QString host = facts.recoverableDropHost;
     return {satellite(u"recover.drop."_s + path + u"."_s + host, Kind::icon(u"↑"_s, Theme::purple(), true, true),
-                      islandText(QT_TRANSLATE_NOOP("IslandStore", "tap to send")),
+                      islandText(QT_TRANSLATE_NOOP("IslandStore", "resend")),
                       islandText(QT_TRANSLATE_NOOP(
                           "IslandStore", "Speaker gate dropped your last utterance — click to force-send it through")),
                       [tap = m_taps.recoverDrop, path, host] { tap(path, host); })};

@@ -2,16 +2,22 @@
 // real store: a click on a chip reaches the store's re-work request or changes the editor's draft,
 // the chip of what is applied is the highlighted one, the row fits inside its pill, and the undo and
 // redo beside it draw their symbols.
+#include "Apps/Services/TonePresetLocalization.h"
 #include "DesignSystem/NolvarFonts.h"
+#include "DynamicIsland/IslandCatalogues.h"
 #include "DynamicIsland/IslandWorld.h"
 #include "DynamicIsland/Panel/IslandPanel.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
 
+#include <QDir>
 #include <QQuickItem>
+#include <QWheelEvent>
 #include <QQuickView>
 #include <QTest>
 #include "support/qml/DesignSystem.h"
 #include "support/qml/DynamicIsland.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,8 +31,17 @@ struct ChipsWorld {
     std::unique_ptr<IslandPanel> panel;
     QStringList requests;
 
-    ChipsWorld()
+    // `seeded`: the catalogue offers the built-in tones, named in the interface language.
+    explicit ChipsWorld(bool seeded = false)
     {
+        if (seeded) {
+            island.tones = [](QString) -> QCoro::Task<QList<UnifiedTone>> {
+                QList<UnifiedTone> tones;
+                for (const TonePresetLocalization::Seed &seed : TonePresetLocalization::seeds())
+                    tones.append({seed.keyRaw, seed.keyRaw, QString(), UnifiedTone::Kind::builtin});
+                co_return tones;
+            };
+        }
         island.build();
         island.bringToFront(QString::fromLatin1(host), u"Chat"_s);
         PerAppSettings settings = island.perApp.settings(QString::fromLatin1(host));
@@ -108,7 +123,24 @@ struct ChipsWorld {
         QQuickItem *pill = find(u"morphingPill"_s);
         return pill && QTest::qWaitFor([&] { return qAbs(pill->width() - model->pillWidth()) < 0.5; }, 5000);
     }
-    // The whole row lies inside the pill once the pill has settled on its size.
+    // Every side button lies inside the panel's window, uncut.
+    [[nodiscard]] bool satellitesInsideTheWindow() const
+    {
+        const QRectF window(QPointF(), this->window()->size());
+        const std::function<bool(QQuickItem *)> inside = [&](QQuickItem *from) {
+            for (QQuickItem *child : from->childItems()) {
+                if (child->objectName().startsWith(u"satellite:"_s) && child->isVisible()
+                    && !window.contains(child->mapRectToScene(QRectF(0, 0, child->width(), child->height()))))
+                    return false;
+                if (!inside(child))
+                    return false;
+            }
+            return true;
+        };
+        return inside(this->window()->rootObject());
+    }
+    // Once the pill has settled on its size, every chip can be seen whole inside it: where the
+    // row is wider than the pill, once the row is scrolled to it.
     [[nodiscard]] bool rowFitsThePill() const
     {
         QQuickItem *pill = find(u"morphingPill"_s);
@@ -118,7 +150,18 @@ struct ChipsWorld {
             return false;
         const QRectF area = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
         for (QQuickItem *chip : found) {
-            if (!area.contains(chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()))))
+            QQuickItem *strip = chip->parentItem();
+            while (strip && strip->objectName() != u"chipStrip"_s)
+                strip = strip->parentItem();
+            if (!strip)
+                return false;
+            const auto content = strip->property("contentItem").value<QQuickItem *>();
+            const double x = chip->mapRectToItem(content, QRectF(0, 0, chip->width(), chip->height())).x();
+            const double widest = strip->property("contentWidth").toDouble() - strip->width();
+            strip->setProperty("contentX", std::clamp(x - (strip->width() - chip->width()) / 2, 0.0, widest));
+            const QRectF shown = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
+            const QRectF drawn = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+            if (!area.contains(drawn) || !shown.contains(drawn))
                 return false;
         }
         return true;
@@ -130,8 +173,89 @@ class TestIslandPillChips : public QObject
 {
     Q_OBJECT
 
+    IslandCatalogues m_catalogues;
+
 private Q_SLOTS:
-    void initTestCase() { NolvarFonts::registerBundled(); }
+    void initTestCase()
+    {
+        NolvarFonts::registerBundled();
+        QVERIFY(m_catalogues.compile());
+    }
+
+    // With every built-in tone, the user's samples and custom prompt, each row of tone chips (and
+    // the editor's intensities) shows whole inside its pill, its buttons beside it on the panel.
+    void toneRowsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("row");
+        for (const InterfaceLanguage &language : InterfaceLanguage::allCases()) {
+            const QString code = language.localizationCode().replace(u'-', u'_');
+            for (const QString &row : {u"answer"_s, u"intensity"_s, u"tone"_s})
+                QTest::addRow("%s %s", qPrintable(code), qPrintable(row)) << code << row;
+        }
+    }
+    void toneRowsFitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, row);
+        const std::unique_ptr<QTranslator> translator = m_catalogues.use(language);
+        ChipsWorld world(true);
+        world.island.appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
+        world.island.setPhase(DictationPhase::result(u"see you soon"_s, u"See you soon."_s));
+        QTRY_COMPARE(world.island.store->editingPolishTones().size(), TonePresetLocalization::seeds().size());
+        if (row != u"answer"_s) {
+            world.island.store->beginPolishEditing(u"See you soon."_s, u"see you soon"_s, QString::fromLatin1(host),
+                                                   PolishIntensity::Clean, u"casual"_s);
+            world.island.settle();
+            if (row == u"tone"_s)
+                world.model->tapSatellite(u"editingPolish.forward"_s);
+            world.island.settle();
+        }
+        // Raw or off, five tones, samples and custom prompt; or the four intensities.
+        QTRY_COMPARE(world.chips().size(), row == u"intensity"_s ? 4 : 8);
+        QVERIFY(world.pillSettled());
+        // NOLVAR_ISLAND_SHOTS names a folder for a picture of each row and language, to look at.
+        if (const QString shots = qEnvironmentVariable("NOLVAR_ISLAND_SHOTS"); !shots.isEmpty())
+            world.window()->grabWindow().save(QDir(shots).filePath(language + u"-chips-"_s + row + u".png"_s));
+        QVERIFY(world.rowFitsThePill());
+        QVERIFY(world.satellitesInsideTheWindow());
+    }
+
+    // A row wider than its pill moves along under the wheel, and the chip it brings in takes a tap.
+    void aLongRowScrollsToItsLastChip()
+    {
+        const std::unique_ptr<QTranslator> japanese = m_catalogues.use(u"ja"_s);
+        ChipsWorld world(true);
+        world.island.appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
+        world.island.setPhase(DictationPhase::result(u"see you soon"_s, u"See you soon."_s));
+        QTRY_COMPARE(world.chips().size(), 8);
+        QVERIFY(world.pillSettled());
+        QQuickItem *strip = world.find(u"chipStrip"_s);
+        QQuickItem *last = world.find(u"chip:style:custom_prompt"_s);
+        QVERIFY(strip && last);
+        QVERIFY(strip->property("scrolls").toBool());
+        const auto shown = [&] {
+            return strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()))
+                .contains(last->mapRectToScene(QRectF(0, 0, last->width(), last->height())));
+        };
+        QVERIFY(!shown());
+        QVERIFY(world.find(u"fadeRight"_s)->isVisible());
+        QVERIFY(!world.find(u"fadeLeft"_s)->isVisible());
+
+        const QPointF over = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2));
+        for (int turn = 0; turn < 20 && !shown(); ++turn) {
+            QWheelEvent wheel(over, world.window()->mapToGlobal(over), {}, QPoint(0, -120), Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(world.window(), &wheel);
+            world.island.settle();
+        }
+        QVERIFY(shown());
+        QVERIFY(world.find(u"fadeLeft"_s)->isVisible());
+        const QPointF centre = last->mapToScene(QPointF(last->width() / 2, last->height() / 2));
+        QTest::mouseClick(world.window(), Qt::LeftButton, {}, centre.toPoint());
+        world.island.settle();
+        QCOMPARE(world.requests, QStringList{u"style:custom_prompt"_s});
+    }
 
     void answerChipsAskForTheirRework()
     {

@@ -6,20 +6,13 @@
 #include "DesignSystem/DesignSystemServices.h"
 #include "Apps/Services/TonePresetLocalization.h"
 #include "DesignSystem/NolvarFonts.h"
-#include "DynamicIsland/IslandWorld.h"
-#include "DynamicIsland/Panel/IslandPanel.h"
-#include "DynamicIsland/Panel/IslandViewModel.h"
-#include "Localization/InterfaceLanguage.h"
-#include "support/BuildTree.h"
+#include "DynamicIsland/IslandCatalogues.h"
+#include "DynamicIsland/IslandPillWorld.h"
 
 #include <QAccessible>
-#include <QDir>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,84 +26,10 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-struct PillWorld {
-    IslandWorld island;
-    std::unique_ptr<IslandViewModel> model;
-    std::unique_ptr<IslandPanel> panel;
-
-    PillWorld()
-    {
-        // Hover delays and the dots' frames run on the world's clock.
-        ServiceSlot<Clock>::set(&island.clock);
-        island.build();
-        island.bringToFront(u"org.example.Chat"_s, u"Chat"_s);
-        model = std::make_unique<IslandViewModel>(*island.store, [] { return u"Ctrl+Space"_s; });
-        panel = std::make_unique<IslandPanel>(*model, island.clock, false);
-        panel->show();
-    }
-    ~PillWorld()
-    {
-        panel.reset();
-        ServiceSlot<Clock>::set(nullptr);
-    }
-
-    [[nodiscard]] QQuickItem *root() const { return panel->window()->rootObject(); }
-    [[nodiscard]] QQuickItem *find(const QString &name) const { return findQuickItem(root(), name); }
-    void hover()
-    {
-        island.store->hoverEnter();
-        island.advance(IslandStore::hoverEnterMs);
-        island.settle();
-    }
-    // A dictation's result, pasted into its field or left on the clipboard.
-    void showResult(AppState::DeliveryStatus status, const QString &polished)
-    {
-        island.appState.setLastDeliveryStatus(status);
-        island.setPhase(DictationPhase::result(u"raw"_s, polished));
-    }
-    // A state with side buttons: "answer", "pasteFailed", "hovered" or "error" (with a fix).
-    void showWithSatellites(const QString &state)
-    {
-        if (state == u"answer"_s)
-            showResult(AppState::DeliveryStatus::pastedIntoField, u"Polished."_s);
-        else if (state == u"pasteFailed"_s)
-            showResult(AppState::DeliveryStatus::clipboardOnly, u"Polished."_s);
-        else if (state == u"hovered"_s)
-            hover();
-        else
-            island.appState.setDictationReadiness(DictationReadiness::failed(u"svc"_s, u"Down"_s, true));
-        island.settle();
-    }
-    // The pointer over the middle of `item`, the clock past the tooltip's wait.
-    void pointAt(QQuickItem *item)
-    {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseMove(panel->window(), centre.toPoint());
-        island.advance(500);
-        QCoreApplication::processEvents();
-    }
-    [[nodiscard]] bool pillSettled() const
-    {
-        QQuickItem *pill = find(u"morphingPill"_s);
-        return pill && QTest::qWaitFor([&] { return qAbs(pill->width() - model->pillWidth()) < 0.5; }, 5000);
-    }
-};
-
 // Where `item` stands in the window's scene.
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-QList<QQuickItem *> named(QQuickItem *from, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : from->childItems()) {
-        if (child->objectName() == name && child->isVisible())
-            found.append(child);
-        found += named(child, name);
-    }
-    return found;
 }
 
 QString accessibleName(QQuickItem *item)
@@ -129,22 +48,13 @@ class TestIslandPillContents : public QObject
 {
     Q_OBJECT
 
-    // Every language's catalogue, compiled from the committed ones.
-    QTemporaryDir m_catalogues;
+    IslandCatalogues m_catalogues;
 
 private Q_SLOTS:
     void initTestCase()
     {
         NolvarFonts::registerBundled();
-        QVERIFY(m_catalogues.isValid());
-        const QDir sources(BuildTree::path(NOLVAR_CATALOGUE_FOLDER));
-        for (const QString &name : sources.entryList({u"nolvar_*.ts"_s})) {
-            QProcess lrelease;
-            lrelease.start(u"/usr/lib/qt6/bin/lrelease"_s,
-                           {u"-silent"_s, sources.filePath(name), u"-qm"_s,
-                            m_catalogues.filePath(QString(name).replace(u".ts"_s, u".qm"_s))});
-            QVERIFY(lrelease.waitForFinished(60'000) && lrelease.exitCode() == 0);
-        }
+        QVERIFY(m_catalogues.compile());
     }
 
     void modeChipsSayWhatTheirModeDoes_data()
@@ -546,40 +456,6 @@ private Q_SLOTS:
 
     // In every language each side button's caption fits its button in the island's own caption
     // style: none is cut ("ANPASS…", "SCHLIE…").
-    void captionsFitInEveryLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const InterfaceLanguage &language : InterfaceLanguage::allCases())
-            QTest::newRow(qPrintable(language.rawValue())) << language.localizationCode().replace(u'-', u'_');
-    }
-    void captionsFitInEveryLanguage()
-    {
-        QFETCH(QString, language);
-        QTranslator translator;
-        if (language != u"en"_s)
-            QVERIFY(translator.load(m_catalogues.filePath(u"nolvar_"_s + language + u".qm"_s)));
-        QCoreApplication::installTranslator(&translator);
-        const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
-        QStringList cut;
-        for (const QString &state : {u"answer"_s, u"pasteFailed"_s, u"error"_s, u"listening"_s}) {
-            PillWorld world;
-            if (state == u"listening"_s)
-                world.island.setPhase(DictationPhase::listening(1, 0.2f));
-            else
-                world.showWithSatellites(state);
-            world.island.settle();
-            QVERIFY(world.pillSettled());
-            // NOLVAR_ISLAND_SHOTS names a folder for a picture of each state, to look at.
-            if (const QString shots = qEnvironmentVariable("NOLVAR_ISLAND_SHOTS"); !shots.isEmpty())
-                world.panel->window()->grabWindow().save(QDir(shots).filePath(language + u"-"_s + state + u".png"_s));
-            for (QQuickItem *text : named(world.root(), u"satelliteCaption"_s)) {
-                if (text->property("truncated").toBool())
-                    cut << state + u": "_s + text->property("text").toString();
-            }
-        }
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
-    }
-
     // A live switch of the interface language renames the answer's tone chips at once, not at the
     // next start.
     void toneChipsFollowALiveLanguageSwitch()
@@ -595,10 +471,8 @@ private Q_SLOTS:
         QTRY_COMPARE(world.store->editingPolishTones().size(), 1);
         const QString english = world.store->editingPolishTones().constFirst().display;
 
-        QTranslator german;
-        QVERIFY(german.load(m_catalogues.filePath(u"nolvar_de.qm"_s)));
-        QCoreApplication::installTranslator(&german);
-        const auto uninstall = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        const std::unique_ptr<QTranslator> german = m_catalogues.use(u"de"_s);
+        QVERIFY(!german->isEmpty());
         const QString translated = TonePresetLocalization::displayName(u"casual"_s, u"Casual"_s);
         QVERIFY(translated != english);
         QTRY_COMPARE(world.store->editingPolishTones().constFirst().display, translated);

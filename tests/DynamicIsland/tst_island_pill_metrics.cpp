@@ -129,6 +129,11 @@ private Q_SLOTS:
         QTest::newRow("watch, shown as emoji") << u"\u231A"_s << 12.6;
         QTest::newRow("copyright sign") << u"\u00A9"_s << 6.3;
         QTest::newRow("mixed") << u"Hi 👋"_s << 3 * 6.3 + 12.6;
+        // A whole em each, as the chips draw them.
+        QTest::newRow("kana and kanji") << u"カジュアル元"_s << 6 * 10.1;
+        QTest::newRow("hangul") << u"캐주얼"_s << 3 * 10.1;
+        QTest::newRow("fullwidth letter") << u"\uFF21"_s << 10.1;
+        QTest::newRow("halfwidth katakana") << u"\uFF76"_s << 6.3;
     }
     void estimatedLabelWidth()
     {

@@ -465,7 +465,7 @@ private Q_SLOTS:
         world.satellite(u"speechGate.restart"_s)->onTap();
         world.settle();
         QCOMPARE(restarts, 1);
-        QCOMPARE(world.satellite(u"speechGate.restart"_s)->caption, u"restarting"_s);
+        QCOMPARE(world.satellite(u"speechGate.restart"_s)->caption, u"wait…"_s);
         QVERIFY(!world.satellite(u"speechGate.restart"_s)->onTap);
         world.advance(IslandStore::classifierRestartSettleMs);
         QVERIFY(world.satellite(u"speechGate.restart"_s)->onTap);

@@ -9,15 +9,13 @@ Item {
 
     required property IslandViewModel model
 
-    Row {
-        anchors.centerIn: parent
+    IslandChipStrip {
         spacing: 4
         Repeater {
             model: content.model.answerChips
             delegate: IslandChip {
                 required property var modelData
                 chip: modelData
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 font: Nolvar.tracked(Theme.mono(9.5, Font.DemiBold), 0.6, false)
                 hoverScale: 1.04
                 onTapped: content.model.tapAnswerChip(modelData.action, modelData.key)

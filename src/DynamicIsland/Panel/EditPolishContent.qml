@@ -18,16 +18,14 @@ Item {
         NumberAnimation { target: row; property: "opacity"; from: 0; to: 1; duration: 180; easing.type: Easing.OutQuad }
     }
 
-    Row {
+    IslandChipStrip {
         id: row
-        anchors.centerIn: parent
         spacing: 6
         Repeater {
             model: content.model.editorChips
             delegate: IslandChip {
                 required property var modelData
                 chip: modelData
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 font: Theme.sans(11, modelData.selected ? Font.Bold : Font.Medium)
                 horizontalPadding: 10
                 idleTextColor: Theme.fg2

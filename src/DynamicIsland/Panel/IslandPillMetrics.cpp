@@ -2,6 +2,7 @@
 
 #include "Core/GraphemeText.h"
 #include "DesignSystem/Nolvar.h"
+#include "DynamicIsland/Panel/IslandPanelGeometry.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -103,12 +104,24 @@ bool isEmojiScalar(char32_t scalar)
         && (scalar > 0x238C || u_hasBinaryProperty(c, UCHAR_EMOJI_PRESENTATION));
 }
 
+bool isWideScalar(char32_t scalar)
+{
+    const auto width = UEastAsianWidth(u_getIntPropertyValue(UChar32(scalar), UCHAR_EAST_ASIAN_WIDTH));
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH;
+}
+
 double estimatedLabelWidth(const QString &label)
 {
     double width = 0;
     for (char32_t scalar : label.toUcs4())
-        width += isEmojiScalar(scalar) ? 12.6 : 6.3;
+        width += isEmojiScalar(scalar) ? 12.6 : isWideScalar(scalar) ? 10.1 : 6.3;
     return width;
+}
+
+double roomBesideSatellites(qsizetype satellites)
+{
+    using namespace IslandPanelGeometry;
+    return panelSize.width() - double(satellites) * (satelliteSize + rowSpacing) - 2 * panelEdgeMargin;
 }
 
 double chipRowNaturalWidth(const QStringList &labels, double chipPadding, double spacing, double outerPadding)

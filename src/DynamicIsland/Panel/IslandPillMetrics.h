@@ -36,9 +36,16 @@ struct ChipLabels {
 [[nodiscard]] double thinkingPillWidth(const QString &label);
 [[nodiscard]] double errorPillWidth(const QString &message);
 [[nodiscard]] double sansMedium11Width(const QString &text);
-// 12.6 per emoji scalar, 6.3 per other scalar: a flag counts twice.
+// 12.6 per emoji scalar, 10.1 per East Asian wide one (a whole em of the chips' 9.5 px font and
+// its tracking, where a Latin letter takes 0.6 em), 6.3 per other scalar: a flag counts twice.
 [[nodiscard]] double estimatedLabelWidth(const QString &label);
 [[nodiscard]] bool isEmojiScalar(char32_t scalar);
+[[nodiscard]] bool isWideScalar(char32_t scalar);
+// Kept clear at each side of the panel: the outermost captions and a button grown under the
+// pointer reach a little past their circles.
+inline constexpr double panelEdgeMargin = 8;
+// The widest pill that leaves this many satellites beside it on the panel.
+[[nodiscard]] double roomBesideSatellites(qsizetype satellites);
 [[nodiscard]] double chipRowNaturalWidth(const QStringList &labels, double chipPadding, double spacing, double outerPadding);
 [[nodiscard]] double measuredChipRowWidth(const QStringList &labels, double chipPadding, double spacing, double outerPadding);
 }

@@ -6,7 +6,9 @@
 #include "DynamicIsland/Panel/IslandChipRows.h"
 #include "DynamicIsland/Panel/IslandPanelGeometry.h"
 #include "DynamicIsland/Panel/IslandPillMetrics.h"
+#include "Localization/ApplicationLanguageChanges.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -134,8 +136,15 @@ IslandViewModel::IslandViewModel(IslandStore &store, std::function<QString()> ho
                         &IslandStore::answerActionsChanged})
         connect(&store, signal, this, &IslandViewModel::answerCardChanged);
     connect(&store, &IslandStore::modeOptionsChanged, this, &IslandViewModel::modeOptionsChanged);
+    // The chips' labels are worked out here, out of the views' reach: a new language relabels
+    // them, and the pill takes the width their new words need.
+    ApplicationLanguageChanges::follow(*this, [this] {
+        refreshPill();
+        Q_EMIT chipsChanged();
+    });
     for (auto signal : {&IslandStore::leftSatellitesChanged, &IslandStore::rightSatellitesChanged}) {
         connect(&store, signal, this, [this] {
+            refreshPill();
             Q_EMIT satellitesChanged();
             Q_EMIT interactiveRectChanged();
         });
@@ -144,10 +153,15 @@ IslandViewModel::IslandViewModel(IslandStore &store, std::function<QString()> ho
 
 void IslandViewModel::refreshPill()
 {
-    const QSizeF pill = IslandPillMetrics::pillSize(m_store.state(), chipLabels(m_store));
+    QSizeF pill = IslandPillMetrics::pillSize(m_store.state(), chipLabels(m_store));
+    // The pill gives way to its satellites rather than push them off the panel; a chip row wider
+    // than what is left scrolls inside it.
+    const qsizetype satellites = m_store.leftSatellites().size() + m_store.rightSatellites().size();
+    pill.setWidth(std::min(pill.width(), IslandPillMetrics::roomBesideSatellites(satellites)));
     if (pill == m_pill)
         return;
     m_pill = pill;
+    Q_EMIT pillChanged();
     Q_EMIT interactiveRectChanged();
 }
 

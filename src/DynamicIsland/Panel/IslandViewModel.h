@@ -40,8 +40,9 @@ class IslandViewModel final : public QObject
     // Each: id, label, primary.
     Q_PROPERTY(QVariantList answerActions READ answerActions NOTIFY answerCardChanged)
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY stateChanged)
-    Q_PROPERTY(double pillWidth READ pillWidth NOTIFY stateChanged)
-    Q_PROPERTY(double pillHeight READ pillHeight NOTIFY stateChanged)
+    // Set by the state and its chips, and narrowed by the satellites beside it.
+    Q_PROPERTY(double pillWidth READ pillWidth NOTIFY pillChanged)
+    Q_PROPERTY(double pillHeight READ pillHeight NOTIFY pillChanged)
     Q_PROPERTY(QColor glow READ glow NOTIFY stateChanged)
     Q_PROPERTY(QColor outerGlow READ outerGlow NOTIFY stateChanged)
     Q_PROPERTY(double outerGlowRadius READ outerGlowRadius NOTIFY stateChanged)
@@ -123,6 +124,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void pillChanged();
     void appActiveChanged();
     void modeOptionsChanged();
     void satellitesChanged();
