@@ -111,11 +111,13 @@ set(NOLVAR_TEST_COSTS
     tst_pseudo_locale_fit_x11 47
     tst_companion_fit_x11 42
     tst_onboarding_views_x11 34
+    tst_install 34
     tst_x11_island_idle 33
     tst_x11_island_idle_software 32
     tst_companion_fit 31
     tst_speech_models_pulse 31
     tst_no_english_left 30
+    tst_same_compilations 28
     bench_idle_after_onboarding 24
     tst_native_crash 22
     tst_pseudo_locale_fit 20

@@ -6,18 +6,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-bool isTls(const QUrl &url)
-{
-    return url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
-}
-}
-
-HttpConnection::HttpConnection(const QUrl &origin, const QSslConfiguration &tls, QObject *parent)
+HttpConnection::HttpConnection(const QUrl &origin, std::optional<QSslConfiguration> tls, QObject *parent)
     : QObject(parent)
     , m_origin(origin)
-    , m_tls(tls)
+    , m_tls(std::move(tls))
     , m_originKey(originKey(origin))
 {
 }
@@ -27,6 +19,11 @@ HttpConnection::~HttpConnection()
     // The socket goes with its parent; nothing it says on the way out concerns an exchange.
     if (m_socket)
         m_socket->disconnect(this);
+}
+
+bool HttpConnection::isTls(const QUrl &url)
+{
+    return url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
 }
 
 QString HttpConnection::originKey(const QUrl &url)
@@ -41,7 +38,8 @@ void HttpConnection::open()
     const quint16 port = quint16(m_origin.port(isTls(m_origin) ? 443 : 80));
     if (isTls(m_origin)) {
         auto *socket = new QSslSocket(this);
-        QSslConfiguration tls = m_tls;
+        // The defaults are read only here: reading them loads the TLS library.
+        QSslConfiguration tls = m_tls ? *m_tls : QSslConfiguration::defaultConfiguration();
         tls.setAllowedNextProtocols({QByteArray(QSslConfiguration::NextProtocolHttp1_1)});
         socket->setSslConfiguration(tls);
         connect(socket, &QSslSocket::encrypted, this, &HttpConnection::becameReady);

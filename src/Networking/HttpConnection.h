@@ -28,8 +28,11 @@ public:
         QByteArray body;
     };
 
-    // `origin`'s scheme (http or https), host and port are used; `tls` applies to https.
-    HttpConnection(const QUrl &origin, const QSslConfiguration &tls, QObject *parent = nullptr);
+    // `origin`'s scheme (http or https), host and port are used; `tls` applies to https, the
+    // default settings when none is given.
+    HttpConnection(const QUrl &origin, std::optional<QSslConfiguration> tls, QObject *parent = nullptr);
+    // Whether `url` is reached over TLS.
+    [[nodiscard]] static bool isTls(const QUrl &url);
     ~HttpConnection() override;
 
     // "scheme://host:port", the pool's key.
@@ -64,7 +67,7 @@ private:
     void closeWhileIdle();
 
     QUrl m_origin;
-    QSslConfiguration m_tls;
+    std::optional<QSslConfiguration> m_tls;
     QString m_originKey;
     QAbstractSocket *m_socket = nullptr;
     Stage m_stage = Stage::Idle;

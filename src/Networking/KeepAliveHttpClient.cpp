@@ -147,9 +147,13 @@ QCoro::Task<HttpAnswer> KeepAliveHttpClient::send(QNetworkRequest request, QByte
 
     HttpConnection::Outcome outcome;
     const bool once = delivery == Delivery::once;
+    // A request's TLS settings are its defaults unless set, and reading those loads the TLS
+    // library, which a backend reached over plain http never needs.
+    const std::optional<QSslConfiguration> tls = HttpConnection::isTls(request.url())
+        ? std::optional(request.sslConfiguration())
+        : std::nullopt;
     for (int sends = 1;; ++sends) {
-        HttpConnection *connection = once ? openConnection(request.url(), request.sslConfiguration())
-                                          : takeConnection(request.url(), request.sslConfiguration());
+        HttpConnection *connection = once ? openConnection(request.url(), tls) : takeConnection(request.url(), tls);
         const bool wasOpen = connection->isUp();
         exchange->connection = connection;
         ConnectionDone done{*connection, *bytes, method == "HEAD"};
@@ -182,14 +186,14 @@ QCoro::Task<HttpAnswer> KeepAliveHttpClient::send(QNetworkRequest request, QByte
     co_return answer;
 }
 
-void KeepAliveHttpClient::prewarm(const QUrl &url, const QSslConfiguration &tls)
+void KeepAliveHttpClient::prewarm(const QUrl &url, std::optional<QSslConfiguration> tls)
 {
     const QString key = HttpConnection::originKey(url);
     for (HttpConnection *connection : std::as_const(m_idle)) {
         if (connection->originKey() == key && connection->isAvailable())
             return;
     }
-    release(openConnection(url, tls));
+    release(openConnection(url, std::move(tls)));
 }
 
 void KeepAliveHttpClient::cancelAll()
@@ -201,7 +205,7 @@ void KeepAliveHttpClient::cancelAll()
     }
 }
 
-HttpConnection *KeepAliveHttpClient::takeConnection(const QUrl &url, const QSslConfiguration &tls)
+HttpConnection *KeepAliveHttpClient::takeConnection(const QUrl &url, std::optional<QSslConfiguration> tls)
 {
     const QString key = HttpConnection::originKey(url);
     // An open connection first; one still opening beats opening another.
@@ -220,12 +224,12 @@ HttpConnection *KeepAliveHttpClient::takeConnection(const QUrl &url, const QSslC
         m_idle.removeOne(opening);
         return opening;
     }
-    return openConnection(url, tls);
+    return openConnection(url, std::move(tls));
 }
 
-HttpConnection *KeepAliveHttpClient::openConnection(const QUrl &url, const QSslConfiguration &tls)
+HttpConnection *KeepAliveHttpClient::openConnection(const QUrl &url, std::optional<QSslConfiguration> tls)
 {
-    auto *connection = new HttpConnection(url, tls, this);
+    auto *connection = new HttpConnection(url, std::move(tls), this);
     connect(connection, &HttpConnection::closedWhileIdle, this, [this, connection] { discard(connection); });
     connection->open();
     return connection;

@@ -11,6 +11,7 @@
 #include <QSslConfiguration>
 
 #include <memory>
+#include <optional>
 
 class Clock;
 class HttpConnection;
@@ -45,8 +46,9 @@ public:
     // running after `timeoutMs` on the clock fails as timed out. Redirects are answers, never followed.
     QCoro::Task<HttpAnswer> send(QNetworkRequest request, QByteArray method, QByteArray body, qint64 timeoutMs,
                                  Delivery delivery = Delivery::pooled);
-    // Opens a connection to `url`'s origin ahead of the requests, unless one is open or opening.
-    void prewarm(const QUrl &url, const QSslConfiguration &tls = QSslConfiguration::defaultConfiguration());
+    // Opens a connection to `url`'s origin ahead of the requests, unless one is open or opening;
+    // `tls` applies to https, the default settings when none is given.
+    void prewarm(const QUrl &url, std::optional<QSslConfiguration> tls = std::nullopt);
     // Ends every exchange under way as cancelled: their connections close and nothing more of
     // them is sent.
     void cancelAll();
@@ -55,8 +57,8 @@ private:
     struct Exchange;
     struct ConnectionDone;
 
-    [[nodiscard]] HttpConnection *takeConnection(const QUrl &url, const QSslConfiguration &tls);
-    [[nodiscard]] HttpConnection *openConnection(const QUrl &url, const QSslConfiguration &tls);
+    [[nodiscard]] HttpConnection *takeConnection(const QUrl &url, std::optional<QSslConfiguration> tls);
+    [[nodiscard]] HttpConnection *openConnection(const QUrl &url, std::optional<QSslConfiguration> tls);
     void release(HttpConnection *connection);
     void discard(HttpConnection *connection);
 

@@ -7,6 +7,7 @@
 #include "support/RawConnection.h"
 #include "support/SettingsNests.h"
 #include "support/SpokenAudio.h"
+#include "support/StandInTray.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
 #include "Models/Note.h"
@@ -15,11 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
@@ -98,20 +97,6 @@ QByteArray launchUntilStarted(const AppHome &home, const QStringList &arguments 
         ::kill(pid_t(app.processId()), SIGTERM);
     app.waitForFinished(15000);
     return output + app.readAllStandardOutput();
-}
-
-// The stand-in StatusNotifier watcher and tray-menu reader, run by the system's interpreter (which
-// has the Debian D-Bus bindings).
-const QString kStatusNotifierScript = BuildTree::path(NOLVAR_STATUS_NOTIFIER_SCRIPT);
-const QString kPython = u"/usr/bin/python3"_s;
-
-// Stops the stand-in tray when the test that started it ends.
-[[nodiscard]] auto stoppedAtTheEnd(QProcess &watcher)
-{
-    return qScopeGuard([&watcher] {
-        watcher.kill();
-        watcher.waitForFinished(3000);
-    });
 }
 
 // A window of another application (xev), titled so it can be found and brought to the front.
@@ -253,11 +238,10 @@ private Q_SLOTS:
     // for the latter), "Quit" stops in the termination order with exit code 0 and a drained journal.
     void trayMenuActionsReachTheApplication()
     {
-        if (const char *missing = trayReaderMissing())
-            QSKIP(missing);
-        QProcess watcher;
-        QByteArray watched;
-        QVERIFY(startWatcher(watcher, watched));
+        if (const auto missing = StandInTray::missingFacility())
+            QSKIP(qPrintable(*missing));
+        StandInTray tray;
+        QVERIFY(tray.start());
 
         AppHome home;
         // The window opens only when the tray asks for it.
@@ -266,13 +250,11 @@ private Q_SLOTS:
         QVERIFY(launch(app, home.environment(QString())));
         QByteArray output;
         QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT((watched += watcher.readAllStandardOutput()).contains("registered "), 10000);
-        const QString service =
-            QString::fromUtf8(watched.mid(watched.indexOf("registered ") + 11)).section(u'\n', 0, 0).trimmed();
+        const QString service = tray.iconRegisteredAfter(0, 10000);
+        QVERIFY(!service.isEmpty());
 
-        const QJsonObject menu =
-            QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
-        const auto idOf = [&menu](const QString &label) { return menuItemId(menu, label); };
+        const QJsonObject menu = StandInTray::menu(service);
+        const auto idOf = [&menu](const QString &label) { return StandInTray::itemId(menu, label); };
         const int open = idOf(u"Open Nolvar"_s);
         const int settings = idOf(u"Settings…"_s);
         const int quit = idOf(u"Quit"_s);
@@ -284,13 +266,13 @@ private Q_SLOTS:
                 routes << opened.value(u"route"_s).toString();
             return routes;
         };
-        runStatusNotifier({u"click"_s, service, QString::number(open)});
+        StandInTray::clickItem(service, open);
         QTRY_COMPARE_WITH_TIMEOUT(openedRoutes(), QStringList{u"home"_s}, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(windowIsViewable(u"Nolvar"_s), 10000);
-        runStatusNotifier({u"click"_s, service, QString::number(settings)});
+        StandInTray::clickItem(service, settings);
         QTRY_COMPARE_WITH_TIMEOUT(openedRoutes(), (QStringList{u"home"_s, u"settings"_s}), 10000);
 
-        runStatusNotifier({u"click"_s, service, QString::number(quit)});
+        StandInTray::clickItem(service, quit);
         QVERIFY(app.waitForFinished(15000));
         output += app.readAllStandardOutput();
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
@@ -303,9 +285,6 @@ private Q_SLOTS:
         // menu, built behind it, was whole when the tray first read it above.
         QVERIFY(journal.trayShown >= 0);
         QVERIFY2(journal.trayShown < journal.firstLaunchStep, qPrintable(journal.messages.join(u'\n')));
-
-        watcher.kill();
-        watcher.waitForFinished(3000);
     }
 
     // Quitting with the window open on a settings pane, as a session manager would, ends cleanly
@@ -314,12 +293,10 @@ private Q_SLOTS:
     // and the account are the ones walked.
     void quitsCleanlyWithTheSettingsOpen()
     {
-        if (const char *missing = trayReaderMissing())
-            QSKIP(missing);
-        QProcess watcher;
-        QByteArray watched;
-        QVERIFY(startWatcher(watcher, watched));
-        const auto stopWatcher = stoppedAtTheEnd(watcher);
+        if (const auto missing = StandInTray::missingFacility())
+            QSKIP(qPrintable(*missing));
+        StandInTray tray;
+        QVERIFY(tray.start());
 
         QStringList panes;
         for (int round = 0; round < quitRounds(); ++round)
@@ -331,13 +308,14 @@ private Q_SLOTS:
                 QSettings settings(home.settingsPath(), QSettings::IniFormat);
                 settings.setValue(u"nolvar.settings.selectedPane"_s, pane);
             }
+            const qsizetype seen = tray.mark();
             QProcess app;
             QVERIFY(launch(app, home.environment(QString())));
             QByteArray output;
             QTRY_VERIFY_WITH_TIMEOUT((output += app.readAllStandardOutput()).contains("[Nolvar] started"), 20000);
-            const QString service = registeredTrayIcon(watcher, watched, watched.size(), 10000);
+            const QString service = tray.iconRegisteredAfter(seen, 10000);
             QVERIFY(!service.isEmpty());
-            QVERIFY(clickTrayItem(service, u"Settings\u2026"_s));
+            QVERIFY(StandInTray::click(service, u"Settings\u2026"_s));
             // The window is up on the settings screen, drawn on the display.
             const auto openedOnSettings = [&home] {
                 for (const QJsonObject &opened :
@@ -402,14 +380,12 @@ private Q_SLOTS:
         QFETCH(QString, ending);
         if (const auto missing = DictationRun::missingFacility())
             QSKIP(qPrintable(*missing));
-        if (const char *missing = trayReaderMissing())
-            QSKIP(missing);
-        QProcess watcher;
-        QByteArray watched;
-        QVERIFY(startWatcher(watcher, watched));
-        const auto stopWatcher = stoppedAtTheEnd(watcher);
+        if (const auto missing = StandInTray::missingFacility())
+            QSKIP(qPrintable(*missing));
+        StandInTray tray;
+        QVERIFY(tray.start());
         for (int round = 0; round < quitRounds() && !QTest::currentTestFailed(); ++round)
-            drawnFileDialogThenQuit(ending, watcher, watched);
+            drawnFileDialogThenQuit(ending, tray);
     }
 
     // Opening and migrating the store would hold the tray back, so nothing before the tray may
@@ -650,14 +626,14 @@ private:
     }
     // One round of the test above: the window on the dictionary, the drawn dialog in and out, then
     // `ending`.
-    static void drawnFileDialogThenQuit(const QString &ending, QProcess &watcher, QByteArray &watched)
+    static void drawnFileDialogThenQuit(const QString &ending, StandInTray &tray)
     {
         DictationRun run({u"dialog-access-4Qe8"_s, u"dialog-refresh-9Tn1"_s,
                           u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s},
                          {u"Hello."_s, u"hello"_s, u"Hello."_s});
         QVERIFY2(run.prepare(), qPrintable(run.failure()));
         run.setAccessibleViews(true);
-        const qsizetype seen = watched.size();
+        const qsizetype seen = tray.mark();
         QVERIFY2(run.launch(), qPrintable(run.failure()));
         QVERIFY2(run.openWindowFromASecondLaunch() && run.clickButton(u"Dictionary"_s), qPrintable(run.failure()));
         const qint64 pid = run.processId();
@@ -683,9 +659,9 @@ private:
 
         bool stopped = false;
         if (ending == u"tray"_s) {
-            const QString service = registeredTrayIcon(watcher, watched, seen, sessionStepMs);
+            const QString service = tray.iconRegisteredAfter(seen, sessionStepMs);
             QVERIFY(!service.isEmpty());
-            QVERIFY(clickTrayItem(service, u"Quit"_s));
+            QVERIFY(StandInTray::click(service, u"Quit"_s));
             stopped = run.waitForExit();
         } else {
             if (ending == u"close"_s) {
@@ -747,69 +723,6 @@ private:
         app.start();
         return app.waitForStarted(5000);
     }
-    // Why the stand-in tray cannot run here, or null when it can.
-    static const char *trayReaderMissing()
-    {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            return "needs the run's X server and session bus";
-        if (QProcess::execute(kPython, {u"-c"_s, u"import dbus, gi"_s}) != 0)
-            return "needs python3-dbus and python3-gi";
-        return nullptr;
-    }
-    // Starts the stand-in tray; true once it watches the bus. What it says is gathered in `watched`.
-    static bool startWatcher(QProcess &watcher, QByteArray &watched)
-    {
-        watcher.start(kPython, {kStatusNotifierScript, u"watch"_s});
-        return watcher.waitForStarted(5000)
-            && QTest::qWaitFor([&] { return (watched += watcher.readAllStandardOutput()).contains("ready"); }, 10000);
-    }
-    // The tray icon that registered with the stand-in tray after the first `seen` bytes it said,
-    // once it has; empty when none does within `timeoutMs`.
-    static QString registeredTrayIcon(QProcess &watcher, QByteArray &watched, qsizetype seen, int timeoutMs)
-    {
-        if (!QTest::qWaitFor(
-                [&] { return (watched += watcher.readAllStandardOutput()).indexOf("registered ", seen) >= 0; },
-                timeoutMs))
-            return {};
-        const qsizetype at = watched.indexOf("registered ", seen) + 11;
-        return QString::fromUtf8(watched.mid(at)).section(u'\n', 0, 0).trimmed();
-    }
-    // Clicks the top-level item titled `label` of the tray icon `service`'s menu; false when the
-    // menu has none.
-    static bool clickTrayItem(const QString &service, const QString &label)
-    {
-        const QJsonObject menu =
-            QJsonDocument::fromJson(runStatusNotifier({u"menu"_s, service})).object().value(u"menu"_s).toObject();
-        const int item = menuItemId(menu, label);
-        if (item <= 0) {
-            qWarning().noquote() << QJsonDocument(menu).toJson();
-            return false;
-        }
-        runStatusNotifier({u"click"_s, service, QString::number(item)});
-        return true;
-    }
-    // The id of the tray menu's top-level item titled `label`; 0 when there is none.
-    static int menuItemId(const QJsonObject &menu, const QString &label)
-    {
-        for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
-            if (child.toObject().value(u"label"_s).toString() == label)
-                return child.toObject().value(u"id"_s).toInt();
-        }
-        return 0;
-    }
-    // Runs the tray reader without blocking the event loop of the test (the application answers
-    // on its own, but the reader's output is read as it ends).
-    static QByteArray runStatusNotifier(const QStringList &arguments)
-    {
-        QProcess reader;
-        reader.start(kPython, QStringList{kStatusNotifierScript} + arguments);
-        if (!reader.waitForStarted(5000) || !reader.waitForFinished(10000))
-            return {};
-        if (reader.exitCode() != 0)
-            qWarning().noquote() << reader.readAllStandardError();
-        return reader.readAllStandardOutput();
-    }
-
     // The id of the window in front.
     static QString activeWindow()
     {

@@ -37,6 +37,56 @@ left="$(cd "$prefix" && find . -mindepth 1 | sort)"
     ./share/icons/hicolor ./share/icons/hicolor/scalable | sort)" ]] || fail "the failed install left: $left"
 rm -r "$prefix/share/icons" "$users_entry"
 
+# An install interrupted while it replaces files (Ctrl+C and a closed terminal signal its whole
+# process group, a kill the install alone) puts the prefix back as a failed one does, and says so.
+# The signal comes from the install's own cmake, through a stand-in first on the PATH, at the
+# moment the real install (not the one into the scratch folder) comes to the icons: the program,
+# the clips and the desktop entry, which replaced the one there, are placed by then.
+mkdir -p "$work/interrupting"
+cat >"$work/interrupting/cmake" <<'EOF'
+#!/usr/bin/env bash
+if [[ "${1:-}" != --install || -n "${DESTDIR:-}" ]]; then exec "$REAL_CMAKE" "$@"; fi
+install_pid=$PPID
+exec "$REAL_CMAKE" "$@" > >(while IFS= read -r line; do
+    printf '%s\n' "$line"
+    if [[ "$line" == "-- "*": "*/scalable/apps/app.nolvar.Nolvar.svg ]]; then
+        if [[ "$INTERRUPT_WHOM" == group ]]; then target=-"$(ps -o pgid= -p "$install_pid" | tr -d ' ')"; else target="$install_pid"; fi
+        kill -"$INTERRUPT_SIGNAL" -- "$target"
+    fi
+done)
+EOF
+chmod +x "$work/interrupting/cmake"
+# interrupted_install <prefix> <signal> <group|install>: the install's status, its output in
+# $work/interrupted.log. In a session of its own, so that a signal to its group misses this test.
+interrupted_install() {
+    local status=0
+    REAL_CMAKE="$(command -v cmake)" INTERRUPT_SIGNAL="$2" INTERRUPT_WHOM="$3" PATH="$work/interrupting:$PATH" \
+        NOLVAR_INSTALL_FROM="$build" setsid -w "$root/scripts/install" "$1" >"$work/interrupted.log" 2>&1 || status=$?
+    echo "$status"
+}
+# check_put_back <what> <prefix> <listing before> <replaced file> <its copy before> [<manifest before>]
+check_put_back() {
+    grep -q "interrupted; the install into $2 was undone: removed the [0-9]* files it had placed and put back the 1 it had replaced" \
+        "$work/interrupted.log" || { cat "$work/interrupted.log" >&2; fail "$1: the install did not say it was undone"; }
+    cmp -s "$4" "$5" || fail "$1: the replaced $(basename "$4") was not put back"
+    if [[ -n "${6:-}" ]]; then
+        cmp -s "$2/share/nolvar/install-manifest.txt" "$6" || fail "$1: the earlier manifest was not put back"
+    fi
+    [[ "$(cd "$2" && find . -mindepth 1 | sort)" == "$3" ]] ||
+        fail "$1: the prefix changed: $(diff <(echo "$3") <(cd "$2" && find . -mindepth 1 | sort))"
+}
+# Each: the signal, whom it is sent to, and the status the install ends with.
+interrupts=("INT group 130" "TERM install 143" "HUP group 129")
+cp "$work/users-entry" "$users_entry"
+users_before="$(cd "$prefix" && find . -mindepth 1 | sort)"
+for interrupt in "${interrupts[@]}"; do
+    read -r signal whom expected <<<"$interrupt"
+    status="$(interrupted_install "$prefix" "$signal" "$whom")"
+    [[ "$status" == "$expected" ]] || { cat "$work/interrupted.log" >&2; fail "SIG$signal to the $whom: the install ended with $status"; }
+    check_put_back "SIG$signal to the $whom over the user's entry" "$prefix" "$users_before" "$users_entry" "$work/users-entry"
+done
+rm "$users_entry"
+
 # An install over a folder that is a link writes nothing, neither there nor through it.
 linked="$work/prefix-with-link"
 mkdir -p "$linked/share" "$work/elsewhere"
@@ -253,6 +303,15 @@ cmp -s "$prefix/share/nolvar/install-manifest.txt" "$work/earlier-manifest" || f
 rm "$icons" && mv "$work/icons" "$icons"
 [[ "$(cd "$prefix" && find . -mindepth 1 | sort)" == "$earlier" ]] ||
     fail "the failed install changed the earlier one's files: $(diff <(echo "$earlier") <(cd "$prefix" && find . -mindepth 1 | sort))"
+# Interrupted over the earlier install, the install leaves it whole as a failed one does.
+cp "$entry" "$work/earlier-entry"
+for interrupt in "${interrupts[@]}"; do
+    read -r signal whom expected <<<"$interrupt"
+    status="$(interrupted_install "$prefix" "$signal" "$whom")"
+    [[ "$status" == "$expected" ]] || { cat "$work/interrupted.log" >&2; fail "SIG$signal to the $whom: the install ended with $status"; }
+    check_put_back "SIG$signal to the $whom over an earlier install" "$prefix" "$earlier" "$entry" "$work/earlier-entry" \
+        "$work/earlier-manifest"
+done
 "$root/scripts/uninstall" "$prefix" >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "scripts/uninstall failed"; }
 [[ -z "$(cd "$prefix" && find . -mindepth 1)" ]] || fail "uninstalling the earlier install left: $(cd "$prefix" && find . -mindepth 1)"
 echo "PASS"

@@ -51,6 +51,10 @@ private Q_SLOTS:
         QVERIFY(!hasMapped(run.processId(), modelRuntime));
         QVERIFY2(run.dictate(), qPrintable(run.failure()));
         QVERIFY(!hasMapped(run.processId(), modelRuntime));
+        // Nor does a backend reached over plain http need TLS: its libraries and Qt's TLS plugins
+        // would stay in memory for the rest of the day.
+        for (const QByteArrayView tls : {"libssl.so", "libcrypto.so", "tls/libq"})
+            QVERIFY2(!hasMapped(run.processId(), tls), tls.data());
 
         // The recording went up once, in the signed-in session's name and with the app's secret.
         const QList<LoopbackBackend::Request> uploads = run.uploads();

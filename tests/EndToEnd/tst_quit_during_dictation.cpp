@@ -1,7 +1,7 @@
 #include "ClipboardManagerStandIn.h"
 #include "DictationRun.h"
 #include "EndToEndMain.h"
-#include "StandInTray.h"
+#include "support/StandInTray.h"
 #include "support/RawConnection.h"
 
 #include <QClipboard>

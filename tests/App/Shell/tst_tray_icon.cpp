@@ -84,9 +84,10 @@ private:
     std::atomic<bool> m_pictureTaken = false;
 };
 
-// The stand-in watcher on the session bus, for as long as this lives.
-struct StandInTray {
-    StandInTray()
+// The stand-in watcher on the session bus, in this process (unlike the tray the application tests
+// run, it asks for the picture only when told), for as long as this lives.
+struct InProcessTray {
+    InProcessTray()
     {
         watcher.moveToThread(&thread);
         thread.start();
@@ -94,7 +95,7 @@ struct StandInTray {
                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties)
             && bus.registerService(watcherService);
     }
-    ~StandInTray()
+    ~InProcessTray()
     {
         bus.unregisterService(watcherService);
         bus.unregisterObject(watcherPath);
@@ -102,8 +103,8 @@ struct StandInTray {
         thread.wait();
         QDBusConnection::disconnectFromBus(connectionName);
     }
-    StandInTray(const StandInTray &) = delete;
-    StandInTray &operator=(const StandInTray &) = delete;
+    InProcessTray(const InProcessTray &) = delete;
+    InProcessTray &operator=(const InProcessTray &) = delete;
     [[nodiscard]] bool isUp() const { return m_up; }
 
     static inline const QString connectionName = u"stand-in-watcher"_s;
@@ -196,7 +197,7 @@ private Q_SLOTS:
     void shownOnceTheTrayHasTakenThePicture()
     {
         QFETCH(bool, trayAsks);
-        StandInTray tray;
+        InProcessTray tray;
         QVERIFY(tray.isUp());
         StandInWatcher &watcher = tray.watcher;
 

@@ -1,10 +1,9 @@
-#include "StandInTray.h"
+#include "support/StandInTray.h"
 
 #include "support/BuildTree.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -13,6 +12,7 @@ namespace
 {
 // Run by the system's interpreter, which has the Debian D-Bus bindings.
 const QString python = u"/usr/bin/python3"_s;
+constexpr int kRegistrationWaitMs = 10000;
 
 QString script()
 {
@@ -45,22 +45,58 @@ bool StandInTray::start()
                            10000);
 }
 
+qsizetype StandInTray::mark()
+{
+    m_watched += m_watcher.readAllStandardOutput();
+    return m_watched.size();
+}
+
+QString StandInTray::iconRegisteredAfter(qsizetype mark, int timeoutMs)
+{
+    const auto registered = [this, mark] {
+        m_watched += m_watcher.readAllStandardOutput();
+        return m_watched.indexOf("registered ", mark);
+    };
+    if (!QTest::qWaitFor([&registered] { return registered() >= 0; }, timeoutMs))
+        return {};
+    return QString::fromUtf8(m_watched.mid(registered() + 11)).section(u'\n', 0, 0).trimmed();
+}
+
+QJsonObject StandInTray::menu(const QString &service)
+{
+    return QJsonDocument::fromJson(runReader({u"menu"_s, service})).object().value(u"menu"_s).toObject();
+}
+
+int StandInTray::itemId(const QJsonObject &menu, const QString &label)
+{
+    for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
+        if (child.toObject().value(u"label"_s).toString() == label)
+            return child.toObject().value(u"id"_s).toInt();
+    }
+    return 0;
+}
+
+void StandInTray::clickItem(const QString &service, int id)
+{
+    (void)runReader({u"click"_s, service, QString::number(id)});
+}
+
+bool StandInTray::click(const QString &service, const QString &label)
+{
+    const QJsonObject items = menu(service);
+    const int id = itemId(items, label);
+    if (id <= 0) {
+        qWarning().noquote() << QJsonDocument(items).toJson();
+        return false;
+    }
+    clickItem(service, id);
+    return true;
+}
+
 bool StandInTray::click(const QString &label)
 {
-    if (!QTest::qWaitFor([this] { return (m_watched += m_watcher.readAllStandardOutput()).contains("registered "); },
-                         10000))
-        return false;
-    const QString service =
-        QString::fromUtf8(m_watched.mid(m_watched.indexOf("registered ") + 11)).section(u'\n', 0, 0).trimmed();
-    const QJsonObject menu =
-        QJsonDocument::fromJson(runReader({u"menu"_s, service})).object().value(u"menu"_s).toObject();
-    for (const QJsonValue &child : menu.value(u"children"_s).toArray()) {
-        if (child.toObject().value(u"label"_s).toString() == label) {
-            (void)runReader({u"click"_s, service, QString::number(child.toObject().value(u"id"_s).toInt())});
-            return true;
-        }
-    }
-    return false;
+    const QString service = iconRegisteredAfter(0, kRegistrationWaitMs);
+    return !service.isEmpty() && click(service, label);
 }
 
 QByteArray StandInTray::runReader(const QStringList &arguments)
