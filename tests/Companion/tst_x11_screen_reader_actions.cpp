@@ -288,6 +288,36 @@ QList<std::pair<QString, const QQuickItem *>> textsDrawn(QQuickItem *root)
     look(root);
     return drawn;
 }
+
+// Stores a taught word and a snippet, then shows the companion window on `route`, the onboarding
+// at `step` for the onboarding route; false when the page does not come up.
+bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, int step)
+{
+    world.store->mainContext().insert(
+        std::make_shared<DictionaryEntry>(QUuid::createUuid(), u"acme"_s, u"ACME"_s, world.clock.now(),
+                                          DictionaryEntry::Source::taught, std::nullopt, QString(), QString()));
+    world.store->mainContext().insert(std::make_shared<Snippet>(u"my sig"_s, u"Best,\nAda"_s));
+    if (!world.store->mainContext().save())
+        return false;
+    const bool onboarding = route == u"onboarding"_s;
+    if (onboarding)
+        world.settings.set(OnboardingSettings::onboardingCompleted, false);
+    else
+        world.appState.setRoute(*AppRoutes::fromRaw(route));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 760);
+    if (!CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)))
+        return false;
+    QQuickItem *page = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        page = CompanionWorld::findItem(view.rootObject(), onboarding ? u"onboardingBody"_s : u"page:"_s + route);
+        return page != nullptr;
+    });
+    if (!shown || !onboarding)
+        return shown;
+    auto *vm = page->property("vm").value<QObject *>();
+    return vm && vm->setProperty("currentStep", step);
+}
 }
 
 class TestX11ScreenReaderActions : public QObject
@@ -476,27 +506,8 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, imported);
         CompanionWorld world;
-        world.store->mainContext().insert(
-            std::make_shared<DictionaryEntry>(QUuid::createUuid(), u"acme"_s, u"ACME"_s, world.clock.now(),
-                                              DictionaryEntry::Source::taught, std::nullopt, QString(), QString()));
-        world.store->mainContext().insert(std::make_shared<Snippet>(u"my sig"_s, u"Best,\nAda"_s));
-        QVERIFY(world.store->mainContext().save());
-        const bool onboarding = route == u"onboarding"_s;
-        if (onboarding)
-            world.settings.set(OnboardingSettings::onboardingCompleted, false);
-        else
-            world.appState.setRoute(*AppRoutes::fromRaw(route));
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(1200, 760);
-        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
-        QQuickItem *page = nullptr;
-        QTRY_VERIFY((
-            page = CompanionWorld::findItem(view.rootObject(), onboarding ? u"onboardingBody"_s : u"page:"_s + route)));
-        if (onboarding) {
-            auto *vm = page->property("vm").value<QObject *>();
-            QVERIFY(vm && vm->setProperty("currentStep", step));
-        }
+        QVERIFY(showWindow(world, view, route, step));
         for (const QString &name : steps) {
             QQuickItem *control = nullptr;
             QTRY_VERIFY2((control = CompanionWorld::findItem(view.contentItem(), name)), qPrintable(name));
@@ -576,26 +587,8 @@ private Q_SLOTS:
         QFETCH(QString, property);
         QFETCH(QString, value);
         CompanionWorld world;
-        world.store->mainContext().insert(
-            std::make_shared<DictionaryEntry>(QUuid::createUuid(), u"acme"_s, u"ACME"_s, world.clock.now(),
-                                              DictionaryEntry::Source::taught, std::nullopt, QString(), QString()));
-        QVERIFY(world.store->mainContext().save());
-        const bool onboarding = route == u"onboarding"_s;
-        if (onboarding)
-            world.settings.set(OnboardingSettings::onboardingCompleted, false);
-        else
-            world.appState.setRoute(*AppRoutes::fromRaw(route));
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(1200, 760);
-        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
-        QQuickItem *page = nullptr;
-        QTRY_VERIFY((
-            page = CompanionWorld::findItem(view.rootObject(), onboarding ? u"onboardingBody"_s : u"page:"_s + route)));
-        if (onboarding) {
-            auto *steps = page->property("vm").value<QObject *>();
-            QVERIFY(steps && steps->setProperty("currentStep", int(OnboardingStep::language)));
-        }
+        QVERIFY(showWindow(world, view, route, int(OnboardingStep::language)));
         QVariant before;
         for (const QString &name : controls) {
             // Sheets live on the window's overlay, outside the root item; they ease in.
