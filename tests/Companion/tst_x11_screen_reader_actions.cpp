@@ -13,6 +13,7 @@
 #include "support/BuildTree.h"
 #include "support/OwnProcessOverTheBus.h"
 #include "support/QuickItemSearch.h"
+#include "support/SceneAtRest.h"
 
 #include "DesignSystem/NolvarFonts.h"
 
@@ -491,6 +492,8 @@ private Q_SLOTS:
         QTest::newRow("snippets import") << u"snippets"_s << -1 << importing << QString();
         QTest::newRow("word editor") << u"dictionary"_s << -1 << QStringList{u"addWord"_s} << QString();
         QTest::newRow("snippet editor") << u"snippets"_s << -1 << QStringList{u"newSnippet"_s} << QString();
+        QTest::newRow("commands") << u"commands"_s << -1 << QStringList() << QString();
+        QTest::newRow("command editor") << u"commands"_s << -1 << QStringList{u"newCommand"_s} << QString();
         // The sign-up step is left out: a walk of its tree over the bus stalls there for a minute
         // on calls that time out.
         for (const OnboardingStep step : allOnboardingSteps) {
@@ -528,8 +531,8 @@ private Q_SLOTS:
             QVERIFY(QMetaObject::invokeMethod(importer, "readAndParse", Q_ARG(QUrl, QUrl::fromLocalFile(path))));
             QTRY_COMPARE(importer->property("stage").toString(), u"parsed"_s);
         }
-        // Sheets and steps ease in.
-        QTest::qWait(400);
+        // Sheets and steps ease in, and a step's texts follow it.
+        (void)SceneAtRest::wait(view, 2000);
         // A sheet hides the page behind it from the reader: only what the sheet shows is looked at.
         QQuickItem *shown = view.contentItem();
         if (!steps.isEmpty()) {
