@@ -241,22 +241,6 @@ bool passedOver(const QQuickItem *item)
     return false;
 }
 
-// Runs `call` on a thread of its own while the loop answers for the window without pause: a walk
-// of the whole tree makes hundreds of calls, each waiting on the loop's next turn otherwise.
-template <typename Call>
-[[nodiscard]] auto whileTheLoopSpins(Call call)
-{
-    std::packaged_task<decltype(call())()> task(std::move(call));
-    auto result = task.get_future();
-    std::thread caller(std::move(task));
-    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        std::this_thread::yield();
-    }
-    caller.join();
-    return result.get();
-}
-
 // Whether any of `item` is in sight: inside the window and every clipping item that holds it (a
 // row a list has scrolled away is not shown, on the bus either).
 bool inSight(const QQuickItem *item)
@@ -543,7 +527,7 @@ private Q_SLOTS:
         }
         const QList<std::pair<QString, const QQuickItem *>> drawn = textsDrawn(shown);
         QVERIFY(drawn.size() > 3);
-        const QStringList heard = whileTheLoopSpins([] { return heardOnTheBus(); });
+        const QStringList heard = OwnProcessOverTheBus::whileTheLoopSpins([] { return heardOnTheBus(); });
         QStringList unheard;
         for (const auto &[text, item] : drawn) {
             const bool said = std::any_of(heard.cbegin(), heard.cend(), [&](const QString &name) {
