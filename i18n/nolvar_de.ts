@@ -5673,6 +5673,33 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>die Datei umfasst %1 Bytes, mehr als %2</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>die Datei enthält %1 verschachtelte Listen oder Tabellen, mehr als %2</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>die Datei enthält einen gespeicherten Wert einer Art, die Nolvar nie schreibt (%1)</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>ein gespeicherter Wert ist abgeschnitten oder beschädigt</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>eine gespeicherte Liste gibt %1 Einträge an, mehr als sie enthält</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>die Datei verschachtelt Listen oder Tabellen tiefer als %1 Ebenen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

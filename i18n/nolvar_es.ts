@@ -5673,6 +5673,33 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>el archivo ocupa %1 bytes, más de %2</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>el archivo anida %1 listas o mapas, más de %2</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>el archivo guarda un valor de un tipo que Nolvar nunca escribe (%1)</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>un valor guardado está cortado o dañado</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>una lista guardada dice tener %1 entradas, más de las que contiene</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>el archivo anida listas o mapas a más de %1 niveles</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

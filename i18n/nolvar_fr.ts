@@ -5673,6 +5673,33 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>le fichier contient %1 octets, plus que %2</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>le fichier imbrique %1 listes ou tables, plus que %2</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>le fichier contient une valeur d&apos;un type que Nolvar n&apos;écrit jamais (%1)</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>une valeur enregistrée est tronquée ou endommagée</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>une liste enregistrée annonce %1 entrées, plus qu&apos;elle n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>le fichier imbrique des listes ou tables sur plus de %1 niveaux</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

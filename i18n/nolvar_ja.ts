@@ -5663,6 +5663,33 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>ファイルが %1 バイトあり、上限の %2 を超えています</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>ファイルに入れ子のリストやマップが %1 個あり、上限の %2 を超えています</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>Nolvar が書き込むことのない種類の値がファイルにあります (%1)</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>保存された値が途中で切れているか壊れています</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>保存されたリストが %1 個の項目を示していますが、実際の数より多すぎます</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>ファイルのリストやマップの入れ子が %1 段より深くなっています</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

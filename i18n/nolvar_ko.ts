@@ -5663,6 +5663,33 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>파일이 %1바이트로, 한도인 %2를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>파일에 중첩된 목록이나 맵이 %1개 있어 한도인 %2를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>Nolvar가 쓰지 않는 종류의 값이 파일에 있습니다(%1)</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>저장된 값이 잘렸거나 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>저장된 목록이 실제보다 많은 %1개 항목을 주장합니다</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>파일의 목록이나 맵이 %1단계보다 깊게 중첩되어 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

@@ -5673,6 +5673,33 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>het bestand bevat %1 bytes, meer dan %2</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>het bestand nest %1 lijsten of tabellen, meer dan %2</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>het bestand bevat een waarde van een soort die Nolvar nooit schrijft (%1)</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>een opgeslagen waarde is afgebroken of beschadigd</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>een opgeslagen lijst meldt %1 items, meer dan erin staan</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>het bestand nest lijsten of tabellen dieper dan %1 niveaus</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

@@ -5683,6 +5683,33 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>plik zajmuje %1 bajtów, więcej niż %2</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>plik zagnieżdża %1 list lub słowników, więcej niż %2</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>plik zawiera wartość rodzaju, którego Nolvar nigdy nie zapisuje (%1)</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>zapisana wartość jest ucięta lub uszkodzona</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>zapisana lista deklaruje %1 pozycji, więcej niż zawiera</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>plik zagnieżdża listy lub słowniki głębiej niż na %1 poziomów</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

@@ -5673,6 +5673,33 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>o arquivo tem %1 bytes, mais que %2</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>o arquivo aninha %1 listas ou mapas, mais que %2</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>o arquivo guarda um valor de um tipo que o Nolvar nunca grava (%1)</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>um valor guardado está cortado ou danificado</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>uma lista guardada diz ter %1 entradas, mais do que contém</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>o arquivo aninha listas ou mapas em mais de %1 níveis</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

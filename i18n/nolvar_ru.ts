@@ -5683,6 +5683,33 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>файл занимает %1 байт, больше чем %2</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>в файле %1 вложенных списков или словарей, больше чем %2</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>в файле есть значение такого типа, какой Nolvar никогда не записывает (%1)</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>сохранённое значение обрезано или повреждено</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>сохранённый список заявляет %1 элементов — больше, чем в нём есть</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>в файле списки или словари вложены глубже %1 уровней</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

@@ -5663,6 +5663,33 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>dosya %1 bayt tutuyor, %2 sınırından fazla</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>dosya %1 liste veya eşlem iç içe barındırıyor, %2 sınırından fazla</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>dosyada Nolvar&apos;ın hiç yazmadığı türde bir değer var (%1)</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>kayıtlı bir değer yarım kalmış ya da bozuk</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>kayıtlı bir liste %1 öğe bildiriyor, içerdiğinden fazla</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>dosya listeleri veya eşlemleri %1 düzeyden daha derine iç içe koyuyor</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

@@ -5663,6 +5663,33 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     </message>
 </context>
 <context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>文件有 %1 字节，超过了 %2</translation>
+    </message>
+    <message>
+        <source>the file nests %1 lists or maps, more than %2</source>
+        <translation>文件嵌套了 %1 个列表或映射，超过了 %2</translation>
+    </message>
+    <message>
+        <source>the file holds a stored value of a kind Nolvar never writes (%1)</source>
+        <translation>文件中有 Nolvar 从不写入的类型的值（%1）</translation>
+    </message>
+    <message>
+        <source>a stored value is cut short or damaged</source>
+        <translation>某个存储的值被截断或已损坏</translation>
+    </message>
+    <message>
+        <source>a stored list claims %1 entries, more than it holds</source>
+        <translation>某个存储的列表声称有 %1 项，多于其实际内容</translation>
+    </message>
+    <message>
+        <source>the file nests lists or maps more than %1 deep</source>
+        <translation>文件中列表或映射的嵌套深度超过 %1 层</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPaneTexts</name>
     <message>
         <source>Activation</source>

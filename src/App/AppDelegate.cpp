@@ -247,13 +247,16 @@ void AppDelegate::reportSettingsSetAside()
         ? QCoreApplication::translate("AppDelegate",
                                       "The settings file could not be read safely (%1) and could not be "
                                       "moved aside: settings are kept in memory only and are lost on quit.")
-              .arg(setAside->reason)
+              .arg(setAside->reason.translated())
         : QCoreApplication::translate("AppDelegate",
                                       "The settings file could not be read safely (%1): it was kept as %2 "
                                       "and Nolvar starts with its default settings.")
-              .arg(setAside->reason, setAside->keptAs);
+              .arg(setAside->reason.translated(), setAside->keptAs);
+    // The reason stays in English beside the notice, for whoever reads the journal of a report.
     m_container.eventLog().log(EventKind::error, notice, {},
-                               {{u"step"_s, u"settings_file_set_aside"_s}, {u"keptAs"_s, setAside->keptAs}});
+                               {{u"step"_s, u"settings_file_set_aside"_s},
+                                {u"keptAs"_s, setAside->keptAs},
+                                {u"reason"_s, setAside->reason.inEnglish()}});
     Q_EMIT consoleNotice(notice);
 }
 

@@ -3,6 +3,7 @@
 #include "Core/IniFileValues.h"
 #include "Core/StreamedVariantCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,6 +30,12 @@ std::optional<std::pair<QByteArray, QDataStream::Version>> streamOf(const QStrin
 
 // The texts of a value that the reader decodes as variants: a single text always, the parts of a
 // list all of them once one begins with a single "@".
+SettingsRefusal tooLarge(qint64 bytes)
+{
+    return {QT_TRANSLATE_NOOP("SettingsFileCheck", "the file holds %1 bytes, more than %2"),
+            {QString::number(bytes), QString::number(SettingsFileCheck::maximumBytes)}};
+}
+
 QStringList decodedTexts(const IniFileValues::Value &value)
 {
     if (!value.isList)
@@ -43,10 +50,10 @@ QStringList decodedTexts(const IniFileValues::Value &value)
 
 namespace SettingsFileCheck
 {
-QString refusalOfContent(const QByteArray &content)
+SettingsRefusal refusalOfContent(const QByteArray &content)
 {
     if (content.size() > maximumBytes)
-        return u"the file holds %1 bytes, more than %2"_s.arg(content.size()).arg(maximumBytes);
+        return tooLarge(content.size());
     int containers = 0;
     for (const IniFileValues::Value &value : IniFileValues::read(content)) {
         for (const QString &text : decodedTexts(value)) {
@@ -58,19 +65,20 @@ QString refusalOfContent(const QByteArray &content)
                 return walk.refusal;
             containers += walk.containers;
             if (containers > maximumContainers)
-                return u"the file nests %1 lists or maps, more than %2"_s.arg(containers).arg(maximumContainers);
+                return {QT_TRANSLATE_NOOP("SettingsFileCheck", "the file nests %1 lists or maps, more than %2"),
+                        {QString::number(containers), QString::number(maximumContainers)}};
         }
     }
     return {};
 }
 
-QString refusalOf(const QString &path)
+SettingsRefusal refusalOf(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return {};
     if (info.size() > maximumBytes)
-        return u"the file holds %1 bytes, more than %2"_s.arg(info.size()).arg(maximumBytes);
+        return tooLarge(info.size());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

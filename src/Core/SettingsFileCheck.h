@@ -3,6 +3,8 @@
 // crafted file of deep nesting, however it spells it, would exhaust the stack at every launch.
 #pragma once
 
+#include "Core/SettingsRefusal.h"
+
 #include <QString>
 
 namespace SettingsFileCheck
@@ -15,7 +17,7 @@ inline constexpr int maximumContainers = 256;
 
 // Why the file at `path` must not be read, for the user and the journal; empty when it may be (a
 // missing file included).
-[[nodiscard]] QString refusalOf(const QString &path);
+[[nodiscard]] SettingsRefusal refusalOf(const QString &path);
 // The same for the file's bytes.
-[[nodiscard]] QString refusalOfContent(const QByteArray &content);
+[[nodiscard]] SettingsRefusal refusalOfContent(const QByteArray &content);
 }

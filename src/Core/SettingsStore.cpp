@@ -36,7 +36,7 @@ QString privateSettingsFile(const QString &filePath, std::optional<SettingsStore
                           << file.absoluteFilePath();
         return {};
     }
-    const QString refusal = SettingsFileCheck::refusalOf(file.absoluteFilePath());
+    const SettingsRefusal refusal = SettingsFileCheck::refusalOf(file.absoluteFilePath());
     if (refusal.isEmpty())
         return filePath;
     // Kept for the user to look at, never deleted; the settings begin again from their defaults.
@@ -45,7 +45,8 @@ QString privateSettingsFile(const QString &filePath, std::optional<SettingsStore
         + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
     setAside->keptAs = FileMoves::moveToFreeName(file.absoluteFilePath(), stem);
     qCWarning(lcCore).noquote() << u"the settings file cannot be read safely (%1); kept as %2"_s.arg(
-        refusal, setAside->keptAs.isEmpty() ? u"it is (settings are kept in memory for this run)"_s : setAside->keptAs);
+        refusal.inEnglish(),
+        setAside->keptAs.isEmpty() ? u"it is (settings are kept in memory for this run)"_s : setAside->keptAs);
     if (setAside->keptAs.isEmpty()
         || PrivateFiles::makeFilePrivate(file.absoluteFilePath(), true) != Outcome::privateNow)
         return {};

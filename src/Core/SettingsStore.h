@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Core/Setting.h"
+#include "Core/SettingsRefusal.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -23,7 +24,7 @@ public:
     // A file the app could never have written (see Core/SettingsFileCheck.h), moved out of the
     // way before it was read.
     struct SetAside {
-        QString reason;
+        SettingsRefusal reason;
         // Where it went; empty when it could not be moved (the settings then live in memory).
         QString keptAs;
     };

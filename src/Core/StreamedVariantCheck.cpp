@@ -1,5 +1,6 @@
 #include "Core/StreamedVariantCheck.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QMetaType>
 
@@ -53,9 +54,15 @@ bool isPlain(int id)
     }
 }
 
-QString neverWritten(const QString &kind)
+SettingsRefusal neverWritten(const QString &kind)
 {
-    return u"the file holds a stored value of a kind Nolvar never writes (%1)"_s.arg(kind);
+    return {QT_TRANSLATE_NOOP("SettingsFileCheck", "the file holds a stored value of a kind Nolvar never writes (%1)"),
+            {kind}};
+}
+
+SettingsRefusal damaged()
+{
+    return {QT_TRANSLATE_NOOP("SettingsFileCheck", "a stored value is cut short or damaged"), {}};
 }
 
 class Walker
@@ -75,14 +82,14 @@ public:
     }
 
 private:
-    bool refuse(const QString &why)
+    bool refuse(const SettingsRefusal &why)
     {
         if (m_walk.refusal.isEmpty())
             m_walk.refusal = why;
         return false;
     }
 
-    bool intact() { return m_in.status() == QDataStream::Ok || refuse(u"a stored value is cut short or damaged"_s); }
+    bool intact() { return m_in.status() == QDataStream::Ok || refuse(damaged()); }
 
     // The element count of a container, never more than the bytes left could hold: the decoder
     // reserves room for them all before it reads one.
@@ -93,14 +100,17 @@ private:
             return false;
         const qint64 left = m_size - m_in.device()->pos();
         if (qint64(n) > left / smallestElement)
-            return refuse(u"a stored list claims %1 entries, more than it holds"_s.arg(n));
+            return refuse(
+                {QT_TRANSLATE_NOOP("SettingsFileCheck", "a stored list claims %1 entries, more than it holds"),
+                 {QString::number(n)}});
         return true;
     }
 
     bool container(int depth)
     {
         if (depth > StreamedVariantCheck::maximumDepth)
-            return refuse(u"the file nests lists or maps more than %1 deep"_s.arg(StreamedVariantCheck::maximumDepth));
+            return refuse({QT_TRANSLATE_NOOP("SettingsFileCheck", "the file nests lists or maps more than %1 deep"),
+                           {QString::number(StreamedVariantCheck::maximumDepth)}});
         ++m_walk.containers;
         return true;
     }
@@ -111,7 +121,7 @@ private:
         void *value = type.create();
         const bool loaded = type.load(m_in, value);
         type.destroy(value);
-        return (loaded || refuse(u"a stored value is cut short or damaged"_s)) && intact();
+        return (loaded || refuse(damaged())) && intact();
     }
 
     template <typename Element>

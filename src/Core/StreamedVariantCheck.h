@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
-#include <QString>
+#include "Core/SettingsRefusal.h"
 
 namespace StreamedVariantCheck
 {
@@ -14,7 +14,7 @@ inline constexpr int maximumDepth = 16;
 
 struct Walk {
     // Why the reader must not decode the stream; empty when it may.
-    QString refusal;
+    SettingsRefusal refusal;
     // The lists, maps and pairs it holds.
     int containers = 0;
 };

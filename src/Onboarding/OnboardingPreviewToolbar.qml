@@ -29,7 +29,7 @@ Rectangle {
         spacing: 10
 
         SymbolIcon { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; symbol: "eye.fill"; color: Theme.amber }
-        Text {
+        ReadText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("PREVIEW · NOTHING IS SAVED")
             font: Nolvar.tracked(Theme.mono(9.5, Font.DemiBold), 1)
@@ -44,7 +44,7 @@ Rectangle {
             contentItem: SymbolIcon { implicitWidth: 12; implicitHeight: 12; symbol: "chevron.left"; color: Theme.fg }
             onClicked: toolbar.back()
         }
-        Text {
+        ReadText {
             objectName: "previewCounter"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("%1 / %2").arg(toolbar.step + 1).arg(StepProgressSegments.stepCount)

@@ -74,14 +74,19 @@ Journal readJournal(const QString &path)
     return journal;
 }
 
-// Starts the app in `home` with `arguments` until it says it started (or exits first, as a copy
-// that gives way does), then stops it; everything it printed.
-QByteArray launchUntilStarted(const AppHome &home, const QStringList &arguments = {})
+// Starts the app in `home` with `arguments` (on a desktop in `language`, when given) until it says
+// it started (or exits first, as a copy that gives way does), then stops it; everything it printed.
+QByteArray launchUntilStarted(const AppHome &home, const QStringList &arguments = {}, const QString &language = {})
 {
     QProcess app;
     app.setProgram(BuildTree::path(NOLVAR_EXECUTABLE));
     app.setArguments(arguments);
-    app.setProcessEnvironment(home.environment(u"offscreen"_s));
+    QProcessEnvironment environment = home.environment(u"offscreen"_s);
+    if (!language.isEmpty()) {
+        environment.insert(u"LANGUAGE"_s, language);
+        environment.insert(u"LC_ALL"_s, language + u".UTF-8"_s);
+    }
+    app.setProcessEnvironment(environment);
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start();
     if (!app.waitForStarted(5000))
@@ -450,6 +455,31 @@ private Q_SLOTS:
         QCOMPARE(keptFile.readAll(), crafted);
         QVERIFY(readJournal(home.journalPath()).messages.filter(u"The settings file could not be read safely"_s).size()
                 == 1);
+    }
+
+    // On a German desktop the notice says why in German, the reason included; the console's
+    // warning and the journal keep the reason in English for whoever reads a report.
+    void aKeptAsideSettingsFileIsToldInTheDesktopsLanguage()
+    {
+        AppHome home;
+        QVERIFY(QDir().mkpath(QFileInfo(home.settingsPath()).path()));
+        QFile settings(home.settingsPath());
+        const QByteArray crafted = SettingsNests::file(SettingsNests::Marker::plain,
+                                                       SettingsNests::Spelling::writersEscapes,
+                                                       SettingsNests::Container::list, 60000);
+        QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write(crafted) == crafted.size());
+        settings.close();
+
+        const QByteArray output = launchUntilStarted(home, {}, u"de_DE"_s);
+        QVERIFY2(output.contains("[Nolvar] started"), output.constData());
+        const QByteArray german = "[Nolvar] Die Einstellungsdatei konnte nicht sicher gelesen werden (die Datei "
+                                  "verschachtelt Listen oder Tabellen tiefer als 16 Ebenen)";
+        QVERIFY2(output.contains(german), output.constData());
+        QVERIFY2(output.contains("cannot be read safely (the file nests lists or maps more than 16 deep)"),
+                 output.constData());
+        const QList<QJsonObject> setAside = readJournal(home.journalPath()).withStep(u"settings_file_set_aside"_s);
+        QCOMPARE(setAside.size(), 1);
+        QCOMPARE(setAside.first().value(u"reason"_s).toString(), u"the file nests lists or maps more than 16 deep"_s);
     }
 
     // A store another program holds locked is healthy: the launch says it is in use (never that

@@ -194,7 +194,7 @@ private Q_SLOTS:
     }
 
     // A macro's keys read in the keyboard names of the language chosen, also for a list and an
-    // editor already on screen; the editor's field keeps the names it can read back and save.
+    // editor already on screen, its field included, which still saves.
     void keysFollowTheLanguage()
     {
         QVERIFY(!store->addCommand(u"Send"_s, u"send it"_s, u"ctrl+return"_s));
@@ -212,11 +212,66 @@ private Q_SLOTS:
             QCOMPARE(list.index(0).data(CustomCommandsModel::SequenceTextRole).toString(), u"Strg+Eingabe"_s);
             QCOMPARE(edit.previewText(), u"Strg+Eingabe"_s);
             QCOMPARE(edit.heading(), u"Befehl bearbeiten"_s);
-            QCOMPARE(edit.sequence(), u"Ctrl+Return"_s);
+            QCOMPARE(edit.sequence(), u"Strg+Eingabe"_s);
             QVERIFY(edit.save());
         }
         QCOMPARE(store->customCommands().constFirst().keySequence.constFirst().keyCode, quint16(36));
         QCOMPARE(list.index(0).data(CustomCommandsModel::SequenceTextRole).toString(), u"Ctrl+Return"_s);
+    }
+
+    // An editor opened in German, its keys shown and typed in German names, then the language
+    // switched back to English while it is open: the field names the same keys in English, which
+    // parse, and Save stores them. Text that did not parse stays as it was typed.
+    void anOpenEditorSavesItsKeysAfterALanguageSwitch_data()
+    {
+        QTest::addColumn<bool>("editing");
+        // Typed into the field in German; empty to leave what it shows.
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shownInGerman");
+        QTest::addColumn<QString>("shownInEnglish");
+        // What is stored, in the parser's English words; empty when Save must refuse.
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a command edited")
+            << true << QString() << u"Strg+Eingabe"_s << u"Ctrl+Return"_s << u"ctrl+return"_s;
+        QTest::newRow("the default keys of a new command")
+            << false << QString() << u"Strg+Umschalt+5, Eingabe"_s << u"Ctrl+Shift+5, Return"_s
+            << QString::fromLatin1(CommandEditorModel::defaultSequence);
+        QTest::newRow("keys typed in German") << false << u"strg+umschalt+eingabe"_s << u"strg+umschalt+eingabe"_s
+                                              << u"Ctrl+Shift+Return"_s << u"ctrl+shift+return"_s;
+        QTest::newRow("keys that do not parse") << false << u"strg+"_s << u"strg+"_s << u"strg+"_s << QString();
+    }
+    void anOpenEditorSavesItsKeysAfterALanguageSwitch()
+    {
+        QFETCH(bool, editing);
+        QFETCH(QString, typed);
+        QFETCH(QString, shownInGerman);
+        QFETCH(QString, shownInEnglish);
+        QFETCH(QString, stored);
+        QVERIFY(!store->addCommand(u"Send"_s, u"send it"_s, u"ctrl+return"_s));
+        std::unique_ptr<CommandEditorModel> editor;
+        {
+            const MapTranslator german(
+                {{u"Ctrl"_s, u"Strg"_s}, {u"Shift"_s, u"Umschalt"_s}, {u"Return"_s, u"Eingabe"_s}});
+            editor = std::make_unique<CommandEditorModel>(
+                store.get(), editing ? std::optional(store->customCommands().constFirst()) : std::nullopt);
+            if (!typed.isEmpty())
+                editor->setSequence(typed);
+            QCOMPARE(editor->sequence(), shownInGerman);
+        }
+        QCOMPARE(editor->sequence(), shownInEnglish);
+        if (!editing)
+            editor->setFields(u"Shot"_s, u"shot"_s, editor->sequence());
+        QCOMPARE(editor->save(), !stored.isEmpty());
+        if (stored.isEmpty())
+            return;
+        QCOMPARE(editor->previewText(), shownInEnglish);
+        const auto wanted = VoiceKeyParser::parseSequence(stored).value();
+        const QList<VoiceKeyStep> saved = store->customCommands().constFirst().keySequence;
+        QCOMPARE(saved.size(), wanted.size());
+        for (qsizetype index = 0; index < saved.size(); ++index) {
+            QCOMPARE(saved[index].keyCode, wanted[index].keyCode);
+            QCOMPARE(saved[index].flags(), wanted[index].flags());
+        }
     }
 
 private:

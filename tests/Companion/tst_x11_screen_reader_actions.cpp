@@ -9,9 +9,11 @@
 #include "Core/OnboardingStep.h"
 #include "Models/DictionaryEntry.h"
 #include "Models/ModelContext.h"
+#include "Models/Snippet.h"
 #include "support/BuildTree.h"
 #include "support/OwnProcessOverTheBus.h"
 #include "support/QuickItemSearch.h"
+#include "support/SceneAtRest.h"
 
 #include "DesignSystem/NolvarFonts.h"
 
@@ -23,8 +25,13 @@
 #include "support/qml/Onboarding.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QQuickView>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <atspi/atspi.h>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -173,6 +180,128 @@ QString activateOverTheBus(QQuickItem *item)
     if (name.isEmpty())
         return u"no name"_s;
     return OwnProcessOverTheBus::whileTheLoopTurns([path, name] { return activate(path, name); });
+}
+
+// A text as a reader says it: markup taken out, white space run together.
+QString spoken(const QString &text)
+{
+    static const QRegularExpression markup(u"<[^>]*>"_s);
+    QString plain = text;
+    plain.remove(markup);
+    plain.replace(u"&nbsp;"_s, u" "_s).replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&amp;"_s, u"&"_s);
+    return plain.simplified();
+}
+
+// Everything the bus says of this process's window: the names and descriptions of its objects,
+// each as spoken (which of them are in sight is judged from the texts drawn).
+QStringList heardOnTheBus()
+{
+    QStringList heard;
+    AtspiAccessible *desktop = atspi_get_desktop(0);
+    const int applications = atspi_accessible_get_child_count(desktop, nullptr);
+    const std::function<void(AtspiAccessible *, int)> walk = [&](AtspiAccessible *node, int depth) {
+        if (depth > 200)
+            return;
+        for (const QString &said : {takeText(atspi_accessible_get_name(node, nullptr)),
+                                    takeText(atspi_accessible_get_description(node, nullptr))}) {
+            if (!said.isEmpty())
+                heard << spoken(said);
+        }
+        const int children = atspi_accessible_get_child_count(node, nullptr);
+        for (int index = 0; index < children; ++index) {
+            if (AtspiAccessible *child = atspi_accessible_get_child_at_index(node, index, nullptr)) {
+                walk(child, depth + 1);
+                g_object_unref(child);
+            }
+        }
+    };
+    for (int index = 0; index < applications; ++index) {
+        AtspiAccessible *application = atspi_accessible_get_child_at_index(desktop, index, nullptr);
+        if (!application)
+            continue;
+        if (atspi_accessible_get_process_id(application, nullptr) == guint(::getpid())) {
+            atspi_accessible_clear_cache(application);
+            walk(application, 0);
+        }
+        g_object_unref(application);
+    }
+    g_object_unref(desktop);
+    return heard;
+}
+
+// Whether the view marks `item`, or what holds it, as decoration a reader passes over.
+bool passedOver(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        for (const QObject *child : up->children()) {
+            if (child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether any of `item` is in sight: inside the window and every clipping item that holds it (a
+// row a list has scrolled away is not shown, on the bus either).
+bool inSight(const QQuickItem *item)
+{
+    QRectF seen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    seen &= QRectF(QPointF(0, 0), item->window()->size());
+    for (const QQuickItem *up = item->parentItem(); up && !seen.isEmpty(); up = up->parentItem()) {
+        if (up->clip())
+            seen &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    return !seen.isEmpty();
+}
+
+// The texts drawn in sight in the window, as spoken, each with the item that draws it.
+QList<std::pair<QString, const QQuickItem *>> textsDrawn(QQuickItem *root)
+{
+    QList<std::pair<QString, const QQuickItem *>> drawn;
+    const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() < 0.05)
+            return;
+        if (item->inherits("QQuickText") && item->width() > 0 && item->height() > 0 && inSight(item)
+            && !passedOver(item)) {
+            const QString said = spoken(item->property("text").toString());
+            if (!said.isEmpty())
+                drawn.append({said, item});
+        }
+        for (QQuickItem *child : item->childItems())
+            look(child);
+    };
+    look(root);
+    return drawn;
+}
+
+// Stores a taught word and a snippet, then shows the companion window on `route`, the onboarding
+// at `step` for the onboarding route; false when the page does not come up.
+bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, int step)
+{
+    world.store->mainContext().insert(
+        std::make_shared<DictionaryEntry>(QUuid::createUuid(), u"acme"_s, u"ACME"_s, world.clock.now(),
+                                          DictionaryEntry::Source::taught, std::nullopt, QString(), QString()));
+    world.store->mainContext().insert(std::make_shared<Snippet>(u"my sig"_s, u"Best,\nAda"_s));
+    if (!world.store->mainContext().save())
+        return false;
+    const bool onboarding = route == u"onboarding"_s;
+    if (onboarding)
+        world.settings.set(OnboardingSettings::onboardingCompleted, false);
+    else
+        world.appState.setRoute(*AppRoutes::fromRaw(route));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 760);
+    if (!CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)))
+        return false;
+    QQuickItem *page = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        page = CompanionWorld::findItem(view.rootObject(), onboarding ? u"onboardingBody"_s : u"page:"_s + route);
+        return page != nullptr;
+    });
+    if (!shown || !onboarding)
+        return shown;
+    auto *vm = page->property("vm").value<QObject *>();
+    return vm && vm->setProperty("currentStep", step);
 }
 }
 
@@ -327,6 +456,91 @@ private Q_SLOTS:
             QVERIFY2(words.contains(u"checked"_s) == item->property(qPrintable(checkedBy)).toBool(), qPrintable(said));
     }
 
+    // Every text a page, sheet or onboarding step draws is there for the reader: said by an
+    // object of its own, or as (part of) the name or description of the control or row that
+    // shows it, unless the view marks it as decoration.
+    void everyTextDrawnIsHeard_data()
+    {
+        QTest::addColumn<QString>("route");
+        // An onboarding step by its number, for the onboarding route; else -1.
+        QTest::addColumn<int>("step");
+        // Rows clicked in turn before looking, by object name.
+        QTest::addColumn<QStringList>("steps");
+        // A file of the fixture the import sheet parses, by name; empty for none.
+        QTest::addColumn<QString>("imported");
+        const QStringList importing{u"libraryMenu"_s, u"importItem"_s};
+        QTest::newRow("dictionary") << u"dictionary"_s << -1 << QStringList() << QString();
+        QTest::newRow("snippets") << u"snippets"_s << -1 << QStringList() << QString();
+        QTest::newRow("dictionary import") << u"dictionary"_s << -1 << importing << QString();
+        QTest::newRow("dictionary import summary") << u"dictionary"_s << -1 << importing << u"words.csv"_s;
+        QTest::newRow("snippets import") << u"snippets"_s << -1 << importing << QString();
+        QTest::newRow("word editor") << u"dictionary"_s << -1 << QStringList{u"addWord"_s} << QString();
+        QTest::newRow("snippet editor") << u"snippets"_s << -1 << QStringList{u"newSnippet"_s} << QString();
+        QTest::newRow("commands") << u"commands"_s << -1 << QStringList() << QString();
+        QTest::newRow("command editor") << u"commands"_s << -1 << QStringList{u"newCommand"_s} << QString();
+        // The sign-up step is left out: a walk of its tree over the bus stalls there for a minute
+        // on calls that time out.
+        for (const OnboardingStep step : allOnboardingSteps) {
+            if (step != OnboardingStep::signUp)
+                QTest::addRow("onboarding step %d", int(step))
+                    << u"onboarding"_s << int(step) << QStringList() << QString();
+        }
+    }
+    void everyTextDrawnIsHeard()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, step);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, imported);
+        CompanionWorld world;
+        QQuickView view;
+        QVERIFY(showWindow(world, view, route, step));
+        for (const QString &name : steps) {
+            QQuickItem *control = nullptr;
+            QTRY_VERIFY2((control = CompanionWorld::findItem(view.contentItem(), name)), qPrintable(name));
+            QMetaObject::invokeMethod(control, "clicked");
+        }
+        if (!imported.isEmpty()) {
+            // A header, two rows ready and two the importer skips, each with its reason.
+            const QTemporaryDir folder;
+            const QString path = folder.filePath(imported);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("term,replacement\nacme,ACME\nnolvar,Nolvar\nonly a term\n,empty term\n");
+            file.close();
+            QObject *sheet = nullptr;
+            QTRY_VERIFY((sheet = findQuickObject(view.contentItem(), u"importSheet"_s)));
+            auto *importer = sheet->property("importer").value<QObject *>();
+            QVERIFY(importer);
+            QVERIFY(QMetaObject::invokeMethod(importer, "readAndParse", Q_ARG(QUrl, QUrl::fromLocalFile(path))));
+            QTRY_COMPARE(importer->property("stage").toString(), u"parsed"_s);
+        }
+        // Sheets and steps ease in, and a step's texts follow it.
+        (void)SceneAtRest::wait(view, 2000);
+        // A sheet hides the page behind it from the reader: only what the sheet shows is looked at.
+        QQuickItem *shown = view.contentItem();
+        if (!steps.isEmpty()) {
+            for (QQuickItem *layer : view.contentItem()->childItems()) {
+                if (layer->inherits("QQuickOverlay"))
+                    shown = layer;
+            }
+        }
+        const QList<std::pair<QString, const QQuickItem *>> drawn = textsDrawn(shown);
+        QVERIFY(drawn.size() > 3);
+        const QStringList heard = OwnProcessOverTheBus::whileTheLoopSpins([] { return heardOnTheBus(); });
+        QStringList unheard;
+        for (const auto &[text, item] : drawn) {
+            const bool said = std::any_of(heard.cbegin(), heard.cend(), [&](const QString &name) {
+                return name.contains(text, Qt::CaseInsensitive);
+            });
+            if (!said)
+                unheard << u"\"%1\" (%2 in %3)"_s.arg(
+                    text, item->objectName(), QString::fromLatin1(item->parentItem()->metaObject()->className()));
+        }
+        unheard.removeDuplicates();
+        QVERIFY2(unheard.isEmpty(), qPrintable(u"never said: "_s + unheard.join(u", "_s)));
+    }
+
     void eachControlActsAsAClickDoes_data()
     {
         QTest::addColumn<QString>("route");
@@ -360,26 +574,8 @@ private Q_SLOTS:
         QFETCH(QString, property);
         QFETCH(QString, value);
         CompanionWorld world;
-        world.store->mainContext().insert(
-            std::make_shared<DictionaryEntry>(QUuid::createUuid(), u"acme"_s, u"ACME"_s, world.clock.now(),
-                                              DictionaryEntry::Source::taught, std::nullopt, QString(), QString()));
-        QVERIFY(world.store->mainContext().save());
-        const bool onboarding = route == u"onboarding"_s;
-        if (onboarding)
-            world.settings.set(OnboardingSettings::onboardingCompleted, false);
-        else
-            world.appState.setRoute(*AppRoutes::fromRaw(route));
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(1200, 760);
-        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
-        QQuickItem *page = nullptr;
-        QTRY_VERIFY((
-            page = CompanionWorld::findItem(view.rootObject(), onboarding ? u"onboardingBody"_s : u"page:"_s + route)));
-        if (onboarding) {
-            auto *steps = page->property("vm").value<QObject *>();
-            QVERIFY(steps && steps->setProperty("currentStep", int(OnboardingStep::language)));
-        }
+        QVERIFY(showWindow(world, view, route, int(OnboardingStep::language)));
         QVariant before;
         for (const QString &name : controls) {
             // Sheets live on the window's overlay, outside the root item; they ease in.

@@ -452,7 +452,7 @@ private Q_SLOTS:
         const QString shallow = config.filePath(u"shallow.conf"_s);
         const int depth = 12;
         QVERIFY(writeFile(shallow, SettingsNests::file(marker, spelling, container, depth)));
-        QCOMPARE(SettingsFileCheck::refusalOf(shallow), QString());
+        QCOMPARE(SettingsFileCheck::refusalOf(shallow).inEnglish(), QString());
         // The nest and its innermost empty list, and the list it is a part of.
         QCOMPARE(depthSeenByTheReader(shallow), std::optional(depth + 1 + (marker == Marker::inList ? 1 : 0)));
 
@@ -462,7 +462,8 @@ private Q_SLOTS:
         QVERIFY(writeFile(deep, content));
         SettingsStore store(deep);
         QVERIFY(store.setAside());
-        QVERIFY2(store.setAside()->reason.contains(u"deep"_s), qPrintable(store.setAside()->reason));
+        const QString reason = store.setAside()->reason.inEnglish();
+        QVERIFY2(reason.contains(u"deep"_s), qPrintable(reason));
         QVERIFY(store.keys().isEmpty());
         QFile kept(store.setAside()->keptAs);
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -493,7 +494,7 @@ private Q_SLOTS:
             QSettings writer(path, QSettings::IniFormat);
             writer.setValue(u"value"_s, value);
         }
-        const QString refusal = SettingsFileCheck::refusalOf(path);
+        const QString refusal = SettingsFileCheck::refusalOf(path).inEnglish();
         QVERIFY2(refusal.isEmpty() != refused, qPrintable(refusal));
         if (refused)
             QVERIFY2(refusal.contains(u"never writes"_s), qPrintable(refusal));

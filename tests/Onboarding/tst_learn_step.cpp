@@ -264,15 +264,18 @@ private Q_SLOTS:
         QCOMPARE(world.samples.sampleCount(), 1);
     }
 
-    void sessionsTheLessonDidNotStartAreDropped_data()
+    // A try-out the lesson did not start completes it all the same, whatever started it, with its
+    // phrase and its sample; a later one changes nothing.
+    void sessionsTheLessonDidNotStartStillCount_data()
     {
         QTest::addColumn<QStringList>("completed");
         QTest::addColumn<QString>("source");
-        QTest::newRow("unasked wake word on the touchpad lesson") << QStringList() << u"wake_word"_s;
+        QTest::newRow("wake word on the touchpad lesson") << QStringList() << u"wake_word"_s;
         QTest::newRow("wake-word session with no match heard") << QStringList{u"trackpad"_s} << u"wake_word"_s;
+        QTest::newRow("hotkey on the wake lesson") << QStringList{u"trackpad"_s} << u"hotkey"_s;
         QTest::newRow("hotkey on the Always On lesson") << QStringList{u"trackpad"_s, u"wake"_s} << u"hotkey"_s;
     }
-    void sessionsTheLessonDidNotStartAreDropped()
+    void sessionsTheLessonDidNotStartStillCount()
     {
         QFETCH(QStringList, completed);
         QFETCH(QString, source);
@@ -280,12 +283,18 @@ private Q_SLOTS:
         world.show();
         const QString lesson = world.step->lessonID();
         world.foreignSessionListens(source);
-        world.finishSession(source, u"Something a colleague said"_s);
-        QVERIFY(!world.completed(lesson));
-        QCOMPARE(world.samples.sampleCount(), 0);
+        world.finishSession(source, u"Help me turn rough speech"_s);
+        QVERIFY(world.completed(lesson));
+        QCOMPARE(world.step->runState(), LessonRunState::complete);
+        QCOMPARE(world.samples.sampleCount(), 1);
         QVERIFY(!world.samples.lastResult());
-        QVERIFY(world.step->draftText().isEmpty());
-        QCOMPARE(QDir(OnboardingVoiceprintSampleStore::folder()).entryList(QDir::Files).size(), 0);
+        QCOMPARE(world.step->draftText(), u"Help me turn rough speech"_s);
+        QCOMPARE(QDir(OnboardingVoiceprintSampleStore::folder()).entryList(QDir::Files).size(), 1);
+        QVERIFY(world.tryIt.starts.isEmpty());
+        world.foreignSessionListens(source);
+        world.finishSession(source, u"Something a colleague said"_s);
+        QCOMPARE(world.step->draftText(), u"Help me turn rough speech"_s);
+        QCOMPARE(world.vm.learnCompletedLessonIDs().size(), completed.size() + 1);
     }
 
     // The touchpad lesson tells the user to double-press and hold, or to hold the hotkey: a

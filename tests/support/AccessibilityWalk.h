@@ -1,8 +1,9 @@
 // Walks a window's accessibility tree, the one the desktop's accessibility bus is served from, and
 // tells every shown control a screen-reader user would be misled by: one without a name, one
 // drawn dimmed (as a control that cannot act) while it is reported enabled, a check box or radio
-// button that does not say it can be checked, and a sheet (a dialog) without a name. A row that only reads
-// is not a control here; the table of pages and sheets that is walked lives with each test.
+// button that does not say it can be checked, any other that says it is checked though it cannot
+// be, and a sheet (a dialog) without a name. A row that only reads is not a control here; the
+// table of pages and sheets that is walked lives with each test.
 #pragma once
 
 #include <QAccessible>
@@ -87,6 +88,9 @@ inline void walk(QAccessibleInterface *node, Report &report, int depth)
         const bool choice = node->role() == QAccessible::CheckBox || node->role() == QAccessible::RadioButton;
         if (choice && !node->state().checkable)
             report.problems << describe(item, node) + QStringLiteral(": cannot be checked");
+        // A reader says "checked" of what it cannot check: the user looks for a state to change.
+        if (!choice && node->state().checked && !node->state().checkable)
+            report.problems << describe(item, node) + QStringLiteral(": checked but not checkable");
     }
     if (item && node->role() == QAccessible::Dialog && node->text(QAccessible::Name).trimmed().isEmpty())
         report.problems << describe(item, node) + QStringLiteral(": a dialog without a name");

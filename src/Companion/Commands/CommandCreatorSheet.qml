@@ -109,7 +109,7 @@ T.Popup {
                 onTextEdited: sheet.model.sequence = text
                 onAccepted: sheet.save()
             }
-            Text {
+            ReadText {
                 objectName: "preview"
                 width: parent.width
                 text: sheet.model.previewText
@@ -118,7 +118,7 @@ T.Popup {
                 wrapMode: Text.WordWrap
             }
         }
-        Text {
+        ReadText {
             objectName: "error"
             // A refused key sequence is already said on the line above.
             visible: sheet.model.previewWarns && sheet.model.error !== sheet.model.previewText

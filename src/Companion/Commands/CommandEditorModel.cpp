@@ -6,6 +6,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+std::optional<QList<VoiceKeyStep>> keysNamed(const QString &sequence)
+{
+    auto parsed = VoiceKeyParser::parseSequence(sequence);
+    return parsed ? std::optional(std::move(parsed).value()) : std::nullopt;
+}
+}
+
 CommandEditorModel::CommandEditorModel(QObject *parent)
     : CommandEditorModel(CommandsServices::store(), std::nullopt, parent)
 {
@@ -15,14 +24,22 @@ CommandEditorModel::CommandEditorModel(VoiceCommandStore *store, const std::opti
                                        QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_sequenceKeys(keysNamed(m_sequence))
 {
     load(editing);
     // The heading and the preview are worked out here, where the view's own lookups cannot reach
-    // them; the fields keep what the user typed.
+    // them; the name and the phrases keep what the user typed.
     ApplicationLanguageChanges::follow(*this, [this] {
+        showKeysInTheNewLanguage();
         Q_EMIT editingChanged();
         Q_EMIT fieldsChanged();
     });
+}
+
+void CommandEditorModel::showKeysInTheNewLanguage()
+{
+    if (m_sequenceKeys)
+        m_sequence = VoiceKeyParser::display(*m_sequenceKeys);
 }
 
 QString CommandEditorModel::shownDefaultSequence()
@@ -66,6 +83,16 @@ void CommandEditorModel::setFields(const QString &title, const QString &phrases,
     m_title = title;
     m_phrases = phrases;
     m_sequence = sequence;
+    m_sequenceKeys = keysNamed(sequence);
+    Q_EMIT fieldsChanged();
+}
+
+void CommandEditorModel::setSequence(const QString &sequence)
+{
+    if (sequence == m_sequence)
+        return;
+    m_sequence = sequence;
+    m_sequenceKeys = keysNamed(sequence);
     Q_EMIT fieldsChanged();
 }
 

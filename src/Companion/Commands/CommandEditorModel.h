@@ -5,6 +5,7 @@
 #pragma once
 
 #include "VoiceCommands/UserVoiceCommand.h"
+#include "VoiceCommands/VoiceKeyStep.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,7 +24,7 @@ class CommandEditorModel : public QObject
     Q_PROPERTY(QString heading READ heading NOTIFY editingChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY fieldsChanged)
     Q_PROPERTY(QString phrases MEMBER m_phrases NOTIFY fieldsChanged)
-    Q_PROPERTY(QString sequence MEMBER m_sequence NOTIFY fieldsChanged)
+    Q_PROPERTY(QString sequence READ sequence WRITE setSequence NOTIFY fieldsChanged)
     Q_PROPERTY(QString previewText READ previewText NOTIFY fieldsChanged)
     // After a refused save the live line warns until the editor closes, whatever is typed since.
     Q_PROPERTY(bool previewWarns READ previewWarns NOTIFY errorChanged)
@@ -46,6 +47,7 @@ public:
     [[nodiscard]] QString title() const { return m_title; }
     [[nodiscard]] QString phrases() const { return m_phrases; }
     [[nodiscard]] QString sequence() const { return m_sequence; }
+    void setSequence(const QString &sequence);
     void setFields(const QString &title, const QString &phrases, const QString &sequence);
     [[nodiscard]] QString previewText() const;
     [[nodiscard]] bool previewWarns() const { return m_error.has_value(); }
@@ -61,12 +63,18 @@ Q_SIGNALS:
 
 private:
     void load(const std::optional<UserVoiceCommand> &editing);
+    // The keys are named in the interface language, and only its names and the English ones
+    // parse: after a switch the field names them anew, unless what it holds did not parse.
+    void showKeysInTheNewLanguage();
 
     QPointer<VoiceCommandStore> m_store;
     std::optional<UserVoiceCommand> m_editing;
     QString m_title;
     QString m_phrases;
     QString m_sequence = shownDefaultSequence();
+    // The keys `m_sequence` names, read in the language it was written in; none while it does not
+    // parse.
+    std::optional<QList<VoiceKeyStep>> m_sequenceKeys;
     // Not cleared by a new attempt: replaced by the next refusal, or gone with the editor.
     std::optional<QString> m_error;
 };

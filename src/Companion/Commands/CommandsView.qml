@@ -113,7 +113,7 @@ Item {
                             symbolColor: section.purple ? Theme.purple : Theme.cyan
                             title: modelData.title
                             subtitle: modelData.samplePhrase
-                            Text {
+                            ReadText {
                                 anchors.verticalCenter: parent.verticalCenter
                                 leftPadding: 8
                                 rightPadding: 8
@@ -164,7 +164,7 @@ Item {
                         symbol: "keyboard"
                         symbolColor: enabled ? Theme.cyan : Theme.fg3
                         subtitle: phrasesText
-                        Text {
+                        ReadText {
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, 220)
                             text: customRow.sequenceText

@@ -102,7 +102,7 @@ LibrarySheet {
                         color: Theme.fg
                         font: Nolvar.tracked(Nolvar.sans(20, Font.DemiBold), -0.4, false)
                     }
-                    Text {
+                    ReadText {
                         text: qsTr("Tell Nolvar what to write when it hears something.")
                         color: Theme.fg3
                         font: Nolvar.sans(12, Font.Normal)
@@ -152,7 +152,7 @@ LibrarySheet {
                         Row {
                             spacing: 6
                             SymbolIcon { width: 11; height: 11; symbol: "waveform"; color: sheet.tint }
-                            Text {
+                            ReadText {
                                 text: qsTr("WHEN NOLVAR HEARS")
                                 color: Theme.fg3
                                 font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, false)
@@ -160,7 +160,7 @@ LibrarySheet {
                         }
                         Row {
                             spacing: 10
-                            Text {
+                            ReadText {
                                 objectName: "previewHeard"
                                 text: "\u201C" + (sheet.editor.term.length > 0 ? sheet.editor.term : qsTr("what you say")) + "\u201D"
                                 color: sheet.editor.term.length > 0 ? Nolvar.text : LibraryPresentation.faded(Theme.fg3, 0.7)
@@ -169,7 +169,7 @@ LibrarySheet {
                                 width: Math.min(implicitWidth, preview.width * 0.45)
                             }
                             SymbolIcon { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; symbol: "arrow.right"; color: sheet.tint }
-                            Text {
+                            ReadText {
                                 text: "\u201C" + (sheet.editor.replacement.length > 0 ? sheet.editor.replacement : qsTr("what Nolvar writes")) + "\u201D"
                                 color: sheet.editor.replacement.length > 0 ? Nolvar.text : LibraryPresentation.faded(Theme.fg3, 0.7)
                                 font: Nolvar.sans(17, Font.DemiBold)
@@ -215,7 +215,7 @@ LibrarySheet {
                 Column {
                     width: parent.width
                     spacing: 8
-                    Text {
+                    HeadingText {
                         text: qsTr("CATEGORY")
                         color: Theme.fg3
                         font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, false)
@@ -251,6 +251,7 @@ LibrarySheet {
                         FocusRing { control: parent }
                         objectName: "editorAdvanced"
                         Accessible.name: qsTr("ADVANCED")
+                        Accessible.description: advancedHint.text
                         width: parent.width
                         onClicked: sheet.editor.advancedExpanded = !sheet.editor.advancedExpanded
                         background: null
@@ -263,7 +264,7 @@ LibrarySheet {
                                 color: Theme.fg3
                             }
                             Text { text: qsTr("ADVANCED"); color: Theme.fg3; font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, false) }
-                            Text { text: qsTr("pronunciation hint \u00B7 spelling variants"); color: LibraryPresentation.faded(Theme.fg3, 0.7); font: Nolvar.sans(11, Font.Normal) }
+                            Text { id: advancedHint; text: qsTr("pronunciation hint \u00B7 spelling variants"); color: LibraryPresentation.faded(Theme.fg3, 0.7); font: Nolvar.sans(11, Font.Normal) }
                         }
                     }
                     Column {
@@ -290,6 +291,7 @@ LibrarySheet {
                                 NolvarTextField {
                                     objectName: "editor:" + modelData.key
                                     Accessible.name: modelData.label
+                                    Accessible.description: modelData.hint
                                     width: parent.width
                                     text: sheet.editor[modelData.key]
                                     onTextEdited: sheet.editor[modelData.key] = text
@@ -311,7 +313,7 @@ LibrarySheet {
             width: sheet.width - 48
             spacing: 16
             // Why the last save failed
-            Text {
+            ReadText {
                 objectName: "editorError"
                 visible: sheet.editor.errorMessage.length > 0
                 width: parent.width

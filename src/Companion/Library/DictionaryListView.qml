@@ -108,12 +108,12 @@ Item {
                 anchors.bottomMargin: 8
                 spacing: 8
                 SymbolIcon { visible: parent.parent.key.length > 0; width: 11; height: 11; anchors.verticalCenter: parent.verticalCenter; symbol: LibraryPresentation.categoryIcon(parent.parent.key); color: LibraryPresentation.categoryColor(parent.parent.key) }
-                Text {
+                HeadingText {
                     text: parent.parent.section
                     color: parent.parent.key.length > 0 ? LibraryPresentation.faded(LibraryPresentation.categoryColor(parent.parent.key), 0.85) : Nolvar.textMute
                     font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4, true)
                 }
-                Text { text: page.list.groupSize(parent.parent.section); color: Nolvar.textFaint; font: Nolvar.mono(10, Font.DemiBold) }
+                ReadText { text: page.list.groupSize(parent.parent.section); color: Nolvar.textFaint; font: Nolvar.mono(10, Font.DemiBold) }
             }
         }
 
@@ -138,8 +138,8 @@ Item {
                     id: titleColumn
                     spacing: 6
                     Eyebrow { text: qsTr("· Dictionary") }
-                    Text { text: qsTr("Names & terms."); color: Nolvar.text; font: Nolvar.tracked(Nolvar.sans(28, Font.DemiBold), -0.56, false) }
-                    Text { topPadding: 2; text: qsTr("Polish respects every word you teach it."); color: Nolvar.textDim; font: Nolvar.sans(13.5, Font.Normal) }
+                    HeadingText { text: qsTr("Names & terms."); color: Nolvar.text; font: Nolvar.tracked(Nolvar.sans(28, Font.DemiBold), -0.56, false) }
+                    ReadText { topPadding: 2; text: qsTr("Polish respects every word you teach it."); color: Nolvar.textDim; font: Nolvar.sans(13.5, Font.Normal) }
                 }
                 Row {
                     anchors.right: parent.right
@@ -196,11 +196,11 @@ Item {
                 LibraryBigStat { objectName: "statTaught"; value: page.list.taughtCount; label: qsTr("you taught"); accent: Nolvar.violet }
                 LibraryBigStat { objectName: "statAuto"; value: page.list.autoCount; label: qsTr("auto-learned"); accent: Nolvar.blue }
                 note: [
-                    Text { anchors.right: parent.right; text: qsTr("LIVE IN POLISH"); color: Nolvar.textFaint; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) },
+                    ReadText { anchors.right: parent.right; text: qsTr("LIVE IN POLISH"); color: Nolvar.textFaint; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) },
                     Row {
                         spacing: 6
                         Rectangle { width: 8; height: 8; radius: 4; color: Nolvar.violet; anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: qsTr("Active on every dictation"); color: Nolvar.textDim; font: Nolvar.sans(12, Font.Medium) }
+                        ReadText { text: qsTr("Active on every dictation"); color: Nolvar.textDim; font: Nolvar.sans(12, Font.Medium) }
                     }
                 ]
             }
@@ -300,7 +300,7 @@ Item {
                 }
             }
 
-            Text {
+            ReadText {
                 objectName: "exportError"
                 visible: page.list.exporter.error.length > 0
                 width: parent.width
@@ -330,7 +330,7 @@ Item {
                 bottomPadding: 40
                 spacing: 12
                 SymbolIcon { anchors.horizontalCenter: parent.horizontalCenter; width: 28; height: 28; symbol: "magnifyingglass"; color: Nolvar.textFaint }
-                Text {
+                ReadText {
                     objectName: "noMatchesMessage"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: page.list.debouncedQuery.length > 0 ? qsTr("No matches for \"%1\".").arg(page.list.debouncedQuery)
@@ -367,8 +367,15 @@ Item {
             required property int aliasCount
             readonly property color accent: category.length > 0 ? LibraryPresentation.categoryColor(category)
                                                                  : (source === "auto" ? Nolvar.blue : Nolvar.violet)
+            readonly property string sourceTag: source === "auto" ? qsTr("AUTO") : source === "builtIn" ? qsTr("BUILT IN") : qsTr("TAUGHT")
+            readonly property string soundsLikeMark: qsTr("sounds like")
+            readonly property string aliasesMark: qsTr("%n aliases", "", aliasCount)
             objectName: "entryRow:" + term
             Accessible.name: term + " \u2192 " + replacement
+            // The tags under the word, in the order they are drawn.
+            Accessible.description: [category.length > 0 ? LibraryPresentation.categoryName(category) : "", sourceTag,
+                                     hasSoundsLike ? soundsLikeMark : "", hasAliases ? aliasesMark : ""]
+                                    .filter(part => part !== "").join(", ")
             FocusRing { control: row; shapeRadius: 14 }
             x: 32
             width: entries.width - 64
@@ -402,11 +409,11 @@ Item {
                             tint: LibraryPresentation.categoryColor(row.category)
                         }
                         Tag {
-                            text: row.source === "auto" ? qsTr("AUTO") : row.source === "builtIn" ? qsTr("BUILT IN") : qsTr("TAUGHT")
+                            text: row.sourceTag
                             tint: row.source === "auto" ? Nolvar.blue : row.source === "builtIn" ? Nolvar.textDim : Nolvar.violet
                         }
-                        Marker { visible: row.hasSoundsLike; icon: "waveform"; text: qsTr("sounds like") }
-                        Marker { visible: row.hasAliases; icon: "text.badge.plus"; text: qsTr("%n aliases", "", row.aliasCount) }
+                        Marker { visible: row.hasSoundsLike; icon: "waveform"; text: row.soundsLikeMark }
+                        Marker { visible: row.hasAliases; icon: "text.badge.plus"; text: row.aliasesMark }
                     }
                 }
                 SymbolIcon {

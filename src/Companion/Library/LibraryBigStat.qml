@@ -12,6 +12,9 @@ Column {
     property color accent
 
     spacing: 2
+    // Read as one: the number with what it counts.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: stat.value + " " + stat.label
     Text {
         text: stat.value
         color: Nolvar.text

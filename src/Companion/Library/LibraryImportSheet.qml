@@ -69,6 +69,9 @@ LibrarySheet {
             id: pillColumn
             x: 14; y: 8
             spacing: 2
+            // Read as one: the count with what it counts.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: pill.value + " " + pill.label
             Text { text: pill.value; color: Nolvar.text; font: Nolvar.tracked(Nolvar.sans(24, Font.DemiBold), -0.4, false) }
             Text { text: pill.label; color: LibraryPresentation.faded(pill.tint, 0.9); font: Nolvar.tracked(Theme.mono(9, Font.DemiBold), 1.2, true) }
         }
@@ -84,7 +87,7 @@ LibrarySheet {
         Item {
             width: parent.innerWidth
             height: titleText.implicitHeight
-            Text {
+            HeadingText {
                 id: titleText
                 text: sheet.importer.title
                 color: Theme.fg
@@ -105,7 +108,7 @@ LibrarySheet {
             Row {
                 spacing: 6
                 SymbolIcon { width: 10; height: 10; anchors.verticalCenter: parent.verticalCenter; symbol: "doc.text"; color: sheet.hintColor }
-                Text { text: qsTr("CSV FORMAT"); color: Theme.fg3; font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1.4, false) }
+                HeadingText { text: qsTr("CSV FORMAT"); color: Theme.fg3; font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1.4, false) }
             }
             Rectangle {
                 width: parent.width
@@ -118,12 +121,14 @@ LibrarySheet {
                     id: code
                     x: 10; y: 8
                     spacing: 2
-                    Text { text: sheet.importer.sampleHeader; color: sheet.hintColor; font: Theme.mono(11, Font.DemiBold); textFormat: Text.PlainText }
-                    Text { text: sheet.importer.sampleRow; color: Theme.fg2; font: Theme.mono(11, Font.Normal); textFormat: Text.PlainText }
+                    ReadText { text: sheet.importer.sampleHeader; color: sheet.hintColor; font: Theme.mono(11, Font.DemiBold); textFormat: Text.PlainText }
+                    ReadText { text: sheet.importer.sampleRow; color: Theme.fg2; font: Theme.mono(11, Font.Normal); textFormat: Text.PlainText }
                 }
             }
-            Text {
+            ReadText {
                 width: parent.width
+                // Said without the markup that sets the quotes in code type.
+                Accessible.name: text.replace(/<[^>]*>/g, "")
                 text: qsTr("First row is the header. Up to %1 rows per import. Multi-line cells supported with <code>\"…\"</code> quotes.").arg(sheet.importer.rowCap)
                 textFormat: Text.StyledText
                 color: Theme.fg3
@@ -147,8 +152,8 @@ LibrarySheet {
                 anchors.centerIn: parent
                 spacing: 14
                 SymbolIcon { anchors.horizontalCenter: parent.horizontalCenter; width: 36; height: 36; symbol: "tray.and.arrow.down.fill"; color: LibraryPresentation.faded(sheet.hintColor, 0.85) }
-                Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Drop a CSV here or pick one"); color: Theme.fg; font: Theme.sans(15, Font.DemiBold) }
-                Text {
+                ReadText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Drop a CSV here or pick one"); color: Theme.fg; font: Theme.sans(15, Font.DemiBold) }
+                ReadText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, 360)
                     horizontalAlignment: Text.AlignHCenter
@@ -172,7 +177,7 @@ LibrarySheet {
             visible: sheet.importer.stage === "parsing"
             spacing: 10
             BusyIndicator { width: 20; height: 20; running: parent.visible }
-            Text { text: qsTr("Parsing %1…").arg(sheet.importer.filename); color: Theme.fg2; font: Theme.sans(13, Font.Normal) }
+            ReadText { text: qsTr("Parsing %1…").arg(sheet.importer.filename); color: Theme.fg2; font: Theme.sans(13, Font.Normal) }
         }
 
         // Summary
@@ -187,7 +192,7 @@ LibrarySheet {
                 Row {
                     spacing: 6
                     SymbolIcon { width: 11; height: 11; anchors.verticalCenter: parent.verticalCenter; symbol: "checkmark.seal.fill"; color: Nolvar.violet }
-                    Text { text: sheet.importer.filename; color: Theme.fg; font: Theme.sans(12, Font.DemiBold) }
+                    ReadText { text: sheet.importer.filename; color: Theme.fg; font: Theme.sans(12, Font.DemiBold) }
                 }
                 Rectangle {
                     objectName: "capBadge"
@@ -197,7 +202,7 @@ LibrarySheet {
                     height: capText.implicitHeight + 4
                     radius: height / 2
                     color: LibraryPresentation.faded(Nolvar.pink, 0.12)
-                    Text { id: capText; anchors.centerIn: parent; text: qsTr("CAP: %1 ROWS").arg(sheet.importer.rowCap); color: Nolvar.pink; font: Nolvar.tracked(Theme.mono(9, Font.DemiBold), 1, false) }
+                    ReadText { id: capText; anchors.centerIn: parent; text: qsTr("CAP: %1 ROWS").arg(sheet.importer.rowCap); color: Nolvar.pink; font: Nolvar.tracked(Theme.mono(9, Font.DemiBold), 1, false) }
                 }
             }
             Row {
@@ -206,7 +211,7 @@ LibrarySheet {
                 CounterPill { objectName: "skippedCount"; value: sheet.importer.skipped; label: qsTr("skipped"); tint: sheet.importer.skipped > 0 ? Nolvar.pink : Theme.fg3 }
             }
             // Rows that read well but are there already: what "Import" then does, said before it.
-            Text {
+            ReadText {
                 objectName: "alreadyThereNote"
                 visible: text.length > 0
                 width: parent.width
@@ -220,7 +225,7 @@ LibrarySheet {
                 visible: sheet.importer.skipped > 0
                 width: parent.width
                 spacing: 6
-                Text { text: qsTr("WHY SOME ROWS WERE SKIPPED"); color: Theme.fg3; font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1.2, false) }
+                HeadingText { text: qsTr("WHY SOME ROWS WERE SKIPPED"); color: Theme.fg3; font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1.2, false) }
                 Rectangle {
                     width: parent.width
                     height: Math.min(140, reasons.contentHeight + 16)
@@ -240,10 +245,12 @@ LibrarySheet {
                         delegate: Row {
                             required property var modelData
                             spacing: 6
-                            Text { text: qsTr("line %1").arg(modelData.line); color: LibraryPresentation.faded(Nolvar.pink, 0.85); font: Theme.mono(10, Font.DemiBold) }
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: lineText.text + ": " + modelData.reason
+                            Text { id: lineText; text: qsTr("line %1").arg(modelData.line); color: LibraryPresentation.faded(Nolvar.pink, 0.85); font: Theme.mono(10, Font.DemiBold) }
                             Text { text: modelData.reason; color: Theme.fg2; font: Theme.sans(11, Font.Normal); textFormat: Text.PlainText }
                         }
-                        footer: Text {
+                        footer: ReadText {
                             objectName: "moreReasons"
                             visible: sheet.importer.moreErrors > 0
                             height: visible ? implicitHeight : 0
@@ -308,9 +315,9 @@ LibrarySheet {
                 Row {
                     spacing: 6
                     SymbolIcon { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; symbol: "exclamationmark.triangle.fill"; color: Nolvar.pink }
-                    Text { text: sheet.importer.filename; color: Theme.fg; font: Theme.sans(12, Font.DemiBold) }
+                    ReadText { text: sheet.importer.filename; color: Theme.fg; font: Theme.sans(12, Font.DemiBold) }
                 }
-                Text {
+                ReadText {
                     objectName: "parseErrorMessage"
                     width: parent.width
                     text: sheet.importer.message

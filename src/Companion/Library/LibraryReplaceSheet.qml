@@ -51,7 +51,7 @@ LibrarySheet {
         padding: 24
         spacing: 12
 
-        Text {
+        HeadingText {
             width: sheet.width - 48
             text: qsTr("Replace “%1”?").arg(sheet.fileName)
             color: Theme.fg
@@ -59,7 +59,7 @@ LibrarySheet {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
         }
-        Text {
+        ReadText {
             width: sheet.width - 48
             text: qsTr("A file with this name is already in this folder. Replacing it overwrites what it holds.")
             color: Theme.fg2

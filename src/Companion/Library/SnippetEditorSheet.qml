@@ -34,7 +34,7 @@ LibrarySheet {
     // The caret goes to the trigger once the sheet has settled.
     Timer { id: focusDelay; interval: 60; onTriggered: triggerInput.forceActiveFocus() }
 
-    component Caption: Text {
+    component Caption: HeadingText {
         color: Theme.fg3
         font: Nolvar.tracked(Theme.mono(10, Font.DemiBold), 1.4, false)
     }
@@ -47,14 +47,17 @@ LibrarySheet {
         property color fillColor: Theme.surface
         property color strokeColor: Theme.rule
         property string trailing
+        // What the trailing mark says to a reader; an arrow that only shows the state says nothing.
+        property string trailingSaid: trailing
         property color trailingColor: Theme.fg3
+        Accessible.description: trailingSaid
         hoverEnabled: true
         leftPadding: 10; rightPadding: 10; topPadding: 6; bottomPadding: 6
         contentItem: Row {
             spacing: 5
             SymbolIcon { width: 11; height: 11; anchors.verticalCenter: parent.verticalCenter; symbol: capsule.glyph; color: capsule.glyphColor }
             Text { text: capsule.text; color: capsule.textColor; font: Theme.sans(12, Font.Medium) }
-            Text { visible: capsule.trailing.length > 0; text: capsule.trailing; color: capsule.trailingColor; font: Theme.mono(10, Font.DemiBold); anchors.verticalCenter: parent.verticalCenter }
+            Text { Accessible.ignored: true; visible: capsule.trailing.length > 0; text: capsule.trailing; color: capsule.trailingColor; font: Theme.mono(10, Font.DemiBold); anchors.verticalCenter: parent.verticalCenter }
         }
         background: Rectangle { radius: height / 2; color: capsule.fillColor; border.width: 1; border.color: capsule.strokeColor }
     }
@@ -74,7 +77,7 @@ LibrarySheet {
                     id: headerText
                     spacing: 2
                     HeadingText { objectName: "editorTitle"; text: sheet.editor.title; color: Theme.fg; font: Nolvar.tracked(Theme.sans(20, Font.DemiBold), -0.4, false) }
-                    Text { text: qsTr("Say a short trigger — get a full block of text back."); color: Theme.fg3; font: Theme.sans(12, Font.Normal) }
+                    ReadText { text: qsTr("Say a short trigger — get a full block of text back."); color: Theme.fg3; font: Theme.sans(12, Font.Normal) }
                 }
                 Row {
                     anchors.right: parent.right
@@ -154,7 +157,7 @@ LibrarySheet {
                                 SymbolIcon { width: 11; height: 11; anchors.verticalCenter: parent.verticalCenter; symbol: "waveform"; color: Nolvar.violet }
                                 Caption { text: qsTr("WHEN YOU SAY") }
                             }
-                            Text {
+                            ReadText {
                                 objectName: "charsFootnote"
                                 visible: sheet.editor.bodyText.length > 0
                                 anchors.right: parent.right
@@ -166,7 +169,7 @@ LibrarySheet {
                         Row {
                             width: parent.width
                             spacing: 10
-                            Text {
+                            ReadText {
                                 id: shownTrigger
                                 width: Math.min(implicitWidth, parent.width * 0.4)
                                 text: qsTr("\u201C%1\u201D").arg(sheet.editor.trigger.length > 0 ? sheet.editor.trigger : qsTr("your trigger"))
@@ -176,7 +179,7 @@ LibrarySheet {
                                 textFormat: Text.PlainText
                             }
                             SymbolIcon { y: 4; width: 12; height: 12; symbol: "arrow.right"; color: preview.active ? Nolvar.violet : LibraryPresentation.faded(Theme.fg3, 0.5) }
-                            Text {
+                            ReadText {
                                 objectName: "previewText"
                                 width: parent.width - shownTrigger.width - 32
                                 text: sheet.editor.bodyText.length === 0 ? qsTr("your expansion text")
@@ -220,7 +223,7 @@ LibrarySheet {
                             font: Theme.mono(15, Font.DemiBold)
                             background: null
                         }
-                        Text {
+                        ReadText {
                             id: triggerCount
                             visible: sheet.editor.trigger.length > 0
                             anchors.right: parent.right
@@ -290,7 +293,7 @@ LibrarySheet {
                             }
                         }
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         wrapMode: Text.Wrap
                         color: LibraryPresentation.faded(Theme.fg3, 0.85)
@@ -376,7 +379,7 @@ LibrarySheet {
                                             background: Rectangle { radius: 7; color: variableRow.hovered ? LibraryPresentation.faded(Nolvar.violet, 0.1) : "transparent" }
                                         }
                                     }
-                                    Text { leftPadding: 4; topPadding: 2; text: qsTr("Variables resolve at the moment you dictate."); color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Theme.sans(10, Font.Normal) }
+                                    ReadText { leftPadding: 4; topPadding: 2; text: qsTr("Variables resolve at the moment you dictate."); color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Theme.sans(10, Font.Normal) }
                                 }
                             }
                         }
@@ -389,6 +392,8 @@ LibrarySheet {
                         glyphColor: active ? Nolvar.pink : Theme.fg3
                         textColor: active ? Nolvar.text : Theme.fg2
                         trailing: sheet.editor.scopeExpanded ? "▴" : "▾"
+                        trailingSaid: ""
+                        readonly property bool expanded: sheet.editor.scopeExpanded
                         fillColor: active ? LibraryPresentation.faded(Nolvar.pink, 0.12) : (hovered ? Theme.surface2 : Theme.surface)
                         strokeColor: active ? LibraryPresentation.faded(Nolvar.pink, 0.4) : (hovered ? LibraryPresentation.faded(Theme.fg3, 0.35) : Theme.rule)
                         onClicked: sheet.editor.scopeExpanded = !sheet.editor.scopeExpanded
@@ -493,13 +498,14 @@ LibrarySheet {
                             spacing: 3
                             NolvarTextField {
                                 objectName: "customInput"
+                                Accessible.name: qsTr("Custom app IDs")
                                 width: parent.width
                                 text: sheet.editor.customBundleID
                                 onTextEdited: sheet.editor.customBundleID = text
                                 placeholderText: "org.example.App, slack"
                                 font: Theme.mono(11, Font.Normal)
                             }
-                            Text { text: qsTr("Comma-separated desktop app IDs. For apps not in the list above."); color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Theme.sans(10, Font.Normal) }
+                            ReadText { text: qsTr("Comma-separated desktop app IDs. For apps not in the list above."); color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Theme.sans(10, Font.Normal) }
                         }
                     }
                 }
@@ -513,7 +519,7 @@ LibrarySheet {
             width: sheet.width - 48
             spacing: 16
             // Why the last save failed
-            Text {
+            ReadText {
                 objectName: "editorError"
                 visible: sheet.editor.errorMessage.length > 0
                 width: parent.width

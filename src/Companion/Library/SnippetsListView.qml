@@ -57,6 +57,11 @@ Item {
         readonly property color tint: hot ? Nolvar.pink : Nolvar.violet
         objectName: (hot ? "hotCard:" : "card:") + snippet.trigger
         Accessible.name: snippet.trigger
+        // What the card shows under the trigger: the body, how often it fired and when last.
+        Accessible.description: [snippet.body, snippet.useCount + " " + snippet.useWord,
+                                 snippet.lineCount >= 4 ? linesText.text : "",
+                                 snippet.lastUsed.length > 0 ? snippet.lastUsed : neverFired.text]
+                                .filter(part => part !== "").join(". ")
         hoverEnabled: true
         padding: 16
         onClicked: page.editing = snippet.snippetId
@@ -130,6 +135,7 @@ Item {
                 spacing: 4
                 SymbolIcon { width: 9; height: 9; anchors.verticalCenter: parent.verticalCenter; symbol: "text.alignleft"; color: Nolvar.textFaint }
                 Text {
+                    id: linesText
                     text: qsTr("%1 lines · %2 chars").arg(card.snippet.lineCount).arg(card.snippet.charCount)
                     color: Nolvar.textFaint
                     font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 0.8, false)
@@ -139,6 +145,7 @@ Item {
                 width: parent.width
                 height: 14
                 Text {
+                    id: neverFired
                     visible: card.snippet.lastUsed.length === 0
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("NEVER FIRED")
@@ -231,8 +238,8 @@ Item {
                     width: parent.width - headerActions.width - 16
                     spacing: 6
                     Eyebrow { text: qsTr("· Snippets") }
-                    Text { width: parent.width; wrapMode: Text.Wrap; text: qsTr("Speak short. Send long."); color: Nolvar.text; font: Nolvar.tracked(Nolvar.sans(28, Font.DemiBold), -0.56, false) }
-                    Text { width: parent.width; wrapMode: Text.Wrap; topPadding: 2; text: qsTr("Trigger any block of text with a short voice cue."); color: Nolvar.textDim; font: Nolvar.sans(13.5, Font.Normal) }
+                    HeadingText { width: parent.width; wrapMode: Text.Wrap; text: qsTr("Speak short. Send long."); color: Nolvar.text; font: Nolvar.tracked(Nolvar.sans(28, Font.DemiBold), -0.56, false) }
+                    ReadText { width: parent.width; wrapMode: Text.Wrap; topPadding: 2; text: qsTr("Trigger any block of text with a short voice cue."); color: Nolvar.textDim; font: Nolvar.sans(13.5, Font.Normal) }
                 }
                 Row {
                     id: headerActions
@@ -284,11 +291,11 @@ Item {
                 LibraryBigStat { objectName: "statUses"; value: page.list.totalUses; label: page.list.usesCaption; accent: Nolvar.pink }
                 LibraryBigStat { objectName: "statSaved"; value: page.list.savingsText; label: page.list.figureCaption("saved"); accent: Nolvar.blue }
                 note: [
-                    Text { anchors.right: parent.right; text: qsTr("LIVE IN DICTATION"); color: Nolvar.textFaint; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) },
+                    ReadText { anchors.right: parent.right; text: qsTr("LIVE IN DICTATION"); color: Nolvar.textFaint; font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.2, false) },
                     Row {
                         spacing: 6
                         SymbolIcon { width: 11; height: 11; anchors.verticalCenter: parent.verticalCenter; symbol: "waveform"; color: Nolvar.pink }
-                        Text { text: qsTr("Say the trigger anywhere"); color: Nolvar.textDim; font: Nolvar.sans(12, Font.Medium) }
+                        ReadText { text: qsTr("Say the trigger anywhere"); color: Nolvar.textDim; font: Nolvar.sans(12, Font.Medium) }
                     }
                 ]
             }
@@ -308,7 +315,7 @@ Item {
                 SortChip { raw: "alphabetical"; glyph: "textformat.abc"; text: qsTr("A → Z") }
             }
 
-            Text {
+            ReadText {
                 objectName: "exportError"
                 visible: page.list.exporter.error.length > 0
                 width: parent.width
@@ -338,7 +345,7 @@ Item {
                 bottomPadding: 40
                 spacing: 12
                 SymbolIcon { anchors.horizontalCenter: parent.horizontalCenter; width: 28; height: 28; symbol: "magnifyingglass"; color: Nolvar.textFaint }
-                Text {
+                ReadText {
                     objectName: "noMatchesMessage"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("No matches for \"%1\".").arg(page.list.debouncedQuery)
@@ -402,7 +409,7 @@ Item {
         border.width: 1
         border.color: LibraryPresentation.faded(Nolvar.violet, 0.35)
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: bannerStatus.text + " " + (notice.title || "")
+        Accessible.name: [bannerStatus.text, notice.title || "", notice.trigger || ""].filter(part => part !== "").join(" ")
         Column {
             id: bannerColumn
             x: 16; y: 14
@@ -438,7 +445,7 @@ Item {
             Row {
                 visible: banner.asks
                 spacing: 8
-                Text {
+                ReadText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("One of your snippets already says this.")
                     color: Theme.fg2

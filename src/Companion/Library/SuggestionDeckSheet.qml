@@ -94,8 +94,8 @@ LibrarySheet {
                 id: topBar
                 width: parent.width
                 height: title.implicitHeight
-                Text { id: title; text: qsTr("Should I learn this?"); color: Theme.fg; font: Theme.sans(14, Font.DemiBold) }
-                Text {
+                HeadingText { id: title; text: qsTr("Should I learn this?"); color: Theme.fg; font: Theme.sans(14, Font.DemiBold) }
+                ReadText {
                     objectName: "deckProgress"
                     anchors.right: parent.right
                     anchors.baseline: title.baseline
@@ -116,8 +116,8 @@ LibrarySheet {
                 Column {
                     width: parent.width
                     spacing: 4
-                    Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: qsTr("I heard you say"); color: Theme.fg3; font: Theme.sans(13, Font.Normal) }
-                    Text {
+                    ReadText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: qsTr("I heard you say"); color: Theme.fg3; font: Theme.sans(13, Font.Normal) }
+                    ReadText {
                         objectName: "deckCandidate"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -133,13 +133,13 @@ LibrarySheet {
                         elide: Text.ElideRight
                     }
                 }
-                Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: qsTr("but I wrote"); color: Theme.fg2; font: Theme.sans(13, Font.Normal) }
+                ReadText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: qsTr("but I wrote"); color: Theme.fg2; font: Theme.sans(13, Font.Normal) }
                 Item {
                     width: parent.width
                     height: replacement.height
                     // What Nolvar wrote is painted with the brand gradient; without the effects
                     // the plain text stands for it.
-                    Text {
+                    ReadText {
                         id: replacement
                         objectName: "deckReplacement"
                         width: parent.width
@@ -183,7 +183,7 @@ LibrarySheet {
                         }
                     }
                 }
-                Text {
+                ReadText {
                     objectName: "deckFrequency"
                     visible: sheet.deck.humanFrequency.length > 0
                     width: parent.width
@@ -236,8 +236,8 @@ LibrarySheet {
                 symbol: "checkmark.circle.fill"
                 color: Theme.cyan
             }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("All caught up"); color: Theme.fg; font: Theme.sans(22, Font.DemiBold) }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("I'll keep listening."); color: Theme.fg2; font: Theme.sans(13, Font.Normal) }
+            HeadingText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("All caught up"); color: Theme.fg; font: Theme.sans(22, Font.DemiBold) }
+            ReadText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("I'll keep listening."); color: Theme.fg2; font: Theme.sans(13, Font.Normal) }
             Item { width: 1; height: 16 }
             ActionButton {
                 objectName: "deckDone"

@@ -30,7 +30,6 @@ AbstractButton {
     Accessible.name: actionable || trailing === "" ? title : title + ": " + trailing
     Accessible.description: actionable ? [isToggle || isChoice ? "" : trailing, subtitle].filter(part => part !== "").join(". ")
                                        : subtitle
-    Accessible.checkable: isToggle || isChoice
     Accessible.checked: (isToggle || isChoice) && isOn
     // A long title or value is elided on a narrow window; the pointer reads it whole.
     ToolTip.text: [titleText.truncated ? row.title : "", trailingText.truncated ? row.trailing : ""]

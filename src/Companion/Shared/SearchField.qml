@@ -57,7 +57,8 @@ Item {
             font: Nolvar.sans(13, Font.Normal)
             padding: 0
             background: null
-            Accessible.name: qsTr("Search")
+            // With the shortcut its key cap shows, which is not read on its own.
+            Accessible.name: qsTr("Search") + " · " + keyCap.text
             Accessible.description: field.placeholder
             onTextEdited: field.query = text
         }
@@ -87,6 +88,7 @@ Item {
             NolvarKbd {
                 id: keyCap
                 objectName: "searchKey"
+                Accessible.ignored: true
                 visible: field.query.length === 0
                 text: qsTr("Ctrl F")
             }

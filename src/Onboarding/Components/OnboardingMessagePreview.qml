@@ -22,7 +22,7 @@ OnboardingSurface {
             topPadding: 20
             bottomPadding: 20
             Item { width: bar.width - caption.implicitWidth; height: 1 }
-            Text {
+            ReadText {
                 id: caption
                 text: qsTr("Example email")
                 font: OnboardingType.text(14, Font.Normal)
@@ -38,12 +38,12 @@ OnboardingSurface {
             width: parent.width
             padding: 24
             spacing: 18
-            Text {
+            ReadText {
                 text: qsTr("Tomorrow's presentation")
                 font: OnboardingType.text(16, Font.Medium)
                 color: Qt.rgba(1, 1, 1, 0.55)
             }
-            Text {
+            ReadText {
                 objectName: "messageBody"
                 width: parent.width - 48
                 height: Math.max(204, implicitHeight)

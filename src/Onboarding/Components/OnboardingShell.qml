@@ -66,7 +66,7 @@ Item {
             Column {
                 width: parent.width
                 spacing: 16
-                Text {
+                HeadingText {
                     objectName: "shellTitle"
                     width: parent.width
                     text: shell.title
@@ -76,7 +76,7 @@ Item {
                     // losing its end.
                     wrapMode: Text.Wrap
                 }
-                Text {
+                ReadText {
                     objectName: "shellBody"
                     width: Math.min(parent.width, shell.bodyMaxWidth)
                     text: shell.bodyCopy

@@ -35,6 +35,9 @@ Item {
         DictateWaveVisual {
             objectName: "storyVisual:dictateWave"
             sentence: qsTr("Just speak, and Nolvar types it for you")
+            // The sentence its words spell out one by one, read whole.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: sentence
         }
     }
     Component {
@@ -85,12 +88,12 @@ Item {
                     objectName: "languageBlock:" + modelData
                     width: panel.width
                     spacing: 10
-                    Text {
+                    ReadText {
                         text: OnboardingStories.languageLabel(parent.modelData)
                         font: OnboardingType.text(14, Font.Medium)
                         color: Theme.fg3
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: OnboardingStories.languageExample(parent.modelData)
@@ -113,7 +116,7 @@ Item {
                     symbol: "waveform"
                     color: Nolvar.pink
                 }
-                Text {
+                ReadText {
                     objectName: "languageCount"
                     text: qsTr("%n selected", "", view.codes.length)
                     font: OnboardingType.text(16, Font.Medium)

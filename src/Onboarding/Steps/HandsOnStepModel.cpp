@@ -100,22 +100,12 @@ bool HandsOnStepModel::wakeStackEngaged() const
     return m_wakeStack && m_wakeStack->engagedCoordinator();
 }
 
-bool HandsOnStepModel::keepsResultOfRunningSession() const
-{
-    return m_claim->keeps();
-}
-
 bool HandsOnStepModel::consumeSandboxResultIfAvailable()
 {
     OnboardingVoiceprintSampleStore &samples = environment()->services().samples;
     const std::optional<OnboardingVoiceprintSampleStore::CapturedResult> result = samples.lastResult();
     if (!result)
         return false;
-    if (!keepsResultOfRunningSession()) {
-        // Not a session of this step: neither its text nor its voice is kept.
-        samples.reject(result->id);
-        return true;
-    }
     if (isDone()) {
         m_claim->disown();
         resultAfterDone();

@@ -49,11 +49,9 @@ protected:
     // The step is on screen in a real onboarding: it follows results and phases.
     [[nodiscard]] bool isLive() const { return m_shown && hasRealOnboarding(); }
 
-    // Whether the result of the session now ending is the step's to take: by default only that of
-    // a session the step claimed (see OnboardingSessionClaim).
-    [[nodiscard]] virtual bool keepsResultOfRunningSession() const;
-    // Takes the store's pending result: a result of a session that is not the step's, or one that
-    // heard nothing, is dropped with its sample; true when there was one.
+    // Takes the store's pending result, whoever started its session (the step, the wake-word
+    // coordinator, the hotkey): while the step shows, a try-out said is the one it asks for. One
+    // that heard nothing is dropped with its sample. True when there was one.
     bool consumeSandboxResultIfAvailable();
     // The island shows a result: the store's when it has one, else the owned session's own.
     void takeResult(const DictationPhase &result);

@@ -88,7 +88,7 @@ OnboardingShell {
                 symbol: "checkmark.seal.fill"
                 color: Theme.purple
             }
-            Text {
+            ReadText {
                 id: pendingText
                 x: 37
                 y: 14
@@ -113,7 +113,7 @@ OnboardingShell {
                 y: 16
                 width: parent.width - 32
                 spacing: 8
-                Text {
+                ReadText {
                     objectName: "modeErrorText"
                     width: parent.width
                     text: modes.modeError
@@ -136,7 +136,7 @@ OnboardingShell {
             }
         }
 
-        Text {
+        ReadText {
             width: Math.min(parent.width, 680)
             text: qsTr("This is the default for every app. The next setup step lets you tune one app differently, including a custom wake word and after-paste action.")
             font: OnboardingType.text(14, Font.Medium)
@@ -163,7 +163,7 @@ OnboardingShell {
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         Accessible.name: title
-        Accessible.description: subtitle
+        Accessible.description: [subtitle, footnote].filter(part => part !== "").join(" ")
         Accessible.checkable: true
         Accessible.checked: isSelected
         onClicked: step.pickMode(cardMode)

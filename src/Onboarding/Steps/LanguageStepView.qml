@@ -85,6 +85,8 @@ OnboardingShell {
                     height: 50
                     focusPolicy: Qt.NoFocus
                     Accessible.name: cell.modelData.label
+                    // The primary choice says so, as its badge does.
+                    Accessible.description: badge.visible ? badge.text : ""
                     Accessible.checkable: true
                     Accessible.checked: cell.modelData.isSelected
                     onClicked: language.toggle(cell.modelData.id)
@@ -130,7 +132,7 @@ OnboardingShell {
             }
         }
 
-        Text {
+        ReadText {
             objectName: "noLanguageMatches"
             visible: grid.count === 0
             width: parent.width
@@ -139,7 +141,7 @@ OnboardingShell {
             color: Theme.fg2
             wrapMode: Text.Wrap
         }
-        Text {
+        ReadText {
             id: hint
             objectName: "languageHint"
             width: parent.width
@@ -148,7 +150,7 @@ OnboardingShell {
             color: Theme.fg3
             wrapMode: Text.Wrap
         }
-        Text {
+        ReadText {
             objectName: "saveError"
             visible: language.saveError !== ""
             width: parent.width

@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 
-using namespace Qt::StringLiterals;
-
 OnboardingSessionClaim::OnboardingSessionClaim(SandboxedDictation &dictation, AppState &appState, Clock &clock,
                                                QObject *context)
     : m_dictation(dictation)
@@ -28,8 +26,6 @@ bool OnboardingSessionClaim::start(const QString &activationSource, bool endsAtP
 {
     cancelPendingStart();
     m_owns = m_dictation.start(activationSource, endsAtPause, wakeWordMatchedWord);
-    if (m_owns)
-        m_keeps = true;
     return m_owns;
 }
 
@@ -48,15 +44,10 @@ void OnboardingSessionClaim::cancelOwnIfUnderWay()
 void OnboardingSessionClaim::sessionEnded()
 {
     m_owns = false;
-    m_keeps = false;
-    m_heardWakeMatch = false;
 }
 
 void OnboardingSessionClaim::wakeMatched(std::function<bool()> stillWanted, std::function<void()> startOwn)
 {
-    m_heardWakeMatch = true;
-    // The coordinator may have answered the same match already.
-    sessionListening();
     cancelPendingStart();
     m_pendingStart = m_clock.schedule(wakeStartDelayMs, m_context,
                                       [this, stillWanted = std::move(stillWanted), startOwn = std::move(startOwn)] {
@@ -67,14 +58,6 @@ void OnboardingSessionClaim::wakeMatched(std::function<bool()> stillWanted, std:
                                       });
 }
 
-void OnboardingSessionClaim::sessionListening()
-{
-    if (m_keeps || !m_heardWakeMatch || !sessionUnderWay())
-        return;
-    if (m_dictation.isSandboxedSession() && m_dictation.sessionActivationSource() == u"wake_word"_s)
-        m_keeps = true;
-}
-
 bool OnboardingSessionClaim::adoptListeningSession(const QStringList &activationSources)
 {
     if (m_owns || !sessionUnderWay() || !m_dictation.isSandboxedSession()
@@ -82,7 +65,6 @@ bool OnboardingSessionClaim::adoptListeningSession(const QStringList &activation
         return false;
     cancelPendingStart();
     m_owns = true;
-    m_keeps = true;
     return true;
 }
 

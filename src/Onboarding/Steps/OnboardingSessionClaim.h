@@ -1,10 +1,8 @@
-// Which try-it session a hands-on step may call its own. While onboarding runs every session is a
-// try-it one, whoever started it; a step keeps the result and the voice sample only of a session
-// it started itself, of one started by an activation the step itself asks the user for (the
-// hotkey in the lesson that teaches it), or of the wake-word coordinator's session answering the
-// wake phrase the step was waiting for. Any other session (the hotkey where the step does not ask
-// for it, a wake phrase the step did not wait for) is not the step's. It also holds the short wait after a wake match that lets the coordinator start
-// its own session first. GUI thread only.
+// Which try-it session a hands-on step calls its own: one it started itself, or one an activation
+// the step asks the user for started (the hotkey in the lesson that teaches it). The step shows
+// such a session as its recording and may stop or cancel it; a result of any other session is
+// still the step's to take. It also holds the short wait after a wake match that lets the
+// coordinator start its own session first. GUI thread only.
 #pragma once
 
 #include "Core/Clock.h"
@@ -38,21 +36,17 @@ public:
     // The step started the running session (until its result, an error or idle).
     [[nodiscard]] bool owns() const { return m_owns; }
     void disown() { m_owns = false; }
-    // The running session's result and sample are the step's.
-    [[nodiscard]] bool keeps() const { return m_keeps; }
     // A session is listening or processing.
     [[nodiscard]] bool sessionUnderWay() const;
     // Cancels the running session when it is the step's own and still under way.
     void cancelOwnIfUnderWay();
-    // The session ended (idle, an error, the step left): nothing is owned or kept any more.
+    // The session ended (idle, an error, the step left): nothing is owned any more.
     void sessionEnded();
 
-    // The wake phrase the step waited for was heard: the coordinator's session answering it is
-    // the step's, and after the wait `startOwn` runs unless `stillWanted` says no or a session is
-    // under way. A newer match restarts the wait.
+    // The wake phrase the step waited for was heard: after the wait `startOwn` runs unless
+    // `stillWanted` says no or a session (the coordinator's answer to the same match) is under
+    // way. A newer match restarts the wait.
     void wakeMatched(std::function<bool()> stillWanted, std::function<void()> startOwn);
-    // A session began listening: claims it when it answers the wake phrase just heard.
-    void sessionListening();
     // A session began listening: takes it as the step's own, as if the step had started it, when
     // one of `activationSources` started it; true when it did.
     bool adoptListeningSession(const QStringList &activationSources);
@@ -71,7 +65,5 @@ private:
     Clock &m_clock;
     QObject *m_context;
     bool m_owns = false;
-    bool m_keeps = false;
-    bool m_heardWakeMatch = false;
     std::optional<Clock::TimerId> m_pendingStart;
 };

@@ -69,7 +69,7 @@ OnboardingShell {
                     font: OnboardingType.text(14, Font.DemiBold)
                     color: Theme.amber
                 }
-                Text {
+                ReadText {
                     width: limited.width
                     text: qsTr("Microphone is enough to start. The remaining grants unlock wake word, paste, and global hotkeys \u2014 grant them anytime in Settings \u2192 System.")
                     font: OnboardingType.text(14, Font.Normal)

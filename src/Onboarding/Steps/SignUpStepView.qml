@@ -162,7 +162,7 @@ OnboardingShell {
             }
         }
 
-        Text {
+        ReadText {
             objectName: "termsCopy"
             visible: !signUp.showsCard
             topPadding: 2

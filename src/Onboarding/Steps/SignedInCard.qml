@@ -50,7 +50,7 @@ GlassCard {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Text {
+                ReadText {
                     objectName: "signedInName"
                     width: column.width - 56
                     elide: Text.ElideRight
@@ -58,7 +58,7 @@ GlassCard {
                     font: Theme.sans(15, Font.DemiBold)
                     color: Theme.fg
                 }
-                Text {
+                ReadText {
                     objectName: "signedInEmail"
                     visible: card.userEmail !== ""
                     width: column.width - 56
@@ -107,7 +107,7 @@ GlassCard {
                 onClicked: card.signOutRequested()
             }
         }
-        Text {
+        ReadText {
             width: column.width
             wrapMode: Text.Wrap
             text: qsTr("You can continue with this account or sign out and connect a different Apple/Google account.")

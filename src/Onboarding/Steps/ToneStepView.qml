@@ -43,6 +43,7 @@ OnboardingShell {
                 height: 64
                 focusPolicy: Qt.NoFocus
                 Accessible.name: modelData.label
+                Accessible.description: modelData.caption
                 Accessible.checkable: true
                 Accessible.checked: isSelected
                 onClicked: tone.selectedTone = modelData.id
@@ -78,7 +79,7 @@ OnboardingShell {
             }
         }
 
-        Text {
+        ReadText {
             objectName: "saveError"
             visible: tone.saveError !== ""
             width: parent.width

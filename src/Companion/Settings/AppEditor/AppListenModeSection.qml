@@ -21,7 +21,7 @@ SettingsRowGroup {
         topPadding: 8
         bottomPadding: 12
         spacing: 8
-        Text {
+        ReadText {
             width: parent.width - 32
             text: qsTr("When the mic should be hot in this app. Global follows Settings → Activation → Mode; "
                        + "choosing a mode here overrides it for this app.")
@@ -48,7 +48,7 @@ SettingsRowGroup {
             visible: section.model.refusal !== ""
             width: parent.width - 32
             spacing: 8
-            Text {
+            ReadText {
                 objectName: "listenModeRefusal"
                 width: parent.width
                 text: section.model.refusal

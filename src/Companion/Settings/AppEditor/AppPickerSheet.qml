@@ -53,7 +53,7 @@ Popup {
         Item {
             width: parent.width
             height: 52
-            Text {
+            HeadingText {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: sheet.title
@@ -122,6 +122,8 @@ Popup {
                 bottomPadding: 12
                 hoverEnabled: true
                 Accessible.name: displayName
+                // The identifier beside the name, and whether the app is locked, as the row shows them.
+                Accessible.description: [locked.visible ? locked.text : "", identifier.text].filter(part => part !== "").join(", ")
                 onClicked: {
                     const picked = sheet.model.pick(index)
                     if (picked !== "")

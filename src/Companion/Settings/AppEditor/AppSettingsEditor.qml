@@ -60,13 +60,13 @@ Column {
 
     Column {
         spacing: 4
-        Text {
+        HeadingText {
             objectName: "editorTitle"
             text: editor.model.displayName
             color: Theme.fg
             font: Nolvar.tracked(Nolvar.sans(22, Font.DemiBold), -0.6)
         }
-        Text {
+        ReadText {
             text: editor.applicationID
             color: Theme.fg3
             font: Nolvar.tracked(Nolvar.mono(11, Font.Normal), 0.6)
@@ -174,7 +174,7 @@ Column {
                         text: "•"
                         color: Theme.fg3
                     }
-                    Text {
+                    ReadText {
                         width: parent.width - 36
                         text: modelData
                         color: Theme.fg
@@ -243,12 +243,12 @@ Column {
                 Column {
                     width: parent.width - 32
                     spacing: 2
-                    Text {
+                    HeadingText {
                         text: pauseRow.modelData.title
                         color: Theme.fg
                         font: Nolvar.sans(13, Font.DemiBold)
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         text: pauseRow.modelData.blurb
                         color: Theme.fg2
@@ -330,12 +330,12 @@ Column {
                     id: delayTexts
                     width: parent.width - delayLabel.width - 12
                     spacing: 2
-                    Text {
+                    ReadText {
                         text: qsTr("Post-action delay")
                         color: Theme.fg
                         font: Nolvar.sans(14, Font.Medium)
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         text: qsTr("Wait after Ctrl+V before pressing the selected action in this app. Raise it for "
                                    + "Electron/WebView apps if Send beats paste.")
@@ -344,7 +344,7 @@ Column {
                         wrapMode: Text.WordWrap
                     }
                 }
-                Text {
+                ReadText {
                     id: delayLabel
                     objectName: "appDelayLabel"
                     anchors.right: parent.right

@@ -51,6 +51,7 @@ SettingsRowGroup {
                     y: 8
                     checked: modelData.enabled
                     Accessible.name: modelData.title
+                    Accessible.description: modelData.subtitle
                     onToggled: section.model.setEnabled(modelData.kind, checked)
                 }
             }
@@ -76,12 +77,12 @@ SettingsRowGroup {
         topPadding: 8
         bottomPadding: 8
         spacing: 6
-        Text {
+        ReadText {
             text: qsTr("Custom trigger phrases")
             color: Theme.fg
             font: Nolvar.sans(13, Font.DemiBold)
         }
-        Text {
+        ReadText {
             width: parent.width - 32
             text: qsTr("Comma-separated. Mapped to chat-switch alongside the built-in phrase \"switch to chat\".")
             color: Theme.fg2

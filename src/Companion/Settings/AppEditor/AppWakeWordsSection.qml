@@ -29,7 +29,7 @@ SettingsRowGroup {
         padding: 16
         spacing: 16
 
-        Text {
+        ReadText {
             width: parent.width - 32
             text: section.model.description
             color: Theme.fg2
@@ -37,7 +37,7 @@ SettingsRowGroup {
             wrapMode: Text.WordWrap
         }
 
-        Text {
+        ReadText {
             objectName: "wakeWordsEmpty"
             visible: section.model.words.length === 0
             width: parent.width - 32
@@ -70,7 +70,7 @@ SettingsRowGroup {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
                         SymbolIcon { symbol: "person.wave.2.fill"; color: Theme.cyan }
-                        Text {
+                        ReadText {
                             text: wordRow.modelData
                             color: Theme.fg
                             font: Nolvar.sans(14, Font.Medium)
@@ -148,7 +148,7 @@ SettingsRowGroup {
             }
         }
 
-        Text {
+        ReadText {
             objectName: "wakeWordError"
             visible: section.model.addError !== ""
             width: parent.width - 32
@@ -181,7 +181,7 @@ SettingsRowGroup {
                     Row {
                         spacing: 6
                         SymbolIcon { symbol: strip.look.symbol; color: strip.look.tint }
-                        Text {
+                        ReadText {
                             objectName: "wakeTestLabel"
                             text: section.model.testLabel
                             color: Theme.fg
@@ -199,12 +199,12 @@ SettingsRowGroup {
                         background: null
                     }
                 }
-                Text {
+                ReadText {
                     text: qsTr("Target: ") + section.model.testTarget
                     color: Theme.fg3
                     font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1)
                 }
-                Text {
+                ReadText {
                     objectName: "wakeTestHeard"
                     width: parent.width
                     text: qsTr("Heard: ") + section.model.heardText
@@ -214,7 +214,7 @@ SettingsRowGroup {
                     elide: Text.ElideLeft
                     wrapMode: Text.WordWrap
                 }
-                Text {
+                ReadText {
                     visible: section.model.testState === "listening"
                     width: parent.width
                     text: section.model.testHint
@@ -222,7 +222,7 @@ SettingsRowGroup {
                     font: Nolvar.sans(11, Font.Normal)
                     wrapMode: Text.WordWrap
                 }
-                Text {
+                ReadText {
                     objectName: "wakeTestLanguage"
                     width: parent.width
                     text: section.model.languageNote

@@ -21,7 +21,10 @@ AbstractButton {
     topPadding: 8
     bottomPadding: 8
     Accessible.name: displayName
-    Accessible.checked: active
+    Accessible.description: applicationID
+    // The row picks the application the editor beside shows, as a sidebar entry picks a page: it
+    // is selected, not checked.
+    Accessible.selected: active
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
     TapHandler {

@@ -101,7 +101,7 @@ SettingsPaneShell {
                     onRemoveRequested: removeConfirm.ask(modelData, appEditor.model.displayName)
                 }
             }
-            Text {
+            ReadText {
                 objectName: "selectAppHint"
                 visible: pane.model.selectedID === "" && pane.model.count > 0
                 width: parent.width
@@ -117,14 +117,14 @@ SettingsPaneShell {
                 width: parent.width
                 padding: 32
                 spacing: 6
-                Text {
+                ReadText {
                     width: parent.width - 64
                     text: qsTr("No apps configured yet.")
                     color: Theme.fg
                     font: Nolvar.sans(14, Font.DemiBold)
                     wrapMode: Text.WordWrap
                 }
-                Text {
+                ReadText {
                     width: parent.width - 64
                     text: qsTr("Tap \"+ Add app\" on the left to pick which apps Nolvar should treat with custom "
                                + "dictation behaviour.")

@@ -89,7 +89,7 @@ Item {
                             color: card.reachable ? Theme.fg : Theme.fg3
                             wrapMode: Text.Wrap
                         }
-                        Text {
+                        ReadText {
                             visible: card.reachable && !card.active
                             width: parent.width
                             text: card.summary

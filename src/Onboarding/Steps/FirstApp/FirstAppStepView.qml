@@ -72,7 +72,7 @@ OnboardingShell {
             width: step.wide ? 330 : Math.min(layout.width, 700)
             spacing: 8
 
-            Text {
+            HeadingText {
                 id: appsHeading
                 text: qsTr("Your apps")
                 font: OnboardingType.text(14, Font.DemiBold)
@@ -128,7 +128,7 @@ OnboardingShell {
                                 height: 24
                             }
                             // An empty box would read as still loading, or as broken.
-                            Text {
+                            ReadText {
                                 id: noApps
                                 objectName: "appListEmpty"
                                 x: 14
@@ -153,6 +153,7 @@ OnboardingShell {
                             hoverEnabled: true
                             focusPolicy: Qt.NoFocus
                             Accessible.name: modelData.displayName
+                            Accessible.description: modelData.applicationID
                             Accessible.selected: modelData.isSelected
                             onClicked: firstApp.selectApp(modelData.applicationID)
                             background: Rectangle {
@@ -233,14 +234,14 @@ OnboardingShell {
                     y: 20
                     width: parent.width - 40
                     spacing: 10
-                    Text {
+                    ReadText {
                         width: parent.width
                         text: qsTr("Pick an app to configure.")
                         font: OnboardingType.text(22, Font.DemiBold)
                         color: Theme.fg
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         text: qsTr("This first profile becomes the template for how per-app settings work later.")
                         font: OnboardingType.text(16, Font.Normal)
@@ -266,19 +267,19 @@ OnboardingShell {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        Text {
+                        ReadText {
                             text: firstApp.selectedAppName
                             font: OnboardingType.text(20, Font.DemiBold)
                             color: Theme.fg
                         }
-                        Text {
+                        ReadText {
                             text: qsTr("Your personal writing style")
                             font: OnboardingType.text(14, Font.Normal)
                             color: Theme.fg3
                         }
                     }
                 }
-                Text {
+                ReadText {
                     width: parent.width
                     text: qsTr("Review each setting, or keep the defaults and press Next.")
                     font: OnboardingType.text(14, Font.Normal)
@@ -325,7 +326,7 @@ OnboardingShell {
         id: polishSection
         Column {
             spacing: 8
-            Text {
+            ReadText {
                 width: parent.width
                 text: qsTr("Start with how Nolvar should rewrite text in %1. Use a tone preset for speed, or a personal instruction when the app needs a specific address style.").arg(firstApp.selectedAppName || qsTr("this app"))
                 font: OnboardingType.text(14, Font.Normal)
@@ -356,6 +357,7 @@ OnboardingShell {
                         height: chipText.height + 16
                         focusPolicy: Qt.StrongFocus
                         Accessible.name: modelData.label
+                        Accessible.description: modelData.caption
                         Accessible.selected: firstApp.selectedToneKey === modelData.id
                         onClicked: firstApp.selectedToneKey = modelData.id
                         background: Rectangle {
@@ -411,7 +413,7 @@ OnboardingShell {
         id: inputSection
         Column {
             spacing: 8
-            Text {
+            ReadText {
                 width: parent.width
                 text: qsTr("Override the global mode only when this app needs different behavior. If you choose Wake Word, you can add a phrase that works only here.")
                 font: OnboardingType.text(14, Font.Normal)
@@ -453,7 +455,7 @@ OnboardingShell {
                     Accessible.name: qsTr("Custom wake word for this app")
                     onTextEdited: firstApp.customWakeWord = text
                 }
-                Text {
+                ReadText {
                     width: parent.width
                     text: qsTr("Brand wake words still work everywhere; this one is extra for %1.").arg(firstApp.selectedAppName || qsTr("this app"))
                     font: OnboardingType.text(14, Font.Normal)
@@ -468,7 +470,7 @@ OnboardingShell {
         id: postActionSection
         Column {
             spacing: 8
-            Text {
+            ReadText {
                 width: parent.width
                 text: qsTr("Leave this off for documents. Choose Enter when a pasted message should send in most chat apps, or pick the app-specific shortcut that matches this app.")
                 font: OnboardingType.text(14, Font.Normal)
@@ -497,7 +499,7 @@ OnboardingShell {
             spacing: 14
             // The stage just opened: the message lands where the user can check it.
             Component.onCompleted: Qt.callLater(() => resultEditor.forceActiveFocus())
-            Text {
+            ReadText {
                 width: parent.width
                 text: firstApp.sampleInstructions
                 font: OnboardingType.text(15, Font.Normal)
@@ -507,8 +509,8 @@ OnboardingShell {
             Column {
                 width: parent.width
                 spacing: 8
-                Text { text: qsTr("Say something like"); font: OnboardingType.text(14, Font.Medium); color: Theme.fg3 }
-                Text {
+                ReadText { text: qsTr("Say something like"); font: OnboardingType.text(14, Font.Medium); color: Theme.fg3 }
+                ReadText {
                     width: parent.width
                     text: qsTr("Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.")
                     font: OnboardingType.text(19, Font.Medium)
@@ -532,7 +534,7 @@ OnboardingShell {
                     height: 20
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
+                ReadText {
                     visible: firstApp.sampleIsProcessing
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Processing...")
@@ -555,7 +557,7 @@ OnboardingShell {
                     spacing: 10
                     Row {
                         width: parent.width
-                        Text {
+                        ReadText {
                             width: parent.width - 16
                             text: firstApp.appSampleComplete ? qsTr("Message received") : qsTr("Your message")
                             font: OnboardingType.text(14, Font.DemiBold)
@@ -587,7 +589,7 @@ OnboardingShell {
                     }
                 }
             }
-            Text {
+            ReadText {
                 width: parent.width
                 text: firstApp.appSampleComplete ? qsTr("Your test is complete. Save this app setup below, or try again.")
                                                  : qsTr("Speak one message, check the result here, then save this app setup.")

@@ -602,8 +602,6 @@ void LearnStepModel::handlePhaseChange(const DictationPhase &phase)
             // A session the step did not start, such as the coordinator's.
             m_runState = RunState::wakeWordRecognized;
         }
-        if (wakeLessonOpen)
-            m_claim->sessionListening();
         break;
     case DictationPhase::Kind::processing:
         break;

@@ -2,10 +2,10 @@
 // with the pointer or the hotkey, the wake phrase, Always On), each finished by one training
 // phrase said through a try-it dictation whose recording stays as a voice sample.
 //
-// A lesson keeps the result and the sample only of a session it started itself, of one an
-// activation it names started (the hotkey in the lesson that says to hold it), or of the wake
-// phrase it was waiting for: a session the hotkey started in another lesson, or a wake phrase from
-// a television, is dropped with its sample. A capture that heard nothing completes nothing: the
+// A try-out said while the step shows completes the current lesson, whoever started its session:
+// the lesson itself, the wake-word coordinator answering the phrase, the hotkey. A session an
+// activation the lesson names started (the hotkey in the lesson that says to hold it) is shown as
+// the lesson's own recording. A capture that heard nothing completes nothing: the
 // lesson asks again and keeps no sample of it. A wake lesson whose phrase the recogniser never
 // hears (it knows one language, and not every voice) offers, after a while, the skip a lesson
 // without its permission offers, so that nobody is held at it. GUI thread only.

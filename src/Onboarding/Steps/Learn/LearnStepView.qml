@@ -70,7 +70,7 @@ OnboardingShell {
                     width: parent.width
                     height: Math.max(eyebrow.height, lessonProgress.height)
                     // The mode's name wraps beside the counter instead of running over it.
-                    Text {
+                    ReadText {
                         id: eyebrow
                         width: parent.width - lessonProgress.width - 12
                         text: learn.eyebrow
@@ -78,7 +78,7 @@ OnboardingShell {
                         color: Theme.fg2
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    ReadText {
                         id: lessonProgress
                         objectName: "lessonProgress"
                         anchors.right: parent.right
@@ -123,7 +123,7 @@ OnboardingShell {
                                 symbol: "exclamationmark.triangle.fill"
                                 color: Theme.pink
                             }
-                            Text {
+                            ReadText {
                                 width: parent.width - 19
                                 text: learn.error !== "" ? learn.error : learn.unheardHint
                                 font: OnboardingType.text(14, Font.Medium)
@@ -158,13 +158,13 @@ OnboardingShell {
                         color: step.tint(learn.statusTint)
                         opacity: learn.isRecording ? 1 : 0
                     }
-                    Text {
+                    ReadText {
                         objectName: "lessonStatus"
                         text: learn.statusText
                         font: OnboardingType.text(14, Font.DemiBold)
                         color: step.tint(learn.statusTint)
                     }
-                    Text {
+                    ReadText {
                         objectName: "lessonElapsed"
                         visible: learn.isRecording
                         text: learn.elapsedText
@@ -198,7 +198,7 @@ OnboardingShell {
                             symbol: learn.icon
                             color: Theme.fg2
                         }
-                        Text {
+                        HeadingText {
                             text: learn.phraseCardTitle
                             font: OnboardingType.text(14, Font.DemiBold)
                             color: Theme.fg2
@@ -208,25 +208,25 @@ OnboardingShell {
                         visible: learn.lessonID === "wake"
                         width: parent.width
                         spacing: 5
-                        Text {
+                        ReadText {
                             text: qsTr("First say")
                             font: OnboardingType.text(14, Font.Medium)
                             color: Theme.fg3
                         }
-                        Text {
+                        ReadText {
                             objectName: "phraseWakeWord"
                             text: qsTr("\"%1\"").arg(learn.wakeWord)
                             font: OnboardingType.text(24, Font.DemiBold)
                             color: Theme.fg
                         }
-                        Text {
+                        ReadText {
                             topPadding: 2
                             text: qsTr("Then say")
                             font: OnboardingType.text(14, Font.Medium)
                             color: Theme.fg3
                         }
                     }
-                    Text {
+                    ReadText {
                         objectName: "lessonPrompt"
                         width: parent.width
                         text: learn.prompt
@@ -234,7 +234,7 @@ OnboardingShell {
                         color: Theme.fg
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         text: learn.phraseHelpText
                         font: OnboardingType.text(14, Font.Medium)
@@ -256,13 +256,13 @@ OnboardingShell {
                     Item {
                         width: parent.width
                         height: messageTitle.height
-                        Text {
+                        HeadingText {
                             id: messageTitle
                             text: qsTr("Your words, ready to use")
                             font: OnboardingType.text(17, Font.DemiBold)
                             color: Theme.fg
                         }
-                        Text {
+                        ReadText {
                             objectName: "sampleCounter"
                             anchors.right: parent.right
                             text: qsTr("%1 / %2").arg(learn.sampleCount).arg(learn.minimumSamples)
@@ -286,7 +286,7 @@ OnboardingShell {
 
                         // The style's placeholder keeps to one line and cuts a longer language's
                         // text short; this one wraps like the message it stands for.
-                        Text {
+                        ReadText {
                             id: messagePlaceholder
                             objectName: "trainingMessagePlaceholder"
                             x: parent.leftPadding
@@ -310,7 +310,7 @@ OnboardingShell {
                             symbol: "lock.fill"
                             color: Theme.pink
                         }
-                        Text {
+                        ReadText {
                             // Wraps within the card rather than running past the window's side.
                             width: Math.min(implicitWidth, parent.parent.width - 21)
                             text: qsTr("Voice matching stays on this computer.")
@@ -319,7 +319,7 @@ OnboardingShell {
                             wrapMode: Text.Wrap
                         }
                     }
-                    Text {
+                    ReadText {
                         objectName: "messageError"
                         visible: learn.messageError !== ""
                         width: parent.width

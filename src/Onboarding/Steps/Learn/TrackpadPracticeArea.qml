@@ -59,7 +59,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 38
                     spacing: 4
-                    Text {
+                    ReadText {
                         objectName: "trackpadHelper"
                         width: parent.width
                         text: recogniser.helperText
@@ -67,7 +67,7 @@ Column {
                         color: demo.isCaptureActive ? Theme.amber : Theme.fg
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: qsTr("Click · hold · release")

@@ -34,7 +34,7 @@ Column {
         Column {
             width: parent.width - 35
             spacing: 4
-            Text {
+            ReadText {
                 objectName: "demoHeadline"
                 width: parent.width
                 text: demo.headline
@@ -42,7 +42,7 @@ Column {
                 color: Theme.fg
                 wrapMode: Text.Wrap
             }
-            Text {
+            ReadText {
                 objectName: "demoCaption"
                 width: parent.width
                 text: demo.caption

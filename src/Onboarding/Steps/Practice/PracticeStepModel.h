@@ -2,9 +2,8 @@
 // (hold-to-talk, the wake phrase, or Always On's speech onset), taken back polished in the
 // chosen tone, with the island kept open for re-toning while the page shows.
 //
-// The step keeps the result and the sample only of a session it started, or of the wake phrase it
-// waited for; a capture that heard nothing completes nothing and the step asks again. GUI thread
-// only.
+// A try-out said while the page shows is the practice, whoever started its session; a capture that
+// heard nothing completes nothing and the step asks again. GUI thread only.
 #pragma once
 
 #include "AppState/DictationPhase.h"
@@ -103,9 +102,6 @@ private:
     void handleWakeTrigger();
     void handlePhaseChange(const DictationPhase &phase) override;
     [[nodiscard]] bool isDone() const override { return m_practiceComplete; }
-    // Whatever started it (the wake-word coordinator, the hotkey), a try-out said while the page
-    // shows is the practice.
-    [[nodiscard]] bool keepsResultOfRunningSession() const override { return true; }
     void accept(const QString &text) override { completePractice(text); }
     void completePractice(const QString &text);
     void heardNothing() override;

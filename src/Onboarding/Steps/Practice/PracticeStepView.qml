@@ -55,19 +55,19 @@ OnboardingShell {
                     y: 16
                     width: parent.width - 32
                     spacing: 10
-                    Text {
+                    ReadText {
                         text: qsTr("Say something like")
                         font: OnboardingType.text(14, Font.DemiBold)
                         color: Theme.fg3
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         text: practice.practicePhrase
                         font: OnboardingType.text(20, Font.DemiBold)
                         color: Theme.fg
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         text: qsTr("Speak naturally in any language you chose — Nolvar cleans up the rough edges.")
                         font: OnboardingType.text(14, Font.Medium)
@@ -99,14 +99,14 @@ OnboardingShell {
                     Column {
                         width: parent.width - 23
                         spacing: 3
-                        Text {
+                        HeadingText {
                             width: parent.width
                             text: qsTr("How to do it · %1").arg(practice.modeName)
                             font: OnboardingType.text(14, Font.DemiBold)
                             color: Theme.fg2
                             wrapMode: Text.Wrap
                         }
-                        Text {
+                        ReadText {
                             objectName: "modeHint"
                             width: parent.width
                             text: practice.modeHintText
@@ -152,14 +152,14 @@ OnboardingShell {
                                 symbol: "envelope"
                                 color: Theme.pink
                             }
-                            Text {
+                            HeadingText {
                                 text: qsTr("Your first draft")
                                 font: OnboardingType.text(17, Font.DemiBold)
                                 color: Theme.fg
                             }
                         }
                         Rectangle { width: parent.width; height: 1; color: Theme.rule }
-                        Text {
+                        ReadText {
                             width: parent.width
                             height: Math.max(145, implicitHeight)
                             text: qsTr("Your finished writing will appear here.")
@@ -192,14 +192,14 @@ OnboardingShell {
                                 symbol: "sparkles"
                                 color: Theme.purple
                             }
-                            Text {
+                            ReadText {
                                 objectName: "polishedTitle"
                                 text: practice.polishedTitle
                                 font: OnboardingType.text(14, Font.DemiBold)
                                 color: Theme.purple
                             }
                         }
-                        Text {
+                        ReadText {
                             objectName: "practiceResultText"
                             width: parent.width
                             text: practice.resultText !== "" ? practice.resultText : "—"
@@ -218,7 +218,7 @@ OnboardingShell {
                                 symbol: "wand.and.stars"
                                 color: Theme.amber
                             }
-                            Text {
+                            ReadText {
                                 width: parent.width - 19
                                 text: qsTr("Want a different feel? Tap a tone in the island below to hear it re-polished — that's how you change tone anytime.")
                                 font: OnboardingType.text(14, Font.Medium)
@@ -259,21 +259,21 @@ OnboardingShell {
                                     color: step.tint(practice.statusTint)
                                     opacity: practice.isRecording ? 1 : 0
                                 }
-                                Text {
+                                ReadText {
                                     id: statusText
                                     objectName: "practiceStatus"
                                     text: practice.statusText
                                     font: OnboardingType.text(14, Font.DemiBold)
                                     color: step.tint(practice.statusTint)
                                 }
-                                Text {
+                                ReadText {
                                     visible: practice.isRecording
                                     text: practice.elapsedText
                                     font: OnboardingType.text(14, Font.DemiBold)
                                     color: Theme.pink
                                 }
                             }
-                            Text {
+                            ReadText {
                                 objectName: "practiceSampleCount"
                                 anchors.right: parent.right
                                 text: qsTr("%1/%2 samples").arg(practice.sampleCount).arg(practice.minimumSamples)
@@ -331,7 +331,7 @@ OnboardingShell {
                             }
                             onClicked: practice.startCapture()
                         }
-                        Text {
+                        ReadText {
                             objectName: "practiceError"
                             visible: practice.inlineError !== ""
                             width: parent.width

@@ -7,6 +7,7 @@
 #include "Apps/Services/AppProfileService.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "TextDelivery/DeliverySettings.h"
+#include "support/AccessibilityWalk.h"
 #include "support/QuickItemSearch.h"
 #include "support/ScriptedWakeWordDetector.h"
 
@@ -96,6 +97,13 @@ private Q_SLOTS:
         QVERIFY(window.load());
         QTRY_COMPARE(window.text(u"editorTitle"_s), u"Zulu"_s);
         QVERIFY(window.find(u"appRow:com.a"_s)->property("active").toBool());
+        // A reader hears the row it picked as selected, never as checked: a row is not a check box.
+        const AccessibilityWalk::Report report = AccessibilityWalk::walk(window.view);
+        QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u"\n"_s)));
+        const QAccessible::State picked = QAccessible::queryAccessibleInterface(window.find(u"appRow:com.a"_s))->state();
+        QVERIFY(picked.selected);
+        QVERIFY(!picked.checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(window.find(u"appRow:com.b"_s))->state().selected);
         window.grab(u"apps-list"_s);
         window.click(u"appRow:com.b"_s);
         QTRY_COMPARE(window.text(u"editorTitle"_s), u"Alpha"_s);
