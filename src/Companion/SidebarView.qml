@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
 import Nolvar.Companion
+import Nolvar.Companion.Shared
 
 // The left column: the wordmark, a row per main page, and at the bottom the settings row and the
-// row that shows the software updater and starts a check.
+// row that shows the software updater and starts a check, those kept above whatever covers the
+// window's bottom edge.
 Item {
     id: sidebar
 
@@ -113,7 +115,7 @@ Item {
         id: footer
         x: 20
         width: sidebar.width - 40
-        anchors.bottom: parent.bottom
+        anchors.bottom: kept.top
         anchors.bottomMargin: 22
         spacing: 2
 
@@ -223,5 +225,12 @@ Item {
                 text: sidebar.model.updateDetail
             }
         }
+    }
+
+    BottomClearanceSpacer {
+        id: kept
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
     }
 }
