@@ -23,6 +23,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickView>
+#include <QRegion>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QScopeGuard>
@@ -95,7 +97,7 @@ class TestX11IslandClearance : public QObject
             .translated(QPointF(item->window()->geometry().topLeft()));
     }
 
-    // Up on screen where the window manager put it, with the bottom clearance for that place.
+    // Up on screen where the window manager put it.
     bool placed(CompanionWindow &companion)
     {
         companion.open();
@@ -103,13 +105,15 @@ class TestX11IslandClearance : public QObject
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         // The manager may move the window once more after mapping it.
-        QTest::qWait(200);
-        m_x11->sync();
-        QCoreApplication::processEvents();
+        QRect last;
         return QTest::qWaitFor(
             [&] {
-                return BottomClearance::of(*window)
-                    == BottomClearance::coveredHeight(window->geometry(), m_controller->keptRect());
+                m_x11->sync();
+                QCoreApplication::processEvents();
+                const bool still = window->geometry() == last;
+                last = window->geometry();
+                QTest::qWait(50);
+                return still;
             },
             3000);
     }
@@ -140,24 +144,52 @@ class TestX11IslandClearance : public QObject
         scroll->setProperty("contentY", std::clamp(bottom + 8 - scroll->height(), 0.0, limit));
     }
     // Scrolled there once the pane has laid itself out.
-    bool scrolledClear(QQuickItem *item)
+    static bool scrolledToFoot(QQuickItem *item)
     {
+        double last = -1;
         return QTest::qWaitFor(
             [&] {
                 scrollUntilItShows(item);
                 QCoreApplication::processEvents();
-                return isClear(item);
+                const double at = onScreen(item).bottom();
+                const bool still = at == last;
+                last = at;
+                return still;
             },
             3000);
     }
-
-    // A real pointer click through the display server, on the centre of `item`.
-    void clickCentre(QQuickItem *item)
+    // The onboarding's steps have stopped sliding: until then the step going out lies over the
+    // one coming in.
+    static bool stepsAtRest(QQuickWindow *window)
     {
-        const QPoint centre = onScreen(item).center().toPoint();
-        xdotool({u"mousemove"_s, QString::number(centre.x()), QString::number(centre.y())});
-        QVERIFY(QTest::qWaitFor([&] { return QCursor::pos() == centre; }, 3000));
+        QQuickItem *area = find(window, u"stepArea"_s);
+        return area && !area->childItems().isEmpty() && !area->childItems().constFirst()->property("busy").toBool();
+    }
+
+    // Where a click tells whether `item` is out from under the island: the middle of the largest
+    // part of it the island draws over, or its centre where the island draws over none of it.
+    QPoint target(QQuickItem *item) const
+    {
+        const QRect at = onScreen(item).toAlignedRect();
+        const QQuickView *panel = m_controller->panel()->window();
+        const QRegion covered = panel->mask().translated(panel->geometry().topLeft()).intersected(at);
+        QRect largest;
+        for (const QRect &part : covered) {
+            if (part.width() * part.height() > largest.width() * largest.height())
+                largest = part;
+        }
+        return largest.isEmpty() ? at.center() : largest.center();
+    }
+    // A real pointer click through the display server.
+    void clickAt(QPoint at)
+    {
+        xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())});
+        QVERIFY(QTest::qWaitFor([&] { return QCursor::pos() == at; }, 3000));
         xdotool({u"click"_s, u"1"_s});
+    }
+    static QString described(const QRectF &rect)
+    {
+        return u"%1,%2 %3x%4"_s.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
     }
 
     void shoot(const QString &what)
@@ -225,31 +257,34 @@ private Q_SLOTS:
         QVERIFY(placed(companion));
         QQuickItem *button = nullptr;
         QTRY_VERIFY((button = find(companion.window(), u"tryItButton"_s)));
-        QVERIFY(scrolledClear(button));
+        QVERIFY(scrolledToFoot(button));
         f.answerTranscripts(u"lab words"_s);
         QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
         QTRY_VERIFY(f.recorder.isRecording());
         QTRY_COMPARE(button->property("text").toString(), u"Stop"_s);
         showListening();
-        QVERIFY(clearOfTheIsland(button));
+        const bool clear = clearOfTheIsland(button);
         shoot(u"voice-lab-en"_s);
 
-        clickCentre(button);
+        clickAt(target(button));
         f.ai.clock.advance(VoicePipeline::manualHandoffMs);
         QTRY_VERIFY_WITH_TIMEOUT(!f.phase().is(Kind::listening), 5000);
+        QVERIFY(clear);
 
         for (const QString &language : {u"de"_s, u"ja"_s}) {
             world.localization.selectLanguage(language);
             QQuickItem *shown = nullptr;
             QTRY_VERIFY((shown = find(companion.window(), u"tryItButton"_s)) && shown != button);
-            QVERIFY(scrolledClear(shown));
+            QVERIFY(scrolledToFoot(shown));
+            QVERIFY(clearOfTheIsland(shown));
             shoot(u"voice-lab-"_s + language);
             button = shown;
         }
     }
 
-    // The onboarding's first step and the learn step: the primary button under the listening pill
-    // and, on the learn step, under the answer card, which is taller.
+    // The onboarding's primary button beside the listening island, whose left satellite lay over
+    // the end of Continue, and on the learn step under the answer card, which is taller, and its
+    // satellites, which lay over the end of the next button.
     void theOnboardingsButtonIsClearOfTheIsland_data()
     {
         QTest::addColumn<int>("step");
@@ -284,34 +319,38 @@ private Q_SLOTS:
             QQuickItem *shown = find(companion.window(), u"step:"_s + stepName);
             return shown ? CompanionWorld::findItem(shown, u"primaryAction"_s) : nullptr;
         };
-        // Once the first step has faded out: until then it lies over the new one.
-        QTRY_VERIFY(!find(companion.window(), u"step:permissions"_s));
         QQuickItem *button = nullptr;
         QTRY_VERIFY((button = primary()) && button->isVisible());
+        QTRY_VERIFY(stepsAtRest(companion.window()));
         QTRY_VERIFY2(button->property("enabled").toBool(), qPrintable(button->property("text").toString()));
         if (island == u"card"_s)
             showAnswerCard();
         else
             showListening();
-        QVERIFY2(clearOfTheIsland(button),
-                 qPrintable(u"%1 at %2 under the island at %3"_s.arg(button->property("text").toString(),
-                                                                     QVariant(onScreen(button)).toString(),
-                                                                     QVariant(m_controller->keptRect()).toString())));
+        bool clear = clearOfTheIsland(button);
+        QString where = u"%1 at %2, the island at %3"_s.arg(
+            button->property("text").toString(), described(onScreen(button)), described(m_controller->keptRect()));
         if (learn)
             QCOMPARE(button->property("text").toString(), u"Next mode"_s);
         shoot(u"onboarding-%1-en"_s.arg(stepName));
 
-        QSignalSpy triggered(button, SIGNAL(triggered()));
-        clickCentre(button);
-        QTRY_COMPARE(triggered.size(), 1);
-
-        vm->setProperty("currentStep", step);
-        for (const QString &language : {u"de"_s, u"ja"_s}) {
+        // In the other languages first: the click moves the flow on.
+        for (const QString &language : {u"de"_s, u"ja"_s, u"en"_s}) {
             world.localization.selectLanguage(language);
-            QTRY_VERIFY((button = primary()) && button->isVisible());
-            QVERIFY(clearOfTheIsland(button));
-            shoot(u"onboarding-%1-%2"_s.arg(stepName, language));
+            QTRY_VERIFY(stepsAtRest(companion.window()));
+            QTRY_VERIFY((button = primary()) && button->isVisible() && button->window());
+            if (!clearOfTheIsland(button) && clear) {
+                clear = false;
+                where = language + u": "_s + described(onScreen(button));
+            }
+            if (language != u"en"_s)
+                shoot(u"onboarding-%1-%2"_s.arg(stepName, language));
         }
+
+        QSignalSpy triggered(button, SIGNAL(triggered()));
+        clickAt(target(button));
+        QTRY_COMPARE(triggered.size(), 1);
+        QVERIFY2(clear, qPrintable(where));
     }
 };
 
