@@ -48,8 +48,9 @@ private Q_SLOTS:
     {
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Nolvar.Companion.Shared\nItem { property real kept: BottomClearance.height }",
-                          QUrl(u"qrc:/clearance.qml"_s));
+        component.setData(
+            "import QtQuick\nimport Nolvar.Companion.Shared\nItem { property real kept: BottomClearance.height }",
+            QUrl(u"qrc:/clearance.qml"_s));
         std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
         QVERIFY2(item, qPrintable(component.errorString()));
         const auto kept = [&] { return item->property("kept").toDouble(); };
