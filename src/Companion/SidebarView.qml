@@ -2,11 +2,9 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
 import Nolvar.Companion
-import Nolvar.Companion.Shared
 
 // The left column: the wordmark, a row per main page, and at the bottom the settings row and the
-// row that shows the software updater and starts a check, those kept above whatever covers the
-// window's bottom edge.
+// row that shows the software updater and starts a check.
 Item {
     id: sidebar
 
@@ -115,7 +113,7 @@ Item {
         id: footer
         x: 20
         width: sidebar.width - 40
-        anchors.bottom: kept.top
+        anchors.bottom: parent.bottom
         anchors.bottomMargin: 22
         spacing: 2
 
@@ -225,12 +223,5 @@ Item {
                 text: sidebar.model.updateDetail
             }
         }
-    }
-
-    BottomClearanceSpacer {
-        id: kept
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
     }
 }

@@ -1,12 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
-import Nolvar.Companion.Shared
 import Nolvar.Companion.Settings
 
 // The frame of every settings pane: a large title and a dim subtitle, then the pane's groups, in
-// a column that scrolls when it outgrows the window and ends above whatever covers the window's
-// bottom edge.
+// a column that scrolls when it outgrows the window.
 Item {
     id: shell
 
@@ -17,10 +15,7 @@ Item {
     Flickable {
         id: flick
         objectName: "paneScroll"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: kept.top
+        anchors.fill: parent
         contentWidth: width
         contentHeight: column.height + 48
         boundsBehavior: Flickable.StopAtBounds
@@ -59,12 +54,5 @@ Item {
                 spacing: 28
             }
         }
-    }
-
-    BottomClearanceSpacer {
-        id: kept
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
     }
 }

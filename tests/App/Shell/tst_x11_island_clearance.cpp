@@ -1,9 +1,9 @@
 // The island and the companion window in one process, on a screen of the test's own size with a
 // window manager: the island lies above every window, so the window's bottom controls keep clear
 // of it. While it listens, the Voice Lab's Stop and the onboarding's Continue sit above the band
-// its pill takes, and a click on their centre reaches them; while its answer card shows, the
-// learn step's next button glides above the card. Each of those screens is saved as a picture in
-// English, German and Japanese.
+// its pill takes; while its answer card shows, the learn step's next button glides above the card;
+// and a real click where the island used to draw over each of them reaches it. Each of those
+// screens is saved as a picture in English, German and Japanese.
 #include "App/Shell/CompanionWindow.h"
 #include "Companion/CompanionWorld.h"
 #include "Companion/Settings/SettingsPaneSettings.h"
