@@ -280,6 +280,20 @@ private Q_SLOTS:
             shoot(u"voice-lab-"_s + language);
             button = shown;
         }
+
+        // Moved up, the window keeps only what the island still covers of it: all of its height
+        // where it clears the island.
+        QQuickWindow *window = companion.window();
+        const double before = BottomClearance::of(*window);
+        const int above = int(m_controller->keptRect().top()) - window->height() - 10;
+        window->setY(std::max(0, above));
+        QTRY_VERIFY(BottomClearance::of(*window) < before);
+        QTRY_COMPARE(BottomClearance::of(*window),
+                     BottomClearance::coveredHeight(window->geometry(), m_controller->keptRect()));
+        if (above >= 0)
+            QCOMPARE(BottomClearance::of(*window), 0.0);
+        QQuickItem *content = find(window, u"nonOnboardingContent"_s);
+        QTRY_COMPARE(content->height(), window->height() - BottomClearance::of(*window));
     }
 
     // The onboarding's primary button beside the listening island, whose left satellite lay over
