@@ -63,6 +63,10 @@ IslandPanelController::IslandPanelController(IslandStore &store, AppState &appSt
 IslandPanelController::~IslandPanelController()
 {
     stopPolling();
+    // The window going down with the panel may still report itself hidden, to a controller
+    // half gone.
+    if (m_panel)
+        m_panel->window()->disconnect(this);
 }
 
 void IslandPanelController::start()
