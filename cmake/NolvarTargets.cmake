@@ -27,12 +27,14 @@ function(nolvar_add_library target)
 endfunction()
 
 # nolvar_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>]
-#                 [OWN_PROGRAM])
+#                 [OWN_PROGRAM] [SCREEN <width>x<height>])
 #   A QtTest program registered with CTest. Label it by what it needs to run:
 #   unit, network, x11, dbus, audio. Tests that move the focus, own the clipboard, click or read
 #   the screen of the shared display, or put windows on it, take RESOURCE_LOCK x11-focus, so they
 #   never run side by side (a test that only draws its own windows runs on the second display
-#   instead: nolvar_add_drawing_test). Every test links the manual clock of tests/support.
+#   instead: nolvar_add_drawing_test). A test that needs a screen of one size runs on an X server
+#   of its own of that SCREEN, with a window manager, beside every other test (and again at
+#   another size: nolvar_add_screen_test). Every test links the manual clock of tests/support.
 #
 #   Under tests/, the tests of one folder are built into one program (see nolvar_group_test):
 #   compiled together they share the template code each would otherwise generate again. A test
@@ -48,13 +50,14 @@ endfunction()
 #   and read with BuildTree::path(NAME) (tests/support/BuildTree.h): a whole path would differ in
 #   each clone and keep the compiler cache from serving the file.
 function(nolvar_add_test name)
-    cmake_parse_arguments(ARG "OWN_PROGRAM" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_PROGRAM" "TIMEOUT;RESOURCE_LOCK;SCREEN" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     nolvar_refuse_conditional_links(${name} ${ARG_LIBS})
     set(grouped FALSE)
     if(NOLVAR_GROUP_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
         nolvar_standalone_tests(standalone)
         nolvar_uses_qtest_main(qtest_main "${ARG_SOURCES}")
-        if(qtest_main AND NOT ARG_OWN_PROGRAM AND NOT name IN_LIST standalone)
+        # A test on a screen of its own is started through a script that names its program.
+        if(qtest_main AND NOT ARG_OWN_PROGRAM AND NOT ARG_SCREEN AND NOT name IN_LIST standalone)
             set(grouped TRUE)
         endif()
     endif()
@@ -68,6 +71,9 @@ function(nolvar_add_test name)
         # Its source and moc output become one unit, compiled with the precompiled header.
         cmake_language(EVAL CODE "cmake_language(DEFER CALL nolvar_use_unity_build [[${name}]])")
         set(command ${name})
+    endif()
+    if(ARG_SCREEN)
+        set(command ${PROJECT_SOURCE_DIR}/tests/support/own-display.sh ${ARG_SCREEN} $<TARGET_FILE:${command}>)
     endif()
     add_test(NAME ${name} COMMAND ${command})
     if(NOT ARG_LABELS)
@@ -97,6 +103,17 @@ function(nolvar_add_drawing_test name program)
     add_test(NAME ${name} COMMAND sh -c "DISPLAY=\"\${NOLVAR_DRAWING_DISPLAY:-\$DISPLAY}\" exec \"\$0\"" $<TARGET_FILE:${program}>)
     set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT 300 RESOURCE_LOCK x11-drawing
         ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=;LIBGL_ALWAYS_SOFTWARE=1;LSAN_OPTIONS=detect_leaks=0")
+endfunction()
+
+# nolvar_add_screen_test(<name> <test> <width>x<height>)
+#   Runs the program of a test declared with SCREEN again on a screen of another size, with the
+#   same labels and environment.
+function(nolvar_add_screen_test name test size)
+    get_test_property(${test} LABELS labels)
+    get_test_property(${test} ENVIRONMENT environment)
+    get_test_property(${test} TIMEOUT timeout)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/own-display.sh ${size} $<TARGET_FILE:${test}>)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}" TIMEOUT ${timeout})
 endfunction()
 
 # The tests that take longest, in seconds on a two-core machine running two tests at a time (the

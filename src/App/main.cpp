@@ -13,6 +13,7 @@
 #include "Core/EventLog.h"
 #include "App/Container/Container.h"
 #include "Diagnostics/NativeCrashCapture.h"
+#include "DynamicIsland/Panel/IslandPanelController.h"
 #include "Platform/Instance/AppInstanceBus.h"
 #include "TextDelivery/PasteService.h"
 #include "TextDelivery/PasteboardLease.h"
@@ -206,6 +207,11 @@ int main(int argc, char *argv[])
             },
             Qt::QueuedConnection);
         delegate.didFinishLaunching();
+        // The window's bottom controls stay out from under the island, which lies above it.
+        IslandPanelController *island = &container.islandPanelController();
+        QObject::connect(island, &IslandPanelController::keptRectChanged, &shell,
+                         [&shell, island] { shell.keepCompanionClearOf(island->keptRect()); });
+        shell.keepCompanionClearOf(island->keptRect());
         dictationsPossible = true;
         delegate.openLaunchArguments(launchArguments);
         std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);

@@ -70,10 +70,22 @@ Item {
         // Leaving a preview only clears the stored flag.
         function onExitPreview() { root.model.exitOnboardingPreview() }
     }
+    // The gate and the signed-in layout end above whatever covers the window's bottom edge (the
+    // island lies over every window), so none of their controls lies under it; the onboarding
+    // keeps its own footer clear.
+    BottomClearanceSpacer {
+        id: kept
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
     Loader {
         id: content
         objectName: "nonOnboardingContent"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: kept.top
         active: root.body !== "onboarding"
         sourceComponent: root.body === "gate" ? gateBody : signedInBody
     }

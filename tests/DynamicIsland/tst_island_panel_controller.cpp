@@ -446,6 +446,62 @@ private Q_SLOTS:
         QVERIFY2(fill.lightness() < 140, qPrintable(fill.name(QColor::HexArgb)));
     }
 
+    // What the island keeps for itself on screen, for Nolvar's window to keep clear of: the same
+    // band in every state of the pill, captions lifting the panel or not, holding everything the
+    // row draws; the answer card adds itself while it shows and takes itself away after.
+    void keepsOneBandForEveryPillState_data()
+    {
+        QTest::addColumn<DictationPhase>("phase");
+        QTest::addColumn<bool>("clipboardOnly");
+        QTest::addColumn<bool>("card");
+        QTest::newRow("listening, captions below") << DictationPhase::listening(2, 0.7f) << false << false;
+        QTest::newRow("thinking") << DictationPhase::processing() << false << false;
+        QTest::newRow("error") << DictationPhase::error(u"The backend did not answer in time"_s) << false << false;
+        QTest::newRow("answer pasted") << DictationPhase::result(u"raw words"_s, u"Polished words."_s) << false << true;
+        QTest::newRow("answer on the clipboard") << DictationPhase::result(u"raw words"_s, QString()) << true << true;
+    }
+    void keepsOneBandForEveryPillState()
+    {
+        QFETCH(DictationPhase, phase);
+        QFETCH(bool, clipboardOnly);
+        QFETCH(bool, card);
+        PanelWorld world;
+        QVERIFY(world.controller->keptRect().isEmpty());
+        world.start();
+        const QRectF band = world.controller->keptRect();
+        QVERIFY(band.contains(
+            QRectF(world.controller->panel()->window()->mask().boundingRect()).translated(world.frame().topLeft())));
+        if (clipboardOnly)
+            world.island.appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
+        world.island.setPhase(phase);
+        QQuickView *window = world.controller->panel()->window();
+        // Drawn where the springs come to rest.
+        const auto drawn = [&] { return QRectF(window->mask().boundingRect()).translated(world.frame().topLeft()); };
+        QRectF last;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QRectF now = drawn();
+                const bool resting = now == last;
+                last = now;
+                QTest::qWait(50);
+                return resting;
+            },
+            5000));
+        const QRectF kept = world.controller->keptRect();
+        QVERIFY2(kept.contains(drawn()), qPrintable(QVariant(drawn()).toString()));
+        QCOMPARE(world.controller->viewModel()->answerCardVisible(), card);
+        if (card) {
+            QVERIFY(kept.top() < band.top() - 40);
+            QCOMPARE(kept.bottom(), band.bottom());
+            world.island.setPhase(DictationPhase::idle());
+            QTRY_COMPARE(world.controller->keptRect(), band);
+        } else {
+            QCOMPARE(kept, band);
+        }
+        world.controller->stop();
+        QVERIFY(world.controller->keptRect().isEmpty());
+    }
+
     void aPasteFailedTextScrollsOnlyWhenTooWide_data()
     {
         QTest::addColumn<QString>("text");

@@ -80,6 +80,11 @@ void ApplicationShell::openCompanionWindow()
     m_companion->open();
 }
 
+void ApplicationShell::keepCompanionClearOf(const QRectF &covered)
+{
+    m_companion->keepClearOf(covered);
+}
+
 void ApplicationShell::showNotice(const QString &title, const QString &message, QSystemTrayIcon::MessageIcon icon)
 {
     m_notices->show(title, message, icon == QSystemTrayIcon::Warning, [this, title, message, icon] {

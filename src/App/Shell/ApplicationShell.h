@@ -7,6 +7,7 @@
 #include "DesignSystem/UITrace.h"
 
 #include <QObject>
+#include <QRectF>
 #include <QSystemTrayIcon>
 
 #include <functional>
@@ -40,6 +41,8 @@ public:
     // Shows the tray icon; the window opens on request.
     void start();
     void openCompanionWindow();
+    // The screen rectangle the island keeps for itself, which the window's controls keep clear of.
+    void keepCompanionClearOf(const QRectF &covered);
     // A notice for the user: a desktop notification, else the tray's balloon, else the log.
     void showNotice(const QString &title, const QString &message,
                     QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::Information);

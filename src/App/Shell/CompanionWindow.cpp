@@ -1,6 +1,7 @@
 #include "App/Shell/CompanionWindow.h"
 
 #include "Companion/CompanionWindowPlacement.h"
+#include "Companion/Shared/BottomClearance.h"
 #include "Core/Clock.h"
 #include "Core/SettingsStore.h"
 #include "DesignSystem/ServiceSlot.h"
@@ -61,6 +62,10 @@ void CompanionWindow::ensureLoaded()
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
     if (m_window) {
         CompanionWindowPlacement::restore(*m_window, ServiceSlot<SettingsStore>::instance());
+        for (const auto moved :
+             {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+            connect(m_window, moved, this, &CompanionWindow::updateClearance);
+        updateClearance();
         connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
             if (!visible) {
                 // Hidden by the user, not by the scene going down.
@@ -141,6 +146,18 @@ void CompanionWindow::dropDrawnDialogs(QQuickWindow &window)
     }
     for (const QPointer<QObject> &popup : std::as_const(drawn))
         delete popup.data();
+}
+
+void CompanionWindow::keepClearOf(const QRectF &covered)
+{
+    m_covered = covered;
+    updateClearance();
+}
+
+void CompanionWindow::updateClearance()
+{
+    if (m_window)
+        BottomClearance::set(*m_window, BottomClearance::coveredHeight(m_window->geometry(), m_covered));
 }
 
 QQuickWindow *CompanionWindow::window()

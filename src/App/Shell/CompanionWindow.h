@@ -1,9 +1,11 @@
 // The companion window ("companion"): one QML window over the companion root, kept across
 // language changes and re-rendered in the new interface language. Its engine exists only while
-// the window is open: closing it gives back what only the window needed.
+// the window is open: closing it gives back what only the window needed. Its bottom controls keep
+// clear of what the island covers of it, wherever the window is moved.
 #pragma once
 
 #include <QObject>
+#include <QRectF>
 
 #include <memory>
 
@@ -26,6 +28,8 @@ public:
     // Shows the window and brings it to the front.
     void open();
     [[nodiscard]] bool isLoaded() const { return m_engine != nullptr; }
+    // The screen rectangle something drawn above every window keeps for itself; empty: none.
+    void keepClearOf(const QRectF &covered);
 
 Q_SIGNALS:
     // The window was closed and its engine, views and images went with it.
@@ -34,6 +38,7 @@ Q_SIGNALS:
 private:
     void ensureLoaded();
     void release();
+    void updateClearance();
     // Destroys the engine with the window and its views.
     void dropScene();
     // Takes down the dialogs drawn inside `window` before the window itself goes.
@@ -42,4 +47,5 @@ private:
     LocalizationController &m_localization;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
+    QRectF m_covered;
 };

@@ -10,6 +10,8 @@
 #include "DynamicIsland/Panel/IslandSettings.h"
 #include "DynamicIsland/Panel/IslandViewModel.h"
 
+#include <QQuickView>
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +63,10 @@ IslandPanelController::IslandPanelController(IslandStore &store, AppState &appSt
 IslandPanelController::~IslandPanelController()
 {
     stopPolling();
+    // The window going down with the panel may still report itself hidden, to a controller
+    // half gone.
+    if (m_panel)
+        m_panel->window()->disconnect(this);
 }
 
 void IslandPanelController::start()
@@ -83,6 +89,12 @@ void IslandPanelController::start()
     connect(m_viewModel.get(), &IslandViewModel::dragBegan, this, &IslandPanelController::beginDrag);
     connect(m_viewModel.get(), &IslandViewModel::dragMoved, this, &IslandPanelController::dragTo);
     connect(m_viewModel.get(), &IslandViewModel::dragEnded, this, &IslandPanelController::endDrag);
+
+    QWindow *window = m_panel->window();
+    for (const auto moved : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        connect(window, moved, this, &IslandPanelController::updateKeptRect);
+    connect(window, &QWindow::visibleChanged, this, &IslandPanelController::updateKeptRect);
+    connect(m_viewModel.get(), &IslandViewModel::interactiveRectChanged, this, &IslandPanelController::updateKeptRect);
 
     m_lastAnchorTarget = m_panel->moveTo(targetFrame(), false, true);
     m_lastAnchorRequest = m_clock.monotonicMs();
@@ -111,6 +123,7 @@ void IslandPanelController::start()
     }));
     startPolling();
     m_isShowing = true;
+    updateKeptRect();
     m_settings.set(IslandSettings::dynamicIslandEnabled, true);
 }
 
@@ -127,6 +140,26 @@ void IslandPanelController::stop()
     m_drag.reset();
     m_isShowing = false;
     m_settings.set(IslandSettings::dynamicIslandEnabled, false);
+    updateKeptRect();
+}
+
+void IslandPanelController::updateKeptRect()
+{
+    QRectF kept;
+    if (m_panel && m_panel->window()->isVisible()) {
+        const QRectF frame = m_panel->frame();
+        // Captions lift the panel when they come and let it down when they go: the band takes in
+        // both places, so the window keeping clear of it stays as it is.
+        const double lift = Geometry::captionLift(storedOffsets());
+        kept = m_captionsShown ? Geometry::rowBand(frame, 0, lift) : Geometry::rowBand(frame, lift, 0);
+        const QRectF stack = m_viewModel->topStackRect();
+        if (!stack.isEmpty())
+            kept = kept.united(stack.translated(frame.topLeft()));
+    }
+    if (kept == m_keptRect)
+        return;
+    m_keptRect = kept;
+    Q_EMIT keptRectChanged();
 }
 
 void IslandPanelController::compositingChanged()

@@ -80,6 +80,13 @@ public:
     [[nodiscard]] QRectF targetFrame();
     // Whether a satellite beside the pill hangs a caption below the row.
     [[nodiscard]] bool captionsShown() const;
+    // The screen rectangle the island keeps for itself, so that Nolvar's own window keeps its
+    // controls out from under it: the row's band, the same in every state of the pill, and the
+    // answer card or the ribbon above it while one shows; empty while stopped.
+    [[nodiscard]] QRectF keptRect() const { return m_keptRect; }
+
+Q_SIGNALS:
+    void keptRectChanged();
 
 public Q_SLOTS:
     // Screens were added, removed, moved or resized.
@@ -100,6 +107,7 @@ private:
     void scheduleHoverCheck(qint64 delayMs);
     // Moves the island at once when captions come or go below the row.
     void followCaptions();
+    void updateKeptRect();
     void checkCursorPosition();
     void armQuietWindow();
     [[nodiscard]] bool inQuietWindow() const;
@@ -121,6 +129,7 @@ private:
 
     bool m_isShowing = false;
     bool m_captionsShown = false;
+    QRectF m_keptRect;
     std::unique_ptr<IslandViewModel> m_viewModel;
     std::unique_ptr<IslandPanel> m_panel;
     QList<QMetaObject::Connection> m_subscriptions;

@@ -12,6 +12,12 @@ namespace
 constexpr double coverageThreshold = 0.965;
 constexpr double edgeSlack = 12;
 constexpr double touchMargin = 16;
+
+// Height of the bottom line above the anchor rectangle's bottom.
+double storedLift(const Offsets &offsets)
+{
+    return offsets.yFromBottom ? std::max(0.0, *offsets.yFromBottom) : defaultBottomOffset;
+}
 }
 
 double area(const QRectF &rect)
@@ -49,8 +55,7 @@ QRectF bottomTargetFrame(const QRectF &anchor, const QRectF &screenFrame, const 
                          double hangsBelow)
 {
     const double xOffset = offsets.xFromCenter.value_or(0);
-    const double stored = offsets.yFromBottom ? std::max(0.0, *offsets.yFromBottom) : defaultBottomOffset;
-    const double lift = std::max(stored, hangsBelow);
+    const double lift = std::max(storedLift(offsets), hangsBelow);
 
     double x = anchor.center().x() - size.width() / 2 + xOffset;
     x = std::min(x, anchor.right() - size.width());
@@ -99,6 +104,18 @@ QRectF arcRowRect(const QSizeF &pill, int leftCount, int rightCount)
     const double below = satellites > 0 ? captionDrop : 0;
     const double line = panelSize.height() - bottomLineInset;
     return {(panelSize.width() - width) / 2, line - height, width, height + below};
+}
+
+QRectF rowBand(const QRectF &panelFrame, double liftAbove, double dropBelow)
+{
+    const double line = panelFrame.bottom() - bottomLineInset;
+    const double above = std::max(tallestPillHeight, satelliteSize) + arcLift + liftAbove;
+    return {panelFrame.left(), line - above, panelFrame.width(), above + captionDrop + dropBelow};
+}
+
+double captionLift(const Offsets &offsets)
+{
+    return std::max(0.0, captionDrop - storedLift(offsets));
 }
 
 QRectF hoverZone(const QRectF &panelFrame, bool idle)

@@ -87,6 +87,18 @@ inline constexpr double captionDrop = 22;
 // centred and sits on the bottom line.
 [[nodiscard]] QRectF arcRowRect(const QSizeF &pill, int leftCount, int rightCount);
 
+// The tallest pill of any state; the answer card and the ribbon above the row are drawn apart.
+inline constexpr double tallestPillHeight = 36;
+
+// The screen rectangle the row may draw in whatever the island shows: the panel's width, from
+// the farthest satellites' top beside the tallest pill down to the captions below the line, taken
+// `liftAbove` higher and `dropBelow` lower where the panel will rise or come down with captions.
+// It stays put while the panel stays anchored, so a window that keeps clear of it never moves as
+// the pill morphs from one state to the next.
+[[nodiscard]] QRectF rowBand(const QRectF &panelFrame, double liftAbove, double dropBelow);
+// How far the panel rises when captions come below the row (bottomTargetFrame's `hangsBelow`).
+[[nodiscard]] double captionLift(const Offsets &offsets);
+
 // The rectangle in which the pointer counts as hovering: a 40 × 12 strip on the bottom line while
 // idle, else 520 wide from 28 below the line to 80 above it; centred on the panel.
 [[nodiscard]] QRectF hoverZone(const QRectF &panelFrame, bool idle);

@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
+import Nolvar.Companion.Shared
 import Nolvar.Onboarding
 
 // The frame of every onboarding step: a scrolling column with the title, the body text and the
 // step's own content, the primary button (and an optional "Skip") in a band of its own at its
-// foot, and the hero column beside it. It shows what it is given and calls back the actions.
+// foot, kept above whatever covers the window's bottom edge, and the hero column beside it. It
+// shows what it is given and calls back the actions.
 Item {
     id: shell
 
@@ -48,7 +50,8 @@ Item {
         width: shell.showsHero ? shell.width / 2 : shell.width
         // The content scrolls above the footer rather than under it, so a long step never hides
         // its last lines behind the button or the button behind them.
-        height: shell.height - (shell.showsPrimaryAction ? footer.height + 2 * footer.anchors.bottomMargin : 0)
+        height: shell.height - kept.height
+                - (shell.showsPrimaryAction ? footer.height + 2 * footer.anchors.bottomMargin : 0)
         clip: true
         contentWidth: width
         readonly property real bottomPadding: 32
@@ -100,7 +103,7 @@ Item {
         objectName: "shellFooter"
         visible: shell.showsPrimaryAction
         anchors.left: scroller.left
-        anchors.bottom: parent.bottom
+        anchors.bottom: kept.top
         anchors.leftMargin: shell.horizontalPadding
         anchors.bottomMargin: 20
         spacing: 12
@@ -128,6 +131,13 @@ Item {
             }
             onClicked: shell.secondaryAction()
         }
+    }
+
+    BottomClearanceSpacer {
+        id: kept
+        anchors.left: scroller.left
+        anchors.right: scroller.right
+        anchors.bottom: parent.bottom
     }
 
     Loader {

@@ -1,0 +1,372 @@
+// The island and the companion window in one process, on a screen of the test's own size with a
+// window manager: the island lies above every window, so the window's bottom controls keep clear
+// of it. While it listens, the Voice Lab's Stop and the onboarding's Continue sit above the band
+// its pill takes; while its answer card shows, the learn step's next button glides above the card;
+// and a real click where the island used to draw over each of them reaches it. Each of those
+// screens is saved as a picture in English, German and Japanese.
+#include "App/Shell/CompanionWindow.h"
+#include "Companion/CompanionWorld.h"
+#include "Companion/Settings/SettingsPaneSettings.h"
+#include "Companion/Shared/BottomClearance.h"
+#include "DesignSystem/NolvarFonts.h"
+#include "DynamicIsland/IslandWorld.h"
+#include "DynamicIsland/Panel/IslandFullscreenProbe.h"
+#include "DynamicIsland/Panel/IslandPanel.h"
+#include "DynamicIsland/Panel/IslandPanelController.h"
+#include "Health/GlobalListenMode.h"
+#include "Core/OnboardingStep.h"
+#include "Platform/Workspace/X11Workspace.h"
+#include "Platform/X11/X11Connection.h"
+#include "support/PipelineFixture.h"
+#include "support/Xdotool.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRegion>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "support/qml/DynamicIsland.h"
+
+using namespace Qt::StringLiterals;
+using Kind = DictationPhase::Kind;
+namespace Geometry = IslandPanelGeometry;
+
+class TestX11IslandClearance : public QObject
+{
+    Q_OBJECT
+
+    // One for the whole run: the island's views take the clock its service slot holds when they
+    // are made, and keep it.
+    std::unique_ptr<CompanionWorld> m_world;
+    std::unique_ptr<X11Connection> m_x11;
+    std::unique_ptr<X11Workspace> m_workspace;
+    std::unique_ptr<IslandWorld> m_island;
+    std::unique_ptr<IslandFullscreenProbe> m_fullscreen;
+    std::unique_ptr<IslandPanelController> m_controller;
+
+    static QString sizeTag()
+    {
+        const QSize size = QGuiApplication::primaryScreen()->size();
+        return u"%1x%2"_s.arg(size.width()).arg(size.height());
+    }
+
+    void buildIsland()
+    {
+        m_island = std::make_unique<IslandWorld>();
+        m_island->build();
+        m_fullscreen = std::make_unique<IslandFullscreenProbe>(*m_workspace, m_island->clock, 0);
+        m_controller = std::make_unique<IslandPanelController>(
+            *m_island->store, m_island->appState, *m_fullscreen, m_island->settings, m_island->clock,
+            m_island->eventLog, m_island->faults,
+            IslandPanelController::Desktop{
+                [] { return true; }, [] { return QPointF(QCursor::pos()); },
+                [] {
+                    const QScreen *screen = QGuiApplication::primaryScreen();
+                    return QList<Geometry::Screen>{{QRectF(screen->geometry()), QRectF(screen->availableGeometry())}};
+                },
+                [] { return 0; }, [] { return false; }, [] { return u"Ctrl+Space"_s; }});
+        m_controller->start();
+        QVERIFY(m_controller->panel());
+        QVERIFY(QTest::qWaitForWindowExposed(m_controller->panel()->window()));
+    }
+
+    // The window as the application wires it: its controls keep clear of what the island keeps.
+    void follow(CompanionWindow &companion)
+    {
+        connect(m_controller.get(), &IslandPanelController::keptRectChanged, &companion,
+                [this, &companion] { companion.keepClearOf(m_controller->keptRect()); });
+        companion.keepClearOf(m_controller->keptRect());
+    }
+
+    static QQuickItem *find(QQuickWindow *window, const QString &name)
+    {
+        return CompanionWorld::findItem(window->contentItem(), name);
+    }
+    static QRectF onScreen(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+            .translated(QPointF(item->window()->geometry().topLeft()));
+    }
+
+    // Up on screen where the window manager put it.
+    bool placed(CompanionWindow &companion)
+    {
+        companion.open();
+        QQuickWindow *window = companion.window();
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        // The manager may move the window once more after mapping it.
+        QRect last;
+        return QTest::qWaitFor(
+            [&] {
+                m_x11->sync();
+                QCoreApplication::processEvents();
+                const bool still = window->geometry() == last;
+                last = window->geometry();
+                QTest::qWait(50);
+                return still;
+            },
+            3000);
+    }
+
+    // `item` is shown, lies out of the island's way and inside the window.
+    bool isClear(QQuickItem *item) const
+    {
+        const QRectF at = onScreen(item);
+        return item->isVisible() && !at.intersects(m_controller->keptRect())
+            && QRectF(item->window()->geometry()).contains(at);
+    }
+    // Settled so: a clearance that grows glides there.
+    bool clearOfTheIsland(QQuickItem *item)
+    {
+        return QTest::qWaitFor([&] { return isClear(item); }, 3000);
+    }
+
+    // Scrolls the pane just far enough for `item` to show whole at the foot of its viewport, as
+    // the user scrolls down to a button below.
+    static void scrollUntilItShows(QQuickItem *item)
+    {
+        QQuickItem *scroll = find(item->window(), u"paneScroll"_s);
+        auto *content = scroll ? scroll->property("contentItem").value<QQuickItem *>() : nullptr;
+        if (!content)
+            return;
+        const double bottom = item->mapToItem(content, QPointF(0, item->height())).y();
+        const double limit = std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height());
+        scroll->setProperty("contentY", std::clamp(bottom + 8 - scroll->height(), 0.0, limit));
+    }
+    // Scrolled there once the pane has laid itself out.
+    static bool scrolledToFoot(QQuickItem *item)
+    {
+        double last = -1;
+        return QTest::qWaitFor(
+            [&] {
+                scrollUntilItShows(item);
+                QCoreApplication::processEvents();
+                const double at = onScreen(item).bottom();
+                const bool still = at == last;
+                last = at;
+                return still;
+            },
+            3000);
+    }
+    // The onboarding's steps have stopped sliding: until then the step going out lies over the
+    // one coming in.
+    static bool stepsAtRest(QQuickWindow *window)
+    {
+        QQuickItem *area = find(window, u"stepArea"_s);
+        return area && !area->childItems().isEmpty() && !area->childItems().constFirst()->property("busy").toBool();
+    }
+
+    // Where a click tells whether `item` is out from under the island: the middle of the largest
+    // part of it the island draws over, or its centre where the island draws over none of it.
+    QPoint target(QQuickItem *item) const
+    {
+        const QRect at = onScreen(item).toAlignedRect();
+        const QQuickView *panel = m_controller->panel()->window();
+        const QRegion covered = panel->mask().translated(panel->geometry().topLeft()).intersected(at);
+        QRect largest;
+        for (const QRect &part : covered) {
+            if (part.width() * part.height() > largest.width() * largest.height())
+                largest = part;
+        }
+        return largest.isEmpty() ? at.center() : largest.center();
+    }
+    // A real pointer click through the display server.
+    void clickAt(QPoint at)
+    {
+        xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())});
+        QVERIFY(QTest::qWaitFor([&] { return QCursor::pos() == at; }, 3000));
+        xdotool({u"click"_s, u"1"_s});
+    }
+    static QString described(const QRectF &rect)
+    {
+        return u"%1,%2 %3x%4"_s.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    }
+
+    void shoot(const QString &what)
+    {
+        m_x11->sync();
+        QTest::qWait(100);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(u"island-clear-%1-%2.png"_s.arg(what, sizeTag()));
+    }
+
+    void showListening() { m_island->setPhase(DictationPhase::listening(40, 0.6f)); }
+    void showAnswerCard()
+    {
+        m_island->appState.setLastDeliveryStatus(AppState::DeliveryStatus::clipboardOnly);
+        m_island->setPhase(DictationPhase::result(u"raw words"_s, QString()));
+    }
+    void restIsland()
+    {
+        m_island->appState.setLastDeliveryStatus(AppState::DeliveryStatus::pastedIntoField);
+        m_island->setPhase(DictationPhase::idle());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display");
+        NolvarFonts::registerBundled();
+        m_world = std::make_unique<CompanionWorld>();
+        m_x11 = std::make_unique<X11Connection>();
+        QVERIFY(m_x11->isOpen());
+        m_workspace = std::make_unique<X11Workspace>(*m_x11, u"app.nolvar.Nolvar"_s);
+        buildIsland();
+    }
+    void cleanupTestCase()
+    {
+        m_controller.reset();
+        m_island.reset();
+        m_world.reset();
+    }
+    void cleanup()
+    {
+        restIsland();
+        m_world->localization.selectLanguage(u"en"_s);
+    }
+
+    // A test dictation of the Voice Lab's own: its Stop stays where a click ends the capture.
+    void theVoiceLabsStopIsClearOfTheListeningPill()
+    {
+        CompanionWorld &world = *m_world;
+        PipelineFixture f;
+        QVERIFY(f.start());
+        world.settings.set(SettingsPaneSettings::selectedPane, u"voiceLab"_s);
+        GlobalListenMode::setCurrent(world.settings, AlwaysListenMode::Keyboard);
+        f.appState.setRoute(AppRoute::settings);
+        ServiceSlot<AppState>::set(&f.appState);
+        ServiceSlot<VoicePipeline>::set(f.pipeline.get());
+        ServiceSlot<PermissionWatcherService>::set(f.permissions.get());
+        const auto unset = qScopeGuard([&world] {
+            ServiceSlot<VoicePipeline>::set(nullptr);
+            ServiceSlot<PermissionWatcherService>::set(&world.watcher);
+            ServiceSlot<AppState>::set(&world.appState);
+        });
+        CompanionWindow companion(world.localization);
+        follow(companion);
+        QVERIFY(placed(companion));
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = find(companion.window(), u"tryItButton"_s)));
+        QVERIFY(scrolledToFoot(button));
+        f.answerTranscripts(u"lab words"_s);
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QTRY_VERIFY(f.recorder.isRecording());
+        QTRY_COMPARE(button->property("text").toString(), u"Stop"_s);
+        showListening();
+        const bool clear = clearOfTheIsland(button);
+        shoot(u"voice-lab-en"_s);
+
+        clickAt(target(button));
+        f.ai.clock.advance(VoicePipeline::manualHandoffMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.phase().is(Kind::listening), 5000);
+        QVERIFY(clear);
+
+        for (const QString &language : {u"de"_s, u"ja"_s}) {
+            world.localization.selectLanguage(language);
+            QQuickItem *shown = nullptr;
+            QTRY_VERIFY((shown = find(companion.window(), u"tryItButton"_s)) && shown != button);
+            QVERIFY(scrolledToFoot(shown));
+            QVERIFY(clearOfTheIsland(shown));
+            shoot(u"voice-lab-"_s + language);
+            button = shown;
+        }
+
+        // Moved up, the window keeps only what the island still covers of it: all of its height
+        // where it clears the island.
+        QQuickWindow *window = companion.window();
+        const double before = BottomClearance::of(*window);
+        const int above = int(m_controller->keptRect().top()) - window->height() - 10;
+        window->setY(std::max(0, above));
+        QTRY_VERIFY(BottomClearance::of(*window) < before);
+        QTRY_COMPARE(BottomClearance::of(*window),
+                     BottomClearance::coveredHeight(window->geometry(), m_controller->keptRect()));
+        if (above >= 0)
+            QCOMPARE(BottomClearance::of(*window), 0.0);
+        QQuickItem *content = find(window, u"nonOnboardingContent"_s);
+        QTRY_COMPARE(content->height(), window->height() - BottomClearance::of(*window));
+    }
+
+    // The onboarding's primary button beside the listening island, whose left satellite lay over
+    // the end of Continue, and on the learn step under the answer card, which is taller, and its
+    // satellites, which lay over the end of the next button.
+    void theOnboardingsButtonIsClearOfTheIsland_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("island");
+        QTest::newRow("continue, listening") << int(OnboardingStep::mode) << u"listening"_s;
+        QTest::newRow("next mode, answer card") << int(OnboardingStep::learn) << u"card"_s;
+    }
+    void theOnboardingsButtonIsClearOfTheIsland()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, island);
+        CompanionWorld &world = *m_world;
+        world.settings.set(CompanionSettings::onboardingCompleted, false);
+        const auto completed = qScopeGuard(
+            [&world] { world.settings.set(CompanionSettings::onboardingCompleted, true); });
+        CompanionWindow companion(world.localization);
+        follow(companion);
+        QVERIFY(placed(companion));
+        QQuickItem *flow = nullptr;
+        QTRY_VERIFY((flow = find(companion.window(), u"onboarding"_s)));
+        QObject *vm = nullptr;
+        QTRY_VERIFY((vm = flow->property("item").value<QObject *>()) && vm->property("vm").value<QObject *>());
+        vm = vm->property("vm").value<QObject *>();
+        // The first lesson done: the learn step offers the next.
+        vm->setProperty("learnCompletedLessonIDs", QStringList{u"trackpad"_s});
+        vm->setProperty("currentStep", step);
+
+        const bool learn = step == int(OnboardingStep::learn);
+        const QString stepName = learn ? u"learn"_s : u"mode"_s;
+        // The step going out may still fade while the new one comes in.
+        const auto primary = [&]() -> QQuickItem * {
+            QQuickItem *shown = find(companion.window(), u"step:"_s + stepName);
+            return shown ? CompanionWorld::findItem(shown, u"primaryAction"_s) : nullptr;
+        };
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = primary()) && button->isVisible());
+        QTRY_VERIFY(stepsAtRest(companion.window()));
+        QTRY_VERIFY2(button->property("enabled").toBool(), qPrintable(button->property("text").toString()));
+        if (island == u"card"_s)
+            showAnswerCard();
+        else
+            showListening();
+        bool clear = clearOfTheIsland(button);
+        QString where = u"%1 at %2, the island at %3"_s.arg(
+            button->property("text").toString(), described(onScreen(button)), described(m_controller->keptRect()));
+        if (learn)
+            QCOMPARE(button->property("text").toString(), u"Next mode"_s);
+        shoot(u"onboarding-%1-en"_s.arg(stepName));
+
+        // In the other languages first: the click moves the flow on.
+        for (const QString &language : {u"de"_s, u"ja"_s, u"en"_s}) {
+            world.localization.selectLanguage(language);
+            QTRY_VERIFY(stepsAtRest(companion.window()));
+            QTRY_VERIFY((button = primary()) && button->isVisible() && button->window());
+            if (!clearOfTheIsland(button) && clear) {
+                clear = false;
+                where = language + u": "_s + described(onScreen(button));
+            }
+            if (language != u"en"_s)
+                shoot(u"onboarding-%1-%2"_s.arg(stepName, language));
+        }
+
+        QSignalSpy triggered(button, SIGNAL(triggered()));
+        clickAt(target(button));
+        QTRY_COMPARE(triggered.size(), 1);
+        QVERIFY2(clear, qPrintable(where));
+    }
+};
+
+QTEST_MAIN(TestX11IslandClearance)
+#include "tst_x11_island_clearance.moc"
