@@ -9,6 +9,7 @@
 #include "Onboarding/Steps/Learn/TrackpadHoldDemo.h"
 #include "Onboarding/Steps/ListeningElapsedText.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
+#include "support/MapTranslator.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,25 @@ private Q_SLOTS:
     }
 
     // Hold in the practice area, speak, release: a sample and a phrase, and the next lesson.
+    // A language switched to while a lesson shows (the tray's menu can) names the lesson anew,
+    // and so does the switch back.
+    void theLessonFollowsALanguageSwitch()
+    {
+        LearnWorld world;
+        world.show();
+        const QString title = world.step->title();
+        const QString prompt = world.step->prompt();
+        QSignalSpy changed(world.step.get(), &LearnStepModel::changed);
+        {
+            const MapTranslator german({{title, u"Zweimal drücken. Sprechen. Loslassen."_s},
+                                        {prompt, u"Mit Nolvar klicke ich zweimal und halte."_s}});
+            QVERIFY(!changed.isEmpty());
+            QCOMPARE(world.step->title(), u"Zweimal drücken. Sprechen. Loslassen."_s);
+            QCOMPARE(world.step->prompt(), u"Mit Nolvar klicke ich zweimal und halte."_s);
+        }
+        QCOMPARE(world.step->title(), title);
+    }
+
     void touchpadHoldRunsTheLesson()
     {
         LearnWorld world;

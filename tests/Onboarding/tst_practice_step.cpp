@@ -364,6 +364,21 @@ private Q_SLOTS:
         QVERIFY(world.step->bodyCopy().contains(u"“%1”"_s.arg(world.step->selectedToneLabel())));
     }
 
+    // The tone is named in the language switched to while the step shows, and back again.
+    void theToneFollowsALanguageSwitch()
+    {
+        PracticeWorld world(AlwaysListenMode::Keyboard);
+        QVERIFY(world.selectTone(u"formal"_s, u"Formal"_s, true));
+        world.show();
+        QCOMPARE(world.step->polishedTitle(), u"POLISHED · FORMAL"_s);
+        {
+            const MapTranslator german({{u"Formal"_s, u"Förmlich"_s}});
+            QCOMPARE(world.step->polishedTitle(), u"POLISHED · FÖRMLICH"_s);
+            QVERIFY(world.step->bodyCopy().contains(u"“Förmlich”"_s));
+        }
+        QCOMPARE(world.step->polishedTitle(), u"POLISHED · FORMAL"_s);
+    }
+
     // The card names the tone the text came back in, the one the island highlights, also when the
     // application's own settings polished it in another tone than the user's; the promise above
     // it keeps naming the user's.

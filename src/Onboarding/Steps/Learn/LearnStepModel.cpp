@@ -2,6 +2,7 @@
 
 #include "AppState/AppState.h"
 #include "Health/PermissionWatcherService.h"
+#include "Localization/ApplicationLanguageChanges.h"
 #include "Onboarding/OnboardingAmbientSpeechGate.h"
 #include "Onboarding/OnboardingEnvironment.h"
 #include "Onboarding/OnboardingViewModel.h"
@@ -111,6 +112,10 @@ LearnStepModel::LearnStepModel(OnboardingEnvironment *environment, QObject *pare
                        OnboardingWakeStack::Reasons{u"onboarding_learn_wake_lesson"_s, u"onboarding_learn_wake_lesson_exit"_s},
                        parent)
 {
+    ApplicationLanguageChanges::follow(*this, [this] {
+        m_lessons = allLessons();
+        Q_EMIT changed();
+    });
 }
 
 LearnStepModel::~LearnStepModel()

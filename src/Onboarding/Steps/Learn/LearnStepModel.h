@@ -169,7 +169,8 @@ private:
     void appendToDraft(const QString &text);
     void dropSession();
 
-    const QList<Lesson> m_lessons = allLessons();
+    // Worked out anew at each language change: the lessons' texts are kept, not looked up where shown.
+    QList<Lesson> m_lessons = allLessons();
     int m_lessonIndex = 0;
     RunState m_runState = RunState::idle;
     QString m_draftText;

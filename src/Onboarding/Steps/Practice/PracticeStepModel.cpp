@@ -4,6 +4,7 @@
 #include "Apps/Services/TonePresetLocalization.h"
 #include "Health/GlobalListenMode.h"
 #include "Health/PermissionWatcherService.h"
+#include "Localization/ApplicationLanguageChanges.h"
 #include "Localization/LocalizationController.h"
 #include "Models/ModelContainer.h"
 #include "Models/ModelContext.h"
@@ -78,6 +79,11 @@ PracticeStepModel::PracticeStepModel(OnboardingEnvironment *environment, QObject
                        parent)
     , m_selectedToneLabel(TonePresetLocalization::displayName(defaultToneKey(), QString()))
 {
+    ApplicationLanguageChanges::follow(*this, [this] {
+        m_selectedToneLabel = TonePresetLocalization::displayName(defaultToneKey(), QString());
+        loadSelectedToneLabel();
+        Q_EMIT changed();
+    });
 }
 
 PracticeStepModel::~PracticeStepModel()
