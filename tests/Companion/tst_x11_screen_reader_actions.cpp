@@ -478,6 +478,12 @@ private Q_SLOTS:
         QTest::newRow("snippet editor") << u"snippets"_s << -1 << QStringList{u"newSnippet"_s} << QString();
         QTest::newRow("commands") << u"commands"_s << -1 << QStringList() << QString();
         QTest::newRow("command editor") << u"commands"_s << -1 << QStringList{u"newCommand"_s} << QString();
+        QTest::newRow("apps") << u"apps"_s << -1 << QStringList() << QString();
+        for (const QString &pane : {u"activation"_s, u"voice"_s, u"polish"_s, u"afterPaste"_s, u"system"_s,
+                                    u"account"_s}) {
+            QTest::addRow("settings %s", qPrintable(pane))
+                << u"settings"_s << -1 << QStringList{u"settingsRow:"_s + pane} << QString();
+        }
         // The sign-up step is left out: a walk of its tree over the bus stalls there for a minute
         // on calls that time out.
         for (const OnboardingStep step : allOnboardingSteps) {
@@ -519,11 +525,11 @@ private Q_SLOTS:
         (void)SceneAtRest::wait(view, 2000);
         // A sheet hides the page behind it from the reader: only what the sheet shows is looked at.
         QQuickItem *shown = view.contentItem();
-        if (!steps.isEmpty()) {
-            for (QQuickItem *layer : view.contentItem()->childItems()) {
-                if (layer->inherits("QQuickOverlay"))
-                    shown = layer;
-            }
+        for (QQuickItem *layer : view.contentItem()->childItems()) {
+            const QList<QQuickItem *> above = layer->childItems();
+            if (layer->inherits("QQuickOverlay")
+                && std::any_of(above.cbegin(), above.cend(), [](const QQuickItem *sheet) { return sheet->isVisible(); }))
+                shown = layer;
         }
         const QList<std::pair<QString, const QQuickItem *>> drawn = textsDrawn(shown);
         QVERIFY(drawn.size() > 3);

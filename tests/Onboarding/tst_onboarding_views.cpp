@@ -18,6 +18,7 @@
 #include "support/QuickItemSearch.h"
 #include "support/ScriptedUiEnvironment.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -341,10 +342,22 @@ private Q_SLOTS:
         clickInStep(window, u"appRow:org.example.Notes"_s);
         QTRY_VERIFY(!findInStep(window, u"panelPlaceholder"_s)->isVisible());
         QVERIFY(!findInStep(window, u"appSearch"_s)->isEnabled());
+        // A stage's header is read as a disclosure, open while its stage is the one shown.
+        const auto opened = [&](int stage) {
+            QAccessibleInterface *header =
+                QAccessible::queryAccessibleInterface(findInStep(window, u"stageHeader:%1"_s.arg(stage)));
+            if (!header || !header->state().expandable || header->state().expanded == header->state().collapsed)
+                return -1;
+            return int(header->state().expanded);
+        };
+        QCOMPARE(opened(0), 1);
+        QCOMPARE(opened(1), 0);
         for (int stage = 1; stage <= 3; ++stage) {
             QTRY_VERIFY(findInStep(window, u"primaryAction"_s)->isEnabled());
             clickInStep(window, u"primaryAction"_s);
         }
+        QTRY_COMPARE(opened(3), 1);
+        QCOMPARE(opened(0), 0);
         QTRY_VERIFY(findInStep(window, u"sampleAction"_s));
         QCOMPARE(findInStep(window, u"sampleAction"_s)->property("text").toString(), u"Start recording"_s);
         QCOMPARE(findInStep(window, u"primaryAction"_s)->property("text").toString(), u"Save app setup"_s);
