@@ -479,8 +479,8 @@ private Q_SLOTS:
         QTest::newRow("commands") << u"commands"_s << -1 << QStringList() << QString();
         QTest::newRow("command editor") << u"commands"_s << -1 << QStringList{u"newCommand"_s} << QString();
         QTest::newRow("apps") << u"apps"_s << -1 << QStringList() << QString();
-        for (const QString &pane : {u"activation"_s, u"voice"_s, u"polish"_s, u"afterPaste"_s, u"system"_s,
-                                    u"account"_s}) {
+        for (const QString &pane :
+             {u"activation"_s, u"voice"_s, u"polish"_s, u"afterPaste"_s, u"system"_s, u"account"_s}) {
             QTest::addRow("settings %s", qPrintable(pane))
                 << u"settings"_s << -1 << QStringList{u"settingsRow:"_s + pane} << QString();
         }
@@ -528,7 +528,8 @@ private Q_SLOTS:
         for (QQuickItem *layer : view.contentItem()->childItems()) {
             const QList<QQuickItem *> above = layer->childItems();
             if (layer->inherits("QQuickOverlay")
-                && std::any_of(above.cbegin(), above.cend(), [](const QQuickItem *sheet) { return sheet->isVisible(); }))
+                && std::any_of(above.cbegin(), above.cend(),
+                               [](const QQuickItem *sheet) { return sheet->isVisible(); }))
                 shown = layer;
         }
         const QList<std::pair<QString, const QQuickItem *>> drawn = textsDrawn(shown);
