@@ -274,6 +274,28 @@ QList<std::pair<QString, const QQuickItem *>> textsDrawn(QQuickItem *root)
     return drawn;
 }
 
+// The flickable under `root` that scrolls the most, or null when nothing there scrolls.
+QQuickItem *longestScroll(QQuickItem *root)
+{
+    QQuickItem *longest = nullptr;
+    qreal most = 1;
+    const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickFlickable")) {
+            const qreal hidden = item->property("contentHeight").toReal() - item->height();
+            if (hidden > most) {
+                most = hidden;
+                longest = item;
+            }
+        }
+        for (QQuickItem *child : item->childItems())
+            look(child);
+    };
+    look(root);
+    return longest;
+}
+
 // Stores a taught word and a snippet, then shows the companion window on `route`, the onboarding
 // at `step` for the onboarding route; false when the page does not come up.
 bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, int step)
@@ -480,10 +502,17 @@ private Q_SLOTS:
         QTest::newRow("command editor") << u"commands"_s << -1 << QStringList{u"newCommand"_s} << QString();
         QTest::newRow("apps") << u"apps"_s << -1 << QStringList() << QString();
         for (const QString &pane :
-             {u"activation"_s, u"voice"_s, u"polish"_s, u"afterPaste"_s, u"system"_s, u"account"_s}) {
+             {u"activation"_s, u"voice"_s, u"polish"_s, u"afterPaste"_s, u"system"_s, u"account"_s, u"voiceLab"_s}) {
             QTest::addRow("settings %s", qPrintable(pane))
                 << u"settings"_s << -1 << QStringList{u"settingsRow:"_s + pane} << QString();
         }
+        const QString voiceLab = u"settingsRow:voiceLab"_s;
+        QTest::newRow("voice lab advanced")
+            << u"settings"_s << -1 << QStringList{voiceLab, u"disclosure:Advanced"_s} << QString();
+        QTest::newRow("voice lab wake word")
+            << u"settings"_s << -1 << QStringList{voiceLab, u"segment:1"_s} << QString();
+        QTest::newRow("voice lab always on")
+            << u"settings"_s << -1 << QStringList{voiceLab, u"segment:2"_s} << QString();
         // The sign-up step is left out: a walk of its tree over the bus stalls there for a minute
         // on calls that time out.
         for (const OnboardingStep step : allOnboardingSteps) {
@@ -532,17 +561,29 @@ private Q_SLOTS:
                                [](const QQuickItem *sheet) { return sheet->isVisible(); }))
                 shown = layer;
         }
-        const QList<std::pair<QString, const QQuickItem *>> drawn = textsDrawn(shown);
-        QVERIFY(drawn.size() > 3);
-        const QStringList heard = OwnProcessOverTheBus::whileTheLoopSpins([] { return heardOnTheBus(); });
+        // A long page is read a screenful at a time, as a reader scrolls it.
+        QQuickItem *scroll = longestScroll(shown);
         QStringList unheard;
-        for (const auto &[text, item] : drawn) {
-            const bool said = std::any_of(heard.cbegin(), heard.cend(), [&](const QString &name) {
-                return name.contains(text, Qt::CaseInsensitive);
-            });
-            if (!said)
-                unheard << u"\"%1\" (%2 in %3)"_s.arg(
-                    text, item->objectName(), QString::fromLatin1(item->parentItem()->metaObject()->className()));
+        for (bool more = true; more;) {
+            const QList<std::pair<QString, const QQuickItem *>> drawn = textsDrawn(shown);
+            QVERIFY(drawn.size() > 3);
+            const QStringList heard = OwnProcessOverTheBus::whileTheLoopSpins([] { return heardOnTheBus(); });
+            for (const auto &[text, item] : drawn) {
+                const bool said = std::any_of(heard.cbegin(), heard.cend(), [&](const QString &name) {
+                    return name.contains(text, Qt::CaseInsensitive);
+                });
+                if (!said)
+                    unheard << u"\"%1\" (%2 in %3)"_s.arg(
+                        text, item->objectName(), QString::fromLatin1(item->parentItem()->metaObject()->className()));
+            }
+            more = scroll && !scroll->property("atYEnd").toBool();
+            if (more) {
+                const qreal end = scroll->property("contentHeight").toReal() + scroll->property("originY").toReal()
+                    - scroll->height();
+                scroll->setProperty("contentY",
+                                    std::min(end, scroll->property("contentY").toReal() + scroll->height() * 0.8));
+                (void)SceneAtRest::wait(view, 1000);
+            }
         }
         unheard.removeDuplicates();
         QVERIFY2(unheard.isEmpty(), qPrintable(u"never said: "_s + unheard.join(u", "_s)));
