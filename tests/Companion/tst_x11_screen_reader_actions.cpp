@@ -297,7 +297,7 @@ QQuickItem *longestScroll(QQuickItem *root)
 }
 
 // Stores a taught word and a snippet, then shows the companion window on `route`, the onboarding
-// at `step` for the onboarding route; false when the page does not come up.
+// at `step` for the onboarding route; false when neither the page nor the permission gate comes up.
 bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, int step)
 {
     world.store->mainContext().insert(
@@ -318,7 +318,7 @@ bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, i
     QQuickItem *page = nullptr;
     const bool shown = QTest::qWaitFor([&] {
         page = CompanionWorld::findItem(view.rootObject(), onboarding ? u"onboardingBody"_s : u"page:"_s + route);
-        return page != nullptr;
+        return page || (!onboarding && CompanionWorld::findItem(view.rootObject(), u"permissionGate"_s));
     });
     if (!shown || !onboarding)
         return shown;
@@ -500,6 +500,9 @@ private Q_SLOTS:
         QTest::newRow("snippet editor") << u"snippets"_s << -1 << QStringList{u"newSnippet"_s} << QString();
         QTest::newRow("commands") << u"commands"_s << -1 << QStringList() << QString();
         QTest::newRow("command editor") << u"commands"_s << -1 << QStringList{u"newCommand"_s} << QString();
+        QTest::newRow("permission gate") << u"gate"_s << -1 << QStringList() << QString();
+        QTest::newRow("permission gate opened") << u"gate"_s << -1 << QStringList{u"gateDisclosure"_s} << QString();
+        QTest::newRow("forced update") << u"forced update"_s << -1 << QStringList() << QString();
         QTest::newRow("apps") << u"apps"_s << -1 << QStringList() << QString();
         for (const QString &pane :
              {u"activation"_s, u"voice"_s, u"polish"_s, u"afterPaste"_s, u"system"_s, u"account"_s, u"voiceLab"_s}) {
@@ -528,8 +531,17 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, imported);
         CompanionWorld world;
+        // Two bodies stand in front of every page: the gate while the microphone is refused, and
+        // the card of an update that must be installed.
+        const bool gate = route == u"gate"_s;
+        const bool forcedUpdate = route == u"forced update"_s;
+        if (gate) {
+            world.probe.microphone = PermissionProbe::MicrophoneAuthorization::Denied;
+            world.refreshPermissions();
+        }
+        world.updates.setBlocked(forcedUpdate);
         QQuickView view;
-        QVERIFY(showWindow(world, view, route, step));
+        QVERIFY(showWindow(world, view, gate || forcedUpdate ? u"home"_s : route, step));
         for (const QString &name : steps) {
             QQuickItem *control = nullptr;
             QTRY_VERIFY2((control = CompanionWorld::findItem(view.contentItem(), name)), qPrintable(name));
@@ -561,6 +573,9 @@ private Q_SLOTS:
                                [](const QQuickItem *sheet) { return sheet->isVisible(); }))
                 shown = layer;
         }
+        if (forcedUpdate)
+            shown = CompanionWorld::findItem(view.contentItem(), u"forceUpdateOverlay"_s);
+        QVERIFY(shown);
         // A long page is read a screenful at a time, as a reader scrolls it.
         QQuickItem *scroll = longestScroll(shown);
         QStringList unheard;
