@@ -514,6 +514,11 @@ private Q_SLOTS:
             << u"settings"_s << -1 << QStringList{voiceLab, u"disclosure:Advanced"_s} << QString();
         QTest::newRow("voice lab wake word")
             << u"settings"_s << -1 << QStringList{voiceLab, u"segment:1"_s} << QString();
+        QTest::newRow("voice enrolment") << u"settings"_s << -1 << QStringList{voiceLab, u"profileButton"_s}
+                                         << QString();
+        // Without a speaker model here the enrolment goes from its welcome to the review that says so.
+        QTest::newRow("voice enrolment review")
+            << u"settings"_s << -1 << QStringList{voiceLab, u"profileButton"_s, u"enrollment:start"_s} << QString();
         QTest::newRow("voice lab always on")
             << u"settings"_s << -1 << QStringList{voiceLab, u"segment:2"_s} << QString();
         // The sign-up step is left out: a walk of its tree over the bus stalls there for a minute
