@@ -509,6 +509,20 @@ private Q_SLOTS:
             QTest::addRow("settings %s", qPrintable(pane))
                 << u"settings"_s << -1 << QStringList{u"settingsRow:"_s + pane} << QString();
         }
+        // The sheets the settings panes open, by the pane and the row that opens each.
+        const std::pair<const char *, QStringList> sheets[] = {
+            {"hotkey sheet", {u"settingsRow:activation"_s, u"hotkeyRow"_s}},
+            {"microphone sheet", {u"settingsRow:voice"_s, u"microphoneRow"_s}},
+            {"spoken languages sheet", {u"settingsRow:voice"_s, u"languagesRow"_s}},
+            {"voice reset", {u"settingsRow:voice"_s, u"resetRow"_s}},
+            {"clear clipboard", {u"settingsRow:afterPaste"_s, u"clipboard:clear"_s}},
+            {"interface language sheet", {u"settingsRow:system"_s, u"interfaceLanguageRow"_s}},
+            {"sign out", {u"settingsRow:account"_s, u"signOutRow"_s}},
+            {"delete account", {u"settingsRow:account"_s, u"deleteRow"_s}},
+        };
+        for (const auto &[name, rows] : sheets) {
+            QTest::newRow(name) << u"settings"_s << -1 << rows << QString();
+        }
         const QString voiceLab = u"settingsRow:voiceLab"_s;
         QTest::newRow("voice lab advanced")
             << u"settings"_s << -1 << QStringList{voiceLab, u"disclosure:Advanced"_s} << QString();
