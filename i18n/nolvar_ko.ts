@@ -2469,17 +2469,6 @@
     </message>
 </context>
 <context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>펼침</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>접힘</translation>
-    </message>
-</context>
-<context>
     <name>FirstAppStepModel</name>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>

@@ -2479,17 +2479,6 @@
     </message>
 </context>
 <context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Розгорнуто</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Згорнуто</translation>
-    </message>
-</context>
-<context>
     <name>FirstAppStepModel</name>
     <message>
         <source>Quick update: the draft is ready. I’ll send it over this afternoon so we can agree on the next steps.</source>
