@@ -306,6 +306,10 @@ bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, i
     world.store->mainContext().insert(std::make_shared<Snippet>(u"my sig"_s, u"Best,\nAda"_s));
     if (!world.store->mainContext().save())
         return false;
+    if (route == u"hidden panes"_s) {
+        view.resize(1280, 800);
+        return CompanionWorld::load(view, BuildTree::path(NOLVAR_HIDDEN_PANES_QML));
+    }
     const bool onboarding = route == u"onboarding"_s;
     if (onboarding)
         world.settings.set(OnboardingSettings::onboardingCompleted, false);
@@ -503,6 +507,8 @@ private Q_SLOTS:
         QTest::newRow("permission gate") << u"gate"_s << -1 << QStringList() << QString();
         QTest::newRow("permission gate opened") << u"gate"_s << -1 << QStringList{u"gateDisclosure"_s} << QString();
         QTest::newRow("forced update") << u"forced update"_s << -1 << QStringList() << QString();
+        // The panes the sidebar leaves out, side by side in a window of their own.
+        QTest::newRow("hidden panes") << u"hidden panes"_s << -1 << QStringList() << QString();
         QTest::newRow("apps") << u"apps"_s << -1 << QStringList() << QString();
         for (const QString &pane :
              {u"activation"_s, u"voice"_s, u"polish"_s, u"afterPaste"_s, u"system"_s, u"account"_s, u"voiceLab"_s}) {
