@@ -307,7 +307,8 @@ bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, i
     if (!world.store->mainContext().save())
         return false;
     if (route == u"hidden panes"_s) {
-        view.resize(1280, 800);
+        // Wider than the screen, so that all three are in the window.
+        view.resize(2100, 800);
         return CompanionWorld::load(view, BuildTree::path(NOLVAR_HIDDEN_PANES_QML));
     }
     const bool onboarding = route == u"onboarding"_s;
