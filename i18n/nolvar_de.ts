@@ -1189,10 +1189,6 @@
         <translation>Vorschläge beim Tippen</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Hauptschalter für die Autovervollständigung</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>VERHALTEN PRO APP</translation>
     </message>

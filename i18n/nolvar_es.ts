@@ -1189,10 +1189,6 @@
         <translation>Sugerencias de escritura inteligente</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Interruptor general del autocompletado</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>COMPORTAMIENTO POR APLICACIÓN</translation>
     </message>

@@ -1189,10 +1189,6 @@
         <translation>Suggestions de saisie intelligente</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Interrupteur principal de la saisie semi-automatique</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>COMPORTEMENT PAR APPLICATION</translation>
     </message>

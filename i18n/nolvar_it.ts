@@ -1189,10 +1189,6 @@
         <translation>Suggerimenti di scrittura intelligente</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Interruttore generale del completamento automatico</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>COMPORTAMENTO PER APP</translation>
     </message>

@@ -1188,10 +1188,6 @@
         <translation>スマート入力の候補</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>自動補完機能のメインスイッチ</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>アプリごとの動作</translation>
     </message>

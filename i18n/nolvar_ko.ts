@@ -1188,10 +1188,6 @@
         <translation>스마트 입력 추천</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>자동 완성 기능의 주 스위치</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>앱별 동작</translation>
     </message>

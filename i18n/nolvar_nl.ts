@@ -1189,10 +1189,6 @@
         <translation>Suggesties bij typen</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Hoofdschakelaar voor automatisch aanvullen</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>GEDRAG PER APP</translation>
     </message>

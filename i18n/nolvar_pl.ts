@@ -1190,10 +1190,6 @@
         <translation>Podpowiedzi inteligentnego pisania</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Główny przełącznik autouzupełniania</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>ZACHOWANIE W APLIKACJACH</translation>
     </message>

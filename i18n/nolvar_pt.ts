@@ -1189,10 +1189,6 @@
         <translation>Sugestões de escrita inteligente</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Interruptor geral do preenchimento automático</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>COMPORTAMENTO POR PROGRAMA</translation>
     </message>

@@ -1190,10 +1190,6 @@
         <translation>Подсказки умного ввода</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Главный переключатель автодополнения</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>ПОВЕДЕНИЕ В ПРИЛОЖЕНИЯХ</translation>
     </message>

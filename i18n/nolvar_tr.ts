@@ -1188,10 +1188,6 @@
         <translation>Akıllı yazım önerileri</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Otomatik tamamlamanın ana anahtarı</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>UYGULAMAYA ÖZEL DAVRANIŞ</translation>
     </message>

@@ -1190,10 +1190,6 @@
         <translation>Підказки розумного введення</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Головний перемикач автодоповнення</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>ПОВЕДІНКА В ЗАСТОСУНКАХ</translation>
     </message>

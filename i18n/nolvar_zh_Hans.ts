@@ -1188,10 +1188,6 @@
         <translation>智能输入建议</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>自动补全功能总开关</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>按应用行为</translation>
     </message>

@@ -311,6 +311,10 @@ bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, i
         view.resize(2100, 800);
         return CompanionWorld::load(view, BuildTree::path(NOLVAR_HIDDEN_PANES_QML));
     }
+    if (route == u"smart typing"_s) {
+        view.resize(1200, 760);
+        return CompanionWorld::load(view, BuildTree::path(NOLVAR_SMART_TYPING_PANE_QML));
+    }
     const bool onboarding = route == u"onboarding"_s;
     if (onboarding)
         world.settings.set(OnboardingSettings::onboardingCompleted, false);
@@ -510,6 +514,7 @@ private Q_SLOTS:
         QTest::newRow("forced update") << u"forced update"_s << -1 << QStringList() << QString();
         // The panes the sidebar leaves out, side by side in a window of their own.
         QTest::newRow("hidden panes") << u"hidden panes"_s << -1 << QStringList() << QString();
+        QTest::newRow("smart typing") << u"smart typing"_s << -1 << QStringList() << QString();
         QTest::newRow("apps") << u"apps"_s << -1 << QStringList() << QString();
         for (const QString &pane :
              {u"activation"_s, u"voice"_s, u"polish"_s, u"afterPaste"_s, u"system"_s, u"account"_s, u"voiceLab"_s}) {
