@@ -1189,10 +1189,6 @@
         <translation>Vorschläge beim Tippen</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Hauptschalter für die Autovervollständigung</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>VERHALTEN PRO APP</translation>
     </message>
@@ -2471,17 +2467,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>Diese App nimmt nur per Touchpad-Halten oder Tastenkürzel auf.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Ausgeklappt</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Eingeklappt</translation>
     </message>
 </context>
 <context>

@@ -1189,10 +1189,6 @@
         <translation>Sugerencias de escritura inteligente</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Interruptor general del autocompletado</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>COMPORTAMIENTO POR APLICACIÓN</translation>
     </message>
@@ -2471,17 +2467,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>Esta aplicación solo graba al mantener el panel táctil o el atajo de teclado.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Desplegado</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Plegado</translation>
     </message>
 </context>
 <context>

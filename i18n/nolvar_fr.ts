@@ -1189,10 +1189,6 @@
         <translation>Suggestions de saisie intelligente</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Interrupteur principal de la saisie semi-automatique</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>COMPORTEMENT PAR APPLICATION</translation>
     </message>
@@ -2471,17 +2467,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>Cette application n’enregistre qu’avec l’appui maintenu sur le pavé tactile ou le raccourci clavier.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Déplié</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Replié</translation>
     </message>
 </context>
 <context>

@@ -1189,10 +1189,6 @@
         <translation>Suggerimenti di scrittura intelligente</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Interruttore generale del completamento automatico</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>COMPORTAMENTO PER APP</translation>
     </message>
@@ -2471,17 +2467,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>Questa app registra solo tenendo premuto il touchpad o la scorciatoia.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Espanso</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Compresso</translation>
     </message>
 </context>
 <context>

@@ -1188,10 +1188,6 @@
         <translation>スマート入力の候補</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>自動補完機能のメインスイッチ</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>アプリごとの動作</translation>
     </message>
@@ -2466,17 +2462,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>このアプリでは、タッチパッドの長押しかホットキーでのみ録音します。</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>展開</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>折りたたみ</translation>
     </message>
 </context>
 <context>

@@ -1188,10 +1188,6 @@
         <translation>스마트 입력 추천</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>자동 완성 기능의 주 스위치</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>앱별 동작</translation>
     </message>
@@ -2466,17 +2462,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>이 앱에서는 터치패드 누르기나 단축키로만 녹음합니다.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>펼침</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>접힘</translation>
     </message>
 </context>
 <context>

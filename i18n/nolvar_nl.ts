@@ -1189,10 +1189,6 @@
         <translation>Suggesties bij typen</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Hoofdschakelaar voor automatisch aanvullen</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>GEDRAG PER APP</translation>
     </message>
@@ -2471,17 +2467,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>Deze app neemt alleen op via touchpad vasthouden of de sneltoets.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Uitgeklapt</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Ingeklapt</translation>
     </message>
 </context>
 <context>

@@ -1190,10 +1190,6 @@
         <translation>Podpowiedzi inteligentnego pisania</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Główny przełącznik autouzupełniania</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>ZACHOWANIE W APLIKACJACH</translation>
     </message>
@@ -2476,17 +2472,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>Ta aplikacja nagrywa tylko po przytrzymaniu touchpada lub skrótem klawiszowym.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Rozwinięte</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Zwinięte</translation>
     </message>
 </context>
 <context>

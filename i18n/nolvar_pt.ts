@@ -1189,10 +1189,6 @@
         <translation>Sugestões de escrita inteligente</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Interruptor geral do preenchimento automático</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>COMPORTAMENTO POR PROGRAMA</translation>
     </message>
@@ -2471,17 +2467,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>Este programa só grava com o toque mantido no touchpad ou com a tecla de atalho.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Expandido</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Recolhido</translation>
     </message>
 </context>
 <context>

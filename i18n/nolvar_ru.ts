@@ -1190,10 +1190,6 @@
         <translation>Подсказки умного ввода</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Главный переключатель автодополнения</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>ПОВЕДЕНИЕ В ПРИЛОЖЕНИЯХ</translation>
     </message>
@@ -2476,17 +2472,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>Это приложение записывает только по удержанию на тачпаде или горячей клавише.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Развёрнуто</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Свёрнуто</translation>
     </message>
 </context>
 <context>

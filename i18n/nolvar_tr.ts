@@ -1188,10 +1188,6 @@
         <translation>Akıllı yazım önerileri</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Otomatik tamamlamanın ana anahtarı</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>UYGULAMAYA ÖZEL DAVRANIŞ</translation>
     </message>
@@ -2466,17 +2462,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>Bu uygulama yalnızca dokunmatik yüzey basılı tutulunca veya kısayol tuşuyla kayıt yapar.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Genişletilmiş</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Daraltılmış</translation>
     </message>
 </context>
 <context>

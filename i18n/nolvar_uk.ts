@@ -1190,10 +1190,6 @@
         <translation>Підказки розумного введення</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>Головний перемикач автодоповнення</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>ПОВЕДІНКА В ЗАСТОСУНКАХ</translation>
     </message>
@@ -2476,17 +2472,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>Цей застосунок записує лише за утриманням на тачпаді або гарячою клавішею.</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>Розгорнуто</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Згорнуто</translation>
     </message>
 </context>
 <context>

@@ -1188,10 +1188,6 @@
         <translation>智能输入建议</translation>
     </message>
     <message>
-        <source>Master switch for autocomplete feature</source>
-        <translation>自动补全功能总开关</translation>
-    </message>
-    <message>
         <source>PER-APP BEHAVIOUR</source>
         <translation>按应用行为</translation>
     </message>
@@ -2466,17 +2462,6 @@
     <message>
         <source>This app only records from the touchpad hold or the hotkey.</source>
         <translation>此应用只通过按住触摸板或快捷键录音。</translation>
-    </message>
-</context>
-<context>
-    <name>FirstAppStageCard</name>
-    <message>
-        <source>Expanded</source>
-        <translation>已展开</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>已折叠</translation>
     </message>
 </context>
 <context>

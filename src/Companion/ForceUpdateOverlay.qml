@@ -75,17 +75,17 @@ Item {
             Column {
                 width: parent.width
                 spacing: 12
-                Text {
+                ReadText {
                     text: qsTr("UPDATE REQUIRED")
                     color: Theme.amber
                     font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1.8, false)
                 }
-                Text {
+                HeadingText {
                     text: qsTr("Update required")
                     color: Theme.fg
                     font: Nolvar.tracked(Nolvar.sans(30, Font.DemiBold), -0.9, false)
                 }
-                Text {
+                ReadText {
                     width: parent.width
                     text: qsTr("A critical update is required to keep using Nolvar.")
                     color: Theme.fg2
@@ -118,13 +118,13 @@ Item {
                             Item {
                                 width: parent.width
                                 height: value.implicitHeight + 24
-                                Text {
+                                ReadText {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: modelData.label
                                     color: Theme.fg3
                                     font: Nolvar.tracked(Nolvar.mono(11, Font.Medium), 0.6, false)
                                 }
-                                Text {
+                                ReadText {
                                     id: value
                                     objectName: modelData.emphasized ? "requiredBuild" : "installedBuild"
                                     anchors.right: parent.right
@@ -144,6 +144,7 @@ Item {
                 width: parent.width
                 topPadding: 12
                 bottomPadding: 12
+                Accessible.name: overlay.model.buttonLabel
                 onClicked: overlay.model.pressUpdate()
                 contentItem: Item {
                     implicitHeight: label.implicitHeight
@@ -191,6 +192,8 @@ Item {
                 objectName: "fallbackLink"
                 visible: overlay.model.showsFallbackLink
                 width: parent.width
+                Accessible.name: overlay.model.fallbackLinkText
+                Accessible.description: overlay.model.fallbackURL
                 onClicked: overlay.model.openFallback()
                 contentItem: Item {
                     implicitHeight: linkText.implicitHeight

@@ -274,8 +274,30 @@ QList<std::pair<QString, const QQuickItem *>> textsDrawn(QQuickItem *root)
     return drawn;
 }
 
+// The flickable under `root` that scrolls the most, or null when nothing there scrolls.
+QQuickItem *longestScroll(QQuickItem *root)
+{
+    QQuickItem *longest = nullptr;
+    qreal most = 1;
+    const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickFlickable")) {
+            const qreal hidden = item->property("contentHeight").toReal() - item->height();
+            if (hidden > most) {
+                most = hidden;
+                longest = item;
+            }
+        }
+        for (QQuickItem *child : item->childItems())
+            look(child);
+    };
+    look(root);
+    return longest;
+}
+
 // Stores a taught word and a snippet, then shows the companion window on `route`, the onboarding
-// at `step` for the onboarding route; false when the page does not come up.
+// at `step` for the onboarding route; false when neither the page nor the permission gate comes up.
 bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, int step)
 {
     world.store->mainContext().insert(
@@ -284,6 +306,15 @@ bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, i
     world.store->mainContext().insert(std::make_shared<Snippet>(u"my sig"_s, u"Best,\nAda"_s));
     if (!world.store->mainContext().save())
         return false;
+    if (route == u"hidden panes"_s) {
+        // Wider than the screen, so that all three are in the window.
+        view.resize(2100, 800);
+        return CompanionWorld::load(view, BuildTree::path(NOLVAR_HIDDEN_PANES_QML));
+    }
+    if (route == u"smart typing"_s) {
+        view.resize(1200, 760);
+        return CompanionWorld::load(view, BuildTree::path(NOLVAR_SMART_TYPING_PANE_QML));
+    }
     const bool onboarding = route == u"onboarding"_s;
     if (onboarding)
         world.settings.set(OnboardingSettings::onboardingCompleted, false);
@@ -296,7 +327,7 @@ bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, i
     QQuickItem *page = nullptr;
     const bool shown = QTest::qWaitFor([&] {
         page = CompanionWorld::findItem(view.rootObject(), onboarding ? u"onboardingBody"_s : u"page:"_s + route);
-        return page != nullptr;
+        return page || (!onboarding && CompanionWorld::findItem(view.rootObject(), u"permissionGate"_s));
     });
     if (!shown || !onboarding)
         return shown;
@@ -478,8 +509,48 @@ private Q_SLOTS:
         QTest::newRow("snippet editor") << u"snippets"_s << -1 << QStringList{u"newSnippet"_s} << QString();
         QTest::newRow("commands") << u"commands"_s << -1 << QStringList() << QString();
         QTest::newRow("command editor") << u"commands"_s << -1 << QStringList{u"newCommand"_s} << QString();
+        QTest::newRow("permission gate") << u"gate"_s << -1 << QStringList() << QString();
+        QTest::newRow("permission gate opened") << u"gate"_s << -1 << QStringList{u"gateDisclosure"_s} << QString();
+        QTest::newRow("forced update") << u"forced update"_s << -1 << QStringList() << QString();
+        // The panes the sidebar leaves out, side by side in a window of their own.
+        QTest::newRow("hidden panes") << u"hidden panes"_s << -1 << QStringList() << QString();
+        QTest::newRow("smart typing") << u"smart typing"_s << -1 << QStringList() << QString();
+        QTest::newRow("apps") << u"apps"_s << -1 << QStringList() << QString();
+        for (const QString &pane :
+             {u"activation"_s, u"voice"_s, u"polish"_s, u"afterPaste"_s, u"system"_s, u"account"_s, u"voiceLab"_s}) {
+            QTest::addRow("settings %s", qPrintable(pane))
+                << u"settings"_s << -1 << QStringList{u"settingsRow:"_s + pane} << QString();
+        }
+        // The sheets the settings panes open, by the pane and the row that opens each.
+        const std::pair<const char *, QStringList> sheets[] = {
+            {"hotkey sheet", {u"settingsRow:activation"_s, u"hotkeyRow"_s}},
+            {"microphone sheet", {u"settingsRow:voice"_s, u"microphoneRow"_s}},
+            {"spoken languages sheet", {u"settingsRow:voice"_s, u"languagesRow"_s}},
+            {"voice reset", {u"settingsRow:voice"_s, u"resetRow"_s}},
+            {"clear clipboard", {u"settingsRow:afterPaste"_s, u"clipboard:clear"_s}},
+            {"interface language sheet", {u"settingsRow:system"_s, u"interfaceLanguageRow"_s}},
+            {"sign out", {u"settingsRow:account"_s, u"signOutRow"_s}},
+            {"delete account", {u"settingsRow:account"_s, u"deleteRow"_s}},
+        };
+        for (const auto &[name, rows] : sheets) {
+            QTest::newRow(name) << u"settings"_s << -1 << rows << QString();
+        }
+        const QString voiceLab = u"settingsRow:voiceLab"_s;
+        QTest::newRow("voice lab advanced")
+            << u"settings"_s << -1 << QStringList{voiceLab, u"disclosure:Advanced"_s} << QString();
+        QTest::newRow("voice lab wake word")
+            << u"settings"_s << -1 << QStringList{voiceLab, u"segment:1"_s} << QString();
+        QTest::newRow("voice enrolment") << u"settings"_s << -1 << QStringList{voiceLab, u"profileButton"_s}
+                                         << QString();
+        // Without a speaker model here the enrolment goes from its welcome to the review that says so.
+        QTest::newRow("voice enrolment review")
+            << u"settings"_s << -1 << QStringList{voiceLab, u"profileButton"_s, u"enrollment:start"_s} << QString();
+        QTest::newRow("voice lab always on")
+            << u"settings"_s << -1 << QStringList{voiceLab, u"segment:2"_s} << QString();
         // The sign-up step is left out: a walk of its tree over the bus stalls there for a minute
-        // on calls that time out.
+        // on calls that time out. Its picture's microphone glow changes its blur radius every
+        // frame, and each new radius is a blur shader built and compiled anew; the window waits
+        // for each such frame and answers the bus only between them.
         for (const OnboardingStep step : allOnboardingSteps) {
             if (step != OnboardingStep::signUp)
                 QTest::addRow("onboarding step %d", int(step))
@@ -493,8 +564,17 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, imported);
         CompanionWorld world;
+        // Two bodies stand in front of every page: the gate while the microphone is refused, and
+        // the card of an update that must be installed.
+        const bool gate = route == u"gate"_s;
+        const bool forcedUpdate = route == u"forced update"_s;
+        if (gate) {
+            world.probe.microphone = PermissionProbe::MicrophoneAuthorization::Denied;
+            world.refreshPermissions();
+        }
+        world.updates.setBlocked(forcedUpdate);
         QQuickView view;
-        QVERIFY(showWindow(world, view, route, step));
+        QVERIFY(showWindow(world, view, gate || forcedUpdate ? u"home"_s : route, step));
         for (const QString &name : steps) {
             QQuickItem *control = nullptr;
             QTRY_VERIFY2((control = CompanionWorld::findItem(view.contentItem(), name)), qPrintable(name));
@@ -519,23 +599,39 @@ private Q_SLOTS:
         (void)SceneAtRest::wait(view, 2000);
         // A sheet hides the page behind it from the reader: only what the sheet shows is looked at.
         QQuickItem *shown = view.contentItem();
-        if (!steps.isEmpty()) {
-            for (QQuickItem *layer : view.contentItem()->childItems()) {
-                if (layer->inherits("QQuickOverlay"))
-                    shown = layer;
-            }
+        for (QQuickItem *layer : view.contentItem()->childItems()) {
+            const QList<QQuickItem *> above = layer->childItems();
+            if (layer->inherits("QQuickOverlay")
+                && std::any_of(above.cbegin(), above.cend(),
+                               [](const QQuickItem *sheet) { return sheet->isVisible(); }))
+                shown = layer;
         }
-        const QList<std::pair<QString, const QQuickItem *>> drawn = textsDrawn(shown);
-        QVERIFY(drawn.size() > 3);
-        const QStringList heard = OwnProcessOverTheBus::whileTheLoopSpins([] { return heardOnTheBus(); });
+        if (forcedUpdate)
+            shown = CompanionWorld::findItem(view.contentItem(), u"forceUpdateOverlay"_s);
+        QVERIFY(shown);
+        // A long page is read a screenful at a time, as a reader scrolls it.
+        QQuickItem *scroll = longestScroll(shown);
         QStringList unheard;
-        for (const auto &[text, item] : drawn) {
-            const bool said = std::any_of(heard.cbegin(), heard.cend(), [&](const QString &name) {
-                return name.contains(text, Qt::CaseInsensitive);
-            });
-            if (!said)
-                unheard << u"\"%1\" (%2 in %3)"_s.arg(
-                    text, item->objectName(), QString::fromLatin1(item->parentItem()->metaObject()->className()));
+        for (bool more = true; more;) {
+            const QList<std::pair<QString, const QQuickItem *>> drawn = textsDrawn(shown);
+            QVERIFY(drawn.size() > 3);
+            const QStringList heard = OwnProcessOverTheBus::whileTheLoopSpins([] { return heardOnTheBus(); });
+            for (const auto &[text, item] : drawn) {
+                const bool said = std::any_of(heard.cbegin(), heard.cend(), [&](const QString &name) {
+                    return name.contains(text, Qt::CaseInsensitive);
+                });
+                if (!said)
+                    unheard << u"\"%1\" (%2 in %3)"_s.arg(
+                        text, item->objectName(), QString::fromLatin1(item->parentItem()->metaObject()->className()));
+            }
+            more = scroll && !scroll->property("atYEnd").toBool();
+            if (more) {
+                const qreal end = scroll->property("contentHeight").toReal() + scroll->property("originY").toReal()
+                    - scroll->height();
+                scroll->setProperty("contentY",
+                                    std::min(end, scroll->property("contentY").toReal() + scroll->height() * 0.8));
+                (void)SceneAtRest::wait(view, 1000);
+            }
         }
         unheard.removeDuplicates();
         QVERIFY2(unheard.isEmpty(), qPrintable(u"never said: "_s + unheard.join(u", "_s)));

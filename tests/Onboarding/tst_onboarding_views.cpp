@@ -18,6 +18,7 @@
 #include "support/QuickItemSearch.h"
 #include "support/ScriptedUiEnvironment.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -341,10 +342,22 @@ private Q_SLOTS:
         clickInStep(window, u"appRow:org.example.Notes"_s);
         QTRY_VERIFY(!findInStep(window, u"panelPlaceholder"_s)->isVisible());
         QVERIFY(!findInStep(window, u"appSearch"_s)->isEnabled());
+        // A stage's header is read as a disclosure, open while its stage is the one shown.
+        const auto opened = [&](int stage) {
+            QAccessibleInterface *header = QAccessible::queryAccessibleInterface(
+                findInStep(window, u"stageHeader:%1"_s.arg(stage)));
+            if (!header || !header->state().expandable || header->state().expanded == header->state().collapsed)
+                return -1;
+            return int(header->state().expanded);
+        };
+        QCOMPARE(opened(0), 1);
+        QCOMPARE(opened(1), 0);
         for (int stage = 1; stage <= 3; ++stage) {
             QTRY_VERIFY(findInStep(window, u"primaryAction"_s)->isEnabled());
             clickInStep(window, u"primaryAction"_s);
         }
+        QTRY_COMPARE(opened(3), 1);
+        QCOMPARE(opened(0), 0);
         QTRY_VERIFY(findInStep(window, u"sampleAction"_s));
         QCOMPARE(findInStep(window, u"sampleAction"_s)->property("text").toString(), u"Start recording"_s);
         QCOMPARE(findInStep(window, u"primaryAction"_s)->property("text").toString(), u"Save app setup"_s);
@@ -420,7 +433,7 @@ private Q_SLOTS:
                 const qreal maximum = scroll->property("contentWidth").toReal() - scroll->width();
                 // Centred, unless the row's end stops it.
                 return std::abs(centreOffset()) < 2 || (contentX <= 0.5 && centreOffset() < 0)
-                       || (contentX >= maximum - 0.5 && centreOffset() > 0);
+                    || (contentX >= maximum - 0.5 && centreOffset() > 0);
             };
             QTRY_VERIFY2(centred(), qPrintable(u"step %1 off by %2"_s.arg(step).arg(centreOffset())));
             // A side of the bar fades while the row runs on beyond it (past its inset), and only then.
@@ -473,7 +486,8 @@ private Q_SLOTS:
         QVERIFY(findInStep(window, u"startOver"_s)->isVisible());
 
         window.world.account.setPhase(WebAuthPhase::failed(u"The browser sign-in was cancelled."_s));
-        QCOMPARE(findInStep(window, u"statusText"_s)->property("text").toString(), u"The browser sign-in was cancelled."_s);
+        QCOMPARE(findInStep(window, u"statusText"_s)->property("text").toString(),
+                 u"The browser sign-in was cancelled."_s);
         QVERIFY(!findInStep(window, u"startOver"_s)->isVisible());
 
         // The sign-in comes back: the flow leaves Sign Up once.

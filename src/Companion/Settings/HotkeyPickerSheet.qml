@@ -34,6 +34,8 @@ SettingsSheet {
                 readonly property int accessibleRole: Accessible.RadioButton
                 Accessible.role: accessibleRole
                 Accessible.name: modelData.name
+                // Why a key cannot be chosen, or what choosing it does besides.
+                Accessible.description: modelData.caveat
                 Accessible.checked: modelData.current
                 onClicked: sheet.model.choose(modelData.id)
                 HoverHandler {

@@ -34,6 +34,7 @@ Item {
             readonly property int accessibleRole: Accessible.CheckBox
             Accessible.role: accessibleRole
             Accessible.name: row.title
+            Accessible.description: [badge.visible ? badge.text : "", row.nativeName].filter(part => part !== "").join(", ")
             Accessible.checked: row.active
             onClicked: row.toggled()
             HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -57,6 +58,7 @@ Item {
                             font: Nolvar.sans(14, Font.Medium)
                         }
                         Text {
+                            id: badge
                             objectName: "primaryBadge"
                             visible: row.primary
                             anchors.verticalCenter: parent.verticalCenter
@@ -113,6 +115,8 @@ Item {
             id: codeText
             anchors.verticalCenter: parent.verticalCenter
             text: row.code.toUpperCase()
+            // The code says again what the language's name says.
+            Accessible.ignored: true
             color: Theme.fg3
             font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1)
         }

@@ -43,6 +43,7 @@ SettingsSheet {
             readonly property int accessibleRole: Accessible.RadioButton
             Accessible.role: accessibleRole
             Accessible.name: title
+            Accessible.description: subtitle
             Accessible.checked: selected
             onClicked: sheet.model.choose(index)
             HoverHandler { cursorShape: Qt.PointingHandCursor }

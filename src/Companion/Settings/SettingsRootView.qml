@@ -50,7 +50,7 @@ Item {
                     onClicked: screen.model.select(modelData.pane)
                 }
             }
-            Text {
+            HeadingText {
                 visible: screen.model.diagnosticsRows.length > 0
                 leftPadding: 12
                 topPadding: 18

@@ -58,7 +58,7 @@ SettingsSheet {
         visible: sheet.model.activeRows.length > 0
         width: parent.width
         spacing: 8
-        Text {
+        HeadingText {
             objectName: "activeCaption"
             text: sheet.model.activeCaption
             color: Theme.fg3
@@ -93,7 +93,7 @@ SettingsSheet {
         }
     }
 
-    Text {
+    HeadingText {
         text: qsTr("AVAILABLE")
         color: Theme.fg3
         font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.2)

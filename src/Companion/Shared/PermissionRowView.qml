@@ -45,14 +45,14 @@ Item {
         Column {
             width: content.width - 12 - end.width - 2 * content.spacing
             spacing: 3
-            Text {
+            ReadText {
                 text: row.rowState.title || ""
                 color: Theme.fg
                 font: Nolvar.sans(15, Font.DemiBold)
                 width: parent.width
                 wrapMode: Text.WordWrap
             }
-            Text {
+            ReadText {
                 text: row.rowState.subtitle || ""
                 color: Theme.fg2
                 font: Nolvar.sans(12, Font.Normal)
@@ -71,6 +71,8 @@ Item {
                 objectName: "rowAction"
                 visible: row.rowState.actionElement === "button"
                 text: row.rowState.actionLabel || ""
+                // The button's words alone ("Grant") do not say which permission it asks for.
+                Accessible.description: row.rowState.title || ""
                 leftPadding: 12
                 rightPadding: 12
                 topPadding: 6
@@ -97,7 +99,7 @@ Item {
                     symbol: mark.granted ? "checkmark.seal.fill" : "arrow.triangle.2.circlepath"
                     color: mark.tone
                 }
-                Text {
+                ReadText {
                     objectName: "rowMarkText"
                     text: mark.granted ? (row.rowState.actionLabel || "") : qsTr("CHECKING")
                     color: mark.tone

@@ -37,12 +37,12 @@ Item {
             Column {
                 width: parent.width
                 spacing: 12
-                Text {
+                ReadText {
                     text: qsTr("LET'S GET NOLVAR READY")
                     color: Theme.cyan
                     font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1.6, false)
                 }
-                Text {
+                HeadingText {
                     objectName: "gateTitle"
                     text: qsTr("Required permissions for Nolvar.")
                     color: Theme.fg
@@ -50,7 +50,7 @@ Item {
                     width: parent.width
                     wrapMode: Text.WordWrap
                 }
-                Text {
+                ReadText {
                     objectName: "gateSummary"
                     text: gate.model.summary
                     color: Theme.fg2
@@ -118,6 +118,7 @@ Item {
                     rightPadding: 12
                     topPadding: 6
                     bottomPadding: 6
+                    Accessible.name: qsTr("Refresh")
                     onClicked: gate.model.refresh()
                     contentItem: Row {
                         spacing: 6
@@ -145,6 +146,9 @@ Item {
                 AbstractButton {
                     id: disclosure
                     objectName: "gateDisclosure"
+                    // Read as a disclosure, open or closed (ControlAccessibility.h).
+                    readonly property bool expanded: gate.showDiagnostic
+                    Accessible.name: qsTr("Which build is this?")
                     onClicked: gate.showDiagnostic = !gate.showDiagnostic
                     contentItem: Row {
                         spacing: 6
@@ -163,7 +167,7 @@ Item {
                     visible: gate.showDiagnostic
                     width: parent.width
                     spacing: 6
-                    Text {
+                    ReadText {
                         text: qsTr("Nolvar reads each permission from this desktop session: a reachable capture "
                                    + "source, the accessibility bus and input access. The rows below name the "
                                    + "build that is running.")
@@ -191,7 +195,7 @@ Item {
                                 Row {
                                     required property var modelData
                                     spacing: 8
-                                    Text {
+                                    ReadText {
                                         width: Math.max(130, implicitWidth)
                                         text: modelData.label
                                         color: Theme.fg3

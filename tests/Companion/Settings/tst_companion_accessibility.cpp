@@ -205,6 +205,38 @@ private Q_SLOTS:
         QVERIFY2(round.unseen.isEmpty(), qPrintable(u"out of sight: "_s + round.unseen.join(u", "_s)));
     }
 
+    // What stands in front of every page, read the same way: the gate while the microphone is
+    // refused, and the card of an update that must be installed.
+    void everyBodyBeforeThePagesIsNamedAndTellsItsState_data()
+    {
+        QTest::addColumn<bool>("gate");
+        QTest::newRow("permission gate") << true;
+        QTest::newRow("forced update") << false;
+    }
+    void everyBodyBeforeThePagesIsNamedAndTellsItsState()
+    {
+        QFETCH(bool, gate);
+        using Mic = PermissionProbe::MicrophoneAuthorization;
+        const auto restore = qScopeGuard([this] {
+            world->updates.setBlocked(false);
+            world->probe.microphone = Mic::Authorized;
+            world->refreshPermissions();
+        });
+        if (gate) {
+            world->probe.microphone = Mic::Denied;
+            world->refreshPermissions();
+        } else {
+            world->updates.setBlocked(true);
+        }
+        QTRY_VERIFY(CompanionWorld::findItem(view->rootObject(), gate ? u"permissionGate"_s : u"updateCard"_s));
+        // The card fades in over the window.
+        QTRY_COMPARE(CompanionWorld::findItem(view->rootObject(), u"overlayLayer"_s)->opacity(), gate ? 0.0 : 1.0);
+        (void)SceneAtRest::wait(*view);
+        const AccessibilityWalk::Report report = AccessibilityWalk::walk(*view);
+        QVERIFY2(report.controls > 1, qPrintable(QString::number(report.controls)));
+        QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u"\n"_s)));
+    }
+
     // The panes the sidebar leaves out, each in a window of its own, read the same way.
     void everyHiddenPaneIsNamedAndTellsItsState_data()
     {

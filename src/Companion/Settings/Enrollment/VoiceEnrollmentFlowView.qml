@@ -150,14 +150,14 @@ Rectangle {
         }
     }
 
-    component Title: Text {
+    component Title: HeadingText {
         width: Math.min(460, parent ? parent.width : 460)
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         horizontalAlignment: Text.AlignHCenter
         color: Theme.fg
         wrapMode: Text.WordWrap
     }
-    component Lead: Text {
+    component Lead: ReadText {
         width: Math.min(460, parent ? parent.width : 460)
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         horizontalAlignment: Text.AlignHCenter
@@ -166,7 +166,7 @@ Rectangle {
         lineHeight: 1.2
         wrapMode: Text.WordWrap
     }
-    component ErrorLine: Text {
+    component ErrorLine: ReadText {
         objectName: "enrollmentError"
         width: Math.min(460, parent ? parent.width : 460)
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
@@ -177,7 +177,7 @@ Rectangle {
         font: Nolvar.sans(12, Font.Normal)
         wrapMode: Text.WordWrap
     }
-    component Elapsed: Text {
+    component Elapsed: ReadText {
         objectName: "enrollmentElapsed"
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         visible: view.flow.isRecording
@@ -206,7 +206,7 @@ Rectangle {
                 Lead {
                     text: qsTr("We'll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).")
                 }
-                Text {
+                ReadText {
                     objectName: "enrolledNote"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: view.flow.enrolled
@@ -225,12 +225,12 @@ Rectangle {
             Column {
                 width: parent.width
                 spacing: 6
-                Text {
+                ReadText {
                     text: qsTr("Which languages do you speak?")
                     color: Theme.fg
                     font: Nolvar.sans(22, Font.DemiBold)
                 }
-                Text {
+                ReadText {
                     width: parent.width
                     text: qsTr("We'll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.").arg(view.flow.promptCount)
                     color: Theme.fg2
@@ -250,6 +250,9 @@ Rectangle {
                     id: row
                     required property var modelData
                     objectName: "language:" + modelData.code
+                    Accessible.name: modelData.name
+                    Accessible.description: modelData.native
+                    Accessible.selected: modelData.picked
                     width: list.width
                     height: 58
                     onClicked: view.flow.toggleLanguage(modelData.code)
@@ -294,6 +297,8 @@ Rectangle {
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.code.toUpperCase()
+                            // The code says again what the language's name says.
+                            Accessible.ignored: true
                             color: Theme.fg3
                             font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1)
                         }
@@ -303,13 +308,13 @@ Rectangle {
             Item {
                 width: parent.width
                 height: 16
-                Text {
+                ReadText {
                     objectName: "pickedCount"
                     text: qsTr("Picked: %1").arg(view.flow.pickedLanguages.length)
                     color: Theme.fg3
                     font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1.2)
                 }
-                Text {
+                ReadText {
                     anchors.right: parent.right
                     visible: view.flow.pickedLanguages.length > 0
                     text: qsTr("%1 quick phrases — about a minute").arg(view.flow.promptCount)
@@ -330,13 +335,13 @@ Rectangle {
                 Item {
                     width: parent.width
                     height: 16
-                    Text {
+                    ReadText {
                         objectName: "samplingHeader"
                         text: view.flow.samplingHeader
                         color: Theme.cyan
                         font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1.4)
                     }
-                    Text {
+                    ReadText {
                         objectName: "samplingCounter"
                         anchors.right: parent.right
                         text: view.flow.counterText
@@ -356,13 +361,13 @@ Rectangle {
                 Column {
                     width: parent.width
                     spacing: 8
-                    Text {
+                    ReadText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: view.flow.samplingLine.tag
                         color: Theme.fg3
                         font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.5)
                     }
-                    Text {
+                    ReadText {
                         objectName: "samplingSentence"
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(500, parent.width)
@@ -376,7 +381,7 @@ Rectangle {
                 }
                 Elapsed {}
                 ErrorLine {}
-                Text {
+                ReadText {
                     objectName: "savingVoiceprint"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: view.flow.isCommitting
@@ -431,7 +436,7 @@ Rectangle {
                                 color: "transparent"
                                 border.width: 1
                                 border.color: Qt.rgba(Theme.cyan.r, Theme.cyan.g, Theme.cyan.b, 0.5)
-                                Text {
+                                ReadText {
                                     id: chipText
                                     anchors.centerIn: parent
                                     text: parent.modelData
@@ -466,19 +471,19 @@ Rectangle {
                                 symbol: "waveform.badge.checkmark"
                                 color: Nolvar.success
                             }
-                            Text {
+                            ReadText {
                                 text: qsTr("MIC TUNED FOR THIS DEVICE")
                                 color: Nolvar.success
                                 font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 1.4)
                             }
                         }
-                        Text {
+                        ReadText {
                             objectName: "calibrationText"
                             text: view.flow.calibrationText
                             color: Theme.fg2
                             font: Nolvar.mono(10, Font.Normal)
                         }
-                        Text {
+                        ReadText {
                             text: qsTr("Adjustable later in Settings → Voice Lab.")
                             color: Theme.fg3
                             font: Nolvar.sans(11, Font.Normal)
@@ -515,7 +520,7 @@ Rectangle {
                     visible: view.flow.hasTestScore
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 12
-                    Text {
+                    ReadText {
                         objectName: "testPercent"
                         anchors.verticalCenter: parent.verticalCenter
                         text: view.flow.testPercentText
@@ -525,13 +530,13 @@ Rectangle {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        Text {
+                        ReadText {
                             objectName: "testBadge"
                             text: view.flow.testPassed ? qsTr("PASSED") : qsTr("BELOW THRESHOLD")
                             color: view.flow.testPassed ? Nolvar.success : Theme.pink
                             font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4)
                         }
-                        Text {
+                        ReadText {
                             text: view.flow.thresholdText
                             color: Theme.fg3
                             font: Nolvar.mono(10, Font.Normal)

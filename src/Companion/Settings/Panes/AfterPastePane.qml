@@ -73,12 +73,12 @@ SettingsPaneShell {
                     id: delayTexts
                     width: parent.width - delayLabel.width - 12
                     spacing: 2
-                    Text {
+                    ReadText {
                         text: qsTr("Post-action delay")
                         color: Theme.fg
                         font: Nolvar.sans(14, Font.Medium)
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         text: qsTr("Wait after the paste before pressing the selected action. Higher is safer for "
                                    + "Electron/WebView apps under load.")
@@ -87,7 +87,7 @@ SettingsPaneShell {
                         wrapMode: Text.WordWrap
                     }
                 }
-                Text {
+                ReadText {
                     id: delayLabel
                     objectName: "delayLabel"
                     anchors.right: parent.right

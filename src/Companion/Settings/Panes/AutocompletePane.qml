@@ -54,7 +54,8 @@ SettingsPaneShell {
                 anchors.verticalCenter: parent.verticalCenter
                 checked: pane.model.globalEnabled
                 Accessible.name: qsTr("Smart typing suggestions")
-                Accessible.description: qsTr("Master switch for autocomplete feature")
+                // What the switch does now, as the line under its name says.
+                Accessible.description: pane.model.masterSubtitle
                 onToggled: pane.model.setGlobalEnabled(checked)
             }
         }
@@ -89,7 +90,7 @@ SettingsPaneShell {
                             symbol: appRow.modelData.glyph
                             color: appRow.modelData.locked ? pane.lockedRed : Theme.fg2
                         }
-                        Text {
+                        ReadText {
                             width: parent.width - 18
                             text: appRow.modelData.displayName
                             color: Theme.fg
@@ -98,7 +99,7 @@ SettingsPaneShell {
                             maximumLineCount: 1
                         }
                     }
-                    Text {
+                    ReadText {
                         objectName: "appSubtitle"
                         width: parent.width
                         text: appRow.modelData.subtitle
@@ -114,7 +115,7 @@ SettingsPaneShell {
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
-                    Text {
+                    ReadText {
                         objectName: "lockedBadge"
                         visible: appRow.modelData.locked
                         leftPadding: 8
@@ -218,12 +219,12 @@ SettingsPaneShell {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(380, parent.width - 32 - control.width - 14)
                     spacing: 1
-                    Text {
+                    ReadText {
                         text: qsTr(tunable.modelData.label)
                         color: Theme.fg
                         font: Nolvar.sans(14, Font.Medium)
                     }
-                    Text {
+                    ReadText {
                         width: parent.width
                         text: qsTr(tunable.modelData.description)
                         color: Theme.fg2
@@ -249,7 +250,7 @@ SettingsPaneShell {
         Column {
             width: parent.width
             spacing: 8
-            Text {
+            ReadText {
                 x: 16
                 topPadding: 8
                 width: parent.width - 32

@@ -46,6 +46,7 @@ SettingsRowGroup {
                 leftPadding: 12
                 rightPadding: 12
                 Accessible.name: modelData.title
+                Accessible.description: modelData.subtitle
                 Accessible.selected: modelData.selected
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 // The language in force keeps the chooser open; another closes it first, since the

@@ -45,12 +45,12 @@ SettingsPaneShell {
                 width: 12; height: 12; radius: 6
                 color: pane.colour(pane.model.overallKind)
             }
-            Text {
+            ReadText {
                 text: qsTr("Overall")
                 color: Theme.fg
                 font: Nolvar.sans(14, Font.DemiBold)
             }
-            Text {
+            ReadText {
                 objectName: "overallLabel"
                 width: parent.width - 12 - 20 - x
                 horizontalAlignment: Text.AlignRight
@@ -91,7 +91,7 @@ SettingsPaneShell {
                         Item {
                             width: parent.width
                             height: Math.max(name.implicitHeight, badge.height)
-                            Text {
+                            HeadingText {
                                 id: name
                                 width: parent.width - badge.width - 12
                                 text: card.modelData.name
@@ -106,7 +106,7 @@ SettingsPaneShell {
                                 height: badgeText.implicitHeight + 4
                                 radius: 4
                                 color: pane.tint(pane.colour(card.modelData.kind), 0.12)
-                                Text {
+                                ReadText {
                                     id: badgeText
                                     objectName: "badge"
                                     anchors.centerIn: parent
@@ -118,7 +118,7 @@ SettingsPaneShell {
                                 }
                             }
                         }
-                        Text {
+                        ReadText {
                             visible: card.modelData.description !== ""
                             width: parent.width
                             text: card.modelData.description
@@ -126,7 +126,7 @@ SettingsPaneShell {
                             font: Nolvar.sans(12.5, Font.Normal)
                             wrapMode: Text.WordWrap
                         }
-                        Text {
+                        ReadText {
                             objectName: "errorLine"
                             visible: card.modelData.error !== ""
                             width: parent.width
@@ -150,6 +150,8 @@ SettingsPaneShell {
                         leftPadding: 10
                         rightPadding: 10
                         text: card.modelData.restarting ? qsTr("Restarting…") : qsTr("Restart")
+                        // Which service it restarts, as the card's heading says.
+                        Accessible.description: card.modelData.name
                         onClicked: pane.model.restart(card.modelData.id)
                         contentItem: Row {
                             spacing: 6
@@ -194,13 +196,13 @@ SettingsPaneShell {
             symbol: "waveform.slash"
             color: Theme.fg3
         }
-        Text {
+        ReadText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("No services registered yet.")
             color: Theme.fg2
             font: Nolvar.sans(13, Font.Normal)
         }
-        Text {
+        ReadText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Services register themselves on startup. If this list stays empty, check that ambient "
@@ -211,7 +213,7 @@ SettingsPaneShell {
         }
     }
 
-    Text {
+    ReadText {
         width: Math.min(parent.width, 720)
         text: qsTr("Service health is rebuilt fresh on every app launch. Background recovery (retry, watchdog, "
                    + "auto-restart) runs automatically for most failures — the Restart button is for cases where "

@@ -64,12 +64,12 @@ SettingsPaneShell {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(480, chipRow.width - chips.width - 32 - 12)
             spacing: 2
-            Text {
+            ReadText {
                 text: chipRow.modelData.title
                 color: Theme.fg
                 font: Nolvar.sans(14, Font.Medium)
             }
-            Text {
+            ReadText {
                 width: parent.width
                 text: chipRow.modelData.detail
                 color: Theme.fg3
@@ -133,6 +133,7 @@ SettingsPaneShell {
                     font: Nolvar.sans(14, Font.Medium)
                 }
                 Text {
+                    id: acousticDetail
                     width: parent.width
                     text: qsTr("A second, sound-based ear for the wake word that works in any language and accent, "
                                + "alongside speech recognition. Turn off if you notice false activations.")
@@ -149,6 +150,7 @@ SettingsPaneShell {
                 y: 16
                 checked: PaneSettings.acousticModelEnabled
                 Accessible.name: qsTr("Acoustic wake-word model")
+                Accessible.description: acousticDetail.text
                 onToggled: PaneSettings.acousticModelEnabled = checked
             }
         }

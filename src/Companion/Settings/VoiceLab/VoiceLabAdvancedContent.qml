@@ -15,7 +15,7 @@ Column {
     objectName: "advancedContent"
     width: parent ? parent.width : 400
 
-    Text {
+    ReadText {
         width: parent.width
         padding: 16
         text: qsTr("These knobs affect how Nolvar decides whether a clip is voice and whether it's your voice. "
@@ -62,7 +62,7 @@ Column {
                     symbol: "arrow.counterclockwise"
                     color: Theme.fg2
                 }
-                Text {
+                ReadText {
                     text: resetButton.text
                     color: Theme.fg2
                     font: Nolvar.sans(12, Font.DemiBold)

@@ -54,13 +54,13 @@ Item {
                     Item {
                         width: parent.width
                         height: micLabel.implicitHeight
-                        Text {
+                        HeadingText {
                             id: micLabel
                             text: qsTr("Mic")
                             color: Theme.cyan
                             font: Nolvar.tracked(Nolvar.sans(11, Font.DemiBold), 1.2)
                         }
-                        Text {
+                        ReadText {
                             objectName: "levelPercent"
                             anchors.right: parent.right
                             text: dashboard.model.levelPercent + "%"
@@ -82,7 +82,7 @@ Item {
                             symbol: dashboard.model.bluetoothRoute ? "headphones" : "mic.fill"
                             color: Theme.fg3
                         }
-                        Text {
+                        ReadText {
                             objectName: "deviceName"
                             width: left.width - 16
                             text: dashboard.model.deviceName
@@ -104,7 +104,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         color: dashboard.tone(dashboard.model.band)
                     }
-                    Text {
+                    ReadText {
                         objectName: "speechBand"
                         anchors.left: bandDot.right
                         anchors.leftMargin: 8
@@ -113,7 +113,7 @@ Item {
                         color: Theme.fg2
                         font: Nolvar.sans(12, Font.Medium)
                     }
-                    Text {
+                    ReadText {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: dashboard.model.confidenceText
@@ -134,7 +134,7 @@ Item {
                                                          : "person.crop.circle.badge.exclamationmark"
                         color: dashboard.model.enrolled ? Theme.cyan : Theme.amber
                     }
-                    Text {
+                    ReadText {
                         id: profileText
                         objectName: "profileStatus"
                         anchors.left: profileIcon.right
@@ -192,7 +192,7 @@ Item {
                             symbol: dashboard.model.phaseIcon
                             color: dashboard.tone(dashboard.model.phaseColor)
                         }
-                        Text {
+                        ReadText {
                             objectName: "phaseLabel"
                             text: dashboard.model.phaseLabel
                             color: Theme.fg2
@@ -221,7 +221,7 @@ Item {
 
     VoiceEnrollmentSheet { id: enrollmentSheet }
 
-    component PanelTitle: Text {
+    component PanelTitle: HeadingText {
         color: Theme.cyan
         font: Nolvar.tracked(Nolvar.sans(11, Font.DemiBold), 1.2)
     }
@@ -255,14 +255,14 @@ Item {
                     symbol: "keyboard"
                     color: Theme.fg2
                 }
-                Text {
+                ReadText {
                     objectName: "hotkeyLine"
                     text: dashboard.model.hotkeyLine
                     color: Theme.fg
                     font: Nolvar.sans(12, Font.Medium)
                 }
             }
-            Text {
+            ReadText {
                 width: parent.width
                 text: qsTr("Mic is off until you press your dictation hotkey. Nothing is being captured right now.")
                 color: Theme.fg3
@@ -284,7 +284,7 @@ Item {
                 width: parent.width
                 spacing: 8
                 PanelTitle { text: qsTr("Wake-word") }
-                Text {
+                ReadText {
                     objectName: "recognitionMode"
                     height: parent.children[0].height
                     verticalAlignment: Text.AlignVCenter
@@ -296,7 +296,7 @@ Item {
             Row {
                 spacing: 8
                 StateDot { tint: dashboard.tone(wake.panel.stateColor) }
-                Text {
+                ReadText {
                     objectName: "wakeState"
                     anchors.verticalCenter: parent.verticalCenter
                     text: wake.panel.stateLabel
@@ -310,7 +310,7 @@ Item {
                 height: warning.implicitHeight + 12
                 radius: 5
                 color: Qt.rgba(Theme.amber.r, Theme.amber.g, Theme.amber.b, 0.1)
-                Text {
+                ReadText {
                     id: warning
                     x: 8
                     y: 6
@@ -327,14 +327,14 @@ Item {
                 height: 24
                 radius: 5
                 color: Qt.rgba(Nolvar.success.r, Nolvar.success.g, Nolvar.success.b, 0.15)
-                Text {
+                ReadText {
                     x: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Matched “%1”").arg(wake.panel.flash.word ?? "") + "  " + qsTr("via %1").arg(wake.panel.flash.path ?? "")
                     color: Theme.fg
                     font: Nolvar.sans(12, Font.DemiBold)
                 }
-                Text {
+                ReadText {
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
@@ -353,7 +353,7 @@ Item {
                         height: chip.implicitHeight + 4
                         radius: 5
                         color: Qt.rgba(Theme.fg.r, Theme.fg.g, Theme.fg.b, 0.06)
-                        Text {
+                        ReadText {
                             id: chip
                             anchors.centerIn: parent
                             text: parent.modelData.word + " · " + parent.modelData.age
@@ -363,7 +363,7 @@ Item {
                     }
                 }
             }
-            Text {
+            ReadText {
                 visible: wake.panel.showsHearing
                 width: parent.width
                 text: qsTr("Hearing: “%1”").arg(wake.panel.hearingWord)
@@ -371,7 +371,7 @@ Item {
                 font: Nolvar.sans(11, Font.Normal)
                 elide: Text.ElideMiddle
             }
-            Text {
+            ReadText {
                 objectName: "wakeCounters"
                 width: parent.width
                 wrapMode: Text.WordWrap
@@ -395,7 +395,7 @@ Item {
             Row {
                 spacing: 8
                 StateDot { tint: dashboard.tone(always.panel.stateColor) }
-                Text {
+                ReadText {
                     objectName: "alwaysOnState"
                     anchors.verticalCenter: parent.verticalCenter
                     text: always.panel.stateLabel
@@ -413,12 +413,12 @@ Item {
                     ]
                     Column {
                         required property var modelData
-                        Text {
+                        ReadText {
                             text: String(parent.modelData.value)
                             color: Theme.fg
                             font: Nolvar.mono(15, Font.DemiBold)
                         }
-                        Text {
+                        ReadText {
                             text: parent.modelData.label.toUpperCase()
                             color: Theme.fg3
                             font: Nolvar.tracked(Nolvar.mono(9, Font.DemiBold), 0.8)
@@ -426,7 +426,7 @@ Item {
                     }
                 }
             }
-            Text {
+            ReadText {
                 objectName: "lastSkip"
                 visible: always.panel.lastSkip !== ""
                 width: parent.width

@@ -24,6 +24,7 @@ Column {
         // Read as a disclosure, open or closed (ControlAccessibility.h).
         readonly property bool expanded: disclosure.expanded
         Accessible.name: disclosure.label
+        Accessible.description: disclosure.badge
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         onClicked: disclosure.expanded = !disclosure.expanded
         background: Item {

@@ -40,6 +40,7 @@ Item {
                     opacity: pill.placeholder ? 0.55 : 1
                     Text {
                         text: pill.modelData.icon
+                        Accessible.ignored: true
                         font.pixelSize: 11
                         color: Theme.fg2
                     }

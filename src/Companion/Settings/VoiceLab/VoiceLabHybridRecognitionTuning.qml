@@ -32,12 +32,12 @@ SettingsRowGroup {
             y: 16
             width: parent.width - 32 - metrics.width - 14
             spacing: 2
-            Text {
+            ReadText {
                 text: qsTr("Recognition engines")
                 color: Theme.fg
                 font: Nolvar.sans(14, Font.Medium)
             }
-            Text {
+            ReadText {
                 width: parent.width
                 text: qsTr("The on-device phrase spotter and the acoustic spotter listen in parallel; "
                            + "whichever recognizes your wake-word first fires.")
@@ -63,14 +63,14 @@ SettingsRowGroup {
                     radius: 3
                     color: group.tone(group.status.soundModelColor)
                 }
-                Text {
+                ReadText {
                     objectName: "soundModelStatus"
                     text: group.status.soundModelText
                     color: Theme.fg2
                     font: Nolvar.sans(11, Font.Normal)
                 }
             }
-            Text {
+            ReadText {
                 objectName: "noFiresYet"
                 visible: group.status.engineLines.length === 0
                 anchors.right: parent.right
@@ -87,12 +87,12 @@ SettingsRowGroup {
                     required property var modelData
                     anchors.right: parent ? parent.right : undefined
                     spacing: 6
-                    Text {
+                    ReadText {
                         text: modelData.label
                         color: modelData.mostRecent ? Theme.purple : Theme.fg3
                         font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1)
                     }
-                    Text {
+                    ReadText {
                         text: modelData.detail
                         color: Theme.fg2
                         font: Nolvar.sans(11, Font.Normal)

@@ -27,12 +27,12 @@ SettingsRowGroup {
                 id: deviceTexts
                 width: parent.width - buttons.width - 12
                 spacing: 2
-                Text {
+                ReadText {
                     text: qsTr("Input device")
                     color: Theme.fg
                     font: Nolvar.sans(14, Font.Medium)
                 }
-                Text {
+                ReadText {
                     width: parent.width
                     text: qsTr("Which microphone Nolvar listens to. Pin a specific mic to ignore changes by your "
                                + "browser, video calls, or other apps.")
@@ -51,7 +51,7 @@ SettingsRowGroup {
                         symbol: block.model.deviceIcon
                         color: Theme.fg3
                     }
-                    Text {
+                    ReadText {
                         objectName: "micSourceDevice"
                         width: Math.min(implicitWidth, deviceTexts.width - 20)
                         text: block.model.deviceName
@@ -125,7 +125,7 @@ SettingsRowGroup {
                         symbol: "exclamationmark.triangle.fill"
                         color: Theme.amber
                     }
-                    Text {
+                    ReadText {
                         width: parent.width - 17
                         text: block.model.warningText
                         color: Theme.fg2

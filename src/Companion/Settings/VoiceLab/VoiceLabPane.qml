@@ -44,7 +44,7 @@ SettingsPaneShell {
                 }
             }
         }
-        Text {
+        ReadText {
             objectName: "modeBlurb"
             width: parent.width
             text: pane.live.blurbRevision >= 0 ? pane.live.modeBlurb(pane.modes.listenMode) : ""
@@ -58,7 +58,7 @@ SettingsPaneShell {
             width: parent.width
             spacing: 8
             bottomPadding: 8
-            Text {
+            ReadText {
                 objectName: "modeBlocker"
                 width: parent.width
                 text: pane.modes.refusal

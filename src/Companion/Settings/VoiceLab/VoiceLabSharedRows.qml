@@ -38,12 +38,12 @@ Column {
         width: parent.width
         padding: 16
         spacing: 4
-        Text {
+        ReadText {
             text: qsTr("Polish intensity")
             color: Theme.fg
             font: Nolvar.sans(14, Font.Medium)
         }
-        Text {
+        ReadText {
             width: parent.width - 32
             text: qsTr("How much should I clean up your text after transcription? Fast stays local unless a saved "
                        + "snippet matches; that one dictation uses Tidy. Rewrite does full reformatting.")

@@ -74,7 +74,7 @@ Column {
             width: Math.min(220, parent.width - tryButton.width - stateText.width - 36)
             level: row.model.level
         }
-        Text {
+        ReadText {
             id: stateText
             objectName: "tryItState"
             anchors.right: parent.right
@@ -84,7 +84,7 @@ Column {
             font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.6)
         }
     }
-    Text {
+    ReadText {
         objectName: "tryItHelper"
         width: row.width - 32
         text: row.model.helperCopy
@@ -125,7 +125,7 @@ Column {
                     required property var modelData
                     width: resultBody.width
                     spacing: 4
-                    Text {
+                    ReadText {
                         text: modelData.eyebrow.toUpperCase()
                         color: Theme.cyan
                         font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4)
@@ -142,7 +142,7 @@ Column {
                     }
                 }
             }
-            Text {
+            ReadText {
                 topPadding: 2
                 width: parent.width
                 text: qsTr("Polished text is on your clipboard \u2014 Ctrl+V to paste anywhere.")
@@ -157,7 +157,7 @@ Column {
         visible: row.model.errorText !== ""
         width: row.width - 32
         height: errorText.implicitHeight + 16
-        Text {
+        ReadText {
             id: errorText
             x: 8
             y: 8

@@ -156,17 +156,17 @@ QString VoiceLabWakeWordPanelModel::hearingWord() const
     return m_detector ? lastTrailingWord(m_detector->lastHeard()) : QString();
 }
 
-QString VoiceLabWakeWordPanelModel::matchCount() const
+qint64 VoiceLabWakeWordPanelModel::matchCount() const
 {
-    return QString::number(m_detector ? m_detector->matchCount() : 0);
+    return m_detector ? m_detector->matchCount() : 0;
 }
 
-QString VoiceLabWakeWordPanelModel::partialCount() const
+qint64 VoiceLabWakeWordPanelModel::partialCount() const
 {
-    return QString::number(m_detector ? m_detector->partialCount() : 0);
+    return m_detector ? m_detector->partialCount() : 0;
 }
 
-QString VoiceLabWakeWordPanelModel::bufferCount() const
+qint64 VoiceLabWakeWordPanelModel::bufferCount() const
 {
-    return QString::number(m_detector ? m_detector->bufferCount() : 0);
+    return m_detector ? m_detector->bufferCount() : 0;
 }

@@ -30,9 +30,9 @@ class VoiceLabWakeWordPanelModel : public QObject
     Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
     Q_PROPERTY(bool showsHearing READ showsHearing NOTIFY changed)
     Q_PROPERTY(QString hearingWord READ hearingWord NOTIFY changed)
-    Q_PROPERTY(QString matchCount READ matchCount NOTIFY changed)
-    Q_PROPERTY(QString partialCount READ partialCount NOTIFY changed)
-    Q_PROPERTY(QString bufferCount READ bufferCount NOTIFY changed)
+    Q_PROPERTY(qint64 matchCount READ matchCount NOTIFY changed)
+    Q_PROPERTY(qint64 partialCount READ partialCount NOTIFY changed)
+    Q_PROPERTY(qint64 bufferCount READ bufferCount NOTIFY changed)
 
 public:
     struct Match {
@@ -65,9 +65,9 @@ public:
     [[nodiscard]] QVariantList chips() const;
     [[nodiscard]] bool showsHearing() const;
     [[nodiscard]] QString hearingWord() const;
-    [[nodiscard]] QString matchCount() const;
-    [[nodiscard]] QString partialCount() const;
-    [[nodiscard]] QString bufferCount() const;
+    [[nodiscard]] qint64 matchCount() const;
+    [[nodiscard]] qint64 partialCount() const;
+    [[nodiscard]] qint64 bufferCount() const;
 
 Q_SIGNALS:
     void changed();

@@ -45,8 +45,11 @@ Item {
             height: headerRow.height + 40
             enabled: card.reachable && !card.locked
             focusPolicy: Qt.StrongFocus
+            // Read as a disclosure, open or closed (ControlAccessibility.h).
+            readonly property bool expanded: card.active
             Accessible.name: card.title
-            Accessible.description: card.active ? qsTr("Expanded") : qsTr("Collapsed")
+            // The choice made there, as the closed header shows it.
+            Accessible.description: card.reachable && !card.active ? card.summary : ""
             onClicked: card.headerClicked()
             background: Item { }
             contentItem: Item {

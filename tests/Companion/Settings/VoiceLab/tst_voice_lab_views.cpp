@@ -114,6 +114,8 @@ private Q_SLOTS:
         QCOMPARE(world.settings.string(GlobalListenMode::setting.name()), u"wake_word"_s);
         // Without a voice profile any voice can wake it, and the panel says so.
         QVERIFY(window.find(u"wakeState"_s));
+        // Each count is said in its plural form.
+        QCOMPARE(window.text(u"wakeCounters"_s), u"0 matches · 0 partial transcripts · 0 audio buffers"_s);
         QVERIFY(window.shows(u"eventRibbon"_s));
         QVERIFY(window.shows(u"placeholder:Listening"_s));
         window.grab(u"voicelab-wake"_s);
