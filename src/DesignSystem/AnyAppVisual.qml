@@ -80,7 +80,12 @@ Item {
             radius: 27
             gradient: Nolvar.gradient
             layer.enabled: Nolvar.effects
-            layer.effect: Shadow { color: Qt.rgba(Nolvar.violet.r, Nolvar.violet.g, Nolvar.violet.b, 0.5); radius: 10 + 8 * visual.pulse }
+            // The glow swells by its strength, never its reach: a blur is built around its radius,
+            // so a radius that moved would build and compile a new one every frame.
+            layer.effect: Shadow {
+                color: Qt.rgba(Nolvar.violet.r, Nolvar.violet.g, Nolvar.violet.b, 0.35 + 0.3 * visual.pulse)
+                radius: 14
+            }
         }
         SymbolIcon {
             anchors.centerIn: parent

@@ -547,15 +547,11 @@ private Q_SLOTS:
             << u"settings"_s << -1 << QStringList{voiceLab, u"profileButton"_s, u"enrollment:start"_s} << QString();
         QTest::newRow("voice lab always on")
             << u"settings"_s << -1 << QStringList{voiceLab, u"segment:2"_s} << QString();
-        // The sign-up step is left out: a walk of its tree over the bus stalls there for a minute
-        // on calls that time out. Its picture's microphone glow changes its blur radius every
-        // frame, and each new radius is a blur shader built and compiled anew; the window waits
-        // for each such frame and answers the bus only between them.
-        for (const OnboardingStep step : allOnboardingSteps) {
-            if (step != OnboardingStep::signUp)
-                QTest::addRow("onboarding step %d", int(step))
-                    << u"onboarding"_s << int(step) << QStringList() << QString();
-        }
+        // The sign-up step's picture pulses all the time: a window busy drawing it (a glow whose blur
+        // was built anew each frame did that) answers the bus too late, and this walk fails.
+        for (const OnboardingStep step : allOnboardingSteps)
+            QTest::addRow("onboarding step %d", int(step))
+                << u"onboarding"_s << int(step) << QStringList() << QString();
     }
     void everyTextDrawnIsHeard()
     {

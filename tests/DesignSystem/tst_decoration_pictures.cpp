@@ -5,11 +5,14 @@
 #include "support/BuildTree.h"
 #include "support/ScriptedUiEnvironment.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGRendererInterface>
 #include <QSet>
 #include <QTest>
 #include "support/qml/DesignSystem.h"
@@ -72,6 +75,55 @@ private Q_SLOTS:
             }
             QVERIFY2(colours.size() > 20, qPrintable(u"%1: %2 colours"_s.arg(name).arg(colours.size())));
         }
+    }
+
+    // A blur is built around its radius: a glow whose reach moved with a decoration's beat would
+    // build and compile a new one every frame, keeping the window too busy to answer a screen
+    // reader. While the decorations move, every drawn blur keeps its reach.
+    void noMovingGlowChangesItsBlur()
+    {
+        QQuickView view;
+        view.engine()->addImportPath(u"qrc:/"_s);
+        view.setSource(QUrl::fromLocalFile(BuildTree::path(NOLVAR_DECORATIONS_QML)));
+        QVERIFY(view.status() == QQuickView::Ready);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        if (view.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+            QSKIP("the software scene graph draws no blur");
+        QList<QQuickItem *> blurs;
+        QTRY_VERIFY_WITH_TIMEOUT(!(blurs = dropShadows(view.rootObject())).isEmpty(), 3000);
+        QHash<QQuickItem *, qreal> reach;
+        for (QQuickItem *blur : blurs)
+            reach.insert(blur, blur->property("radius").toReal());
+        // Longer than the slowest swell (1.4 s each way), sampled as it goes.
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < 1600) {
+            QTest::qWait(50);
+            for (QQuickItem *blur : dropShadows(view.rootObject())) {
+                const qreal radius = blur->property("radius").toReal();
+                if (!reach.contains(blur))
+                    reach.insert(blur, radius);
+                QVERIFY2(qFuzzyCompare(reach.value(blur), radius),
+                         qPrintable(u"a blur of %1 went from %2 to %3"_s.arg(blur->parentItem()->objectName())
+                                        .arg(reach.value(blur))
+                                        .arg(radius)));
+            }
+        }
+    }
+
+private:
+    // By the items drawn: a layer's effect is no object's child.
+    static QList<QQuickItem *> dropShadows(QQuickItem *root)
+    {
+        QList<QQuickItem *> found;
+        const QList<QQuickItem *> children = root->childItems();
+        for (QQuickItem *item : children) {
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"DropShadow"_s))
+                found.append(item);
+            found.append(dropShadows(item));
+        }
+        return found;
     }
 };
 
