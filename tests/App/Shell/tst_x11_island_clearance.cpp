@@ -374,27 +374,39 @@ private Q_SLOTS:
     // sheet's own answer closes it, a real click where the island used to draw over it does.
     void theSheetsFootButtonsAreClearOfTheIsland_data()
     {
+        // The page, written "settings/<pane>" for a settings pane.
         QTest::addColumn<QString>("route");
-        // What opens the sheet on the page: a property set to a value, or a function called with it.
+        // What opens the sheet: a property of the page set to a value, or a function called with it,
+        // of the page or of the object of the page named `holder`.
+        QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("snippet editor") << u"snippets"_s << u"editing"_s << QVariant(u"create"_s) << u"editorSave"_s
-                                        << false;
-        QTest::newRow("word editor") << u"dictionary"_s << u"editing"_s << QVariant(u"create"_s) << u"editorSave"_s
-                                     << false;
-        QTest::newRow("command creator") << u"commands"_s << u"openEditor()"_s << QVariant(QString())
+        QTest::newRow("snippet editor") << u"snippets"_s << QString() << u"editing"_s << QVariant(u"create"_s)
+                                        << u"editorSave"_s << false;
+        QTest::newRow("word editor") << u"dictionary"_s << QString() << u"editing"_s << QVariant(u"create"_s)
+                                     << u"editorSave"_s << false;
+        QTest::newRow("snippet import") << u"snippets"_s << QString() << u"importPresented"_s << QVariant(true)
+                                        << u"filePicker"_s << false;
+        QTest::newRow("command creator") << u"commands"_s << QString() << u"openEditor()"_s << QVariant(QString())
                                          << u"cancelButton"_s << true;
+        QTest::newRow("clipboard question") << u"settings/afterPaste"_s << u"clearClipboardConfirm"_s << u"open()"_s
+                                            << QVariant() << u"clearClipboardCancel"_s << true;
     }
     void theSheetsFootButtonsAreClearOfTheIsland()
     {
         QFETCH(QString, route);
+        QFETCH(QString, holder);
         QFETCH(QString, opener);
         QFETCH(QVariant, value);
         QFETCH(QString, button);
         QFETCH(bool, closes);
         CompanionWorld &world = *m_world;
+        const QString pane = route.section(u'/', 1);
+        route = route.section(u'/', 0, 0);
+        if (!pane.isEmpty())
+            world.settings.set(SettingsPaneSettings::selectedPane, pane);
         world.appState.setRoute(*AppRoutes::fromRaw(route));
         const auto home = qScopeGuard([&world] { world.appState.setRoute(AppRoute::home); });
         showListening();
@@ -409,10 +421,15 @@ private Q_SLOTS:
             QObject *page = nullptr;
             QTRY_VERIFY((page = find(companion.window(), u"page:"_s + route))
                         && (page = page->property("item").value<QObject *>()));
-            if (opener.endsWith(u"()"_s))
-                QVERIFY(QMetaObject::invokeMethod(page, qPrintable(opener.chopped(2)), Q_ARG(QVariant, value)));
+            QObject *opens = page;
+            if (!holder.isEmpty())
+                QTRY_VERIFY2((opens = page->findChild<QObject *>(holder)), qPrintable(holder));
+            if (!opener.endsWith(u"()"_s))
+                QVERIFY(opens->setProperty(qPrintable(opener), value));
+            else if (value.isValid())
+                QVERIFY(QMetaObject::invokeMethod(opens, qPrintable(opener.chopped(2)), Q_ARG(QVariant, value)));
             else
-                QVERIFY(page->setProperty(qPrintable(opener), value));
+                QVERIFY(QMetaObject::invokeMethod(opens, qPrintable(opener.chopped(2))));
             QQuickItem *shown = nullptr;
             QTRY_VERIFY((shown = find(companion.window(), button)) && shown->isVisible());
             // The sheet eases in: it is measured where it comes to rest.
