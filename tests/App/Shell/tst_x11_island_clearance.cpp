@@ -391,6 +391,10 @@ private Q_SLOTS:
                                         << u"filePicker"_s << false;
         QTest::newRow("command creator") << u"commands"_s << QString() << u"openEditor()"_s << QVariant(QString())
                                          << u"cancelButton"_s << true;
+        QTest::newRow("app picker") << u"apps"_s << u"appPickerSheet"_s << u"open()"_s << QVariant() << u"pickerList"_s
+                                    << false;
+        QTest::newRow("voice enrolment") << u"settings/voiceLab"_s << u"enrollmentSheet"_s << u"open()"_s << QVariant()
+                                         << u"enrollmentCancel"_s << true;
         QTest::newRow("clipboard question") << u"settings/afterPaste"_s << u"clearClipboardConfirm"_s << u"open()"_s
                                             << QVariant() << u"clearClipboardCancel"_s << true;
     }
