@@ -4,7 +4,7 @@ import Nolvar.DesignSystem
 
 // A modal question over the window: a title, what it means, and two answers: the action (in the
 // danger colour when it destroys something) and Cancel. Nothing else closes it.
-T.Popup {
+ModalSheet {
     id: alert
 
     property string title
@@ -17,14 +17,7 @@ T.Popup {
 
     signal accepted()
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(380, parent ? parent.width - 48 : 380)
-    // The template sizes nothing itself: the panel is as tall as what it says.
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    modal: true
-    // Holding the keyboard is what lets Escape reach it.
-    focus: true
     closePolicy: T.Popup.CloseOnEscape
     padding: 20
 

@@ -19,7 +19,7 @@ LibrarySheet {
     objectName: "editorSheet"
     width: 480
     // Never taller than the window: the fields between the title and the buttons scroll then.
-    height: Math.min(parent ? parent.height - 32 : 10000, editor.advancedExpanded ? 700 : 560)
+    height: Math.min(maximumHeight, editor.advancedExpanded ? 700 : 560)
     Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
 
     onOpened: if (!editor.editMode) focusDelay.start()

@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Nolvar.DesignSystem
+import Nolvar.Companion.Shared
 
-// The frame every sheet of the library shares: a fixed-size modal panel centred on the window,
-// on the window's background, that its own controls close, and Escape as their Cancel would.
-Popup {
+// The frame every sheet of the library shares: a fixed-size modal panel centred above the band the
+// window keeps clear, on the window's background, that its own controls close, and Escape as their Cancel would.
+CompanionSheet {
     id: sheet
 
     // Emitted by the sheet's content when it is done; the presenter then drops the sheet.
@@ -25,10 +25,6 @@ Popup {
         onActivated: sheet.dismiss()
     }
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: Rectangle {

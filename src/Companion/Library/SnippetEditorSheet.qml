@@ -21,7 +21,7 @@ LibrarySheet {
     width: 540
     // Taller when the fonts of this desktop need it, so Save is never out of reach; never taller
     // than the window (the content scrolls then).
-    height: Math.min(parent ? parent.height - 32 : 10000,
+    height: Math.min(maximumHeight,
                      Math.max(editor.scopeExpanded ? 820 : 620,
                               fixedTop.implicitHeight + column.implicitHeight + fixedBottom.implicitHeight + 80))
     Behavior on height { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }

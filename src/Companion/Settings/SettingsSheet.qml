@@ -3,20 +3,17 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Nolvar.DesignSystem
 import Nolvar.Companion.Settings
+import Nolvar.Companion.Shared
 
-// A modal sheet over the window: the title with a "Done" button that closes it, then the sheet's
+// A modal sheet over the window, clear of the band it keeps free: the title with a "Done" button that closes it, then the sheet's
 // content. Escape and a click beside it close it too; nothing is kept back to save on closing.
-Popup {
+CompanionSheet {
     id: sheet
 
     property string title
     property string subtitle
     default property alias content: body.data
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
     padding: 24
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
@@ -33,6 +30,7 @@ Popup {
         spacing: 16
 
         Item {
+            id: header
             width: parent.width
             height: Math.max(heading.height, done.height)
             Column {
@@ -73,10 +71,22 @@ Popup {
                 }
             }
         }
-        Column {
-            id: body
+        // In a window too short for the whole content it scrolls; the title and Done stay.
+        Flickable {
+            id: scroller
             width: parent.width
-            spacing: 16
+            height: Math.min(body.implicitHeight,
+                             Math.max(0, sheet.maximumHeight - sheet.topPadding - sheet.bottomPadding
+                                             - header.height - parent.spacing))
+            contentHeight: body.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            Column {
+                id: body
+                width: scroller.width
+                spacing: 16
+            }
         }
     }
 }

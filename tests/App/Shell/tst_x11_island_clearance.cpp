@@ -5,6 +5,7 @@
 // and a real click where the island used to draw over each of them reaches it. Each of those
 // screens is saved as a picture in English, German and Japanese.
 #include "App/Shell/CompanionWindow.h"
+#include "AppState/AppRoute.h"
 #include "Companion/CompanionWorld.h"
 #include "Companion/Settings/SettingsPaneSettings.h"
 #include "Companion/Shared/BottomClearance.h"
@@ -22,6 +23,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegion>
@@ -365,6 +367,87 @@ private Q_SLOTS:
         clickAt(target(button));
         QTRY_COMPARE(triggered.size(), 1);
         QVERIFY2(clear, qPrintable(where));
+    }
+
+    // The sheets over the signed-in window, each opened on its page with the island listening:
+    // the button at the foot of each lies wholly above the band the island keeps, and where the
+    // sheet's own answer closes it, a real click where the island used to draw over it does.
+    void theSheetsFootButtonsAreClearOfTheIsland_data()
+    {
+        // The page, written "settings/<pane>" for a settings pane.
+        QTest::addColumn<QString>("route");
+        // What opens the sheet: a property of the page set to a value, or a function called with it,
+        // of the page or of the object of the page named `holder`.
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("snippet editor") << u"snippets"_s << QString() << u"editing"_s << QVariant(u"create"_s)
+                                        << u"editorSave"_s << false;
+        QTest::newRow("word editor") << u"dictionary"_s << QString() << u"editing"_s << QVariant(u"create"_s)
+                                     << u"editorSave"_s << false;
+        QTest::newRow("snippet import") << u"snippets"_s << QString() << u"importPresented"_s << QVariant(true)
+                                        << u"filePicker"_s << false;
+        QTest::newRow("command creator") << u"commands"_s << QString() << u"openEditor()"_s << QVariant(QString())
+                                         << u"cancelButton"_s << true;
+        QTest::newRow("app picker") << u"apps"_s << u"appPickerSheet"_s << u"open()"_s << QVariant() << u"pickerList"_s
+                                    << false;
+        QTest::newRow("voice enrolment") << u"settings/voiceLab"_s << u"enrollmentSheet"_s << u"open()"_s << QVariant()
+                                         << u"enrollmentCancel"_s << true;
+        QTest::newRow("clipboard question") << u"settings/afterPaste"_s << u"clearClipboardConfirm"_s << u"open()"_s
+                                            << QVariant() << u"clearClipboardCancel"_s << true;
+    }
+    void theSheetsFootButtonsAreClearOfTheIsland()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, holder);
+        QFETCH(QString, opener);
+        QFETCH(QVariant, value);
+        QFETCH(QString, button);
+        QFETCH(bool, closes);
+        CompanionWorld &world = *m_world;
+        const QString pane = route.section(u'/', 1);
+        route = route.section(u'/', 0, 0);
+        if (!pane.isEmpty())
+            world.settings.set(SettingsPaneSettings::selectedPane, pane);
+        world.appState.setRoute(*AppRoutes::fromRaw(route));
+        const auto home = qScopeGuard([&world] { world.appState.setRoute(AppRoute::home); });
+        showListening();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        // A window of its own in each language, opened in it: a switch rebuilds the page and
+        // drops the sheet.
+        for (const QString &language : {u"de"_s, u"en"_s}) {
+            world.localization.selectLanguage(language);
+            CompanionWindow companion(world.localization);
+            follow(companion);
+            QVERIFY(placed(companion));
+            QObject *page = nullptr;
+            QTRY_VERIFY((page = find(companion.window(), u"page:"_s + route))
+                        && (page = page->property("item").value<QObject *>()));
+            QObject *opens = page;
+            if (!holder.isEmpty())
+                QTRY_VERIFY2((opens = page->findChild<QObject *>(holder)), qPrintable(holder));
+            if (!opener.endsWith(u"()"_s))
+                QVERIFY(opens->setProperty(qPrintable(opener), value));
+            else if (value.isValid())
+                QVERIFY(QMetaObject::invokeMethod(opens, qPrintable(opener.chopped(2)), Q_ARG(QVariant, value)));
+            else
+                QVERIFY(QMetaObject::invokeMethod(opens, qPrintable(opener.chopped(2))));
+            QQuickItem *shown = nullptr;
+            QTRY_VERIFY((shown = find(companion.window(), button)) && shown->isVisible());
+            // The sheet eases in: it is measured where it comes to rest.
+            const bool clear = clearOfTheIsland(shown);
+            shoot(u"sheet-%1-%2"_s.arg(tag, language));
+            const QString where = u"%1: %2 at %3, the island at %4"_s.arg(language, button, described(onScreen(shown)),
+                                                                          described(m_controller->keptRect()));
+            QVERIFY2(clear, qPrintable(where));
+            if (closes) {
+                QPointer<QQuickItem> answer(shown);
+                clickAt(target(shown));
+                QTRY_VERIFY(!answer || !answer->isVisible());
+            }
+        }
     }
 };
 

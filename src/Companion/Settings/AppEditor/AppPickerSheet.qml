@@ -3,13 +3,14 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Nolvar.DesignSystem
 import Nolvar.Companion.Settings
+import Nolvar.Companion.Shared
 
 // The applications to add one to the Apps list (the installed ones, then those dictated into that
 // have no desktop entry): searched by name or identifier, read afresh each time the sheet opens. A
 // pick makes sure the application has settings and hands its identifier on; the sheet never closes
 // itself. Another list (the Smart Typing pane's) brings its own model and title; an application its
 // model calls locked carries a badge.
-Popup {
+CompanionSheet {
     id: sheet
 
     property string title: qsTr("Add an app")
@@ -19,12 +20,8 @@ Popup {
     signal cancelled()
 
     objectName: "appPickerSheet"
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
     width: 480
-    height: 420
-    modal: true
-    focus: true
+    height: Math.min(420, maximumHeight)
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 

@@ -3,19 +3,17 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Nolvar.DesignSystem
 import Nolvar.Companion.Settings
+import Nolvar.Companion.Shared
 
 // The enrolment wizard as a sheet over the window. Each opening builds a fresh wizard and each
 // closing destroys it, which discards whatever recordings no commit has taken.
-Popup {
+CompanionSheet {
     id: sheet
 
     objectName: "enrollmentSheet"
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    width: parent ? Math.min(parent.width - 48, 760) : 760
-    height: parent ? Math.min(parent.height - 48, 660) : 660
-    modal: true
-    focus: true
+    edgeMargin: 24
+    width: parent ? Math.min(parent.width - 2 * edgeMargin, 760) : 760
+    height: Math.min(maximumHeight, 660)
     padding: 0
     closePolicy: Popup.CloseOnEscape
 

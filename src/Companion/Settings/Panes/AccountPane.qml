@@ -1,5 +1,6 @@
 import QtQuick
 import Nolvar.DesignSystem
+import Nolvar.Companion.Shared
 import Nolvar.Companion.Settings
 
 // Who is signed in, the browser sign-in while this computer has no usable session, sign-out, and
@@ -70,7 +71,7 @@ SettingsPaneShell {
         }
     }
 
-    NolvarAlert {
+    CompanionAlert {
         id: signOutConfirm
         objectName: "signOutConfirm"
         actionName: "signOutConfirmButton"
@@ -83,7 +84,7 @@ SettingsPaneShell {
         onAccepted: pane.model.signOut()
     }
 
-    NolvarAlert {
+    CompanionAlert {
         id: deleteConfirm
         objectName: "deleteConfirm"
         actionName: "deleteConfirmButton"

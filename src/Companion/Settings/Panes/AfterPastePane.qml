@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
+import Nolvar.Companion.Shared
 import Nolvar.Companion.Settings
 
 // What happens around a paste: the clipboard switches and history, the key pressed after the
@@ -33,7 +34,7 @@ SettingsPaneShell {
         }
     }
 
-    NolvarAlert {
+    CompanionAlert {
         id: clearConfirm
         objectName: "clearClipboardConfirm"
         actionName: "clearClipboardAction"

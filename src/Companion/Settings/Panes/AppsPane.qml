@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
+import Nolvar.Companion.Shared
 import Nolvar.Companion.Settings
 
 // The Apps destination: the applications with settings of their own, by name, and the editor of
@@ -138,7 +139,7 @@ SettingsPaneShell {
 
     // Every road to removing an application (the row's button, its menu, the editor's footer) asks
     // here first: what was set for it is gone once confirmed.
-    NolvarAlert {
+    CompanionAlert {
         id: removeConfirm
         property string applicationID
         property string displayName

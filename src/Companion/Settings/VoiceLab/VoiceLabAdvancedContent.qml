@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Nolvar.DesignSystem
+import Nolvar.Companion.Shared
 import Nolvar.Companion.Settings
 
 // The ten limits by which verification decides that a clip is a voice and the owner's, each showing
@@ -71,7 +72,7 @@ Column {
         }
     }
 
-    NolvarAlert {
+    CompanionAlert {
         id: confirmReset
         objectName: "resetAdvancedAlert"
         actionName: "resetAdvancedConfirm"
