@@ -43,7 +43,8 @@ CompanionSheet {
     contentItem: Flickable {
         implicitWidth: form.implicitWidth
         implicitHeight: form.implicitHeight
-        clip: true
+        // Clipped only while it scrolls: a focus ring at a field's edge stays whole otherwise.
+        clip: contentHeight > height
         contentHeight: form.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         Column {

@@ -79,7 +79,8 @@ LibrarySheet {
 
     // Shorter than its rows in a small window: they scroll then, the close button with them.
     contentItem: Flickable {
-        clip: true
+        // Clipped only while it scrolls: a focus ring at a field's edge stays whole otherwise.
+        clip: contentHeight > height
         contentHeight: importColumn.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }

@@ -79,7 +79,8 @@ CompanionSheet {
                              Math.max(0, sheet.maximumHeight - sheet.topPadding - sheet.bottomPadding
                                              - header.height - parent.spacing))
             contentHeight: body.implicitHeight
-            clip: true
+            // Clipped only while it scrolls: a focus ring at a field's edge stays whole otherwise.
+            clip: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             Column {
