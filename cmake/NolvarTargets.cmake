@@ -123,28 +123,38 @@ endfunction()
 # given here even once it has measured the test itself, so a test that becomes much faster or
 # slower moves in the table. A test not listed counts as quick and starts after these.
 set(NOLVAR_TEST_COSTS
-    tst_wake_word_detector_pulse 82
-    tst_wake_word_pocketsphinx 57
-    tst_pseudo_locale_fit_x11 47
-    tst_companion_fit_x11 42
-    tst_onboarding_views_x11 34
-    tst_install 34
-    tst_x11_island_idle 33
-    tst_x11_island_idle_software 32
-    tst_companion_fit 31
-    tst_speech_models_pulse 31
-    tst_no_english_left 30
-    tst_same_compilations 28
-    bench_idle_after_onboarding 24
+    tst_wake_word_detector_pulse 78
+    tst_pseudo_locale_fit_x11 62
+    tst_x11_screen_reader_actions 60
+    tst_app_lifecycle 59
+    tst_companion_fit_x11 52
+    tst_onboarding_views_x11 44
+    tst_library_views_x11 43
+    tst_quit_during_dictation 43
+    tst_x11_island_idle 39
+    tst_x11_island_idle_software 38
+    tst_pseudo_locale_fit 38
+    bench_idle_after_onboarding 34
+    tst_companion_fit 32
+    tst_speech_models_pulse 30
+    tst_install 29
+    tst_island_pill_chips 28
+    tst_island_captions 28
+    tst_no_english_left 27
+    tst_onboarding_views 26
+    tst_keys_released_end_to_end 25
+    tst_same_compilations 24
+    tst_learn_wake_spoken 24
+    tst_library_views 24
     tst_native_crash 22
-    tst_pseudo_locale_fit 20
-    tst_ambient_listener_pulse 17
-    tst_onboarding_views 16
-    tst_x11_island_answer 16
+    tst_companion_accessibility 20
+    tst_island_pill_contents 18
+    tst_ambient_listener_pulse 16
+    tst_app_instances 16
+    tst_wake_word_pocketsphinx 15
     bench_dictation_road 15
-    tst_app_lifecycle 15
+    tst_x11_island_answer 14
     tst_looping_video 14
-    tst_library_views_x11 14
     bench_idle_signed_in 13
     tst_privacy_sweep 11
     bench_continuous_dictation_cpu 11
@@ -155,9 +165,7 @@ set(NOLVAR_TEST_COSTS
     tst_companion_views_x11 10
     tst_language_switch_x11 10
     tst_onboarding_sign_in 9
-    tst_learn_wake_spoken 9
     tst_wake_word_coordinator_pulse 9
-    tst_app_instances 8
     bench_idle_always_on 8
     bench_idle_wake_word 8
     tst_ambient_device_capture 8
