@@ -28,14 +28,14 @@ std::optional<std::pair<QByteArray, QDataStream::Version>> streamOf(const QStrin
     return std::nullopt;
 }
 
-// The texts of a value that the reader decodes as variants: a single text always, the parts of a
-// list all of them once one begins with a single "@".
 SettingsRefusal tooLarge(qint64 bytes)
 {
     return {QT_TRANSLATE_NOOP("SettingsFileCheck", "the file holds %1 bytes, more than %2"),
             {QString::number(bytes), QString::number(SettingsFileCheck::maximumBytes)}};
 }
 
+// The texts of a value that the reader decodes as variants: a single text always, the parts of a
+// list all of them once one begins with a single "@".
 QStringList decodedTexts(const IniFileValues::Value &value)
 {
     if (!value.isList)
