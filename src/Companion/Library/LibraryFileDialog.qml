@@ -1,18 +1,25 @@
 import QtQuick
 import QtQuick.Dialogs
 import Nolvar.DesignSystem
+import Nolvar.Companion.Shared
 import Nolvar.Companion.Library
 
 // A file dialog of the library: the desktop's own chooser where the file-chooser portal runs, else
 // the dialog drawn inside the window, dressed in the app's dark look and kept inside the window
-// whatever its size. The stock drawn dialog is light and sized for a larger window.
+// whatever its size, above the band the island covers as the window's sheets are. The stock drawn
+// dialog is light, sized for a larger window and centred in all of it.
 FileDialog {
     id: dialog
 
     // Whether the dialog open last was drawn inside the window rather than the desktop's.
     property bool drawn: false
+    // The drawn dialog while it is open, else null.
+    property var shownPopup: null
     // The room the drawn dialog leaves free round it inside the window.
     readonly property int windowMargin: 24
+    // The band along the window's bottom edge that the island draws over: a click meant for the
+    // dialog's buttons there would reach the island's instead.
+    readonly property real keptClear: parentWindow ? parentWindow.BottomClearance.height : 0
     // The drawn dialog's palette in the app's colours.
     readonly property var colours: ({
         window: Nolvar.surface,
@@ -41,18 +48,41 @@ FileDialog {
     rejectLabel: qsTr("Cancel")
     options: LibraryFileChooser.desktopChooser ? 0 : FileDialog.DontUseNativeDialog
     onVisibleChanged: {
-        if (!visible)
+        if (!visible) {
+            shownPopup = null
             return
+        }
         const popup = LibraryFileChooser.inWindowDialog(dialog)
         drawn = popup !== null
+        shownPopup = popup
         dress(popup)
+    }
+    // The island's band grows and shrinks as it shows an answer or a caption, and the window may be
+    // resized, while the dialog is open.
+    onKeptClearChanged: place(shownPopup)
+    Connections {
+        target: dialog.shownPopup ? dialog.parentWindow : null
+        function onWidthChanged() { dialog.place(dialog.shownPopup) }
+        function onHeightChanged() { dialog.place(dialog.shownPopup) }
+    }
+
+    // Centred in the part of the window above the band, never taller than that part; Qt centres it
+    // in the whole window each time it opens.
+    function place(popup) {
+        if (!popup || !parentWindow)
+            return
+        const room = Math.max(0, parentWindow.height - keptClear)
+        popup.anchors.centerIn = null
+        popup.width = Math.min(760, parentWindow.width - 2 * windowMargin)
+        popup.height = Math.max(0, Math.min(560, room - 2 * windowMargin))
+        popup.x = Math.round((parentWindow.width - popup.width) / 2)
+        popup.y = Math.max(windowMargin, Math.round((room - popup.height) / 2))
     }
 
     function dress(popup) {
         if (!popup || !parentWindow)
             return
-        popup.width = Math.min(760, parentWindow.width - 2 * windowMargin)
-        popup.height = Math.min(560, parentWindow.height - 2 * windowMargin)
+        place(popup)
         popup.font = Theme.sans(13, Font.Normal)
         // Each part of the stock dialog keeps the palette it was made with, so every one is
         // painted; what it makes later (rows, a list's popup) takes the colours from its parent.

@@ -1,12 +1,14 @@
 // The island and the companion window in one process, on a screen of the test's own size with a
 // window manager: the island lies above every window, so the window's bottom controls keep clear
 // of it. While it listens, the Voice Lab's Stop and the onboarding's Continue sit above the band
-// its pill takes; while its answer card shows, the learn step's next button glides above the card;
-// and a real click where the island used to draw over each of them reaches it. Each of those
-// screens is saved as a picture in English, German and Japanese.
+// its pill takes; while its answer card shows, the learn step's next button glides above the card,
+// and the library's file dialogs drawn in the window keep their buttons above the card's
+// satellites; and a real click where the island used to draw over each of them reaches it. Each of
+// those screens is saved as a picture in English, German and Japanese.
 #include "App/Shell/CompanionWindow.h"
 #include "AppState/AppRoute.h"
 #include "Companion/CompanionWorld.h"
+#include "Companion/Library/LibrarySettings.h"
 #include "Companion/Settings/SettingsPaneSettings.h"
 #include "Companion/Shared/BottomClearance.h"
 #include "DesignSystem/NolvarFonts.h"
@@ -22,6 +24,8 @@
 #include "support/Xdotool.h"
 
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -31,6 +35,7 @@
 #include <QScreen>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -92,6 +97,33 @@ class TestX11IslandClearance : public QObject
     static QQuickItem *find(QQuickWindow *window, const QString &name)
     {
         return CompanionWorld::findItem(window->contentItem(), name);
+    }
+    // The confirming button ("Open", "Export" or their translations) of the file dialog that `holder`
+    // opened, drawn in `window`, shown and come to rest; null while there is none.
+    static QQuickItem *drawnDialogsConfirm(QQuickWindow *window, const QObject *holder)
+    {
+        QString confirm;
+        for (const QObject *dialog : holder->findChildren<QObject *>()) {
+            if (dialog->inherits("QQuickFileDialog") && dialog->property("visible").toBool())
+                confirm = dialog->property("acceptLabel").toString();
+        }
+        for (QObject *popup : window->findChildren<QObject *>(Qt::FindDirectChildrenOnly)) {
+            if (!popup->inherits("QQuickFileDialogImpl") || !popup->property("opened").toBool())
+                continue;
+            auto *frame = popup->property("background").value<QQuickItem *>();
+            return frame && !confirm.isEmpty() ? buttonReading(frame->parentItem(), confirm) : nullptr;
+        }
+        return nullptr;
+    }
+    static QQuickItem *buttonReading(QQuickItem *root, const QString &text)
+    {
+        if (root->inherits("QQuickAbstractButton") && root->isVisible() && root->property("text").toString() == text)
+            return root;
+        for (QQuickItem *child : root->childItems()) {
+            if (QQuickItem *found = buttonReading(child, text))
+                return found;
+        }
+        return nullptr;
     }
     static QRectF onScreen(const QQuickItem *item)
     {
@@ -369,43 +401,60 @@ private Q_SLOTS:
         QVERIFY2(clear, qPrintable(where));
     }
 
-    // The sheets over the signed-in window, each opened on its page with the island listening:
-    // the button at the foot of each lies wholly above the band the island keeps, and where the
-    // sheet's own answer closes it, a real click where the island used to draw over it does.
+    // The sheets over the signed-in window, each opened on its page with the island listening or
+    // showing an answer: the button at the foot of each lies wholly above the band the island
+    // keeps, and where the sheet's own answer closes it, a real click where the island used to draw
+    // over it does, and the island hears nothing of it. The library's file dialogs are drawn in the
+    // window (no file-chooser portal runs here), their confirming button where the answer's "again"
+    // satellite lay: its click opens or writes the file.
     void theSheetsFootButtonsAreClearOfTheIsland_data()
     {
         // The page, written "settings/<pane>" for a settings pane.
         QTest::addColumn<QString>("route");
+        // A property of the page set to true first, to bring up the holder; empty for none.
+        QTest::addColumn<QString>("prepare");
         // What opens the sheet: a property of the page set to a value, or a function called with it,
         // of the page or of the object of the page named `holder`.
         QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QVariant>("value");
+        // By object name, or "fileDialog" for the drawn file dialog's confirming button.
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("snippet editor") << u"snippets"_s << QString() << u"editing"_s << QVariant(u"create"_s)
-                                        << u"editorSave"_s << false;
-        QTest::newRow("word editor") << u"dictionary"_s << QString() << u"editing"_s << QVariant(u"create"_s)
-                                     << u"editorSave"_s << false;
-        QTest::newRow("snippet import") << u"snippets"_s << QString() << u"importPresented"_s << QVariant(true)
-                                        << u"filePicker"_s << false;
-        QTest::newRow("command creator") << u"commands"_s << QString() << u"openEditor()"_s << QVariant(QString())
-                                         << u"cancelButton"_s << true;
-        QTest::newRow("app picker") << u"apps"_s << u"appPickerSheet"_s << u"open()"_s << QVariant() << u"pickerList"_s
-                                    << false;
-        QTest::newRow("voice enrolment") << u"settings/voiceLab"_s << u"enrollmentSheet"_s << u"open()"_s << QVariant()
-                                         << u"enrollmentCancel"_s << true;
-        QTest::newRow("clipboard question") << u"settings/afterPaste"_s << u"clearClipboardConfirm"_s << u"open()"_s
-                                            << QVariant() << u"clearClipboardCancel"_s << true;
+        // "listening", or "answer" for the answer card with its satellites.
+        QTest::addColumn<QString>("island");
+        const QString listening = u"listening"_s;
+        QTest::newRow("snippet editor") << u"snippets"_s << QString() << QString() << u"editing"_s
+                                        << QVariant(u"create"_s) << u"editorSave"_s << false << listening;
+        QTest::newRow("word editor") << u"dictionary"_s << QString() << QString() << u"editing"_s
+                                     << QVariant(u"create"_s) << u"editorSave"_s << false << listening;
+        QTest::newRow("snippet import") << u"snippets"_s << QString() << QString() << u"importPresented"_s
+                                        << QVariant(true) << u"filePicker"_s << false << listening;
+        QTest::newRow("command creator") << u"commands"_s << QString() << QString() << u"openEditor()"_s
+                                         << QVariant(QString()) << u"cancelButton"_s << true << listening;
+        QTest::newRow("app picker") << u"apps"_s << QString() << u"appPickerSheet"_s << u"open()"_s << QVariant()
+                                    << u"pickerList"_s << false << listening;
+        QTest::newRow("voice enrolment") << u"settings/voiceLab"_s << QString() << u"enrollmentSheet"_s << u"open()"_s
+                                         << QVariant() << u"enrollmentCancel"_s << true << listening;
+        QTest::newRow("clipboard question")
+            << u"settings/afterPaste"_s << QString() << u"clearClipboardConfirm"_s << u"open()"_s << QVariant()
+            << u"clearClipboardCancel"_s << true << listening;
+        QTest::newRow("import file dialog, answer")
+            << u"dictionary"_s << u"importPresented"_s << u"importSheet"_s << u"pickFile()"_s << QVariant()
+            << u"fileDialog"_s << true << u"answer"_s;
+        QTest::newRow("export file dialog, answer") << u"dictionary"_s << QString() << QString() << u"exportToFile()"_s
+                                                    << QVariant() << u"fileDialog"_s << true << u"answer"_s;
     }
     void theSheetsFootButtonsAreClearOfTheIsland()
     {
         QFETCH(QString, route);
+        QFETCH(QString, prepare);
         QFETCH(QString, holder);
         QFETCH(QString, opener);
         QFETCH(QVariant, value);
         QFETCH(QString, button);
         QFETCH(bool, closes);
+        QFETCH(QString, island);
         CompanionWorld &world = *m_world;
         const QString pane = route.section(u'/', 1);
         route = route.section(u'/', 0, 0);
@@ -413,18 +462,39 @@ private Q_SLOTS:
             world.settings.set(SettingsPaneSettings::selectedPane, pane);
         world.appState.setRoute(*AppRoutes::fromRaw(route));
         const auto home = qScopeGuard([&world] { world.appState.setRoute(AppRoute::home); });
-        showListening();
-        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        if (island == u"answer"_s)
+            showAnswerCard();
+        else
+            showListening();
+        // Whatever the island would do for a click it took.
+        int heard = 0;
+        IslandStore &store = *m_island->store;
+        store.onRetryDictationRequested = [&heard] { ++heard; };
+        store.onDismissResultRequested = [&heard] { ++heard; };
+        const auto deaf = qScopeGuard([&store] {
+            store.onRetryDictationRequested = [] {};
+            store.onDismissResultRequested = [] {};
+        });
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',');
         // A window of its own in each language, opened in it: a switch rebuilds the page and
         // drops the sheet.
         for (const QString &language : {u"de"_s, u"en"_s}) {
             world.localization.selectLanguage(language);
+            // Where the file dialogs open: a file to open, and room for one to be written.
+            QTemporaryDir files;
+            QVERIFY(files.isValid());
+            QFile words(files.filePath(u"words.csv"_s));
+            QVERIFY(words.open(QIODevice::WriteOnly) && words.write("term,replacement\nacme,ACME\n") > 0);
+            words.close();
+            world.settings.set(LibrarySettings::lastFileFolder, files.path());
             CompanionWindow companion(world.localization);
             follow(companion);
             QVERIFY(placed(companion));
             QObject *page = nullptr;
             QTRY_VERIFY((page = find(companion.window(), u"page:"_s + route))
                         && (page = page->property("item").value<QObject *>()));
+            if (!prepare.isEmpty())
+                QVERIFY(page->setProperty(qPrintable(prepare), true));
             QObject *opens = page;
             if (!holder.isEmpty())
                 QTRY_VERIFY2((opens = page->findChild<QObject *>(holder)), qPrintable(holder));
@@ -434,19 +504,41 @@ private Q_SLOTS:
                 QVERIFY(QMetaObject::invokeMethod(opens, qPrintable(opener.chopped(2)), Q_ARG(QVariant, value)));
             else
                 QVERIFY(QMetaObject::invokeMethod(opens, qPrintable(opener.chopped(2))));
+            const bool fileDialog = button == u"fileDialog"_s;
             QQuickItem *shown = nullptr;
-            QTRY_VERIFY((shown = find(companion.window(), button)) && shown->isVisible());
+            QTRY_VERIFY(
+                (shown = fileDialog ? drawnDialogsConfirm(companion.window(), opens) : find(companion.window(), button))
+                && shown->isVisible());
             // The sheet eases in: it is measured where it comes to rest.
             const bool clear = clearOfTheIsland(shown);
             shoot(u"sheet-%1-%2"_s.arg(tag, language));
             const QString where = u"%1: %2 at %3, the island at %4"_s.arg(language, button, described(onScreen(shown)),
                                                                           described(m_controller->keptRect()));
             QVERIFY2(clear, qPrintable(where));
+            // The file to open picked in the dialog's list first, by a click as a user picks it.
+            if (fileDialog && opens != page) {
+                QQuickItem *file = nullptr;
+                QTRY_VERIFY(
+                    (file = CompanionWorld::findItem(shown->window()->contentItem(), u"fileDialogDelegate0"_s)));
+                clickAt(onScreen(file).center().toPoint());
+                QTRY_VERIFY(shown->isEnabled());
+            }
             if (closes) {
                 QPointer<QQuickItem> answer(shown);
                 clickAt(target(shown));
                 QTRY_VERIFY(!answer || !answer->isVisible());
             }
+            if (fileDialog && opens != page) {
+                auto *importer = opens->property("importer").value<QObject *>();
+                QVERIFY(importer);
+                QTRY_COMPARE(importer->property("stage").toString(), u"parsed"_s);
+                QCOMPARE(importer->property("filename").toString(), u"words.csv"_s);
+            } else if (fileDialog) {
+                QTRY_COMPARE(QDir(files.path()).entryList(QDir::Files).size(), 2);
+            }
+            QCOMPARE(heard, 0);
+            QVERIFY2(store.state().is(island == u"answer"_s ? IslandState::Kind::answer : IslandState::Kind::listening),
+                     qPrintable(store.state().transitionKey()));
         }
     }
 };
