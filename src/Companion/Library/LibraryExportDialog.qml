@@ -34,17 +34,22 @@ Item {
         currentFolder: folder.folder
         nameFilters: [qsTr("CSV files (*.csv)"), qsTr("Text files (*.txt)")]
         onAccepted: {
-            if (drawn && LibraryFileChooser.holdsFile(selectedFile))
-                replaceSheet.ask(selectedFile)
+            const file = LibraryFileChooser.chosenFile(selectedFile)
+            if (drawn && LibraryFileChooser.holdsFile(file))
+                replaceSheet.ask(file)
             else
-                root.save(selectedFile)
+                root.save(file)
         }
     }
     LibraryReplaceSheet {
         id: replaceSheet
         onReplaceChosen: file => root.save(file)
-        // Back to the dialog, to choose another name.
-        onKeepChosen: dialog.open()
+        // Back to the dialog, in the folder of the file kept, to choose another name there: left
+        // with a typed name's bare path the drawn dialog opens in the program's working folder.
+        onKeepChosen: {
+            dialog.selectedFile = replaceSheet.file
+            dialog.open()
+        }
     }
     LibraryFileFolder { id: folder }
 }

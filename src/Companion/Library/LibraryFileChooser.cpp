@@ -27,6 +27,12 @@ QObject *LibraryFileChooser::inWindowDialog(QObject *fileDialog)
     return nullptr;
 }
 
+QUrl LibraryFileChooser::chosenFile(const QUrl &file)
+{
+    const QString path = LibraryExportFile::localPath(file);
+    return path.isEmpty() ? file : QUrl::fromLocalFile(path);
+}
+
 bool LibraryFileChooser::holdsFile(const QUrl &file)
 {
     // A link at the name is not asked about: the export refuses it.

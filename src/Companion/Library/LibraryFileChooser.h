@@ -26,6 +26,10 @@ public:
     // Names `control` of the drawn dialog for screen readers: some of its fields and buttons come
     // without a name.
     Q_INVOKABLE static void nameControl(QObject *control, const QString &name);
+    // `file` as a dialog answered it, as a file URL: the drawn dialog answers a typed name with a
+    // bare path, which it cannot be opened on again, nor is a folder kept from. What names no local
+    // file comes back as it was, for the export to refuse with its reason.
+    Q_INVOKABLE [[nodiscard]] static QUrl chosenFile(const QUrl &file);
     // Whether saving to `file` (picked or typed) would replace a file: the drawn dialog does not
     // ask itself.
     Q_INVOKABLE [[nodiscard]] static bool holdsFile(const QUrl &file);

@@ -591,6 +591,61 @@ private Q_SLOTS:
         QVERIFY(!dialog->property("visible").toBool());
     }
 
+    // Cancel on "Replace?" after a typed name goes back to the drawn dialog in the folder the user
+    // chose, and the next name typed is written there, never in the program's working folder.
+    void anExportKeptFromReplacingStaysInTheChosenFolder()
+    {
+        LibraryViewWorld world;
+        QTemporaryDir files;
+        QTemporaryDir working;
+        QVERIFY(files.isValid() && working.isValid());
+        const QString wasWorking = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
+        const auto back = qScopeGuard([wasWorking] { QDir::setCurrent(wasWorking); });
+        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        QFile kept(files.filePath(u"mine.csv"_s));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("keep me\n");
+        kept.close();
+        Window window;
+        QObject *dialog = openedExport(world, window);
+        QVERIFY(dialog);
+        const auto typeAndExport = [&](const QString &file) {
+            QQuickItem *drawn = openedDrawnDialog(dialog);
+            QVERIFY(drawn);
+            QQuickItem *name = CompanionWorld::findItem(drawn, u"fileNameTextField"_s);
+            QVERIFY(name);
+            name->forceActiveFocus();
+            QTest::keyClick(&window.view, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar c : file)
+                QTest::keyClick(&window.view, c.toLatin1());
+            window.clickItem(buttonReading(drawn, u"Export"_s));
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+        };
+
+        typeAndExport(u"mine.csv"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
+        window.click(u"replaceKeep"_s);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(openedDrawnDialog(dialog));
+        const QUrl folder = LibraryFileChooser::inWindowDialog(dialog)->property("currentFolder").toUrl();
+        QCOMPARE(QFileInfo(folder.toLocalFile()).canonicalFilePath(), QFileInfo(files.path()).canonicalFilePath());
+        window.view.grabWindow().save(QDir(wasWorking).filePath(u"library-export-kept.png"_s));
+
+        typeAndExport(u"other.csv"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(QFileInfo(files.filePath(u"other.csv"_s)).size() > 0);
+        QVERIFY(!window.shows(u"replaceConfirm"_s));
+        QVERIFY(!window.shows(u"exportError"_s));
+        QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QFile mine(files.filePath(u"mine.csv"_s));
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("keep me\n"));
+    }
+
     // However the name reaches the drawn save dialog, typed or picked, an existing file is only
     // replaced after the question, and then whole; a link at the name is never written through,
     // whether its file is outside the folder or not there at all: the export is refused with the
