@@ -4068,6 +4068,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>„%1“ ist ein Verweis auf einen anderen Ort. Wählen Sie einen anderen Namen.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>„%1“ sagt nicht, in welchen Ordner die Datei gehört. Wähle den Ordner im Dialog.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

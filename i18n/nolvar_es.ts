@@ -4068,6 +4068,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>«%1» es un enlace a otro lugar. Elige otro nombre.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>«%1» no indica en qué carpeta guardarlo. Elige la carpeta en el diálogo.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

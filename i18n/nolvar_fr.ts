@@ -4068,6 +4068,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>« %1 » est un lien vers un autre emplacement. Choisissez un autre nom.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>« %1 » n’indique pas dans quel dossier enregistrer. Choisissez le dossier dans la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

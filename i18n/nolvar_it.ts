@@ -4068,6 +4068,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>«%1» è un collegamento a un’altra posizione. Scegli un altro nome.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>«%1» non indica in quale cartella salvare. Scegli la cartella nella finestra.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

@@ -4062,6 +4062,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>「%1」は別の場所へのリンクです。別の名前を選んでください。</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>「%1」には保存先のフォルダーが含まれていません。ダイアログでフォルダーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

@@ -4062,6 +4062,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>“%1”은(는) 다른 위치로 연결되는 링크입니다. 다른 이름을 선택하세요.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>“%1”에는 저장할 폴더가 없습니다. 대화 상자에서 폴더를 선택하세요.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

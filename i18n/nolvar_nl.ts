@@ -4068,6 +4068,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>‘%1’ is een koppeling naar een andere plek. Kies een andere naam.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>‘%1’ zegt niet in welke map het hoort. Kies de map in het venster.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

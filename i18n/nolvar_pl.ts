@@ -4074,6 +4074,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>„%1” to dowiązanie do innego miejsca. Wybierz inną nazwę.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>„%1” nie określa, w którym folderze zapisać. Wybierz folder w oknie.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

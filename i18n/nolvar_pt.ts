@@ -4068,6 +4068,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>“%1” é um link para outro lugar. Escolha outro nome.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>“%1” não diz em que pasta salvar. Escolha a pasta na janela.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

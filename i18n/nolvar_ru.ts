@@ -4074,6 +4074,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>«%1» — ссылка на другое место. Выберите другое имя.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>В «%1» не указано, в какую папку сохранить. Выберите папку в окне выбора.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

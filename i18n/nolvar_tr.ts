@@ -4062,6 +4062,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>“%1” başka bir yere giden bir bağlantı. Başka bir ad seçin.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>“%1” hangi klasöre kaydedileceğini belirtmiyor. Klasörü pencerede seçin.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

@@ -4074,6 +4074,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>«%1» — посилання на інше місце. Виберіть іншу назву.</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>У «%1» не вказано, в яку теку зберегти. Виберіть теку у вікні вибору.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

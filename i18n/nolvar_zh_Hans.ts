@@ -4062,6 +4062,10 @@
         <source>“%1” is a link to another place. Choose another name.</source>
         <translation>“%1”是指向其他位置的链接。请换一个名称。</translation>
     </message>
+    <message>
+        <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
+        <translation>“%1”没有说明要存到哪个文件夹。请在对话框中选择文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFileDialog</name>

@@ -10,9 +10,20 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+// A bare file name or a relative path, with or without the file scheme.
+bool namesNoFolder(const QUrl &location)
+{
+    const bool local = location.isLocalFile() || (location.scheme().isEmpty() && location.host().isEmpty());
+    return local && !location.path().isEmpty() && QFileInfo(location.path()).isRelative();
+}
+
 QString writeWhole(const QUrl &location, const QString &text)
 {
     const QString path = LibraryExportFile::localPath(location);
+    if (path.isEmpty() && namesNoFolder(location))
+        return QCoreApplication::translate(
+                   "LibraryExportFile", "“%1” does not say which folder it goes in. Choose the folder in the dialog.")
+            .arg(location.toDisplayString(QUrl::PreferLocalFile));
     if (path.isEmpty())
         return QCoreApplication::translate("LibraryExportFile", "%1 is not a file on this computer.")
             .arg(location.toDisplayString());
@@ -33,11 +44,16 @@ QString writeWhole(const QUrl &location, const QString &text)
 
 QString LibraryExportFile::localPath(const QUrl &location)
 {
+    QString path;
     if (location.isLocalFile())
-        return location.toLocalFile();
-    if (location.scheme().isEmpty() && QFileInfo(location.path()).isAbsolute())
-        return location.path();
-    return {};
+        path = location.toLocalFile();
+    else if (location.scheme().isEmpty() && location.host().isEmpty())
+        path = location.path();
+    // A relative name would be written wherever the program happens to run, not where the user
+    // looked; a file on another host is not this computer's.
+    if (!QFileInfo(path).isAbsolute() || path.startsWith(u"//"_s))
+        return {};
+    return path;
 }
 
 QString LibraryExportFile::write(const QUrl &location, const QString &text, EventLog *log, const QString &what,

@@ -11,8 +11,8 @@ class EventLog;
 
 namespace LibraryExportFile
 {
-// The local path a file dialog's answer names: a file URL, or the bare path the drawn dialog
-// gives for a typed name; empty for anything else.
+// The absolute local path a file dialog's answer names: a file URL, or the bare path the drawn
+// dialog gives for a typed name; empty for anything else, a relative name among them.
 [[nodiscard]] QString localPath(const QUrl &location);
 
 // The reason the write failed, also logged under `step` ("… export failed" with `what`); empty

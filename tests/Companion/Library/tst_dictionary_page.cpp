@@ -305,6 +305,44 @@ private Q_SLOTS:
         QVERIFY(list.exporter()->error().isEmpty());
     }
 
+    // A location that names no folder of this computer is refused with the reason and writes
+    // nothing: a relative one would land in whatever folder the program runs in.
+    void anExportToNoFolderOfThisComputerIsRefused_data()
+    {
+        QTest::addColumn<QUrl>("location");
+        // What the shown reason says.
+        QTest::addColumn<QString>("reason");
+        const QString noFolder = u"does not say which folder"_s;
+        QTest::newRow("bare name") << QUrl(u"out.csv"_s) << noFolder;
+        QTest::newRow("relative path") << QUrl(u"exports/out.csv"_s) << noFolder;
+        QTest::newRow("file URL of a bare name") << QUrl(u"file:out.csv"_s) << noFolder;
+        QTest::newRow("file on another host")
+            << QUrl(u"file://elsewhere/out.csv"_s) << u"not a file on this computer"_s;
+        QTest::newRow("web address") << QUrl(u"https://example.org/out.csv"_s) << u"not a file on this computer"_s;
+    }
+    void anExportToNoFolderOfThisComputerIsRefused()
+    {
+        QFETCH(QUrl, location);
+        QFETCH(QString, reason);
+        LibraryWorld world;
+        addFour(world);
+        DictionaryListModel list(&world.store.container(), nullptr, world.clock, &world.log);
+        QTemporaryDir working;
+        QVERIFY(working.isValid());
+        QVERIFY(QDir(working.path()).mkdir(u"exports"_s));
+        const QString wasWorking = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
+        list.exporter()->prepare();
+        const bool written = list.exporter()->write(location);
+        QDir::setCurrent(wasWorking);
+        QVERIFY(!written);
+        const QString error = list.exporter()->error();
+        QVERIFY2(error.startsWith(u"Couldn't export the dictionary: "_s) && error.contains(reason), qPrintable(error));
+        QCOMPARE(world.log.entries().constLast().payload.value(u"step"_s).toString(), u"dictionary_export_failed"_s);
+        QCOMPARE(QDir(working.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(working.filePath(u"exports"_s)).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     void createsAWord()
     {
         LibraryWorld world;
