@@ -125,7 +125,7 @@ endfunction()
 set(NOLVAR_TEST_COSTS
     tst_wake_word_detector_pulse 78
     tst_pseudo_locale_fit_x11 62
-    tst_x11_screen_reader_actions 60
+    tst_x11_screen_reader_actions 70
     tst_app_lifecycle 59
     tst_companion_fit_x11 52
     tst_onboarding_views_x11 44

@@ -5,6 +5,7 @@
 // close it, a settings switch row flips its setting, the onboarding's Back goes back, a dictionary
 // row opens its word.
 #include "CompanionWorld.h"
+#include "Companion/Library/LibrarySettings.h"
 #include "Core/OnboardingSettings.h"
 #include "Core/OnboardingStep.h"
 #include "Models/DictionaryEntry.h"
@@ -12,6 +13,7 @@
 #include "Models/Snippet.h"
 #include "support/BuildTree.h"
 #include "support/OwnProcessOverTheBus.h"
+#include "support/PipelineFixture.h"
 #include "support/QuickItemSearch.h"
 #include "support/SceneAtRest.h"
 
@@ -28,6 +30,7 @@
 #include <QFile>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <atspi/atspi.h>
 
@@ -161,7 +164,8 @@ QString describe(const QList<int> &path)
         {ATSPI_STATE_SHOWING, u"showing"_s},     {ATSPI_STATE_CHECKABLE, u"checkable"_s},
         {ATSPI_STATE_CHECKED, u"checked"_s},     {ATSPI_STATE_EXPANDABLE, u"expandable"_s},
         {ATSPI_STATE_EXPANDED, u"expanded"_s},   {ATSPI_STATE_COLLAPSED, u"collapsed"_s},
-        {ATSPI_STATE_FOCUSABLE, u"focusable"_s}, {ATSPI_STATE_MODAL, u"modal"_s},
+        {ATSPI_STATE_FOCUSABLE, u"focusable"_s}, {ATSPI_STATE_FOCUSED, u"focused"_s},
+        {ATSPI_STATE_MODAL, u"modal"_s},
     };
     for (const auto &[state, word] : told) {
         if (states && atspi_state_set_contains(states, state))
@@ -171,6 +175,49 @@ QString describe(const QList<int> &path)
         g_object_unref(states);
     g_object_unref(node);
     return said.join(u' ');
+}
+
+// One object read in a view, after `click` (by object name, empty for none) was clicked: the
+// role, name, states and checked property `misread` takes.
+struct Look {
+    QString click;
+    QString target;
+    QString role;
+    QString name;
+    QStringList states;
+    QString checkedBy;
+};
+
+// What is wrong with what the bus says of `item`: not `role`, not named `name` (any name when
+// empty), without a state of `states` or with one marked "!state", or checked while its
+// `checkedBy` property is false or the other way round; the empty string when it is all right.
+QString misread(QQuickItem *item, const QString &role, const QString &name, const QStringList &states,
+                const QString &checkedBy)
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+    if (!node)
+        return u"not in the accessibility tree"_s;
+    const QList<int> path = pathTo(item);
+    const QString said = OwnProcessOverTheBus::whileTheLoopTurns([path] { return describe(path); });
+    const QStringList words = said.split(u' ');
+    if (!said.startsWith(role + u" \""_s))
+        return said;
+    if (!name.isEmpty() && !said.startsWith(u"%1 \"%2\""_s.arg(role, name)))
+        return said;
+    if (name.isEmpty() && said.startsWith(role + u" \"\""_s))
+        return u"no name: "_s + said;
+    for (const QString &state : states) {
+        const bool wanted = !state.startsWith(u'!');
+        const QString word = wanted ? state : state.mid(1);
+        // Qt 6.4's bridge leaves "checkable" off the bus (the role says it there); it is asked of
+        // the object the bus is served from.
+        const bool has = word == u"checkable"_s ? node->state().checkable : words.contains(word);
+        if (has != wanted)
+            return state + u": "_s + said;
+    }
+    if (!checkedBy.isEmpty() && words.contains(u"checked"_s) != item->property(qPrintable(checkedBy)).toBool())
+        return u"%1 is %2: %3"_s.arg(checkedBy, item->property(qPrintable(checkedBy)).toString(), said);
+    return QString();
 }
 
 QString activateOverTheBus(QQuickItem *item)
@@ -261,8 +308,12 @@ QList<std::pair<QString, const QQuickItem *>> textsDrawn(QQuickItem *root)
     const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
         if (!item->isVisible() || item->opacity() < 0.05)
             return;
-        if (item->inherits("QQuickText") && item->width() > 0 && item->height() > 0 && inSight(item)
-            && !passedOver(item)) {
+        // A text the user reads but does not edit: a label, or a read-only field that lets it be
+        // selected and copied.
+        const bool reads = item->inherits("QQuickText")
+            || ((item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput"))
+                && item->property("readOnly").toBool());
+        if (reads && item->width() > 0 && item->height() > 0 && inSight(item) && !passedOver(item)) {
             const QString said = spoken(item->property("text").toString());
             if (!said.isEmpty())
                 drawn.append({said, item});
@@ -335,6 +386,8 @@ bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, i
     return vm && vm->setProperty("currentStep", step);
 }
 }
+
+Q_DECLARE_METATYPE(Look)
 
 class TestX11ScreenReaderActions : public QObject
 {
@@ -412,6 +465,9 @@ private Q_SLOTS:
                                           << QString() << QStringList{u"showing"_s, u"focusable"_s} << QString();
         QTest::newRow("figure") << u"home"_s << QStringList() << QString() << u"totalWords"_s << u"label"_s
                                 << u"0 total words"_s << QStringList{u"showing"_s} << QString();
+        // The hotkey after "Dictate anywhere with", which the empty history's sentence says too.
+        QTest::newRow("hotkey chip") << u"home"_s << QStringList() << QString() << u"hotkeyPill"_s << u"label"_s
+                                     << u"Ctrl+Space"_s << QStringList{u"showing"_s} << QString();
         QTest::newRow("greeting") << u"home"_s << QStringList() << QString() << u"greeting"_s << u"heading"_s
                                   << QString() << QStringList{u"showing"_s} << QString();
     }
@@ -465,26 +521,119 @@ private Q_SLOTS:
             return item && item->isVisible() && (!sheet || sheet->opacity() > 0.99);
         };
         QTRY_VERIFY2(drawn(), qPrintable(target));
-        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
-        QVERIFY(node);
-        const QList<int> path = pathTo(item);
-        const QString said = OwnProcessOverTheBus::whileTheLoopTurns([path] { return describe(path); });
-        const QStringList words = said.split(u' ');
-        QVERIFY2(said.startsWith(role + u" \""_s), qPrintable(said));
-        if (!name.isEmpty())
-            QVERIFY2(said.startsWith(u"%1 \"%2\""_s.arg(role, name)), qPrintable(said));
-        else
-            QVERIFY2(!said.startsWith(role + u" \"\""_s), qPrintable(u"no name: "_s + said));
-        for (const QString &state : states) {
-            const bool wanted = !state.startsWith(u'!');
-            const QString word = wanted ? state : state.mid(1);
-            // Qt 6.4's bridge leaves "checkable" off the bus (the role says it there); it is
-            // asked of the object the bus is served from.
-            const bool has = word == u"checkable"_s ? node->state().checkable : words.contains(word);
-            QVERIFY2(has == wanted, qPrintable(state + u": "_s + said));
+        const QString wrong = misread(item, role, name, states, checkedBy);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // The library's chips and segments as the reader announces them, several in each view, with
+    // what a click on one changes: one of several chosen reads as a radio button, one of several
+    // that add up (a category filter, an app a snippet fires in) and the snippet's on/off pill as
+    // a check box, each in the state drawn; the word sheet's and the snippet sheet's disclosures
+    // as open or not; a file of the file dialog drawn in the window by its name.
+    void theLibrarysControlsTellTheirState_data()
+    {
+        QTest::addColumn<QString>("route");
+        // Rows clicked in turn before looking, by object name.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Look>>("looks");
+        const QStringList on{u"checkable"_s, u"checked"_s};
+        const QStringList off{u"checkable"_s, u"!checked"_s};
+        const QStringList closed{u"expandable"_s, u"collapsed"_s, u"!expanded"_s};
+        const QStringList open{u"expandable"_s, u"expanded"_s, u"!collapsed"_s};
+        const QString button = u"push button"_s;
+        const QString choice = u"radio button"_s;
+        const QString box = u"check box"_s;
+        QTest::newRow("dictionary filters")
+            << u"dictionary"_s << QStringList()
+            << QList<Look>{{{}, u"sourceChip:all"_s, choice, u"All"_s, on, u"selected"_s},
+                           {{}, u"sourceChip:manual"_s, choice, u"You taught"_s, off, u"selected"_s},
+                           {{}, u"categoryChip:person"_s, box, u"People"_s, off, u"selected"_s},
+                           {u"categoryChip:person"_s, u"categoryChip:person"_s, box, QString(), on, u"selected"_s},
+                           {u"sourceChip:auto"_s, u"sourceChip:auto"_s, choice, QString(), on, u"selected"_s},
+                           {{}, u"sourceChip:all"_s, choice, QString(), off, u"selected"_s}};
+        QTest::newRow("word sheet")
+            << u"dictionary"_s << QStringList{u"addWord"_s}
+            << QList<Look>{{{}, u"editorCategory:none"_s, choice, u"None"_s, on, u"selected"_s},
+                           {{}, u"editorCategory:brand"_s, choice, u"Brands"_s, off, u"selected"_s},
+                           {{}, u"editorAdvanced"_s, button, QString(), closed, QString()},
+                           {u"editorCategory:brand"_s, u"editorCategory:brand"_s, choice, QString(), on, u"selected"_s},
+                           {{}, u"editorCategory:none"_s, choice, QString(), off, u"selected"_s},
+                           {u"editorAdvanced"_s, u"editorAdvanced"_s, button, QString(), open, QString()}};
+        QTest::newRow("import file dialog")
+            << u"dictionary"_s << QStringList{u"libraryMenu"_s, u"importItem"_s, u"chooseFile"_s}
+            << QList<Look>{{{}, u"fileDialogDelegate0"_s, u"list item"_s, u"words.csv"_s, {u"focused"_s}, QString()}};
+        QTest::newRow("snippets sort")
+            << u"snippets"_s << QStringList()
+            << QList<Look>{{{}, u"sortChip:recent"_s, choice, u"Recent"_s, on, u"selected"_s},
+                           {{}, u"sortChip:alphabetical"_s, choice, QString(), off, u"selected"_s},
+                           {u"sortChip:mostUsed"_s, u"sortChip:mostUsed"_s, choice, QString(), on, u"selected"_s},
+                           {{}, u"sortChip:recent"_s, choice, QString(), off, u"selected"_s}};
+        QTest::newRow("snippet sheet")
+            << u"snippets"_s << QStringList{u"newSnippet"_s}
+            << QList<Look>{{{}, u"enablePill"_s, box, u"On"_s, on, u"isOn"_s},
+                           {{}, u"mode:auto"_s, choice, u"Auto"_s, on, u"selected"_s},
+                           {{}, u"mode:literal"_s, choice, QString(), off, u"selected"_s},
+                           {{}, u"scopeButton"_s, button, QString(), closed, QString()},
+                           {u"enablePill"_s, u"enablePill"_s, box, u"Off"_s, off, u"isOn"_s},
+                           {u"mode:literal"_s, u"mode:literal"_s, choice, QString(), on, u"selected"_s},
+                           {{}, u"mode:auto"_s, choice, QString(), off, u"selected"_s},
+                           {u"scopeButton"_s, u"scopeButton"_s, button, QString(), open, QString()},
+                           {{}, u"appChip:Slack"_s, box, u"Slack"_s, off, u"selected"_s},
+                           {{}, u"customDisclosure"_s, button, QString(), closed, QString()},
+                           {u"appChip:Slack"_s, u"appChip:Slack"_s, box, QString(), on, u"selected"_s},
+                           {u"customDisclosure"_s, u"customDisclosure"_s, button, QString(), open, QString()}};
+    }
+    void theLibrarysControlsTellTheirState()
+    {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<Look>, looks);
+        CompanionWorld world;
+        // The folder the file dialogs open in, with a file to list.
+        const QTemporaryDir files;
+        QFile listed(files.filePath(u"words.csv"_s));
+        QVERIFY(listed.open(QIODevice::WriteOnly) && listed.write("term,replacement\n") > 0);
+        listed.close();
+        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        // A person, so that the People filter has something to show.
+        world.store->mainContext().insert(std::make_shared<DictionaryEntry>(
+            QUuid::createUuid(), u"ada"_s, u"Ada"_s, world.clock.now(), DictionaryEntry::Source::taught,
+            DictionaryEntry::Category::person, QString(), QString()));
+        QVERIFY(world.store->mainContext().save());
+        world.appState.setRoute(*AppRoutes::fromRaw(route));
+        QQuickView view;
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1200, 760);
+        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
+        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), u"page:"_s + route));
+        const auto shown = [&view](const QString &name) {
+            QQuickItem *item = nullptr;
+            // Sheets ease in.
+            const bool drawn = QTest::qWaitFor([&] {
+                item = CompanionWorld::findItem(view.contentItem(), name);
+                qreal opacity = 1;
+                for (const QQuickItem *up = item; up; up = up->parentItem())
+                    opacity *= up->isVisible() ? up->opacity() : 0;
+                return item && opacity > 0.99;
+            });
+            return drawn ? item : nullptr;
+        };
+        for (const QString &step : steps) {
+            QQuickItem *row = shown(step);
+            QVERIFY2(row, qPrintable(step));
+            QMetaObject::invokeMethod(row, "clicked");
         }
-        if (!checkedBy.isEmpty())
-            QVERIFY2(words.contains(u"checked"_s) == item->property(qPrintable(checkedBy)).toBool(), qPrintable(said));
+        for (const Look &look : looks) {
+            if (!look.click.isEmpty()) {
+                QQuickItem *clicked = shown(look.click);
+                QVERIFY2(clicked, qPrintable(look.click));
+                QMetaObject::invokeMethod(clicked, "clicked");
+            }
+            QQuickItem *item = shown(look.target);
+            QVERIFY2(item, qPrintable(look.target));
+            const QString wrong = misread(item, look.role, look.name, look.states, look.checkedBy);
+            QVERIFY2(wrong.isEmpty(), qPrintable(look.target + u": "_s + wrong));
+        }
     }
 
     // Every text a page, sheet or onboarding step draws is there for the reader: said by an
@@ -497,8 +646,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("step");
         // Rows clicked in turn before looking, by object name.
         QTest::addColumn<QStringList>("steps");
-        // A file of the fixture the import sheet parses, by name; empty for none.
-        QTest::addColumn<QString>("imported");
+        // What the view is given before it is read: a file the import sheet parses, by name, or
+        // "try" for a test dictation of the Voice Lab's that has been heard and polished; empty
+        // for none.
+        QTest::addColumn<QString>("fixture");
         const QStringList importing{u"libraryMenu"_s, u"importItem"_s};
         QTest::newRow("dictionary") << u"dictionary"_s << -1 << QStringList() << QString();
         QTest::newRow("snippets") << u"snippets"_s << -1 << QStringList() << QString();
@@ -506,6 +657,14 @@ private Q_SLOTS:
         QTest::newRow("dictionary import summary") << u"dictionary"_s << -1 << importing << u"words.csv"_s;
         QTest::newRow("snippets import") << u"snippets"_s << -1 << importing << QString();
         QTest::newRow("word editor") << u"dictionary"_s << -1 << QStringList{u"addWord"_s} << QString();
+        QTest::newRow("word editor editing")
+            << u"dictionary"_s << -1 << QStringList{u"entryRow:acme"_s, u"editorAdvanced"_s} << QString();
+        // Drawn in the window, as where no file-chooser portal runs, on a folder of two files.
+        QTest::newRow("import file dialog")
+            << u"dictionary"_s << -1 << QStringList{u"libraryMenu"_s, u"importItem"_s, u"chooseFile"_s} << QString();
+        QTest::newRow("export file dialog")
+            << u"dictionary"_s << -1 << QStringList{u"libraryMenu"_s, u"exportItem"_s} << QString();
+        QTest::newRow("home") << u"home"_s << -1 << QStringList() << QString();
         QTest::newRow("snippet editor") << u"snippets"_s << -1 << QStringList{u"newSnippet"_s} << QString();
         QTest::newRow("commands") << u"commands"_s << -1 << QStringList() << QString();
         QTest::newRow("command editor") << u"commands"_s << -1 << QStringList{u"newCommand"_s} << QString();
@@ -536,6 +695,8 @@ private Q_SLOTS:
             QTest::newRow(name) << u"settings"_s << -1 << rows << QString();
         }
         const QString voiceLab = u"settingsRow:voiceLab"_s;
+        // What the Voice Lab's test dictation heard and polished, under its button.
+        QTest::newRow("voice lab try") << u"settings"_s << -1 << QStringList{voiceLab} << u"try"_s;
         QTest::newRow("voice lab advanced")
             << u"settings"_s << -1 << QStringList{voiceLab, u"disclosure:Advanced"_s} << QString();
         QTest::newRow("voice lab wake word")
@@ -558,8 +719,31 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(int, step);
         QFETCH(QStringList, steps);
-        QFETCH(QString, imported);
+        QFETCH(QString, fixture);
         CompanionWorld world;
+        // The folder the file dialogs open in, with a file to list.
+        const QTemporaryDir files;
+        QFile listed(files.filePath(u"words.csv"_s));
+        QVERIFY(listed.open(QIODevice::WriteOnly) && listed.write("term,replacement\n") > 0);
+        listed.close();
+        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        // The Voice Lab's test dictation runs a pipeline of its own against the loopback backend.
+        const bool tryIt = fixture == u"try"_s;
+        PipelineFixture lab;
+        if (tryIt) {
+            QVERIFY(lab.start());
+            lab.appState.setRoute(AppRoute::settings);
+            ServiceSlot<AppState>::set(&lab.appState);
+            ServiceSlot<VoicePipeline>::set(lab.pipeline.get());
+            ServiceSlot<PermissionWatcherService>::set(lab.permissions.get());
+        }
+        const auto unset = qScopeGuard([&world, tryIt] {
+            if (!tryIt)
+                return;
+            ServiceSlot<VoicePipeline>::set(nullptr);
+            ServiceSlot<PermissionWatcherService>::set(&world.watcher);
+            ServiceSlot<AppState>::set(&world.appState);
+        });
         // Two bodies stand in front of every page: the gate while the microphone is refused, and
         // the card of an update that must be installed.
         const bool gate = route == u"gate"_s;
@@ -576,10 +760,21 @@ private Q_SLOTS:
             QTRY_VERIFY2((control = CompanionWorld::findItem(view.contentItem(), name)), qPrintable(name));
             QMetaObject::invokeMethod(control, "clicked");
         }
-        if (!imported.isEmpty()) {
+        if (tryIt) {
+            QQuickItem *button = nullptr;
+            QTRY_VERIFY((button = CompanionWorld::findItem(view.contentItem(), u"tryItButton"_s)));
+            lab.answerTranscripts(u"lab words heard"_s);
+            QMetaObject::invokeMethod(button, "clicked");
+            QTRY_VERIFY(lab.recorder.isRecording());
+            lab.ai.clock.advance(1000);
+            QMetaObject::invokeMethod(button, "clicked");
+            lab.ai.clock.advance(VoicePipeline::manualHandoffMs);
+            QTRY_VERIFY_WITH_TIMEOUT(CompanionWorld::findItem(view.contentItem(), u"tryItResult"_s)->isVisible(),
+                                     20000);
+        } else if (!fixture.isEmpty()) {
             // A header, two rows ready and two the importer skips, each with its reason.
             const QTemporaryDir folder;
-            const QString path = folder.filePath(imported);
+            const QString path = folder.filePath(fixture);
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("term,replacement\nacme,ACME\nnolvar,Nolvar\nonly a term\n,empty term\n");

@@ -44,6 +44,9 @@ Column {
         }
         MonogramPill {
             objectName: "hotkeyPill"
+            // Read after the words before it, as it is drawn.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.verticalCenter: parent.verticalCenter
             text: header.hotkeyName
             size: "md"

@@ -57,6 +57,11 @@ LibrarySheet {
         property bool selected: false
         property color tint: Theme.fg3
         objectName: "editorCategory:" + (raw.length > 0 ? raw : "none")
+        // One category of several, or none: read as a radio button in its state. Bound, not
+        // constant, so that it holds (ControlAccessibility.h).
+        readonly property int accessibleRole: Accessible.RadioButton
+        Accessible.role: accessibleRole
+        Accessible.checked: selected
         hoverEnabled: true
         leftPadding: 10; rightPadding: 10; topPadding: 6; bottomPadding: 6
         contentItem: Row {
@@ -250,6 +255,8 @@ LibrarySheet {
                     AbstractButton {
                         FocusRing { control: parent }
                         objectName: "editorAdvanced"
+                        // Read as a disclosure, open or closed (ControlAccessibility.h).
+                        readonly property bool expanded: sheet.editor.advancedExpanded
                         Accessible.name: qsTr("ADVANCED")
                         Accessible.description: advancedHint.text
                         width: parent.width
@@ -291,14 +298,15 @@ LibrarySheet {
                                 NolvarTextField {
                                     objectName: "editor:" + modelData.key
                                     Accessible.name: modelData.label
-                                    Accessible.description: modelData.hint
                                     width: parent.width
                                     text: sheet.editor[modelData.key]
                                     onTextEdited: sheet.editor[modelData.key] = text
                                     placeholderText: modelData.placeholder
                                     font: Nolvar.sans(13, Font.Normal)
                                 }
-                                Text { text: modelData.hint; color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Nolvar.sans(10, Font.Normal) }
+                                // Read after the field: a text field's description is its
+                                // placeholder, whatever the view gives it.
+                                ReadText { text: modelData.hint; color: LibraryPresentation.faded(Theme.fg3, 0.8); font: Nolvar.sans(10, Font.Normal) }
                             }
                         }
                     }

@@ -23,9 +23,16 @@ Item {
         FocusRing { control: parent }
         id: pill
         property bool selected: false
+        // Turned on and off by itself, as a category filter is, rather than chosen among the
+        // others: read as a check box, else as a radio button, in its state. Bound, not constant,
+        // so that it holds (ControlAccessibility.h).
+        property bool toggles: false
+        readonly property int accessibleRole: toggles ? Accessible.CheckBox : Accessible.RadioButton
         property color tint: Nolvar.violet
         property string glyph
         property int count: 0
+        Accessible.role: accessibleRole
+        Accessible.checked: selected
         hoverEnabled: true
         leftPadding: glyph.length > 0 ? 10 : 12
         rightPadding: leftPadding
@@ -287,6 +294,7 @@ Item {
                         Pill {
                             required property string modelData
                             objectName: "categoryChip:" + modelData
+                            toggles: true
                             text: LibraryPresentation.categoryName(modelData)
                             glyph: LibraryPresentation.categoryIcon(modelData)
                             tint: LibraryPresentation.categoryColor(modelData)

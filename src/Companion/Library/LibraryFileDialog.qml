@@ -90,6 +90,7 @@ FileDialog {
         if (popup.background)
             paint(popup.background.parent)
         translateLabels(popup.footer)
+        LibraryFileChooser.nameFileRows(popup)
     }
 
     function paint(target) {

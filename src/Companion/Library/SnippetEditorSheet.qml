@@ -86,7 +86,12 @@ LibrarySheet {
                         FocusRing { control: parent }
                         id: enablePill
                         objectName: "enablePill"
-                        Accessible.name: sheet.editor.enabled ? qsTr("On") : qsTr("Off")
+                        readonly property bool isOn: sheet.editor.enabled
+                        // A switch: read as a check box in its state (ControlAccessibility.h).
+                        readonly property int accessibleRole: Accessible.CheckBox
+                        Accessible.role: accessibleRole
+                        Accessible.checked: isOn
+                        Accessible.name: isOn ? qsTr("On") : qsTr("Off")
                         hoverEnabled: true
                         leftPadding: 8; rightPadding: 8; topPadding: 4; bottomPadding: 4
                         onClicked: sheet.editor.enabled = !sheet.editor.enabled
@@ -286,6 +291,10 @@ LibrarySheet {
                                 objectName: "mode:" + modelData.raw
                                 Accessible.name: modelData.label
                                 readonly property bool selected: sheet.editor.applyMode === modelData.raw
+                                // One mode of three (ControlAccessibility.h).
+                                readonly property int accessibleRole: Accessible.RadioButton
+                                Accessible.role: accessibleRole
+                                Accessible.checked: selected
                                 leftPadding: 12; rightPadding: 12; topPadding: 5; bottomPadding: 5
                                 onClicked: sheet.editor.applyMode = modelData.raw
                                 contentItem: Text { text: parent.modelData.label; color: parent.selected ? Theme.fg : Theme.fg2; font: Theme.sans(12, Font.Medium) }
@@ -456,6 +465,10 @@ LibrarySheet {
                                     readonly property bool selected: sheet.editor.selectedBundles.indexOf(modelData.bundleID.toLowerCase()) >= 0
                                     objectName: "appChip:" + modelData.label
                                     Accessible.name: modelData.label
+                                    // Each app is added or taken out by itself (ControlAccessibility.h).
+                                    readonly property int accessibleRole: Accessible.CheckBox
+                                    Accessible.role: accessibleRole
+                                    Accessible.checked: selected
                                     width: (chips.width - 12) / 3
                                     hoverEnabled: true
                                     leftPadding: 8; rightPadding: 8; topPadding: 5; bottomPadding: 5
@@ -481,6 +494,8 @@ LibrarySheet {
                         AbstractButton {
                             FocusRing { control: parent }
                             objectName: "customDisclosure"
+                            // Read as a disclosure, open or closed (ControlAccessibility.h).
+                            readonly property bool expanded: picker.advancedExpanded
                             Accessible.name: qsTr("Custom app IDs")
                             topPadding: 2
                             onClicked: picker.advancedExpanded = !picker.advancedExpanded

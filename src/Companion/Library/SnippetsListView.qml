@@ -24,6 +24,11 @@ Item {
         property string raw
         property string glyph
         readonly property bool selected: page.list.sort === raw
+        // One order of three: read as a radio button in its state. Bound, not constant, so that it
+        // holds (ControlAccessibility.h).
+        readonly property int accessibleRole: Accessible.RadioButton
+        Accessible.role: accessibleRole
+        Accessible.checked: selected
         objectName: "sortChip:" + raw
         hoverEnabled: true
         leftPadding: 11; rightPadding: 11; topPadding: 6; bottomPadding: 6

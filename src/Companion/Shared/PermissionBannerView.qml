@@ -46,7 +46,7 @@ Item {
             Column {
                 width: content.width - 32 - cta.implicitWidth - 2 * content.spacing
                 spacing: 4
-                Text {
+                ReadText {
                     objectName: "bannerTitle"
                     text: banner.model.title
                     color: Theme.fg
@@ -56,7 +56,7 @@ Item {
                     // inside rather than running under the button.
                     wrapMode: Text.Wrap
                 }
-                Text {
+                ReadText {
                     text: banner.model.detail
                     color: Theme.fg2
                     font: Nolvar.sans(13, Font.Normal)

@@ -201,10 +201,8 @@ Item {
                                         color: Theme.fg3
                                         font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 0.8, false)
                                     }
-                                    TextEdit {
+                                    CopyableText {
                                         text: modelData.value
-                                        readOnly: true
-                                        selectByMouse: true
                                         color: Theme.fg2
                                         font: Nolvar.mono(11, Font.Normal)
                                         width: identity.width - 138

@@ -130,11 +130,9 @@ Column {
                         color: Theme.cyan
                         font: Nolvar.tracked(Nolvar.mono(10, Font.DemiBold), 1.4)
                     }
-                    TextEdit {
+                    CopyableText {
                         objectName: modelData.name
                         width: parent.width
-                        readOnly: true
-                        selectByMouse: true
                         text: modelData.text
                         color: Theme.fg
                         font: Nolvar.sans(13, Font.Normal)
