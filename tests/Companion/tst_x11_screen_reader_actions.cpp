@@ -177,6 +177,19 @@ QString describe(const QList<int> &path)
     return said.join(u' ');
 }
 
+// The folder the library's file dialogs open in, holding a file to list, for as long as it lives.
+struct DialogFolder {
+    QTemporaryDir folder;
+
+    explicit DialogFolder(CompanionWorld &world)
+    {
+        QFile listed(folder.filePath(u"words.csv"_s));
+        if (listed.open(QIODevice::WriteOnly))
+            listed.write("term,replacement\n");
+        world.settings.set(LibrarySettings::lastFileFolder, folder.path());
+    }
+};
+
 // One object read in a view, after `click` (by object name, empty for none) was clicked: the
 // role, name, states and checked property `misread` takes.
 struct Look {
@@ -589,12 +602,7 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QList<Look>, looks);
         CompanionWorld world;
-        // The folder the file dialogs open in, with a file to list.
-        const QTemporaryDir files;
-        QFile listed(files.filePath(u"words.csv"_s));
-        QVERIFY(listed.open(QIODevice::WriteOnly) && listed.write("term,replacement\n") > 0);
-        listed.close();
-        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        const DialogFolder files(world);
         // A person, so that the People filter has something to show.
         world.store->mainContext().insert(std::make_shared<DictionaryEntry>(
             QUuid::createUuid(), u"ada"_s, u"Ada"_s, world.clock.now(), DictionaryEntry::Source::taught,
@@ -721,12 +729,7 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, fixture);
         CompanionWorld world;
-        // The folder the file dialogs open in, with a file to list.
-        const QTemporaryDir files;
-        QFile listed(files.filePath(u"words.csv"_s));
-        QVERIFY(listed.open(QIODevice::WriteOnly) && listed.write("term,replacement\n") > 0);
-        listed.close();
-        world.settings.set(LibrarySettings::lastFileFolder, files.path());
+        const DialogFolder files(world);
         // The Voice Lab's test dictation runs a pipeline of its own against the loopback backend.
         const bool tryIt = fixture == u"try"_s;
         PipelineFixture lab;

@@ -242,6 +242,23 @@ QQuickItem *openedDrawnDialog(QObject *dialog)
     return background ? background->parentItem() : nullptr;
 }
 
+// `file` typed over the name in the drawn save dialog `dialog` and its Export clicked, once the
+// dialog is open; back when the dialog has closed.
+void typeAndExport(Window &window, QObject *dialog, const QString &file)
+{
+    QQuickItem *drawn = openedDrawnDialog(dialog);
+    QVERIFY(drawn);
+    QQuickItem *name = CompanionWorld::findItem(drawn, u"fileNameTextField"_s);
+    QVERIFY(name);
+    name->forceActiveFocus();
+    QTest::keyClick(&window.view, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : file)
+        QTest::keyClick(&window.view, c.toLatin1());
+    QCOMPARE(name->property("text").toString(), file);
+    window.clickItem(buttonReading(drawn, u"Export"_s));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
 // How light `area` of `image` is on average, from 0 (black) to 255 (white).
 double meanLightness(const QImage &image, const QRect &area)
 {
@@ -591,65 +608,12 @@ private Q_SLOTS:
         QVERIFY(!dialog->property("visible").toBool());
     }
 
-    // Cancel on "Replace?" after a typed name goes back to the drawn dialog in the folder the user
-    // chose, and the next name typed is written there, never in the program's working folder.
-    void anExportKeptFromReplacingStaysInTheChosenFolder()
-    {
-        LibraryViewWorld world;
-        QTemporaryDir files;
-        QTemporaryDir working;
-        QVERIFY(files.isValid() && working.isValid());
-        const QString wasWorking = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(working.path()));
-        const auto back = qScopeGuard([wasWorking] { QDir::setCurrent(wasWorking); });
-        world.settings.set(LibrarySettings::lastFileFolder, files.path());
-        QFile kept(files.filePath(u"mine.csv"_s));
-        QVERIFY(kept.open(QIODevice::WriteOnly));
-        kept.write("keep me\n");
-        kept.close();
-        Window window;
-        QObject *dialog = openedExport(world, window);
-        QVERIFY(dialog);
-        const auto typeAndExport = [&](const QString &file) {
-            QQuickItem *drawn = openedDrawnDialog(dialog);
-            QVERIFY(drawn);
-            QQuickItem *name = CompanionWorld::findItem(drawn, u"fileNameTextField"_s);
-            QVERIFY(name);
-            name->forceActiveFocus();
-            QTest::keyClick(&window.view, Qt::Key_A, Qt::ControlModifier);
-            for (const QChar c : file)
-                QTest::keyClick(&window.view, c.toLatin1());
-            window.clickItem(buttonReading(drawn, u"Export"_s));
-            QTRY_VERIFY(!dialog->property("visible").toBool());
-        };
-
-        typeAndExport(u"mine.csv"_s);
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
-        window.click(u"replaceKeep"_s);
-        QTRY_VERIFY(dialog->property("visible").toBool());
-        QVERIFY(openedDrawnDialog(dialog));
-        const QUrl folder = LibraryFileChooser::inWindowDialog(dialog)->property("currentFolder").toUrl();
-        QCOMPARE(QFileInfo(folder.toLocalFile()).canonicalFilePath(), QFileInfo(files.path()).canonicalFilePath());
-        window.view.grabWindow().save(QDir(wasWorking).filePath(u"library-export-kept.png"_s));
-
-        typeAndExport(u"other.csv"_s);
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_VERIFY(QFileInfo(files.filePath(u"other.csv"_s)).size() > 0);
-        QVERIFY(!window.shows(u"replaceConfirm"_s));
-        QVERIFY(!window.shows(u"exportError"_s));
-        QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-        QFile mine(files.filePath(u"mine.csv"_s));
-        QVERIFY(mine.open(QIODevice::ReadOnly));
-        QCOMPARE(mine.readAll(), QByteArray("keep me\n"));
-    }
-
     // However the name reaches the drawn save dialog, typed or picked, an existing file is only
-    // replaced after the question, and then whole; a link at the name is never written through,
-    // whether its file is outside the folder or not there at all: the export is refused with the
-    // reason, and the link and what it points at stay as they were.
+    // replaced after the question, and then whole; Cancel on the question goes back to the dialog
+    // in the folder chosen, and the next name typed is written there, never in the program's
+    // working folder. A link at the name is never written through, whether its file is outside the
+    // folder or not there at all: the export is refused with the reason, and the link and what it
+    // points at stay as they were.
     void anExportNeverReplacesWithoutAskingNorWritesThroughALink_data()
     {
         QTest::addColumn<QString>("kind");
@@ -663,7 +627,11 @@ private Q_SLOTS:
         LibraryViewWorld world;
         QTemporaryDir files;
         QTemporaryDir outside;
-        QVERIFY(files.isValid() && outside.isValid());
+        QTemporaryDir working;
+        QVERIFY(files.isValid() && outside.isValid() && working.isValid());
+        const QString wasWorking = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
+        const auto back = qScopeGuard([wasWorking] { QDir::setCurrent(wasWorking); });
         world.settings.set(LibrarySettings::lastFileFolder, files.path());
         const QString mine = files.filePath(u"mine.csv"_s);
         const QString target = outside.filePath(kind == u"dangling"_s ? u"missing.csv"_s : u"theirs.csv"_s);
@@ -685,21 +653,8 @@ private Q_SLOTS:
         Window window;
         QObject *dialog = openedExport(world, window);
         QVERIFY(dialog);
-        const auto typeAndExport = [&] {
-            QQuickItem *drawn = openedDrawnDialog(dialog);
-            QVERIFY(drawn);
-            QQuickItem *name = CompanionWorld::findItem(drawn, u"fileNameTextField"_s);
-            QVERIFY(name);
-            name->forceActiveFocus();
-            QTest::keyClick(&window.view, Qt::Key_A, Qt::ControlModifier);
-            for (const QChar c : u"mine.csv"_s)
-                QTest::keyClick(&window.view, c.toLatin1());
-            QCOMPARE(name->property("text").toString(), u"mine.csv"_s);
-            window.clickItem(buttonReading(drawn, u"Export"_s));
-            QTRY_VERIFY(!dialog->property("visible").toBool());
-        };
 
-        typeAndExport();
+        typeAndExport(window, dialog, u"mine.csv"_s);
         if (QTest::currentTestFailed())
             return;
         if (kind == u"file"_s) {
@@ -708,19 +663,34 @@ private Q_SLOTS:
             window.click(u"replaceKeep"_s);
             QTRY_VERIFY(dialog->property("visible").toBool());
             QCOMPARE(contents(mine), QByteArray("keep me\n"));
-            typeAndExport();
+            QVERIFY(openedDrawnDialog(dialog));
+            const QUrl folder = LibraryFileChooser::inWindowDialog(dialog)->property("currentFolder").toUrl();
+            QCOMPARE(QFileInfo(folder.toLocalFile()).canonicalFilePath(), QFileInfo(files.path()).canonicalFilePath());
+            typeAndExport(window, dialog, u"other.csv"_s);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY(QFileInfo(files.filePath(u"other.csv"_s)).size() > 0);
+            QVERIFY(!window.shows(u"replaceConfirm"_s));
+            QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList());
+
+            window.click(u"libraryMenu"_s);
+            QTRY_VERIFY(window.shows(u"exportItem"_s));
+            window.click(u"exportItem"_s);
+            typeAndExport(window, dialog, u"mine.csv"_s);
             if (QTest::currentTestFailed())
                 return;
             QTRY_VERIFY(window.shows(u"replaceConfirm"_s));
             window.click(u"replaceConfirm"_s);
             QTRY_VERIFY(contents(mine).contains("acme"));
             // Written beside it and put in place: nothing else is left in the folder.
-            QCOMPARE(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"mine.csv"_s});
+            QCOMPARE(QDir(files.path()).entryList(QDir::Files | QDir::Hidden),
+                     (QStringList{u"mine.csv"_s, u"other.csv"_s}));
             return;
         }
         QTRY_VERIFY(window.shows(u"exportError"_s));
         QTest::qWait(300);
-        window.view.grabWindow().save(u"library-export-refused-%1.png"_s.arg(kind));
+        window.view.grabWindow().save(QDir(wasWorking).filePath(u"library-export-refused-%1.png"_s.arg(kind)));
         QVERIFY2(window.find(u"exportError"_s)->property("text").toString().contains(u"link"_s),
                  qPrintable(window.find(u"exportError"_s)->property("text").toString()));
         QVERIFY(!window.shows(u"replaceConfirm"_s));
