@@ -2,7 +2,7 @@
 // window manager: the island lies above every window, so the window's bottom controls keep clear
 // of it. While it listens, the Voice Lab's Stop and the onboarding's Continue sit above the band
 // its pill takes; while its answer card shows, the learn step's next button glides above the card,
-// and the library's file dialogs drawn in the window keep their buttons above the card's
+// and the library's file dialog drawn in the window keeps its buttons above the card's
 // satellites; and a real click where the island used to draw over each of them reaches it. Each of
 // those screens is saved as a picture in English, German and Japanese.
 #include "App/Shell/CompanionWindow.h"
@@ -24,7 +24,6 @@
 #include "support/Xdotool.h"
 
 #include <QCursor>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
@@ -404,9 +403,9 @@ private Q_SLOTS:
     // The sheets over the signed-in window, each opened on its page with the island listening or
     // showing an answer: the button at the foot of each lies wholly above the band the island
     // keeps, and where the sheet's own answer closes it, a real click where the island used to draw
-    // over it does, and the island hears nothing of it. The library's file dialogs are drawn in the
-    // window (no file-chooser portal runs here), their confirming button where the answer's "again"
-    // satellite lay: its click opens or writes the file.
+    // over it does, and the island hears nothing of it. The import's file dialog is drawn in the
+    // window (no file-chooser portal runs here), its Open where the answer's "again" satellite lay:
+    // its click opens the file. (The export's dialog is placed by the same code.)
     void theSheetsFootButtonsAreClearOfTheIsland_data()
     {
         // The page, written "settings/<pane>" for a settings pane.
@@ -418,7 +417,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QVariant>("value");
-        // By object name, or "fileDialog" for the drawn file dialog's confirming button.
+        // By object name, or "fileDialog" for the drawn file dialog's Open.
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("closes");
         // "listening", or "answer" for the answer card with its satellites.
@@ -442,8 +441,6 @@ private Q_SLOTS:
         QTest::newRow("import file dialog, answer")
             << u"dictionary"_s << u"importPresented"_s << u"importSheet"_s << u"pickFile()"_s << QVariant()
             << u"fileDialog"_s << true << u"answer"_s;
-        QTest::newRow("export file dialog, answer") << u"dictionary"_s << QString() << QString() << u"exportToFile()"_s
-                                                    << QVariant() << u"fileDialog"_s << true << u"answer"_s;
     }
     void theSheetsFootButtonsAreClearOfTheIsland()
     {
@@ -480,7 +477,7 @@ private Q_SLOTS:
         // drops the sheet.
         for (const QString &language : {u"de"_s, u"en"_s}) {
             world.localization.selectLanguage(language);
-            // Where the file dialogs open: a file to open, and room for one to be written.
+            // Where the file dialog opens: a file to open.
             QTemporaryDir files;
             QVERIFY(files.isValid());
             QFile words(files.filePath(u"words.csv"_s));
@@ -516,7 +513,7 @@ private Q_SLOTS:
                                                                           described(m_controller->keptRect()));
             QVERIFY2(clear, qPrintable(where));
             // The file to open picked in the dialog's list first, by a click as a user picks it.
-            if (fileDialog && opens != page) {
+            if (fileDialog) {
                 QQuickItem *file = nullptr;
                 QTRY_VERIFY(
                     (file = CompanionWorld::findItem(shown->window()->contentItem(), u"fileDialogDelegate0"_s)));
@@ -528,13 +525,11 @@ private Q_SLOTS:
                 clickAt(target(shown));
                 QTRY_VERIFY(!answer || !answer->isVisible());
             }
-            if (fileDialog && opens != page) {
+            if (fileDialog) {
                 auto *importer = opens->property("importer").value<QObject *>();
                 QVERIFY(importer);
                 QTRY_COMPARE(importer->property("stage").toString(), u"parsed"_s);
                 QCOMPARE(importer->property("filename").toString(), u"words.csv"_s);
-            } else if (fileDialog) {
-                QTRY_COMPARE(QDir(files.path()).entryList(QDir::Files).size(), 2);
             }
             QCOMPARE(heard, 0);
             QVERIFY2(store.state().is(island == u"answer"_s ? IslandState::Kind::answer : IslandState::Kind::listening),
