@@ -3,7 +3,6 @@
 #include "AccessibilitySwitch.h"
 #include "AccessibleButtons.h"
 #include "DesktopSecretStore.h"
-#include "HeldKeys.h"
 
 #include "Core/UserAccount.h"
 #include "Core/Clock.h"
@@ -11,6 +10,7 @@
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
 #include "support/BuildTree.h"
+#include "support/HeldKeys.h"
 #include "support/SpokenAudio.h"
 
 #include <QFile>
@@ -46,14 +46,6 @@ Reply result(const QJsonObject &object)
 QByteArray sse(const QJsonObject &event)
 {
     return "data: " + QJsonDocument(event).toJson(QJsonDocument::Compact) + "\n\n";
-}
-
-QString heldKeyCodes()
-{
-    QStringList codes;
-    for (int code : HeldKeys::now())
-        codes.append(QString::number(code));
-    return codes.join(u", "_s);
 }
 }
 
@@ -329,7 +321,7 @@ bool DictationRun::holdWhileSpeaking()
     // its dwell, and it shares the test's XTest keyboard: a hotkey pressed in that moment would
     // have its Ctrl let go by the paste, and the dictation end as it began.
     if (!QTest::qWaitFor([] { return HeldKeys::now().isEmpty(); }, stepTimeoutMs))
-        return fail(u"keys are still held before the hotkey: %1"_s.arg(heldKeyCodes()));
+        return fail(u"keys are still held before the hotkey: %1"_s.arg(HeldKeys::names(HeldKeys::now())));
     if (!bringWindowToFront() || !playHotkey(true))
         return false;
     if (!waitForJournal(u"Dictation recorder started"_s, stepTimeoutMs))
