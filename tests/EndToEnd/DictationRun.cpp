@@ -220,6 +220,11 @@ bool DictationRun::launch()
     m_app.setProgram(m_program.isEmpty() ? BuildTree::path(NOLVAR_EXECUTABLE) : m_program);
     m_app.setProcessEnvironment(env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
+    // What an earlier launch printed and journalled says nothing of this one.
+    if (m_app.isOpen())
+        m_app.readAllStandardOutput();
+    m_output.clear();
+    m_journalMark = journal().events().size();
     m_app.start();
     if (!m_app.waitForStarted(5000))
         return fail(u"nolvar did not start: "_s + m_app.errorString());
@@ -240,15 +245,20 @@ bool DictationRun::launch()
 
 bool DictationRun::bringWindowToFront()
 {
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
-    m_field->setFocus();
-    if (!QTest::qWaitForWindowActive(m_window.get(), stepTimeoutMs))
-        return fail(u"the test window did not become active"_s);
+    if (m_targetWindow != 0) {
+        // As the user does it: through the window manager.
+        QProcess::execute(u"xdotool"_s, {u"windowactivate"_s, QString::number(m_targetWindow)});
+    } else {
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        m_field->setFocus();
+        if (!QTest::qWaitForWindowActive(m_window.get(), stepTimeoutMs))
+            return fail(u"the test window did not become active"_s);
+    }
     // The application learns what is in front from the window manager's _NET_ACTIVE_WINDOW, which
     // follows the focus a moment later; a user never presses the hotkey within that moment.
-    const QByteArray window = QByteArray::number(quint64(m_window->winId()));
+    const QByteArray window = QByteArray::number(m_targetWindow != 0 ? m_targetWindow : quint64(m_window->winId()));
     const bool announced = QTest::qWaitFor(
         [&] {
             QProcess active;
