@@ -141,13 +141,13 @@ set(NOLVAR_TEST_COSTS
     tst_island_pill_chips 28
     tst_island_captions 28
     tst_no_english_left 27
-    tst_stalled_or_killed_paste_end_to_end 27
     tst_onboarding_views 26
     tst_keys_released_end_to_end 25
     tst_same_compilations 24
     tst_learn_wake_spoken 24
     tst_library_views 24
     tst_native_crash 22
+    tst_stalled_or_killed_paste_end_to_end 22
     tst_companion_accessibility 20
     tst_island_pill_contents 18
     tst_ambient_listener_pulse 16

@@ -18,9 +18,9 @@ namespace
 {
 const DictationRun::Secrets secrets{u"e2e-access-Vs3k"_s, u"e2e-refresh-Vs3k"_s,
                                     u"4c2e6a8b0d1f3e5a7c9b2d4f6e8a0c1b3d5f7e9a2c4b6d8f0e1a3c5b7d9f2e4a"_s};
-const DictationRun::Dictation dictation{u"Send the invoice to the client on Friday."_s,
-                                        u"send the invoice to the client on friday"_s,
-                                        u"Send the invoice to the client on Friday."_s};
+// Short, as four dictations take turns with the rest of the suite.
+const DictationRun::Dictation dictation{u"Send the invoice today."_s, u"send the invoice today"_s,
+                                        u"Send the invoice today."_s};
 // The windows the user dictates into, one for each case, all of one GTK program.
 const QStringList windows{u"stall-short"_s, u"stall-long"_s, u"killed"_s, u"after-relaunch"_s};
 }
