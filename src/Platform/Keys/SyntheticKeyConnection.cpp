@@ -144,19 +144,16 @@ bool settleSlot(Slot &slot)
     if (!writeAll(fd, &question, sz_xReq, deadline))
         return false;
     slot.repliesOwed.fetch_add(1);
-    while (slot.repliesOwed.load() > 0) {
+    for (;;) {
         if (!readWhatHasCome(slot, fd))
             return false;
         if (slot.repliesOwed.load() == 0)
-            break;
+            return true;
         pollfd answer{fd, POLLIN, 0};
         const int wait = msUntil(deadline);
-        if (wait == 0)
-            return false;
-        if (::poll(&answer, 1, wait) < 0 && errno != EINTR)
+        if (wait == 0 || (::poll(&answer, 1, wait) < 0 && errno != EINTR))
             return false;
     }
-    return true;
 }
 
 void settleAtExit()
