@@ -147,6 +147,7 @@ set(NOLVAR_TEST_COSTS
     tst_learn_wake_spoken 24
     tst_library_views 24
     tst_native_crash 22
+    tst_stalled_or_killed_paste_end_to_end 22
     tst_companion_accessibility 20
     tst_island_pill_contents 18
     tst_ambient_listener_pulse 16

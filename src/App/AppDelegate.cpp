@@ -73,6 +73,7 @@
 #include "Core/RuntimeFolder.h"
 #include "Models/ModelContainerProvider.h"
 #include "Platform/Instance/AppInstanceBus.h"
+#include "Platform/Keys/XTestKeyboard.h"
 #include "Voice/Listening/MicMode/MicModeDetectionService.h"
 #include "Voice/Roads/Preflight/DictationPreflightService.h"
 
@@ -284,6 +285,10 @@ void AppDelegate::didFinishLaunching()
     step("acoustic_lane_quarantine");
     LaunchMigrations::quarantineAcousticLaneAfterCrash(settings, log,
                                                        crashReporter.isEnabled() && crashReporter.crashedLastRun(), build);
+    // A copy killed while its paste held Control and V left them down in the server, for good: every
+    // key typed since is a shortcut, the hotkey's among them. Only the copy that stays lets go of
+    // them, never one that gives way to a copy in the middle of its paste.
+    XTestKeyboard::releaseHeldKeys(c.x11Connection());
 
     // Dates, numbers and relative times follow the chosen interface language.
     auto &localization = c.localizationController();

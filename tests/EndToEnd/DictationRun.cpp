@@ -3,7 +3,6 @@
 #include "AccessibilitySwitch.h"
 #include "AccessibleButtons.h"
 #include "DesktopSecretStore.h"
-#include "HeldKeys.h"
 
 #include "Core/UserAccount.h"
 #include "Core/Clock.h"
@@ -11,6 +10,7 @@
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
 #include "support/BuildTree.h"
+#include "support/HeldKeys.h"
 #include "support/SpokenAudio.h"
 
 #include <QFile>
@@ -46,14 +46,6 @@ Reply result(const QJsonObject &object)
 QByteArray sse(const QJsonObject &event)
 {
     return "data: " + QJsonDocument(event).toJson(QJsonDocument::Compact) + "\n\n";
-}
-
-QString heldKeyCodes()
-{
-    QStringList codes;
-    for (int code : HeldKeys::now())
-        codes.append(QString::number(code));
-    return codes.join(u", "_s);
 }
 }
 
@@ -228,6 +220,11 @@ bool DictationRun::launch()
     m_app.setProgram(m_program.isEmpty() ? BuildTree::path(NOLVAR_EXECUTABLE) : m_program);
     m_app.setProcessEnvironment(env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
+    // What an earlier launch printed and journalled says nothing of this one.
+    if (m_app.isOpen())
+        m_app.readAllStandardOutput();
+    m_output.clear();
+    m_journalMark = journal().events().size();
     m_app.start();
     if (!m_app.waitForStarted(5000))
         return fail(u"nolvar did not start: "_s + m_app.errorString());
@@ -248,15 +245,20 @@ bool DictationRun::launch()
 
 bool DictationRun::bringWindowToFront()
 {
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
-    m_field->setFocus();
-    if (!QTest::qWaitForWindowActive(m_window.get(), stepTimeoutMs))
-        return fail(u"the test window did not become active"_s);
+    if (m_targetWindow != 0) {
+        // As the user does it: through the window manager.
+        QProcess::execute(u"xdotool"_s, {u"windowactivate"_s, QString::number(m_targetWindow)});
+    } else {
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        m_field->setFocus();
+        if (!QTest::qWaitForWindowActive(m_window.get(), stepTimeoutMs))
+            return fail(u"the test window did not become active"_s);
+    }
     // The application learns what is in front from the window manager's _NET_ACTIVE_WINDOW, which
     // follows the focus a moment later; a user never presses the hotkey within that moment.
-    const QByteArray window = QByteArray::number(quint64(m_window->winId()));
+    const QByteArray window = QByteArray::number(m_targetWindow != 0 ? m_targetWindow : quint64(m_window->winId()));
     const bool announced = QTest::qWaitFor(
         [&] {
             QProcess active;
@@ -329,7 +331,7 @@ bool DictationRun::holdWhileSpeaking()
     // its dwell, and it shares the test's XTest keyboard: a hotkey pressed in that moment would
     // have its Ctrl let go by the paste, and the dictation end as it began.
     if (!QTest::qWaitFor([] { return HeldKeys::now().isEmpty(); }, stepTimeoutMs))
-        return fail(u"keys are still held before the hotkey: %1"_s.arg(heldKeyCodes()));
+        return fail(u"keys are still held before the hotkey: %1"_s.arg(HeldKeys::names(HeldKeys::now())));
     if (!bringWindowToFront() || !playHotkey(true))
         return false;
     if (!waitForJournal(u"Dictation recorder started"_s, stepTimeoutMs))

@@ -69,7 +69,10 @@ public:
     void setAnswersHeld(bool on) { m_answersHeld = on; }
     // Writes every answer kept back.
     void releaseAnswers() { m_backend.releaseHeld(); }
-    // Starts the application and waits until its hotkey is watched.
+    // Dictates into another program's window, its X window id, instead of the run's own field
+    // (0: the run's own again); before launch() or dictate().
+    void setTargetWindow(quint64 window) { m_targetWindow = window; }
+    // Starts the application and waits until its hotkey is watched; again after it has ended.
     [[nodiscard]] bool launch();
     // Brings the window in front, holds the hotkey while the sentence plays, lets go, and waits
     // until the backend has the recording. May be called again for another dictation.
@@ -157,4 +160,5 @@ private:
     qsizetype m_journalMark = 0;
     QString m_failure;
     QString m_program;
+    quint64 m_targetWindow = 0;
 };

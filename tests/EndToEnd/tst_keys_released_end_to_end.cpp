@@ -1,18 +1,13 @@
 #include "Core/SettingsStore.h"
 #include "DictationRun.h"
 #include "EndToEndMain.h"
-#include "Platform/X11/X11Connection.h"
 #include "TextDelivery/DeliverySettings.h"
+#include "support/HeldKeys.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <csignal>
-
-// X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
-#include <X11/Xlib.h>
-#include <X11/XKBlib.h>
-#include <X11/extensions/XTest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,30 +18,6 @@ const DictationRun::Secrets secrets{u"e2e-access-Kr7d"_s, u"e2e-refresh-Kr7d"_s,
 const DictationRun::Dictation dictation{u"Book a table for four at seven tonight."_s,
                                         u"book a table for four at seven tonight"_s,
                                         u"Book a table for four at seven tonight."_s};
-
-// The keys held down on the display now, by every client, as key codes.
-QList<int> keysDown(X11Connection &display)
-{
-    char map[32] = {};
-    XQueryKeymap(display.display(), map);
-    QList<int> down;
-    for (int code = 8; code < 256; ++code) {
-        if ((map[code / 8] >> (code % 8)) & 1)
-            down.append(code);
-    }
-    return down;
-}
-
-QString namesOf(X11Connection &display, const QList<int> &codes)
-{
-    QStringList names;
-    for (int code : codes) {
-        const KeySym sym = XkbKeycodeToKeysym(display.display(), KeyCode(code), 0, 0);
-        const char *name = sym != 0 ? XKeysymToString(sym) : nullptr;
-        names.append(name != nullptr ? QString::fromLatin1(name) : QString::number(code));
-    }
-    return names.join(u", "_s);
-}
 
 // The sockets the process holds that a program it starts would inherit.
 QStringList inheritedSockets(qint64 pid)
@@ -66,14 +37,6 @@ QStringList inheritedSockets(qint64 pid)
         }
     }
     return open;
-}
-
-// Lets go of every key still down, so that a failed case leaves the next one a quiet keyboard.
-void releaseAll(X11Connection &display, const QList<int> &codes)
-{
-    for (int code : codes)
-        XTestFakeKeyEvent(display.display(), unsigned(code), False, CurrentTime);
-    XSync(display.display(), False);
 }
 }
 
@@ -103,9 +66,7 @@ private Q_SLOTS:
         QFETCH(bool, atThePostPasteKey);
         if (const auto missing = DictationRun::missingFacility())
             QSKIP(qPrintable(*missing));
-        X11Connection display;
-        QVERIFY(display.isOpen());
-        QCOMPARE(namesOf(display, keysDown(display)), QString());
+        QCOMPARE(HeldKeys::names(HeldKeys::now()), QString());
 
         DictationRun run(secrets, dictation);
         QVERIFY2(run.prepare(), qPrintable(run.failure()));
@@ -137,9 +98,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return signalled; }, 15000));
         QVERIFY2(run.waitForStop(), qPrintable(run.failure()));
 
-        const QList<int> held = keysDown(display);
-        releaseAll(display, held);
-        QCOMPARE(namesOf(display, held), QString());
+        const QList<int> held = HeldKeys::now();
+        HeldKeys::release(held);
+        QCOMPARE(HeldKeys::names(held), QString());
         QCOMPARE(run.field().text(), dictation.polished);
     }
 };

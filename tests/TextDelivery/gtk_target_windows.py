@@ -9,8 +9,12 @@
 #   popup:NAME     an override-redirect window, which the window manager never manages
 # Commands: "present NAME" brings a window forward; "report" prints "NAME:<text>" for each entry
 # and "NAME:commit:<bytes as hex>" for what each terminal sent to its program; "targets" prints the
-# clipboard's types. Every command is answered with "ok". "ready" comes once every window is shown;
-# "NAME:enter" comes whenever Return is pressed in an entry.
+# clipboard's types; "on NAME EVENT PID SIGNAL" sends the process PID the signal numbered SIGNAL
+# the moment EVENT next comes to NAME's entry: "change" (its text changes) or "paste-key" (Control+V
+# goes down in it), and prints "NAME:signalled", so that a program is stopped or killed at that
+# very moment rather than when a test next looks. Every command is answered with "ok". "ready"
+# comes once every window is shown; "NAME:enter" comes whenever Return is pressed in an entry.
+import os
 import sys
 
 import gi
@@ -22,6 +26,21 @@ window_class = sys.argv[1]
 windows = {}
 entries = {}
 commits = {}
+signals = {}
+
+
+def signal_on(name, event):
+    armed = signals.pop((name, event), None)
+    if armed:
+        os.kill(*armed)
+        print(f"{name}:signalled", flush=True)
+
+
+def key_pressed(name, event):
+    if event.state & Gdk.ModifierType.CONTROL_MASK and Gdk.keyval_to_lower(event.keyval) == Gdk.KEY_v:
+        signal_on(name, "paste-key")
+    # The entry still handles the key.
+    return False
 
 
 PASSING_SURFACES = {"notification": Gdk.WindowTypeHint.NOTIFICATION, "panel": Gdk.WindowTypeHint.DOCK}
@@ -56,6 +75,8 @@ def add_window(kind, name):
             entry.set_input_purpose(Gtk.InputPurpose.PASSWORD)
             entry.set_visibility(False)
         entry.connect("activate", lambda _e, name=name: print(f"{name}:enter", flush=True))
+        entry.connect("changed", lambda _e, name=name: signal_on(name, "change"))
+        entry.connect("key-press-event", lambda _e, event, name=name: key_pressed(name, event))
         entries[name] = entry
         window.add(entry)
     window.connect("delete-event", lambda *_: True)
@@ -76,6 +97,8 @@ def command(source, _condition):
             print(f"{name}:{entry.get_text()}")
         for name, sent in commits.items():
             print(f"{name}:commit:{sent.hex()}")
+    elif words[:1] == ["on"]:
+        signals[(words[1], words[2])] = (int(words[3]), int(words[4]))
     elif words[:1] == ["targets"]:
         clipboard = Gtk.Clipboard.get_default(windows[next(iter(windows))].get_display())
         found, atoms = clipboard.wait_for_targets()

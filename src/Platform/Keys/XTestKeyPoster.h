@@ -1,13 +1,12 @@
-// Synthetic keys through the X test extension, on a display connection of their own; a key held
-// for its dwell is let go of on every way out of the process that runs any code of ours.
+// Synthetic keys through the X test extension, on a display connection of their own whose server
+// lets go of a key after its dwell, whether or not this process runs then.
 #pragma once
 
 #include "Platform/Keys/KeyPoster.h"
 
-#include <QList>
-#include <QTimer>
+#include <memory>
 
-struct _XDisplay;
+class SyntheticKeyConnection;
 class X11Connection;
 
 class XTestKeyPoster : public KeyPoster
@@ -15,17 +14,16 @@ class XTestKeyPoster : public KeyPoster
 public:
     // Opens its own connection to the shared connection's display.
     explicit XTestKeyPoster(X11Connection &connection);
+    // Waits until the server has let go of what it holds for this poster.
     ~XTestKeyPoster() override;
 
     XTestKeyPoster(const XTestKeyPoster &) = delete;
     XTestKeyPoster &operator=(const XTestKeyPoster &) = delete;
 
-    [[nodiscard]] bool canPost() const override { return m_available; }
+    [[nodiscard]] bool canPost() const override;
 
-    // Lets go at once of what this poster holds down.
-    void releaseHeldKeys();
-    // The same for every poster of the process, from a fatal signal's handler: only writes to
-    // their sockets, of requests made ready when the keys went down.
+    // From a fatal signal's handler, before the process dies: waits until the server has let go
+    // of what it holds for every poster of the process, which it would otherwise keep down.
     static void releaseEveryPosterFromSignal();
 
 protected:
@@ -35,16 +33,7 @@ protected:
 
 private:
     bool postKeysym(quint32 keysym, quint64 flags, qint64 dwellMs);
-    // Makes ready the requests that let go of `held`, for the signal handler.
-    void prepareSignalRelease(const QList<unsigned char> &held);
 
     X11Connection &m_connection;
-    // Carries the keys only.
-    _XDisplay *m_display = nullptr;
-    bool m_available = false;
-    int m_extensionOpcode = 0;
-    // The key, then its modifiers in the order they are let go of.
-    QList<unsigned char> m_held;
-    QTimer m_releaseTimer;
-    int m_signalSlot = -1;
+    std::unique_ptr<SyntheticKeyConnection> m_keys;
 };
