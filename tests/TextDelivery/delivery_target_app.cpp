@@ -112,52 +112,57 @@ private:
 
 using Goes = GoingAccessible::Goes;
 
-// The application's windows, with two closed just before the read listed after the first: a place
-// whose window is gone by the time it is asked for, and a window gone once it has been listed.
-class ApplicationAccessible final : public QAccessibleApplication
+// An accessible object that, once "open closing" was sent, lists two entries on their way out at
+// `at`, ahead of its own children from there on.
+template <typename Base, int at>
+class WithEntriesGoing : public Base
 {
 public:
-    int childCount() const override { return QAccessibleApplication::childCount() + (g_closing ? 2 : 0); }
+    using Base::Base;
+    int childCount() const override { return Base::childCount() + (g_closing ? 2 : 0); }
     QAccessibleInterface *child(int index) const override
     {
-        if (!g_closing || index < 1)
-            return QAccessibleApplication::child(index);
-        if (index == 1)
-            return nullptr;
-        if (index == 2)
-            return GoingAccessible::listed(this, QAccessible::Window, Goes::whenListed);
-        return QAccessibleApplication::child(index - 2);
+        if (!g_closing || index < at)
+            return Base::child(index);
+        if (index < at + 2)
+            return going(index - at);
+        return Base::child(index - 2);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const int index = QAccessibleApplication::indexOfChild(child);
-        return g_closing && index >= 1 ? index + 2 : index;
+        const int index = Base::indexOfChild(child);
+        return g_closing && index >= at ? index + 2 : index;
+    }
+
+protected:
+    // The entry in the first (0) or second (1) of the two places.
+    [[nodiscard]] virtual QAccessibleInterface *going(int place) const = 0;
+};
+
+// The application's windows, with two closed just before the read listed after the first: a place
+// whose window is gone by the time it is asked for, and a window gone once it has been listed.
+class ApplicationAccessible final : public WithEntriesGoing<QAccessibleApplication, 1>
+{
+    QAccessibleInterface *going(int place) const override
+    {
+        return place == 0 ? nullptr : GoingAccessible::listed(this, QAccessible::Window, Goes::whenListed);
     }
 };
 
 // The other window, with two rows ahead of its field that go while they are read.
-class OtherWindowAccessible final : public QAccessibleWidget
+class OtherWindowAccessible final : public WithEntriesGoing<QAccessibleWidget, 0>
 {
 public:
     explicit OtherWindowAccessible(QWidget *window)
-        : QAccessibleWidget(window, QAccessible::Window)
+        : WithEntriesGoing(window, QAccessible::Window)
     {
     }
-    int childCount() const override { return QAccessibleWidget::childCount() + (g_closing ? 2 : 0); }
-    QAccessibleInterface *child(int index) const override
+
+private:
+    QAccessibleInterface *going(int place) const override
     {
-        if (!g_closing)
-            return QAccessibleWidget::child(index);
-        if (index == 0)
-            return GoingAccessible::listed(this, QAccessible::ListItem, Goes::afterItsStates);
-        if (index == 1)
-            return GoingAccessible::listed(this, QAccessible::ListItem, Goes::afterItsChildCount);
-        return QAccessibleWidget::child(index - 2);
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        const int index = QAccessibleWidget::indexOfChild(child);
-        return g_closing && index >= 0 ? index + 2 : index;
+        return GoingAccessible::listed(this, QAccessible::ListItem,
+                                       place == 0 ? Goes::afterItsStates : Goes::afterItsChildCount);
     }
 };
 
