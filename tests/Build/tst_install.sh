@@ -100,6 +100,7 @@ interrupts=("INT group icons 130" "TERM install icons 143" "HUP group icons 129"
 cp "$work/users-entry" "$users_entry"
 users_program="$prefix/bin/nolvar"
 mkdir -p "$prefix/bin"
+# shellcheck disable=SC2016 # the user's script expands them when it runs
 printf '#!/bin/sh\nexec "$HOME/src/my-nolvar/run" "$@"\n' >"$users_program"
 cp "$users_program" "$work/users-program"
 users_before="$(cd "$prefix" && find . -mindepth 1 | sort)"
@@ -111,7 +112,7 @@ for interrupt in "${interrupts[@]}"; do
     check_put_back "SIG$signal to the $whom at the $when over the user's files" "$prefix" "$users_before" "" \
         "$users_entry" "$work/users-entry" "$users_program" "$work/users-program"
 done
-rm -r "$users_entry" "$prefix/bin"
+rm -r "$users_entry" "${prefix:?}/bin"
 
 # An install over a folder that is a link writes nothing, neither there nor through it.
 linked="$work/prefix-with-link"
