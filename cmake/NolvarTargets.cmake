@@ -134,10 +134,10 @@ set(NOLVAR_TEST_COSTS
     tst_x11_island_idle 39
     tst_x11_island_idle_software 38
     tst_pseudo_locale_fit 38
+    tst_install 37
     bench_idle_after_onboarding 34
     tst_companion_fit 32
     tst_speech_models_pulse 30
-    tst_install 29
     tst_island_pill_chips 28
     tst_island_captions 28
     tst_no_english_left 27

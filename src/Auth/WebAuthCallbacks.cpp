@@ -208,10 +208,7 @@ void WebAuthCoordinator::spendCode(const QString &codeFingerprint)
 {
     if (!m_pendingState || m_pendingState->spentCodeFingerprints.contains(codeFingerprint))
         return;
-    QStringList &refused = m_pendingState->spentCodeFingerprints;
-    refused.append(codeFingerprint);
-    if (refused.size() > WebAuthPendingState::kMaxSpentCodes)
-        refused.removeFirst();
+    m_pendingState->spentCodeFingerprints.append(codeFingerprint);
     // Stored with the hand-off, so a copy that relayed the link reads the refusal too and does
     // not try the code itself. A failed write leaves this copy's memory of it.
     m_store.writePending(*m_pendingState);

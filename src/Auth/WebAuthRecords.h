@@ -18,11 +18,10 @@ struct WebAuthPendingState {
     std::optional<qint32> ownerProcessID;
     // Fingerprints of codes this hand-off has had its one round of exchange attempts for, whatever
     // the backend answered: each delivery of a link, by the browser or relayed by another copy,
-    // would otherwise start a new round and send the verifier again. Newest last, at most
-    // kMaxSpentCodes. Stored under the key "refusedCodeFingerprints".
+    // would otherwise start a new round and send the verifier again. A code can be valid for as
+    // long as its hand-off, so every one is kept until the hand-off ends, however many others came
+    // meanwhile. Oldest first; stored under the key "refusedCodeFingerprints".
     QStringList spentCodeFingerprints = {};
-
-    static constexpr qsizetype kMaxSpentCodes = 16;
 
     // A UUID hand-off id, base64url secrets and an expiry strictly after `now`.
     [[nodiscard]] bool isUsable(const QDateTime &now) const;

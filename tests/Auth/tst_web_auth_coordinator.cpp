@@ -362,29 +362,36 @@ private Q_SLOTS:
         QCOMPARE(f->harness.backend.count("POST", kExchange), 3);
     }
 
-    // The hand-off remembers the last codes it spent, the oldest forgotten first: past the limit
-    // the newest is still refused without a request, and only the oldest may be tried again.
-    void pastTheLimitTheNewestSpentCodeStaysSpent()
+    // A code can be valid for as long as its hand-off: one spent early stays spent to the hand-off's
+    // last second, however many codes came after it, and after a relaunch too. Forged links spread
+    // over the hand-off's ten minutes; each code reaches the backend once.
+    void aSpentCodeStaysSpentForTheLifeOfItsHandoff()
     {
-        startWaiting();
+        startWaiting(600);
+        const QDateTime expiresAt = f->coordinator->pendingState()->expiresAt;
         f->harness.backend.setReply("POST", kExchange, Reply::error(400, u"invalid_code"_s, u"no"_s));
-        const int codes = int(WebAuthPendingState::kMaxSpentCodes) + 1;
+        const int codes = 30;
         const auto link = [](int n) { return QUrl(u"nolvar://auth?code=spent-%1&h="_s.arg(n) + kHandoffID); };
         for (int n = 1; n <= codes; ++n) {
             QCOMPARE(f->coordinator->handleCallback(link(n)).kind, Handling::Started);
             QTRY_COMPARE(f->coordinator->phase(), WebAuthPhase::failed(WebAuthMessages::linkNotValidForThisSignIn()));
+            f->harness.clock.advance(19'000);
         }
         QCOMPARE(f->harness.backend.count("POST", kExchange), codes);
         const auto stored = WebAuthPendingState::fromJson(f->stored(KeychainItem::webAuthPending).value_or(QString()));
         QVERIFY(stored);
-        QCOMPARE(stored->spentCodeFingerprints.size(), WebAuthPendingState::kMaxSpentCodes);
-        QCOMPARE(stored->spentCodeFingerprints.last(), WebAuthPkce::fingerprint(u"spent-%1"_s.arg(codes)));
+        QCOMPARE(stored->spentCodeFingerprints.size(), codes);
 
-        QCOMPARE(f->coordinator->handleCallback(link(codes)).kind, Handling::Rejected);
-        QCOMPARE(f->coordinator->handleCallback(link(2)).kind, Handling::Rejected);
+        f->harness.clock.advance(f->harness.clock.now().msecsTo(expiresAt) - 1000);
+        QVERIFY(f->coordinator->pendingState());
+        for (const int n : {1, codes / 2, codes})
+            QCOMPARE(f->coordinator->handleCallback(link(n)).kind, Handling::Rejected);
+        f->relaunch();
+        QCOMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
+        QCOMPARE(f->coordinator->handleCallback(link(1)).kind, Handling::Rejected);
+        QCOMPARE(f->coordinator->handleCallback(QUrl(u"nolvar://auth?code=spent-1"_s)).kind, Handling::Rejected);
+        QTest::qWait(20);
         QCOMPARE(f->harness.backend.count("POST", kExchange), codes);
-        QCOMPARE(f->coordinator->handleCallback(link(1)).kind, Handling::Started);
-        QTRY_COMPARE(f->harness.backend.count("POST", kExchange), codes + 1);
     }
 
     void incompleteCallbackWithoutSignInFails()

@@ -75,6 +75,12 @@ private Q_SLOTS:
         QVERIFY(text.contains(u"\"expiresAt\":100.5"_s));
         QVERIFY(!text.contains(u' '));
         QCOMPARE(WebAuthPendingState::fromJson(text), pending);
+        // The codes a hand-off spent are kept with it, every one, under the key older copies read.
+        WebAuthPendingState spent = pending;
+        for (int i = 0; i < 40; ++i)
+            spent.spentCodeFingerprints.append(WebAuthPkce::fingerprint(u"code-%1"_s.arg(i)));
+        QVERIFY(spent.toJson().contains(u"\"refusedCodeFingerprints\":[\""_s + spent.spentCodeFingerprints.first()));
+        QCOMPARE(WebAuthPendingState::fromJson(spent.toJson()), spent);
 
         const QUuid id = QUuid::createUuid();
         const WebAuthCallbackDeliveryState delivery{id, u"fp"_s, std::nullopt, kNow, WebAuthCallbackDeliveryPhase::Completed,

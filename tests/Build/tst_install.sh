@@ -38,14 +38,16 @@ left="$(cd "$prefix" && find . -mindepth 1 | sort)"
 rm -r "$prefix/share/icons" "$users_entry"
 
 # An install interrupted while it replaces files (Ctrl+C and a closed terminal signal its whole
-# process group, a kill the install alone) puts the prefix back as a failed one does, and says so.
-# The signal comes from the install's own cmake, through a stand-in first on the PATH, at the
-# moment the real install (not the one into the scratch folder) comes to the icons: the program,
-# the clips and the desktop entry, which replaced the one there, are placed by then.
+# process group, a kill the install alone or its group) puts the prefix back as a failed one does,
+# and says so. The signal comes through a stand-in first on the PATH: from the install's own cmake
+# at the moment the real install (not the one into the scratch folder) comes to the icons, when
+# the program, the clips and the desktop entry, which replaced the ones there, are placed; or from
+# the checksum of the program for the manifest, the install's longest step once cmake is done,
+# where a signal to the group also ends the command that is running.
 mkdir -p "$work/interrupting"
 cat >"$work/interrupting/cmake" <<'EOF'
 #!/usr/bin/env bash
-if [[ "${1:-}" != --install || -n "${DESTDIR:-}" ]]; then exec "$REAL_CMAKE" "$@"; fi
+if [[ "${1:-}" != --install || -n "${DESTDIR:-}" || "$INTERRUPT_AT" != icons ]]; then exec "$REAL_CMAKE" "$@"; fi
 install_pid=$PPID
 exec "$REAL_CMAKE" "$@" > >(while IFS= read -r line; do
     printf '%s\n' "$line"
@@ -55,37 +57,62 @@ exec "$REAL_CMAKE" "$@" > >(while IFS= read -r line; do
     fi
 done)
 EOF
-chmod +x "$work/interrupting/cmake"
-# interrupted_install <prefix> <signal> <group|install>: the install's status, its output in
-# $work/interrupted.log. In a session of its own, so that a signal to its group misses this test.
+cat >"$work/interrupting/sha256sum" <<'EOF'
+#!/usr/bin/env bash
+if [[ "$INTERRUPT_AT" == checksums && "${1:-}" == */bin/nolvar ]]; then
+    kill -"$INTERRUPT_SIGNAL" -- -"$(ps -o pgid= -p $$ | tr -d ' ')"
+    # Still at work when the signal comes, as the real one is over a large program.
+    sleep 1
+fi
+exec "$REAL_SHA256SUM" "$@"
+EOF
+chmod +x "$work/interrupting/cmake" "$work/interrupting/sha256sum"
+# interrupted_install <prefix> <signal> <group|install> <icons|checksums>: the install's status, its
+# output in $work/interrupted.log. In a session of its own, so that a signal to its group misses
+# this test.
 interrupted_install() {
     local status=0
-    REAL_CMAKE="$(command -v cmake)" INTERRUPT_SIGNAL="$2" INTERRUPT_WHOM="$3" PATH="$work/interrupting:$PATH" \
-        NOLVAR_INSTALL_FROM="$build" setsid -w "$root/scripts/install" "$1" >"$work/interrupted.log" 2>&1 || status=$?
+    REAL_CMAKE="$(command -v cmake)" REAL_SHA256SUM="$(command -v sha256sum)" INTERRUPT_SIGNAL="$2" INTERRUPT_WHOM="$3" \
+        INTERRUPT_AT="$4" PATH="$work/interrupting:$PATH" NOLVAR_INSTALL_FROM="$build" \
+        setsid -w "$root/scripts/install" "$1" >"$work/interrupted.log" 2>&1 || status=$?
     echo "$status"
 }
-# check_put_back <what> <prefix> <listing before> <replaced file> <its copy before> [<manifest before>]
+# check_put_back <what> <prefix> <listing before> <manifest before, or ""> <replaced file> <its copy before>...
 check_put_back() {
-    grep -q "interrupted; the install into $2 was undone: removed the [0-9]* files it had placed and put back the 1 it had replaced" \
-        "$work/interrupted.log" || { cat "$work/interrupted.log" >&2; fail "$1: the install did not say it was undone"; }
-    cmp -s "$4" "$5" || fail "$1: the replaced $(basename "$4") was not put back"
-    if [[ -n "${6:-}" ]]; then
-        cmp -s "$2/share/nolvar/install-manifest.txt" "$6" || fail "$1: the earlier manifest was not put back"
+    local what="$1" prefix="$2" listing="$3" manifest="$4"
+    shift 4
+    grep -q "interrupted; the install into $prefix was undone: removed the [0-9]* files it had placed and put back the $(($# / 2)) it had replaced" \
+        "$work/interrupted.log" || { cat "$work/interrupted.log" >&2; fail "$what: the install did not say it was undone"; }
+    while (($# >= 2)); do
+        cmp -s "$1" "$2" || fail "$what: the replaced $(basename "$1") was not put back"
+        shift 2
+    done
+    if [[ -n "$manifest" ]]; then
+        cmp -s "$prefix/share/nolvar/install-manifest.txt" "$manifest" || fail "$what: the earlier manifest was not put back"
     fi
-    [[ "$(cd "$2" && find . -mindepth 1 | sort)" == "$3" ]] ||
-        fail "$1: the prefix changed: $(diff <(echo "$3") <(cd "$2" && find . -mindepth 1 | sort))"
+    [[ "$(cd "$prefix" && find . -mindepth 1 | sort)" == "$listing" ]] ||
+        fail "$what: the prefix changed: $(diff <(echo "$listing") <(cd "$prefix" && find . -mindepth 1 | sort))"
 }
-# Each: the signal, whom it is sent to, and the status the install ends with.
-interrupts=("INT group 130" "TERM install 143" "HUP group 129")
+# Each: the signal, whom it is sent to, when, and the status the install ends with.
+interrupts=("INT group icons 130" "TERM install icons 143" "HUP group icons 129"
+    "INT group checksums 130" "TERM group checksums 143" "HUP group checksums 129")
+# The user's own program and entry where the install puts its own.
 cp "$work/users-entry" "$users_entry"
+users_program="$prefix/bin/nolvar"
+mkdir -p "$prefix/bin"
+# shellcheck disable=SC2016 # the user's script expands them when it runs
+printf '#!/bin/sh\nexec "$HOME/src/my-nolvar/run" "$@"\n' >"$users_program"
+cp "$users_program" "$work/users-program"
 users_before="$(cd "$prefix" && find . -mindepth 1 | sort)"
 for interrupt in "${interrupts[@]}"; do
-    read -r signal whom expected <<<"$interrupt"
-    status="$(interrupted_install "$prefix" "$signal" "$whom")"
-    [[ "$status" == "$expected" ]] || { cat "$work/interrupted.log" >&2; fail "SIG$signal to the $whom: the install ended with $status"; }
-    check_put_back "SIG$signal to the $whom over the user's entry" "$prefix" "$users_before" "$users_entry" "$work/users-entry"
+    read -r signal whom when expected <<<"$interrupt"
+    status="$(interrupted_install "$prefix" "$signal" "$whom" "$when")"
+    [[ "$status" == "$expected" ]] ||
+        { cat "$work/interrupted.log" >&2; fail "SIG$signal to the $whom at the $when: the install ended with $status"; }
+    check_put_back "SIG$signal to the $whom at the $when over the user's files" "$prefix" "$users_before" "" \
+        "$users_entry" "$work/users-entry" "$users_program" "$work/users-program"
 done
-rm "$users_entry"
+rm -r "$users_entry" "${prefix:?}/bin"
 
 # An install over a folder that is a link writes nothing, neither there nor through it.
 linked="$work/prefix-with-link"
@@ -306,11 +333,12 @@ rm "$icons" && mv "$work/icons" "$icons"
 # Interrupted over the earlier install, the install leaves it whole as a failed one does.
 cp "$entry" "$work/earlier-entry"
 for interrupt in "${interrupts[@]}"; do
-    read -r signal whom expected <<<"$interrupt"
-    status="$(interrupted_install "$prefix" "$signal" "$whom")"
-    [[ "$status" == "$expected" ]] || { cat "$work/interrupted.log" >&2; fail "SIG$signal to the $whom: the install ended with $status"; }
-    check_put_back "SIG$signal to the $whom over an earlier install" "$prefix" "$earlier" "$entry" "$work/earlier-entry" \
-        "$work/earlier-manifest"
+    read -r signal whom when expected <<<"$interrupt"
+    status="$(interrupted_install "$prefix" "$signal" "$whom" "$when")"
+    [[ "$status" == "$expected" ]] ||
+        { cat "$work/interrupted.log" >&2; fail "SIG$signal to the $whom at the $when: the install ended with $status"; }
+    check_put_back "SIG$signal to the $whom at the $when over an earlier install" "$prefix" "$earlier" \
+        "$work/earlier-manifest" "$entry" "$work/earlier-entry"
 done
 "$root/scripts/uninstall" "$prefix" >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "scripts/uninstall failed"; }
 [[ -z "$(cd "$prefix" && find . -mindepth 1)" ]] || fail "uninstalling the earlier install left: $(cd "$prefix" && find . -mindepth 1)"

@@ -445,6 +445,32 @@ private Q_SLOTS:
         QVERIFY(!probe->failed());
         QCOMPARE(backend.requests().first().path, u"/api/v1/auth/refresh"_s);
     }
+
+    // A sign-in code goes to the backend once per exchange, also on a service that has exchanged
+    // before: the backend drops the connection of the first exchange as the second arrives, as a
+    // server does with one it has just closed for idling. Sent again on a new connection, the
+    // code would reach it twice; the second exchange fails instead, its caller's to try again.
+    void aSecondExchangeReachesTheBackendOnce()
+    {
+        const Endpoint exchange = endpointOf(Operation::Exchange);
+        backend.enqueue(exchange.method, exchange.path, Reply::json(200, signIn()));
+        backend.enqueue(exchange.method, exchange.path, Reply::json(200, signIn()).dropped(Reply::Drop::BeforeAnswer));
+        // What a second sending would be answered.
+        backend.setReply(exchange.method, exchange.path, Reply::json(200, signIn()));
+
+        auto first = TaskProbe<AuthSignInResponse>::start(service->exchangeAppCode(u"code-1"_s, u"v"_s, u"s"_s));
+        QTRY_VERIFY(first->finished());
+        QVERIFY(!first->failed());
+        auto second = TaskProbe<AuthSignInResponse>::start(service->exchangeAppCode(u"code-2"_s, u"v"_s, u"s"_s));
+        QTRY_VERIFY(second->finished());
+        const auto error = second->errorAs<AuthServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), AuthServiceError::Kind::Transport);
+        QTest::qWait(50);
+        const auto sent = backend.requests(exchange.method, exchange.path);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(1).json().value(u"authCode"_s).toString(), u"code-2"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAuthService)

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] bool start() { return m_server.listen(QHostAddress::LocalHost, 0); }
     [[nodiscard]] QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(m_server.serverPort())); }
     [[nodiscard]] int accepted() const { return m_accepted; }
+    // Connections the client ended: the backend keeps every one open.
+    [[nodiscard]] int closedByClient() const { return m_closedByClient; }
 
     void closeAll()
     {
@@ -62,7 +64,11 @@ private:
             QObject::connect(client, &QTcpSocket::readyRead, upstream, [client, upstream] { upstream->write(client->readAll()); });
             QObject::connect(upstream, &QTcpSocket::readyRead, client, [client, upstream] { client->write(upstream->readAll()); });
             QObject::connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
-            QObject::connect(client, &QTcpSocket::disconnected, upstream, &QTcpSocket::disconnectFromHost);
+            QObject::connect(client, &QTcpSocket::disconnected, upstream, [this, upstream] {
+                if (upstream->state() == QAbstractSocket::ConnectedState)
+                    ++m_closedByClient;
+                upstream->disconnectFromHost();
+            });
             m_sockets.append(client);
             m_sockets.append(upstream);
         }
@@ -71,6 +77,7 @@ private:
     QTcpServer m_server;
     quint16 m_target;
     int m_accepted = 0;
+    int m_closedByClient = 0;
     QList<QPointer<QTcpSocket>> m_sockets;
 };
 
@@ -290,6 +297,28 @@ private Q_SLOTS:
         QCOMPARE(requests.size(), 4);
         QCOMPARE(requests.at(3).headers, requests.at(2).headers);
         QCOMPARE(requests.at(3).body, kBody);
+    }
+
+    // A request the server must never see twice goes on a connection of its own, which it closes
+    // once the answer is in: kept for the next request, that connection could be one the server
+    // drops as the request arrives, and the request would be sent again.
+    void aOnceRequestClosesItsConnectionAfterTheAnswer()
+    {
+        backend->setReply("POST", u"/v2/ai"_s, Reply::text(200, "ok"));
+        QVERIFY(roundTrip("ok"));
+        for (int i = 1; i <= 2; ++i) {
+            auto once = TaskProbe<HttpAnswer>::start(
+                client->send(upload(relay->url()), "POST", kBody, 30'000, KeepAliveHttpClient::Delivery::once));
+            QTRY_VERIFY(once->finished());
+            QCOMPARE(once->value()->body, QByteArray("ok"));
+            QCOMPARE(relay->accepted(), 1 + i);
+            QTRY_COMPARE(relay->closedByClient(), i);
+        }
+        // The kept-alive connection stays for the requests that may go again.
+        QVERIFY(roundTrip("ok"));
+        QCOMPARE(relay->accepted(), 3);
+        QCOMPARE(relay->closedByClient(), 2);
+        QCOMPARE(backend->count("POST", u"/v2/ai"_s), 4);
     }
 
     // A connection opened for this very request proves nothing stale: its failure is the

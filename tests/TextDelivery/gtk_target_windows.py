@@ -7,6 +7,8 @@
 #   notification:NAME, panel:NAME  a window the desktop shows for a moment or along an edge (its
 #                  window type says so), with no field; it asks to come to the front when shown
 #   popup:NAME     an override-redirect window, which the window manager never manages
+#   recycling:NAME a plain window whose entry comes after a row that is recycled while it is read:
+#                  it tells its states and is gone by the next question, which fails at once
 # Commands: "present NAME" brings a window forward; "report" prints "NAME:<text>" for each entry
 # and "NAME:commit:<bytes as hex>" for what each terminal sent to its program; "targets" prints the
 # clipboard's types; "on NAME EVENT PID SIGNAL" sends the process PID the signal numbered SIGNAL
@@ -19,8 +21,9 @@ import sys
 
 import gi
 
+gi.require_version("Atk", "1.0")
 gi.require_version("Gtk", "3.0")
-from gi.repository import Gdk, GLib, Gtk  # noqa: E402
+from gi.repository import Atk, Gdk, GLib, Gtk  # noqa: E402
 
 window_class = sys.argv[1]
 windows = {}
@@ -44,6 +47,56 @@ def key_pressed(name, event):
 
 
 PASSING_SURFACES = {"notification": Gdk.WindowTypeHint.NOTIFICATION, "panel": Gdk.WindowTypeHint.DOCK}
+
+
+class RecycledRow(Atk.Object):
+    """A list row as the accessibility bus shows it, taken away for reuse while a read runs."""
+
+    def __init__(self, holder):
+        super().__init__()
+        self.holder = holder
+        self.armed = False
+        self.set_role(Atk.Role.LIST_ITEM)
+        self.set_parent(holder.get_parent().get_accessible())
+        # The bridge asks the states of a new object itself while it lists it; the question that
+        # counts is the reader's, which comes in a later turn of the main loop.
+        GLib.idle_add(self.arm, priority=GLib.PRIORITY_HIGH)
+
+    def arm(self):
+        self.armed = True
+        return False
+
+    def do_get_n_children(self):
+        return 1
+
+    def do_ref_state_set(self):
+        states = Atk.StateSet()
+        states.add_state(Atk.StateType.VISIBLE)
+        states.add_state(Atk.StateType.SHOWING)
+        if self.armed:
+            # Gone before the next question is taken.
+            GLib.idle_add(self.holder.recycle, self, priority=GLib.PRIORITY_HIGH)
+        return states
+
+
+class RecyclingRowHolder(Gtk.DrawingArea):
+    """Stands for one row; a new row object each time the last one was recycled."""
+
+    def __init__(self):
+        super().__init__()
+        self.set_size_request(200, 20)
+        self.row = None
+
+    def recycle(self, row):
+        if row is self.row:
+            row.notify_state_change(Atk.StateType.DEFUNCT, True)
+            self.row = None
+        return False
+
+    def do_get_accessible(self):
+        if self.row is None:
+            self.row = RecycledRow(self)
+        return self.row
 
 
 def add_window(kind, name):
@@ -78,7 +131,13 @@ def add_window(kind, name):
         entry.connect("changed", lambda _e, name=name: signal_on(name, "change"))
         entry.connect("key-press-event", lambda _e, event, name=name: key_pressed(name, event))
         entries[name] = entry
-        window.add(entry)
+        if kind == "recycling":
+            box = Gtk.Box(orientation=Gtk.Orientation.VERTICAL)
+            box.add(RecyclingRowHolder())
+            box.add(entry)
+            window.add(box)
+        else:
+            window.add(entry)
     window.connect("delete-event", lambda *_: True)
     window.show_all()
     windows[name] = window

@@ -14,7 +14,7 @@
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
 #include "support/DeliveryTarget.h"
-#include "support/X11DeliveryStack.h"
+#include "support/GtkTargetWindows.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
@@ -30,7 +30,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestX11Delivery : public QObject, X11DeliveryStack
+class TestX11Delivery : public QObject, GtkTargetWindows
 {
     Q_OBJECT
 
@@ -147,26 +147,46 @@ private Q_SLOTS:
         QTRY_VERIFY(m_accessibility->focusedElementKind(target.pid()).isSecureTextField());
     }
 
-    // Another window of the application on its way out (a dialog closed just before the paste)
-    // still lists the field it held, which is gone when asked for: every read passes it by and
-    // finds the focused field in the window after it, and the paste goes there.
-    void aWindowOnItsWayOutDoesNotHideTheFocusedField()
+    // What closes while a read runs comes before the focused field in the tree, and every read
+    // passes it by, finds the field and the paste goes there. Qt answers a question about what is
+    // gone with nothing and no error: among the application's windows, one gone by the time its
+    // place is asked for and one gone by the time it is asked anything (a dialog closed just before
+    // the paste), and in the field's window rows whose children can no longer be counted or asked
+    // for. GTK's bridge answers one with an error, at once: in the field's window, a list row
+    // recycled between the question about its states and the next.
+    void whatClosesDuringAReadDoesNotHideTheFocusedField_data()
     {
-        Target target(u"nolvar-target-closing"_s);
-        QVERIFY(target.waitForLine(u"ready"_s));
-        QVERIFY(waitForFrontmost(target.pid()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElement(target.pid()).title == u"plain"_s, 5000);
-        target.send("open closing");
-        target.send("open other");
-        QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElement(target.pid()).title == u"other"_s, 5000);
-        QCOMPARE(m_accessibility->focusedElementBriefly(target.pid()).title, std::optional<QString>(u"other"_s));
-        QCOMPARE(m_accessibility->focusedElementKind(target.pid()).role, std::optional<QString>(u"AXTextField"_s));
+        QTest::addColumn<bool>("gtk");
+        QTest::newRow("Qt: windows and rows gone without a word") << false;
+        QTest::newRow("GTK: a row gone with an error") << true;
+    }
+    void whatClosesDuringAReadDoesNotHideTheFocusedField()
+    {
+        QFETCH(bool, gtk);
+        std::unique_ptr<Target> target = gtk ? showWindows(u"nolvar-gtk-recycling"_s, {u"recycling:other"_s})
+                                             : std::make_unique<Target>(u"nolvar-target-closing"_s);
+        QVERIFY(target->waitForLine(u"ready"_s));
+        QVERIFY(waitForFrontmost(target->pid()));
+        if (!gtk) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElement(target->pid()).title == u"plain"_s, 5000);
+            target->send("open closing");
+            target->send("open other");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_accessibility->focusedElement(target->pid()).title == u"other"_s, 10000);
+        QCOMPARE(m_accessibility->focusedElementBriefly(target->pid()).title, std::optional<QString>(u"other"_s));
+        QCOMPARE(m_accessibility->focusedElementKind(target->pid()).role, std::optional<QString>(u"AXTextField"_s));
+        QCOMPARE(m_accessibility->focusedElementPlacement(target->pid()).status,
+                 FocusedElementPlacement::Status::found);
 
-        QVERIFY(waitForFrontmost(target.pid()));
+        QVERIFY(waitForFrontmost(target->pid()));
         const QString text = u"into the window in front"_s;
-        const PasteDeliveryResult result = paste(text, idOf(target.pid()));
+        const PasteDeliveryResult result = paste(text, idOf(target->pid()));
         QCOMPARE(result.refusal, PasteDeliveryResult::Refusal::none);
-        QVERIFY2(target.waitForLine(u"other:"_s + text), qPrintable(target.lines.join(u" | "_s)));
+        QCOMPARE(result.focusedBefore.title, std::optional<QString>(u"other"_s));
+        if (gtk)
+            QTRY_COMPARE(fieldText(*target, u"other"_s), text);
+        else
+            QVERIFY2(target->waitForLine(u"other:"_s + text), qPrintable(target->lines.join(u" | "_s)));
     }
 
     void focusChangeCancelsThePostPasteKeyAndTheTrackerFollows()

@@ -302,30 +302,43 @@ private Q_SLOTS:
     }
 
     // Cancelled while its window comes forward, or while the window settles in front, the switch
-    // ends at its next wait: no key, and nothing pasted or kept.
+    // ends at its next wait: no key, and nothing pasted or kept. A window that then never comes
+    // forward changes nothing of that: the switch was cancelled, not refused by the window in
+    // front, and no refusal is logged.
     void cancellingEndsTheSwitchAtItsNextWait_data()
     {
         QTest::addColumn<qint64>("cancelAfterMs");
-        QTest::newRow("as the activation begins") << qint64(0);
-        QTest::newRow("while the window comes forward") << qint64(50);
-        QTest::newRow("while the window settles in front") << qint64(60);
+        // -1: never; 0: as it is asked to.
+        QTest::addColumn<qint64>("comesForwardAfterMs");
+        QTest::newRow("as the activation begins") << qint64(0) << qint64(0);
+        QTest::newRow("while the window comes forward") << qint64(50) << qint64(300);
+        QTest::newRow("while the window settles in front") << qint64(60) << qint64(0);
+        QTest::newRow("while a window that never comes forward is asked to") << qint64(50) << qint64(-1);
     }
     void cancellingEndsTheSwitchAtItsNextWait()
     {
         QFETCH(qint64, cancelAfterMs);
+        QFETCH(qint64, comesForwardAfterMs);
         CapabilityFixture world;
         world.pasteboard.userCopiesText(u"user's copy"_s);
         world.workspace.bringToFront(DeliveryFixture::terminal);
+        world.workspace.setActivationWorks(comesForwardAfterMs == 0);
         auto probe = TaskProbe<Result>::start(world.dispatcher.dispatchIfMatch(u"go to chat roadmap"_s,
                                                                                DeliveryFixture::editor));
-        world.clock.advance(cancelAfterMs);
-        world.executor.cancel();
-        world.clock.advance(1000);
+        // Past the time a window is given to come forward.
+        for (qint64 elapsedMs = 0; elapsedMs <= 5000 && !probe->finished(); elapsedMs += 10) {
+            if (elapsedMs == cancelAfterMs)
+                world.executor.cancel();
+            if (elapsedMs == comesForwardAfterMs && comesForwardAfterMs > 0)
+                world.workspace.bringToFront(DeliveryFixture::editor);
+            world.clock.advance(10);
+        }
         QVERIFY(probe->finished());
         QVERIFY(probe->errorAs<ChatSwitchExecutor::Cancelled>());
         QVERIFY(world.keys.posted().isEmpty());
         QCOMPARE(world.pasteboard.text(), u"user's copy"_s);
         QVERIFY(!world.historyHas(u"roadmap"_s));
+        QVERIFY(world.eventLog.entries(EventKind::gateDrop).isEmpty());
     }
 
     void enumeratorCollectsLikelyTitles()

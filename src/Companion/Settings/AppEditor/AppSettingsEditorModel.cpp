@@ -385,13 +385,13 @@ QString AppSettingsEditorModel::inheritedPostActionSubtitle() const
 
 QVariantList AppSettingsEditorModel::postActionRows() const
 {
-    const bool explicitChoice = hasExplicitPostActionOverride();
-    const std::optional<PostAction> chosen =
-        explicitChoice && m_postActions ? std::optional(m_postActions->resolve(m_applicationID, true, true).action)
-                                        : std::nullopt;
+    // No row is marked while the application inherits its action.
+    const bool explicitChoice = m_postActions && hasExplicitPostActionOverride();
+    const PostAction chosen = explicitChoice ? m_postActions->resolve(m_applicationID, true, true).action
+                                             : PostAction::none;
     QVariantList rows;
     for (const PostAction action : PostActions::all()) {
-        QVariantMap row = choice(postActionLabel(action), postActionBlurb(action), chosen == action);
+        QVariantMap row = choice(postActionLabel(action), postActionBlurb(action), explicitChoice && chosen == action);
         row.insert(u"raw"_s, postActionRawValue(action));
         rows.append(row);
     }

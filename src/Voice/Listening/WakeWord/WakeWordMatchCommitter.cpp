@@ -217,21 +217,27 @@ void WakeWordMatchCommitter::noteReplayAdvisory(const QDateTime &detectedAt, con
     const std::optional<bool> history = monitor
         ? monitor->systemOutputWasActive(detectedAt.addMSecs(-kReplayHistoryWindowMs), detectedAt)
         : std::nullopt;
+    // Without the history, what the speakers do now stands in for it.
     std::optional<SystemOutputActivity> present;
-    if (!history)
-        present = monitor ? monitor->systemOutputActivity() : SystemOutputActivity::unavailable;
     QString decision;
+    QString historyActivity = u"unavailable"_s;
     bool suggestsReplay = false;
     if (history) {
-        decision = *history ? u"allowActiveHistoryAdvisory"_s : u"allowCleanHistory"_s;
-        suggestsReplay = *history;
-    } else if (*present == SystemOutputActivity::inactive) {
-        decision = u"allowInactiveFallback"_s;
-    } else if (*present == SystemOutputActivity::active) {
-        decision = u"allowActiveFallbackAdvisory"_s;
-        suggestsReplay = true;
+        const bool wasActive = *history;
+        decision = wasActive ? u"allowActiveHistoryAdvisory"_s : u"allowCleanHistory"_s;
+        historyActivity = wasActive ? u"active"_s : u"inactive"_s;
+        suggestsReplay = wasActive;
     } else {
-        decision = u"allowUnavailableAdvisory"_s;
+        const SystemOutputActivity now = monitor ? monitor->systemOutputActivity() : SystemOutputActivity::unavailable;
+        present = now;
+        if (now == SystemOutputActivity::inactive) {
+            decision = u"allowInactiveFallback"_s;
+        } else if (now == SystemOutputActivity::active) {
+            decision = u"allowActiveFallbackAdvisory"_s;
+            suggestsReplay = true;
+        } else {
+            decision = u"allowUnavailableAdvisory"_s;
+        }
     }
     const auto activityLabel = [](std::optional<SystemOutputActivity> activity) {
         if (activity == SystemOutputActivity::active)
@@ -249,7 +255,7 @@ void WakeWordMatchCommitter::noteReplayAdvisory(const QDateTime &detectedAt, con
          {u"decision"_s, decision},
          {u"output_evidence_suggests_replay"_s, suggestsReplay},
          {u"history_available"_s, history.has_value()},
-         {u"history_activity"_s, history ? (*history ? u"active"_s : u"inactive"_s) : u"unavailable"_s},
+         {u"history_activity"_s, historyActivity},
          {u"fallback_activity"_s, activityLabel(present)},
          {u"monitor_running"_s, monitor && monitor->isRunning()},
          {u"activity_history_tracking"_s, monitor && monitor->isOutputActivityTracking()},

@@ -565,6 +565,9 @@ void WakeWordSpeechLaneTest::replayCheckRecordsItsVerdictAndNeverRejects()
     QCOMPARE(verdicts.size(), 1);
     QCOMPARE(verdicts.constFirst().payload.value(u"decision"_s).toString(), decision);
     QCOMPARE(verdicts.constFirst().payload.value(u"output_evidence_suggests_replay"_s).toBool(), suggestsReplay);
+    QCOMPARE(verdicts.constFirst().payload.value(u"history_available"_s).toBool(), history >= 0);
+    QCOMPARE(verdicts.constFirst().payload.value(u"history_activity"_s).toString(),
+             history < 0 ? u"unavailable"_s : (history == 1 ? u"active"_s : u"inactive"_s));
     QCOMPARE(verdicts.constFirst().payload.value(u"fallback_activity"_s).toString(),
              history >= 0 ? u"unavailable"_s
                           : (present == SystemOutputActivity::active     ? u"active"_s
