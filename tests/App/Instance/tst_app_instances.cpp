@@ -289,7 +289,7 @@ class TestAppInstances : public QObject
                                           WebAuthPkce::makeCodeVerifier(), QDateTime::currentDateTimeUtc().addSecs(600),
                                           std::nullopt};
         {
-            KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+            KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(), Clock::system());
             // Signed out, with nothing left of an earlier sign-in in the shared secret store.
             for (const char *item :
                  {KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
@@ -333,7 +333,13 @@ private Q_SLOTS:
         }
     }
 
-    void cleanupTestCase() { m_keyring.reset(); }
+    void cleanupTestCase()
+    {
+        m_keyring.reset();
+        // The keyring library quits a program whose session bus goes away, as GLib programs on a
+        // desktop do: this test takes its own bus down as it ends.
+        std::signal(SIGTERM, SIG_IGN);
+    }
 
     void aSecondLaunchGivesWayAndBringsTheFirstForward()
     {
