@@ -421,6 +421,12 @@ void AppDelegate::didFinishLaunching()
     // starts quietly in the tray.
     if (!settings.get(LaunchSettings::onboardingCompleted))
         QMetaObject::invokeMethod(this, &AppDelegate::companionWindowRequested, Qt::QueuedConnection);
+    // What other launches asked of this copy waited for the launch to be done: it is served once
+    // everything queued behind the launch has run, and a launch that waits to give way hears then
+    // that it was.
+    AppInstanceBus &bus = c.appInstanceBus();
+    QMetaObject::invokeMethod(
+        this, [&bus] { bus.setStance(AppInstanceBus::Stance::serving); }, Qt::QueuedConnection);
     Q_EMIT launchFinished();
 }
 
@@ -557,6 +563,8 @@ void AppDelegate::willTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
+    // A launch that asks from now on takes over instead of giving way to a copy that is going.
+    m_container.appInstanceBus().setStance(AppInstanceBus::Stance::quitting);
     if (m_isTerminatingDuplicateLaunch) {
         // Nothing was started; only what the routing logged is left to keep.
         m_container.debugLogService().flushPendingSaveNow();
