@@ -35,6 +35,10 @@ void CopyRequestGate::setStance(Stance stance)
         else
             refuse(request);
     }
+    if (!refuses(stance))
+        return;
+    for (const QDBusMessage &call : std::exchange(m_answering, {}))
+        m_connection.send(call.createErrorReply(refusalError(stance), u"this copy is going"_s));
 }
 
 void CopyRequestGate::take(Request request)
@@ -73,23 +77,23 @@ void CopyRequestGate::refuse(const Request &request)
 
 void CopyRequestGate::answerAfterTurns(const QDBusMessage &call)
 {
+    const quint64 id = ++m_lastAnswering;
+    m_answering.insert(id, call);
     QPointer<CopyRequestGate> self(this);
     QMetaObject::invokeMethod(
         this,
-        [self, call] {
-            if (!self)
-                return;
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, call] {
-                    // Told to quit while it served: the launch that waits takes over.
-                    if (refuses(self->m_stance.load()))
-                        self->m_connection.send(
-                            call.createErrorReply(refusalError(self->m_stance.load()), u"this copy is going"_s));
-                    else
-                        self->m_connection.send(call.createReply());
-                },
-                Qt::QueuedConnection);
+        [self, id] {
+            if (self)
+                QMetaObject::invokeMethod(
+                    self.data(), [self, id] { self->answer(id); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+}
+
+void CopyRequestGate::answer(quint64 id)
+{
+    // Gone when this copy stopped serving meanwhile: it was refused then.
+    const QDBusMessage call = m_answering.take(id);
+    if (call.type() == QDBusMessage::MethodCallMessage)
+        m_connection.send(call.createReply());
 }

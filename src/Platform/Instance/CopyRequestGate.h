@@ -8,6 +8,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -60,12 +61,17 @@ private:
     void serve(const Request &request);
     void refuse(const Request &request);
     // Sent after two turns of the event loop: one lets what arrived while the request was served
-    // be handled (a termination signal's notifier is ready by then), the second answers.
+    // be handled (a termination signal's notifier is ready by then), the second answers. A copy
+    // that stops serving meanwhile refuses at once instead: its loop may not turn again.
     void answerAfterTurns(const QDBusMessage &call);
+    void answer(quint64 id);
 
     QDBusConnection m_connection;
     std::function<void(const Request &)> m_serve;
     std::atomic<Stance> m_stance{Stance::starting};
     QList<Request> m_held;
+    // Served requests whose caller waits for the answer, by the order they were served in.
+    QHash<quint64, QDBusMessage> m_answering;
+    quint64 m_lastAnswering = 0;
     QSet<qint32> m_askedToBeServed;
 };
