@@ -232,38 +232,46 @@ private Q_SLOTS:
     }
 
     // A copy that gives way itself or is quitting serves nothing, and tells a launch that waits
-    // for it why, also of a request it held while it started. A quitting copy is waited for until
-    // it has gone. Neither hears a request to quit: each leaves by itself.
+    // for it why, also of a request it held while it started; one that gave way never serves
+    // again, but may still quit. A quitting copy is waited for until it has gone. Neither hears
+    // a request to quit: each leaves by itself.
     void aCopyThatServesNothingSaysWhy_data()
     {
-        QTest::addColumn<QStringList>("stances"); // the hand-over arrives while the first holds
+        QTest::addColumn<QStringList>("before"); // the copy's stances before the hand-over arrives
+        QTest::addColumn<QString>("meanwhile"); // and while it holds it
         QTest::addColumn<AppInstanceBus::HandOver>("answer");
         using H = AppInstanceBus::HandOver;
-        QTest::newRow("gives way") << QStringList{u"givingWay"_s} << H::givingWay;
-        QTest::newRow("quitting") << QStringList{u"quitting"_s} << H::quitting;
-        QTest::newRow("gives way once it has decided") << QStringList{u"starting"_s, u"givingWay"_s} << H::givingWay;
-        QTest::newRow("quits while it starts") << QStringList{u"starting"_s, u"quitting"_s} << H::quitting;
+        QTest::newRow("gives way") << QStringList{u"givingWay"_s} << QString() << H::givingWay;
+        QTest::newRow("quitting") << QStringList{u"quitting"_s} << QString() << H::quitting;
+        QTest::newRow("gives way once it has decided") << QStringList{u"starting"_s} << u"givingWay"_s << H::givingWay;
+        QTest::newRow("quits while it starts") << QStringList{u"starting"_s} << u"quitting"_s << H::quitting;
+        QTest::newRow("gave way, then told to serve")
+            << QStringList{u"givingWay"_s, u"serving"_s} << QString() << H::givingWay;
+        QTest::newRow("gave way, then quits") << QStringList{u"givingWay"_s, u"quitting"_s} << QString() << H::quitting;
     }
     void aCopyThatServesNothingSaysWhy()
     {
-        QFETCH(QStringList, stances);
+        QFETCH(QStringList, before);
+        QFETCH(QString, meanwhile);
         QFETCH(AppInstanceBus::HandOver, answer);
         DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
         Peer peer;
         QVERIFY(peer.start(testServiceName(), BuildTree::path(INSTANCE_BUS_PEER), tellsWhatItHolds));
-        peer.send(u"stance "_s + stances.first());
-        QCOMPARE(peer.waitFor(u"stance "_s), u"stance "_s + stances.first());
+        for (const QString &stance : before) {
+            peer.send(u"stance "_s + stance);
+            QCOMPARE(peer.waitFor(u"stance "_s), u"stance "_s + stance);
+        }
         QTRY_VERIFY(copyOf(bus, peer.pid).has_value());
         const RunningCopy running = *copyOf(bus, peer.pid);
 
         auto asked = std::async(std::launch::async, [&bus, running] { return bus.askToServe(running); });
-        if (stances.size() > 1) {
+        if (!meanwhile.isEmpty()) {
             QVERIFY(peer.waitFor(u"nolvar.instance: holding"_s).size() > 0);
-            peer.send(u"stance "_s + stances.last());
-            QCOMPARE(peer.waitFor(u"stance "_s), u"stance "_s + stances.last());
+            peer.send(u"stance "_s + meanwhile);
+            QCOMPARE(peer.waitFor(u"stance "_s), u"stance "_s + meanwhile);
         }
         QCOMPARE(asked.get(), answer);
-        if (stances.size() == 1) {
+        if (before.size() == 1 && meanwhile.isEmpty()) {
             bus.requestQuit(peer.pid);
             QCOMPARE(peer.waitFor(u"quit-requested"_s, 500), QString());
         }
