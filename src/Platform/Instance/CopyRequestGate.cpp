@@ -6,6 +6,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+QString refusalError(AppInstanceBus::Stance stance)
+{
+    return QString::fromLatin1(stance == AppInstanceBus::Stance::quitting ? CopyRequestGate::quittingError
+                                                                          : CopyRequestGate::givingWayError);
+}
+}
+
 CopyRequestGate::CopyRequestGate(QDBusConnection connection, std::function<void(const Request &)> serve,
                                  QObject *parent)
     : QObject(parent)
@@ -14,9 +23,19 @@ CopyRequestGate::CopyRequestGate(QDBusConnection connection, std::function<void(
 {
 }
 
-QString CopyRequestGate::refusalError(Stance stance)
+quint64 CopyRequestGate::awaitAnswer(const QDBusMessage &call)
 {
-    return QString::fromLatin1(stance == Stance::quitting ? quittingError : givingWayError);
+    quint64 id = 0;
+    {
+        const std::lock_guard lock(m_callsMutex);
+        id = ++m_lastCall;
+        m_unanswered.insert(id, call);
+    }
+    // Looked at once the call is listed: a copy that stopped serving before refused every listed
+    // call, and this one is refused here.
+    if (refuses(m_stance.load()))
+        refuseAnswer(id);
+    return id;
 }
 
 void CopyRequestGate::setStance(Stance stance)
@@ -35,10 +54,8 @@ void CopyRequestGate::setStance(Stance stance)
         else
             refuse(request);
     }
-    if (!refuses(stance))
-        return;
-    for (const QDBusMessage &call : std::exchange(m_answering, {}))
-        m_connection.send(call.createErrorReply(refusalError(stance), u"this copy is going"_s));
+    if (refuses(stance))
+        refuseEveryAnswer();
 }
 
 void CopyRequestGate::take(Request request)
@@ -63,7 +80,7 @@ void CopyRequestGate::take(Request request)
 void CopyRequestGate::serve(const Request &request)
 {
     m_serve(request);
-    if (request.call.type() == QDBusMessage::MethodCallMessage)
+    if (request.call)
         answerAfterTurns(request.call);
 }
 
@@ -71,29 +88,49 @@ void CopyRequestGate::refuse(const Request &request)
 {
     qCInfo(lcInstance) << "refused a request of pid" << request.callerProcessID
                        << (m_stance.load() == Stance::quitting ? "while quitting" : "while giving way");
-    if (request.call.type() == QDBusMessage::MethodCallMessage)
-        m_connection.send(request.call.createErrorReply(refusalError(m_stance.load()), u"this copy serves nothing"_s));
+    if (request.call)
+        refuseAnswer(request.call);
 }
 
-void CopyRequestGate::answerAfterTurns(const QDBusMessage &call)
+void CopyRequestGate::answerAfterTurns(quint64 call)
 {
-    const quint64 id = ++m_lastAnswering;
-    m_answering.insert(id, call);
     QPointer<CopyRequestGate> self(this);
     QMetaObject::invokeMethod(
         this,
-        [self, id] {
+        [self, call] {
             if (self)
                 QMetaObject::invokeMethod(
-                    self.data(), [self, id] { self->answer(id); }, Qt::QueuedConnection);
+                    self.data(), [self, call] { self->answer(call); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-void CopyRequestGate::answer(quint64 id)
+QDBusMessage CopyRequestGate::takeCall(quint64 call)
 {
-    // Gone when this copy stopped serving meanwhile: it was refused then.
-    const QDBusMessage call = m_answering.take(id);
-    if (call.type() == QDBusMessage::MethodCallMessage)
-        m_connection.send(call.createReply());
+    const std::lock_guard lock(m_callsMutex);
+    return m_unanswered.take(call);
+}
+
+void CopyRequestGate::answer(quint64 call)
+{
+    // Told to quit while it served: the launch that waits was refused then, and takes over.
+    if (const QDBusMessage message = takeCall(call); message.type() == QDBusMessage::MethodCallMessage)
+        m_connection.send(message.createReply());
+}
+
+void CopyRequestGate::refuseAnswer(quint64 call)
+{
+    if (const QDBusMessage message = takeCall(call); message.type() == QDBusMessage::MethodCallMessage)
+        m_connection.send(message.createErrorReply(refusalError(m_stance.load()), u"this copy serves nothing"_s));
+}
+
+void CopyRequestGate::refuseEveryAnswer()
+{
+    QHash<quint64, QDBusMessage> unanswered;
+    {
+        const std::lock_guard lock(m_callsMutex);
+        unanswered = std::exchange(m_unanswered, {});
+    }
+    for (const QDBusMessage &message : std::as_const(unanswered))
+        m_connection.send(message.createErrorReply(refusalError(m_stance.load()), u"this copy serves nothing"_s));
 }

@@ -1,7 +1,9 @@
 // What other copies ask of this one, and when it is served: held while this copy starts, served
 // once it has, refused once it gives way or quits. A copy that waits for an answer hears that it
 // was served only after this copy has served it and handled whatever else reached it meanwhile
-// (a signal to quit, above all), so a launch never gives way to a copy that is going.
+// (a signal to quit, above all), so a launch never gives way to a copy that is going; and every
+// call still waiting for its answer when this copy stops serving is refused at once, wherever it
+// is on its way, since a quitting copy's event loop may not turn again.
 #pragma once
 
 #include "Platform/Instance/AppInstanceBus.h"
@@ -17,6 +19,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 class CopyRequestGate final : public QObject
 {
@@ -37,8 +40,8 @@ public:
         qint32 targetProcessID = 0;
         QStringList links;
         QVariantMap userInfo;
-        // The call to answer once served; none for a one-way request.
-        QDBusMessage call;
+        // The call that waits for an answer, from awaitAnswer(); 0 for a one-way request.
+        quint64 call = 0;
     };
 
     // `serve` hands one request to the application.
@@ -50,7 +53,8 @@ public:
     {
         return stance == Stance::givingWay || stance == Stance::quitting;
     }
-    [[nodiscard]] static QString refusalError(Stance stance);
+    // From any thread, as a call arrives: the call is answered (or refused) once, through this id.
+    [[nodiscard]] quint64 awaitAnswer(const QDBusMessage &call);
 
     // From here on on this copy's thread only.
     void setStance(Stance stance);
@@ -61,17 +65,21 @@ private:
     void serve(const Request &request);
     void refuse(const Request &request);
     // Sent after two turns of the event loop: one lets what arrived while the request was served
-    // be handled (a termination signal's notifier is ready by then), the second answers. A copy
-    // that stops serving meanwhile refuses at once instead: its loop may not turn again.
-    void answerAfterTurns(const QDBusMessage &call);
-    void answer(quint64 id);
+    // be handled (a termination signal's notifier is ready by then), the second answers.
+    void answerAfterTurns(quint64 call);
+    // Nothing when the call was answered already.
+    void answer(quint64 call);
+    void refuseAnswer(quint64 call);
+    void refuseEveryAnswer();
+    [[nodiscard]] QDBusMessage takeCall(quint64 call);
 
     QDBusConnection m_connection;
     std::function<void(const Request &)> m_serve;
     std::atomic<Stance> m_stance{Stance::starting};
     QList<Request> m_held;
-    // Served requests whose caller waits for the answer, by the order they were served in.
-    QHash<quint64, QDBusMessage> m_answering;
-    quint64 m_lastAnswering = 0;
     QSet<qint32> m_askedToBeServed;
+    // Calls not answered yet, wherever they are: on their way to this thread, held or served.
+    std::mutex m_callsMutex;
+    QHash<quint64, QDBusMessage> m_unanswered;
+    quint64 m_lastCall = 0;
 };

@@ -44,38 +44,36 @@ void InstanceBusEndpoint::pass(CopyRequestGate::Request request, bool answered)
         return;
     request.callerProcessID = *caller;
     CopyRequestGate &gate = m_bus.requestGate();
-    const CopyRequestGate::Stance stance = gate.stance();
-    if (CopyRequestGate::refuses(stance)) {
-        if (answered)
-            sendErrorReply(CopyRequestGate::refusalError(stance), u"this copy serves nothing"_s);
-        return;
-    }
     if (answered) {
         setDelayedReply(true);
-        request.call = message();
+        request.call = gate.awaitAnswer(message());
     }
+    // Refused here (an answered call by awaitAnswer) when the copy serves nothing: its own thread
+    // may be busy, or done with its event loop.
+    if (CopyRequestGate::refuses(gate.stance()))
+        return;
     QMetaObject::invokeMethod(
         &gate, [&gate, request] { gate.take(request); }, Qt::QueuedConnection);
 }
 
 void InstanceBusEndpoint::OpenRequest(int targetPid)
 {
-    pass({Kind::openRequest, 0, qint32(targetPid), {}, {}, {}}, false);
+    pass({Kind::openRequest, 0, qint32(targetPid), {}, {}, 0}, false);
 }
 
 void InstanceBusEndpoint::DeliverCallback(const QVariantMap &userInfo)
 {
-    pass({Kind::callback, 0, 0, {}, userInfo, {}}, false);
+    pass({Kind::callback, 0, 0, {}, userInfo, 0}, false);
 }
 
 void InstanceBusEndpoint::OpenLinks(const QStringList &links)
 {
-    pass({Kind::links, 0, 0, links, {}, {}}, true);
+    pass({Kind::links, 0, 0, links, {}, 0}, true);
 }
 
 void InstanceBusEndpoint::Activate()
 {
-    pass({Kind::activation, 0, 0, {}, {}, {}}, true);
+    pass({Kind::activation, 0, 0, {}, {}, 0}, true);
 }
 
 void InstanceBusEndpoint::Quit()
