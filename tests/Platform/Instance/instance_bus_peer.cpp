@@ -87,6 +87,9 @@ int main(int argc, char *argv[])
                 // A copy held up on its main thread, as by opening its window.
                 say(QStringLiteral("busy"));
                 ::usleep(useconds_t(words.value(1).toInt()) * 1000);
+            } else if (words.value(0) == QLatin1String("quit")) {
+                // Its event loop ends: what waits in it is never handled.
+                QCoreApplication::quit();
             } else if (words.value(0) == QLatin1String("stance")) {
                 bus.setStance(stances.value(words.value(1)));
                 say(QStringLiteral("stance %1").arg(words.value(1)));

@@ -282,6 +282,21 @@ private Q_SLOTS:
         QVERIFY(bus.awaitDeparture(running, 10000));
     }
 
+    // A hand-over reaches a copy busy on its main thread, which then quits and ends its event loop
+    // before it gets to the call: it refuses the call all the same, and the launch that waits
+    // takes over at once instead of waiting for the copy to be gone.
+    void aCopyThatQuitsRefusesACallStillOnItsWay()
+    {
+        DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
+        Peer peer;
+        QVERIFY(peer.start(testServiceName()));
+        QTRY_VERIFY(copyOf(bus, peer.pid).has_value());
+        const RunningCopy running = *copyOf(bus, peer.pid);
+        peer.send(u"busy 800\nstance quitting\nquit"_s);
+        QCOMPARE(peer.waitFor(u"busy"_s), u"busy"_s);
+        QCOMPARE(bus.askToServe(running), AppInstanceBus::HandOver::quitting);
+    }
+
     // Told to quit while it serves a hand-over (a termination signal, read from a pipe as the
     // application reads it, comes in while its window opens), a copy tells the launch that waits
     // that it is quitting: the launch takes over instead of giving way to a copy on its way out.
