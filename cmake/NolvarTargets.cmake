@@ -127,6 +127,7 @@ set(NOLVAR_TEST_COSTS
     tst_pseudo_locale_fit_x11 62
     tst_x11_screen_reader_actions 70
     tst_app_lifecycle 59
+    tst_app_instances 55
     tst_companion_fit_x11 52
     tst_onboarding_views_x11 44
     tst_library_views_x11 43
@@ -150,8 +151,8 @@ set(NOLVAR_TEST_COSTS
     tst_stalled_or_killed_paste_end_to_end 22
     tst_companion_accessibility 20
     tst_island_pill_contents 18
+    tst_dbus_app_instance_bus 17
     tst_ambient_listener_pulse 16
-    tst_app_instances 16
     tst_wake_word_pocketsphinx 15
     bench_dictation_road 15
     tst_x11_island_answer 14

@@ -1,34 +1,26 @@
-// The application delegate: the order in which every long-lived service is first touched and
-// started at launch, the session-bound restart and hard stop around sign-in and sign-out, and the
-// order everything stops in when the application quits.
+// The application delegate: decides before any service exists whether this launch gives way to a
+// running copy, then runs the launch order and, on the way out, the stopping order; routes the
+// links the application is opened with and brings the companion window forward when asked.
 #pragma once
 
-#include "Models/DamagedStore.h"
+#include "App/LaunchNotices.h"
+#include "App/LaunchSequence.h"
+#include "App/SessionRuntime.h"
+#include "App/TerminationSequence.h"
 
 #include <QObject>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <optional>
 
-class BackendNotifications;
 class Container;
 class OpenedUrlRouter;
-class UserSession;
 
 class AppDelegate : public QObject
 {
     Q_OBJECT
 
 public:
-    // Asks a launch to put a local store that cannot be opened aside and begin a fresh one.
-    static constexpr char moveDamagedStoreAsideOption[] = "--move-damaged-store-aside";
-
-    // The sources whose refused dictation brings the companion window forward: the user asked
-    // for it by hand. Hands-free and onboarding sources never pop the window up.
-    static const QStringList userInitiatedActivationSources;
-    static constexpr qint64 bootstrapDelayMs = 2'000;
-
     explicit AppDelegate(Container &container, QObject *parent = nullptr);
 
     // Before any service is built: reads the smoke marker from `arguments` and decides whether
@@ -38,7 +30,8 @@ public:
     [[nodiscard]] bool isTerminatingDuplicateLaunch() const { return m_isTerminatingDuplicateLaunch; }
     // A relayed sign-in callback is being delivered or waits its turn.
     [[nodiscard]] bool hasRelayWork() const;
-    // After the event loop is up: every service in its launch order.
+    // After the event loop is up: every service in its launch order, then what other copies
+    // asked of this one meanwhile.
     void didFinishLaunching();
     // Before the process exits: every service in its stopping order, the event log flushed last.
     void willTerminate();
@@ -49,12 +42,9 @@ public:
     // Launched again, or brought forward by another copy: the companion window comes forward.
     void handleReopen();
 
-    // A token refresh refused for good ends the session (without erasing local data).
-    static void observeSessionNotifications(BackendNotifications &notifications, UserSession &session,
-                                            QObject *context);
-
 Q_SIGNALS:
-    // A dictation the user started by hand was refused for want of a sign-in.
+    // The companion window should come forward: onboarding, a refused dictation the user started
+    // by hand, a link that shows a page.
     void companionWindowRequested();
     // Launch finished: everything the sequence starts has been started.
     void launchFinished();
@@ -66,30 +56,15 @@ Q_SIGNALS:
 private:
     // The link router, its window request connected on first use.
     OpenedUrlRouter &router();
-    // Named steps leave a trace in the event log, so a launch can be read back in order.
-    void step(const char *name);
-    void finalStep(const char *name);
-    void observeSettingsAndSession();
-    void observeSessionLifetime();
-    void observeAutocompleteSettings();
-    void startSessionBoundRuntime();
-    void hardStopVoiceRuntimeOnSignOut();
-    void runBootstrap();
-    // The user's request, on the command line, to put a store that cannot be opened aside.
-    void moveDamagedStoreAsideOnRequest(const QStringList &arguments);
-    // A store that fell back to memory is said once, with the way out, and journalled.
-    void reportStoreState();
-    // A settings file refused at opening: the user and the journal hear where it was kept.
-    void reportSettingsSetAside();
-
-    // Autocomplete never runs in this product: the launch's settings handler holds this switch.
-    static constexpr bool autocompleteHeldOff = true;
 
     Container &m_container;
+    LaunchNotices m_notices;
+    SessionRuntime m_session;
+    LaunchSequence m_launch;
+    TerminationSequence m_termination;
     bool m_launched = false;
     bool m_terminated = false;
     bool m_isTerminatingDuplicateLaunch = false;
     bool m_routerConnected = false;
     std::optional<QString> m_authSmokeMarkerPath;
-    std::optional<DamagedStore::Outcome> m_storeMovedAside;
 };

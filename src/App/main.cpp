@@ -100,7 +100,9 @@ int main(int argc, char *argv[])
                                 },
                                 [&] { container.voicePipeline().keepUnfinishedForRetryAtQuit(); }});
     QObject::connect(&quitGate, &DictationQuitGate::quitCleared, &app, &QApplication::quit);
-    const auto quitOnceDelivered = [&quitGate] {
+    const auto quitOnceDelivered = [&quitGate, &container] {
+        // A copy on its way out serves no other launch: one that asks now takes over.
+        container.appInstanceBus().setStance(AppInstanceBus::Stance::quitting);
         if (quitGate.requestQuit())
             console("finishing the dictation under way before quitting");
         return quitGate.isHolding();

@@ -45,7 +45,7 @@ public:
                 BackendNotifications &notifications, AnalyticsSink &analytics, Clock &clock, EventLog &eventLog,
                 QObject *parent = nullptr);
     // Reads the stored user back from the keyring; a session starts signed out until it has run.
-    // Apart from the constructor, because the read may spin an event loop.
+    // Apart from the constructor, so the session is in its container slot before the keyring is read.
     void restoreStoredUser();
 
     [[nodiscard]] const std::optional<UserAccount> &currentUser() const { return m_currentUser; }

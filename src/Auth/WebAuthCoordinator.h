@@ -50,8 +50,8 @@ public:
     WebAuthCoordinator(Services services, QUrl webBaseURL, QString lockPath = {}, QObject *parent = nullptr);
     ~WebAuthCoordinator() override;
     // Restores a pending hand-off, a completed callback and a delivery claim, then resumes
-    // approval polling for a hand-off still waiting. Once, after construction: the keyring reads
-    // may spin an event loop.
+    // approval polling for a hand-off still waiting. Once, after construction, so the coordinator
+    // is in its container slot before the keyring is read.
     void restore();
 
     [[nodiscard]] const WebAuthPhase &phase() const { return m_phase; }

@@ -1,7 +1,7 @@
 // The user session against the loopback backend and an in-memory secret store: construction
 // and sign-in, the restore at launch, the sign-in gate, sign-out (with and without the wipe)
 // and account deletion.
-#include "App/AppDelegate.h"
+#include "App/SessionRuntime.h"
 #include "Auth/AccountDataKeys.h"
 #include "Auth/AccountDeletionError.h"
 #include "Auth/AuthGate.h"
@@ -340,7 +340,7 @@ private Q_SLOTS:
         f->storeSignedIn(u"user-1"_s);
         UserSession &session = f->buildSession();
         QObject context;
-        AppDelegate::observeSessionNotifications(f->harness.notifications, session, &context);
+        SessionRuntime::observeSessionNotifications(f->harness.notifications, session, &context);
         Q_EMIT f->harness.notifications.userSessionTokenExchangeFailed();
         QVERIFY(!session.isSignedIn());
         QVERIFY(!f->item(KeychainItem::appleUserJson));

@@ -28,7 +28,7 @@ class WebAuthClaimRaceTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        keychain = std::make_unique<KeychainStorage>(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+        keychain = std::make_unique<KeychainStorage>(std::make_unique<QtKeychainSecretStore>(), Clock::system());
         // Kept in memory only, the records would not be shared between the copies at all.
         if (!keychain->write(u"probe"_s, u"web_auth_race_probe"_s) || keychain->isMemoryOnly())
             QSKIP("no secret store on this session");

@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
 
     QTemporaryDir folder;
     SettingsStore settings(folder.filePath(QStringLiteral("settings.conf")));
-    KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+    KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(), Clock::system());
     AuthService authService(backend, Clock::system(), BackendHarness::loopbackNetwork(), [] { return QString::fromLatin1(BackendHarness::kAppSecret); });
     RecordingSignInCompletion session;
     ScriptedDesktopShell desktop;

@@ -6,7 +6,7 @@
 
 KeychainStorage DesktopSecretStore::open()
 {
-    return KeychainStorage(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+    return KeychainStorage(std::make_unique<QtKeychainSecretStore>(), Clock::system());
 }
 
 void DesktopSecretStore::clearSignIn()

@@ -4,7 +4,10 @@
 #include "Platform/Secrets/QtKeychainSecretStore.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +18,7 @@ class KeychainSecretServiceTest : public QObject
 private:
     static std::unique_ptr<KeychainStorage> makeStorage()
     {
-        return std::make_unique<KeychainStorage>(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+        return std::make_unique<KeychainStorage>(std::make_unique<QtKeychainSecretStore>(), Clock::system());
     }
     static QString uniqueName(const char *stem)
     {
@@ -48,9 +51,33 @@ private Q_SLOTS:
 
     void aMissingItemIsADefiniteAbsence()
     {
-        QtKeychainSecretStore store(Clock::system());
+        QtKeychainSecretStore store;
         const auto result = store.read(KeychainStorage::service(), uniqueName("never_written"));
         QCOMPARE(result.status, SecretStore::Status::NotFound);
+    }
+
+    // A caller waits for the keyring without running its thread's event loop: what falls due on
+    // that thread meanwhile (a timer, a call from another copy, a click) runs after the answer,
+    // never in the middle of the code that asked.
+    void theKeyringIsWaitedForWithoutRunningAnythingElse()
+    {
+        QtKeychainSecretStore store;
+        const QString service = KeychainStorage::service();
+        const QString name = uniqueName("waited_for");
+        const std::function<bool()> calls[] = {
+            [&] { return store.write(service, name, u"value"_s) == SecretStore::Status::Ok; },
+            [&] { return store.read(service, name).value == u"value"_s; },
+            [&] { return store.remove(service, name) == SecretStore::Status::Ok; },
+        };
+        for (const auto &call : calls) {
+            int ran = 0;
+            QTimer::singleShot(0, this, [&ran] { ++ran; });
+            QMetaObject::invokeMethod(
+                this, [&ran] { ++ran; }, Qt::QueuedConnection);
+            QVERIFY(call());
+            QCOMPARE(ran, 0);
+            QTRY_COMPARE(ran, 2);
+        }
     }
 
     void readFreshSeesAnotherCopysChangesAndRemovals()

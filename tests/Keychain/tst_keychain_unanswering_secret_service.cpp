@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -39,7 +41,7 @@ private:
 
     [[nodiscard]] static std::unique_ptr<QtKeychainSecretStore> makeStore()
     {
-        return std::make_unique<QtKeychainSecretStore>(Clock::system(), kTimeoutMs);
+        return std::make_unique<QtKeychainSecretStore>(kTimeoutMs);
     }
 
     // What `call` returned and how many milliseconds it took.
@@ -86,6 +88,9 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        // The keyring library quits a program whose session bus goes away, as GLib programs on a
+        // desktop do: this test takes its own bus down as it ends.
+        std::signal(SIGTERM, SIG_IGN);
         QDBusConnection::disconnectFromBus(u"silent-secrets"_s);
         if (m_bus.state() != QProcess::NotRunning) {
             m_bus.terminate();

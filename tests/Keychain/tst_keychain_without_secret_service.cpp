@@ -19,7 +19,7 @@ private Q_SLOTS:
     void tokensStayInMemoryAndNeverReachAFile()
     {
         QVERIFY(!QtKeychainSecretStore::providerReachable());
-        KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+        KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(), Clock::system());
         QSignalSpy told(&keychain, &KeychainStorage::memoryOnlyChanged);
 
         QElapsedTimer elapsed;

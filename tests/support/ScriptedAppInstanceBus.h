@@ -4,6 +4,9 @@
 
 #include "Platform/Instance/AppInstanceBus.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 
 class ScriptedAppInstanceBus final : public AppInstanceBus
@@ -45,6 +48,23 @@ public:
         postedLinks.append({targetProcessID, links});
     }
     void activate(qint32 processID) override { activations.append(processID); }
+    // Served unless `handOvers` says otherwise for that copy.
+    HandOver askToServe(const RunningCopy &copy) override
+    {
+        askedToServe.append(copy.processID);
+        return handOvers.value(copy.processID, HandOver::served);
+    }
+    // The copy leaves at once, unless it is one that `stuckQuitting` names.
+    bool awaitDeparture(const RunningCopy &copy, int) override
+    {
+        awaitedDepartures.append(copy.processID);
+        if (stuckQuitting.contains(copy.processID))
+            return false;
+        copies.removeIf([&copy](const RunningCopy &running) { return running.processID == copy.processID; });
+        return true;
+    }
+    bool handsOverToThisCopy(qint32 processID) const override { return handingOver.contains(processID); }
+    void setStance(Stance to) override { stance = to; }
     void requestQuit(qint32 processID) override { quitRequests.append(processID); }
 
     void setOwnsName(bool owns) { m_ownsName = owns; }
@@ -60,6 +80,12 @@ public:
     QList<PostedCallback> postedCallbacks;
     QList<std::pair<qint32, QStringList>> postedLinks;
     QList<qint32> activations;
+    QList<qint32> askedToServe;
+    QHash<qint32, HandOver> handOvers;
+    QList<qint32> awaitedDepartures;
+    QSet<qint32> stuckQuitting;
+    QSet<qint32> handingOver;
+    Stance stance = Stance::starting;
     QList<qint32> quitRequests;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "support/BuildTree.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -37,9 +39,9 @@ StandInTray::~StandInTray()
     }
 }
 
-bool StandInTray::start()
+bool StandInTray::start(int pictureAfterMs)
 {
-    m_watcher.start(python, {script(), u"watch"_s});
+    m_watcher.start(python, {script(), u"watch"_s, QString::number(pictureAfterMs)});
     return m_watcher.waitForStarted(5000)
         && QTest::qWaitFor([this] { return (m_watched += m_watcher.readAllStandardOutput()).contains("ready"); },
                            10000);
@@ -60,6 +62,25 @@ QString StandInTray::iconRegisteredAfter(qsizetype mark, int timeoutMs)
     if (!QTest::qWaitFor([&registered] { return registered() >= 0; }, timeoutMs))
         return {};
     return QString::fromUtf8(m_watched.mid(registered() + 11)).section(u'\n', 0, 0).trimmed();
+}
+
+QString StandInTray::iconOfProcessRegisteredAfter(qsizetype mark, qint64 processID, int timeoutMs)
+{
+    QString found;
+    const auto registered = [&] {
+        m_watched += m_watcher.readAllStandardOutput();
+        for (qsizetype at = m_watched.indexOf("registered ", mark); at >= 0;
+             at = m_watched.indexOf("registered ", at + 1)) {
+            const QString service = QString::fromUtf8(m_watched.mid(at + 11)).section(u'\n', 0, 0).trimmed();
+            const QDBusReply<uint> owner = QDBusConnection::sessionBus().interface()->servicePid(service);
+            if (owner.isValid() && qint64(owner.value()) == processID) {
+                found = service;
+                return true;
+            }
+        }
+        return false;
+    };
+    return QTest::qWaitFor(registered, timeoutMs) ? found : QString();
 }
 
 QJsonObject StandInTray::menu(const QString &service)

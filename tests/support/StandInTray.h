@@ -22,14 +22,18 @@ public:
     StandInTray(const StandInTray &) = delete;
     StandInTray &operator=(const StandInTray &) = delete;
 
-    // Before the application starts: true once the watcher is on the bus.
-    [[nodiscard]] bool start();
+    // Before the application starts: true once the watcher is on the bus. With `pictureAfterMs`
+    // it asks a registered icon for its picture that much later, as a busy panel does, and a
+    // launch waits for its tray that long.
+    [[nodiscard]] bool start(int pictureAfterMs = 0);
 
     // Where what the tray has heard ends now: an icon that registers later is found from it.
     [[nodiscard]] qsizetype mark();
     // The service of the first icon that registered after `mark` (0: since the tray started), once
     // one has; empty when none does within `timeoutMs`.
     [[nodiscard]] QString iconRegisteredAfter(qsizetype mark, int timeoutMs);
+    // The same for the first icon of the process `processID` that is still on the bus.
+    [[nodiscard]] QString iconOfProcessRegisteredAfter(qsizetype mark, qint64 processID, int timeoutMs);
 
     // The menu of the icon `service` as the tray reads it: its items under "children", each with
     // its "id" and "label".

@@ -30,9 +30,10 @@ public:
         finishBuilding(name, std::move(service));
         return reference;
     }
-    // As above, then `settle(service)` once the service is in its slot. Work that can spin an event
-    // loop (a keyring read) goes there: a demand for the slot from inside that loop then finds the
-    // service instead of aborting as a slot that demands itself.
+    // As above, then `settle(service)` once the service is in its slot. Work that reaches outside
+    // the process as the service comes up (a keyring read) goes there: should it ever run the
+    // event loop, a demand for the slot from inside finds the service instead of aborting as a
+    // slot that demands itself.
     template <typename T, typename Build, typename Settle>
     T &slot(const char *name, Build &&build, Settle &&settle)
     {

@@ -30,9 +30,10 @@ CopyDescription SingleInstanceRule::current() const
     return InstancePreference::describe(m_bus.ownProcessID(), m_options.ownLocation, m_options.ownStartTime);
 }
 
-QList<CopyDescription> SingleInstanceRule::candidates(QList<RunningCopy> *copies) const
+QList<CopyDescription> SingleInstanceRule::candidates(QList<RunningCopy> *copies, const QSet<qint32> &passedOver) const
 {
     *copies = m_bus.otherCopies();
+    copies->removeIf([&passedOver](const RunningCopy &copy) { return passedOver.contains(copy.processID); });
     QList<CopyDescription> described;
     described.reserve(copies->size());
     for (const RunningCopy &copy : std::as_const(*copies))
@@ -52,22 +53,58 @@ std::optional<RunningCopy> SingleInstanceRule::existingInstance() const
 
 bool SingleInstanceRule::currentLaunchShouldExitForExistingInstance()
 {
-    QList<RunningCopy> copies;
-    const QList<CopyDescription> described = candidates(&copies);
-    if (copies.isEmpty())
-        return false;
-    const CopyDescription self = current();
-    if (const auto chosen = InstancePreference::preferredExistingInstance(described, self)) {
-        requestCompanionOpen(copies.at(described.indexOf(*chosen)));
+    QSet<qint32> passedOver;
+    // Each round passes one more copy over, so the rounds end.
+    for (;;) {
+        QList<RunningCopy> copies;
+        const QList<CopyDescription> described = candidates(&copies, passedOver);
+        if (copies.isEmpty())
+            return false;
+        const CopyDescription self = current();
+        const auto chosen = InstancePreference::preferredExistingInstance(described, self);
+        if (!chosen) {
+            for (const RunningCopy &copy : std::as_const(copies))
+                endStaleCopy(copy);
+            return false;
+        }
+        const RunningCopy &kept = copies.at(described.indexOf(*chosen));
+        if (refusesToServe(kept)) {
+            passedOver.insert(kept.processID);
+            continue;
+        }
+        m_kept = kept;
         const QString pid = QString::number(chosen->processID);
         console(chosen->location == self.location
                     ? u"duplicate launch from same build path; keeping pid "_s + pid
                     : u"duplicate launch from another program file; keeping pid "_s + pid);
         return true;
     }
-    for (const RunningCopy &copy : std::as_const(copies))
-        endStaleCopy(copy);
-    return false;
+}
+
+bool SingleInstanceRule::refusesToServe(const RunningCopy &copy)
+{
+    const QString pid = QString::number(copy.processID);
+    console(u"asking pid "_s + pid + u" to come forward"_s);
+    m_bus.postOpenRequest(copy.processID);
+    switch (m_bus.askToServe(copy)) {
+    case AppInstanceBus::HandOver::served:
+    case AppInstanceBus::HandOver::pending:
+        return false;
+    case AppInstanceBus::HandOver::givingWay:
+        console(u"pid "_s + pid + u" gives way itself; passing it over"_s);
+        return true;
+    case AppInstanceBus::HandOver::quitting:
+        // Taking over beside it would have two copies at the microphone and the keys until it is
+        // gone, which its quit may take a few seconds to be.
+        console(u"pid "_s + pid + u" is quitting; waiting for it to end"_s);
+        if (!m_bus.awaitDeparture(copy, quittingCopyWaitMs))
+            console(u"pid "_s + pid + u" is still quitting; taking over beside it"_s);
+        return true;
+    case AppInstanceBus::HandOver::gone:
+        console(u"pid "_s + pid + u" left without an answer; passing it over"_s);
+        return true;
+    }
+    return true;
 }
 
 bool SingleInstanceRule::decideAtLaunch(std::function<bool()> hasRelayWork)
@@ -86,19 +123,15 @@ bool SingleInstanceRule::decideAtLaunch(std::function<bool()> hasRelayWork)
         }
         return false;
     }
-    if (const auto kept = existingInstance()) {
-        m_targetPID = kept->processID;
-        if (!kept->location.isEmpty())
-            m_targetLocation = kept->location;
+    // Whatever another launch asks of this one now, the kept copy is the one to ask.
+    m_bus.setStance(AppInstanceBus::Stance::givingWay);
+    if (m_kept) {
+        m_targetPID = m_kept->processID;
+        if (!m_kept->location.isEmpty())
+            m_targetLocation = m_kept->location;
     }
     scheduleExitWatchdog(std::move(hasRelayWork));
     return true;
-}
-
-void SingleInstanceRule::requestCompanionOpen(const RunningCopy &copy)
-{
-    m_bus.postOpenRequest(copy.processID);
-    m_bus.activate(copy.processID);
 }
 
 void SingleInstanceRule::endStaleCopy(const RunningCopy &copy)
@@ -106,13 +139,15 @@ void SingleInstanceRule::endStaleCopy(const RunningCopy &copy)
     console(u"terminating stale duplicate pid "_s + QString::number(copy.processID));
     m_bus.requestQuit(copy.processID);
     // Only a copy still queued for our name under our user after the grace is killed: a process
-    // number reused by something else in the meantime is never touched.
+    // number reused by something else in the meantime is never touched. Nor is one that found
+    // this copy and gives way to it (two launches at once): it ends by itself once it has handed
+    // over what it was opened with.
     const qint32 pid = copy.processID;
     const std::optional<QString> location =
         copy.location.isEmpty() ? std::nullopt : std::optional<QString>(copy.location);
     QPointer<SingleInstanceRule> self(this);
     m_clock.schedule(quitGraceMs, this, [self, pid, location] {
-        if (!self || !self->m_bus.isLiveCopy(pid, location))
+        if (!self || !self->m_bus.isLiveCopy(pid, location) || self->m_bus.handsOverToThisCopy(pid))
             return;
         self->console(u"stale duplicate pid "_s + QString::number(pid) + u" did not quit; killing it"_s);
         if (self->m_options.forceKill)

@@ -7,6 +7,7 @@
 #include "Platform/Instance/RunningCopy.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,9 @@ public:
     static constexpr qint64 quitGraceMs = 10'000;
     static constexpr qint64 idleExitMs = 30'000;
     static constexpr qint64 hardExitMs = 90'000;
+    // How long a launch waits for a copy that is quitting to be gone before it takes over anyway:
+    // the quit itself may wait that long for a dictation to land.
+    static constexpr int quittingCopyWaitMs = 15'000;
 
     struct Options {
         // This launch's executable; empty when it cannot be read.
@@ -37,8 +41,9 @@ public:
 
     SingleInstanceRule(AppInstanceBus &bus, Clock &clock, Options options, QObject *parent = nullptr);
 
-    // The decision. True: this launch gives way (the kept copy was asked to come forward).
-    // False: this launch stays; every other copy was asked to quit.
+    // The decision. True: this launch gives way (the kept copy came forward for it). False: this
+    // launch stays; every other copy that does not leave by itself was asked to quit. A copy that
+    // gives way itself or is quitting is passed over: it would serve nothing.
     bool currentLaunchShouldExitForExistingInstance();
     // Runs the decision once and, when this launch gives way, remembers the kept copy and arms
     // the exit watchdog. Answers whether this launch gives way.
@@ -70,9 +75,12 @@ Q_SIGNALS:
     void exitRequested();
 
 private:
-    [[nodiscard]] QList<InstancePreference::CopyDescription> candidates(QList<RunningCopy> *copies) const;
+    [[nodiscard]] QList<InstancePreference::CopyDescription> candidates(QList<RunningCopy> *copies,
+                                                                        const QSet<qint32> &passedOver = {}) const;
     [[nodiscard]] InstancePreference::CopyDescription current() const;
-    void requestCompanionOpen(const RunningCopy &copy);
+    // Asks `copy` to come forward and to serve this launch; whether it will not (it gives way or
+    // quits itself, or left), after waiting for a quitting copy to be gone.
+    [[nodiscard]] bool refusesToServe(const RunningCopy &copy);
     void endStaleCopy(const RunningCopy &copy);
     void scheduleExitWatchdog(std::function<bool()> hasRelayWork);
     void console(const QString &line) const;
@@ -81,6 +89,8 @@ private:
     Clock &m_clock;
     Options m_options;
     bool m_isTerminatingDuplicateLaunch = false;
+    // The copy this launch gave way to, as the decision found it.
+    std::optional<RunningCopy> m_kept;
     std::optional<qint32> m_targetPID;
     std::optional<QString> m_targetLocation;
     std::optional<RunningCopy> m_foreignNameOwner;

@@ -19,6 +19,32 @@ class AppInstanceBus : public QObject
     Q_OBJECT
 
 public:
+    // What this copy does with the requests other copies make of it (to come forward, to open
+    // links, to take a relayed callback). A request to quit is never held.
+    enum class Stance {
+        // Not started yet: requests wait until it has, and are served then.
+        starting,
+        serving,
+        // It gives way to another copy itself, or it is quitting: it serves nothing, and says so
+        // to a copy that waits for an answer.
+        givingWay,
+        quitting,
+    };
+
+    // What became of asking a copy to serve this launch.
+    enum class HandOver {
+        // It has served the request.
+        served,
+        // It has not answered in time but still runs: the request waits there.
+        pending,
+        // It gives way to another copy itself.
+        givingWay,
+        // It is quitting: it will serve nothing.
+        quitting,
+        // It left without an answer.
+        gone,
+    };
+
     using QObject::QObject;
 
     [[nodiscard]] virtual qint32 ownProcessID() const = 0;
@@ -41,12 +67,21 @@ public:
     virtual void postCallback(qint32 targetProcessID, const QVariantMap &userInfo) = 0;
     // Links a launch that gives way was opened with, for that copy to open instead.
     virtual void postLinks(qint32 targetProcessID, const QStringList &links) = 0;
-    // Brings that copy's windows forward.
+    // Brings that copy's windows forward, waiting a moment for it to take the request.
     virtual void activate(qint32 processID) = 0;
+    // Asks that copy to come forward for this launch, which is about to give way to it, and waits
+    // until it has served the request or said that it will not.
+    [[nodiscard]] virtual HandOver askToServe(const RunningCopy &copy) = 0;
+    // Waits until that copy has left the bus, at most `timeoutMs`; whether it left.
+    virtual bool awaitDeparture(const RunningCopy &copy, int timeoutMs) = 0;
+    // Whether that copy asked this one to serve it: it gives way to this copy and ends by itself.
+    [[nodiscard]] virtual bool handsOverToThisCopy(qint32 processID) const = 0;
+    virtual void setStance(Stance stance) = 0;
     // Asks that copy to quit through its normal termination order.
     virtual void requestQuit(qint32 processID) = 0;
 
 Q_SIGNALS:
+    // The requests of other copies, as this copy serves them.
     void openRequestReceived(qint32 targetProcessID);
     // senderProcessID is what the bus reports of the calling connection, never what the caller
     // wrote; calls from another user never arrive here.

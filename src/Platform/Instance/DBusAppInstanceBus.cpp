@@ -1,5 +1,6 @@
 #include "Platform/Instance/DBusAppInstanceBus.h"
 
+#include "Platform/Instance/CopyRequestGate.h"
 #include "Platform/Instance/InstanceBusEndpoint.h"
 #include "Platform/Instance/InstanceLogging.h"
 #include "Platform/Instance/InstanceProof.h"
@@ -11,6 +12,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -25,17 +27,24 @@ QDBusMessage busDaemonCall(const QString &method)
 }
 }
 
-DBusAppInstanceBus::DBusAppInstanceBus(QDBusConnection connection, QString serviceName, QObject *parent)
+DBusAppInstanceBus::DBusAppInstanceBus(QDBusConnection connection, QString serviceName, Locate locate, QObject *parent)
     : AppInstanceBus(parent)
     , m_connection(std::move(connection))
     , m_serviceName(std::move(serviceName))
+    , m_locate(locate ? std::move(locate) : Locate(&ProcessLocation::executable))
+    , m_gate(new CopyRequestGate(
+          m_connection, [this](const CopyRequestGate::Request &request) { serve(request); }, this))
     , m_endpoint(new InstanceBusEndpoint(*this))
-    , m_ownLocation(ProcessLocation::ownExecutable())
+    , m_ownLocation(m_locate(QCoreApplication::applicationPid()))
 {
     if (!m_connection.isConnected()) {
         qCInfo(lcInstance) << "no session bus: this copy cannot see or reach other copies";
         return;
     }
+    m_endpointThread = new QThread;
+    m_endpointThread->setObjectName(u"nolvar-instance-bus"_s);
+    m_endpoint->moveToThread(m_endpointThread);
+    m_endpointThread->start();
     if (!m_connection.registerObject(QString::fromLatin1(objectPath), m_endpoint, QDBusConnection::ExportAllSlots)) {
         qCWarning(lcInstance) << "could not show the instance object:" << m_connection.lastError().message();
         return;
@@ -54,6 +63,11 @@ DBusAppInstanceBus::~DBusAppInstanceBus()
     if (m_registered) {
         m_connection.unregisterService(m_serviceName);
         m_connection.unregisterObject(QString::fromLatin1(objectPath));
+    }
+    if (m_endpointThread) {
+        m_endpointThread->quit();
+        m_endpointThread->wait();
+        delete m_endpointThread;
     }
     delete m_endpoint;
 }
@@ -88,8 +102,11 @@ bool DBusAppInstanceBus::isConnected(const QString &uniqueName) const
 {
     if (uniqueName.isEmpty() || !m_connection.isConnected())
         return false;
-    const QDBusReply<bool> owned = m_connection.interface()->isServiceRegistered(uniqueName);
-    return owned.isValid() && owned.value();
+    QDBusMessage call = busDaemonCall(u"NameHasOwner"_s);
+    call << uniqueName;
+    const QDBusMessage reply = m_connection.call(call, QDBus::Block, callTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+        && reply.arguments().constFirst().toBool();
 }
 
 std::optional<DBusAppInstanceBus::Credentials> DBusAppInstanceBus::credentials(const QString &uniqueName) const
@@ -106,13 +123,21 @@ std::optional<DBusAppInstanceBus::Credentials> DBusAppInstanceBus::credentials(c
         if (pid.isValid() && uid.isValid())
             return Credentials{qint32(pid.toUInt()), uid.toUInt()};
     }
-    // Older bus daemons answer the two single questions only.
-    QDBusConnectionInterface *daemon = m_connection.interface();
-    const QDBusReply<uint> pid = daemon->servicePid(uniqueName);
-    const QDBusReply<uint> uid = daemon->serviceUid(uniqueName);
-    if (!pid.isValid() || !uid.isValid())
+    // Older bus daemons answer the two single questions only. Asked as plain messages, as above:
+    // the object's own thread asks too.
+    const auto ask = [&](const QString &method) -> std::optional<uint> {
+        QDBusMessage question = busDaemonCall(method);
+        question << uniqueName;
+        const QDBusMessage answer = m_connection.call(question, QDBus::Block, callTimeoutMs);
+        if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
+            return std::nullopt;
+        return answer.arguments().constFirst().toUInt();
+    };
+    const auto pid = ask(u"GetConnectionUnixProcessID"_s);
+    const auto uid = ask(u"GetConnectionUnixUser"_s);
+    if (!pid || !uid)
         return std::nullopt;
-    return Credentials{qint32(pid.value()), uid.value()};
+    return Credentials{qint32(*pid), *uid};
 }
 
 std::optional<RunningCopy> DBusAppInstanceBus::describe(const QString &uniqueName) const
@@ -121,7 +146,7 @@ std::optional<RunningCopy> DBusAppInstanceBus::describe(const QString &uniqueNam
     // Another user's process is never one of our copies, whatever name it queued for.
     if (!who || who->userID != ::getuid() || who->processID <= 0)
         return std::nullopt;
-    return RunningCopy{who->processID, ProcessLocation::executable(who->processID), uniqueName,
+    return RunningCopy{who->processID, m_locate(who->processID), uniqueName,
                        ProcessStartTime::ofProcess(who->processID)};
 }
 
@@ -146,10 +171,9 @@ bool DBusAppInstanceBus::isCopyOfOurs(const RunningCopy &copy) const
                                                        QString::fromLatin1(interfaceName), u"Prove"_s);
     call << challenge;
     call.setAutoStartService(false);
-    // Answering calls meanwhile: a copy of another program file that starts at the same moment
-    // asks this one the same question, and two copies each blocked on the other would both wait
-    // out the time and take each other for strangers.
-    const QDBusMessage reply = m_connection.call(call, QDBus::BlockWithGui, proofTimeoutMs);
+    // Blocking this thread only: a copy of another program file that starts at the same moment
+    // asks this one the same question, and this copy's object answers it on its own thread.
+    const QDBusMessage reply = m_connection.call(call, QDBus::Block, proofTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == "org.freedesktop.DBus.Error.NoReply"_L1) {
         qCInfo(lcInstance) << "no answer in time from" << copy.busName << "pid" << copy.processID;
         m_verdicts.insert(copy.busName, Verdict{false, QDeadlineTimer(askAgainAfterSilenceMs)});
@@ -202,7 +226,7 @@ bool DBusAppInstanceBus::isLiveCopy(std::optional<qint32> processID, const std::
         return false;
     const auto matches = [&](const QString &location) { return !expectedLocation || location == *expectedLocation; };
     if (*processID == ownProcessID())
-        return m_registered && matches(ProcessLocation::ownExecutable());
+        return m_registered && matches(m_ownLocation);
     for (const RunningCopy &copy : otherCopies()) {
         if (copy.processID == *processID)
             return matches(copy.location);
@@ -261,6 +285,76 @@ void DBusAppInstanceBus::activate(qint32 processID)
     // activates can only check who called while the caller is still connected. Not waited for
     // as long: a window that does not come forward is not worth holding the relay up.
     callCopy(processID, u"Activate"_s, {}, callTimeoutMs);
+}
+
+DBusAppInstanceBus::HandOver DBusAppInstanceBus::askToServe(const RunningCopy &copy)
+{
+    if (copy.busName.isEmpty() || !m_connection.isConnected())
+        return HandOver::gone;
+    QDBusMessage call = QDBusMessage::createMethodCall(copy.busName, QString::fromLatin1(objectPath),
+                                                       QString::fromLatin1(interfaceName), u"Activate"_s);
+    call.setAutoStartService(false);
+    const QDBusMessage reply = m_connection.call(call, QDBus::Block, serveTimeoutMs);
+    // An older build answers at once, without holding the request: it has taken it all the same.
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return HandOver::served;
+    if (reply.errorName() == QLatin1StringView(CopyRequestGate::givingWayError))
+        return HandOver::givingWay;
+    if (reply.errorName() == QLatin1StringView(CopyRequestGate::quittingError))
+        return HandOver::quitting;
+    qCInfo(lcInstance) << "pid" << copy.processID << "did not answer the hand-over:" << reply.errorName();
+    return isConnected(copy.busName) ? HandOver::pending : HandOver::gone;
+}
+
+bool DBusAppInstanceBus::awaitDeparture(const RunningCopy &copy, int timeoutMs)
+{
+    // Nothing else is due while a launch waits to learn whether it stays: no event loop runs.
+    const QDeadlineTimer deadline(timeoutMs);
+    while (isConnected(copy.busName)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(departurePollMs);
+    }
+    return true;
+}
+
+bool DBusAppInstanceBus::handsOverToThisCopy(qint32 processID) const
+{
+    return m_gate->hasAskedToBeServed(processID);
+}
+
+void DBusAppInstanceBus::setStance(Stance stance)
+{
+    m_gate->setStance(stance);
+}
+
+void DBusAppInstanceBus::serve(const CopyRequestGate::Request &request)
+{
+    using Kind = CopyRequestGate::Request::Kind;
+    switch (request.kind) {
+    case Kind::openRequest:
+        Q_EMIT openRequestReceived(request.targetProcessID);
+        break;
+    case Kind::activation:
+        Q_EMIT activationRequested();
+        break;
+    case Kind::links:
+        Q_EMIT linksReceived(request.links);
+        break;
+    case Kind::callback:
+        Q_EMIT callbackReceived(request.userInfo, request.callerProcessID);
+        break;
+    }
+}
+
+void DBusAppInstanceBus::takeQuitRequest()
+{
+    // A copy that gives way ends once its relay work is done; one that quits is on its way.
+    if (CopyRequestGate::refuses(m_gate->stance())) {
+        qCInfo(lcInstance) << "asked to quit while leaving anyway";
+        return;
+    }
+    Q_EMIT quitRequested();
 }
 
 void DBusAppInstanceBus::requestQuit(qint32 processID)

@@ -1,16 +1,22 @@
 // The copies of the application on the D-Bus session bus: each queues for the well-known name
 // and shows one object; copies are found through the name's queue under this user only, each one
 // either running this very program file or answering the challenge of the key our private
-// runtime folder holds, and every call goes to one copy's unique connection name.
+// runtime folder holds, and every call goes to one copy's unique connection name. The object
+// answers on a thread of its own: a copy busy on its main thread, or waiting there for another
+// copy, still proves itself and still refuses what it no longer serves.
 #pragma once
 
 #include "Platform/Instance/AppInstanceBus.h"
+#include "Platform/Instance/CopyRequestGate.h"
 
 #include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QHash>
 
+#include <functional>
+
 class InstanceBusEndpoint;
+class QThread;
 
 class DBusAppInstanceBus final : public AppInstanceBus
 {
@@ -22,10 +28,15 @@ public:
     static constexpr char interfaceName[] = "app.nolvar.Nolvar.Instance";
     // Bus round trips made while deciding; a bus that takes longer counts as not answering.
     static constexpr int callTimeoutMs = 2000;
-    // How long a hand-over waits for the running copy's answer. The running copy asks the bus who
-    // called before it takes anything, which it can only while the caller is still connected: a
-    // giving-way copy that stopped waiting and ended would have its links dropped. A busy copy
-    // (opening its window, say) can take a few seconds to get to the call.
+    // How long a launch about to give way waits for the running copy to serve it: that copy holds
+    // the request until it has started, which a loaded machine can take this long to do.
+    static constexpr int serveTimeoutMs = 30000;
+    // How often a launch looks whether a copy that is quitting has gone.
+    static constexpr int departurePollMs = 50;
+    // How long a hand-over of links waits for the running copy to have taken them. That copy
+    // asks the bus who called before it takes anything, which it can only while the caller is
+    // still connected: a giving-way copy that stopped waiting and ended would have its links
+    // dropped.
     static constexpr int handOverTimeoutMs = 15000;
     // How long a copy of another program file may take to answer the challenge. One that does not
     // answer in time is no copy until it is asked again, a while later: a copy of ours may only
@@ -33,9 +44,14 @@ public:
     static constexpr int proofTimeoutMs = 5000;
     static constexpr int askAgainAfterSilenceMs = 30000;
 
+    // Where a process was started from; empty when that cannot be read.
+    using Locate = std::function<QString(qint64 processID)>;
+
     // Shows the object and queues for `serviceName` (never taking it from its owner). Without a
-    // connected bus this copy sees no other copy and owns nothing.
-    explicit DBusAppInstanceBus(QDBusConnection connection, QString serviceName = QString::fromLatin1(defaultServiceName),
+    // connected bus this copy sees no other copy and owns nothing. `locate` reads where a process
+    // (this one too) was started from.
+    explicit DBusAppInstanceBus(QDBusConnection connection,
+                                QString serviceName = QString::fromLatin1(defaultServiceName), Locate locate = {},
                                 QObject *parent = nullptr);
     ~DBusAppInstanceBus() override;
 
@@ -52,10 +68,20 @@ public:
     void postCallback(qint32 targetProcessID, const QVariantMap &userInfo) override;
     void postLinks(qint32 targetProcessID, const QStringList &links) override;
     void activate(qint32 processID) override;
+    [[nodiscard]] HandOver askToServe(const RunningCopy &copy) override;
+    bool awaitDeparture(const RunningCopy &copy, int timeoutMs) override;
+    [[nodiscard]] bool handsOverToThisCopy(qint32 processID) const override;
+    void setStance(Stance stance) override;
     void requestQuit(qint32 processID) override;
 
 private:
     friend class InstanceBusEndpoint;
+
+    // Another copy asked this one to quit: heard unless this copy is leaving anyway.
+    void takeQuitRequest();
+    // Hands one request of another copy to the application.
+    void serve(const CopyRequestGate::Request &request);
+    [[nodiscard]] CopyRequestGate &requestGate() const { return *m_gate; }
 
     struct Credentials {
         qint32 processID = 0;
@@ -83,7 +109,10 @@ private:
 
     QDBusConnection m_connection;
     QString m_serviceName;
+    Locate m_locate;
+    CopyRequestGate *m_gate = nullptr;
     InstanceBusEndpoint *m_endpoint = nullptr;
+    QThread *m_endpointThread = nullptr;
     bool m_registered = false;
     QString m_ownLocation;
     struct Verdict {

@@ -7,6 +7,9 @@
 
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+using Kind = CopyRequestGate::Request::Kind;
+
 InstanceBusEndpoint::InstanceBusEndpoint(DBusAppInstanceBus &bus)
     : m_bus(bus)
 {
@@ -34,34 +37,50 @@ std::optional<qint32> InstanceBusEndpoint::admittedCaller() const
     return who->processID;
 }
 
+void InstanceBusEndpoint::pass(CopyRequestGate::Request request, bool answered)
+{
+    const auto caller = admittedCaller();
+    if (!caller)
+        return;
+    request.callerProcessID = *caller;
+    CopyRequestGate &gate = m_bus.requestGate();
+    if (answered) {
+        setDelayedReply(true);
+        request.call = gate.awaitAnswer(message());
+    }
+    // Refused here (an answered call by awaitAnswer) when the copy serves nothing: its own thread
+    // may be busy, or done with its event loop.
+    if (CopyRequestGate::refuses(gate.stance()))
+        return;
+    QMetaObject::invokeMethod(
+        &gate, [&gate, request] { gate.take(request); }, Qt::QueuedConnection);
+}
+
 void InstanceBusEndpoint::OpenRequest(int targetPid)
 {
-    if (admittedCaller())
-        Q_EMIT m_bus.openRequestReceived(qint32(targetPid));
+    pass({Kind::openRequest, 0, qint32(targetPid), {}, {}, 0}, false);
 }
 
 void InstanceBusEndpoint::DeliverCallback(const QVariantMap &userInfo)
 {
-    if (const auto caller = admittedCaller())
-        Q_EMIT m_bus.callbackReceived(userInfo, *caller);
+    pass({Kind::callback, 0, 0, {}, userInfo, 0}, false);
 }
 
 void InstanceBusEndpoint::OpenLinks(const QStringList &links)
 {
-    if (admittedCaller())
-        Q_EMIT m_bus.linksReceived(links);
+    pass({Kind::links, 0, 0, links, {}, 0}, true);
 }
 
 void InstanceBusEndpoint::Activate()
 {
-    if (admittedCaller())
-        Q_EMIT m_bus.activationRequested();
+    pass({Kind::activation, 0, 0, {}, {}, 0}, true);
 }
 
 void InstanceBusEndpoint::Quit()
 {
     if (admittedCaller())
-        Q_EMIT m_bus.quitRequested();
+        QMetaObject::invokeMethod(
+            &m_bus, [bus = &m_bus] { bus->takeQuitRequest(); }, Qt::QueuedConnection);
 }
 
 QByteArray InstanceBusEndpoint::Prove(const QByteArray &challenge)

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QMessageAuthenticationCode>
+#include <QMutex>
 #include <QRandomGenerator>
 
 #include <unistd.h>
@@ -36,6 +37,10 @@ namespace InstanceProof
 {
 QByteArray sharedKey()
 {
+    // Asked on the bus object's thread (to prove this copy) and on the main one (to check another):
+    // the two must not write the one temporary file at once.
+    static QMutex making;
+    const QMutexLocker locked(&making);
     const QString folder = RuntimeFolder::root();
     if (folder.isEmpty())
         return {};

@@ -1,44 +1,35 @@
 #include "Platform/Secrets/QtKeychainSecretStore.h"
 
-#include "Core/Clock.h"
+#include "Platform/Secrets/SecretJobThread.h"
 #include "Platform/Secrets/SecretsLogging.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QEventLoop>
-
-#include <qt6keychain/keychain.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-struct JobDeleter {
-    void operator()(QKeychain::Job *job) const
-    {
-        // A job still running after a timeout owns itself from then on.
-        if (job && !job->autoDelete())
-            job->deleteLater();
-    }
-};
-
-template<typename T>
-std::unique_ptr<T, JobDeleter> makeJob(const QString &service, const QString &account)
+// Made on the secret store's thread; every value it needs is copied in, since a caller that
+// stopped waiting may be gone by the time it runs.
+template <typename T>
+std::function<QKeychain::Job *()> makeJob(const QString &service, const QString &account,
+                                          std::function<void(T &)> prepare = {})
 {
-    std::unique_ptr<T, JobDeleter> job(new T(service));
-    job->setAutoDelete(false);
-    // Never a plain-text file in place of the secret store.
-    job->setInsecureFallback(false);
-    job->setKey(account);
-    return job;
+    return [service, account, prepare = std::move(prepare)]() -> QKeychain::Job * {
+        auto *job = new T(service);
+        // Never a plain-text file in place of the secret store.
+        job->setInsecureFallback(false);
+        job->setKey(account);
+        if (prepare)
+            prepare(*job);
+        return job;
+    };
 }
 }
 
-QtKeychainSecretStore::QtKeychainSecretStore(Clock &clock, int timeoutMs)
-    : m_clock(clock)
-    , m_timeoutMs(timeoutMs)
+QtKeychainSecretStore::QtKeychainSecretStore(int timeoutMs)
+    : m_timeoutMs(timeoutMs)
 {
 }
 
@@ -63,42 +54,11 @@ bool QtKeychainSecretStore::providerReachable()
     return false;
 }
 
-bool QtKeychainSecretStore::runToCompletion(QKeychain::Job *job)
+SecretStore::Status QtKeychainSecretStore::statusOf(const std::optional<SecretJobThread::Outcome> &outcome)
 {
-    // The jobs answer asynchronously over D-Bus; callers of this store expect a synchronous
-    // answer on the main thread, so the job runs in a local loop that ignores user input.
-    QEventLoop loop;
-    bool finished = false;
-    bool timedOut = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    const Clock::TimerId timer = m_clock.schedule(m_timeoutMs, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    job->start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    m_clock.cancel(timer);
-    if (!finished) {
-        QObject::disconnect(job, nullptr, &loop, nullptr);
-        job->setAutoDelete(true);
-        // The application's end also quits every running loop, this one included.
-        if (timedOut)
-            qCWarning(lcSecrets) << "secret store did not answer within" << m_timeoutMs << "ms";
-        else
-            qCWarning(lcSecrets) << "secret store call cut short: the application is ending";
-    }
-    return finished;
-}
-
-SecretStore::Status QtKeychainSecretStore::statusOf(const QKeychain::Job *job, bool finished) const
-{
-    if (!finished)
+    if (!outcome)
         return Status::Failed;
-    switch (job->error()) {
+    switch (outcome->error) {
     case QKeychain::NoError:
         return Status::Ok;
     case QKeychain::EntryNotFound:
@@ -118,35 +78,40 @@ SecretStore::Status QtKeychainSecretStore::statusOf(const QKeychain::Job *job, b
 
 SecretStore::ReadResult QtKeychainSecretStore::read(const QString &service, const QString &account)
 {
-    auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
-    const bool finished = runToCompletion(job.get());
-    const Status status = statusOf(job.get(), finished);
-    if (finished && status != Status::Ok && status != Status::NotFound)
-        qCDebug(lcSecrets) << "secret read failed:" << job->errorString();
+    const auto outcome = SecretJobThread::run(makeJob<QKeychain::ReadPasswordJob>(service, account), m_timeoutMs);
+    if (!outcome)
+        qCWarning(lcSecrets) << "secret store did not answer within" << m_timeoutMs << "ms";
+    const Status status = statusOf(outcome);
+    if (outcome && status != Status::Ok && status != Status::NotFound)
+        qCDebug(lcSecrets) << "secret read failed:" << outcome->errorString;
     if (status != Status::Ok)
         return {status, {}};
-    const QByteArray bytes = job->binaryData();
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = QString::fromUtf8(outcome->binaryData);
     // Bytes that are not UTF-8 are no text we wrote.
-    if (text.toUtf8() != bytes)
+    if (text.toUtf8() != outcome->binaryData)
         return {Status::Failed, {}};
     return {Status::Ok, text};
 }
 
 SecretStore::Status QtKeychainSecretStore::write(const QString &service, const QString &account, const QString &value)
 {
-    auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
-    job->setBinaryData(value.toUtf8());
-    const bool finished = runToCompletion(job.get());
-    const Status status = statusOf(job.get(), finished);
-    if (finished && status != Status::Ok)
-        qCDebug(lcSecrets) << "secret write failed:" << job->errorString();
+    const QByteArray bytes = value.toUtf8();
+    const auto outcome = SecretJobThread::run(
+        makeJob<QKeychain::WritePasswordJob>(service, account,
+                                             [bytes](QKeychain::WritePasswordJob &job) { job.setBinaryData(bytes); }),
+        m_timeoutMs);
+    if (!outcome)
+        qCWarning(lcSecrets) << "secret store did not answer within" << m_timeoutMs << "ms";
+    const Status status = statusOf(outcome);
+    if (outcome && status != Status::Ok)
+        qCDebug(lcSecrets) << "secret write failed:" << outcome->errorString;
     return status;
 }
 
 SecretStore::Status QtKeychainSecretStore::remove(const QString &service, const QString &account)
 {
-    auto job = makeJob<QKeychain::DeletePasswordJob>(service, account);
-    const bool finished = runToCompletion(job.get());
-    return statusOf(job.get(), finished);
+    const auto outcome = SecretJobThread::run(makeJob<QKeychain::DeletePasswordJob>(service, account), m_timeoutMs);
+    if (!outcome)
+        qCWarning(lcSecrets) << "secret store did not answer within" << m_timeoutMs << "ms";
+    return statusOf(outcome);
 }

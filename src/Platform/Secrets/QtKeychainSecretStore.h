@@ -1,21 +1,22 @@
 // The desktop's secret store through QtKeychain (Secret Service or KWallet), made synchronous
-// for callers that expect an answer at once.
+// for callers that expect an answer at once: the caller's thread waits for it, and runs nothing
+// else meanwhile.
 #pragma once
 
 #include "Platform/Secrets/SecretStore.h"
 
-class Clock;
+#include <optional>
 
-namespace QKeychain
+namespace SecretJobThread
 {
-class Job;
+struct Outcome;
 }
 
 class QtKeychainSecretStore final : public SecretStore
 {
 public:
     // `timeoutMs` bounds each call: a secret store that does not answer in time reads as Failed.
-    explicit QtKeychainSecretStore(Clock &clock, int timeoutMs = 5000);
+    explicit QtKeychainSecretStore(int timeoutMs = 5000);
 
     [[nodiscard]] ReadResult read(const QString &service, const QString &account) override;
     [[nodiscard]] Status write(const QString &service, const QString &account, const QString &value) override;
@@ -25,11 +26,8 @@ public:
     [[nodiscard]] static bool providerReachable();
 
 private:
-    // Runs `job` to completion in a local event loop; false when it timed out (the job then
-    // deletes itself once it finishes).
-    [[nodiscard]] bool runToCompletion(QKeychain::Job *job);
-    [[nodiscard]] Status statusOf(const QKeychain::Job *job, bool finished) const;
+    // What the store's answer means; no answer in time is a failure.
+    [[nodiscard]] static Status statusOf(const std::optional<SecretJobThread::Outcome> &outcome);
 
-    Clock &m_clock;
     int m_timeoutMs;
 };

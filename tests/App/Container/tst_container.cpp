@@ -183,22 +183,24 @@ private Q_SLOTS:
         QCOMPARE(preprocessor.finalize(u" polished "_s, prepared.snippetExpansions), u" polished "_s);
     }
 
-    // Restoring the session and the sign-in reads the keyring, which spins an event loop: a timer
-    // that fires inside it and asks for either finds it built instead of aborting the process.
-    void aDemandFromInsideTheKeyringReadFindsTheSlot()
+    // Restoring the session and the sign-in reads the keyring without running the event loop: a
+    // timer due meanwhile, and a request another copy made, run once both slots are built, and
+    // find them there rather than demanding a slot that is still being built.
+    void theKeyringReadRunsNothingElseWhileTheSlotsAreBuilt()
     {
         Container &container = Container::shared();
         QVERIFY(!container.registry().isBuilt("userSession"));
-        UserSession *seenInside = nullptr;
-        WebAuthCoordinator *coordinatorInside = nullptr;
+        UserSession *seen = nullptr;
+        WebAuthCoordinator *coordinatorSeen = nullptr;
         QTimer::singleShot(0, [&] {
-            seenInside = &container.userSession();
-            coordinatorInside = &container.webAuthCoordinator();
+            seen = &container.userSession();
+            coordinatorSeen = &container.webAuthCoordinator();
         });
         WebAuthCoordinator &coordinator = container.webAuthCoordinator();
-        QTRY_VERIFY(seenInside);
-        QCOMPARE(seenInside, &container.userSession());
-        QCOMPARE(coordinatorInside, &coordinator);
+        QCOMPARE(seen, nullptr);
+        QTRY_VERIFY(seen);
+        QCOMPARE(seen, &container.userSession());
+        QCOMPARE(coordinatorSeen, &coordinator);
         QCOMPARE(container.registry().builtSlotNames().count(u"userSession"_s), 1);
     }
 

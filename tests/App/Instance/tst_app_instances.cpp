@@ -12,6 +12,7 @@
 #include "support/AppHome.h"
 #include "support/AppLaunchOrder.h"
 #include "support/BuildTree.h"
+#include "support/StandInTray.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -197,7 +198,10 @@ public:
         output += m_process.readAllStandardOutput();
         return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit;
     }
-    void terminate() { ::kill(pid_t(m_pid), SIGTERM); }
+    void terminate() { signal(SIGTERM); }
+    void signal(int number) { ::kill(pid_t(m_pid), number); }
+    [[nodiscard]] bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    [[nodiscard]] QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
     // Everything printed so far, for a failure's message.
     const QByteArray &printed()
     {
@@ -289,7 +293,7 @@ class TestAppInstances : public QObject
                                           WebAuthPkce::makeCodeVerifier(), QDateTime::currentDateTimeUtc().addSecs(600),
                                           std::nullopt};
         {
-            KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(Clock::system()), Clock::system());
+            KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(), Clock::system());
             // Signed out, with nothing left of an earlier sign-in in the shared secret store.
             for (const char *item :
                  {KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
@@ -333,7 +337,127 @@ private Q_SLOTS:
         }
     }
 
-    void cleanupTestCase() { m_keyring.reset(); }
+    void cleanupTestCase()
+    {
+        m_keyring.reset();
+        // The keyring library quits a program whose session bus goes away, as GLib programs on a
+        // desktop do: this test takes its own bus down as it ends.
+        std::signal(SIGTERM, SIG_IGN);
+    }
+
+    // Two copies started at once (a double-click, an autostart beside a manual start), the second
+    // 0 and 50 ms after the first, ten rounds each. What one asks of the other waits until that one
+    // has started: one gives way once the other has come forward for it, or, when neither saw the
+    // other in time, the one started first asks the other to quit. Exactly one copy runs, with its
+    // tray icon, and neither dies.
+    void twoLaunchesAtOnceLeaveOneCopyWithItsTray()
+    {
+        if (const auto missing = StandInTray::missingFacility())
+            QSKIP(qPrintable(*missing));
+        // A panel busy at the moment two launches come: each copy's launch waits for the tray's
+        // picture, and what the other asks of it meanwhile has to wait too.
+        StandInTray tray;
+        QVERIFY2(tray.start(1000), "the stand-in tray did not come up");
+        AppHome home;
+        const QProcessEnvironment environment = environmentFor(home);
+        for (const int apartMs : {0, 50}) {
+            for (int round = 0; round < 10; ++round) {
+                const qsizetype mark = tray.mark();
+                Copy first(BuildTree::path(NOLVAR_EXECUTABLE), environment);
+                Copy second(BuildTree::path(NOLVAR_EXECUTABLE), environment);
+                QVERIFY(first.start());
+                if (apartMs > 0)
+                    QTest::qWait(apartMs);
+                QVERIFY(second.start());
+                const auto story = [&] {
+                    return "apart " + QByteArray::number(apartMs) + " ms, round " + QByteArray::number(round)
+                        + "\n--- first:\n" + first.printed() + "\n--- second:\n" + second.printed();
+                };
+                // What both copies said, whole, when a check fails.
+                const auto told = [&story](bool ok) {
+                    if (!ok)
+                        qWarning().noquote() << story();
+                    return ok;
+                };
+                QVERIFY2(QTest::qWaitFor([&] { return !first.isRunning() || !second.isRunning(); }, 60000), story());
+                Copy &left = first.isRunning() ? second : first;
+                Copy &kept = first.isRunning() ? first : second;
+                QVERIFY(told(left.waitForExit() && left.exitCode() == 0));
+                const bool gaveWay = left.printed().contains("keeping pid " + QByteArray::number(kept.pid()));
+                QVERIFY(told(gaveWay
+                             || (left.printed().contains("[Nolvar] asked to quit by another copy")
+                                 && kept.printed().contains("terminating stale duplicate pid "
+                                                            + QByteArray::number(left.pid())))));
+                QVERIFY(told(kept.waitForLine("[Nolvar] started")));
+                // Served only once it has started.
+                QVERIFY(told(!gaveWay || kept.waitForLine("[Nolvar] brought forward by another launch")));
+                QVERIFY(told(!gaveWay
+                             || kept.printed().indexOf("[Nolvar] brought forward")
+                                 > kept.printed().indexOf("[Nolvar] started")));
+                QVERIFY(told(!tray.iconOfProcessRegisteredAfter(mark, kept.pid(), 30000).isEmpty()));
+                QVERIFY(told(kept.isRunning()));
+                kept.terminate();
+                QVERIFY(told(kept.waitForExit() && kept.exitCode() == 0));
+            }
+        }
+    }
+
+    // Quit and start again at once: a launch that finds the running copy quitting, or that copy
+    // told to quit while the launch's request reaches it, waits for it to be gone and takes over,
+    // where giving way to it would leave nothing running. The running copy is held (SIGSTOP) until
+    // the launch has asked, as one busy finishing a dictation or opening its window is. SIGTERM
+    // first, then launch, five rounds; launch first and SIGTERM 60 to 240 ms after the launch
+    // began to ask, five rounds. Each round's new copy is the next round's running one.
+    void aLaunchBesideACopyThatQuitsTakesOver()
+    {
+        if (const auto missing = StandInTray::missingFacility())
+            QSKIP(qPrintable(*missing));
+        StandInTray tray;
+        QVERIFY2(tray.start(), "the stand-in tray did not come up");
+        AppHome home;
+        const QProcessEnvironment environment = environmentFor(home);
+        auto running = std::make_unique<Copy>(BuildTree::path(NOLVAR_EXECUTABLE), environment);
+        QVERIFY(running->start());
+        QVERIFY2(running->waitForLine("[Nolvar] started"), running->printed().constData());
+        for (int round = 0; round < 10; ++round) {
+            const bool quitFirst = round < 5;
+            const int termAfterMs = 60 + 45 * (round % 5);
+            const QByteArray pid = QByteArray::number(running->pid());
+            const qsizetype mark = tray.mark();
+            auto launch = std::make_unique<Copy>(BuildTree::path(NOLVAR_EXECUTABLE), environment);
+            const auto story = [&] {
+                return (quitFirst ? QByteArray("quit, then launch")
+                                  : "launch, SIGTERM after " + QByteArray::number(termAfterMs) + " ms")
+                    + ", round " + QByteArray::number(round) + "\n--- running:\n" + running->printed()
+                    + "\n--- launch:\n" + launch->printed();
+            };
+            // What both copies said, whole, when a check fails.
+            const auto told = [&story](bool ok) {
+                if (!ok)
+                    qWarning().noquote() << story();
+                return ok;
+            };
+            running->signal(SIGSTOP);
+            if (quitFirst)
+                running->terminate();
+            QVERIFY(launch->start());
+            const bool asked = launch->waitForLine("[Nolvar] asking pid " + pid);
+            if (!quitFirst) {
+                QTest::qWait(termAfterMs);
+                running->terminate();
+            }
+            running->signal(SIGCONT);
+            QVERIFY(told(asked));
+            QVERIFY(told(launch->waitForLine("[Nolvar] pid " + pid + " is quitting; waiting for it to end")));
+            QVERIFY(told(running->waitForExit(30000) && running->exitCode() == 0));
+            QVERIFY(told(launch->waitForLine("[Nolvar] started")));
+            QVERIFY(told(!tray.iconOfProcessRegisteredAfter(mark, launch->pid(), 30000).isEmpty()));
+            QVERIFY(told(launch->isRunning()));
+            running = std::move(launch);
+        }
+        running->terminate();
+        QVERIFY2(running->waitForExit() && running->exitCode() == 0, running->printed().constData());
+    }
 
     void aSecondLaunchGivesWayAndBringsTheFirstForward()
     {

@@ -15,6 +15,7 @@ using InstancePreference::CopyDescription;
 Q_DECLARE_METATYPE(CopyDescription)
 Q_DECLARE_METATYPE(RunningCopy)
 Q_DECLARE_METATYPE(std::optional<qint32>)
+Q_DECLARE_METATYPE(AppInstanceBus::HandOver)
 
 namespace
 {
@@ -211,9 +212,13 @@ private Q_SLOTS:
         bool relayBusy = false;
         QVERIFY(f.rule->decideAtLaunch([&relayBusy] { return relayBusy; }));
         QCOMPARE(f.bus.openRequests, QList<qint32>{900});
-        QCOMPARE(f.bus.activations, QList<qint32>{900});
+        QCOMPARE(f.bus.askedToServe, QList<qint32>{900});
         QVERIFY(f.bus.quitRequests.isEmpty());
-        QCOMPARE(f.console, QStringList{u"duplicate launch from same build path; keeping pid 900"_s});
+        QCOMPARE(f.console,
+                 (QStringList{u"asking pid 900 to come forward"_s,
+                              u"duplicate launch from same build path; keeping pid 900"_s}));
+        // What another launch asks of it now is refused: the kept copy is the one to ask.
+        QCOMPARE(f.bus.stance, AppInstanceBus::Stance::givingWay);
         QCOMPARE(f.rule->duplicateLaunchTargetPID(), 900);
         QCOMPARE(f.rule->duplicateLaunchTargetLocation(), installed);
 
@@ -234,7 +239,7 @@ private Q_SLOTS:
         f.bus.copies = {{900, runBuild, u":1.9"_s}};
         QSignalSpy exit(f.rule.get(), &SingleInstanceRule::exitRequested);
         QVERIFY(f.rule->decideAtLaunch([] { return false; }));
-        QCOMPARE(f.console.first(), u"duplicate launch from another program file; keeping pid 900"_s);
+        QCOMPARE(f.console.last(), u"duplicate launch from another program file; keeping pid 900"_s);
         f.clock.advance(SingleInstanceRule::idleExitMs);
         QCOMPARE(exit.size(), 1);
         f.clock.advance(SingleInstanceRule::hardExitMs);
@@ -259,6 +264,74 @@ private Q_SLOTS:
         QVERIFY(f.killed.isEmpty());
         f.clock.advance(1);
         QCOMPARE(f.killed, QList<qint32>{950});
+    }
+
+    // Two launches at once: the later one found this copy and waits for it to serve it. It ends by
+    // itself once it has handed over what it was opened with, so it is not killed meanwhile.
+    void aCopyThatHandsOverToThisOneIsNeverKilled()
+    {
+        Fixture f(runBuild, 1000, 1000);
+        f.bus.copies = {{900, runBuild, u":1.9"_s, 5000}};
+        QVERIFY(!f.rule->decideAtLaunch({}));
+        QCOMPARE(f.bus.quitRequests, QList<qint32>{900});
+        QCOMPARE(f.bus.stance, AppInstanceBus::Stance::starting);
+        f.bus.handingOver = {900};
+        f.clock.advance(SingleInstanceRule::quitGraceMs);
+        QVERIFY(f.killed.isEmpty());
+    }
+
+    // The copy a launch would give way to says what became of the request. Only one that served
+    // it (or still holds it) is given way to; one that gives way itself, is quitting or left is
+    // passed over, and the launch gives way to the next copy or, with none left, stays.
+    void theKeptCopyMustServeTheLaunch_data()
+    {
+        QTest::addColumn<AppInstanceBus::HandOver>("answer");
+        QTest::addColumn<bool>("anotherCopyBehind");
+        QTest::addColumn<qint32>("keptPid"); // 0: this launch stays
+        QTest::addColumn<bool>("awaitsDeparture");
+        using H = AppInstanceBus::HandOver;
+        QTest::newRow("served") << H::served << false << 900 << false;
+        QTest::newRow("busy starting: it holds the request") << H::pending << false << 900 << false;
+        QTest::newRow("quitting: the launch takes over once it is gone") << H::quitting << false << 0 << true;
+        QTest::newRow("gives way itself") << H::givingWay << false << 0 << false;
+        QTest::newRow("left without an answer") << H::gone << false << 0 << false;
+        QTest::newRow("quitting, another copy behind it") << H::quitting << true << 950 << true;
+        QTest::newRow("gives way itself, another copy behind it") << H::givingWay << true << 950 << false;
+    }
+    void theKeptCopyMustServeTheLaunch()
+    {
+        QFETCH(AppInstanceBus::HandOver, answer);
+        QFETCH(bool, anotherCopyBehind);
+        QFETCH(qint32, keptPid);
+        QFETCH(bool, awaitsDeparture);
+        Fixture f(installed, 1000, 9000);
+        f.bus.copies = {{900, installed, u":1.9"_s, 1000}};
+        if (anotherCopyBehind)
+            f.bus.copies.append({950, installed, u":1.12"_s, 2000});
+        f.bus.handOvers.insert(900, answer);
+
+        QCOMPARE(f.rule->decideAtLaunch({}), keptPid != 0);
+        QCOMPARE(f.rule->duplicateLaunchTargetPID().value_or(0), keptPid);
+        QCOMPARE(f.bus.awaitedDepartures, awaitsDeparture ? QList<qint32>{900} : QList<qint32>{});
+        // A copy passed over leaves by itself: it is neither asked to quit nor killed.
+        QVERIFY(f.bus.quitRequests.isEmpty());
+        f.clock.advance(SingleInstanceRule::quitGraceMs);
+        QVERIFY(f.killed.isEmpty());
+        QCOMPARE(f.bus.stance, keptPid ? AppInstanceBus::Stance::givingWay : AppInstanceBus::Stance::starting);
+    }
+
+    // A copy whose quit does not end in time is not waited for longer: the launch takes over.
+    void aCopyStuckQuittingIsPassedOverAfterTheWait()
+    {
+        Fixture f(installed, 1000, 9000);
+        f.bus.copies = {{900, installed, u":1.9"_s, 1000}};
+        f.bus.handOvers.insert(900, AppInstanceBus::HandOver::quitting);
+        f.bus.stuckQuitting = {900};
+        QVERIFY(!f.rule->decideAtLaunch({}));
+        QCOMPARE(f.console,
+                 (QStringList{u"asking pid 900 to come forward"_s, u"pid 900 is quitting; waiting for it to end"_s,
+                              u"pid 900 is still quitting; taking over beside it"_s}));
+        QVERIFY(f.bus.quitRequests.isEmpty());
     }
 
     void aProcessNumberReusedByAnotherProgramIsNeverKilled()

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """A stand-in StatusNotifier watcher and a reader of a tray item's menu, over the session bus.
 
-  status_notifier.py watch          owns org.kde.StatusNotifierWatcher with a registered host;
+  status_notifier.py watch [MS]     owns org.kde.StatusNotifierWatcher with a registered host;
                                     prints "registered <service>" for every item that registers,
                                     then "shown <service>" once the item answered for its icon, as
-                                    a panel must ask before it can draw it
+                                    a panel must ask before it can draw it; given MS, it asks MS
+                                    milliseconds after the item registered, as a busy panel does
   status_notifier.py menu SERVICE   prints the item's tooltip title and menu layout as JSON
   status_notifier.py click SERVICE ID
                                     sends a "clicked" event for menu item ID
@@ -45,9 +46,10 @@ INTROSPECTION = """<!DOCTYPE node PUBLIC "-//freedesktop//DTD D-BUS Object Intro
 
 
 class Watcher(dbus.service.Object):
-    def __init__(self, bus):
+    def __init__(self, bus, picture_after_ms=0):
         super().__init__(bus, "/StatusNotifierWatcher")
         self.items = []
+        self.picture_after_ms = picture_after_ms
 
     @dbus.service.method("org.freedesktop.DBus.Introspectable", out_signature="s")
     def Introspect(self):
@@ -59,6 +61,14 @@ class Watcher(dbus.service.Object):
         self.items.append(name)
         print("registered", name, flush=True)
         self.StatusNotifierItemRegistered(name)
+        if self.picture_after_ms > 0:
+            from gi.repository import GLib
+            # Once: a timeout's handler that answers False is not called again.
+            GLib.timeout_add(self.picture_after_ms, lambda: self._take_picture(name) or False)
+        else:
+            self._take_picture(name)
+
+    def _take_picture(self, name):
         # Asked without waiting: the item answers from its own event loop, which a busy launch
         # may hold up, and the watcher must stay free for the next item meanwhile.
         item = self.connection.get_object(name, "/StatusNotifierItem", introspect=False)
@@ -96,13 +106,13 @@ class Watcher(dbus.service.Object):
         return self._properties()
 
 
-def watch():
+def watch(picture_after_ms=0):
     from dbus.mainloop.glib import DBusGMainLoop
     from gi.repository import GLib
 
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    watcher = Watcher(bus)
+    watcher = Watcher(bus, picture_after_ms)
     # Kept in a name: the bus name is released as soon as its object is collected.
     name = dbus.service.BusName(WATCHER, bus, do_not_queue=True)
     print("ready", flush=True)
@@ -165,7 +175,7 @@ def click(service, identifier):
 if __name__ == "__main__":
     command = sys.argv[1]
     if command == "watch":
-        watch()
+        watch(int(sys.argv[2]) if len(sys.argv) > 2 else 0)
     elif command == "menu":
         menu(sys.argv[2])
     elif command == "click":

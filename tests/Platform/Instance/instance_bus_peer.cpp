@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QHash>
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -16,6 +18,28 @@ void say(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
     std::fflush(stdout);
+}
+
+const QHash<QString, AppInstanceBus::Stance> stances{{QStringLiteral("starting"), AppInstanceBus::Stance::starting},
+                                                     {QStringLiteral("serving"), AppInstanceBus::Stance::serving},
+                                                     {QStringLiteral("givingWay"), AppInstanceBus::Stance::givingWay},
+                                                     {QStringLiteral("quitting"), AppInstanceBus::Stance::quitting}};
+
+QString nameOf(AppInstanceBus::HandOver answer)
+{
+    switch (answer) {
+    case AppInstanceBus::HandOver::served:
+        return QStringLiteral("served");
+    case AppInstanceBus::HandOver::pending:
+        return QStringLiteral("pending");
+    case AppInstanceBus::HandOver::givingWay:
+        return QStringLiteral("givingWay");
+    case AppInstanceBus::HandOver::quitting:
+        return QStringLiteral("quitting");
+    case AppInstanceBus::HandOver::gone:
+        return QStringLiteral("gone");
+    }
+    return {};
 }
 }
 
@@ -63,6 +87,20 @@ int main(int argc, char *argv[])
                 // A copy held up on its main thread, as by opening its window.
                 say(QStringLiteral("busy"));
                 ::usleep(useconds_t(words.value(1).toInt()) * 1000);
+            } else if (words.value(0) == QLatin1String("quit")) {
+                // Its event loop ends: what waits in it is never handled.
+                QCoreApplication::quit();
+            } else if (words.value(0) == QLatin1String("stance")) {
+                bus.setStance(stances.value(words.value(1)));
+                say(QStringLiteral("stance %1").arg(words.value(1)));
+            } else if (words.value(0) == QLatin1String("ask")) {
+                // A launch about to give way to that copy.
+                const qint32 target = words.value(1).toInt();
+                const QList<RunningCopy> copies = bus.otherCopies();
+                const auto copy = std::find_if(copies.cbegin(), copies.cend(),
+                                               [target](const RunningCopy &c) { return c.processID == target; });
+                say(QStringLiteral("asked %1")
+                        .arg(copy == copies.cend() ? QStringLiteral("nobody") : nameOf(bus.askToServe(*copy))));
             } else if (words.value(0) == QLatin1String("copies")) {
                 QStringList copies;
                 for (const RunningCopy &copy : bus.otherCopies())
@@ -71,6 +109,10 @@ int main(int argc, char *argv[])
             }
         }
     });
-    say(QStringLiteral("ready %1").arg(QCoreApplication::applicationPid()));
+    // A copy that has started: it serves what others ask of it.
+    bus.setStance(AppInstanceBus::Stance::serving);
+    say(QStringLiteral("ready %1 %2")
+            .arg(QCoreApplication::applicationPid())
+            .arg(QDBusConnection::sessionBus().baseService()));
     return app.exec();
 }

@@ -1,7 +1,9 @@
 // Two copies on the run's private session bus, each in its own process: they find each other
 // through the name's queue, every call reaches the one copy it names with the caller's real
 // process, and a copy that left is no longer live.
+#include "Core/RuntimeFolder.h"
 #include "Platform/Instance/DBusAppInstanceBus.h"
+#include "Platform/Instance/InstanceProof.h"
 #include "Platform/Instance/ProcessStartTime.h"
 #include "support/BuildTree.h"
 
@@ -13,16 +15,21 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include <grp.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(AppInstanceBus::HandOver)
 
 namespace
 {
@@ -47,7 +54,8 @@ public:
         if (!m_process.waitForStarted(5000))
             return false;
         const QString ready = waitFor(u"ready "_s);
-        pid = ready.mid(6).toInt();
+        pid = ready.section(u' ', 1, 1).toInt();
+        busName = ready.section(u' ', 2, 2);
         return pid > 0;
     }
     void send(const QString &line) { m_process.write((line + u'\n').toLocal8Bit()); }
@@ -69,6 +77,8 @@ public:
         }
         return {};
     }
+    // Its standard input closed: it ends as a copy does.
+    void end() { m_process.closeWriteChannel(); }
     // Qt reports a process that has already finished as a failed wait, and the reads above
     // may have seen it finish.
     bool waitForExit()
@@ -84,10 +94,21 @@ public:
     }
 
     qint32 pid = 0;
+    // Its unique connection name; empty for the script, which does not say it.
+    QString busName;
 
 private:
     QProcess m_process;
 };
+
+// A peer whose log says when it holds a request.
+void tellsWhatItHolds(QProcess &process)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_LOGGING_RULES"_s, u"nolvar.instance.debug=true"_s);
+    process.setProcessEnvironment(environment);
+}
 
 std::optional<RunningCopy> copyOf(const AppInstanceBus &bus, qint32 pid)
 {
@@ -113,6 +134,7 @@ private Q_SLOTS:
     void copiesFindEachOtherAndCallOneAnother()
     {
         DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
+        bus.setStance(AppInstanceBus::Stance::serving);
         QVERIFY(bus.ownsName());
         Peer peer;
         QVERIFY(peer.start(testServiceName()));
@@ -186,6 +208,124 @@ private Q_SLOTS:
         QCOMPARE(running.waitFor(arrival.section(u' ', 0, 0)), arrival);
     }
 
+    // A copy that has not started holds what another copy asks of it and serves it, in order, once
+    // it has: the launch that waits to give way to it hears only then that it was served.
+    void aCopyServesWhatItIsAskedOnceItHasStarted()
+    {
+        DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
+        Peer peer;
+        QVERIFY(peer.start(testServiceName(), BuildTree::path(INSTANCE_BUS_PEER), tellsWhatItHolds));
+        peer.send(u"stance starting"_s);
+        QCOMPARE(peer.waitFor(u"stance "_s), u"stance starting"_s);
+        QTRY_VERIFY(copyOf(bus, peer.pid).has_value());
+        const RunningCopy running = *copyOf(bus, peer.pid);
+
+        bus.postOpenRequest(peer.pid);
+        auto answer = std::async(std::launch::async, [&bus, running] { return bus.askToServe(running); });
+        QVERIFY(peer.waitFor(u"nolvar.instance: holding"_s).size() > 0);
+        QVERIFY(peer.waitFor(u"nolvar.instance: holding"_s).size() > 0);
+        QVERIFY(answer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+        peer.send(u"stance serving"_s);
+        QCOMPARE(peer.waitFor(u"open "_s), u"open %1"_s.arg(peer.pid));
+        QCOMPARE(peer.waitFor(u"activate"_s), u"activate"_s);
+        QCOMPARE(answer.get(), AppInstanceBus::HandOver::served);
+    }
+
+    // A copy that gives way itself or is quitting serves nothing, and tells a launch that waits
+    // for it why, also of a request it held while it started; one that gave way never serves
+    // again, but may still quit. A quitting copy is waited for until it has gone. Neither hears
+    // a request to quit: each leaves by itself.
+    void aCopyThatServesNothingSaysWhy_data()
+    {
+        QTest::addColumn<QStringList>("before"); // the copy's stances before the hand-over arrives
+        QTest::addColumn<QString>("meanwhile"); // and while it holds it
+        QTest::addColumn<AppInstanceBus::HandOver>("answer");
+        using H = AppInstanceBus::HandOver;
+        QTest::newRow("gives way") << QStringList{u"givingWay"_s} << QString() << H::givingWay;
+        QTest::newRow("quitting") << QStringList{u"quitting"_s} << QString() << H::quitting;
+        QTest::newRow("gives way once it has decided") << QStringList{u"starting"_s} << u"givingWay"_s << H::givingWay;
+        QTest::newRow("quits while it starts") << QStringList{u"starting"_s} << u"quitting"_s << H::quitting;
+        QTest::newRow("gave way, then told to serve")
+            << QStringList{u"givingWay"_s, u"serving"_s} << QString() << H::givingWay;
+        QTest::newRow("gave way, then quits") << QStringList{u"givingWay"_s, u"quitting"_s} << QString() << H::quitting;
+    }
+    void aCopyThatServesNothingSaysWhy()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, meanwhile);
+        QFETCH(AppInstanceBus::HandOver, answer);
+        DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
+        Peer peer;
+        QVERIFY(peer.start(testServiceName(), BuildTree::path(INSTANCE_BUS_PEER), tellsWhatItHolds));
+        for (const QString &stance : before) {
+            peer.send(u"stance "_s + stance);
+            QCOMPARE(peer.waitFor(u"stance "_s), u"stance "_s + stance);
+        }
+        QTRY_VERIFY(copyOf(bus, peer.pid).has_value());
+        const RunningCopy running = *copyOf(bus, peer.pid);
+
+        auto asked = std::async(std::launch::async, [&bus, running] { return bus.askToServe(running); });
+        if (!meanwhile.isEmpty()) {
+            QVERIFY(peer.waitFor(u"nolvar.instance: holding"_s).size() > 0);
+            peer.send(u"stance "_s + meanwhile);
+            QCOMPARE(peer.waitFor(u"stance "_s), u"stance "_s + meanwhile);
+        }
+        QCOMPARE(asked.get(), answer);
+        if (before.size() == 1 && meanwhile.isEmpty()) {
+            bus.requestQuit(peer.pid);
+            QCOMPARE(peer.waitFor(u"quit-requested"_s, 500), QString());
+        }
+        if (answer != AppInstanceBus::HandOver::quitting)
+            return;
+        QVERIFY(!bus.awaitDeparture(running, 100));
+        peer.end();
+        QVERIFY(bus.awaitDeparture(running, 10000));
+    }
+
+    // A hand-over reaches a copy busy on its main thread, which then quits and ends its event loop
+    // before it gets to the call: it refuses the call all the same, and the launch that waits
+    // takes over at once instead of waiting for the copy to be gone.
+    void aCopyThatQuitsRefusesACallStillOnItsWay()
+    {
+        DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
+        Peer peer;
+        QVERIFY(peer.start(testServiceName()));
+        QTRY_VERIFY(copyOf(bus, peer.pid).has_value());
+        const RunningCopy running = *copyOf(bus, peer.pid);
+        peer.send(u"busy 800\nstance quitting\nquit"_s);
+        QCOMPARE(peer.waitFor(u"busy"_s), u"busy"_s);
+        QCOMPARE(bus.askToServe(running), AppInstanceBus::HandOver::quitting);
+    }
+
+    // Told to quit while it serves a hand-over (a termination signal, read from a pipe as the
+    // application reads it, comes in while its window opens), a copy tells the launch that waits
+    // that it is quitting: the launch takes over instead of giving way to a copy on its way out.
+    void aCopyToldToQuitWhileItServesSendsTheWaitingLaunchOn()
+    {
+        DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
+        bus.setStance(AppInstanceBus::Stance::serving);
+        int quitPipe[2];
+        QVERIFY(::pipe(quitPipe) == 0);
+        const auto closePipe = qScopeGuard([&quitPipe] {
+            ::close(quitPipe[0]);
+            ::close(quitPipe[1]);
+        });
+        QSocketNotifier signalled(quitPipe[0], QSocketNotifier::Read);
+        connect(&signalled, &QSocketNotifier::activated, &bus, [&] {
+            char byte = 0;
+            (void)::read(quitPipe[0], &byte, 1);
+            bus.setStance(AppInstanceBus::Stance::quitting);
+        });
+        connect(&bus, &AppInstanceBus::activationRequested, &bus, [&quitPipe] {
+            (void)::write(quitPipe[1], "q", 1);
+            QThread::msleep(200);
+        });
+        Peer launch;
+        QVERIFY(launch.start(testServiceName()));
+        launch.send(u"ask %1"_s.arg(QCoreApplication::applicationPid()));
+        QCOMPARE(launch.waitFor(u"asked "_s), u"asked quitting"_s);
+    }
+
     void theNextInLineOwnsTheNameWhenTheOwnerLeaves()
     {
         Peer peer;
@@ -239,23 +379,47 @@ private Q_SLOTS:
     // Any program of this user can hold our name first. One that is no copy of ours, a script
     // answering the challenge with made-up bytes or one of our own programs that cannot read this
     // session's key, is not taken for a copy: nothing is addressed to it, and it is named as the
-    // stranger in our place. A peer that reads the key is one of ours again.
+    // stranger in our place. Neither is a script that answers with too little of the right
+    // answer, or with the answer a real copy gave for its own connection; nor, by a copy that
+    // cannot read where any program runs (its own included), a stranger whose place is as unknown
+    // as its own. A peer that reads the key is one of ours again.
     void aProgramThatCannotProveItselfIsNoCopy_data()
     {
-        QTest::addColumn<bool>("script");
-        QTest::newRow("script") << true;
-        QTest::newRow("another session's key") << false;
+        QTest::addColumn<QString>("answer"); // how the script answers; empty: a peer of ours
+        QTest::addColumn<bool>("blind"); // this copy cannot read where any program runs
+        QTest::addColumn<bool>("proven");
+        QTest::newRow("script") << u"zeros"_s << false << false;
+        QTest::newRow("another session's key") << QString() << false << false;
+        QTest::newRow("an empty answer") << u"empty"_s << false << false;
+        QTest::newRow("one byte of the right answer") << u"one-byte"_s << false << false;
+        QTest::newRow("all but the last byte of it") << u"prefix"_s << false << false;
+        QTest::newRow("the answer a running copy gave it") << u"relay"_s << false << false;
+        QTest::newRow("a copy that cannot read where programs run") << u"zeros"_s << true << false;
+        // The script computes the answer as a copy does: the rows above refuse it for what it
+        // answered, not for a way of computing it of its own.
+        QTest::newRow("the right answer") << u"right"_s << false << true;
     }
     void aProgramThatCannotProveItselfIsNoCopy()
     {
-        QFETCH(bool, script);
+        QFETCH(QString, answer);
+        QFETCH(bool, blind);
+        QFETCH(bool, proven);
+        const bool script = !answer.isEmpty();
         QTemporaryDir otherRuntime;
         QVERIFY(QFile::setPermissions(otherRuntime.path(),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        // A running copy for the script to pass the challenge on to, queued for a name of its own.
+        Peer relayed;
+        if (answer == u"relay"_s) {
+            QVERIFY(relayed.start(testServiceName() + u".Relayed"_s));
+            answer += u':' + relayed.busName;
+        }
+        QVERIFY(!InstanceProof::sharedKey().isEmpty());
         Peer stranger;
         const auto prepare = [&](QProcess &process) {
             if (script) {
-                process.setArguments({BuildTree::path(FOREIGN_BUS_OWNER), testServiceName()});
+                process.setArguments({BuildTree::path(FOREIGN_BUS_OWNER), testServiceName(), u"--prove="_s + answer,
+                                      u"--key="_s + RuntimeFolder::root() + u"/instance.key"_s});
                 return;
             }
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -265,13 +429,15 @@ private Q_SLOTS:
         QVERIFY(stranger.start(testServiceName(), script ? u"/usr/bin/python3"_s : BuildTree::path(INSTANCE_BUS_PEER),
                                prepare));
 
-        DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
+        const DBusAppInstanceBus::Locate unreadable = [](qint64) { return QString(); };
+        DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName(), blind ? unreadable : nullptr);
         QVERIFY(!bus.ownsName());
-        QVERIFY(bus.otherCopies().isEmpty());
-        QVERIFY(!bus.isLiveCopy(stranger.pid, std::nullopt));
-        const auto owner = bus.foreignNameOwner();
-        QVERIFY(owner.has_value());
-        QCOMPARE(owner->processID, stranger.pid);
+        QCOMPARE(bus.otherCopies().size(), proven ? 1 : 0);
+        QCOMPARE(bus.isLiveCopy(stranger.pid, std::nullopt), proven);
+        QCOMPARE(bus.foreignNameOwner().has_value(), !proven);
+        if (proven)
+            return;
+        QCOMPARE(bus.foreignNameOwner()->processID, stranger.pid);
         bus.postCallback(stranger.pid, {{u"sourcePID"_s, 1}});
         bus.postOpenRequest(stranger.pid);
         if (script) {
@@ -281,7 +447,8 @@ private Q_SLOTS:
             QCOMPARE(stranger.waitFor(u"callback "_s, 1000), QString());
         }
 
-        // A copy of ours behind it is found and reached as ever.
+        // A copy of ours behind it is found and reached as ever, by its proof when this copy
+        // cannot see where either runs.
         Peer own;
         QVERIFY(own.start(testServiceName()));
         QTRY_VERIFY(copyOf(bus, own.pid).has_value());

@@ -7,6 +7,6 @@
 KeychainStorage &SessionSlots::keychainStorage()
 {
     return m_slots.slot<KeychainStorage>("keychainStorage", [this] {
-        return std::make_unique<KeychainStorage>(std::make_unique<QtKeychainSecretStore>(clock()), clock());
+        return std::make_unique<KeychainStorage>(std::make_unique<QtKeychainSecretStore>(), clock());
     });
 }
