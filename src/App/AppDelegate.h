@@ -79,7 +79,8 @@ private:
     void moveDamagedStoreAsideOnRequest(const QStringList &arguments);
     // A store that fell back to memory is said once, with the way out, and journalled.
     void reportStoreState();
-    // A settings file refused at opening: the user and the journal hear where it was kept.
+    // A settings file refused at opening, and then any change of it refused while the app runs:
+    // the user and the journal hear where it was kept.
     void reportSettingsSetAside();
 
     // Autocomplete never runs in this product: the launch's settings handler holds this switch.

@@ -215,12 +215,28 @@ QList<Value> read(QByteArrayView content)
     if (content.startsWith("\xef\xbb\xbf"))
         content = content.sliced(3);
     QList<Value> values;
+    QByteArray section;
     qsizetype position = 0;
     for (Line line = nextLine(content, position); line.length > 0; line = nextLine(content, position)) {
-        // Section names and lines without a key hold no value.
-        if (content[line.start] == '[' || line.equals < 0)
+        const QByteArrayView text = content.sliced(line.start, line.length);
+        if (text.front() == '[') {
+            // The name runs to the first "]" on the line, or to its end without one.
+            const qsizetype close = text.indexOf(']');
+            section = text.sliced(1, (close < 0 ? text.size() : close) - 1).trimmed().toByteArray();
             continue;
-        values.append(unescaped(content.sliced(line.equals + 1, line.start + line.length - line.equals - 1)));
+        }
+        // A line without a key holds no value.
+        if (line.equals < 0)
+            continue;
+        const qsizetype equals = line.equals - line.start;
+        Value value = unescaped(text.sliced(equals + 1));
+        value.section = section;
+        QByteArrayView key = text.first(equals);
+        while (!key.isEmpty() && (key.back() == ' ' || key.back() == '\t'))
+            key.chop(1);
+        value.key = key.toByteArray();
+        value.bytes = text.size() - equals - 1;
+        values.append(std::move(value));
     }
     return values;
 }

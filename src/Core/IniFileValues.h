@@ -14,9 +14,15 @@ struct Value {
     bool isList = false;
     QString text;
     QStringList items;
+    // The section and the key as the file spells them, escapes not undone; the section is empty
+    // before the first section line.
+    QByteArray section;
+    QByteArray key;
+    // What the value takes of the file, from after the "=" to the end of its line.
+    qsizetype bytes = 0;
 };
 
-// Every value of every section, in the order of the file; keys and section names are skipped.
+// Every value of every section, in the order of the file.
 [[nodiscard]] QList<Value> read(QByteArrayView content);
 // One value's bytes, the text after its line's "=".
 [[nodiscard]] Value unescaped(QByteArrayView raw);

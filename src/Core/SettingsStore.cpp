@@ -1,7 +1,6 @@
 #include "Core/SettingsStore.h"
 
 #include "Core/CoreLogging.h"
-#include "Core/FileMoves.h"
 #include "Core/PrivateFiles.h"
 #include "Core/SettingsFileCheck.h"
 
@@ -9,6 +8,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -40,10 +40,7 @@ QString privateSettingsFile(const QString &filePath, std::optional<SettingsStore
     if (refusal.isEmpty())
         return filePath;
     // Kept for the user to look at, never deleted; the settings begin again from their defaults.
-    setAside = SettingsStore::SetAside{refusal, {}};
-    const QString stem = file.absoluteFilePath() + u".refused-"_s
-        + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
-    setAside->keptAs = FileMoves::moveToFreeName(file.absoluteFilePath(), stem);
+    setAside = SettingsStore::SetAside{refusal, SettingsFileCheck::keepAside(file.absoluteFilePath())};
     qCWarning(lcCore).noquote() << u"the settings file cannot be read safely (%1); kept as %2"_s.arg(
         refusal.inEnglish(),
         setAside->keptAs.isEmpty() ? u"it is (settings are kept in memory for this run)"_s : setAside->keptAs);
@@ -56,8 +53,27 @@ QString privateSettingsFile(const QString &filePath, std::optional<SettingsStore
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent)
-    , m_settings(std::make_unique<QSettings>(privateSettingsFile(filePath, m_setAside), QSettings::IniFormat))
 {
+    const QString file = privateSettingsFile(filePath, m_setAside);
+    if (!file.isEmpty()) {
+        m_watch = std::make_unique<CheckedSettingsFormat::Watch>(
+            file, [this](const SettingsRefusal &reason, const QString &keptAs) {
+                // Refused as it was first read (another program's change since the launch check
+                // read it): the settings start from their defaults, as for a file the check refused.
+                if (m_opening) {
+                    if (!m_setAside)
+                        m_setAside = SetAside{reason, keptAs};
+                    return;
+                }
+                {
+                    const QMutexLocker lock(&m_refusedMutex);
+                    m_refused.append(SetAside{reason, keptAs});
+                }
+                QMetaObject::invokeMethod(this, &SettingsStore::tellRefused, Qt::QueuedConnection);
+            });
+    }
+    m_settings = std::make_unique<QSettings>(file, CheckedSettingsFormat::format());
+    m_opening = false;
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -220,6 +236,23 @@ QMetaObject::Connection SettingsStore::watch(QStringList keys, const QObject *co
 
 void SettingsStore::sync()
 {
-    QMutexLocker lock(&m_mutex);
-    m_settings->sync();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_settings->sync();
+    }
+    // A change this sync refused is told at once where it may be: a sync at quit comes after the
+    // last turn of the event loop.
+    if (QThread::currentThread() == thread())
+        tellRefused();
+}
+
+void SettingsStore::tellRefused()
+{
+    QList<SetAside> refused;
+    {
+        const QMutexLocker lock(&m_refusedMutex);
+        refused.swap(m_refused);
+    }
+    for (const SetAside &change : std::as_const(refused))
+        Q_EMIT changeRefused(change);
 }

@@ -2,6 +2,7 @@
 // on chosen keys.
 #pragma once
 
+#include "Core/CheckedSettingsFormat.h"
 #include "Core/Setting.h"
 #include "Core/SettingsRefusal.h"
 
@@ -31,7 +32,9 @@ public:
 
     // Opens (or creates) the INI file at `filePath`. The file's folder is the settings' own: it is
     // made 0700 and the file 0600, a looser one tightened. A file beyond anything the app writes
-    // is kept aside as "<name>.refused-<time>" and the settings start from their defaults.
+    // is kept aside as "<name>.refused-<time>" and the settings start from their defaults. What is
+    // read of the file later, when another program changed it, passes the same check (see
+    // Core/CheckedSettingsFormat.h).
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
     ~SettingsStore() override;
 
@@ -90,11 +93,22 @@ public:
 Q_SIGNALS:
     // Emitted after every write or removal, on the writing thread.
     void changed(const QString &key);
+    // A change another program made to the file while it was open, refused as the launch refuses
+    // a file: kept aside, with the settings left as they were. On the store's thread.
+    void changeRefused(const SettingsStore::SetAside &refused);
 
 private:
+    // Emits the changes refused since it last ran, each once.
+    void tellRefused();
+
     mutable QMutex m_mutex;
-    // Before m_settings: written while the file is chosen.
+    // Before m_settings: written while the file is chosen and first read.
     std::optional<SetAside> m_setAside;
+    bool m_opening = true;
+    // Heard while the settings were locked, told once they are not.
+    QMutex m_refusedMutex;
+    QList<SetAside> m_refused;
+    std::unique_ptr<CheckedSettingsFormat::Watch> m_watch;
     std::unique_ptr<QSettings> m_settings;
 };
 
