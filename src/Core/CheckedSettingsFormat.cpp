@@ -47,15 +47,17 @@ QString pathOf(const QIODevice &device)
     return file ? QFileInfo(file->fileName()).absoluteFilePath() : QString();
 }
 
-// What `attempt` makes in the first scratch folder it can work in: the settings' own, which is
-// private, or else the runtime folder, standing in for one that cannot be written to.
+// What `attempt` makes in the first scratch folder it can work in: the private runtime folder,
+// in memory on most desktops, where the writer's syncs to disk cost nothing (they would hold up
+// the thread that writes a setting during a paste); else the settings' own, private too.
 template <typename Attempt>
 auto inScratchFolder(const QString &path, Attempt attempt) -> decltype(attempt(QString()))
 {
-    if (auto made = attempt(QFileInfo(path).absolutePath()))
-        return made;
-    const QString runtime = RuntimeFolder::root();
-    return runtime.isEmpty() ? std::nullopt : attempt(runtime);
+    if (const QString runtime = RuntimeFolder::root(); !runtime.isEmpty()) {
+        if (auto made = attempt(runtime))
+            return made;
+    }
+    return attempt(QFileInfo(path).absolutePath());
 }
 
 std::optional<QSettings::SettingsMap> readBeside(const QByteArray &content, const QString &path)

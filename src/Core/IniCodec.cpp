@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 namespace
 {
 // Qt keeps what a closed settings object read, for a later one of the same path, unless the file
-// it leaves is empty: emptied, a scratch copy's settings stay nowhere in memory.
+// it last saw was empty: emptied and read again, a scratch copy's settings stay nowhere in memory.
 void forget(QSettings &settings)
 {
-    settings.clear();
+    QFile::resize(settings.fileName(), 0);
     settings.sync();
 }
 

@@ -210,13 +210,12 @@ Value unescaped(QByteArrayView raw)
     return value;
 }
 
-QList<Value> read(QByteArrayView content)
+QList<Entry> entries(QByteArrayView content)
 {
-    if (content.startsWith("\xef\xbb\xbf"))
-        content = content.sliced(3);
-    QList<Value> values;
+    const qsizetype bom = content.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    QList<Entry> found;
     QByteArray section;
-    qsizetype position = 0;
+    qsizetype position = bom;
     for (Line line = nextLine(content, position); line.length > 0; line = nextLine(content, position)) {
         const QByteArrayView text = content.sliced(line.start, line.length);
         if (text.front() == '[') {
@@ -228,14 +227,23 @@ QList<Value> read(QByteArrayView content)
         // A line without a key holds no value.
         if (line.equals < 0)
             continue;
-        const qsizetype equals = line.equals - line.start;
-        Value value = unescaped(text.sliced(equals + 1));
-        value.section = section;
-        QByteArrayView key = text.first(equals);
+        QByteArrayView key = content.sliced(line.start, line.equals - line.start);
         while (!key.isEmpty() && (key.back() == ' ' || key.back() == '\t'))
             key.chop(1);
-        value.key = key.toByteArray();
-        value.bytes = text.size() - equals - 1;
+        found.append({section, key.toByteArray(), line.equals + 1, line.start + line.length - line.equals - 1,
+                      line.start, line.start + line.length});
+    }
+    return found;
+}
+
+QList<Value> read(QByteArrayView content)
+{
+    QList<Value> values;
+    for (const Entry &entry : entries(content)) {
+        Value value = unescaped(content.sliced(entry.valueStart, entry.valueSize));
+        value.section = entry.section;
+        value.key = entry.key;
+        value.bytes = entry.valueSize;
         values.append(std::move(value));
     }
     return values;

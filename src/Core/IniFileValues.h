@@ -22,6 +22,20 @@ struct Value {
     qsizetype bytes = 0;
 };
 
+// Where a line with a key lies in the file, read without undoing any escape.
+struct Entry {
+    // As in Value.
+    QByteArray section;
+    QByteArray key;
+    // The value, from after the "=" to the end of its line, and the whole line.
+    qsizetype valueStart = 0;
+    qsizetype valueSize = 0;
+    qsizetype lineStart = 0;
+    qsizetype lineEnd = 0;
+};
+
+// Every line with a key, in every section, in the order of the file.
+[[nodiscard]] QList<Entry> entries(QByteArrayView content);
 // Every value of every section, in the order of the file.
 [[nodiscard]] QList<Value> read(QByteArrayView content);
 // One value's bytes, the text after its line's "=".

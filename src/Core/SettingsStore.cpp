@@ -1,7 +1,9 @@
 #include "Core/SettingsStore.h"
 
 #include "Core/CoreLogging.h"
+#include "Core/EarlierHistory.h"
 #include "Core/PrivateFiles.h"
+#include "Core/SettingsFileBudget.h"
 #include "Core/SettingsFileCheck.h"
 
 #include <QDir>
@@ -36,7 +38,9 @@ QString privateSettingsFile(const QString &filePath, std::optional<SettingsStore
                           << file.absoluteFilePath();
         return {};
     }
-    const SettingsRefusal refusal = SettingsFileCheck::refusalOf(file.absoluteFilePath());
+    SettingsRefusal refusal = SettingsFileCheck::refusalOf(file.absoluteFilePath());
+    if (!refusal.isEmpty() && EarlierHistory::leaveOut(file.absoluteFilePath()))
+        refusal = SettingsFileCheck::refusalOf(file.absoluteFilePath());
     if (refusal.isEmpty())
         return filePath;
     // Kept for the user to look at, never deleted; the settings begin again from their defaults.
@@ -74,6 +78,11 @@ SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     }
     m_settings = std::make_unique<QSettings>(file, CheckedSettingsFormat::format());
     m_opening = false;
+    for (const QString &key : m_settings->allKeys()) {
+        const SettingsFileBudget::Cost cost = SettingsFileBudget::of(key, m_settings->value(key));
+        m_budgetBytes += cost.bytes;
+        m_budgetContainers += cost.containers;
+    }
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -208,6 +217,14 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
 {
     {
         QMutexLocker lock(&m_mutex);
+        const SettingsFileBudget::Cost cost = SettingsFileBudget::of(key, value);
+        const SettingsFileBudget::Cost held = heldCost(key);
+        if (const QString beyond = beyondBudget(cost, held); !beyond.isEmpty()) {
+            qCWarning(lcCore).noquote() << u"the setting %1 is not written: %2"_s.arg(key, beyond);
+            return;
+        }
+        m_budgetBytes += cost.bytes - held.bytes;
+        m_budgetContainers += cost.containers - held.containers;
         m_settings->setValue(key, value);
     }
     Q_EMIT changed(key);
@@ -217,9 +234,31 @@ void SettingsStore::remove(const QString &key)
 {
     {
         QMutexLocker lock(&m_mutex);
+        const SettingsFileBudget::Cost held = heldCost(key);
+        m_budgetBytes -= held.bytes;
+        m_budgetContainers -= held.containers;
         m_settings->remove(key);
     }
     Q_EMIT changed(key);
+}
+
+SettingsFileBudget::Cost SettingsStore::heldCost(const QString &key) const
+{
+    return m_settings->contains(key) ? SettingsFileBudget::of(key, m_settings->value(key)) : SettingsFileBudget::Cost{};
+}
+
+// A write that grows the file past its budget, or that the launch check would refuse outright,
+// would cost every setting at the next launch: it is left out, and the value stays as it was.
+QString SettingsStore::beyondBudget(const SettingsFileBudget::Cost &cost, const SettingsFileBudget::Cost &held) const
+{
+    if (!cost.refusal.isEmpty())
+        return u"the settings file would be refused for it (%1)"_s.arg(cost.refusal.inEnglish());
+    if (cost.bytes > held.bytes && m_budgetBytes + cost.bytes - held.bytes > SettingsFileBudget::maximumBytes)
+        return u"it would take the settings file past %1 bytes"_s.arg(SettingsFileBudget::maximumBytes);
+    if (cost.containers > held.containers
+        && m_budgetContainers + cost.containers - held.containers > SettingsFileBudget::maximumContainers)
+        return u"it would take the settings file past %1 lists and maps"_s.arg(SettingsFileBudget::maximumContainers);
+    return {};
 }
 
 QMetaObject::Connection SettingsStore::watch(QStringList keys, const QObject *context, std::function<void()> onChange,

@@ -4,6 +4,7 @@
 
 #include "Core/CheckedSettingsFormat.h"
 #include "Core/Setting.h"
+#include "Core/SettingsFileBudget.h"
 #include "Core/SettingsRefusal.h"
 
 #include <QDateTime>
@@ -76,6 +77,8 @@ public:
     template <typename S>
     void reset(const S &setting) { remove(setting.name()); }
 
+    // A value the settings file has no room for (see Core/SettingsFileBudget.h), or one the
+    // launch check would refuse the file for, is not written, and a warning says so.
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);
     // Writes pending changes to disk (also done automatically by QSettings).
@@ -100,6 +103,10 @@ Q_SIGNALS:
 private:
     // Emits the changes refused since it last ran, each once.
     void tellRefused();
+    // With m_mutex held.
+    [[nodiscard]] SettingsFileBudget::Cost heldCost(const QString &key) const;
+    [[nodiscard]] QString beyondBudget(const SettingsFileBudget::Cost &cost,
+                                       const SettingsFileBudget::Cost &held) const;
 
     mutable QMutex m_mutex;
     // Before m_settings: written while the file is chosen and first read.
@@ -110,6 +117,9 @@ private:
     QList<SetAside> m_refused;
     std::unique_ptr<CheckedSettingsFormat::Watch> m_watch;
     std::unique_ptr<QSettings> m_settings;
+    // What the settings take of the file, as the budget counts it.
+    qint64 m_budgetBytes = 0;
+    int m_budgetContainers = 0;
 };
 
 template <typename T>

@@ -1,5 +1,6 @@
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
+#include "Core/SettingsFileBudget.h"
 #include "Core/SettingsFileCheck.h"
 #include "support/FileModes.h"
 #include "support/SettingsNests.h"
@@ -461,6 +462,10 @@ private Q_SLOTS:
             << withEarlierHistory(SettingsFileCheck::unboundedHistoryKey, past) << qint64(0) << 0;
         QTest::newRow("another value past the limit")
             << withEarlierHistory("nolvar.voiceTemplates.v3", past) << qint64(0) << -1;
+        // Past even that: the history is left out and every other setting read.
+        const QByteArray unreadable = withEarlierHistory(SettingsFileCheck::unboundedHistoryKey, 0).chopped(4);
+        QTest::newRow("an earlier build's history past what is read")
+            << unreadable << SettingsFileCheck::largestReadable + 1024 * 1024 << 0;
     }
 
     void aFileBeyondWhatTheAppWritesIsKeptAside()
@@ -479,6 +484,11 @@ private Q_SLOTS:
         QCOMPARE(store.setAside().has_value(), depth < 0);
         if (depth >= 0) {
             QCOMPARE(nesting(store.value(u"nolvar.interfaceLanguage"_s)), depth);
+            QVERIFY(store.boolean(u"kept"_s));
+            if (sparseBytes > 0) {
+                QVERIFY(!store.contains(QString::fromLatin1(SettingsFileCheck::unboundedHistoryKey)));
+                QVERIFY(QFileInfo(path).size() < 1024);
+            }
             return;
         }
         QVERIFY(store.keys().isEmpty());
@@ -637,9 +647,9 @@ private Q_SLOTS:
         QTest::newRow("a kind the app never writes")
             << writtenByTheWriter({{u"kept"_s, true}, {u"link"_s, QUrl(u"https://example.org"_s)}})
             << u"never writes"_s;
-        const QByteArray large = QByteArray(SettingsFileCheck::maximumBytes, 'a');
-        QTest::newRow("larger than any settings file") << "[General]\nkept=true\nnolvar.voiceTemplates.v3=" + large
-                + '\n' << u"more than 33554432"_s;
+        const QByteArray large = "[General]\nkept=true\nnolvar.voiceTemplates.v3="
+            + QByteArray(SettingsFileCheck::maximumBytes, 'a') + '\n';
+        QTest::newRow("larger than any settings file") << large << u"more than 33554432"_s;
         QTest::newRow("an edit of the app's own kind") << QByteArray("[General]\nkept=true\nedited=yes\n") << QString();
     }
     void aChangeWhileOpenIsJudgedBeforeItIsRead()
@@ -694,6 +704,60 @@ private Q_SLOTS:
         QCOMPARE(store.integer(u"written"_s), 8);
         QVERIFY(store.boolean(u"kept"_s));
         QCOMPARE(onDisk().value(u"written"_s).toInt(), 8);
+    }
+
+    // The store keeps what it writes within half of what the launch check lets a file hold,
+    // counted as the writer will write it (escapes and all): a write past that, or of a kind the
+    // check refuses, is left out and the setting keeps its value; the clipboard history, which
+    // bounds itself, is not counted. Whatever was written, the file then passes the check.
+    void writesStayWithinWhatTheLaunchCheckAllows_data()
+    {
+        QTest::addColumn<QVariantList>("writes"); // of [key, value]
+        QTest::addColumn<QString>("taken"); // "y" or "n" for each write
+        const auto writes = [](int count, const QVariant &value) {
+            QVariantList made;
+            for (int i = 0; i < count; ++i)
+                made.append(QVariant(QVariantList{u"v%1"_s.arg(i), value}));
+            return made;
+        };
+        constexpr qsizetype mebibyte = 1024 * 1024;
+        QTest::newRow("one value past the budget") << writes(1, QByteArray(17 * mebibyte, 'a')) << u"n"_s;
+        QTest::newRow("one within it") << writes(1, QByteArray(15 * mebibyte, 'a')) << u"y"_s;
+        // Each byte written "\x1", four in the file.
+        QTest::newRow("a value its escapes take past it") << writes(1, QByteArray(5 * mebibyte, '\x01')) << u"n"_s;
+        QTest::newRow("values that together pass it") << writes(4, QByteArray(5 * mebibyte, 'a')) << u"yyyn"_s;
+        QTest::newRow("a kind the check refuses") << writes(1, QUrl(u"https://example.org"_s)) << u"n"_s;
+        QTest::newRow("lists past the count the check allows")
+            << writes(SettingsFileBudget::maximumContainers + 2, QVariantList{1})
+            << QString(SettingsFileBudget::maximumContainers, u'y') + u"nn"_s;
+        QVariantList history = writes(3, QByteArray(5 * mebibyte, 'a'));
+        history.prepend(QVariant(
+            QVariantList{QString::fromLatin1(SettingsFileCheck::unboundedHistoryKey), QByteArray(4 * mebibyte, 'h')}));
+        QTest::newRow("the clipboard history left out") << history << u"yyyy"_s;
+        QVariantList shrinking = writes(3, QByteArray(5 * mebibyte, 'a'));
+        shrinking.append(QVariant(QVariantList{u"v0"_s, QByteArray(2 * mebibyte, 'b')}));
+        shrinking.append(QVariant(QVariantList{u"v3"_s, QByteArray(3 * mebibyte, 'c')}));
+        QTest::newRow("room made by a smaller value") << shrinking << u"yyyyy"_s;
+    }
+    void writesStayWithinWhatTheLaunchCheckAllows()
+    {
+        QFETCH(QVariantList, writes);
+        QFETCH(QString, taken);
+        const QTemporaryDir config;
+        const QString path = config.filePath(u"nolvar.conf"_s);
+        SettingsStore store(path);
+        for (qsizetype i = 0; i < writes.size(); ++i) {
+            const QString key = writes.at(i).toList().at(0).toString();
+            const QVariant value = writes.at(i).toList().at(1);
+            const QVariant before = store.value(key);
+            store.setValue(key, value);
+            QVERIFY2((store.value(key) == value) == (taken.at(i) == u'y'), qPrintable(u"write %1"_s.arg(i)));
+            if (taken.at(i) == u'n')
+                QCOMPARE(store.value(key), before);
+        }
+        store.sync();
+        QCOMPARE(SettingsFileCheck::refusalOf(path).inEnglish(), QString());
+        QVERIFY(QFileInfo(path).size() <= SettingsFileBudget::maximumBytes + 16 * 1024 * 1024);
     }
 
     // A refused file that cannot be moved aside (its folder immutable, which even root cannot
