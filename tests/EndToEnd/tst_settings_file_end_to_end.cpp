@@ -25,11 +25,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -137,6 +139,26 @@ bool replaceFile(const QString &path, const QByteArray &content)
     return std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
+// The line an earlier build's writer made of its history: Qt's INI writer, unbounded.
+QByteArray earlierHistoryLine(const QByteArray &history)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"earlier.conf"_s);
+    {
+        QSettings writer(path, QSettings::IniFormat);
+        writer.setValue(QString::fromLatin1(SettingsFileCheck::unboundedHistoryKey), history);
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().sliced(qsizetype(std::strlen("[General]\n"))) : QByteArray();
+}
+
+// Adds `line` to the general section that ends the file at `path`.
+bool appendToFile(const QString &path, const QByteArray &line)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(line) == line.size();
+}
+
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
@@ -186,18 +208,19 @@ private Q_SLOTS:
         {
             SettingsStore settings(home.settingsPath());
             chooseSettings(settings);
-            // As an earlier build stored it: any number of bytes, newest first.
-            QJsonArray items;
-            for (int i = 0; i < 38; ++i) {
-                earlier << largestCapture(i);
-                items.append(QJsonObject{{u"id"_s, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
-                                         {u"text"_s, earlier.last()},
-                                         {u"source"_s, u"manualCopy"_s},
-                                         {u"hostBundleID"_s, editor},
-                                         {u"createdAt"_s, 800000000.0 - i}});
-            }
-            settings.set(DeliverySettings::clipboardItems, QJsonDocument(items).toJson(QJsonDocument::Compact));
         }
+        // As an earlier build stored it: any number of bytes, newest first, through Qt's writer.
+        QJsonArray items;
+        for (int i = 0; i < 36; ++i) {
+            earlier << largestCapture(i);
+            items.append(QJsonObject{{u"id"_s, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
+                                     {u"text"_s, earlier.last()},
+                                     {u"source"_s, u"manualCopy"_s},
+                                     {u"hostBundleID"_s, editor},
+                                     {u"createdAt"_s, 800000000.0 - i}});
+        }
+        const QByteArray history = QJsonDocument(items).toJson(QJsonDocument::Compact);
+        QVERIFY(appendToFile(home.settingsPath(), earlierHistoryLine(history)));
         QVERIFY2(QFileInfo(home.settingsPath()).size() > SettingsFileCheck::maximumBytes,
                  qPrintable(QString::number(QFileInfo(home.settingsPath()).size())));
 
