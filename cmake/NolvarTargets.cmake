@@ -142,6 +142,7 @@ set(NOLVAR_TEST_COSTS
     tst_island_pill_chips 28
     tst_island_captions 28
     tst_no_english_left 27
+    tst_settings_file_end_to_end 40
     tst_onboarding_views 26
     tst_keys_released_end_to_end 25
     tst_same_compilations 24

@@ -1,10 +1,11 @@
 // The INI reader behind the settings file check. Generated nests, of any depth and in every
 // spelling the reader takes, and files made of the input itself: whatever the check lets through,
-// the reader itself decodes without running out of stack, and the check takes a value apart as the
-// reader does.
+// the reader itself decodes without running out of stack, the app's own format reads it alike, and
+// the check takes a value apart as the reader does.
 #include "FuzzInput.h"
 #include "FuzzSupport.h"
 
+#include "Core/CheckedSettingsFormat.h"
 #include "Core/IniFileValues.h"
 #include "Core/SettingsFileCheck.h"
 #include "support/SettingsNests.h"
@@ -22,7 +23,8 @@ QString freshPath()
     return FuzzSupport::scratchPath(QStringLiteral("reader-%1.conf").arg(++serial));
 }
 
-// Reads every value of `content` with the reader itself, once the check let the file through.
+// Reads every value of `content` with the reader itself, once the check let the file through;
+// the app's own format, which reads the file through a copy, reads the same keys and kinds.
 void readIfPassed(const QByteArray &content)
 {
     if (!SettingsFileCheck::refusalOfContent(content).isEmpty())
@@ -31,8 +33,13 @@ void readIfPassed(const QByteArray &content)
     FuzzSupport::writeScratchFile(path, content);
     {
         const QSettings settings(path, QSettings::IniFormat);
+        const QString copy = freshPath();
+        FuzzSupport::writeScratchFile(copy, content);
+        const QSettings checked(copy, CheckedSettingsFormat::format());
+        FUZZ_CHECK(checked.allKeys() == settings.allKeys());
         for (const QString &key : settings.allKeys())
-            (void)settings.value(key);
+            FUZZ_CHECK(checked.value(key).typeId() == settings.value(key).typeId());
+        QFile::remove(copy);
     }
     QFile::remove(path);
 }

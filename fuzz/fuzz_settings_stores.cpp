@@ -1,7 +1,8 @@
 // The stores the app loads from the settings file at launch, where a damaged file, an older build
 // or a hand edit can leave anything: the clipboard history, the user's voice commands, the
 // per-application settings, the capabilities switched on per application profile, the speaker
-// cohorts and the owner's voice baselines; and the settings file itself. Each loads without failing; what a store then writes
+// cohorts and the owner's voice baselines; and the settings file itself, at launch and changed while
+// the app has it open. Each loads without failing; what a store then writes
 // reads back as it held it, and the scores it feeds stay finite and in their range.
 #include "FuzzInput.h"
 #include "FuzzSupport.h"
@@ -12,6 +13,7 @@
 #include "Apps/Services/PerAppSettingsService.h"
 #include "Core/EventLog.h"
 #include "Core/FaultReporter.h"
+#include "Core/SettingsFileCheck.h"
 #include "Core/SettingsStore.h"
 #include "Platform/Onnx/SpeakerEmbedder.h"
 #include "TextDelivery/DeliverySettings.h"
@@ -23,7 +25,9 @@
 #include "VoiceCommands/VoiceCommandStore.h"
 #include "support/ManualClock.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -68,8 +72,9 @@ void clipboardHistory(World &w, FuzzInput &input)
     w.settings.set(DeliverySettings::clipboardItems, input.takeRest());
     NolvarClipboardService first(w.settings, w.clock, w.eventLog, w.faults);
     FUZZ_CHECK(first.items().size() <= NolvarClipboardService::maximumItems);
-    // Recording writes the whole history back.
+    // Recording writes the whole history back, within its bound whatever was stored.
     first.record(QStringLiteral("fuzz"), NolvarClipboardService::Source::dictation);
+    FUZZ_CHECK(w.settings.get(DeliverySettings::clipboardItems).size() <= NolvarClipboardService::maximumStoredBytes);
     const NolvarClipboardService second(w.settings, w.clock, w.eventLog, w.faults);
     FUZZ_CHECK(second.items() == first.items());
 }
@@ -168,9 +173,40 @@ void settingsFile(World &, FuzzInput &input)
         (void)store.value(key);
 }
 
+// The settings file as another program leaves it while the app has it open, read at the
+// store's next sync: never a crash, and a refused change leaves the store's settings, the file
+// holding them again.
+void settingsFileChangedWhileOpen(World &, FuzzInput &input)
+{
+    // A path of its own each time: the reader keeps what it read of a path it has seen.
+    static int serial = 0;
+    const QString path = FuzzSupport::scratchPath(QStringLiteral("open-%1.conf").arg(++serial));
+    FuzzSupport::writeScratchFile(path, "[General]\nkept=true\n");
+    SettingsStore store(path);
+    bool refused = false;
+    QObject::connect(&store, &SettingsStore::changeRefused, [&refused] { refused = true; });
+    const QByteArray change = input.takeRest();
+    // A new file, as an editor saving it leaves one: a rewrite in place may keep the size and time
+    // the reader goes by.
+    FuzzSupport::writeScratchFile(path + QStringLiteral(".new"), change);
+    FUZZ_CHECK(QFile::remove(path) && QFile::rename(path + QStringLiteral(".new"), path));
+    store.setValue(QStringLiteral("written"), 1);
+    store.sync();
+    for (const QString &key : store.keys())
+        (void)store.value(key);
+    FUZZ_CHECK(store.integer(QStringLiteral("written")) == 1);
+    if (refused) {
+        FUZZ_CHECK(store.boolean(QStringLiteral("kept")));
+        FUZZ_CHECK(SettingsFileCheck::refusalOf(path).isEmpty());
+    }
+    const QDir folder = QFileInfo(path).dir();
+    for (const QString &left : folder.entryList({QFileInfo(path).fileName() + QLatin1Char('*')}))
+        QFile::remove(folder.filePath(left));
+}
+
 using Reader = void (*)(World &, FuzzInput &);
 constexpr Reader readers[] = {&clipboardHistory, &voiceCommands, &perAppSettings, &appProfiles,
-                              &cohorts,          &baselines,     &settingsFile};
+                              &cohorts,          &baselines,     &settingsFile,   &settingsFileChangedWhileOpen};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>Die Einstellungsdatei konnte nicht sicher gelesen werden (%1): Sie wurde als %2 aufbewahrt, und Nolvar startet mit den Standardeinstellungen.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Eine Änderung der Einstellungsdatei, während Nolvar lief, konnte nicht sicher gelesen werden (%1) und wurde belassen, wie sie ist: Nolvar behält seine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Eine Änderung der Einstellungsdatei, während Nolvar lief, konnte nicht sicher gelesen werden (%1): Sie wurde als %2 aufbewahrt, und Nolvar behält seine Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>El archivo de ajustes no se pudo leer de forma segura (%1): se guardó como %2 y Nolvar empieza con sus ajustes predeterminados.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Un cambio en el archivo de ajustes hecho mientras Nolvar estaba abierto no se pudo leer de forma segura (%1) y se dejó como estaba: Nolvar conserva sus ajustes.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Un cambio en el archivo de ajustes hecho mientras Nolvar estaba abierto no se pudo leer de forma segura (%1): se guardó como %2 y Nolvar conserva sus ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>Le fichier de réglages n’a pas pu être lu sans risque (%1)&#xa0;: il a été conservé sous %2 et Nolvar démarre avec ses réglages par défaut.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Une modification du fichier de réglages faite pendant que Nolvar tournait n’a pas pu être lue sans risque (%1) et a été laissée telle quelle&#xa0;: Nolvar garde ses réglages.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Une modification du fichier de réglages faite pendant que Nolvar tournait n’a pas pu être lue sans risque (%1)&#xa0;: elle a été conservée sous %2 et Nolvar garde ses réglages.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

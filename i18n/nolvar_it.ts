@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>Non è stato possibile leggere in sicurezza il file delle impostazioni (%1): è stato conservato come %2 e Nolvar parte con le impostazioni predefinite.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Non è stato possibile leggere in sicurezza una modifica al file delle impostazioni fatta mentre Nolvar era in esecuzione (%1), che è stata lasciata com&apos;era: Nolvar mantiene le sue impostazioni.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Non è stato possibile leggere in sicurezza una modifica al file delle impostazioni fatta mentre Nolvar era in esecuzione (%1): è stata conservata come %2 e Nolvar mantiene le sue impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

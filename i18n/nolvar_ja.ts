@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>設定ファイルを安全に読み込めませんでした（%1）: %2 として残し、Nolvar は既定の設定で起動します。</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Nolvar の実行中に行われた設定ファイルの変更を安全に読み込めませんでした（%1）。ファイルはそのままにしてあります: Nolvar は現在の設定を保ちます。</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Nolvar の実行中に行われた設定ファイルの変更を安全に読み込めませんでした（%1）: %2 として残し、Nolvar は現在の設定を保ちます。</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>설정 파일을 안전하게 읽을 수 없습니다(%1): %2(으)로 보관했으며 Nolvar는 기본 설정으로 시작합니다.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Nolvar 실행 중에 설정 파일에 생긴 변경을 안전하게 읽을 수 없어(%1) 그대로 두었습니다: Nolvar는 현재 설정을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Nolvar 실행 중에 설정 파일에 생긴 변경을 안전하게 읽을 수 없습니다(%1): %2(으)로 보관했으며 Nolvar는 현재 설정을 유지합니다.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

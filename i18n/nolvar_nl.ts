@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>Het instellingenbestand kon niet veilig worden gelezen (%1): het is bewaard als %2 en Nolvar begint met de standaardinstellingen.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Een wijziging van het instellingenbestand terwijl Nolvar draaide kon niet veilig worden gelezen (%1) en is gelaten zoals ze is: Nolvar houdt zijn instellingen.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Een wijziging van het instellingenbestand terwijl Nolvar draaide kon niet veilig worden gelezen (%1): ze is bewaard als %2 en Nolvar houdt zijn instellingen.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>Nie udało się bezpiecznie odczytać pliku ustawień (%1): zachowano go jako %2, a Nolvar startuje z ustawieniami domyślnymi.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Nie udało się bezpiecznie odczytać zmiany pliku ustawień wprowadzonej podczas działania Nolvar (%1); plik pozostawiono bez zmian: Nolvar zachowuje swoje ustawienia.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Nie udało się bezpiecznie odczytać zmiany pliku ustawień wprowadzonej podczas działania Nolvar (%1): zachowano ją jako %2, a Nolvar zachowuje swoje ustawienia.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

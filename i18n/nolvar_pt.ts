@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>Não foi possível ler o ficheiro de definições com segurança (%1): foi guardado como %2 e o Nolvar começa com as definições predefinidas.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Não foi possível ler com segurança uma alteração ao ficheiro de definições feita enquanto o Nolvar estava aberto (%1), que foi deixada como estava: o Nolvar mantém as suas definições.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Não foi possível ler com segurança uma alteração ao ficheiro de definições feita enquanto o Nolvar estava aberto (%1): foi guardada como %2 e o Nolvar mantém as suas definições.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

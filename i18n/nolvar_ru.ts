@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>Не удалось безопасно прочитать файл настроек (%1): он сохранён как %2, и Nolvar запускается с настройками по умолчанию.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Не удалось безопасно прочитать изменение файла настроек, сделанное во время работы Nolvar (%1); файл оставлен как есть: Nolvar сохраняет свои настройки.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Не удалось безопасно прочитать изменение файла настроек, сделанное во время работы Nolvar (%1): оно сохранено как %2, и Nolvar сохраняет свои настройки.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>Ayarlar dosyası güvenle okunamadı (%1): %2 olarak saklandı ve Nolvar varsayılan ayarlarla başlıyor.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Nolvar çalışırken ayarlar dosyasında yapılan bir değişiklik güvenle okunamadı (%1) ve olduğu gibi bırakıldı: Nolvar ayarlarını koruyor.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Nolvar çalışırken ayarlar dosyasında yapılan bir değişiklik güvenle okunamadı (%1): %2 olarak saklandı ve Nolvar ayarlarını koruyor.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>Не вдалося безпечно прочитати файл налаштувань (%1): його збережено як %2, і Nolvar запускається з типовими налаштуваннями.</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>Не вдалося безпечно прочитати зміну файлу налаштувань, зроблену під час роботи Nolvar (%1); файл залишено як є: Nolvar зберігає свої налаштування.</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>Не вдалося безпечно прочитати зміну файлу налаштувань, зроблену під час роботи Nolvar (%1): її збережено як %2, і Nolvar зберігає свої налаштування.</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

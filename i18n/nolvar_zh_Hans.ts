@@ -504,6 +504,14 @@
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
         <translation>无法安全读取设置文件（%1）：已将其保留为 %2，Nolvar 将以默认设置启动。</translation>
     </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
+        <translation>无法安全读取 Nolvar 运行期间对设置文件所做的更改（%1），该文件保持原样：Nolvar 保留其设置。</translation>
+    </message>
+    <message>
+        <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
+        <translation>无法安全读取 Nolvar 运行期间对设置文件所做的更改（%1）：已将其保留为 %2，Nolvar 保留其设置。</translation>
+    </message>
 </context>
 <context>
     <name>AppEditorRows</name>

@@ -145,7 +145,24 @@ void LaunchNotices::reportStoreState()
 
 void LaunchNotices::reportSettingsSetAside()
 {
-    const auto &setAside = m_container.settings().setAside();
+    SettingsStore &settings = m_container.settings();
+    connect(&settings, &SettingsStore::changeRefused, this, [this](const SettingsStore::SetAside &refused) {
+        const QString notice = refused.keptAs.isEmpty()
+            ? QCoreApplication::translate("AppDelegate",
+                                          "A change made to the settings file while Nolvar was running could not be "
+                                          "read safely (%1) and was left as it is: Nolvar keeps its settings.")
+                  .arg(refused.reason.translated())
+            : QCoreApplication::translate("AppDelegate",
+                                          "A change made to the settings file while Nolvar was running could not be "
+                                          "read safely (%1): it was kept as %2 and Nolvar keeps its settings.")
+                  .arg(refused.reason.translated(), refused.keptAs);
+        m_container.eventLog().log(EventKind::error, notice, {},
+                                   {{u"step"_s, u"settings_file_change_refused"_s},
+                                    {u"keptAs"_s, refused.keptAs},
+                                    {u"reason"_s, refused.reason.inEnglish()}});
+        Q_EMIT consoleNotice(notice);
+    });
+    const auto &setAside = settings.setAside();
     if (!setAside)
         return;
     const QString notice = setAside->keptAs.isEmpty()

@@ -34,7 +34,8 @@ Q_SIGNALS:
 
 private:
     void reportBackendDeployment();
-    // A settings file refused at opening: the user and the journal hear where it was kept.
+    // A settings file refused at opening, and then any change of it refused while the app runs:
+    // the user and the journal hear where it was kept.
     void reportSettingsSetAside();
     // A store that fell back to memory is said once, with the way out, and journalled.
     void reportStoreState();

@@ -210,17 +210,41 @@ Value unescaped(QByteArrayView raw)
     return value;
 }
 
+QList<Entry> entries(QByteArrayView content)
+{
+    const qsizetype bom = content.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    QList<Entry> found;
+    QByteArray section;
+    qsizetype position = bom;
+    for (Line line = nextLine(content, position); line.length > 0; line = nextLine(content, position)) {
+        const QByteArrayView text = content.sliced(line.start, line.length);
+        if (text.front() == '[') {
+            // The name runs to the first "]" on the line, or to its end without one.
+            const qsizetype close = text.indexOf(']');
+            section = text.sliced(1, (close < 0 ? text.size() : close) - 1).trimmed().toByteArray();
+            continue;
+        }
+        // A line without a key holds no value.
+        if (line.equals < 0)
+            continue;
+        QByteArrayView key = content.sliced(line.start, line.equals - line.start);
+        while (!key.isEmpty() && (key.back() == ' ' || key.back() == '\t'))
+            key.chop(1);
+        found.append({section, key.toByteArray(), line.equals + 1, line.start + line.length - line.equals - 1,
+                      line.start, line.start + line.length});
+    }
+    return found;
+}
+
 QList<Value> read(QByteArrayView content)
 {
-    if (content.startsWith("\xef\xbb\xbf"))
-        content = content.sliced(3);
     QList<Value> values;
-    qsizetype position = 0;
-    for (Line line = nextLine(content, position); line.length > 0; line = nextLine(content, position)) {
-        // Section names and lines without a key hold no value.
-        if (content[line.start] == '[' || line.equals < 0)
-            continue;
-        values.append(unescaped(content.sliced(line.equals + 1, line.start + line.length - line.equals - 1)));
+    for (const Entry &entry : entries(content)) {
+        Value value = unescaped(content.sliced(entry.valueStart, entry.valueSize));
+        value.section = entry.section;
+        value.key = entry.key;
+        value.bytes = entry.valueSize;
+        values.append(std::move(value));
     }
     return values;
 }

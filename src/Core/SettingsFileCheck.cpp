@@ -1,12 +1,15 @@
 #include "Core/SettingsFileCheck.h"
 
+#include "Core/FileMoves.h"
 #include "Core/IniFileValues.h"
 #include "Core/StreamedVariantCheck.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -34,6 +37,14 @@ SettingsRefusal tooLarge(qint64 bytes)
             {QString::number(bytes), QString::number(SettingsFileCheck::maximumBytes)}};
 }
 
+// An earlier build's clipboard history, as it wrote it: bytes under its key in the general section.
+bool isUnboundedHistory(const IniFileValues::Value &value)
+{
+    const bool general = value.section.isEmpty() || value.section.compare("general", Qt::CaseInsensitive) == 0;
+    return general && !value.isList && value.key == SettingsFileCheck::unboundedHistoryKey
+        && value.text.startsWith(u"@ByteArray("_s) && value.text.endsWith(u')');
+}
+
 // The texts of a value that the reader decodes as variants: a single text always, the parts of a
 // list all of them once one begins with a single "@".
 QStringList decodedTexts(const IniFileValues::Value &value)
@@ -52,10 +63,20 @@ namespace SettingsFileCheck
 {
 SettingsRefusal refusalOfContent(const QByteArray &content)
 {
-    if (content.size() > maximumBytes)
+    if (content.size() > largestReadable)
         return tooLarge(content.size());
+    const QList<IniFileValues::Value> values = IniFileValues::read(content);
+    if (content.size() > maximumBytes) {
+        qint64 history = 0;
+        for (const IniFileValues::Value &value : values) {
+            if (isUnboundedHistory(value))
+                history += value.bytes;
+        }
+        if (content.size() - std::min(history, maximumUnboundedHistoryBytes) > maximumBytes)
+            return tooLarge(content.size());
+    }
     int containers = 0;
-    for (const IniFileValues::Value &value : IniFileValues::read(content)) {
+    for (const IniFileValues::Value &value : values) {
         for (const QString &text : decodedTexts(value)) {
             const auto stream = streamOf(text);
             if (!stream)
@@ -77,11 +98,26 @@ SettingsRefusal refusalOf(const QString &path)
     const QFileInfo info(path);
     if (!info.exists())
         return {};
-    if (info.size() > maximumBytes)
+    if (info.size() > largestReadable)
         return tooLarge(info.size());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return refusalOfContent(file.read(maximumBytes + 1));
+    return judged(file).refusal;
+}
+
+Judged judged(QIODevice &file)
+{
+    Judged result{file.read(largestReadable + 1), {}};
+    // Told by the size the file has, not by the part of it that was read.
+    result.refusal = result.content.size() > largestReadable ? tooLarge(std::max(file.size(), result.content.size()))
+                                                             : refusalOfContent(result.content);
+    return result;
+}
+
+QString keepAside(const QString &path)
+{
+    return FileMoves::moveToFreeName(
+        path, path + u".refused-"_s + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s));
 }
 }

@@ -1,14 +1,16 @@
 #include "Core/SettingsStore.h"
 
 #include "Core/CoreLogging.h"
-#include "Core/FileMoves.h"
+#include "Core/EarlierHistory.h"
 #include "Core/PrivateFiles.h"
+#include "Core/SettingsFileBudget.h"
 #include "Core/SettingsFileCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -36,14 +38,13 @@ QString privateSettingsFile(const QString &filePath, std::optional<SettingsStore
                           << file.absoluteFilePath();
         return {};
     }
-    const SettingsRefusal refusal = SettingsFileCheck::refusalOf(file.absoluteFilePath());
+    SettingsRefusal refusal = SettingsFileCheck::refusalOf(file.absoluteFilePath());
+    if (!refusal.isEmpty() && EarlierHistory::leaveOut(file.absoluteFilePath()))
+        refusal = SettingsFileCheck::refusalOf(file.absoluteFilePath());
     if (refusal.isEmpty())
         return filePath;
     // Kept for the user to look at, never deleted; the settings begin again from their defaults.
-    setAside = SettingsStore::SetAside{refusal, {}};
-    const QString stem = file.absoluteFilePath() + u".refused-"_s
-        + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
-    setAside->keptAs = FileMoves::moveToFreeName(file.absoluteFilePath(), stem);
+    setAside = SettingsStore::SetAside{refusal, SettingsFileCheck::keepAside(file.absoluteFilePath())};
     qCWarning(lcCore).noquote() << u"the settings file cannot be read safely (%1); kept as %2"_s.arg(
         refusal.inEnglish(),
         setAside->keptAs.isEmpty() ? u"it is (settings are kept in memory for this run)"_s : setAside->keptAs);
@@ -56,8 +57,32 @@ QString privateSettingsFile(const QString &filePath, std::optional<SettingsStore
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent)
-    , m_settings(std::make_unique<QSettings>(privateSettingsFile(filePath, m_setAside), QSettings::IniFormat))
 {
+    const QString file = privateSettingsFile(filePath, m_setAside);
+    if (!file.isEmpty()) {
+        m_watch = std::make_unique<CheckedSettingsFormat::Watch>(
+            file, [this](const SettingsRefusal &reason, const QString &keptAs) {
+                // Refused as it was first read (another program's change since the launch check
+                // read it): the settings start from their defaults, as for a file the check refused.
+                if (m_opening) {
+                    if (!m_setAside)
+                        m_setAside = SetAside{reason, keptAs};
+                    return;
+                }
+                {
+                    const QMutexLocker lock(&m_refusedMutex);
+                    m_refused.append(SetAside{reason, keptAs});
+                }
+                QMetaObject::invokeMethod(this, &SettingsStore::tellRefused, Qt::QueuedConnection);
+            });
+    }
+    m_settings = std::make_unique<QSettings>(file, CheckedSettingsFormat::format());
+    m_opening = false;
+    for (const QString &key : m_settings->allKeys()) {
+        const SettingsFileBudget::Cost cost = SettingsFileBudget::of(key, m_settings->value(key));
+        m_budgetBytes += cost.bytes;
+        m_budgetContainers += cost.containers;
+    }
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -192,6 +217,14 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
 {
     {
         QMutexLocker lock(&m_mutex);
+        const SettingsFileBudget::Cost cost = SettingsFileBudget::of(key, value);
+        const SettingsFileBudget::Cost held = heldCost(key);
+        if (const QString beyond = beyondBudget(cost, held); !beyond.isEmpty()) {
+            qCWarning(lcCore).noquote() << u"the setting %1 is not written: %2"_s.arg(key, beyond);
+            return;
+        }
+        m_budgetBytes += cost.bytes - held.bytes;
+        m_budgetContainers += cost.containers - held.containers;
         m_settings->setValue(key, value);
     }
     Q_EMIT changed(key);
@@ -201,9 +234,31 @@ void SettingsStore::remove(const QString &key)
 {
     {
         QMutexLocker lock(&m_mutex);
+        const SettingsFileBudget::Cost held = heldCost(key);
+        m_budgetBytes -= held.bytes;
+        m_budgetContainers -= held.containers;
         m_settings->remove(key);
     }
     Q_EMIT changed(key);
+}
+
+SettingsFileBudget::Cost SettingsStore::heldCost(const QString &key) const
+{
+    return m_settings->contains(key) ? SettingsFileBudget::of(key, m_settings->value(key)) : SettingsFileBudget::Cost{};
+}
+
+// A write that grows the file past its budget, or that the launch check would refuse outright,
+// would cost every setting at the next launch: it is left out, and the value stays as it was.
+QString SettingsStore::beyondBudget(const SettingsFileBudget::Cost &cost, const SettingsFileBudget::Cost &held) const
+{
+    if (!cost.refusal.isEmpty())
+        return u"the settings file would be refused for it (%1)"_s.arg(cost.refusal.inEnglish());
+    if (cost.bytes > held.bytes && m_budgetBytes + cost.bytes - held.bytes > SettingsFileBudget::maximumBytes)
+        return u"it would take the settings file past %1 bytes"_s.arg(SettingsFileBudget::maximumBytes);
+    if (cost.containers > held.containers
+        && m_budgetContainers + cost.containers - held.containers > SettingsFileBudget::maximumContainers)
+        return u"it would take the settings file past %1 lists and maps"_s.arg(SettingsFileBudget::maximumContainers);
+    return {};
 }
 
 QMetaObject::Connection SettingsStore::watch(QStringList keys, const QObject *context, std::function<void()> onChange,
@@ -220,6 +275,23 @@ QMetaObject::Connection SettingsStore::watch(QStringList keys, const QObject *co
 
 void SettingsStore::sync()
 {
-    QMutexLocker lock(&m_mutex);
-    m_settings->sync();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_settings->sync();
+    }
+    // A change this sync refused is told at once where it may be: a sync at quit comes after the
+    // last turn of the event loop.
+    if (QThread::currentThread() == thread())
+        tellRefused();
+}
+
+void SettingsStore::tellRefused()
+{
+    QList<SetAside> refused;
+    {
+        const QMutexLocker lock(&m_refusedMutex);
+        refused.swap(m_refused);
+    }
+    for (const SetAside &change : std::as_const(refused))
+        Q_EMIT changeRefused(change);
 }

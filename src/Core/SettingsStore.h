@@ -2,7 +2,9 @@
 // on chosen keys.
 #pragma once
 
+#include "Core/CheckedSettingsFormat.h"
 #include "Core/Setting.h"
+#include "Core/SettingsFileBudget.h"
 #include "Core/SettingsRefusal.h"
 
 #include <QDateTime>
@@ -31,7 +33,9 @@ public:
 
     // Opens (or creates) the INI file at `filePath`. The file's folder is the settings' own: it is
     // made 0700 and the file 0600, a looser one tightened. A file beyond anything the app writes
-    // is kept aside as "<name>.refused-<time>" and the settings start from their defaults.
+    // is kept aside as "<name>.refused-<time>" and the settings start from their defaults. What is
+    // read of the file later, when another program changed it, passes the same check (see
+    // Core/CheckedSettingsFormat.h).
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
     ~SettingsStore() override;
 
@@ -73,6 +77,8 @@ public:
     template <typename S>
     void reset(const S &setting) { remove(setting.name()); }
 
+    // A value the settings file has no room for (see Core/SettingsFileBudget.h), or one the
+    // launch check would refuse the file for, is not written, and a warning says so.
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);
     // Writes pending changes to disk (also done automatically by QSettings).
@@ -90,12 +96,30 @@ public:
 Q_SIGNALS:
     // Emitted after every write or removal, on the writing thread.
     void changed(const QString &key);
+    // A change another program made to the file while it was open, refused as the launch refuses
+    // a file: kept aside, with the settings left as they were. On the store's thread.
+    void changeRefused(const SettingsStore::SetAside &refused);
 
 private:
+    // Emits the changes refused since it last ran, each once.
+    void tellRefused();
+    // With m_mutex held.
+    [[nodiscard]] SettingsFileBudget::Cost heldCost(const QString &key) const;
+    [[nodiscard]] QString beyondBudget(const SettingsFileBudget::Cost &cost,
+                                       const SettingsFileBudget::Cost &held) const;
+
     mutable QMutex m_mutex;
-    // Before m_settings: written while the file is chosen.
+    // Before m_settings: written while the file is chosen and first read.
     std::optional<SetAside> m_setAside;
+    bool m_opening = true;
+    // Heard while the settings were locked, told once they are not.
+    QMutex m_refusedMutex;
+    QList<SetAside> m_refused;
+    std::unique_ptr<CheckedSettingsFormat::Watch> m_watch;
     std::unique_ptr<QSettings> m_settings;
+    // What the settings take of the file, as the budget counts it.
+    qint64 m_budgetBytes = 0;
+    int m_budgetContainers = 0;
 };
 
 template <typename T>

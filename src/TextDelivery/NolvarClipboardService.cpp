@@ -8,7 +8,6 @@
 #include "TextDelivery/DeliverySettings.h"
 #include "TextDelivery/TextDeliveryLogging.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -26,15 +25,24 @@ constexpr std::array<std::pair<NolvarClipboardService::Source, const char16_t *>
     {NolvarClipboardService::Source::unknown, u"unknown"},
 }};
 
-QJsonObject encode(const NolvarClipboardService::Item &item)
+QByteArray encode(const NolvarClipboardService::Item &item)
 {
-    return QJsonObject{
-        {u"id"_s, item.id.toString(QUuid::WithoutBraces).toUpper()},
-        {u"text"_s, item.text},
-        {u"source"_s, NolvarClipboardService::sourceRawValue(item.source)},
-        {u"hostBundleID"_s, item.hostApplicationID},
-        {u"createdAt"_s, ReferenceDate::secondsOf(item.createdAt)},
-    };
+    return QJsonDocument(QJsonObject{
+                             {u"id"_s, item.id.toString(QUuid::WithoutBraces).toUpper()},
+                             {u"text"_s, item.text},
+                             {u"source"_s, NolvarClipboardService::sourceRawValue(item.source)},
+                             {u"hostBundleID"_s, item.hostApplicationID},
+                             {u"createdAt"_s, ReferenceDate::secondsOf(item.createdAt)},
+                         })
+        .toJson(QJsonDocument::Compact);
+}
+
+// Every character takes at least a byte of the stored form, so a longer text need not be encoded
+// to be found too large.
+bool fitsOneItem(const NolvarClipboardService::Item &item)
+{
+    return item.text.size() <= NolvarClipboardService::maximumItemBytes
+        && encode(item).size() <= NolvarClipboardService::maximumItemBytes;
 }
 
 // Strict per item: every key present with its type, a known source, a canonical id.
@@ -93,8 +101,13 @@ std::optional<NolvarClipboardService::Item> NolvarClipboardService::record(const
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    m_items.removeIf([&text](const Item &item) { return item.text == text; });
     Item item{QUuid::createUuid(), text, source, hostApplicationID, m_clock.now()};
+    if (!fitsOneItem(item)) {
+        m_eventLog.log(EventKind::update, u"Clipboard history: a text too large to keep was left out"_s, {},
+                       {{u"step"_s, u"clipboard_history_item_too_large"_s}, {u"characters"_s, qint64(text.size())}});
+        return std::nullopt;
+    }
+    m_items.removeIf([&text](const Item &item) { return item.text == text; });
     m_items.prepend(item);
     if (m_items.size() > maximumItems)
         m_items.resize(maximumItems);
@@ -129,11 +142,14 @@ void NolvarClipboardService::load()
     }
     // One unreadable item costs that item only, not the whole history.
     qsizetype dropped = 0;
+    qsizetype tooLarge = 0;
     for (const QJsonValue &value : document.array()) {
-        if (const auto item = decode(value))
-            m_items.append(*item);
-        else
+        if (const auto item = decode(value); !item)
             ++dropped;
+        else if (!fitsOneItem(*item))
+            ++tooLarge;
+        else
+            m_items.append(*item);
         if (m_items.size() == maximumItems)
             break;
     }
@@ -141,14 +157,41 @@ void NolvarClipboardService::load()
         m_eventLog.log(EventKind::error, u"Clipboard history: dropped unreadable items"_s, {},
                        {{u"step"_s, u"clipboard_history_decode"_s}, {u"dropped"_s, dropped}});
     }
+    const qsizetype loaded = m_items.size();
+    const QByteArray bounded = boundedEncoding();
+    if (tooLarge == 0 && m_items.size() == loaded)
+        return;
+    m_eventLog.log(EventKind::update, u"Clipboard history: cut to its bounds"_s, {},
+                   {{u"step"_s, u"clipboard_history_bounded"_s},
+                    {u"dropped"_s, tooLarge + loaded - m_items.size()},
+                    {u"stored_bytes"_s, qint64(stored.size())}});
+    // Stored again at once, so that the settings file shrinks with it.
+    if (!bounded.isEmpty())
+        m_settings.set(DeliverySettings::clipboardItems, bounded);
+}
+
+QByteArray NolvarClipboardService::boundedEncoding()
+{
+    QByteArray encoded = "[";
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        const QByteArray item = encode(m_items.at(i));
+        if (item.isEmpty())
+            return {};
+        // The item, its comma and the closing bracket.
+        if (encoded.size() + item.size() + (i > 0 ? 1 : 0) + 1 > maximumStoredBytes) {
+            m_items.resize(i);
+            break;
+        }
+        if (i > 0)
+            encoded += ',';
+        encoded += item;
+    }
+    return encoded + ']';
 }
 
 void NolvarClipboardService::save()
 {
-    QJsonArray array;
-    for (const Item &item : std::as_const(m_items))
-        array.append(encode(item));
-    const QByteArray encoded = QJsonDocument(array).toJson(QJsonDocument::Compact);
+    const QByteArray encoded = boundedEncoding();
     if (encoded.isEmpty()) {
         m_faultReporter.capture(u"clipboard_history.encode"_s, Fault{u"ClipboardHistory"_s, u"encode"_s, 1, {}});
         return;

@@ -1,5 +1,6 @@
 #include "Core/BusinessConfig.h"
 #include "Core/SettingsStore.h"
+#include "Core/SettingsFileBudget.h"
 #include "Core/SettingsFileCheck.h"
 #include "support/FileModes.h"
 #include "support/SettingsNests.h"
@@ -87,6 +88,73 @@ bool writeFile(const QString &path, const QByteArray &content, qint64 sparseByte
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
         && (sparseBytes <= content.size() || file.resize(sparseBytes));
+}
+
+// Writes `content` to a new file and renames it over `path`, as an editor saving the file does.
+bool replaceFile(const QString &path, const QByteArray &content)
+{
+    const QString written = path + u".new"_s;
+    return writeFile(written, content)
+        && ::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+// What the INI reader makes of `content`, read from a path of its own: the reader keeps what it
+// read of a path it has seen for as long as the file's size and time stay.
+QVariantMap readByTheReader(const QByteArray &content)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"read.conf"_s);
+    if (!writeFile(path, content))
+        return {};
+    const QSettings reader(path, QSettings::IniFormat);
+    QVariantMap values;
+    for (const QString &key : reader.allKeys())
+        values.insert(key, reader.value(key));
+    return values;
+}
+
+// The file the INI writer makes of `values`.
+QByteArray writtenByTheWriter(const QVariantMap &values)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"written.conf"_s);
+    {
+        QSettings writer(path, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            writer.setValue(it.key(), it.value());
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The stream of a list of `entries` booleans (five bytes each) that claims `claimed` entries.
+QByteArray listOfBooleans(int entries, quint32 claimed)
+{
+    QByteArray stream;
+    QDataStream out(&stream, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << quint32(QMetaType::QVariantList) << claimed;
+    for (int i = 0; i < entries; ++i)
+        out << quint32(QMetaType::Bool) << true;
+    return stream;
+}
+
+// A settings file of `keys` keys, each holding the variant `stream` as the app's writer spells it.
+QByteArray keysHolding(int keys, const QByteArray &stream)
+{
+    const QByteArray value = "@Variant(" + SettingsNests::spelled(stream, Spelling::writersEscapes) + ")\n";
+    QByteArray file = "[General]\n";
+    for (int key = 0; key < keys; ++key)
+        file += "k" + QByteArray::number(key) + '=' + value;
+    return file;
+}
+
+// A file as an earlier build wrote it, its clipboard history (bytes of UTF-8 text, each escaped
+// by the writer) under `key` taking `historyBytes` of it.
+QByteArray withEarlierHistory(const QByteArray &key, qint64 historyBytes)
+{
+    const QByteArray text = QByteArray("\\xe3\\x81\\x82").repeated(historyBytes / 12);
+    return "[General]\nkept=true\nnolvar.interfaceLanguage=de\n" + key + "=\"@ByteArray([\\\"" + text + "\\\"])\"\n";
 }
 
 // Makes `path` immutable for as long as the answer lives; even root then cannot rename what it
@@ -387,6 +455,17 @@ private Q_SLOTS:
         QFile file(written.filePath(u"nolvar.conf"_s));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QTest::newRow("the app's own kind") << file.readAll() << qint64(0) << 1;
+        // An earlier build's history alone takes the file past the limit: read, so that the
+        // history is cut to its bounds rather than every setting lost. Any other value is not.
+        const qint64 past = SettingsFileCheck::maximumBytes + 1024 * 1024;
+        QTest::newRow("an earlier build's history past the limit")
+            << withEarlierHistory(SettingsFileCheck::unboundedHistoryKey, past) << qint64(0) << 0;
+        QTest::newRow("another value past the limit")
+            << withEarlierHistory("nolvar.voiceTemplates.v3", past) << qint64(0) << -1;
+        // Past even that: the history is left out and every other setting read.
+        const QByteArray unreadable = withEarlierHistory(SettingsFileCheck::unboundedHistoryKey, 0).chopped(4);
+        QTest::newRow("an earlier build's history past what is read")
+            << unreadable << SettingsFileCheck::largestReadable + 1024 * 1024 << 0;
     }
 
     void aFileBeyondWhatTheAppWritesIsKeptAside()
@@ -405,6 +484,11 @@ private Q_SLOTS:
         QCOMPARE(store.setAside().has_value(), depth < 0);
         if (depth >= 0) {
             QCOMPARE(nesting(store.value(u"nolvar.interfaceLanguage"_s)), depth);
+            QVERIFY(store.boolean(u"kept"_s));
+            if (sparseBytes > 0) {
+                QVERIFY(!store.contains(QString::fromLatin1(SettingsFileCheck::unboundedHistoryKey)));
+                QVERIFY(QFileInfo(path).size() < 1024);
+            }
             return;
         }
         QVERIFY(store.keys().isEmpty());
@@ -436,6 +520,10 @@ private Q_SLOTS:
             QTest::addRow("marker %d", int(marker)) << marker << Spelling::writersEscapes << Container::list;
         for (const Spelling spelling : SettingsNests::spellings)
             QTest::addRow("spelling %d", int(spelling)) << Marker::octal << spelling << Container::list;
+        // The reader takes upper-case hex digits as it takes lower-case ones, in the marker
+        // ("@Varia\x6Et(") as in the stream.
+        QTest::newRow("marker and stream in upper-case hex")
+            << Marker::upperHex << Spelling::upperHex << Container::hash;
         for (const Container container : SettingsNests::containers)
             QTest::addRow("container %d", int(container)) << Marker::plain << Spelling::raw << container;
         QTest::newRow("a list by name in a date-time's stream")
@@ -500,6 +588,176 @@ private Q_SLOTS:
             QVERIFY2(refusal.contains(u"never writes"_s), qPrintable(refusal));
         else
             QCOMPARE(SettingsStore(path).value(u"value"_s), value);
+    }
+
+    // Two bounds hold as the reader would meet the file: a list claims no more entries than the
+    // bytes after its claim could hold at four a piece (its smallest stored entry), since the
+    // reader makes room for them all before it reads one; and the file holds at most 256 lists
+    // and maps, counted over all its values, not one value at a time. What passes, the reader
+    // reads as it is written.
+    void claimsAndCountsAreBoundedOverTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("refusal"); // empty: read
+        QTest::addColumn<int>("lists");
+        QTest::addColumn<int>("entries"); // of each list
+        QTest::newRow("a list claiming the entries it holds")
+            << keysHolding(1, listOfBooleans(8, 8)) << QString() << 1 << 8;
+        // Forty bytes follow the claim: room for 20 at one a byte, for 10 at four.
+        QTest::newRow("a list claiming more than four bytes an entry leave")
+            << keysHolding(1, listOfBooleans(8, 20)) << u"claims 20 entries"_s << 0 << 0;
+        QTest::newRow("256 keys of one small list each")
+            << keysHolding(SettingsFileCheck::maximumContainers, listOfBooleans(1, 1)) << QString() << 256 << 1;
+        QTest::newRow("300 keys of one small list each")
+            << keysHolding(300, listOfBooleans(1, 1)) << u"nests 257 lists or maps, more than 256"_s << 0 << 0;
+    }
+    void claimsAndCountsAreBoundedOverTheFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, refusal);
+        QFETCH(int, lists);
+        QFETCH(int, entries);
+        const QString reason = SettingsFileCheck::refusalOfContent(content).inEnglish();
+        if (!refusal.isEmpty()) {
+            QVERIFY2(reason.contains(refusal), qPrintable(reason));
+            return;
+        }
+        QCOMPARE(reason, QString());
+        const QVariantMap read = readByTheReader(content);
+        QCOMPARE(read.size(), lists);
+        for (const QVariant &value : read) {
+            QCOMPARE(value.typeId(), QMetaType::QVariantList);
+            QCOMPARE(value.toList().size(), entries);
+        }
+    }
+
+    // Another program's change of the open file, which QSettings reads at its next sync, passes
+    // the check a file passes at launch. Refused, it is kept aside, the file gets back what the
+    // store holds (and then the write that made it sync), the store tells it, and the same
+    // change again is kept and told once; nothing of it is read. A change of the app's own kind
+    // is read and kept beside the store's writes.
+    void aChangeWhileOpenIsJudgedBeforeItIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<QString>("refusal"); // empty: read
+        QTest::newRow("lists nested 60,000 deep") << nestedLists(60000) << u"more than 16 deep"_s;
+        QTest::newRow("hashes nested deep in upper-case hex")
+            << SettingsNests::file(Marker::upperHex, Spelling::upperHex, Container::hash, 20000)
+            << u"more than 16 deep"_s;
+        QTest::newRow("a kind the app never writes")
+            << writtenByTheWriter({{u"kept"_s, true}, {u"link"_s, QUrl(u"https://example.org"_s)}})
+            << u"never writes"_s;
+        const QByteArray large = "[General]\nkept=true\nnolvar.voiceTemplates.v3="
+            + QByteArray(SettingsFileCheck::maximumBytes, 'a') + '\n';
+        QTest::newRow("larger than any settings file") << large << u"more than 33554432"_s;
+        QTest::newRow("an edit of the app's own kind") << QByteArray("[General]\nkept=true\nedited=yes\n") << QString();
+    }
+    void aChangeWhileOpenIsJudgedBeforeItIsRead()
+    {
+        QFETCH(QByteArray, change);
+        QFETCH(QString, refusal);
+        const QTemporaryDir config;
+        const QString path = config.filePath(u"nolvar.conf"_s);
+        SettingsStore store(path);
+        QSignalSpy refused(&store, &SettingsStore::changeRefused);
+        store.setValue(u"kept"_s, true);
+        store.sync();
+
+        const auto onDisk = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? readByTheReader(file.readAll()) : QVariantMap();
+        };
+        QVERIFY(replaceFile(path, change));
+        // A sync with nothing to write reads the file again all the same.
+        store.sync();
+        QVERIFY(store.boolean(u"kept"_s));
+        QCOMPARE(refused.count(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty())
+            QCOMPARE(onDisk(), (QVariantMap{{u"kept"_s, u"true"_s}}));
+        store.setValue(u"written"_s, 7);
+        store.sync();
+        QCOMPARE(store.integer(u"written"_s), 7);
+        QVERIFY(store.boolean(u"kept"_s));
+        QCOMPARE(onDisk().value(u"written"_s).toInt(), 7);
+        QCOMPARE(onDisk().value(u"kept"_s).toString(), u"true"_s);
+        if (refusal.isEmpty()) {
+            QCOMPARE(refused.count(), 0);
+            QCOMPARE(store.string(u"edited"_s), u"yes"_s);
+            QCOMPARE(onDisk().value(u"edited"_s).toString(), u"yes"_s);
+            return;
+        }
+        QCOMPARE(refused.count(), 1);
+        const auto told = refused.first().first().value<SettingsStore::SetAside>();
+        QVERIFY2(told.reason.inEnglish().contains(refusal), qPrintable(told.reason.inEnglish()));
+        QVERIFY2(told.keptAs.startsWith(path + u".refused-"_s), qPrintable(told.keptAs));
+        QFile kept(told.keptAs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), change);
+        QCOMPARE(onDisk().size(), 2);
+        QCOMPARE(fileMode(path), mode_t(0600));
+
+        QVERIFY(replaceFile(path, change));
+        store.setValue(u"written"_s, 8);
+        store.sync();
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(QDir(config.path()).entryList({u"nolvar.conf.refused-*"_s}).size(), 1);
+        QCOMPARE(store.integer(u"written"_s), 8);
+        QVERIFY(store.boolean(u"kept"_s));
+        QCOMPARE(onDisk().value(u"written"_s).toInt(), 8);
+    }
+
+    // The store keeps what it writes within half of what the launch check lets a file hold,
+    // counted as the writer will write it (escapes and all): a write past that, or of a kind the
+    // check refuses, is left out and the setting keeps its value; the clipboard history, which
+    // bounds itself, is not counted. Whatever was written, the file then passes the check.
+    void writesStayWithinWhatTheLaunchCheckAllows_data()
+    {
+        QTest::addColumn<QVariantList>("writes"); // of [key, value]
+        QTest::addColumn<QString>("taken"); // "y" or "n" for each write
+        const auto writes = [](int count, const QVariant &value) {
+            QVariantList made;
+            for (int i = 0; i < count; ++i)
+                made.append(QVariant(QVariantList{u"v%1"_s.arg(i), value}));
+            return made;
+        };
+        constexpr qsizetype mebibyte = 1024 * 1024;
+        QTest::newRow("one value past the budget") << writes(1, QByteArray(17 * mebibyte, 'a')) << u"n"_s;
+        QTest::newRow("one within it") << writes(1, QByteArray(15 * mebibyte, 'a')) << u"y"_s;
+        // Each byte written "\x1", four in the file.
+        QTest::newRow("a value its escapes take past it") << writes(1, QByteArray(5 * mebibyte, '\x01')) << u"n"_s;
+        QTest::newRow("values that together pass it") << writes(4, QByteArray(5 * mebibyte, 'a')) << u"yyyn"_s;
+        QTest::newRow("a kind the check refuses") << writes(1, QUrl(u"https://example.org"_s)) << u"n"_s;
+        QTest::newRow("lists past the count the check allows")
+            << writes(SettingsFileBudget::maximumContainers + 2, QVariantList{1})
+            << QString(SettingsFileBudget::maximumContainers, u'y') + u"nn"_s;
+        QVariantList history = writes(3, QByteArray(5 * mebibyte, 'a'));
+        history.prepend(QVariant(
+            QVariantList{QString::fromLatin1(SettingsFileCheck::unboundedHistoryKey), QByteArray(4 * mebibyte, 'h')}));
+        QTest::newRow("the clipboard history left out") << history << u"yyyy"_s;
+        QVariantList shrinking = writes(3, QByteArray(5 * mebibyte, 'a'));
+        shrinking.append(QVariant(QVariantList{u"v0"_s, QByteArray(2 * mebibyte, 'b')}));
+        shrinking.append(QVariant(QVariantList{u"v3"_s, QByteArray(3 * mebibyte, 'c')}));
+        QTest::newRow("room made by a smaller value") << shrinking << u"yyyyy"_s;
+    }
+    void writesStayWithinWhatTheLaunchCheckAllows()
+    {
+        QFETCH(QVariantList, writes);
+        QFETCH(QString, taken);
+        const QTemporaryDir config;
+        const QString path = config.filePath(u"nolvar.conf"_s);
+        SettingsStore store(path);
+        for (qsizetype i = 0; i < writes.size(); ++i) {
+            const QString key = writes.at(i).toList().at(0).toString();
+            const QVariant value = writes.at(i).toList().at(1);
+            const QVariant before = store.value(key);
+            store.setValue(key, value);
+            QVERIFY2((store.value(key) == value) == (taken.at(i) == u'y'), qPrintable(u"write %1"_s.arg(i)));
+            if (taken.at(i) == u'n')
+                QCOMPARE(store.value(key), before);
+        }
+        store.sync();
+        QCOMPARE(SettingsFileCheck::refusalOf(path).inEnglish(), QString());
+        QVERIFY(QFileInfo(path).size() <= SettingsFileBudget::maximumBytes + 16 * 1024 * 1024);
     }
 
     // A refused file that cannot be moved aside (its folder immutable, which even root cannot

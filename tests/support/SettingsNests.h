@@ -11,10 +11,11 @@
 namespace SettingsNests
 {
 enum class Container { list, map, hash, pair, listByName, mapByName, listByTemplateName };
-enum class Marker { plain, octal, hex, quoted, inList, dateTime };
+enum class Marker { plain, octal, hex, quoted, inList, dateTime, upperHex };
 // How each byte of the stream is written: as the app's own writer escapes it, in octal, in hex
-// runs the reader cuts to 16 bits, or raw (UTF-8 above 0x7f, escapes only where the line needs).
-enum class Spelling { writersEscapes, octal, wrappingHex, raw };
+// runs the reader cuts to 16 bits, raw (UTF-8 above 0x7f, escapes only where the line needs), or
+// in hex runs again with upper-case digits.
+enum class Spelling { writersEscapes, octal, wrappingHex, raw, upperHex };
 
 inline constexpr Container containers[] = {Container::list,
                                            Container::map,
@@ -23,10 +24,10 @@ inline constexpr Container containers[] = {Container::list,
                                            Container::listByName,
                                            Container::mapByName,
                                            Container::listByTemplateName};
-inline constexpr Marker markers[] = {Marker::plain,  Marker::octal,  Marker::hex,
-                                     Marker::quoted, Marker::inList, Marker::dateTime};
+inline constexpr Marker markers[] = {Marker::plain,  Marker::octal,    Marker::hex,     Marker::quoted,
+                                     Marker::inList, Marker::dateTime, Marker::upperHex};
 inline constexpr Spelling spellings[] = {Spelling::writersEscapes, Spelling::octal, Spelling::wrappingHex,
-                                         Spelling::raw};
+                                         Spelling::raw, Spelling::upperHex};
 
 // The binary stream of a value `depth` containers deep around an empty list, in `version`.
 inline QByteArray stream(Container container, int depth, QDataStream::Version version)
@@ -128,6 +129,12 @@ inline QByteArray spelled(const QByteArray &bytes, Spelling spelling)
             out += "\\x1000" + QByteArray::number(byte, 16).rightJustified(2, '0');
             afterHex = true;
             break;
+        case Spelling::upperHex:
+            // As the wrapping hex, with letters in every escape: 0xFEED00 shifted by two digits
+            // leaves nothing in the low 16 bits either.
+            out += "\\xFEED00" + QByteArray::number(byte, 16).toUpper().rightJustified(2, '0');
+            afterHex = true;
+            break;
         case Spelling::writersEscapes:
         case Spelling::raw:
             if (byte == 0) {
@@ -170,6 +177,10 @@ inline QByteArray file(Marker marker, Spelling spelling, Container container, in
     case Marker::hex:
         // A hex escape runs on through hex digits: the "a" after it is written in octal.
         value = "@\\x56\\141riant(" + body;
+        break;
+    case Marker::upperHex:
+        // "n" as 0x6E: the "t" after it ends the escape.
+        value = "@Varia\\x6Et(" + body;
         break;
     case Marker::quoted:
         value = "\"@Variant(" + body + '"';
