@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 // A free function, not a capturing lambda: a lambda coroutine's captures die with the lambda.
@@ -85,15 +87,46 @@ private Q_SLOTS:
         QCOMPARE(ticks, 3);
     }
 
+    // Callbacks due at one instant run in the order they were queued for it, as an event loop
+    // runs them: one queued at that instant by a callback runs after those queued before, and a
+    // repeating one is queued anew each time it fires.
+    void callbacksDueTogetherRunInTheOrderQueued()
+    {
+        ManualClock clock;
+        QList<QString> fired;
+        clock.scheduleRepeating(50, nullptr, [&] {
+            fired << u"tick %1"_s.arg(clock.monotonicMs());
+            if (clock.monotonicMs() == 50)
+                clock.schedule(0, nullptr, [&] { fired << u"queued by the tick"_s; });
+        });
+        clock.schedule(100, nullptr, [&] { fired << u"one-shot"_s; });
+        clock.advance(100);
+        QCOMPARE(fired, (QList<QString>{u"tick 50"_s, u"queued by the tick"_s, u"one-shot"_s, u"tick 100"_s}));
+    }
+
+    // The monotonic reading may start elsewhere than 0; the wall clock still starts at its own.
+    void wallClockFollowsAdvanceAndCanJump_data()
+    {
+        QTest::addColumn<qint64>("monotonicStartMs");
+        QTest::newRow("from 0") << qint64(0);
+        QTest::newRow("from elsewhere") << qint64(86'400'000);
+    }
     void wallClockFollowsAdvanceAndCanJump()
     {
+        QFETCH(qint64, monotonicStartMs);
         const QDateTime start(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
-        ManualClock clock(start);
+        ManualClock clock(start, monotonicStartMs);
+        QCOMPARE(clock.now(), start);
+        QCOMPARE(clock.monotonicMs(), monotonicStartMs);
+        bool fired = false;
+        clock.schedule(1000, nullptr, [&] { fired = true; });
+        QCOMPARE(clock.nextDueInMs(), 1000);
         clock.advance(1500);
+        QVERIFY(fired);
         QCOMPARE(clock.now(), start.addMSecs(1500));
         clock.setNow(start.addDays(1));
         QCOMPARE(clock.now(), start.addDays(1));
-        QCOMPARE(clock.monotonicMs(), 1500);
+        QCOMPARE(clock.monotonicMs(), monotonicStartMs + 1500);
     }
 
     void coroutinesWaitOnTheManualClock()

@@ -1,13 +1,15 @@
 #include "support/ManualClock.h"
 
-ManualClock::ManualClock(const QDateTime &start)
+ManualClock::ManualClock(const QDateTime &start, qint64 monotonicStartMs)
     : m_wallStart(start)
+    , m_monotonicStartMs(monotonicStartMs)
+    , m_monotonicMs(monotonicStartMs)
 {
 }
 
 QDateTime ManualClock::now() const
 {
-    return m_wallStart.addMSecs(m_wallOffsetMs + m_monotonicMs);
+    return m_wallStart.addMSecs(m_wallOffsetMs + elapsedMs());
 }
 
 qint64 ManualClock::monotonicMs() const
@@ -18,7 +20,9 @@ qint64 ManualClock::monotonicMs() const
 Clock::TimerId ManualClock::schedule(qint64 delayMs, QObject *context, std::function<void()> callback)
 {
     const TimerId id = m_nextId++;
-    m_entries.emplace(id, Entry{m_monotonicMs + std::max<qint64>(0, delayMs), 0, context != nullptr, context, std::move(callback)});
+    m_entries.emplace(id,
+                      Entry{m_monotonicMs + std::max<qint64>(0, delayMs), 0, context != nullptr, context,
+                            std::move(callback), m_nextQueued++});
     return id;
 }
 
@@ -26,7 +30,9 @@ Clock::TimerId ManualClock::scheduleRepeating(qint64 intervalMs, QObject *contex
 {
     const qint64 interval = std::max<qint64>(1, intervalMs);
     const TimerId id = m_nextId++;
-    m_entries.emplace(id, Entry{m_monotonicMs + interval, interval, context != nullptr, context, std::move(callback)});
+    m_entries.emplace(
+        id,
+        Entry{m_monotonicMs + interval, interval, context != nullptr, context, std::move(callback), m_nextQueued++});
     return id;
 }
 
@@ -39,10 +45,13 @@ void ManualClock::advance(qint64 ms)
 {
     const qint64 target = m_monotonicMs + std::max<qint64>(0, ms);
     for (;;) {
-        // Earliest due entry; ties fire in scheduling order.
         auto next = m_entries.end();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (it->second.dueMs <= target && (next == m_entries.end() || it->second.dueMs < next->second.dueMs))
+            const Entry &entry = it->second;
+            if (entry.dueMs > target)
+                continue;
+            if (next == m_entries.end() || entry.dueMs < next->second.dueMs
+                || (entry.dueMs == next->second.dueMs && entry.queuedAs < next->second.queuedAs))
                 next = it;
         }
         if (next == m_entries.end())
@@ -53,10 +62,12 @@ void ManualClock::advance(qint64 ms)
             m_entries.erase(next);
             continue;
         }
-        if (entry.intervalMs > 0)
+        if (entry.intervalMs > 0) {
             next->second.dueMs += entry.intervalMs;
-        else
+            next->second.queuedAs = m_nextQueued++;
+        } else {
             m_entries.erase(next);
+        }
         entry.callback();
     }
     m_monotonicMs = target;
@@ -64,7 +75,7 @@ void ManualClock::advance(qint64 ms)
 
 void ManualClock::setNow(const QDateTime &now)
 {
-    m_wallOffsetMs = m_wallStart.msecsTo(now) - m_monotonicMs;
+    m_wallOffsetMs = m_wallStart.msecsTo(now) - elapsedMs();
 }
 
 int ManualClock::pendingCount() const

@@ -8,7 +8,10 @@
 class ManualClock final : public Clock
 {
 public:
-    explicit ManualClock(const QDateTime &start = QDateTime(QDate(2026, 1, 15), QTime(9, 0), Qt::UTC));
+    // `monotonicStartMs` is what monotonicMs() reads before the first advance: a test that sets
+    // it elsewhere than 0 sees a deadline or a stamp taken as a plain offset instead of "now + x".
+    explicit ManualClock(const QDateTime &start = QDateTime(QDate(2026, 1, 15), QTime(9, 0), Qt::UTC),
+                         qint64 monotonicStartMs = 0);
 
     [[nodiscard]] QDateTime now() const override;
     [[nodiscard]] qint64 monotonicMs() const override;
@@ -17,6 +20,8 @@ public:
     void cancel(TimerId id) override;
 
     // Moves time forward, firing every due callback in time order (callbacks may schedule more).
+    // Callbacks due at the same instant fire in the order they were queued for it, as an event
+    // loop runs them: a repeating one is queued again each time it fires.
     void advance(qint64 ms);
     // Moves the wall clock only, as when the user changes the system time.
     void setNow(const QDateTime &now);
@@ -31,11 +36,17 @@ private:
         bool hasContext;
         QPointer<QObject> context;
         std::function<void()> callback;
+        // When it was queued for `dueMs`, among all the clock's entries.
+        quint64 queuedAs;
     };
+
+    [[nodiscard]] qint64 elapsedMs() const { return m_monotonicMs - m_monotonicStartMs; }
 
     QDateTime m_wallStart;
     qint64 m_wallOffsetMs = 0;
-    qint64 m_monotonicMs = 0;
+    qint64 m_monotonicStartMs;
+    qint64 m_monotonicMs;
     TimerId m_nextId = 1;
+    quint64 m_nextQueued = 0;
     std::map<TimerId, Entry> m_entries;
 };
