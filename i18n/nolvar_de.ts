@@ -2063,9 +2063,12 @@
         <source>Finishing your dictation</source>
         <translation>Diktat wird abgeschlossen</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar beendet sich, sobald das laufende Diktat zugestellt ist.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar beendet sich, sobald das laufende Diktat zugestellt ist, spätestens nach %n Sekunde.</numerusform>
+            <numerusform>Nolvar beendet sich, sobald das laufende Diktat zugestellt ist, spätestens nach %n Sekunden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

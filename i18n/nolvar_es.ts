@@ -2063,9 +2063,12 @@
         <source>Finishing your dictation</source>
         <translation>Terminando tu dictado</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar se cerrará en cuanto se haya entregado el dictado en curso.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar se cerrará en cuanto se haya entregado el dictado en curso, o como muy tarde tras %n segundo.</numerusform>
+            <numerusform>Nolvar se cerrará en cuanto se haya entregado el dictado en curso, o como muy tarde tras %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2063,9 +2063,12 @@
         <source>Finishing your dictation</source>
         <translation>Finalisation de votre dictée</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar se fermera dès que la dictée en cours aura été transmise.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar se fermera dès que la dictée en cours aura été transmise, au plus tard après %n seconde.</numerusform>
+            <numerusform>Nolvar se fermera dès que la dictée en cours aura été transmise, au plus tard après %n secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

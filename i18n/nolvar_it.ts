@@ -2063,9 +2063,12 @@
         <source>Finishing your dictation</source>
         <translation>Completamento della dettatura</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar si chiude non appena la dettatura in corso è stata consegnata.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar si chiude non appena la dettatura in corso è stata consegnata, al più tardi dopo %n secondo.</numerusform>
+            <numerusform>Nolvar si chiude non appena la dettatura in corso è stata consegnata, al più tardi dopo %n secondi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2062,9 +2062,11 @@
         <source>Finishing your dictation</source>
         <translation>音声入力を仕上げています</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>進行中の音声入力が届き次第、Nolvar を終了します。</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>進行中の音声入力が届き次第、遅くとも %n 秒後に Nolvar を終了します。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

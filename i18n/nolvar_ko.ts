@@ -2062,9 +2062,11 @@
         <source>Finishing your dictation</source>
         <translation>받아쓰기를 마무리하는 중</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>진행 중인 받아쓰기가 전달되는 대로 Nolvar가 종료됩니다.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>진행 중인 받아쓰기가 전달되는 대로, 늦어도 %n초 후에 Nolvar가 종료됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

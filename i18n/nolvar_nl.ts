@@ -2063,9 +2063,12 @@
         <source>Finishing your dictation</source>
         <translation>Je dictaat wordt afgerond</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar sluit af zodra het lopende dictaat is afgeleverd.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar sluit af zodra het lopende dictaat is afgeleverd, of uiterlijk na %n seconde.</numerusform>
+            <numerusform>Nolvar sluit af zodra het lopende dictaat is afgeleverd, of uiterlijk na %n seconden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

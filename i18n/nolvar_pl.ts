@@ -2064,9 +2064,13 @@
         <source>Finishing your dictation</source>
         <translation>Kończenie dyktowania</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar zakończy działanie, gdy tylko bieżące dyktowanie zostanie dostarczone.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar zakończy działanie, gdy tylko bieżące dyktowanie zostanie dostarczone, najpóźniej po %n sekundzie.</numerusform>
+            <numerusform>Nolvar zakończy działanie, gdy tylko bieżące dyktowanie zostanie dostarczone, najpóźniej po %n sekundach.</numerusform>
+            <numerusform>Nolvar zakończy działanie, gdy tylko bieżące dyktowanie zostanie dostarczone, najpóźniej po %n sekundach.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

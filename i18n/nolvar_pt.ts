@@ -2063,9 +2063,12 @@
         <source>Finishing your dictation</source>
         <translation>Concluindo o seu ditado</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>O Nolvar fecha assim que o ditado em curso for entregue.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>O Nolvar fecha assim que o ditado em curso for entregue, ou no máximo após %n segundo.</numerusform>
+            <numerusform>O Nolvar fecha assim que o ditado em curso for entregue, ou no máximo após %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2064,9 +2064,13 @@
         <source>Finishing your dictation</source>
         <translation>Завершаем диктовку</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar закроется, как только текущая диктовка будет доставлена.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar закроется, как только текущая диктовка будет доставлена, но не позже чем через %n секунду.</numerusform>
+            <numerusform>Nolvar закроется, как только текущая диктовка будет доставлена, но не позже чем через %n секунды.</numerusform>
+            <numerusform>Nolvar закроется, как только текущая диктовка будет доставлена, но не позже чем через %n секунд.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

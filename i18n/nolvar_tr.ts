@@ -2062,9 +2062,11 @@
         <source>Finishing your dictation</source>
         <translation>Dikteniz tamamlanıyor</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar, süren dikte teslim edilir edilmez kapanacak.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar, süren dikte teslim edilir edilmez, en geç %n saniye sonra kapanacak.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

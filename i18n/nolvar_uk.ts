@@ -2064,9 +2064,13 @@
         <source>Finishing your dictation</source>
         <translation>Завершуємо диктування</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar закриється, щойно поточне диктування буде доставлено.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar закриється, щойно поточне диктування буде доставлено, але не пізніше ніж через %n секунду.</numerusform>
+            <numerusform>Nolvar закриється, щойно поточне диктування буде доставлено, але не пізніше ніж через %n секунди.</numerusform>
+            <numerusform>Nolvar закриється, щойно поточне диктування буде доставлено, але не пізніше ніж через %n секунд.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

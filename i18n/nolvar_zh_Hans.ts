@@ -2062,9 +2062,11 @@
         <source>Finishing your dictation</source>
         <translation>正在完成听写</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>当前听写送达后，Nolvar 将立即退出。</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>当前听写送达后，Nolvar 将立即退出，最迟在 %n 秒后退出。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

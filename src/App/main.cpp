@@ -16,7 +16,6 @@
 #include "DynamicIsland/Panel/IslandPanelController.h"
 #include "Platform/Instance/AppInstanceBus.h"
 #include "TextDelivery/PasteService.h"
-#include "TextDelivery/PasteboardLease.h"
 #include "Voice/Roads/Pipeline/VoicePipeline.h"
 
 #include <QApplication>
@@ -89,16 +88,9 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     Container &container = Container::shared();
-    // Until the launch sequence has run no dictation can be under way, and asking would build
-    // the pipeline out of its launch order.
-    bool dictationsPossible = false;
-    DictationQuitGate quitGate({container.clock(),
-                                [&] {
-                                    return dictationsPossible
-                                        && (container.voicePipeline().hasDictationInFlight()
-                                            || container.pasteService().lease().isActive());
-                                },
-                                [&] { container.voicePipeline().keepUnfinishedForRetryAtQuit(); }});
+    // What a dictation holds back is added once the launch sequence has run: before it none can
+    // be under way, and asking would build the pipeline out of its launch order.
+    DictationQuitGate quitGate(container.clock());
     QObject::connect(&quitGate, &DictationQuitGate::quitCleared, &app, &QApplication::quit);
     const auto quitOnceDelivered = [&quitGate] {
         if (quitGate.requestQuit())
@@ -212,7 +204,10 @@ int main(int argc, char *argv[])
         QObject::connect(island, &IslandPanelController::keptRectChanged, &shell,
                          [&shell, island] { shell.keepCompanionClearOf(island->keptRect()); });
         shell.keepCompanionClearOf(island->keptRect());
-        dictationsPossible = true;
+        quitGate.holdWhile(container.voicePipeline(), &VoicePipeline::hasDictationInFlight,
+                           &VoicePipeline::dictationInFlightEnded, &VoicePipeline::keepUnfinishedForRetryAtQuit);
+        quitGate.holdWhile(container.pasteService(), &PasteService::holdsClipboard, &PasteService::clipboardHoldEnded,
+                           &PasteService::closeForQuit);
         delegate.openLaunchArguments(launchArguments);
         std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
         std::fflush(stdout);
