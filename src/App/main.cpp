@@ -15,6 +15,7 @@
 #include "Diagnostics/NativeCrashCapture.h"
 #include "DynamicIsland/Panel/IslandPanelController.h"
 #include "Platform/Instance/AppInstanceBus.h"
+#include "Platform/Pasteboard/ClipboardHandOver.h"
 #include "TextDelivery/PasteService.h"
 #include "Voice/Roads/Pipeline/VoicePipeline.h"
 
@@ -91,7 +92,15 @@ int main(int argc, char *argv[])
     // What a dictation holds back is added once the launch sequence has run: before it none can
     // be under way, and asking would build the pipeline out of its launch order.
     DictationQuitGate quitGate(container.clock());
-    QObject::connect(&quitGate, &DictationQuitGate::quitCleared, &app, &QApplication::quit);
+    // The clipboard goes to the desktop's clipboard manager while the event loop still runs.
+    std::unique_ptr<ClipboardHandOver> clipboardHandOver;
+    QObject::connect(&quitGate, &DictationQuitGate::quitCleared, &app, [&] {
+        if (clipboardHandOver)
+            return;
+        clipboardHandOver = std::make_unique<ClipboardHandOver>(container.x11Connection(), container.clock());
+        QObject::connect(clipboardHandOver.get(), &ClipboardHandOver::finished, &app, &QApplication::quit);
+        clipboardHandOver->start();
+    });
     const auto quitOnceDelivered = [&quitGate] {
         if (quitGate.requestQuit())
             console("finishing the dictation under way before quitting");

@@ -1,8 +1,8 @@
-#include "ClipboardManagerStandIn.h"
 #include "DictationRun.h"
 #include "EndToEndMain.h"
-#include "support/StandInTray.h"
+#include "support/ClipboardManagerStandIn.h"
 #include "support/RawConnection.h"
+#include "support/StandInTray.h"
 
 #include <QClipboard>
 #include <QDir>
