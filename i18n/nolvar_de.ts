@@ -5513,6 +5513,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Nicht übermittelt: Nolvar wurde beendet, bevor dieses Diktat fertig war</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Nicht übermittelt: Der Text liegt in der Zwischenablage, zum Einfügen von Hand</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

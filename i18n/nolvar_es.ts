@@ -5513,6 +5513,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>No entregado: Nolvar se cerró antes de que terminara este dictado</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>No entregado: el texto se dejó en el portapapeles para pegarlo a mano</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5513,6 +5513,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Non livré : Nolvar a été quitté avant la fin de cette dictée</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Non livré : le texte a été laissé dans le presse-papiers, à coller à la main</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5513,6 +5513,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Non consegnato: Nolvar è stato chiuso prima che questa dettatura fosse completata</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Non consegnato: il testo è stato lasciato negli appunti da incollare a mano</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5503,6 +5503,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>未送信: この音声入力が終わる前に Nolvar が終了しました</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>未送信: テキストは手動で貼り付けられるようクリップボードに残してあります</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5503,6 +5503,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>전달되지 않음: 이 받아쓰기가 끝나기 전에 Nolvar가 종료되었습니다</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>전달되지 않음: 직접 붙여넣을 수 있도록 텍스트를 클립보드에 남겨 두었습니다</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5513,6 +5513,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Niet afgeleverd: Nolvar werd afgesloten voordat dit dictaat klaar was</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Niet afgeleverd: de tekst is op het klembord gezet om met de hand te plakken</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5523,6 +5523,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Nie dostarczono: Nolvar zakończył działanie, zanim to dyktowanie zostało ukończone</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Nie dostarczono: tekst został w schowku, do ręcznego wklejenia</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

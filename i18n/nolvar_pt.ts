@@ -5513,6 +5513,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Não entregue: o Nolvar foi encerrado antes de este ditado terminar</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Não entregue: o texto ficou na área de transferência para colar à mão</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

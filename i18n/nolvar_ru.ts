@@ -5523,6 +5523,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Не доставлено: Nolvar закрылся до того, как эта диктовка была завершена</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Не доставлено: текст оставлен в буфере обмена, чтобы вставить его вручную</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

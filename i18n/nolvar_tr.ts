@@ -5503,6 +5503,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Teslim edilmedi: Nolvar bu dikte bitmeden kapandı</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Teslim edilmedi: metin elle yapıştırmak için panoda bırakıldı</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

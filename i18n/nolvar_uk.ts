@@ -5523,6 +5523,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Не доставлено: Nolvar закрився до того, як цей диктант було завершено</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Не доставлено: текст залишено в буфері обміну, щоб вставити його вручну</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>

@@ -5503,6 +5503,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>未送达：此次听写完成前 Nolvar 已退出</translation>
     </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>未送达：文本已留在剪贴板中，可手动粘贴</translation>
+    </message>
 </context>
 <context>
     <name>RetryError</name>
