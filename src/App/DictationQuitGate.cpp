@@ -18,7 +18,8 @@ bool DictationQuitGate::requestQuit()
         return false;
     }
     m_holding = true;
-    m_deadline = m_clock.schedule(waitLimitMs, this, [this] { deadlineReached(); });
+    // The five seconds are what the user is told: never shortened to share a wakeup.
+    m_deadline = m_clock.schedulePrecisely(waitLimitMs, this, [this] { deadlineReached(); });
     return true;
 }
 

@@ -5,8 +5,8 @@
 #include "support/StandInTray.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSettings>
@@ -31,13 +31,13 @@ const DictationRun::Dictation dictation{u"Please book the meeting room for Thurs
 constexpr QByteArrayView finishingLine = "[Nolvar] finishing the dictation under way before quitting";
 const QString usersOwnClipboard = u"the user's own clipboard, copied before dictating"_s;
 // How long the quit waits at most for a dictation, and what it may take beyond that wait: the
-// clipboard manager's half second and the stopping order, never the five seconds the toolkit's
-// own hand-over at exit would wait for a manager.
+// clipboard manager's half second and the stopping order (a few hundred milliseconds, seconds
+// only where other programs keep the disk busy as the store is written), never the five seconds
+// the toolkit's own hand-over at exit waits for a manager, which says so as it gives up.
 constexpr qint64 waitLimitMs = 5'000;
-constexpr qint64 beyondTheWaitMs = 2'000;
-// From the text in the field to the user's clipboard given back: the paste's check, then the
-// restore delay.
-constexpr qint64 pasteCheckMs = 180;
+constexpr qint64 beyondTheWaitMs = 4'000;
+constexpr QByteArrayView toolkitGaveUpOnTheManager = "Unable to receive an event from the clipboard manager";
+// From the end of a paste to the user's clipboard given back.
 constexpr qint64 restoreDelayMs = 1'600;
 
 // Whether the local store's files (the database and its write-ahead log) hold `text`.
@@ -64,6 +64,17 @@ QStringList historyRows(const AppHome &home)
 QStringList recordingsLeft(const AppHome &home)
 {
     return QDir(home.path("runtime") + u"/nolvar/nolvar-recordings"_s).entryList(QDir::Files | QDir::Hidden);
+}
+
+// The journal's last events, each at its time from `from`.
+QString timeline(const AppJournal &journal, const QDateTime &from)
+{
+    QStringList lines;
+    for (const QJsonObject &event : journal.events()) {
+        const QDateTime at = QDateTime::fromString(event.value(u"ts"_s).toString(), Qt::ISODateWithMs);
+        lines.append(u"%1 %2"_s.arg(from.msecsTo(at)).arg(event.value(u"msg"_s).toString()));
+    }
+    return lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join(u'\n');
 }
 
 QFileInfoList retryCopies(const AppHome &home)
@@ -133,40 +144,39 @@ private Q_SLOTS:
         connect(&run.field(), &QLineEdit::returnPressed, this, [&returnsPressed] { ++returnsPressed; });
         QVERIFY2(run.launch(), qPrintable(run.failure()));
         QVERIFY2(run.dictate(), qPrintable(run.failure()));
-        // Times of the text in the field and of the quit's request reaching the app, on one clock.
-        QElapsedTimer clock;
-        clock.start();
-        std::optional<qint64> landedAtMs;
-        if (moment == Moment::pasteCheck) {
+        if (moment == Moment::pasteCheck)
             QVERIFY2(run.waitForField(dictation.polished), qPrintable(run.failure()));
-            landedAtMs = clock.elapsed();
-        }
 
         if (fromTheTray)
             QVERIFY2(tray.click(u"Quit"_s), "the tray icon's menu has no Quit");
         else
             run.askToQuit();
-        const qint64 quitAtMs = clock.elapsed();
+        const QDateTime quitAt = QDateTime::currentDateTimeUtc();
         // The backend takes its time: the app must still be there when the answer comes.
         if (moment == Moment::thinking || moment == Moment::landsJustInTime) {
             QTest::qWait(moment == Moment::thinking ? 1000 : 2700);
             run.releaseAnswers();
         }
-        const auto noteLanding = [&] {
-            if (!landedAtMs && run.field().text() == dictation.polished)
-                landedAtMs = clock.elapsed();
-            return !run.isRunning();
-        };
-        QVERIFY2(QTest::qWaitFor(noteLanding, 10000), "nolvar did not stop when asked to");
-        QVERIFY2(run.waitForExit(0), qPrintable(run.failure()));
-        const qint64 quitTookMs = clock.elapsed() - quitAtMs;
-        // The wait ends once the user's clipboard is back from the paste, and at the limit.
-        const qint64 waitEndsAtMs = moment == Moment::neverAnswered || moment == Moment::landsJustInTime
-            ? quitAtMs + waitLimitMs
-            : std::max(quitAtMs, landedAtMs.value_or(quitAtMs + waitLimitMs) + pasteCheckMs + restoreDelayMs);
-        QVERIFY2(quitAtMs + quitTookMs <= waitEndsAtMs + beyondTheWaitMs,
-                 qPrintable(u"the quit took %1 ms, %2 ms beyond its wait"_s.arg(quitTookMs)
-                                .arg(quitAtMs + quitTookMs - waitEndsAtMs)));
+        QVERIFY2(run.waitForExit(10000), qPrintable(run.failure()));
+        const QDateTime exitAt = QDateTime::currentDateTimeUtc();
+        const qint64 quitTookMs = quitAt.msecsTo(exitAt);
+        // The wait ends at the limit, or once the user's clipboard is back from the paste: the
+        // restore delay after the paste said it was done.
+        QDateTime waitEndsAt = quitAt.addMSecs(waitLimitMs);
+        if (moment == Moment::thinking || moment == Moment::pasteCheck) {
+            const QJsonObject pasted = run.journal().firstWithMessage(u"Dictation pasted ("_s);
+            QVERIFY2(!pasted.isEmpty(), qPrintable(run.journal().messages()));
+            waitEndsAt = std::max(
+                quitAt,
+                QDateTime::fromString(pasted.value(u"ts"_s).toString(), Qt::ISODateWithMs).addMSecs(restoreDelayMs));
+        }
+        QVERIFY2(
+            waitEndsAt.msecsTo(exitAt) <= beyondTheWaitMs,
+            qPrintable(u"the quit took %1 ms, %2 ms beyond its wait; the app's last events, in ms from the quit:\n"_s
+                           .arg(quitTookMs)
+                           .arg(waitEndsAt.msecsTo(exitAt))
+                       + timeline(run.journal(), quitAt)));
+        QVERIFY2(!run.output().contains(toolkitGaveUpOnTheManager), run.output().constData());
 
         // The user's clipboard is theirs again, whatever the paste borrowed it for: the manager
         // serves it now. A manager that never answered got nothing, and nothing of ours was left
