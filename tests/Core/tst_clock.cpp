@@ -87,21 +87,28 @@ private Q_SLOTS:
         QCOMPARE(ticks, 3);
     }
 
-    // Callbacks due at one instant run in the order they were queued for it, as an event loop
-    // runs them: one queued at that instant by a callback runs after those queued before, and a
-    // repeating one is queued anew each time it fires.
+    // Callbacks due at one instant run in the order they were scheduled, whatever delay brought
+    // each there, and one a callback queues for its own instant runs before the clock moves on,
+    // after those queued before it: what a stand-in queues on a later turn lands before what the
+    // caller queued after it.
     void callbacksDueTogetherRunInTheOrderQueued()
     {
         ManualClock clock;
         QList<QString> fired;
-        clock.scheduleRepeating(50, nullptr, [&] {
-            fired << u"tick %1"_s.arg(clock.monotonicMs());
-            if (clock.monotonicMs() == 50)
-                clock.schedule(0, nullptr, [&] { fired << u"queued by the tick"_s; });
+        clock.schedule(100, nullptr, [&] {
+            fired << u"first, at 100"_s;
+            clock.schedule(0, nullptr, [&] { fired << u"queued by the first"_s; });
+            clock.schedule(0, nullptr, [&] { fired << u"queued next by the first"_s; });
         });
-        clock.schedule(100, nullptr, [&] { fired << u"one-shot"_s; });
-        clock.advance(100);
-        QCOMPARE(fired, (QList<QString>{u"tick 50"_s, u"queued by the tick"_s, u"one-shot"_s, u"tick 100"_s}));
+        clock.advance(40);
+        clock.schedule(60, nullptr, [&] { fired << u"second, at 100"_s; });
+        clock.schedule(61, nullptr, [&] { fired << u"after the instant"_s; });
+        clock.advance(60);
+        QCOMPARE(fired,
+                 (QList<QString>{u"first, at 100"_s, u"second, at 100"_s, u"queued by the first"_s,
+                                 u"queued next by the first"_s}));
+        clock.advance(1);
+        QCOMPARE(fired.last(), u"after the instant"_s);
     }
 
     // The monotonic reading may start elsewhere than 0; the wall clock still starts at its own.

@@ -20,9 +20,7 @@ qint64 ManualClock::monotonicMs() const
 Clock::TimerId ManualClock::schedule(qint64 delayMs, QObject *context, std::function<void()> callback)
 {
     const TimerId id = m_nextId++;
-    m_entries.emplace(id,
-                      Entry{m_monotonicMs + std::max<qint64>(0, delayMs), 0, context != nullptr, context,
-                            std::move(callback), m_nextQueued++});
+    m_entries.emplace(id, Entry{m_monotonicMs + std::max<qint64>(0, delayMs), 0, context != nullptr, context, std::move(callback)});
     return id;
 }
 
@@ -30,9 +28,7 @@ Clock::TimerId ManualClock::scheduleRepeating(qint64 intervalMs, QObject *contex
 {
     const qint64 interval = std::max<qint64>(1, intervalMs);
     const TimerId id = m_nextId++;
-    m_entries.emplace(
-        id,
-        Entry{m_monotonicMs + interval, interval, context != nullptr, context, std::move(callback), m_nextQueued++});
+    m_entries.emplace(id, Entry{m_monotonicMs + interval, interval, context != nullptr, context, std::move(callback)});
     return id;
 }
 
@@ -45,13 +41,10 @@ void ManualClock::advance(qint64 ms)
 {
     const qint64 target = m_monotonicMs + std::max<qint64>(0, ms);
     for (;;) {
+        // Earliest due entry; ties fire in scheduling order.
         auto next = m_entries.end();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            const Entry &entry = it->second;
-            if (entry.dueMs > target)
-                continue;
-            if (next == m_entries.end() || entry.dueMs < next->second.dueMs
-                || (entry.dueMs == next->second.dueMs && entry.queuedAs < next->second.queuedAs))
+            if (it->second.dueMs <= target && (next == m_entries.end() || it->second.dueMs < next->second.dueMs))
                 next = it;
         }
         if (next == m_entries.end())
@@ -62,12 +55,10 @@ void ManualClock::advance(qint64 ms)
             m_entries.erase(next);
             continue;
         }
-        if (entry.intervalMs > 0) {
+        if (entry.intervalMs > 0)
             next->second.dueMs += entry.intervalMs;
-            next->second.queuedAs = m_nextQueued++;
-        } else {
+        else
             m_entries.erase(next);
-        }
         entry.callback();
     }
     m_monotonicMs = target;

@@ -20,8 +20,8 @@ public:
     void cancel(TimerId id) override;
 
     // Moves time forward, firing every due callback in time order (callbacks may schedule more).
-    // Callbacks due at the same instant fire in the order they were queued for it, as an event
-    // loop runs them: a repeating one is queued again each time it fires.
+    // Callbacks due at the same instant fire in the order they were scheduled, those a callback
+    // queues for its own instant included, which run before the clock moves on.
     void advance(qint64 ms);
     // Moves the wall clock only, as when the user changes the system time.
     void setNow(const QDateTime &now);
@@ -36,8 +36,6 @@ private:
         bool hasContext;
         QPointer<QObject> context;
         std::function<void()> callback;
-        // When it was queued for `dueMs`, among all the clock's entries.
-        quint64 queuedAs;
     };
 
     [[nodiscard]] qint64 elapsedMs() const { return m_monotonicMs - m_monotonicStartMs; }
@@ -46,7 +44,7 @@ private:
     qint64 m_wallOffsetMs = 0;
     qint64 m_monotonicStartMs;
     qint64 m_monotonicMs;
+    // In id order, which is the order of scheduling: the first of the entries due together fires first.
     TimerId m_nextId = 1;
-    quint64 m_nextQueued = 0;
     std::map<TimerId, Entry> m_entries;
 };
