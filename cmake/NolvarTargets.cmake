@@ -129,9 +129,9 @@ set(NOLVAR_TEST_COSTS
     tst_app_lifecycle 59
     tst_app_instances 55
     tst_companion_fit_x11 52
+    tst_quit_during_dictation 48
     tst_onboarding_views_x11 44
     tst_library_views_x11 43
-    tst_quit_during_dictation 43
     tst_x11_island_idle 39
     tst_x11_island_idle_software 38
     tst_pseudo_locale_fit 38

@@ -2071,9 +2071,12 @@
         <source>Finishing your dictation</source>
         <translation>Diktat wird abgeschlossen</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar beendet sich, sobald das laufende Diktat zugestellt ist.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar beendet sich, sobald das laufende Diktat zugestellt ist, spätestens nach %n Sekunde.</numerusform>
+            <numerusform>Nolvar beendet sich, sobald das laufende Diktat zugestellt ist, spätestens nach %n Sekunden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5521,6 +5524,10 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Nicht übermittelt: Nolvar wurde beendet, bevor dieses Diktat fertig war</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Nicht übermittelt: Der Text liegt in der Zwischenablage, zum Einfügen von Hand</translation>
     </message>
 </context>
 <context>

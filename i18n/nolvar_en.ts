@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>DictationQuitGate</name>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar quits as soon as the dictation under way has been delivered, or after %n second at the latest.</numerusform>
+            <numerusform>Nolvar quits as soon as the dictation under way has been delivered, or after %n seconds at the latest.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DictionaryListView</name>
     <message numerus="yes">
         <source>words</source>

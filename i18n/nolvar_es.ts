@@ -2071,9 +2071,12 @@
         <source>Finishing your dictation</source>
         <translation>Terminando tu dictado</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar se cerrará en cuanto se haya entregado el dictado en curso.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar se cerrará en cuanto se haya entregado el dictado en curso, o como muy tarde tras %n segundo.</numerusform>
+            <numerusform>Nolvar se cerrará en cuanto se haya entregado el dictado en curso, o como muy tarde tras %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5521,6 +5524,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>No entregado: Nolvar se cerró antes de que terminara este dictado</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>No entregado: el texto se dejó en el portapapeles para pegarlo a mano</translation>
     </message>
 </context>
 <context>

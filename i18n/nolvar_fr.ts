@@ -2071,9 +2071,12 @@
         <source>Finishing your dictation</source>
         <translation>Finalisation de votre dictée</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar se fermera dès que la dictée en cours aura été transmise.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar se fermera dès que la dictée en cours aura été transmise, au plus tard après %n seconde.</numerusform>
+            <numerusform>Nolvar se fermera dès que la dictée en cours aura été transmise, au plus tard après %n secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5521,6 +5524,10 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Non livré : Nolvar a été quitté avant la fin de cette dictée</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Non livré : le texte a été laissé dans le presse-papiers, à coller à la main</translation>
     </message>
 </context>
 <context>

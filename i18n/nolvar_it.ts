@@ -2071,9 +2071,12 @@
         <source>Finishing your dictation</source>
         <translation>Completamento della dettatura</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar si chiude non appena la dettatura in corso è stata consegnata.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar si chiude non appena la dettatura in corso è stata consegnata, al più tardi dopo %n secondo.</numerusform>
+            <numerusform>Nolvar si chiude non appena la dettatura in corso è stata consegnata, al più tardi dopo %n secondi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5521,6 +5524,10 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Non consegnato: Nolvar è stato chiuso prima che questa dettatura fosse completata</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Non consegnato: il testo è stato lasciato negli appunti da incollare a mano</translation>
     </message>
 </context>
 <context>

@@ -2070,9 +2070,11 @@
         <source>Finishing your dictation</source>
         <translation>音声入力を仕上げています</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>進行中の音声入力が届き次第、Nolvar を終了します。</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>進行中の音声入力が届き次第、遅くとも %n 秒後に Nolvar を終了します。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5512,6 +5514,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>未送信: この音声入力が終わる前に Nolvar が終了しました</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>未送信: テキストは手動で貼り付けられるようクリップボードに残してあります</translation>
     </message>
 </context>
 <context>

@@ -2070,9 +2070,11 @@
         <source>Finishing your dictation</source>
         <translation>받아쓰기를 마무리하는 중</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>진행 중인 받아쓰기가 전달되는 대로 Nolvar가 종료됩니다.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>진행 중인 받아쓰기가 전달되는 대로, 늦어도 %n초 후에 Nolvar가 종료됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5512,6 +5514,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>전달되지 않음: 이 받아쓰기가 끝나기 전에 Nolvar가 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>전달되지 않음: 직접 붙여넣을 수 있도록 텍스트를 클립보드에 남겨 두었습니다</translation>
     </message>
 </context>
 <context>

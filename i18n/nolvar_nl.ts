@@ -2071,9 +2071,12 @@
         <source>Finishing your dictation</source>
         <translation>Je dictaat wordt afgerond</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar sluit af zodra het lopende dictaat is afgeleverd.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar sluit af zodra het lopende dictaat is afgeleverd, of uiterlijk na %n seconde.</numerusform>
+            <numerusform>Nolvar sluit af zodra het lopende dictaat is afgeleverd, of uiterlijk na %n seconden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5521,6 +5524,10 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Niet afgeleverd: Nolvar werd afgesloten voordat dit dictaat klaar was</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Niet afgeleverd: de tekst is op het klembord gezet om met de hand te plakken</translation>
     </message>
 </context>
 <context>

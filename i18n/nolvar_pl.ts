@@ -2072,9 +2072,13 @@
         <source>Finishing your dictation</source>
         <translation>Kończenie dyktowania</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar zakończy działanie, gdy tylko bieżące dyktowanie zostanie dostarczone.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar zakończy działanie, gdy tylko bieżące dyktowanie zostanie dostarczone, najpóźniej po %n sekundzie.</numerusform>
+            <numerusform>Nolvar zakończy działanie, gdy tylko bieżące dyktowanie zostanie dostarczone, najpóźniej po %n sekundach.</numerusform>
+            <numerusform>Nolvar zakończy działanie, gdy tylko bieżące dyktowanie zostanie dostarczone, najpóźniej po %n sekundach.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5530,6 +5534,10 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Nie dostarczono: Nolvar zakończył działanie, zanim to dyktowanie zostało ukończone</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Nie dostarczono: tekst został w schowku, do ręcznego wklejenia</translation>
     </message>
 </context>
 <context>

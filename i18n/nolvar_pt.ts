@@ -2071,9 +2071,12 @@
         <source>Finishing your dictation</source>
         <translation>Concluindo o seu ditado</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>O Nolvar fecha assim que o ditado em curso for entregue.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>O Nolvar fecha assim que o ditado em curso for entregue, ou no máximo após %n segundo.</numerusform>
+            <numerusform>O Nolvar fecha assim que o ditado em curso for entregue, ou no máximo após %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5521,6 +5524,10 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Não entregue: o Nolvar foi encerrado antes de este ditado terminar</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Não entregue: o texto ficou na área de transferência para colar à mão</translation>
     </message>
 </context>
 <context>

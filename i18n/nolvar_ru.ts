@@ -2072,9 +2072,13 @@
         <source>Finishing your dictation</source>
         <translation>Завершаем диктовку</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar закроется, как только текущая диктовка будет доставлена.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar закроется, как только текущая диктовка будет доставлена, но не позже чем через %n секунду.</numerusform>
+            <numerusform>Nolvar закроется, как только текущая диктовка будет доставлена, но не позже чем через %n секунды.</numerusform>
+            <numerusform>Nolvar закроется, как только текущая диктовка будет доставлена, но не позже чем через %n секунд.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5530,6 +5534,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Не доставлено: Nolvar закрылся до того, как эта диктовка была завершена</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Не доставлено: текст оставлен в буфере обмена, чтобы вставить его вручную</translation>
     </message>
 </context>
 <context>

@@ -2070,9 +2070,11 @@
         <source>Finishing your dictation</source>
         <translation>Dikteniz tamamlanıyor</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar, süren dikte teslim edilir edilmez kapanacak.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar, süren dikte teslim edilir edilmez, en geç %n saniye sonra kapanacak.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5512,6 +5514,10 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Teslim edilmedi: Nolvar bu dikte bitmeden kapandı</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Teslim edilmedi: metin elle yapıştırmak için panoda bırakıldı</translation>
     </message>
 </context>
 <context>

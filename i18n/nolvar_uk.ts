@@ -2072,9 +2072,13 @@
         <source>Finishing your dictation</source>
         <translation>Завершуємо диктування</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>Nolvar закриється, щойно поточне диктування буде доставлено.</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>Nolvar закриється, щойно поточне диктування буде доставлено, але не пізніше ніж через %n секунду.</numerusform>
+            <numerusform>Nolvar закриється, щойно поточне диктування буде доставлено, але не пізніше ніж через %n секунди.</numerusform>
+            <numerusform>Nolvar закриється, щойно поточне диктування буде доставлено, але не пізніше ніж через %n секунд.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5530,6 +5534,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>Не доставлено: Nolvar закрився до того, як цей диктант було завершено</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>Не доставлено: текст залишено в буфері обміну, щоб вставити його вручну</translation>
     </message>
 </context>
 <context>

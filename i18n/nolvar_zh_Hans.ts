@@ -2070,9 +2070,11 @@
         <source>Finishing your dictation</source>
         <translation>正在完成听写</translation>
     </message>
-    <message>
-        <source>Nolvar quits as soon as the dictation under way has been delivered.</source>
-        <translation>当前听写送达后，Nolvar 将立即退出。</translation>
+    <message numerus="yes">
+        <source>Nolvar quits as soon as the dictation under way has been delivered, or after %n second(s) at the latest.</source>
+        <translation>
+            <numerusform>当前听写送达后，Nolvar 将立即退出，最迟在 %n 秒后退出。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5512,6 +5514,10 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Not delivered: Nolvar quit before this dictation was finished</source>
         <translation>未送达：此次听写完成前 Nolvar 已退出</translation>
+    </message>
+    <message>
+        <source>Not delivered: the text was left in the clipboard to paste by hand</source>
+        <translation>未送达：文本已留在剪贴板中，可手动粘贴</translation>
     </message>
 </context>
 <context>

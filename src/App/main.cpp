@@ -15,8 +15,8 @@
 #include "Diagnostics/NativeCrashCapture.h"
 #include "DynamicIsland/Panel/IslandPanelController.h"
 #include "Platform/Instance/AppInstanceBus.h"
+#include "Platform/Pasteboard/ClipboardHandOver.h"
 #include "TextDelivery/PasteService.h"
-#include "TextDelivery/PasteboardLease.h"
 #include "Voice/Roads/Pipeline/VoicePipeline.h"
 
 #include <QApplication>
@@ -89,17 +89,18 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     Container &container = Container::shared();
-    // Until the launch sequence has run no dictation can be under way, and asking would build
-    // the pipeline out of its launch order.
-    bool dictationsPossible = false;
-    DictationQuitGate quitGate({container.clock(),
-                                [&] {
-                                    return dictationsPossible
-                                        && (container.voicePipeline().hasDictationInFlight()
-                                            || container.pasteService().lease().isActive());
-                                },
-                                [&] { container.voicePipeline().keepUnfinishedForRetryAtQuit(); }});
-    QObject::connect(&quitGate, &DictationQuitGate::quitCleared, &app, &QApplication::quit);
+    // What a dictation holds back is added once the launch sequence has run: before it none can
+    // be under way, and asking would build the pipeline out of its launch order.
+    DictationQuitGate quitGate(container.clock());
+    // The clipboard goes to the desktop's clipboard manager while the event loop still runs.
+    std::unique_ptr<ClipboardHandOver> clipboardHandOver;
+    QObject::connect(&quitGate, &DictationQuitGate::quitCleared, &app, [&] {
+        if (clipboardHandOver)
+            return;
+        clipboardHandOver = std::make_unique<ClipboardHandOver>(container.x11Connection(), container.clock());
+        QObject::connect(clipboardHandOver.get(), &ClipboardHandOver::finished, &app, &QApplication::quit);
+        clipboardHandOver->start();
+    });
     const auto quitOnceDelivered = [&quitGate, &container] {
         // A copy on its way out serves no other launch: one that asks now takes over.
         container.appInstanceBus().setStance(AppInstanceBus::Stance::quitting);
@@ -214,7 +215,10 @@ int main(int argc, char *argv[])
         QObject::connect(island, &IslandPanelController::keptRectChanged, &shell,
                          [&shell, island] { shell.keepCompanionClearOf(island->keptRect()); });
         shell.keepCompanionClearOf(island->keptRect());
-        dictationsPossible = true;
+        quitGate.holdWhile(container.voicePipeline(), &VoicePipeline::hasDictationInFlight,
+                           &VoicePipeline::dictationInFlightEnded, &VoicePipeline::keepUnfinishedForRetryAtQuit);
+        quitGate.holdWhile(container.pasteService(), &PasteService::holdsClipboard, &PasteService::clipboardHoldEnded,
+                           &PasteService::closeForQuit);
         delegate.openLaunchArguments(launchArguments);
         std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
         std::fflush(stdout);

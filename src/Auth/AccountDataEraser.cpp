@@ -135,6 +135,8 @@ void AccountDataEraser::removeSettings(const std::array<const char *, N> &keys)
 
 void AccountDataEraser::removeRecordingFolders()
 {
+    if (!m_stores.quitRetryFolder.isEmpty())
+        TreeRemoval::removeTree(m_stores.quitRetryFolder);
     if (m_stores.runtimeFolder.isEmpty())
         return;
     const QDir runtime(m_stores.runtimeFolder);

@@ -42,6 +42,8 @@ public:
         std::function<void()> clearSpeakerStatistics;
         // The private runtime folder that holds the debug audio and the retry recordings.
         QString runtimeFolder;
+        // The folder of the recordings a quit kept for a retry, which outlives the runtime folder.
+        QString quitRetryFolder;
     };
 
     AccountDataEraser(SettingsStore &settings, Stores stores);

@@ -17,6 +17,7 @@ const RecordSchema &KeyboardDictation::schema()
             {u"wordCount"_s, FieldType::Integer, QVariant::fromValue<qint64>(0)},
             {u"audioDurationSeconds"_s, FieldType::Real, QVariant(0.0)},
             {u"delivered"_s, FieldType::Boolean, true},
+            {u"leftOnClipboard"_s, FieldType::Boolean, false},
         },
         {},
         [] { return std::make_shared<KeyboardDictation>(); },

@@ -1,5 +1,6 @@
 // One finished dictation: what was heard, what was written, where and how long, and whether it
-// reached its place (one the application quit before finishing is kept, marked not delivered).
+// reached its place (one the application quit before finishing is kept, marked not delivered, and
+// so is one whose paste was refused, its text left on the clipboard instead).
 #pragma once
 
 #include "Models/Record.h"
@@ -17,7 +18,8 @@ public:
         CreatedAt,
         WordCount,
         AudioDurationSeconds,
-        Delivered
+        Delivered,
+        LeftOnClipboard
     };
 
     static const RecordSchema &schema();
@@ -42,7 +44,12 @@ public:
     void setWordCount(qint64 value) { setValue(WordCount, QVariant::fromValue<qint64>(value)); }
     [[nodiscard]] double audioDurationSeconds() const { return real(AudioDurationSeconds); }
     void setAudioDurationSeconds(double value) { setValue(AudioDurationSeconds, value); }
-    // True unless the application quit before the dictation was finished; every older row reads true.
+    // True unless the application quit before the dictation was finished, or its paste was
+    // refused; every older row reads true.
     [[nodiscard]] bool delivered() const { return boolean(Delivered); }
     void setDelivered(bool value) { setValue(Delivered, value); }
+    // Not delivered, its text put on the clipboard for the user to paste instead; every older row
+    // reads false.
+    [[nodiscard]] bool leftOnClipboard() const { return boolean(LeftOnClipboard); }
+    void setLeftOnClipboard(bool value) { setValue(LeftOnClipboard, value); }
 };

@@ -15,6 +15,7 @@
 #include "TextDelivery/PasteboardLease.h"
 #include "TextDelivery/SyntheticKeyStamp.h"
 
+#include <QPointer>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +45,27 @@ HostTiming builtInTiming(const QString &hostApplicationID)
 }
 }
 
+// Counts one paste from its first check to its result, whichever way it ends.
+class PasteService::PasteUnderWay
+{
+public:
+    explicit PasteUnderWay(PasteService &service)
+        : m_service(&service)
+    {
+        ++service.m_pastesUnderWay;
+    }
+    ~PasteUnderWay()
+    {
+        if (m_service && --m_service->m_pastesUnderWay == 0 && !m_service->holdsClipboard())
+            Q_EMIT m_service->clipboardHoldEnded();
+    }
+    PasteUnderWay(const PasteUnderWay &) = delete;
+    PasteUnderWay &operator=(const PasteUnderWay &) = delete;
+
+private:
+    QPointer<PasteService> m_service;
+};
+
 PasteService::PasteService(Pasteboard &pasteboard, KeyPoster &keys, Workspace &workspace,
                            FocusedElementReader &accessibility, NolvarClipboardService *history, Gates gates,
                            SettingsStore &settings, Clock &clock, EventLog &eventLog, FaultReporter &faultReporter,
@@ -62,9 +84,24 @@ PasteService::PasteService(Pasteboard &pasteboard, KeyPoster &keys, Workspace &w
     , m_lease(new PasteboardLease(pasteboard, settings, clock, this))
     , m_guard(workspace, accessibility)
 {
+    connect(m_lease, &PasteboardLease::pendingRestoresEnded, this, [this] {
+        if (!holdsClipboard())
+            Q_EMIT clipboardHoldEnded();
+    });
 }
 
 PasteService::~PasteService() = default;
+
+bool PasteService::holdsClipboard() const
+{
+    return m_pastesUnderWay > 0 || m_lease->isRestorePending();
+}
+
+void PasteService::closeForQuit()
+{
+    m_closedForQuit = true;
+    m_lease->restorePendingNow();
+}
 
 qint64 PasteService::pasteReadyDelayMs(const QString &hostApplicationID) const
 {
@@ -132,9 +169,14 @@ FocusedElementSnapshot PasteService::focusedElementAfterPaste(const TargetWindow
     return window.processID() > 0 ? m_accessibility.focusedElementBriefly(window.processID()) : FocusedElementSnapshot{};
 }
 
+bool PasteService::keysMayGo() const
+{
+    return !m_closedForQuit && m_gates.accessibilityGranted() && m_keys.canPost();
+}
+
 bool PasteService::postKey(quint16 virtualKey, quint64 flags)
 {
-    return m_gates.accessibilityGranted() && m_keys.canPost() && m_keys.postKeyPair(virtualKey, flags, keyDwellMs());
+    return keysMayGo() && m_keys.postKeyPair(virtualKey, flags, keyDwellMs());
 }
 
 void PasteService::copyToClipboard(const QString &text, const std::optional<QString> &hostApplicationID,
@@ -202,6 +244,7 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
                                                                      TargetWindow window,
                                                                      std::optional<RunningApplication> front)
 {
+    const PasteUnderWay underWay(*this);
     const QString host = hostApplicationID.value_or(QString());
     const QString markerID = QUuid::createUuid().toString(QUuid::WithoutBraces);
     PasteDeliveryResult result;
@@ -371,7 +414,7 @@ void PasteService::logKeyRefused(const TargetWindow &window, const DeliveryGuard
 bool PasteService::postKeysInto(const TargetWindow &window, quint16 virtualKey, quint64 flags, qsizetype count,
                                 qint64 dwellMs, const QString &step)
 {
-    if (!m_gates.accessibilityGranted() || !m_keys.canPost())
+    if (!keysMayGo())
         return false;
     for (qsizetype i = 0; i < count; ++i) {
         const DeliveryGuard::Check check = checkTarget(window);

@@ -84,7 +84,22 @@ public:
 
     [[nodiscard]] PasteboardLease &lease() { return *m_lease; }
 
+    // A paste is under way, or one that landed has still to give the user's clipboard back:
+    // quitting now would leave the dictated text where the user's own was.
+    // clipboardHoldEnded() tells when that may have stopped being so.
+    [[nodiscard]] bool holdsClipboard() const;
+    // The application quits without waiting any longer: no key goes into any window from now on,
+    // and every paste that landed gives the user's clipboard back at once.
+    void closeForQuit();
+
+Q_SIGNALS:
+    void clipboardHoldEnded();
+
 private:
+    class PasteUnderWay;
+
+    // Keys are permitted and can be posted at all.
+    [[nodiscard]] bool keysMayGo() const;
     // The key itself, with the configured dwell: every caller has just checked the guard.
     bool postKey(quint16 virtualKey, quint64 flags);
     // Logs a refused key under `step`.
@@ -120,4 +135,6 @@ private:
     FaultReporter &m_faultReporter;
     PasteboardLease *m_lease;
     DeliveryGuard m_guard;
+    int m_pastesUnderWay = 0;
+    bool m_closedForQuit = false;
 };

@@ -6,6 +6,9 @@
 #include "Platform/Pasteboard/Pasteboard.h"
 #include "TextDelivery/DeliverySettings.h"
 
+#include <algorithm>
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 PasteboardLease::PasteboardLease(Pasteboard &pasteboard, SettingsStore &settings, Clock &clock, QObject *parent)
@@ -62,8 +65,32 @@ PasteboardSnapshot PasteboardLease::originalSnapshotForNewLease()
 void PasteboardLease::scheduleRestore(const PasteboardSnapshot &snapshot, const QString &markerID)
 {
     // Tied to this object: no restore once the lease owner is gone.
-    m_clock.schedule(restoreDelayMs(), this,
-                     [this, snapshot, markerID] { restoreIfMarkerStillCurrent(snapshot, markerID); });
+    const auto timer = std::make_shared<Clock::TimerId>(0);
+    *timer = m_clock.schedule(restoreDelayMs(), this, [this, timer] { runPendingRestore(*timer); });
+    m_pendingRestores.append({*timer, snapshot, markerID});
+}
+
+void PasteboardLease::runPendingRestore(Clock::TimerId timer)
+{
+    const auto pending = std::find_if(m_pendingRestores.cbegin(), m_pendingRestores.cend(),
+                                      [timer](const PendingRestore &restore) { return restore.timer == timer; });
+    if (pending == m_pendingRestores.cend())
+        return;
+    const PendingRestore restore = *pending;
+    m_pendingRestores.erase(pending);
+    restoreIfMarkerStillCurrent(restore.snapshot, restore.markerID);
+    if (m_pendingRestores.isEmpty())
+        Q_EMIT pendingRestoresEnded();
+}
+
+void PasteboardLease::restorePendingNow()
+{
+    // In the order they were scheduled: only the one whose marker is still current restores.
+    while (!m_pendingRestores.isEmpty()) {
+        const Clock::TimerId timer = m_pendingRestores.constFirst().timer;
+        m_clock.cancel(timer);
+        runPendingRestore(timer);
+    }
 }
 
 void PasteboardLease::restoreIfMarkerStillCurrent(const PasteboardSnapshot &snapshot, const QString &markerID)

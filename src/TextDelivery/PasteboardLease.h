@@ -2,13 +2,14 @@
 // contents back later, but only while our marked write is still there.
 #pragma once
 
+#include "Core/Clock.h"
 #include "Platform/Pasteboard/PasteboardSnapshot.h"
 
+#include <QList>
 #include <QObject>
 
 #include <optional>
 
-class Clock;
 class Pasteboard;
 class SettingsStore;
 
@@ -38,10 +39,28 @@ public:
     void abandon();
 
     [[nodiscard]] bool isActive() const { return m_activeSnapshot.has_value(); }
+    // A paste that landed still waits to give the user's clipboard back.
+    [[nodiscard]] bool isRestorePending() const { return !m_pendingRestores.isEmpty(); }
+    // The application quits: every restore still waiting runs now, with the same care for what
+    // was copied since.
+    void restorePendingNow();
+
+Q_SIGNALS:
+    // The last restore that was waiting has run.
+    void pendingRestoresEnded();
 
 private:
+    struct PendingRestore {
+        Clock::TimerId timer;
+        PasteboardSnapshot snapshot;
+        QString markerID;
+    };
+
+    void runPendingRestore(Clock::TimerId timer);
+
     Pasteboard &m_pasteboard;
     SettingsStore &m_settings;
     Clock &m_clock;
     std::optional<PasteboardSnapshot> m_activeSnapshot;
+    QList<PendingRestore> m_pendingRestores;
 };

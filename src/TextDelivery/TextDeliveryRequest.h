@@ -26,6 +26,9 @@ struct TextDeliveryRequest {
     std::optional<PostAction> postAction;
     // Asked after each step; true ends the delivery there. Unset: it runs to its end.
     std::function<bool(DeliveryStep)> stopAfter;
+    // Told as soon as the paste has its result, before the wait for the key after it: whether
+    // the text landed.
+    std::function<void(bool landed)> pasted;
 
     // A text for where the user is now: nothing brought forward, and no key after it.
     [[nodiscard]] static TextDeliveryRequest inPlace(QString text, QString host, NolvarClipboardService::Source source)

@@ -69,6 +69,8 @@ QCoro::Task<TextDeliveryOutcome> TextDeliveryRoad::deliver(TextDeliveryRequest r
         if (!self)
             co_return abandoned();
         outcome.paste = std::move(result);
+        if (request.pasted)
+            request.pasted(outcome.pasted());
     }
     if (stopsAfter(DeliveryStep::paste) || !outcome.pasted() || outcome.postAction == PostAction::none)
         co_return outcome;

@@ -12,10 +12,11 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// Named here, not taken from the erasure's own list: a folder the list forgets must show.
+// Named here, not taken from the erasure's own list: a folder the list forgets must show. The
+// last stands for the folder outside the runtime folder that keeps what a quit kept for a retry.
 QStringList recordingFolderNames()
 {
-    return {u"nolvar-debug-audio"_s, u"nolvar-retry-cache"_s};
+    return {u"nolvar-debug-audio"_s, u"nolvar-retry-cache"_s, u"kept-at-quit"_s};
 }
 }
 
@@ -60,6 +61,7 @@ UserSession &SessionFixture::buildSession()
     stores.resetVoiceBaselines = hook(u"resetVoiceBaselines"_s);
     stores.clearSpeakerStatistics = hook(u"clearSpeakerStatistics"_s);
     stores.runtimeFolder = runtime.path();
+    stores.quitRetryFolder = QDir(runtime.path()).filePath(u"kept-at-quit"_s);
     session = std::make_unique<UserSession>(keychain, *harness.authService, AccountDataEraser(settings, std::move(stores)),
                                             harness.notifications, analytics, harness.clock, log);
     session->restoreStoredUser();

@@ -33,7 +33,7 @@ public:
     // Puts one record of each user record type into the store.
     void seedRecords();
     [[nodiscard]] int recordCount();
-    // A recording in each folder of the runtime folder that keeps them (debug audio, retry cache).
+    // A recording in each folder that keeps them (debug audio, retry cache, kept at a quit).
     [[nodiscard]] bool seedRecordingFolders();
     // Which of those folders are still there.
     [[nodiscard]] QStringList recordingFolders() const;

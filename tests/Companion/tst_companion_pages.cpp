@@ -100,13 +100,19 @@ struct Window {
     }
 };
 
-// A dictation the application quit before finishing adds no day usage.
-void seed(PagesWorld &world, int minutesAgo, const QString &text, const QString &host, bool delivered = true)
+// How a seeded dictation ended.
+enum class Ending { delivered, quitBeforeIt, leftOnClipboard };
+
+// A dictation that was not delivered adds no day usage.
+void seed(PagesWorld &world, int minutesAgo, const QString &text, const QString &host,
+          Ending ending = Ending::delivered)
 {
     const QDateTime at = world.clock.now().addSecs(-60 * minutesAgo);
     auto record = std::make_shared<KeyboardDictation>(QUuid::createUuid(), text, text, host, u"formal"_s, QString(), at,
                                                       text.isEmpty() ? 0 : 40, 30.0);
+    const bool delivered = ending == Ending::delivered;
     record->setDelivered(delivered);
+    record->setLeftOnClipboard(ending == Ending::leftOnClipboard);
     world.store->mainContext().insert(record);
     if (delivered)
         KeyboardUsageDay::upsertUsage(world.store->mainContext(), at, 40, 30.0, UserCalendar::current());
@@ -218,7 +224,8 @@ private Q_SLOTS:
     }
 
     // Rows the application quit before finishing say so: under their text, or in its place with
-    // nothing to copy when the transcript never came; the rail and the insights count only what was delivered.
+    // nothing to copy when the transcript never came; a row whose paste was refused says its text
+    // went to the clipboard. The rail and the insights count only what was delivered.
     void undeliveredRowsSayWhy_data()
     {
         QTest::addColumn<QSize>("size");
@@ -230,9 +237,11 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         PagesWorld world;
         world.clock.setNow(QDateTime::currentDateTime());
-        seed(world, 3, u"Delivered as usual."_s, u"org.gnome.TextEditor"_s);
-        seed(world, 2, u"Book the room for Thursday."_s, u"org.gnome.TextEditor"_s, false);
-        seed(world, 1, QString(), u"org.gnome.TextEditor"_s, false);
+        seed(world, 4, u"Delivered as usual."_s, u"org.gnome.TextEditor"_s);
+        seed(world, 3, u"Send the agenda to the whole team before noon."_s, u"org.gnome.TextEditor"_s,
+             Ending::leftOnClipboard);
+        seed(world, 2, u"Book the room for Thursday."_s, u"org.gnome.TextEditor"_s, Ending::quitBeforeIt);
+        seed(world, 1, QString(), u"org.gnome.TextEditor"_s, Ending::quitBeforeIt);
         QVERIFY(world.store->mainContext().save());
         Window window;
         window.view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -240,19 +249,21 @@ private Q_SLOTS:
         QVERIFY(window.load());
 
         QTRY_VERIFY(window.shows(u"page:home"_s));
-        QTRY_COMPARE(Window::all(window.view.rootObject(), u"dictationRow"_s).size(), 3);
-        const QString line = u"Not delivered: Nolvar quit before this dictation was finished"_s;
+        QTRY_COMPARE(Window::all(window.view.rootObject(), u"dictationRow"_s).size(), 4);
+        const QString quit = u"Not delivered: Nolvar quit before this dictation was finished"_s;
+        const QString clipboard = u"Not delivered: the text was left in the clipboard to paste by hand"_s;
         const QList<QQuickItem *> rows = Window::all(window.view.rootObject(), u"dictationRow"_s);
-        // Newest first: the one with no text, the text on its way, the delivered one.
-        const QList<std::tuple<bool, bool, bool>> expected{
-            {false, true, false}, {true, true, true}, {true, false, true}};
+        // Newest first: the one with no text, the text on its way, the one left on the clipboard,
+        // the delivered one.
+        const QList<std::tuple<bool, QString, bool>> expected{
+            {false, quit, false}, {true, quit, true}, {true, clipboard, true}, {true, QString(), true}};
         for (int i = 0; i < rows.size(); ++i) {
-            const auto [text, undelivered, copy] = expected.at(i);
+            const auto [text, why, copy] = expected.at(i);
             QCOMPARE(window.shows(u"polishedText"_s, rows.at(i)), text);
-            QCOMPARE(window.shows(u"undeliveredText"_s, rows.at(i)), undelivered);
+            QCOMPARE(window.shows(u"undeliveredText"_s, rows.at(i)), !why.isEmpty());
             QCOMPARE(window.shows(u"copyButton"_s, rows.at(i)), copy);
-            if (undelivered)
-                QCOMPARE(window.text(u"undeliveredText"_s, rows.at(i)), line);
+            if (!why.isEmpty())
+                QCOMPARE(window.text(u"undeliveredText"_s, rows.at(i)), why);
         }
         QQuickItem *scroll = window.find(u"pageScroll"_s, window.find(u"page:home"_s));
         scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));

@@ -245,8 +245,9 @@ private Q_SLOTS:
         QCOMPARE(delivery.history.items().size(), 1);
     }
 
-    // A dictation the application quit before finishing is marked with the line that says so; one
-    // that never got its text has nothing to copy and leaves the clipboard alone.
+    // A dictation the application quit before finishing is marked with the line that says so, and
+    // one whose paste was refused says its text went to the clipboard instead; one that never got
+    // its text has nothing to copy and leaves the clipboard alone.
     void undeliveredRowsSayWhyAndCopyOnlyText()
     {
         CompanionWorld world;
@@ -258,17 +259,26 @@ private Q_SLOTS:
             record->setDelivered(false);
             world.store->mainContext().insert(record);
         }
+        auto refused = std::make_shared<KeyboardDictation>(QUuid::createUuid(), u"To the clipboard"_s,
+                                                           u"To the clipboard"_s, u"org.gnome.TextEditor"_s, QString(),
+                                                           QString(), utcAt(5, 1, 8, 30), 0, 4.0);
+        refused->setDelivered(false);
+        refused->setLeftOnClipboard(true);
+        world.store->mainContext().insert(refused);
         seed(*world.store, utcAt(5, 1, 8, 0), u"Delivered."_s);
         QVERIFY(world.store->mainContext().save());
         RecentDictationsModel model(world.store.get(), nullptr, &delivery.paste, nullptr, world.clock);
         model.appeared();
-        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.rowCount(), 4);
         const QString line = u"Not delivered: Nolvar quit before this dictation was finished"_s;
         QCOMPARE(model.index(0).data(Role::UndeliveredTextRole).toString(), line);
         QCOMPARE(model.index(1).data(Role::UndeliveredTextRole).toString(), line);
         QVERIFY(!model.index(1).data(Role::DeliveredRole).toBool());
-        QCOMPARE(model.index(2).data(Role::UndeliveredTextRole).toString(), QString());
-        QVERIFY(model.index(2).data(Role::DeliveredRole).toBool());
+        QCOMPARE(model.index(2).data(Role::UndeliveredTextRole).toString(),
+                 u"Not delivered: the text was left in the clipboard to paste by hand"_s);
+        QVERIFY(!model.index(2).data(Role::DeliveredRole).toBool());
+        QCOMPARE(model.index(3).data(Role::UndeliveredTextRole).toString(), QString());
+        QVERIFY(model.index(3).data(Role::DeliveredRole).toBool());
         // The user's own clipboard stays as it is.
         delivery.pasteboard.userCopiesText(u"the user's own"_s);
         model.copy(0);

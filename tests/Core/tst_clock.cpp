@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 // A free function, not a capturing lambda: a lambda coroutine's captures die with the lambda.
@@ -85,15 +87,53 @@ private Q_SLOTS:
         QCOMPARE(ticks, 3);
     }
 
+    // Callbacks due at one instant run in the order they were scheduled, whatever delay brought
+    // each there, and one a callback queues for its own instant runs before the clock moves on,
+    // after those queued before it: what a stand-in queues on a later turn lands before what the
+    // caller queued after it.
+    void callbacksDueTogetherRunInTheOrderQueued()
+    {
+        ManualClock clock;
+        QList<QString> fired;
+        clock.schedule(100, nullptr, [&] {
+            fired << u"first, at 100"_s;
+            clock.schedule(0, nullptr, [&] { fired << u"queued by the first"_s; });
+            clock.schedule(0, nullptr, [&] { fired << u"queued next by the first"_s; });
+        });
+        clock.advance(40);
+        clock.schedule(60, nullptr, [&] { fired << u"second, at 100"_s; });
+        clock.schedule(61, nullptr, [&] { fired << u"after the instant"_s; });
+        clock.advance(60);
+        QCOMPARE(fired,
+                 (QList<QString>{u"first, at 100"_s, u"second, at 100"_s, u"queued by the first"_s,
+                                 u"queued next by the first"_s}));
+        clock.advance(1);
+        QCOMPARE(fired.last(), u"after the instant"_s);
+    }
+
+    // The monotonic reading may start elsewhere than 0; the wall clock still starts at its own.
+    void wallClockFollowsAdvanceAndCanJump_data()
+    {
+        QTest::addColumn<qint64>("monotonicStartMs");
+        QTest::newRow("from 0") << qint64(0);
+        QTest::newRow("from elsewhere") << qint64(86'400'000);
+    }
     void wallClockFollowsAdvanceAndCanJump()
     {
+        QFETCH(qint64, monotonicStartMs);
         const QDateTime start(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
-        ManualClock clock(start);
+        ManualClock clock(start, monotonicStartMs);
+        QCOMPARE(clock.now(), start);
+        QCOMPARE(clock.monotonicMs(), monotonicStartMs);
+        bool fired = false;
+        clock.schedule(1000, nullptr, [&] { fired = true; });
+        QCOMPARE(clock.nextDueInMs(), 1000);
         clock.advance(1500);
+        QVERIFY(fired);
         QCOMPARE(clock.now(), start.addMSecs(1500));
         clock.setNow(start.addDays(1));
         QCOMPARE(clock.now(), start.addDays(1));
-        QCOMPARE(clock.monotonicMs(), 1500);
+        QCOMPARE(clock.monotonicMs(), monotonicStartMs + 1500);
     }
 
     void coroutinesWaitOnTheManualClock()

@@ -662,7 +662,8 @@ private Q_SLOTS:
             QCOMPARE(raw.scalar(u"SELECT value FROM nolvar_metadata WHERE key = 'schemaVersion'"_s).toString(), u"1.1.0"_s);
         }
 
-        // A file from before the `language` and `delivered` fields and the day key rule, with two rows for one day.
+        // A file from before the `language`, `delivered` and `leftOnClipboard` fields and the day key rule, with two
+        // rows for one day.
         const QString oldPath = dir.filePath(u"old.sqlite"_s);
         {
             RawConnection old(oldPath);
@@ -683,8 +684,9 @@ private Q_SLOTS:
         QCOMPARE(old.first()->transcript(), u"old words"_s);
         QCOMPARE(old.first()->tone(), u"formal"_s);
         QCOMPARE(old.first()->language(), QString());
-        // Every row from before the delivery mark was delivered.
+        // Every row from before the delivery marks was delivered, into its field.
         QVERIFY(old.first()->delivered());
+        QVERIFY(!old.first()->leftOnClipboard());
         const auto days = container->mainContext().fetch<KeyboardUsageDay>();
         QCOMPARE(days.size(), 1);
         QCOMPARE(days.first()->wordCount(), 10);

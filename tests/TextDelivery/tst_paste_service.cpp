@@ -6,6 +6,7 @@
 #include "TextDelivery/PasteVerification.h"
 #include "TextDelivery/PasteboardLease.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -459,6 +460,68 @@ private Q_SLOTS:
         f.clock.advance(2000);
         QCOMPARE(f.pasteboard.text(), u"newer copy"_s);
         QVERIFY(!f.paste.lease().isActive());
+    }
+
+    // A quit waits while a paste runs and while one that landed has still to give the user's
+    // clipboard back, and is told when that ends. A refused paste whose marked text stays for a
+    // paste by hand keeps nothing to give back: it holds no quit.
+    void theClipboardHoldsAQuitUntilItComesBack()
+    {
+        DeliveryFixture f;
+        f.pasteboard.userCopiesText(u"mine"_s);
+        QSignalSpy ended(&f.paste, &PasteService::clipboardHoldEnded);
+        QVERIFY(!f.paste.holdsClipboard());
+        auto probe = TaskProbe<PasteDeliveryResult>::start(f.paste.pasteIntoFocusedField(
+            u"text"_s, DeliveryFixture::editor, NolvarClipboardService::Source::dictation));
+        QVERIFY(!probe->finished());
+        QVERIFY(f.paste.holdsClipboard());
+        while (!probe->finished())
+            f.clock.advance(10);
+        QVERIFY(f.paste.holdsClipboard());
+        QCOMPARE(ended.count(), 0);
+        f.clock.advance(f.paste.lease().restoreDelayMs());
+        QCOMPARE(f.pasteboard.text(), u"mine"_s);
+        QVERIFY(!f.paste.holdsClipboard());
+        QCOMPARE(ended.count(), 1);
+
+        probe = TaskProbe<PasteDeliveryResult>::start(f.paste.pasteIntoFocusedField(
+            u"draft"_s, DeliveryFixture::editor, NolvarClipboardService::Source::dictation));
+        f.clock.advance(50);
+        f.workspace.bringToFront(u"firefox"_s);
+        f.clock.advance(100);
+        QVERIFY(probe->finished());
+        QCOMPARE(probe->value()->refusal, PasteDeliveryResult::Refusal::focusDrift);
+        QVERIFY(f.paste.lease().isActive());
+        QVERIFY(!f.paste.holdsClipboard());
+        QCOMPARE(ended.count(), 2);
+    }
+
+    // A quit that waits no longer: the user's clipboard comes back at once from every paste that
+    // landed (only where nothing was copied since), and no key goes anywhere afterwards.
+    void closingForQuitGivesTheClipboardBackAndSendsNoKey()
+    {
+        DeliveryFixture f;
+        f.pasteboard.userCopiesText(u"mine"_s);
+        f.pasteText(u"one"_s);
+        f.pasteText(u"two"_s);
+        QVERIFY(f.paste.holdsClipboard());
+        QSignalSpy ended(&f.paste, &PasteService::clipboardHoldEnded);
+        f.paste.closeForQuit();
+        QCOMPARE(f.pasteboard.text(), u"mine"_s);
+        QVERIFY(!f.paste.holdsClipboard());
+        QVERIFY(!f.paste.lease().isActive());
+        QCOMPARE(ended.count(), 1);
+        const qint64 afterRestore = f.pasteboard.changeCount();
+        f.clock.advance(5000);
+        QCOMPARE(f.pasteboard.changeCount(), afterRestore);
+
+        const qsizetype keysBefore = f.keys.posted().size();
+        const PasteDeliveryResult late = f.pasteText(u"too late"_s);
+        QVERIFY(!late.posted);
+        QCOMPARE(f.keys.posted().size(), keysBefore);
+        QVERIFY(!f.paste.postKeysInto(TargetWindow::of(*f.workspace.frontmostApplication()), VirtualKey::leftArrow, 0,
+                                      2, 5, u"test_keys"_s));
+        QCOMPARE(f.keys.posted().size(), keysBefore);
     }
 
     void leaseRestoresEveryTypeAndEmptyClipboards()

@@ -1,13 +1,15 @@
 #include "support/ManualClock.h"
 
-ManualClock::ManualClock(const QDateTime &start)
+ManualClock::ManualClock(const QDateTime &start, qint64 monotonicStartMs)
     : m_wallStart(start)
+    , m_monotonicStartMs(monotonicStartMs)
+    , m_monotonicMs(monotonicStartMs)
 {
 }
 
 QDateTime ManualClock::now() const
 {
-    return m_wallStart.addMSecs(m_wallOffsetMs + m_monotonicMs);
+    return m_wallStart.addMSecs(m_wallOffsetMs + elapsedMs());
 }
 
 qint64 ManualClock::monotonicMs() const
@@ -64,7 +66,7 @@ void ManualClock::advance(qint64 ms)
 
 void ManualClock::setNow(const QDateTime &now)
 {
-    m_wallOffsetMs = m_wallStart.msecsTo(now) - m_monotonicMs;
+    m_wallOffsetMs = m_wallStart.msecsTo(now) - elapsedMs();
 }
 
 int ManualClock::pendingCount() const

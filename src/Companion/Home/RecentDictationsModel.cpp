@@ -113,7 +113,7 @@ QVariant RecentDictationsModel::data(const QModelIndex &index, int role) const
     case DeliveredRole:
         return row.delivered;
     case UndeliveredTextRole:
-        return row.delivered ? QString() : undeliveredText();
+        return undeliveredText(row);
     default:
         return {};
     }
@@ -150,8 +150,12 @@ void RecentDictationsModel::dictationDidPersist()
     refresh({});
 }
 
-QString RecentDictationsModel::undeliveredText()
+QString RecentDictationsModel::undeliveredText(const DictationSnapshot &row)
 {
+    if (row.delivered)
+        return {};
+    if (row.leftOnClipboard)
+        return tr("Not delivered: the text was left in the clipboard to paste by hand");
     return tr("Not delivered: Nolvar quit before this dictation was finished");
 }
 
@@ -199,7 +203,7 @@ QList<DictationSnapshot> RecentDictationsModel::fetch() const
     newest.limit = fetchLimit;
     for (const auto &record : m_store->mainContext().fetch<KeyboardDictation>(newest))
         rows.append({record->id(), record->createdAt(), record->polishedText(), record->hostApplicationID(),
-                     record->delivered()});
+                     record->delivered(), record->leftOnClipboard()});
     return rows;
 }
 

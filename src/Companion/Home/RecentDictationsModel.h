@@ -29,6 +29,8 @@ struct DictationSnapshot {
     QString polishedText;
     QString hostApplicationID;
     bool delivered = true;
+    // Not delivered: its paste was refused and the text left on the clipboard instead.
+    bool leftOnClipboard = false;
 
     friend bool operator==(const DictationSnapshot &, const DictationSnapshot &) = default;
 };
@@ -59,9 +61,10 @@ public:
         IsTodayRole,
         // The first row of its day: the page heads it with the day.
         StartsDayRole,
-        // False for a dictation the application quit before finishing.
+        // False for a dictation the application quit before finishing, or whose paste was refused.
         DeliveredRole,
-        // Empty for a delivered row, else the line saying it was not delivered.
+        // Empty for a delivered row, else the line saying why it was not delivered (and where its
+        // text went).
         UndeliveredTextRole,
     };
 
@@ -87,7 +90,7 @@ public:
     // comes on screen again, and the rows are read.
     Q_INVOKABLE void appeared();
     // The line a row not delivered shows, in the interface language.
-    [[nodiscard]] static QString undeliveredText();
+    [[nodiscard]] static QString undeliveredText(const DictationSnapshot &row);
     // Puts the row's text on the clipboard (and in the clipboard history); nothing is pasted. A row
     // with no text has nothing to copy.
     Q_INVOKABLE void copy(int row);

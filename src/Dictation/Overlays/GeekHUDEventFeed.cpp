@@ -124,6 +124,11 @@ QList<Row> merge(const QList<Row> &shown, const std::shared_ptr<const DebugEvent
     return trim(rows);
 }
 
+bool offersRetry(const Row &row)
+{
+    return row.canRetry && row.source && row.source->retryAction().has_value();
+}
+
 bool isWakeRow(const QString &message)
 {
     return message.contains(u"MATCHED"_s) || message.contains(u"WAKE FIRED"_s);

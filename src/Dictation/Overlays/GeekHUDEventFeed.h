@@ -36,6 +36,7 @@ struct Row {
     EventKind kind = EventKind::error;
     QString message;
     std::optional<PairKey> pairKey;
+    // The event carried a retry when it was read; offersRetry() tells whether it still can run.
     bool canRetry = false;
     // The event itself, kept only for a retry.
     std::shared_ptr<const DebugEvent> source;
@@ -50,6 +51,9 @@ struct Row {
 [[nodiscard]] QList<Row> trim(const QList<Row> &rows);
 // `shown` with a newly logged event on top; a capture's close brings its shown opener with it.
 [[nodiscard]] QList<Row> merge(const QList<Row> &shown, const std::shared_ptr<const DebugEvent> &event);
+// The row's retry can run now: the recording it names, if any, is still kept (the retry cache
+// keeps only its newest few, and a later failure pushes the oldest out).
+[[nodiscard]] bool offersRetry(const Row &row);
 // A wake-word row stands out.
 [[nodiscard]] bool isWakeRow(const QString &message);
 }

@@ -515,7 +515,7 @@ QVariantList GeekHUDModel::events() const
                                 {u"glyph"_s, glyph(row.kind)},
                                 {u"color"_s, wake ? wakeGreen : kindColor(row.kind)},
                                 {u"wake"_s, wake},
-                                {u"canRetry"_s, row.canRetry},
+                                {u"canRetry"_s, GeekHUDEventFeed::offersRetry(row)},
                                 {u"retrying"_s, m_retrying.contains(row.id)}});
     }
     return list;
@@ -577,7 +577,7 @@ void GeekHUDModel::retry(const QString &id)
     if (m_retrying.contains(key))
         return;
     for (const GeekHUDEventFeed::Row &row : m_rows) {
-        if (row.id == key && row.source) {
+        if (row.id == key && GeekHUDEventFeed::offersRetry(row)) {
             m_retrying.insert(key);
             Q_EMIT eventsChanged();
             runRetry(row.source);

@@ -3,6 +3,8 @@
 #include "Dictation/Overlays/GeekHUDEventFeed.h"
 #include "Models/DebugEvent.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -145,6 +147,24 @@ private Q_SLOTS:
         QVERIFY(!Feed::row(plain).canRetry);
         QVERIFY(Feed::isWakeRow(u"WAKE FIRED hey nolvar"_s));
         QVERIFY(!Feed::isWakeRow(u"wake fired"_s));
+    }
+
+    // A row read while its recording was kept stops offering its retry once the retry cache has
+    // let the recording go, and offers it for as long as it is there.
+    void aRowWhoseRecordingWentIsNoLongerOffered()
+    {
+        const QTemporaryDir cache;
+        const QString path = cache.filePath(u"take.wav"_s);
+        QFile recording(path);
+        QVERIFY(recording.open(QIODevice::WriteOnly) && recording.write("RIFF") == 4);
+        recording.close();
+        const QString retry = uR"({"retry_action":"transcribe","audio_path":"%1","duration_ms":1200})"_s.arg(path);
+        const Feed::Row row = Feed::row(logged(EventKind::error, u"{}"_s, u"x"_s, retry));
+        QVERIFY(Feed::offersRetry(row));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(row.canRetry);
+        QVERIFY(!Feed::offersRetry(row));
+        QVERIFY(!Feed::offersRetry(Feed::row(logged(EventKind::polish))));
     }
 };
 

@@ -20,6 +20,7 @@
 #include "Voice/Listening/Speaker/PersonalChannelStatsService.h"
 #include "Voice/Listening/Speaker/SpeakerLinearAdapter.h"
 #include "Voice/Listening/SpeakerVerifierService.h"
+#include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +66,7 @@ UserSession &SessionSlots::userSession()
             speakerLinearAdapterService().clearAll();
         };
         stores.runtimeFolder = RuntimeFolder::root();
+        stores.quitRetryFolder = DebugAudioRetentionService::quitRetryPath();
         auto session = std::make_unique<UserSession>(keychainStorage(), authService(),
                                                      AccountDataEraser(settings(), std::move(stores)),
                                                      backendNotifications(), analyticsSink(), clock(), eventLog());

@@ -70,10 +70,11 @@ public:
     // Main thread: counts the snippets a dictation expanded and reports those installed from a
     // prompt template. A delivery that keeps no usage ignores it.
     virtual void recordSnippetUse(const QList<SnippetHit> &hits) { Q_UNUSED(hits) }
-    // Main thread: the application quits before this dictation was delivered. It is kept in the
+    // Main thread: the application quits before this dictation's delivery ended. It is kept in the
     // history marked not delivered, with its text when it has one (none while it was still being
-    // transcribed), since nothing says it reached the window. A delivery that keeps no records
-    // ignores it.
+    // transcribed), since nothing says it reached the window; one whose paste has landed already
+    // is delivered, whatever key was still to follow it. A delivery that keeps no records ignores
+    // it.
     virtual void keepUndeliveredAtQuit(const FinalizedDictation &dictation) { Q_UNUSED(dictation) }
 
 protected:

@@ -30,7 +30,8 @@ void DictationDeliveryService::complete(const FinalizedDictation &dictation, Out
                   u"finalize_dictation_cancelled_during_paste"_s, dictation, phaseLost, outcome.answer.pasted))
         return;
     outcome.answer.ending = DeliveryOutcome::Ending::delivered;
-    startPostDeliveryTask(dictation, outcome.pasteAttempted, words);
+    startPostDeliveryTask(dictation, outcome.pasteAttempted,
+                          outcome.leftOnClipboard() ? Landing::leftOnClipboard : Landing::delivered, words);
 }
 
 void DictationDeliveryService::logOutcome(const FinalizedDictation &dictation, const Outcome &outcome, qint64 words,
@@ -90,22 +91,33 @@ void DictationDeliveryService::reportPasteFailure(const FinalizedDictation &dict
 }
 
 void DictationDeliveryService::startPostDeliveryTask(const FinalizedDictation &dictation, bool pasteAttempted,
-                                                     qint64 words)
+                                                     Landing landing, qint64 words)
 {
     // After delivery has returned; nothing runs once this service is gone.
-    QTimer::singleShot(0, this, [this, dictation, pasteAttempted, words] {
-        runPostDelivery(dictation, pasteAttempted, words);
+    QTimer::singleShot(0, this, [this, dictation, pasteAttempted, landing, words] {
+        runPostDelivery(dictation, pasteAttempted, landing, words);
     });
 }
 
-void DictationDeliveryService::runPostDelivery(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words)
+void DictationDeliveryService::persist(const FinalizedDictation &dictation, Landing landing)
+{
+    const QString language = dictation.language.value_or(QString());
+    if (landing == Landing::leftOnClipboard)
+        m_peers.records.persistLeftOnClipboard(dictation.transcript, dictation.polished, dictation.tone, language,
+                                               dictation.host, dictation.durationSeconds);
+    else
+        m_peers.records.persistDictation(dictation.transcript, dictation.polished, dictation.tone, language,
+                                         dictation.host, dictation.durationSeconds);
+}
+
+void DictationDeliveryService::runPostDelivery(const FinalizedDictation &dictation, bool pasteAttempted,
+                                               Landing landing, qint64 words)
 {
     // The session's own try-it flag: a try-it's text is practice and leaves no trace.
     if (dictation.isSandboxedTryIt)
         return;
     const QString language = dictation.language.value_or(QString());
-    m_peers.records.persistDictation(dictation.transcript, dictation.polished, dictation.tone, language,
-                                     dictation.host, dictation.durationSeconds);
+    persist(dictation, landing);
     const QVariantMap properties{{u"duration_ms"_s, qint64(dictation.durationSeconds * 1000.0)},
                                  {u"char_count"_s, qint64(GraphemeText::count(dictation.polished))}};
     m_peers.analytics.track(u"dictation_completed"_s, properties);
@@ -121,6 +133,16 @@ void DictationDeliveryService::keepUndeliveredAtQuit(const FinalizedDictation &d
 {
     if (dictation.isSandboxedTryIt)
         return;
+    // Its text is in the field already: only the key after it is left undone, a step of its own.
+    if (m_landed.remove(dictation.sessionToken)) {
+        persist(dictation, Landing::delivered);
+        m_eventLog.log(EventKind::paste, u"Dictation pasted before quit — the key after it was not sent"_s,
+                       dictation.host,
+                       {{u"step"_s, u"finalize_dictation_post_action_unsent_at_quit"_s},
+                        {u"mode"_s, dictation.activationSource},
+                        {u"session_id"_s, dictation.sessionToken.toString(QUuid::WithoutBraces)}});
+        return;
+    }
     m_peers.records.persistUndelivered(dictation.transcript, dictation.polished, dictation.tone,
                                        dictation.language.value_or(QString()), dictation.host,
                                        dictation.durationSeconds);

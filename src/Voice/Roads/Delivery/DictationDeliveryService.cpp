@@ -118,9 +118,17 @@ QCoro::Task<DeliveryOutcome> DictationDeliveryService::finalizeDictation(Finaliz
     request.window = dictation.window;
     request.source = dictationSource;
     request.stopAfter = [self, phaseLost](DeliveryStep) { return !self || phaseLost(); };
+    const QUuid token = dictation.sessionToken;
+    request.pasted = [self, token](bool landed) {
+        if (self && landed)
+            self->m_landed.insert(token);
+    };
     QCoro::Task<TextDeliveryOutcome> delivering = m_peers.road.deliver(std::move(request));
     const TextDeliveryOutcome delivered = co_await std::move(delivering);
-    if (!self || delivered.abandoned)
+    if (!self)
+        co_return outcome.answer;
+    m_landed.remove(token);
+    if (delivered.abandoned)
         co_return outcome.answer;
     if (delivered.stoppedAfter == DeliveryStep::activation) {
         logStop(DeliveryStep::activation, dictation, false);
@@ -177,9 +185,7 @@ QCoro::Task<> DictationDeliveryService::deliverHeadless(FinalizedDictation dicta
             m_peers.paste.copyToClipboard(dictation.polished, dictation.host, dictationSource);
     }
     if (!dictation.isSandboxedTryIt)
-        m_peers.records.persistDictation(dictation.transcript, dictation.polished, dictation.tone,
-                                         dictation.language.value_or(QString()), dictation.host,
-                                         dictation.durationSeconds);
+        persist(dictation, deliveredVia == u"clipboard"_s ? Landing::leftOnClipboard : Landing::delivered);
     m_eventLog.log(EventKind::perfStep, u"Headless delivery for superseded session"_s, dictation.host,
                    {{u"step"_s, u"finalize_dictation_headless_delivered"_s},
                     {u"session_id"_s, sessionID(dictation.sessionToken)},

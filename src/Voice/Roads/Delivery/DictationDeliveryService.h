@@ -8,6 +8,8 @@
 #include "TextDelivery/PasteDeliveryResult.h"
 
 #include <QObject>
+#include <QSet>
+#include <QUuid>
 
 #include <functional>
 #include <optional>
@@ -80,7 +82,16 @@ private:
         std::optional<QString> failureReason;
         std::optional<PasteDeliveryResult> deliveryResult;
         qint64 postActionDelayMs = 0;
+
+        // The paste did not go out: the text waits on the clipboard for a paste by hand.
+        [[nodiscard]] bool leftOnClipboard() const
+        {
+            return pasteAttempted && !answer.pasted
+                && (answer.hostNotInFront || (deliveryResult && !deliveryResult->posted));
+        }
     };
+    // Where a dictation's text ended up, for its record.
+    enum class Landing { delivered, leftOnClipboard };
 
     QCoro::Task<> deliverHeadless(FinalizedDictation dictation);
     // Host not in front after activation: the text goes to the clipboard.
@@ -89,8 +100,9 @@ private:
     void complete(const FinalizedDictation &dictation, Outcome &outcome, const std::function<bool()> &phaseLost);
     void logOutcome(const FinalizedDictation &dictation, const Outcome &outcome, qint64 words, qint64 chars);
     void reportPasteFailure(const FinalizedDictation &dictation, const Outcome &outcome);
-    void startPostDeliveryTask(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words);
-    void runPostDelivery(const FinalizedDictation &dictation, bool pasteAttempted, qint64 words);
+    void startPostDeliveryTask(const FinalizedDictation &dictation, bool pasteAttempted, Landing landing, qint64 words);
+    void runPostDelivery(const FinalizedDictation &dictation, bool pasteAttempted, Landing landing, qint64 words);
+    void persist(const FinalizedDictation &dictation, Landing landing);
     // Where the road stopped because the session no longer owns the shared state.
     void logStop(DeliveryStep step, const FinalizedDictation &dictation, bool pasted);
     // True when the session no longer owns the shared state; logs where delivery stopped.
@@ -98,6 +110,8 @@ private:
                    const std::function<bool()> &phaseLost, std::optional<bool> pasted);
 
     Peers m_peers;
+    // The sessions whose text has landed while their delivery still runs (the key after it).
+    QSet<QUuid> m_landed;
     SettingsStore &m_settings;
     Clock &m_clock;
     EventLog &m_eventLog;

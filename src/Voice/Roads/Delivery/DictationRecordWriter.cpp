@@ -27,6 +27,7 @@ struct DictationRecordWriter::Pending {
     // A command's record: no day usage, no announcement, no report of a failed save.
     bool command = false;
     bool delivered = true;
+    bool leftOnClipboard = false;
 };
 
 DictationRecordWriter::DictationRecordWriter(ModelContainer &container, Clock &clock, EventLog &eventLog,
@@ -52,24 +53,45 @@ QString DictationRecordWriter::dictationDidPersistName()
     return AppIdentity::qualified(u"dictationDidPersist"_s);
 }
 
+DictationRecordWriter::Pending DictationRecordWriter::pendingDictation(const QString &transcript,
+                                                                       const QString &polishedText, const QString &tone,
+                                                                       const QString &language, const QString &host,
+                                                                       double durationSeconds) const
+{
+    return Pending{
+        transcript,     polishedText, tone, language, host, m_clock.now(), DictationWordCount::words(polishedText),
+        durationSeconds};
+}
+
+void DictationRecordWriter::queue(Pending pending)
+{
+    m_queue.dispatch([this, pending = std::move(pending)] { write(pending); });
+}
+
 void DictationRecordWriter::persistDictation(const QString &transcript, const QString &polishedText,
                                              const QString &tone, const QString &language, const QString &host,
                                              double durationSeconds)
 {
-    Pending pending{transcript,  polishedText, tone, language, host, m_clock.now(), DictationWordCount::words(polishedText),
-                    durationSeconds};
-    m_queue.dispatch([this, pending = std::move(pending)] { write(pending); });
+    queue(pendingDictation(transcript, polishedText, tone, language, host, durationSeconds));
 }
 
 void DictationRecordWriter::persistUndelivered(const QString &transcript, const QString &polishedText,
                                                const QString &tone, const QString &language, const QString &host,
                                                double durationSeconds)
 {
-    Pending pending{
-        transcript,     polishedText, tone, language, host, m_clock.now(), DictationWordCount::words(polishedText),
-        durationSeconds};
+    Pending pending = pendingDictation(transcript, polishedText, tone, language, host, durationSeconds);
     pending.delivered = false;
-    m_queue.dispatch([this, pending = std::move(pending)] { write(pending); });
+    queue(std::move(pending));
+}
+
+void DictationRecordWriter::persistLeftOnClipboard(const QString &transcript, const QString &polishedText,
+                                                   const QString &tone, const QString &language, const QString &host,
+                                                   double durationSeconds)
+{
+    Pending pending = pendingDictation(transcript, polishedText, tone, language, host, durationSeconds);
+    pending.delivered = false;
+    pending.leftOnClipboard = true;
+    queue(std::move(pending));
 }
 
 void DictationRecordWriter::persistCommand(const QString &transcript, const QString &summary)
@@ -77,9 +99,8 @@ void DictationRecordWriter::persistCommand(const QString &transcript, const QStr
     const QString shown = summary.trimmed();
     if (shown.isEmpty())
         return;
-    Pending pending{transcript.trimmed(), shown, u"command"_s, QString(), AppIdentity::qualified(u"command"_s),
-                    m_clock.now(), 0, 0.0, true};
-    m_queue.dispatch([this, pending = std::move(pending)] { write(pending); });
+    queue(Pending{transcript.trimmed(), shown, u"command"_s, QString(), AppIdentity::qualified(u"command"_s),
+                  m_clock.now(), 0, 0.0, true});
 }
 
 void DictationRecordWriter::waitUntilIdle()
@@ -94,6 +115,7 @@ void DictationRecordWriter::write(const Pending &pending)
                                                       pending.host, pending.tone, pending.language, pending.createdAt,
                                                       pending.wordCount, pending.durationSeconds);
     record->setDelivered(pending.delivered);
+    record->setLeftOnClipboard(pending.leftOnClipboard);
     context->insert(record);
     if (!pending.command && pending.delivered)
         KeyboardUsageDay::upsertUsage(*context, pending.createdAt, pending.wordCount, pending.durationSeconds, m_calendar);

@@ -39,6 +39,11 @@ public:
     // day usage.
     void persistUndelivered(const QString &transcript, const QString &polishedText, const QString &tone,
                             const QString &language, const QString &host, double durationSeconds);
+    // A dictation whose paste was refused or could not go out, its text put on the clipboard for
+    // the user to paste instead: marked not delivered and left on the clipboard, and, as nothing
+    // was typed, it adds no day usage.
+    void persistLeftOnClipboard(const QString &transcript, const QString &polishedText, const QString &tone,
+                                const QString &language, const QString &host, double durationSeconds);
     // A voice command that ran, for the history only ("app.nolvar.Nolvar.command", tone "command",
     // no words, no audio): no day usage and no announcement, and a failed save is dropped quietly,
     // since the command itself already happened. Nothing for an empty summary.
@@ -57,6 +62,9 @@ Q_SIGNALS:
 
 private:
     struct Pending;
+    [[nodiscard]] Pending pendingDictation(const QString &transcript, const QString &polishedText, const QString &tone,
+                                           const QString &language, const QString &host, double durationSeconds) const;
+    void queue(Pending pending);
     void write(const Pending &pending);
 
     ModelContainer &m_container;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +39,21 @@ QString DebugAudioRetentionService::archiveDirectory()
 QString DebugAudioRetentionService::retryCacheDirectory()
 {
     return RuntimeFolder::subfolder(QString::fromLatin1(retryFolder));
+}
+
+QString DebugAudioRetentionService::quitRetryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nolvar/"_s
+        + QString::fromLatin1(quitRetryFolder);
+}
+
+QString DebugAudioRetentionService::quitRetryDirectory()
+{
+    const QString path = quitRetryPath();
+    // The data folder itself as the store's own is made; only the recordings' folder is private.
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return {};
+    return RuntimeFolder::ensurePrivateFolder(path) ? path : QString();
 }
 
 QString DebugAudioRetentionService::cleanedHost(const QString &host)
@@ -74,10 +90,20 @@ std::optional<QString> DebugAudioRetentionService::archive(const QUrl &audioURL,
 
 std::optional<QString> DebugAudioRetentionService::keepForRetry(const QUrl &audioURL, const QString &host)
 {
-    const std::optional<QString> copy =
-        copyInto(retryCacheDirectory(), audioURL, host, "[Nolvar] retry-cache copy failed: ");
+    return keepForRetryIn(retryCacheDirectory(), audioURL, host);
+}
+
+std::optional<QString> DebugAudioRetentionService::keepForRetryAfterQuit(const QUrl &audioURL, const QString &host)
+{
+    return keepForRetryIn(quitRetryDirectory(), audioURL, host);
+}
+
+std::optional<QString> DebugAudioRetentionService::keepForRetryIn(const QString &folder, const QUrl &audioURL,
+                                                                  const QString &host)
+{
+    const std::optional<QString> copy = copyInto(folder, audioURL, host, "[Nolvar] retry-cache copy failed: ");
     if (copy)
-        trimRetryCache(*copy);
+        trimRetryFolder(folder, *copy);
     return copy;
 }
 
@@ -123,9 +149,9 @@ std::optional<QString> DebugAudioRetentionService::copyInto(const QString &folde
     return target;
 }
 
-void DebugAudioRetentionService::trimRetryCache(const QString &keptCopy)
+void DebugAudioRetentionService::trimRetryFolder(const QString &folder, const QString &keptCopy)
 {
-    std::optional<QList<RetainedAudioFolder::Entry>> entries = RetainedAudioFolder::list(retryCacheDirectory());
+    std::optional<QList<RetainedAudioFolder::Entry>> entries = RetainedAudioFolder::list(folder);
     if (!entries)
         return;
     // The copy just made is the newest entry whatever the clocks say: the caller is about to hand

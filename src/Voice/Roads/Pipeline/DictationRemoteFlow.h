@@ -158,6 +158,9 @@ private:
     void log(EventKind kind, const QString &message, const QString &host, const QVariantMap &payload) const;
     // The copy of the recording the event log's retry reads, and the event that offers it.
     void keepRecordingForRetry(const RemoteFlow &flow, const QString &message, const QString &description);
+    // The retry's event for a copy that was made.
+    void logKeptForRetry(const RemoteFlow &flow, const QString &message, const QString &description,
+                         const std::optional<QString> &kept);
 
     Peers m_peers;
     SettingsStore &m_settings;

@@ -72,16 +72,23 @@ void DictationRemoteFlow::keepCancelledTranscription(const RemoteFlow &flow)
 
 void DictationRemoteFlow::keepUndeliveredAtQuit(const RemoteFlow &flow)
 {
-    // No text yet: the history shows the dictation as not delivered, the retry has the recording.
+    // No text yet: the history shows the dictation as not delivered, the retry has the recording,
+    // kept where the next session finds it.
     m_peers.delivery.keepUndeliveredAtQuit(flow.finalized({}, {}));
-    keepRecordingForRetry(flow, u"dictation not delivered before quit (recording kept for retry): "_s,
-                          u"the application quit before the dictation was delivered"_s);
+    logKeptForRetry(flow, u"dictation not delivered before quit (recording kept for retry): "_s,
+                    u"the application quit before the dictation was delivered"_s,
+                    m_peers.retention.keepForRetryAfterQuit(flow.uploadFile, flow.sessionHost));
 }
 
 void DictationRemoteFlow::keepRecordingForRetry(const RemoteFlow &flow, const QString &message,
                                                 const QString &description)
 {
-    const std::optional<QString> kept = m_peers.retention.keepForRetry(flow.uploadFile, flow.sessionHost);
+    logKeptForRetry(flow, message, description, m_peers.retention.keepForRetry(flow.uploadFile, flow.sessionHost));
+}
+
+void DictationRemoteFlow::logKeptForRetry(const RemoteFlow &flow, const QString &message, const QString &description,
+                                          const std::optional<QString> &kept)
+{
     if (!kept)
         return;
     log(EventKind::error, message + description, flow.sessionHost, transcribeRetryPayload(flow, description, kept));

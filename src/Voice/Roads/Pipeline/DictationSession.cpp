@@ -5,11 +5,21 @@
 
 #include <utility>
 
-DictationSession::DictationSession(AppState &appState, const HeadlessSessions &headless, QString ourApplicationID)
+DictationSession::DictationSession(AppState &appState, const HeadlessSessions &headless, QString ourApplicationID,
+                                   std::function<void()> processingLeft)
     : m_appState(appState)
     , m_headless(headless)
     , m_ourApplicationID(std::move(ourApplicationID))
+    , m_processingLeft(std::move(processingLeft))
 {
+}
+
+void DictationSession::setStage(Stage stage)
+{
+    const bool leavesProcessing = m_stage == Stage::processing && stage != Stage::processing;
+    m_stage = stage;
+    if (leavesProcessing && m_processingLeft)
+        m_processingLeft();
 }
 
 bool DictationSession::isLive(const QUuid &token) const
@@ -44,7 +54,7 @@ void DictationSession::setPhase(const DictationPhase &phase)
 void DictationSession::processingEnded()
 {
     if (m_stage == Stage::processing)
-        m_stage = Stage::none;
+        setStage(Stage::none);
 }
 
 void DictationSession::setPanelSuppressed(bool suppressed)
@@ -62,7 +72,7 @@ void DictationSession::open(const Opening &opening)
     m_wakeWordKeywordEndedAt = opening.wakeWordKeywordEndedAt;
     m_activationSource = opening.activationSource;
     m_isStartingRecorder = true;
-    m_stage = Stage::capturing;
+    setStage(Stage::capturing);
     m_stopRequestedDuringStart = false;
     m_token = opening.token;
 }
@@ -90,13 +100,13 @@ void DictationSession::abandonStart()
 void DictationSession::recorderStartFailed()
 {
     m_isStartingRecorder = false;
-    m_stage = Stage::none;
+    setStage(Stage::none);
     m_stopRequestedDuringStart = false;
 }
 
 void DictationSession::close()
 {
-    m_stage = Stage::none;
+    setStage(Stage::none);
     m_matchedEndWord.reset();
     m_postTriggerHint.clear();
     m_wakeWordMatchedWord.clear();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 class AppState;
@@ -30,7 +31,9 @@ public:
         std::optional<QDateTime> wakeWordKeywordEndedAt;
     };
 
-    DictationSession(AppState &appState, const HeadlessSessions &headless, QString ourApplicationID);
+    // `processingLeft` is told each time the session stops processing, however it ends.
+    DictationSession(AppState &appState, const HeadlessSessions &headless, QString ourApplicationID,
+                     std::function<void()> processingLeft = {});
 
     [[nodiscard]] QUuid token() const { return m_token; }
     [[nodiscard]] bool isCurrent(const QUuid &token) const { return token == m_token; }
@@ -70,9 +73,9 @@ public:
     // A stop handed the capture on and the session has not shown how it ended yet.
     [[nodiscard]] bool isProcessing() const { return m_stage == Stage::processing; }
     // A stop took the capture over for its hand-off.
-    void captureEnded() { m_stage = Stage::processing; }
+    void captureEnded() { setStage(Stage::processing); }
     // The capture was let go without a result to come.
-    void captureDropped() { m_stage = Stage::none; }
+    void captureDropped() { setStage(Stage::none); }
     // The session's delivered result is on show.
     void processingEnded();
     [[nodiscard]] bool stopRequestedDuringStart() const { return m_stopRequestedDuringStart; }
@@ -95,9 +98,13 @@ public:
     void setMatchedEndWord(const QString &word) { m_matchedEndWord = word; }
 
 private:
+    enum class Stage { none, capturing, processing };
+    void setStage(Stage stage);
+
     AppState &m_appState;
     const HeadlessSessions &m_headless;
     const QString m_ourApplicationID;
+    std::function<void()> m_processingLeft;
 
     QUuid m_token = QUuid::createUuid();
     std::optional<QString> m_matchedEndWord;
@@ -111,7 +118,6 @@ private:
     QString m_snapshotApplicationID;
     QString m_activationSource = QStringLiteral("hotkey");
     bool m_isStartingRecorder = false;
-    enum class Stage { none, capturing, processing };
     Stage m_stage = Stage::none;
     bool m_stopRequestedDuringStart = false;
     bool m_isSandboxedTryIt = false;

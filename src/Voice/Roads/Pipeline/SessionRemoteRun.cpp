@@ -73,6 +73,7 @@ QCoro::Task<> SessionRemoteRun::run(CaptureCheck check, std::optional<Normalized
     if (self) {
         m_running.removeOne(&flow);
         m_peers.headless.forget(flow.token);
+        Q_EMIT runEnded();
     }
 }
 

@@ -64,6 +64,10 @@ public:
     // go of its files, which no run will come back for.
     void keepUnfinishedForRetry();
 
+Q_SIGNALS:
+    // A run ended, on any road (its files are gone by then).
+    void runEnded();
+
 private:
     using Task = SessionWork;
 

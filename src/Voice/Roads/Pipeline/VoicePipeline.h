@@ -174,7 +174,8 @@ public:
     [[nodiscard]] bool isCapturing() const { return m_session.isCapturing(); }
     [[nodiscard]] std::optional<QString> matchedEndWord() const { return m_session.matchedEndWord(); }
     [[nodiscard]] bool wakeTimedOutWithoutContinuation() const { return m_speech.timedOutWithoutContinuation(); }
-    // A stopped capture is on its way to delivered text (its own or a demoted session's).
+    // A stopped capture is on its way to delivered text (its own or a demoted session's);
+    // dictationInFlightEnded() tells when that may have stopped being so.
     [[nodiscard]] bool hasDictationInFlight() const;
     // The application quits before the dictations in flight end: their recordings are kept for
     // a retry from the event log, and nothing of them goes into a window afterwards.
@@ -196,6 +197,8 @@ Q_SIGNALS:
     void captureHandedOff(const QString &sessionID);
     // A session's text was delivered; `headless` when a newer session owned the phase by then.
     void dictationDelivered(const QString &sessionID, const QString &text, bool headless);
+    // A session stopped processing or a run ended: hasDictationInFlight() may read false now.
+    void dictationInFlightEnded();
 
 private:
     using Task = SessionWork;

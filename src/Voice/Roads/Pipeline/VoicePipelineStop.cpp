@@ -48,7 +48,7 @@ VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock,
                            processingWatchdogFired(token);
                    },
                    [this] { fadeToIdleIfShown(); }})
-    , m_session(m_peers.appState, m_headless, m_peers.ourApplicationID)
+    , m_session(m_peers.appState, m_headless, m_peers.ourApplicationID, [this] { Q_EMIT dictationInFlightEnded(); })
     , m_recorderStart({m_peers.recorder, m_session, m_watchers, m_watchdogs, clock, eventLog, faultReporter,
                        [this] { stop(StopTrigger::manual); }})
     , m_remoteRun({m_peers.remoteFlow, m_peers.delivery, m_session, m_headless, m_watchdogs,
@@ -58,6 +58,7 @@ VoicePipeline::VoicePipeline(Peers peers, SettingsStore &settings, Clock &clock,
                        Q_EMIT dictationDelivered(sessionID, text, headless);
                    }})
 {
+    connect(&m_remoteRun, &SessionRemoteRun::runEnded, this, &VoicePipeline::dictationInFlightEnded);
     setCurrentHealth(ServiceHealth::running());
 }
 

@@ -395,6 +395,83 @@ private Q_SLOTS:
         QVERIFY(world.storedDictations().isEmpty());
     }
 
+    // The history says where the text went: into the field, or, when the paste was refused or
+    // could not go, onto the clipboard for a paste by hand, marked not delivered and counting no
+    // words for the day.
+    void theRecordSaysWhereTheTextWent_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("pasted") << u"pasted"_s << true;
+        QTest::newRow("focused element unreadable") << u"unreadable"_s << false;
+        QTest::newRow("a password field") << u"password"_s << false;
+        QTest::newRow("host not in front") << u"behind"_s << false;
+        QTest::newRow("superseded, host not in front") << u"superseded behind"_s << false;
+    }
+    void theRecordSaysWhereTheTextWent()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, delivered);
+        DeliveryWorld world;
+        world.pasteboard.userCopiesText(u"the user's own"_s);
+        const FinalizedDictation dictation = world.dictation(u"where did it go"_s);
+        if (situation == u"unreadable"_s)
+            world.accessibility.setFocused(DeliveryFixture::editorPid, FocusedElementSnapshot{});
+        if (situation == u"password"_s)
+            world.accessibility.setFocused(DeliveryFixture::editorPid,
+                                           {u"AXTextField"_s, u"AXSecureTextField"_s, {}, QString()});
+        if (situation.endsWith(u"behind"_s)) {
+            world.workspace.bringToFront(DeliveryFixture::terminal);
+            world.workspace.setActivationWorks(false);
+        }
+        if (situation.startsWith(u"superseded"_s)) {
+            world.session.headless.insert(dictation.sessionToken);
+            world.session.supersede();
+        }
+        world.deliver(dictation);
+        world.clock.advance(world.paste.lease().restoreDelayMs());
+
+        QCOMPARE(world.pasteboard.text(), delivered ? u"the user's own"_s : u"where did it go"_s);
+        const auto records = world.storedDictations();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first()->polishedText(), u"where did it go"_s);
+        QCOMPARE(records.first()->delivered(), delivered);
+        QCOMPARE(records.first()->leftOnClipboard(), !delivered);
+        QCOMPARE(world.storedDays().size(), delivered ? 1 : 0);
+    }
+
+    // The quit's limit comes while a paste that landed waits for the key after it: the text is in
+    // the field, so the record is a delivered one with its words; the key is a step of its own,
+    // left undone, and nothing says the dictation was not delivered.
+    void aPasteThatLandedIsDeliveredWhenTheQuitCutsItsKeyShort()
+    {
+        DeliveryWorld world;
+        world.settings.set(DeliverySettings::autoEnterAfterPaste, true);
+        world.settings.set(DeliverySettings::postPasteActionDelayMs, qint64(2500));
+        const FinalizedDictation dictation = world.dictation(u"half done"_s);
+        world.deliver(
+            dictation,
+            [&world, &dictation] {
+                QVERIFY(world.editorValue().endsWith(u"half done"_s));
+                world.delivery.keepUndeliveredAtQuit(dictation);
+                // What the pipeline does at the limit: its session's work is over.
+                world.session.supersede();
+            },
+            1000);
+
+        QCOMPARE(returnCount(world), 0);
+        const auto records = world.storedDictations();
+        QCOMPARE(records.size(), 1);
+        QVERIFY(records.first()->delivered());
+        QVERIFY(!records.first()->leftOnClipboard());
+        QCOMPARE(world.storedDays().size(), 1);
+        QCOMPARE(world.outcomes().size(), 1);
+        QCOMPARE(world.outcomes().first().message, u"Dictation pasted before quit — the key after it was not sent"_s);
+        QCOMPARE(world.eventLog.steps(),
+                 (QStringList{u"finalize_dictation_post_action_unsent_at_quit"_s,
+                              u"finalize_dictation_cancelled_during_post_action_delay"_s}));
+    }
+
     // The application quits before a dictation was delivered: it is kept in the history marked
     // not delivered, with the text it had (none while it was still being transcribed), and adds
     // no day usage; the journal notes a text kept, while a recording's own retry event speaks for

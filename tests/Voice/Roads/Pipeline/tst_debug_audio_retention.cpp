@@ -7,6 +7,7 @@
 #include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Shared/PipelineSettings.h"
 #include "support/PrivateRuntimeFolder.h"
+#include "support/PrivateUserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,29 @@ private Q_SLOTS:
         QVERIFY(copy);
         QVERIFY(QFile::exists(*copy));
         QCOMPARE(m_retention->listRetryCacheEntries().size(), 3);
+    }
+
+    // What a quit keeps for a retry goes to the user's data folder, private to them, so that the
+    // logout that empties the runtime folder leaves it for the next session; it is trimmed to its
+    // three newest as the retry cache is, and the retry cache itself is left alone.
+    void aQuitKeepsItsCopyBeyondTheSession()
+    {
+        PrivateUserFolders user;
+        const QString folder = DebugAudioRetentionService::quitRetryPath();
+        QVERIFY(!folder.startsWith(m_runtime->path()));
+        QVERIFY(QDir().mkpath(folder));
+        seed(folder, u"old"_s, 3, m_clock.now(), 600);
+
+        const std::optional<QString> copy = m_retention->keepForRetryAfterQuit(recording(), u"slack"_s);
+        QVERIFY(copy);
+        QCOMPARE(QFileInfo(*copy).absolutePath(), QDir(folder).absolutePath());
+        QCOMPARE(entriesOf(folder), (QStringList{QFileInfo(*copy).fileName(), u"old-01.wav"_s, u"old-02.wav"_s}));
+        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+                 QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(*copy).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFileDevice::Permissions());
+        QVERIFY(m_retention->listRetryCacheEntries().isEmpty());
+        m_runtime.reset();
+        QVERIFY(QFile::exists(*copy));
     }
 
     void listingAMissingRetryCacheCreatesIt()

@@ -538,6 +538,10 @@ private Q_SLOTS:
         QCOMPARE(f->delivery.delivered.at(0).dictation.polished, u"second"_s);
         QCOMPARE(f->phase(), DictationPhase::result(u"second"_s, u"second"_s));
 
+        // The demoted session is still on its way: a quit would wait for it, and be told when
+        // it may go.
+        QVERIFY(f->pipeline->hasDictationInFlight());
+        QSignalSpy inFlightEnded(f->pipeline.get(), &VoicePipeline::dictationInFlightEnded);
         f->ai.backend.releaseHeld();
         QVERIFY(f->waitForDeliveries(2));
         const auto headless = f->delivery.delivered.at(1);
@@ -546,6 +550,8 @@ private Q_SLOTS:
         QCOMPARE(headless.dictation.sessionToken, first);
         QCOMPARE(f->phase(), DictationPhase::result(u"second"_s, u"second"_s));
         QVERIFY(f->pipeline->headlessDeliveryTokens().isEmpty());
+        QTRY_VERIFY(!f->pipeline->hasDictationInFlight());
+        QVERIFY(!inFlightEnded.isEmpty());
     }
 
     // A start within the hand-off delay closes the earlier capture at once, before the new
