@@ -1,6 +1,6 @@
 // The design system's switch and slider read the right way round in the palette's tint, every
-// control shows a focus ring when the keyboard brings the focus to it, and the keyboard leaves a
-// multi-line text box as it leaves any other control.
+// control shows a focus ring when the keyboard brings the focus to it, a key held on a button
+// holds it down, and the keyboard leaves a multi-line text box as it leaves any other control.
 #include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "DesignSystem/Theme.h"
@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -132,7 +133,7 @@ private Q_SLOTS:
         m_view.requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&m_view));
         // From the last control Tab comes round to the first.
-        find(u"afterTextBoxes"_s)->forceActiveFocus(Qt::MouseFocusReason);
+        find(u"holdToTalk"_s)->forceActiveFocus(Qt::MouseFocusReason);
         QTest::keyClick(&m_view, Qt::Key_Tab);
         QTRY_VERIFY(find(u"switchOn"_s)->hasActiveFocus());
         QVERIFY(ring(u"switchOn"_s)->isVisible());
@@ -210,6 +211,65 @@ private Q_SLOTS:
         }
         QTest::qWait(50);
         QCOMPARE(clicked.size(), clicks);
+    }
+
+    // A key kept down keeps the button down until it is let go, and clicks once then: the repeats
+    // the desktop sends meanwhile (each a release and a press) neither let it go nor click it.
+    void aHeldKeyHoldsTheButtonDown_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void aHeldKeyHoldsTheButtonDown()
+    {
+        QFETCH(int, key);
+        QQuickItem *button = find(u"secondary"_s);
+        m_view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_view));
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        QTest::keyPress(&m_view, Qt::Key(key));
+        QVERIFY(button->property("pressed").toBool());
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent repeated(type, key, Qt::NoModifier, key == Qt::Key_Space ? u" "_s : u"\r"_s, true);
+                QCoreApplication::sendEvent(button, &repeated);
+            }
+            QVERIFY(button->property("pressed").toBool());
+        }
+        QCOMPARE(clicked.size(), 0);
+        QTest::keyRelease(&m_view, Qt::Key(key));
+        QVERIFY(!button->property("pressed").toBool());
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    // A button that talks while held lets go of Space only once no press follows the release: a
+    // repeat the desktop sends as a plain release and press keeps it down.
+    void aHoldToTalkButtonOutlastsTheRepeats()
+    {
+        QQuickItem *button = find(u"holdToTalk"_s);
+        m_view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_view));
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        QTest::keyPress(&m_view, Qt::Key_Space);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QTest::keyRelease(&m_view, Qt::Key_Space);
+            QTest::keyPress(&m_view, Qt::Key_Space);
+            QTest::qWait(100);
+            QVERIFY(button->property("pressed").toBool());
+        }
+        QCOMPARE(clicked.size(), 0);
+        QTest::keyRelease(&m_view, Qt::Key_Space);
+        QTRY_VERIFY(!button->property("pressed").toBool());
+        QCOMPARE(clicked.size(), 1);
+        // Any other button lets go at once.
+        QQuickItem *plain = find(u"afterTextBoxes"_s);
+        plain->forceActiveFocus(Qt::TabFocusReason);
+        QSignalSpy plainClicks(plain, SIGNAL(clicked()));
+        QTest::keyClick(&m_view, Qt::Key_Space);
+        QCOMPARE(plainClicks.size(), 1);
     }
 
     // Tab, Shift+Tab and the same with Control move the focus out of a multi-line text box, the

@@ -34,6 +34,12 @@ Rectangle {
             TextArea { objectName: "textArea"; width: 150; height: 80; text: "Two\nlines"; wrapMode: TextEdit.Wrap }
             TextEdit { objectName: "textEdit"; width: 110; height: 80; text: "Bare"; color: Theme.fg; activeFocusOnTab: true }
             SecondaryButton { objectName: "afterTextBoxes"; compact: true; text: "After" }
+            SecondaryButton {
+                objectName: "holdToTalk"
+                compact: true
+                text: "Hold"
+                readonly property bool holdsWhileKeyDown: true
+            }
         }
     }
 
