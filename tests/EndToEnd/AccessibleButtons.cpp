@@ -1,6 +1,6 @@
 #include "AccessibleButtons.h"
 
-#include <atspi/atspi.h>
+#include "AtspiNode.h"
 
 #include <QProcess>
 
@@ -12,27 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// Owns one reference of an accessible proxy.
-struct Node {
-    AtspiAccessible *object = nullptr;
-    explicit Node(AtspiAccessible *o) : object(o) { }
-    Node(Node &&other) noexcept : object(std::exchange(other.object, nullptr)) { }
-    Node(const Node &) = delete;
-    Node &operator=(const Node &) = delete;
-    Node &operator=(Node &&) = delete;
-    ~Node()
-    {
-        if (object)
-            g_object_unref(object);
-    }
-};
-
-QString takeText(gchar *text)
-{
-    const QString result = text ? QString::fromUtf8(text) : QString();
-    g_free(text);
-    return result;
-}
+using AtspiNode::Node;
+using AtspiNode::takeText;
 
 bool isShowing(AtspiAccessible *object, AtspiRole wantedRole)
 {

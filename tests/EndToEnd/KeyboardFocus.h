@@ -1,0 +1,76 @@
+// Another process's windows worked as a user without a pointer works them: keys typed through
+// X11's test extension into the window in front, and the keyboard's focus followed as a screen
+// reader follows it, by the accessibility bus's word of each control that takes it, with what the
+// bus says of that control and whether a focus ring is drawn round it on the screen.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+typedef struct _AtspiAccessible AtspiAccessible;
+typedef struct _AtspiEvent AtspiEvent;
+typedef struct _AtspiEventListener AtspiEventListener;
+
+class KeyboardFocus
+{
+public:
+    // A control as the bus tells it.
+    struct Control {
+        // The bus's role name ("push button", "check box", "radio button", "text"…).
+        QString role;
+        QString name;
+        QString description;
+        bool checked = false;
+        bool enabled = false;
+        // Where it is drawn, on the screen.
+        QRect extents;
+
+        // How a reader says it, for a failure's message.
+        [[nodiscard]] QString said() const;
+        // What tells one control from another in a walk.
+        [[nodiscard]] QString key() const { return role + QStringLiteral(": ") + name; }
+    };
+
+    // Follows the focus in the windows of the process `pid`.
+    explicit KeyboardFocus(qint64 pid);
+    ~KeyboardFocus();
+    KeyboardFocus(const KeyboardFocus &) = delete;
+    KeyboardFocus &operator=(const KeyboardFocus &) = delete;
+
+    // Whether the bus takes the focus events this follows.
+    [[nodiscard]] bool listening() const { return m_listener != nullptr; }
+    // How often the focus moved, as the bus told it.
+    [[nodiscard]] int moves() const { return m_moves; }
+    // The control that holds the focus now, read afresh; none before the focus first moved.
+    [[nodiscard]] std::optional<Control> focused() const;
+    // Types `keys`, xdotool's names of one key with what is held with it ("Tab", "shift+Tab",
+    // "space", "Return"), into the window in front.
+    [[nodiscard]] static bool type(const QString &keys);
+    // Holds `key` down, or lets it go.
+    [[nodiscard]] static bool hold(const QString &key, bool down);
+    // Types `keys` and waits for the focus to move: the control it moved to, or none when it did
+    // not move within `timeoutMs`.
+    [[nodiscard]] std::optional<Control> move(const QString &keys, int timeoutMs = 4000);
+    // Waits until the focus has moved since `moves` (a count moves() gave).
+    [[nodiscard]] bool waitForMove(int moves, int timeoutMs);
+    // Whether a ring of `colour` is drawn round `control` on the screen now (in the band just
+    // outside or inside its edges, along most of them), waiting up to `timeoutMs` for the frame.
+    [[nodiscard]] bool ringShown(const QColor &colour, int timeoutMs = 1500) const;
+    // Every control a user can act on now in the window that holds the focus: enabled push,
+    // check, radio and toggle buttons, and editable texts.
+    [[nodiscard]] QList<Control> actionable() const;
+    // Whether the process shows an object called `name`.
+    [[nodiscard]] static bool shows(qint64 pid, const QString &name);
+
+private:
+    static void heard(AtspiEvent *event, void *self);
+
+    qint64 m_pid;
+    AtspiEventListener *m_listener = nullptr;
+    AtspiAccessible *m_focused = nullptr;
+    int m_moves = 0;
+};
