@@ -129,6 +129,7 @@ set(NOLVAR_TEST_COSTS
     tst_app_lifecycle 59
     tst_companion_fit_x11 52
     tst_onboarding_views_x11 44
+    tst_keyboard_onboarding_end_to_end 60
     tst_library_views_x11 43
     tst_quit_during_dictation 43
     tst_x11_island_idle 39

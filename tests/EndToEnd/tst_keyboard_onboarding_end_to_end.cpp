@@ -150,7 +150,8 @@ class KeyboardOnboardingTest : public QObject
                 break;
             if (!m_focus->ringShown(m_ring)) {
                 saveScreen(u"no-ring"_s);
-                qWarning().noquote() << "no focus ring round" << now->said() << "on" << page;
+                qWarning().noquote() << "no focus ring round" << now->said() << "on" << page << "at"
+                                     << m_focus->focused()->extents;
                 return {};
             }
             seen.insert(now->key());

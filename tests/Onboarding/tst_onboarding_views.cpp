@@ -155,6 +155,21 @@ QQuickItem *findInStep(const FlowWindow &window, const QString &name)
     QQuickItem *step = shownStepItem(window);
     return step ? findQuickItem(step, name) : nullptr;
 }
+// The focus ring a control draws round itself, or null.
+QQuickItem *ringOf(QQuickItem *control)
+{
+    const std::function<QQuickItem *(QQuickItem *)> seek = [&](QQuickItem *item) -> QQuickItem * {
+        for (QQuickItem *child : item->childItems()) {
+            if (QString::fromLatin1(child->metaObject()->className()).startsWith(u"FocusRing"_s))
+                return child;
+            if (QQuickItem *below = seek(child))
+                return below;
+        }
+        return nullptr;
+    };
+    return seek(control);
+}
+
 // The interface catalogue of `language` compiled from the sources (once for the program) and
 // installed for as long as it lives, as the application installs it for a chosen interface
 // language; English installs none.
@@ -667,6 +682,62 @@ private Q_SLOTS:
         QVERIFY2(window.colours() > 20, "learn-always-on-refused");
     }
 
+    // What a screen reader hears of the onboarding's choices: each is a check box (the languages,
+    // picked together) or a radio button (one of a kind), checked while picked, the primary
+    // language saying so.
+    void choicesTellWhetherTheyArePicked_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("unpicked");
+        QTest::addColumn<int>("role");
+        QTest::newRow("language") << int(Step::language) << u"language:en"_s << u"language:de"_s
+                                  << int(QAccessible::CheckBox);
+        QTest::newRow("tone") << int(Step::tone) << u"tone:casual"_s << u"tone:formal"_s
+                              << int(QAccessible::RadioButton);
+        QTest::newRow("mode") << int(Step::mode) << u"modeCard:keyboard"_s << u"modeCard:wake_word"_s
+                              << int(QAccessible::RadioButton);
+        QTest::newRow("first app") << int(Step::firstApp) << u"appRow:org.example.Notes"_s
+                                   << u"appRow:org.example.Mail"_s << int(QAccessible::RadioButton);
+    }
+    void choicesTellWhetherTheyArePicked()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, picked);
+        QFETCH(QString, unpicked);
+        QFETCH(int, role);
+        FlowWindow window;
+        for (const auto &[id, name] :
+             {std::pair{"org.example.Notes", "Notes"}, std::pair{"org.example.Mail", "Mail"}}) {
+            QFile entry(QDir(window.world.applicationsFolder.path()).filePath(QString::fromLatin1(id) + u".desktop"_s));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write("[Desktop Entry]\nType=Application\nName=" + QByteArray(name) + "\nExec=app\n");
+        }
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step(step));
+        QTRY_VERIFY(findInStep(window, picked) && findInStep(window, unpicked));
+        if (Step(step) == Step::firstApp)
+            clickInStep(window, picked);
+        QAccessible::setActive(true);
+        const auto heard = [&](const QString &name) {
+            return QAccessible::queryAccessibleInterface(findInStep(window, name));
+        };
+        QTRY_VERIFY(heard(picked) && heard(picked)->state().checked);
+        for (const QString &name : {picked, unpicked}) {
+            QCOMPARE(int(heard(name)->role()), role);
+            QVERIFY2(heard(name)->state().checkable, qPrintable(name));
+        }
+        QVERIFY(!heard(unpicked)->state().checked);
+        if (Step(step) == Step::language) {
+            QCOMPARE(heard(picked)->text(QAccessible::Description), u"PRIMARY"_s);
+            QVERIFY(heard(unpicked)->text(QAccessible::Description).isEmpty());
+        }
+        // Picking the other one moves the state with it.
+        clickInStep(window, unpicked);
+        QTRY_VERIFY(heard(unpicked) && heard(unpicked)->state().checked);
+        QCOMPARE(heard(picked)->state().checked, Step(step) == Step::language);
+    }
+
     // A wake phrase that goes unheard: after a while the lesson says so and offers the skip, which
     // fits the window at either size and leads on to the last lesson.
     void learnPageOffersTheSkipForAnUnheardWakeWord_data()
@@ -703,6 +774,17 @@ private Q_SLOTS:
                 && shown.contains(skip->mapRectToScene(QRectF(0, 0, skip->width(), skip->height())));
         };
         QTRY_VERIFY(inView());
+        // A reader hears what it does, and Tab reaches it with its ring.
+        QAccessible::setActive(true);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(skip);
+        QCOMPARE(spoken->role(), QAccessible::Button);
+        QCOMPARE(spoken->text(QAccessible::Name), u"Skip this mode for now"_s);
+        window.view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window.view.get()));
+        for (int presses = 0; presses < 40 && !skip->hasActiveFocus(); ++presses)
+            QTest::keyClick(window.view.get(), Qt::Key_Tab);
+        QVERIFY(skip->hasActiveFocus());
+        QVERIFY(ringOf(skip) && ringOf(skip)->isVisible());
         window.view->grabWindow().save(
             QDir(qEnvironmentVariable("NOLVAR_SHOT_DIR", QDir::tempPath()))
                 .filePath(u"onboarding-learn-wake-unheard-%1x%2.png"_s.arg(size.width()).arg(size.height())));

@@ -108,14 +108,15 @@ Item {
     }
 
     // More of the step lies below the fold: the column fades out at its foot, so that it reads as
-    // going on rather than ending there.
+    // going on rather than ending there. No deeper than the room Tab leaves below the control it
+    // scrolls to, whose ring stays clear of it.
     Rectangle {
         id: moreBelow
         objectName: "shellMoreBelow"
         anchors.left: scroller.left
         anchors.right: scroller.right
         anchors.bottom: scroller.bottom
-        height: 36
+        height: 12
         visible: scroller.contentY + scroller.height < column.y + column.height - 1
         readonly property color clear: Qt.rgba(Theme.bg.r, Theme.bg.g, Theme.bg.b, 0)
         gradient: Gradient {
