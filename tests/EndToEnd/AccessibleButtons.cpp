@@ -64,16 +64,8 @@ std::vector<Node> showing(qint64 pid, AtspiRole role, const std::function<bool(c
     }();
     Q_UNUSED(initialised);
     std::vector<Node> found;
-    Node desktop(atspi_get_desktop(0));
-    const int applications = atspi_accessible_get_child_count(desktop.object, nullptr);
-    for (int index = 0; index < applications; ++index) {
-        Node application(atspi_accessible_get_child_at_index(desktop.object, index, nullptr));
-        if (!application.object || atspi_accessible_get_process_id(application.object, nullptr) != guint(pid))
-            continue;
-        // Views come and go between two looks: read the tree afresh every time.
-        atspi_accessible_clear_cache(application.object);
-        collect(application.object, role, wanted, found, 0);
-    }
+    AtspiNode::eachApplicationOf(pid,
+                                 [&](AtspiAccessible *application) { collect(application, role, wanted, found, 0); });
     return found;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 namespace AtspiNode
@@ -37,5 +38,20 @@ inline QString takeText(gchar *text)
     const QString result = text ? QString::fromUtf8(text) : QString();
     g_free(text);
     return result;
+}
+
+// Calls `each` with the accessible root of every application the process `pid` shows on the bus,
+// read afresh: views come and go between two looks.
+inline void eachApplicationOf(qint64 pid, const std::function<void(AtspiAccessible *)> &each)
+{
+    Node desktop(atspi_get_desktop(0));
+    const int applications = atspi_accessible_get_child_count(desktop.object, nullptr);
+    for (int index = 0; index < applications; ++index) {
+        Node application(atspi_accessible_get_child_at_index(desktop.object, index, nullptr));
+        if (!application.object || atspi_accessible_get_process_id(application.object, nullptr) != guint(pid))
+            continue;
+        atspi_accessible_clear_cache(application.object);
+        each(application.object);
+    }
 }
 }

@@ -94,16 +94,7 @@ void collect(AtspiAccessible *object, const std::function<void(AtspiAccessible *
 
 void eachShowing(qint64 pid, const std::function<void(AtspiAccessible *, AtspiRole)> &wanted)
 {
-    Node desktop(atspi_get_desktop(0));
-    const int applications = atspi_accessible_get_child_count(desktop.object, nullptr);
-    for (int index = 0; index < applications; ++index) {
-        Node application(atspi_accessible_get_child_at_index(desktop.object, index, nullptr));
-        if (!application.object || atspi_accessible_get_process_id(application.object, nullptr) != guint(pid))
-            continue;
-        // Views come and go between two looks: read the tree afresh every time.
-        atspi_accessible_clear_cache(application.object);
-        collect(application.object, wanted, 0);
-    }
+    AtspiNode::eachApplicationOf(pid, [&](AtspiAccessible *application) { collect(application, wanted, 0); });
 }
 
 bool near(QRgb pixel, const QColor &colour)

@@ -222,6 +222,171 @@ class KeyboardOnboardingTest : public QObject
         QVERIFY2(QTest::qWaitFor(inFront, stepTimeoutMs), "the onboarding window never came to the front");
     }
 
+    // Presses `button` and waits until the step `slug` has come in, named `title`.
+    void moveOnTo(const QString &button, const QString &slug, const QString &title)
+    {
+        markJournal();
+        press(button);
+        if (!QTest::currentTestFailed())
+            waitForStep(slug, title);
+    }
+    // Once `button` is offered, walks a round of Tab on `page`, then holds Space on `button`
+    // while the phrase is said, until the page offers `then`.
+    void holdToSay(const QString &page, const QString &button, const QString &then)
+    {
+        waitForControl(button);
+        if (QTest::currentTestFailed())
+            return;
+        saveScreen(page);
+        walkRound(page);
+        tabTo(button);
+        if (QTest::currentTestFailed())
+            return;
+        holdSpaceWhileSaying();
+        if (!QTest::currentTestFailed())
+            waitForControl(then);
+    }
+    // The radio buttons a round of Tab reached, as "name" or "name (checked)".
+    static QStringList choices(const QList<Control> &round)
+    {
+        QStringList said;
+        for (const Control &control : round) {
+            if (control.role == u"radio button"_s)
+                said << control.name + (control.checked ? u" (checked)"_s : QString());
+        }
+        return said;
+    }
+
+    // Language: the desktop's English is picked and primary; another language is picked and let
+    // go again with Space, and says so each time.
+    void walkLanguage()
+    {
+        walkRound(u"language"_s);
+        tabTo(u"check box: English"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const Control english = *m_focus->focused();
+        QVERIFY2(english.checked && english.description == u"PRIMARY"_s, qPrintable(english.said()));
+        tabTo(u"check box: Deutsch"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!m_focus->focused()->checked);
+        QVERIFY(KeyboardFocus::type(u"space"_s));
+        QTRY_VERIFY(m_focus->focused()->checked);
+        QVERIFY2(m_focus->focused()->description.isEmpty(), qPrintable(m_focus->focused()->said()));
+        QVERIFY(KeyboardFocus::type(u"space"_s));
+        QTRY_VERIFY(!m_focus->focused()->checked);
+    }
+
+    // Tone: one tone of five is the one picked; Space picks another in its place.
+    void walkTone()
+    {
+        const QStringList tones = choices(tabRound(u"tone"_s));
+        QCOMPARE(tones.size(), 5);
+        QCOMPARE(tones.filter(u" (checked)"_s).size(), 1);
+        const QString unpicked = *std::find_if(tones.cbegin(), tones.cend(),
+                                               [](const QString &tone) { return !tone.endsWith(u" (checked)"_s); });
+        tabTo(u"radio button: "_s + unpicked);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(KeyboardFocus::type(u"space"_s));
+        QTRY_VERIFY(m_focus->focused()->checked);
+        int picked = 0;
+        for (const Control &control : m_focus->actionable())
+            picked += control.role == u"radio button"_s && control.checked ? 1 : 0;
+        QCOMPARE(picked, 1);
+    }
+
+    // Learn: the touchpad lesson's practice area takes the keyboard and Space kept down on it
+    // holds as a press kept down does; the wake-word and Always On lessons start from their
+    // buttons (where the desktop grants no speech recognition, the wake lesson's skip is the way
+    // on, named and ringed).
+    void walkLearn()
+    {
+        holdToSay(u"learn-touchpad"_s, u"push button: Double-press and hold to dictate"_s, u"push button: Next mode"_s);
+        if (QTest::currentTestFailed())
+            return;
+        press(u"push button: Next mode"_s);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return actionable(u"push button: Arm wake word"_s)
+                    || actionable(u"push button: Skip this mode for now"_s);
+            },
+            stepTimeoutMs));
+        saveScreen(u"learn-wake"_s);
+        walkRound(u"the wake-word lesson"_s);
+        if (actionable(u"push button: Skip this mode for now"_s)) {
+            press(u"push button: Skip this mode for now"_s);
+        } else {
+            tabTo(u"push button: Arm wake word"_s);
+            sayPhrase([] { QVERIFY(KeyboardFocus::type(u"space"_s)); });
+            waitForControl(u"push button: Next mode"_s);
+            if (!QTest::currentTestFailed())
+                press(u"push button: Next mode"_s);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        waitForControl(u"push button: Just start talking"_s);
+        saveScreen(u"learn-always-on"_s);
+        walkRound(u"the Always On lesson"_s);
+        tabTo(u"push button: Just start talking"_s);
+        if (QTest::currentTestFailed())
+            return;
+        sayPhrase([] { QVERIFY(KeyboardFocus::type(u"space"_s)); });
+        waitForControl(u"push button: Choose default mode"_s);
+    }
+
+    // First App: the application is found by typing into the search and picked with Space; its
+    // row says it is the one, and the first stage of its setup takes the keyboard. Each stage is
+    // walked round before Next opens the following one; the test message's stage puts the focus
+    // in its message, which Tab leaves as any text box, and the message is recorded with its
+    // button.
+    void walkFirstApp()
+    {
+        tabTo(u"text: Search apps"_s);
+        QVERIFY(QProcess::execute(u"xdotool"_s, {u"type"_s, u"Walk"_s}) == 0);
+        waitForControl(u"radio button: "_s + appName);
+        tabTo(u"radio button: "_s + appName);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!m_focus->focused()->checked);
+        QVERIFY(KeyboardFocus::type(u"space"_s));
+        QTRY_COMPARE(m_focus->focused()->key(), u"push button: Tone & writing style"_s);
+        const std::optional<Control> row = actionable(u"radio button: "_s + appName);
+        QVERIFY(row);
+        QVERIFY2(row->checked, qPrintable(row->said()));
+        for (const QString &stage : {u"tone"_s, u"listening mode"_s, u"after paste"_s}) {
+            waitForControl(u"push button: Next"_s);
+            walkRound(u"the First App step's "_s + stage + u" stage"_s);
+            press(u"push button: Next"_s);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] { return m_focus->focused() && m_focus->focused()->key() == u"text: Your message"_s; }, stepTimeoutMs));
+        saveScreen(u"first-app-test-message"_s);
+        walkRound(u"the First App step's test message stage"_s);
+        tabTo(u"push button: Start recording"_s, false);
+        if (QTest::currentTestFailed())
+            return;
+        sayPhrase([] { QVERIFY(KeyboardFocus::type(u"space"_s)); },
+                  [this] {
+                      QTRY_COMPARE(m_focus->focused()->name, u"Finish recording"_s);
+                      QVERIFY(KeyboardFocus::type(u"space"_s));
+                  });
+        waitForControl(u"push button: Save app setup"_s);
+        if (QTest::currentTestFailed())
+            return;
+        press(u"push button: Save app setup"_s);
+        // Without a speaker model no voice profile can be made: the step says so, and its button
+        // finishes the setup.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return KeyboardFocus::shows(pid(), u"Hey Dana."_s) || actionable(u"push button: Finish setup"_s); },
+            stepTimeoutMs));
+        if (actionable(u"push button: Finish setup"_s))
+            press(u"push button: Finish setup"_s);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -269,181 +434,33 @@ private Q_SLOTS:
         // Everything is granted: the permissions step moves on by itself.
         waitForStep(u"language"_s, u"Speak your language."_s);
         waitForWindowInFront();
-        if (QTest::currentTestFailed())
-            return;
-
-        // Language: the desktop's English is picked and primary; another language is picked and
-        // let go again with Space, and says so each time.
-        walkRound(u"language"_s);
-        tabTo(u"check box: English"_s);
-        if (QTest::currentTestFailed())
-            return;
-        const Control english = *m_focus->focused();
-        QVERIFY2(english.checked && english.description == u"PRIMARY"_s, qPrintable(english.said()));
-        tabTo(u"check box: Deutsch"_s);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(!m_focus->focused()->checked);
-        QVERIFY(KeyboardFocus::type(u"space"_s));
-        QTRY_VERIFY(m_focus->focused()->checked);
-        QVERIFY2(m_focus->focused()->description.isEmpty(), qPrintable(m_focus->focused()->said()));
-        QVERIFY(KeyboardFocus::type(u"space"_s));
-        QTRY_VERIFY(!m_focus->focused()->checked);
-        markJournal();
-        press(u"push button: Continue"_s);
-        waitForStep(u"tone"_s, u"Make it sound like you."_s);
-        if (QTest::currentTestFailed())
-            return;
-
-        // Tone: one tone is the one picked; Space picks another in its place.
-        const QList<Control> toneRound = tabRound(u"tone"_s);
-        QVERIFY(!toneRound.isEmpty());
-        QList<Control> tones;
-        for (const Control &control : toneRound) {
-            if (control.role == u"radio button"_s)
-                tones << control;
-        }
-        QCOMPARE(tones.size(), 5);
-        QCOMPARE(std::count_if(tones.cbegin(), tones.cend(), [](const Control &tone) { return tone.checked; }), 1);
-        const auto unpicked = std::find_if(tones.cbegin(), tones.cend(),
-                                           [](const Control &tone) { return !tone.checked; });
-        tabTo(unpicked->key());
-        QVERIFY(KeyboardFocus::type(u"space"_s));
-        QTRY_VERIFY(m_focus->focused()->checked);
-        int picked = 0;
-        for (const Control &control : m_focus->actionable())
-            picked += control.role == u"radio button"_s && control.checked ? 1 : 0;
-        QCOMPARE(picked, 1);
-        markJournal();
-        press(u"push button: Next"_s);
-        // Signed in already: Sign Up lets the user through by itself.
-        waitForStep(u"learn"_s, u"Double-press. Speak. Release."_s);
-        if (QTest::currentTestFailed())
-            return;
-
-        // Learn, the touchpad lesson: the practice area takes the keyboard, and Space kept down on
-        // it holds as a press kept down does.
-        waitForControl(u"push button: Double-press and hold to dictate"_s);
-        saveScreen(u"learn-touchpad"_s);
-        walkRound(u"the touchpad lesson"_s);
-        tabTo(u"push button: Double-press and hold to dictate"_s);
-        holdSpaceWhileSaying();
-        waitForControl(u"push button: Next mode"_s);
-        if (QTest::currentTestFailed())
-            return;
-        press(u"push button: Next mode"_s);
-
-        // The wake-word lesson: armed from its button; where the desktop grants no speech
-        // recognition, its skip is the way on, named and ringed.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return actionable(u"push button: Arm wake word"_s)
-                    || actionable(u"push button: Skip this mode for now"_s);
+        const std::function<void()> pages[] = {
+            [this] { walkLanguage(); },
+            [this] { moveOnTo(u"push button: Continue"_s, u"tone"_s, u"Make it sound like you."_s); },
+            [this] { walkTone(); },
+            // Signed in already: Sign Up lets the user through by itself.
+            [this] { moveOnTo(u"push button: Next"_s, u"learn"_s, u"Double-press. Speak. Release."_s); },
+            [this] { walkLearn(); },
+            [this] { moveOnTo(u"push button: Choose default mode"_s, u"mode"_s, u"Find your rhythm."_s); },
+            // Mode: the keyboard mode, the one in force, is the card picked.
+            [this] {
+                waitForControl(u"push button: Continue"_s);
+                QCOMPARE(choices(tabRound(u"mode"_s)),
+                         (QStringList{u"Always On"_s, u"Wake Word"_s, u"Touchpad / Keyboard (checked)"_s}));
             },
-            stepTimeoutMs));
-        saveScreen(u"learn-wake"_s);
-        walkRound(u"the wake-word lesson"_s);
-        if (actionable(u"push button: Skip this mode for now"_s)) {
-            press(u"push button: Skip this mode for now"_s);
-        } else {
-            tabTo(u"push button: Arm wake word"_s);
-            sayPhrase([] { QVERIFY(KeyboardFocus::type(u"space"_s)); });
-            waitForControl(u"push button: Next mode"_s);
-            if (!QTest::currentTestFailed())
-                press(u"push button: Next mode"_s);
-        }
-        if (QTest::currentTestFailed())
-            return;
-
-        // The Always On lesson, started from its button.
-        waitForControl(u"push button: Just start talking"_s);
-        saveScreen(u"learn-always-on"_s);
-        walkRound(u"the Always On lesson"_s);
-        tabTo(u"push button: Just start talking"_s);
-        sayPhrase([] { QVERIFY(KeyboardFocus::type(u"space"_s)); });
-        waitForControl(u"push button: Choose default mode"_s);
-        if (QTest::currentTestFailed())
-            return;
-        markJournal();
-        press(u"push button: Choose default mode"_s);
-        waitForStep(u"mode"_s, u"Find your rhythm."_s);
-        if (QTest::currentTestFailed())
-            return;
-
-        // Mode: the keyboard mode, the one in force, is the card picked.
-        waitForControl(u"push button: Continue"_s);
-        const QList<Control> modeRound = tabRound(u"mode"_s);
-        QVERIFY(!modeRound.isEmpty());
-        QStringList cards;
-        for (const Control &control : modeRound) {
-            if (control.role == u"radio button"_s)
-                cards << control.name + (control.checked ? u" (checked)"_s : QString());
-        }
-        QCOMPARE(cards, (QStringList{u"Always On"_s, u"Wake Word"_s, u"Touchpad / Keyboard (checked)"_s}));
-        markJournal();
-        press(u"push button: Continue"_s);
-        waitForStep(u"practice"_s, u"Try it for real."_s);
-        if (QTest::currentTestFailed())
-            return;
-
-        // Practice, in the keyboard mode: Space held on the hold button talks.
-        waitForControl(u"push button: Hold to talk"_s);
-        walkRound(u"practice"_s);
-        tabTo(u"push button: Hold to talk"_s);
-        holdSpaceWhileSaying();
-        waitForControl(u"push button: Continue"_s);
-        if (QTest::currentTestFailed())
-            return;
-        markJournal();
-        press(u"push button: Continue"_s);
-        waitForStep(u"first_app"_s, u"Tune your first app."_s);
-        if (QTest::currentTestFailed())
-            return;
-
-        // First App: the application is found by typing into the search and picked with Space;
-        // its row says it is the one, and the first stage of its setup takes the keyboard.
-        tabTo(u"text: Search apps"_s);
-        QVERIFY(QProcess::execute(u"xdotool"_s, {u"type"_s, u"Walk"_s}) == 0);
-        waitForControl(u"radio button: "_s + appName);
-        tabTo(u"radio button: "_s + appName);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(!m_focus->focused()->checked);
-        QVERIFY(KeyboardFocus::type(u"space"_s));
-        QTRY_COMPARE(m_focus->focused()->key(), u"push button: Tone & writing style"_s);
-        const std::optional<Control> row = actionable(u"radio button: "_s + appName);
-        QVERIFY(row);
-        QVERIFY2(row->checked, qPrintable(row->said()));
-        // The stages, each walked round before Next opens the following one.
-        for (const QString &stage : {u"tone"_s, u"listening mode"_s, u"after paste"_s}) {
-            waitForControl(u"push button: Next"_s);
-            walkRound(u"the First App step's "_s + stage + u" stage"_s);
-            press(u"push button: Next"_s);
+            [this] { moveOnTo(u"push button: Continue"_s, u"practice"_s, u"Try it for real."_s); },
+            // Practice, in the keyboard mode: Space held on the hold button talks.
+            [this] { holdToSay(u"practice"_s, u"push button: Hold to talk"_s, u"push button: Continue"_s); },
+            [this] { moveOnTo(u"push button: Continue"_s, u"first_app"_s, u"Tune your first app."_s); },
+            [this] { walkFirstApp(); },
+        };
+        for (const std::function<void()> &page : pages) {
             if (QTest::currentTestFailed())
                 return;
+            page();
         }
-        // The test message stage puts the focus in its message, which Tab leaves as any text box.
-        QVERIFY(QTest::qWaitFor(
-            [&] { return m_focus->focused() && m_focus->focused()->key() == u"text: Your message"_s; }, stepTimeoutMs));
-        saveScreen(u"first-app-test-message"_s);
-        walkRound(u"the First App step's test message stage"_s);
-        tabTo(u"push button: Start recording"_s, false);
-        sayPhrase([] { QVERIFY(KeyboardFocus::type(u"space"_s)); },
-                  [this] {
-                      QTRY_COMPARE(m_focus->focused()->name, u"Finish recording"_s);
-                      QVERIFY(KeyboardFocus::type(u"space"_s));
-                  });
-        waitForControl(u"push button: Save app setup"_s);
         if (QTest::currentTestFailed())
             return;
-        press(u"push button: Save app setup"_s);
-        // Without a speaker model no voice profile can be made: the step says so, and its button
-        // finishes the setup.
-        QVERIFY(QTest::qWaitFor(
-            [&] { return KeyboardFocus::shows(pid(), u"Hey Dana."_s) || actionable(u"push button: Finish setup"_s); },
-            stepTimeoutMs));
-        if (actionable(u"push button: Finish setup"_s))
-            press(u"push button: Finish setup"_s);
 
         // Home, with the onboarding done.
         if (!QTest::qWaitFor([&] { return KeyboardFocus::shows(pid(), u"Hey Dana."_s); }, stepTimeoutMs)) {
