@@ -104,23 +104,28 @@ bool near(QRgb pixel, const QColor &colour)
         < 90;
 }
 
-// Whether `picture`, grabbed from `area` of the screen, holds `colour` along most of the edges of
-// `control`: a ring drawn a few points outside a control's shape (or just inside it, where the
-// shape is clipped) crosses every line through its straight edges. Only the middle of each edge
-// is looked at, where a rounded shape is straight.
-bool ringAround(const QImage &picture, const QRect &area, const QRect &control, const QColor &colour)
-{
+// How many lines through the edges of `control` cross `colour` in `picture`, grabbed from `area`
+// of the screen, and in how many points: a ring drawn a few points outside a control's shape (or
+// just inside it, where the shape is clipped) crosses every line through its straight edges. Only
+// the middle of each edge is looked at, where a rounded shape is straight.
+struct Crossings {
     int looked = 0;
     int found = 0;
+    int points = 0;
+};
+Crossings crossings(const QImage &picture, const QRect &area, const QRect &control, const QColor &colour)
+{
+    Crossings seen;
     const auto crossing = [&](QPoint from, QPoint step) {
-        ++looked;
+        ++seen.looked;
+        int points = 0;
         for (int offset = 0; offset <= 13; ++offset) {
             const QPoint at = from + step * offset - area.topLeft();
-            if (picture.rect().contains(at) && near(picture.pixel(at), colour)) {
-                ++found;
-                return;
-            }
+            if (picture.rect().contains(at) && near(picture.pixel(at), colour))
+                ++points;
         }
+        seen.found += points > 0 ? 1 : 0;
+        seen.points += points;
     };
     // From 9 points outside to 4 inside, across each edge.
     for (int x = control.left() + control.width() / 5; x < control.right() - control.width() / 5; x += 3) {
@@ -131,7 +136,7 @@ bool ringAround(const QImage &picture, const QRect &area, const QRect &control, 
         crossing({control.left() - 9, y}, {1, 0});
         crossing({control.right() + 9, y}, {-1, 0});
     }
-    return looked > 0 && found * 10 >= looked * 7;
+    return seen;
 }
 }
 
@@ -167,6 +172,8 @@ KeyboardFocus::~KeyboardFocus()
     }
     if (m_focused)
         g_object_unref(m_focused);
+    if (m_before)
+        g_object_unref(m_before);
 }
 
 void KeyboardFocus::heard(AtspiEvent *event, void *self)
@@ -213,24 +220,57 @@ std::optional<KeyboardFocus::Control> KeyboardFocus::move(const QString &keys, i
     return focused();
 }
 
-bool KeyboardFocus::ringShown(const QColor &colour, int timeoutMs) const
+KeyboardFocus::EdgeLook KeyboardFocus::look(AtspiAccessible *control, const QColor &colour)
 {
+    EdgeLook seen;
     QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || !m_focused)
+    if (!screen || !control)
+        return seen;
+    seen.extents = read(control).extents;
+    if (seen.extents.isEmpty())
+        return seen;
+    const QRect area = seen.extents.adjusted(-12, -12, 12, 12);
+    const QImage picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    const Crossings crossed = crossings(picture, area, seen.extents, colour);
+    seen.looked = crossed.looked;
+    seen.found = crossed.found;
+    seen.points = crossed.points;
+    return seen;
+}
+
+bool KeyboardFocus::ringShown(const QColor &colour, int timeoutMs)
+{
+    if (!m_focused)
         return false;
     // The ring comes with the next frame, and the page may still scroll the control into view.
     QElapsedTimer waited;
     waited.start();
-    do {
-        const QRect control = read(m_focused).extents;
-        const QRect area = control.adjusted(-12, -12, 12, 12);
-        if (!control.isEmpty()
-            && ringAround(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(), area,
-                          control, colour))
-            return true;
+    EdgeLook now = look(m_focused, colour);
+    while (!now.mostly() && waited.elapsed() < timeoutMs) {
         QTest::qWait(50);
-    } while (waited.elapsed() < timeoutMs);
-    return false;
+        now = look(m_focused, colour);
+    }
+    bool shown = now.mostly();
+    if (!shown)
+        m_ringProblem = u"no focus ring round "_s + read(m_focused).said();
+    // Round the control before, where it stayed put, the colour must have gone from a point of
+    // each line across its edges at least: else it is the control's own colour (a gradient that
+    // reaches its edge) and says nothing of a ring, which is two points wide.
+    if (shown && m_before && m_before != m_focused && m_beforeLook.mostly()) {
+        const auto gone = [&] {
+            const EdgeLook after = look(m_before, colour);
+            return after.extents != m_beforeLook.extents || m_beforeLook.points - after.points >= after.looked;
+        };
+        shown = QTest::qWaitFor(gone, timeoutMs);
+        if (!shown)
+            m_ringProblem = u"what looked like the ring round %1 stays when the focus leaves it: it is no ring"_s.arg(
+                read(m_before).said());
+    }
+    if (m_before)
+        g_object_unref(m_before);
+    m_before = static_cast<AtspiAccessible *>(g_object_ref(m_focused));
+    m_beforeLook = now;
+    return shown;
 }
 
 QList<KeyboardFocus::Control> KeyboardFocus::actionable() const

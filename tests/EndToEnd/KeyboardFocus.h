@@ -57,9 +57,13 @@ public:
     [[nodiscard]] std::optional<Control> move(const QString &keys, int timeoutMs = 4000);
     // Waits until the focus has moved since `moves` (a count moves() gave).
     [[nodiscard]] bool waitForMove(int moves, int timeoutMs);
-    // Whether a ring of `colour` is drawn round `control` on the screen now (in the band just
-    // outside or inside its edges, along most of them), waiting up to `timeoutMs` for the frame.
-    [[nodiscard]] bool ringShown(const QColor &colour, int timeoutMs = 1500) const;
+    // Whether a ring of `colour` is drawn round the control that holds the focus (in the band just
+    // outside or inside its edges, along most of them) and has gone from round the control that
+    // held it before, where that one stayed in its place: what a control draws in the colour
+    // itself (a gradient near its edge) is there either way. Waits up to `timeoutMs` for a frame.
+    [[nodiscard]] bool ringShown(const QColor &colour, int timeoutMs = 1500);
+    // What the last ringShown() that failed found wrong.
+    [[nodiscard]] QString ringProblem() const { return m_ringProblem; }
     // Every control a user can act on now in the window that holds the focus: enabled push,
     // check, radio and toggle buttons, and editable texts.
     [[nodiscard]] QList<Control> actionable() const;
@@ -69,8 +73,23 @@ public:
 private:
     static void heard(AtspiEvent *event, void *self);
 
+    // How much of a control's edges shows a colour, where the control stands.
+    struct EdgeLook {
+        QRect extents;
+        int looked = 0;
+        // The lines across the edges that meet the colour, and in how many points all told.
+        int found = 0;
+        int points = 0;
+        [[nodiscard]] bool mostly() const { return looked > 0 && found * 10 >= looked * 7; }
+    };
+    [[nodiscard]] static EdgeLook look(AtspiAccessible *control, const QColor &colour);
+
     qint64 m_pid;
     AtspiEventListener *m_listener = nullptr;
     AtspiAccessible *m_focused = nullptr;
+    // The control that held the focus before, and how its edges looked then.
+    AtspiAccessible *m_before = nullptr;
+    EdgeLook m_beforeLook;
+    QString m_ringProblem;
     int m_moves = 0;
 };

@@ -146,14 +146,14 @@ class KeyboardOnboardingTest : public QObject
                                      << page;
                 return {};
             }
-            if (seen.contains(now->key()))
-                break;
+            // Also once the round has come back: the ring must have left the control before.
             if (!m_focus->ringShown(m_ring)) {
                 saveScreen(u"no-ring"_s);
-                qWarning().noquote() << "no focus ring round" << now->said() << "on" << page << "at"
-                                     << m_focus->focused()->extents;
+                qWarning().noquote() << m_focus->ringProblem() << "on" << page;
                 return {};
             }
+            if (seen.contains(now->key()))
+                break;
             seen.insert(now->key());
             reached << *now;
         }
@@ -239,6 +239,8 @@ class KeyboardOnboardingTest : public QObject
             return;
         saveScreen(page);
         walkRound(page);
+        if (QTest::currentTestFailed())
+            return;
         tabTo(button);
         if (QTest::currentTestFailed())
             return;
@@ -315,12 +317,17 @@ class KeyboardOnboardingTest : public QObject
             stepTimeoutMs));
         saveScreen(u"learn-wake"_s);
         walkRound(u"the wake-word lesson"_s);
+        if (QTest::currentTestFailed())
+            return;
         if (actionable(u"push button: Skip this mode for now"_s)) {
             press(u"push button: Skip this mode for now"_s);
         } else {
             tabTo(u"push button: Arm wake word"_s);
             sayPhrase([] { QVERIFY(KeyboardFocus::type(u"space"_s)); });
             waitForControl(u"push button: Next mode"_s);
+            // The button could not act while its capture ran: the keyboard waited on the step
+            // and is back on it, so that the next Space goes on.
+            QTRY_COMPARE(m_focus->focused()->key(), u"push button: Next mode"_s);
             if (!QTest::currentTestFailed())
                 press(u"push button: Next mode"_s);
         }
@@ -329,6 +336,8 @@ class KeyboardOnboardingTest : public QObject
         waitForControl(u"push button: Just start talking"_s);
         saveScreen(u"learn-always-on"_s);
         walkRound(u"the Always On lesson"_s);
+        if (QTest::currentTestFailed())
+            return;
         tabTo(u"push button: Just start talking"_s);
         if (QTest::currentTestFailed())
             return;
@@ -358,6 +367,8 @@ class KeyboardOnboardingTest : public QObject
         for (const QString &stage : {u"tone"_s, u"listening mode"_s, u"after paste"_s}) {
             waitForControl(u"push button: Next"_s);
             walkRound(u"the First App step's "_s + stage + u" stage"_s);
+            if (QTest::currentTestFailed())
+                return;
             press(u"push button: Next"_s);
             if (QTest::currentTestFailed())
                 return;
@@ -366,6 +377,8 @@ class KeyboardOnboardingTest : public QObject
             [&] { return m_focus->focused() && m_focus->focused()->key() == u"text: Your message"_s; }, stepTimeoutMs));
         saveScreen(u"first-app-test-message"_s);
         walkRound(u"the First App step's test message stage"_s);
+        if (QTest::currentTestFailed())
+            return;
         tabTo(u"push button: Start recording"_s, false);
         if (QTest::currentTestFailed())
             return;

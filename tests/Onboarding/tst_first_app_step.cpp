@@ -41,7 +41,8 @@ QStringList ids(const QList<App> &apps)
 bool saysWhatIsMissingInTheUsersWords(const QString &text)
 {
     return text.contains(u"no speaker model is installed"_s) && text.contains(u"user guide"_s)
-        && !text.contains(SpeakerModelFolder::shownPath()) && !text.contains(u".onnx"_s);
+        && !text.contains(SpeakerModelFolder::shownPath()) && !text.contains(u"nolvar/models"_s)
+        && !text.contains(u".onnx"_s);
 }
 
 // A real onboarding on its last step with the First App step on screen, over installed
