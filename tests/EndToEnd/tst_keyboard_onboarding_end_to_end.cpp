@@ -375,6 +375,8 @@ class KeyboardOnboardingTest : public QObject
         }
         QVERIFY(QTest::qWaitFor(
             [&] { return m_focus->focused() && m_focus->focused()->key() == u"text: Your message"_s; }, stepTimeoutMs));
+        // Scrolled into sight once the stage has come in: its outline shows where the typing goes.
+        QVERIFY2(m_focus->ringShown(m_ring, stepTimeoutMs), qPrintable(m_focus->ringProblem()));
         saveScreen(u"first-app-test-message"_s);
         walkRound(u"the First App step's test message stage"_s);
         if (QTest::currentTestFailed())
