@@ -682,6 +682,21 @@ private Q_SLOTS:
         QVERIFY2(window.colours() > 20, "learn-always-on-refused");
     }
 
+    // A step that comes in holds the keyboard itself, and Tab goes on into it rather than back to
+    // the header.
+    void tabGoesIntoTheStepThatCameIn()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window.view.get()));
+        window.vm()->setCurrentStep(Step::tone);
+        QTRY_COMPARE(shownStep(window), u"step:tone"_s);
+        QTRY_COMPARE(window.view->activeFocusItem(), shownStepItem(window));
+        QTest::keyClick(window.view.get(), Qt::Key_Tab);
+        QCOMPARE(window.view->activeFocusItem(), findInStep(window, u"tone:casual"_s));
+    }
+
     // What a screen reader hears of the onboarding's choices: each is a check box (the languages,
     // picked together) or a radio button (one of a kind), checked while picked, the primary
     // language saying so.

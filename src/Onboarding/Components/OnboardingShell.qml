@@ -15,6 +15,13 @@ Item {
     // keyboard as it arrives.
     Accessible.role: Accessible.Pane
     Accessible.name: shell.title
+    // Held by the step itself, the keyboard goes on into it with Tab, not back to the header.
+    Keys.onTabPressed: (event) => {
+        const first = shell.activeFocus ? shell.nextItemInFocusChain(true) : null
+        if (first && first !== shell)
+            first.forceActiveFocus(Qt.TabFocusReason)
+        event.accepted = first !== null
+    }
 
     property string title
     property string bodyCopy
