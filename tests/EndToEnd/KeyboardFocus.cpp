@@ -190,6 +190,28 @@ void KeyboardFocus::heard(AtspiEvent *event, void *self)
     g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
+void KeyboardFocus::lookUp()
+{
+    AtspiAccessible *found = nullptr;
+    // The window and the view's root pane say they are focused too: the control is the deepest,
+    // and a parent is met before its children.
+    eachShowing(m_pid, [&found](AtspiAccessible *object, AtspiRole) {
+        AtspiStateSet *states = atspi_accessible_get_state_set(object);
+        if (contains(states, ATSPI_STATE_FOCUSED)) {
+            if (found)
+                g_object_unref(found);
+            found = static_cast<AtspiAccessible *>(g_object_ref(object));
+        }
+        if (states)
+            g_object_unref(states);
+    });
+    if (!found)
+        return;
+    if (m_focused)
+        g_object_unref(m_focused);
+    m_focused = found;
+}
+
 std::optional<KeyboardFocus::Control> KeyboardFocus::focused() const
 {
     if (!m_focused)

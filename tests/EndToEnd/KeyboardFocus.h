@@ -43,6 +43,9 @@ public:
 
     // Whether the bus takes the focus events this follows.
     [[nodiscard]] bool listening() const { return m_listener != nullptr; }
+    // Looks the focus up in the process's windows, for a focus taken before anything listened:
+    // the deepest showing control that says it is focused, kept as the focus (no move is counted).
+    void lookUp();
     // How often the focus moved, as the bus told it.
     [[nodiscard]] int moves() const { return m_moves; }
     // The control that holds the focus now, read afresh; none before the focus first moved.

@@ -93,7 +93,11 @@ class KeyboardOnboardingTest : public QObject
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          const std::optional<Control> now = m_focus->focused();
-                         return now && now->key() == u"panel: "_s + title;
+                         if (now && now->key() == u"panel: "_s + title)
+                             return true;
+                         // The focus may have moved before the walk listened, as the window opened.
+                         m_focus->lookUp();
+                         return false;
                      },
                      stepTimeoutMs),
                  qPrintable(u"the step %1 never took the keyboard; it is on %2"_s.arg(
@@ -141,6 +145,7 @@ class KeyboardOnboardingTest : public QObject
         for (int presses = 0; presses < roundLimit; ++presses) {
             const std::optional<Control> now = m_focus->move(u"Tab"_s);
             if (!now) {
+                saveScreen(u"stuck"_s);
                 qWarning().noquote() << "the focus stayed on"
                                      << (m_focus->focused() ? m_focus->focused()->said() : u"nothing"_s) << "on"
                                      << page;
@@ -447,8 +452,8 @@ private Q_SLOTS:
     {
         m_walk.start();
         // Everything is granted: the permissions step moves on by itself.
-        waitForStep(u"language"_s, u"Speak your language."_s);
         waitForWindowInFront();
+        waitForStep(u"language"_s, u"Speak your language."_s);
         const std::function<void()> pages[] = {
             [this] { walkLanguage(); },
             [this] { moveOnTo(u"push button: Continue"_s, u"tone"_s, u"Make it sound like you."_s); },
