@@ -27,14 +27,17 @@ function(nolvar_add_library target)
 endfunction()
 
 # nolvar_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>]
-#                 [OWN_PROGRAM] [SCREEN <width>x<height>])
+#                 [OWN_PROGRAM] [OWN_SESSION_BUS] [SCREEN <width>x<height>])
 #   A QtTest program registered with CTest. Label it by what it needs to run:
 #   unit, network, x11, dbus, audio. Tests that move the focus, own the clipboard, click or read
 #   the screen of the shared display, or put windows on it, take RESOURCE_LOCK x11-focus, so they
 #   never run side by side (a test that only draws its own windows runs on the second display
 #   instead: nolvar_add_drawing_test). A test that needs a screen of one size runs on an X server
 #   of its own of that SCREEN, with a window manager, beside every other test (and again at
-#   another size: nolvar_add_screen_test). Every test links the manual clock of tests/support.
+#   another size: nolvar_add_screen_test). A test that floods the accessibility bus with calls (a
+#   walk of every view) runs on a session bus of its own, OWN_SESSION_BUS, with an accessibility
+#   bus of its own: another test's reader would wait seconds behind it for a focus event. Every
+#   test links the manual clock of tests/support.
 #
 #   Under tests/, the tests of one folder are built into one program (see nolvar_group_test):
 #   compiled together they share the template code each would otherwise generate again. A test
@@ -50,14 +53,15 @@ endfunction()
 #   and read with BuildTree::path(NAME) (tests/support/BuildTree.h): a whole path would differ in
 #   each clone and keep the compiler cache from serving the file.
 function(nolvar_add_test name)
-    cmake_parse_arguments(ARG "OWN_PROGRAM" "TIMEOUT;RESOURCE_LOCK;SCREEN" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_PROGRAM;OWN_SESSION_BUS" "TIMEOUT;RESOURCE_LOCK;SCREEN" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     nolvar_refuse_conditional_links(${name} ${ARG_LIBS})
     set(grouped FALSE)
     if(NOLVAR_GROUP_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
         nolvar_standalone_tests(standalone)
         nolvar_uses_qtest_main(qtest_main "${ARG_SOURCES}")
         # A test on a screen of its own is started through a script that names its program.
-        if(qtest_main AND NOT ARG_OWN_PROGRAM AND NOT ARG_SCREEN AND NOT name IN_LIST standalone)
+        if(qtest_main AND NOT ARG_OWN_PROGRAM AND NOT ARG_SCREEN AND NOT ARG_OWN_SESSION_BUS
+           AND NOT name IN_LIST standalone)
             set(grouped TRUE)
         endif()
     endif()
@@ -74,6 +78,8 @@ function(nolvar_add_test name)
     endif()
     if(ARG_SCREEN)
         set(command ${PROJECT_SOURCE_DIR}/tests/support/own-display.sh ${ARG_SCREEN} $<TARGET_FILE:${command}>)
+    elseif(ARG_OWN_SESSION_BUS)
+        set(command dbus-run-session -- $<TARGET_FILE:${command}>)
     endif()
     add_test(NAME ${name} COMMAND ${command})
     if(NOT ARG_LABELS)
@@ -131,6 +137,7 @@ set(NOLVAR_TEST_COSTS
     tst_companion_fit_x11 52
     tst_quit_during_dictation 48
     tst_onboarding_views_x11 44
+    tst_keyboard_onboarding_end_to_end 60
     tst_library_views_x11 43
     tst_x11_island_idle 39
     tst_x11_island_idle_software 38

@@ -2583,8 +2583,8 @@
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>Immer an hört nur auf deine Stimme, und es ist kein Sprechermodell installiert, um sie von anderen zu unterscheiden. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>Immer an hört nur auf deine Stimme, und es ist kein Sprechermodell installiert, um sie von anderen zu unterscheiden. Im Nolvar-Benutzerhandbuch steht, wo du eins ablegst.</translation>
     </message>
 </context>
 <context>

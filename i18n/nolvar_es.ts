@@ -2583,8 +2583,8 @@
         <translation>Siguiente</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>Siempre activo solo escucha tu voz y no hay ningún modelo de locutor instalado para distinguirla de otras. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>Siempre activo solo escucha tu voz y no hay ningún modelo de locutor instalado para distinguirla de otras. La guía de usuario de Nolvar explica dónde colocar uno.</translation>
     </message>
 </context>
 <context>

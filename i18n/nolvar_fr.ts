@@ -2583,8 +2583,8 @@
         <translation>Suivant</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>Toujours actif n’écoute que votre voix, et aucun modèle de locuteur n’est installé pour la distinguer des autres. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>Toujours actif n’écoute que votre voix, et aucun modèle de locuteur n’est installé pour la distinguer des autres. Le guide d’utilisation de Nolvar indique où en placer un.</translation>
     </message>
 </context>
 <context>

@@ -2583,8 +2583,8 @@
         <translation>Avanti</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>Sempre attivo ascolta solo la tua voce e non è installato alcun modello del parlante per distinguerla dalle altre. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>Sempre attivo ascolta solo la tua voce e non è installato alcun modello del parlante per distinguerla dalle altre. La guida utente di Nolvar spiega dove metterne uno.</translation>
     </message>
 </context>
 <context>

@@ -2577,8 +2577,8 @@
         <translation>次へ</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>常時オンはあなたの声だけを聞きますが、他の人の声と区別するための話者モデルがインストールされていません。%1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>常時オンはあなたの声だけを聞きますが、他の人の声と区別するための話者モデルがインストールされていません。置き場所は Nolvar のユーザーガイドに記載されています。</translation>
     </message>
 </context>
 <context>

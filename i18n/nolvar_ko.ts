@@ -2577,8 +2577,8 @@
         <translation>다음</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>항상 켜짐은 내 목소리만 듣는데, 다른 사람과 구별할 화자 모델이 설치되어 있지 않습니다. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>항상 켜짐은 내 목소리만 듣는데, 다른 사람과 구별할 화자 모델이 설치되어 있지 않습니다. 설치 위치는 Nolvar 사용자 가이드에 나와 있습니다.</translation>
     </message>
 </context>
 <context>

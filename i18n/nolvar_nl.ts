@@ -2583,8 +2583,8 @@
         <translation>Volgende</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>Altijd aan luistert alleen naar jouw stem, en er is geen sprekermodel geïnstalleerd om die van andere te onderscheiden. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>Altijd aan luistert alleen naar jouw stem, en er is geen sprekermodel geïnstalleerd om die van andere te onderscheiden. In de gebruikershandleiding van Nolvar staat waar je er een neerzet.</translation>
     </message>
 </context>
 <context>

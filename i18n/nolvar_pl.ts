@@ -2589,8 +2589,8 @@
         <translation>Dalej</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>„Zawsze włączony” słucha tylko Twojego głosu, a nie ma modelu mówcy, by odróżnić go od innych. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>„Zawsze włączony” słucha tylko Twojego głosu, a nie ma modelu mówcy, by odróżnić go od innych. Podręcznik użytkownika Nolvar podaje, gdzie go umieścić.</translation>
     </message>
 </context>
 <context>

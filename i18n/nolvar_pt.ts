@@ -2583,8 +2583,8 @@
         <translation>Avançar</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>O Sempre ativo só ouve a sua voz e não há nenhum modelo de locutor instalado para a distinguir das outras. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>O Sempre ativo só ouve a sua voz e não há nenhum modelo de locutor instalado para a distinguir das outras. O guia do usuário do Nolvar indica onde colocar um.</translation>
     </message>
 </context>
 <context>

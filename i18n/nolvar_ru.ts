@@ -2589,8 +2589,8 @@
         <translation>Далее</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>«Всегда включено» слушает только ваш голос, а модели голоса, чтобы отличить его от других, нет. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>«Всегда включено» слушает только ваш голос, а модели голоса, чтобы отличить его от других, нет. Куда её положить, сказано в руководстве пользователя Nolvar.</translation>
     </message>
 </context>
 <context>

@@ -2577,8 +2577,8 @@
         <translation>İleri</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>Her Zaman Açık yalnızca sizin sesinizi dinler ve onu başkalarından ayırt edecek konuşmacı modeli kurulu değil. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>Her Zaman Açık yalnızca sizin sesinizi dinler ve onu başkalarından ayırt edecek konuşmacı modeli kurulu değil. Nereye koyacağınız Nolvar kullanım kılavuzunda anlatılıyor.</translation>
     </message>
 </context>
 <context>

@@ -2589,8 +2589,8 @@
         <translation>Далі</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>«Завжди ввімкнено» слухає лише ваш голос, а моделі голосу, щоб відрізнити його від інших, немає. %1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>«Завжди ввімкнено» слухає лише ваш голос, а моделі голосу, щоб відрізнити його від інших, немає. Куди її покласти, сказано в посібнику користувача Nolvar.</translation>
     </message>
 </context>
 <context>

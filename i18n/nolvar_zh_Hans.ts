@@ -2577,8 +2577,8 @@
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. %1</source>
-        <translation>始终开启只听你的声音，但未安装用于区分他人声音的说话人模型。%1</translation>
+        <source>Always On listens only for your voice, and no speaker model is installed to tell it from others. The Nolvar user guide says where to put one.</source>
+        <translation>始终开启只听你的声音，但未安装用于区分他人声音的说话人模型。放置位置见 Nolvar 用户指南。</translation>
     </message>
 </context>
 <context>

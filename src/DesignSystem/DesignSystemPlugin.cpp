@@ -1,9 +1,10 @@
 // The design system's QML module: its types, and for every engine that imports it the
 // accessibility its controls need (ControlAccessibility.h) and what the keyboard does to them
-// (KeyboardButtonPress.h, FocusScrollsIntoView.h).
+// (KeyboardButtonPress.h, TabLeavesTextBox.h, FocusScrollsIntoView.h).
 #include "DesignSystem/ControlAccessibility.h"
 #include "DesignSystem/FocusScrollsIntoView.h"
 #include "DesignSystem/KeyboardButtonPress.h"
+#include "DesignSystem/TabLeavesTextBox.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -30,6 +31,7 @@ public:
         Q_UNUSED(uri);
         ControlAccessibility::install();
         KeyboardButtonPress::install();
+        TabLeavesTextBox::install();
         FocusScrollsIntoView::install();
     }
 };

@@ -48,7 +48,6 @@ Item {
             Accessible.ignored: flow.isFirstStep
             Accessible.name: qsTr("Back")
             hoverEnabled: true
-            focusPolicy: Qt.NoFocus
             leftPadding: 14
             rightPadding: 14
             onClicked: flow.navigateBack()
@@ -74,6 +73,7 @@ Item {
                 radius: 12
                 color: backButton.hovered ? Theme.surface2 : Theme.surface
                 Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
+                FocusRing { control: backButton; shapeRadius: 12 }
             }
         }
         StepProgressBar {
@@ -128,9 +128,12 @@ Item {
                 if (component === pendingStep)
                     properties.stepIndex = step
                 showing = true
-                if (depth === 0)
+                if (depth === 0) {
                     push(component, properties, StackView.Immediate)
-                else
+                    // The first step holds the keyboard, as each later one does once it replaces
+                    // the one before: a reader following the focus hears which step it is.
+                    currentItem.forceActiveFocus()
+                } else
                     replace(null, component, properties)
                 showing = false
             }

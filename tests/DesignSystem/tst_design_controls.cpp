@@ -1,5 +1,6 @@
-// The design system's switch and slider read the right way round in the palette's tint, and every
-// control shows a focus ring when the keyboard brings the focus to it.
+// The design system's switch and slider read the right way round in the palette's tint, every
+// control shows a focus ring when the keyboard brings the focus to it, a key held on a button
+// holds it down, and the keyboard leaves a multi-line text box as it leaves any other control.
 #include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
 #include "DesignSystem/Theme.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -130,6 +132,8 @@ private Q_SLOTS:
         QVERIFY(ring(u"switchOn"_s) && !ring(u"switchOn"_s)->isVisible());
         m_view.requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&m_view));
+        // From the last control Tab comes round to the first.
+        find(u"holdToTalk"_s)->forceActiveFocus(Qt::MouseFocusReason);
         QTest::keyClick(&m_view, Qt::Key_Tab);
         QTRY_VERIFY(find(u"switchOn"_s)->hasActiveFocus());
         QVERIFY(ring(u"switchOn"_s)->isVisible());
@@ -207,6 +211,126 @@ private Q_SLOTS:
         }
         QTest::qWait(50);
         QCOMPARE(clicked.size(), clicks);
+    }
+
+    // A key kept down keeps the button down until it is let go, and clicks once then: the repeats
+    // the desktop sends meanwhile (each a release and a press) neither let it go nor click it.
+    void aHeldKeyHoldsTheButtonDown_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void aHeldKeyHoldsTheButtonDown()
+    {
+        QFETCH(int, key);
+        QQuickItem *button = find(u"secondary"_s);
+        m_view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_view));
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        QTest::keyPress(&m_view, Qt::Key(key));
+        QVERIFY(button->property("pressed").toBool());
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent repeated(type, key, Qt::NoModifier, key == Qt::Key_Space ? u" "_s : u"\r"_s, true);
+                QCoreApplication::sendEvent(button, &repeated);
+            }
+            QVERIFY(button->property("pressed").toBool());
+        }
+        QCOMPARE(clicked.size(), 0);
+        QTest::keyRelease(&m_view, Qt::Key(key));
+        QVERIFY(!button->property("pressed").toBool());
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    // A button that talks while held lets go of Space only once no press follows the release: a
+    // repeat the desktop sends as a plain release and press keeps it down.
+    void aHoldToTalkButtonOutlastsTheRepeats()
+    {
+        QQuickItem *button = find(u"holdToTalk"_s);
+        m_view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_view));
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        QTest::keyPress(&m_view, Qt::Key_Space);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QTest::keyRelease(&m_view, Qt::Key_Space);
+            QTest::keyPress(&m_view, Qt::Key_Space);
+            QTest::qWait(100);
+            QVERIFY(button->property("pressed").toBool());
+        }
+        QCOMPARE(clicked.size(), 0);
+        QTest::keyRelease(&m_view, Qt::Key_Space);
+        QTRY_VERIFY(!button->property("pressed").toBool());
+        QCOMPARE(clicked.size(), 1);
+        // Any other button lets go at once.
+        QQuickItem *plain = find(u"afterTextBoxes"_s);
+        plain->forceActiveFocus(Qt::TabFocusReason);
+        QSignalSpy plainClicks(plain, SIGNAL(clicked()));
+        QTest::keyClick(&m_view, Qt::Key_Space);
+        QCOMPARE(plainClicks.size(), 1);
+    }
+
+    // Tab, Shift+Tab and the same with Control move the focus out of a multi-line text box, the
+    // stock one and the bare one alike, and type nothing into it; the text keeps every other key.
+    void theKeyboardLeavesATextBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("reached");
+        struct Neighbours {
+            const char *box;
+            const char *previous;
+            const char *next;
+        };
+        for (const Neighbours &around :
+             {Neighbours{"textArea", "textField", "textEdit"}, Neighbours{"textEdit", "textArea", "afterTextBoxes"}}) {
+            const QString box = QString::fromLatin1(around.box);
+            const QString next = QString::fromLatin1(around.next);
+            const QString previous = QString::fromLatin1(around.previous);
+            QTest::newRow(qPrintable(box + u" Tab"_s)) << box << int(Qt::Key_Tab) << int(Qt::NoModifier) << next;
+            QTest::newRow(qPrintable(box + u" Shift+Tab"_s))
+                << box << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << previous;
+            QTest::newRow(qPrintable(box + u" Control+Tab"_s))
+                << box << int(Qt::Key_Tab) << int(Qt::ControlModifier) << next;
+            QTest::newRow(qPrintable(box + u" Control+Shift+Tab"_s))
+                << box << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << previous;
+        }
+    }
+    void theKeyboardLeavesATextBox()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, reached);
+        QQuickItem *text = find(box);
+        QVERIFY(text);
+        m_view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_view));
+        text->forceActiveFocus(Qt::TabFocusReason);
+        const QString before = text->property("text").toString();
+        QTest::keyClick(&m_view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY2(find(reached)->hasActiveFocus(),
+                     qPrintable(m_view.activeFocusItem() ? m_view.activeFocusItem()->objectName() : u"nothing"_s));
+        QCOMPARE(text->property("text").toString(), before);
+        // Reached by the keyboard, the control shows where the focus went.
+        if (find(reached)->property("visualFocus").isValid())
+            QVERIFY(find(reached)->property("visualFocus").toBool());
+    }
+    void aTextBoxStillTakesItsText()
+    {
+        QQuickItem *text = find(u"textArea"_s);
+        m_view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_view));
+        text->forceActiveFocus(Qt::MouseFocusReason);
+        text->setProperty("cursorPosition", 0);
+        QTest::keyClick(&m_view, Qt::Key_A, Qt::NoModifier);
+        QTest::keyClick(&m_view, Qt::Key_Return);
+        QCOMPARE(text->property("text").toString(), u"a\nTwo\nlines"_s);
+        QVERIFY(text->hasActiveFocus());
+        text->setProperty("text", u"Two\nlines"_s);
     }
 
     // A menu is drawn on the dark surface with light text, never as a stock light menu.

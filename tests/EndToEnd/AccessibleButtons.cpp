@@ -1,6 +1,6 @@
 #include "AccessibleButtons.h"
 
-#include <atspi/atspi.h>
+#include "AtspiNode.h"
 
 #include <QProcess>
 
@@ -12,27 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// Owns one reference of an accessible proxy.
-struct Node {
-    AtspiAccessible *object = nullptr;
-    explicit Node(AtspiAccessible *o) : object(o) { }
-    Node(Node &&other) noexcept : object(std::exchange(other.object, nullptr)) { }
-    Node(const Node &) = delete;
-    Node &operator=(const Node &) = delete;
-    Node &operator=(Node &&) = delete;
-    ~Node()
-    {
-        if (object)
-            g_object_unref(object);
-    }
-};
-
-QString takeText(gchar *text)
-{
-    const QString result = text ? QString::fromUtf8(text) : QString();
-    g_free(text);
-    return result;
-}
+using AtspiNode::Node;
+using AtspiNode::takeText;
 
 bool isShowing(AtspiAccessible *object, AtspiRole wantedRole)
 {
@@ -83,16 +64,8 @@ std::vector<Node> showing(qint64 pid, AtspiRole role, const std::function<bool(c
     }();
     Q_UNUSED(initialised);
     std::vector<Node> found;
-    Node desktop(atspi_get_desktop(0));
-    const int applications = atspi_accessible_get_child_count(desktop.object, nullptr);
-    for (int index = 0; index < applications; ++index) {
-        Node application(atspi_accessible_get_child_at_index(desktop.object, index, nullptr));
-        if (!application.object || atspi_accessible_get_process_id(application.object, nullptr) != guint(pid))
-            continue;
-        // Views come and go between two looks: read the tree afresh every time.
-        atspi_accessible_clear_cache(application.object);
-        collect(application.object, role, wanted, found, 0);
-    }
+    AtspiNode::eachApplicationOf(pid,
+                                 [&](AtspiAccessible *application) { collect(application, role, wanted, found, 0); });
     return found;
 }
 

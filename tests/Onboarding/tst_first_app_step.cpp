@@ -36,6 +36,15 @@ QStringList ids(const QList<App> &apps)
     return result;
 }
 
+// Why Always On is missing, said as a user reads it: what is missing, and where to read what to
+// install, without the model's file names or the folder it goes in.
+bool saysWhatIsMissingInTheUsersWords(const QString &text)
+{
+    return text.contains(u"no speaker model is installed"_s) && text.contains(u"user guide"_s)
+        && !text.contains(SpeakerModelFolder::shownPath()) && !text.contains(u"nolvar/models"_s)
+        && !text.contains(u".onnx"_s);
+}
+
 // A real onboarding on its last step with the First App step on screen, over installed
 // applications written as desktop entries.
 struct FirstAppWorld : OnboardingWorld {
@@ -495,7 +504,7 @@ private Q_SLOTS:
         if (!modelAvailable) {
             const QString notice = world.step->completionNotice();
             QVERIFY2(notice.contains(u"Notes follows the global mode"_s), qPrintable(notice));
-            QVERIFY(notice.contains(SpeakerModelFolder::shownPath()));
+            QVERIFY(saysWhatIsMissingInTheUsersWords(notice));
             QVERIFY(!notice.contains(u"Reinstall"_s));
         }
     }
@@ -512,11 +521,11 @@ private Q_SLOTS:
         });
         QVERIFY(alwaysOn != options.end());
         QVERIFY(!alwaysOn->toMap().value(u"enabled"_s).toBool());
-        QVERIFY(alwaysOn->toMap().value(u"caption"_s).toString().contains(SpeakerModelFolder::shownPath()));
+        QVERIFY(saysWhatIsMissingInTheUsersWords(alwaysOn->toMap().value(u"caption"_s).toString()));
         const FirstAppModeSelection before = world.step->modeSelection();
         world.step->chooseMode(u"alwaysOn"_s);
         QCOMPARE(world.step->modeSelection(), before);
-        QVERIFY(world.step->validationError().contains(SpeakerModelFolder::shownPath()));
+        QVERIFY(saysWhatIsMissingInTheUsersWords(world.step->validationError()));
         world.step->chooseMode(u"keyboard"_s);
         QCOMPARE(world.step->modeSelection(), FirstAppModeSelection::keyboard);
         QVERIFY(world.step->validationError().isEmpty());

@@ -508,7 +508,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("recording");
         QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("caption");
-        const QString word = LearnStepModel::displayWakeWord(WakeWordPhraseLists().currentWakeWords());
+        const QString word = LearnLessons::displayWakeWord(WakeWordPhraseLists().currentWakeWords());
         QTest::newRow("wake armed") << QStringList{u"trackpad"_s} << false << u"Listening for \"%1\""_s.arg(word)
                                     << u"Say \"%1,\" followed by the training phrase."_s.arg(word);
         QTest::newRow("wake recording") << QStringList{u"trackpad"_s} << true << u"Recording in the island"_s
@@ -548,7 +548,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, words);
         QFETCH(QString, shown);
-        QCOMPARE(LearnStepModel::displayWakeWord(words), shown);
+        QCOMPARE(LearnLessons::displayWakeWord(words), shown);
     }
 
     void elapsedTimeHasOneDigitRoundedHalfToEven_data()

@@ -2,6 +2,7 @@
 // (real settings and sample store, the account and the modes played by the test): steps, Back,
 // the progress bar, the step transitions and the Sign Up step's faces, each grabbed to a PNG.
 // Offscreen with the software scene graph, and under X11.
+#include "Companion/Shared/BottomClearance.h"
 #include "Core/AccountSettings.h"
 #include "OnboardingWorld.h"
 #include "support/BuildTree.h"
@@ -27,9 +28,11 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include "support/qml/DesignSystem.h"
 #include "support/qml/CompanionShared.h"
 #include "support/qml/Onboarding.h"
@@ -151,6 +154,66 @@ QQuickItem *findInStep(const FlowWindow &window, const QString &name)
 {
     QQuickItem *step = shownStepItem(window);
     return step ? findQuickItem(step, name) : nullptr;
+}
+// The focus ring a control draws round itself, or null.
+QQuickItem *ringOf(QQuickItem *control)
+{
+    const std::function<QQuickItem *(QQuickItem *)> seek = [&](QQuickItem *item) -> QQuickItem * {
+        for (QQuickItem *child : item->childItems()) {
+            if (QString::fromLatin1(child->metaObject()->className()).startsWith(u"FocusRing"_s))
+                return child;
+            if (QQuickItem *below = seek(child))
+                return below;
+        }
+        return nullptr;
+    };
+    return seek(control);
+}
+
+// The interface catalogue of `language` compiled from the sources (once for the program) and
+// installed for as long as it lives, as the application installs it for a chosen interface
+// language; English installs none.
+struct InterfaceCatalogue {
+    explicit InterfaceCatalogue(const QString &language)
+    {
+        if (language == u"en"_s)
+            return;
+        static QTemporaryDir folder;
+        const QString compiled = folder.filePath(u"nolvar_%1.qm"_s.arg(language));
+        if (!QFile::exists(compiled)) {
+            const QString source =
+                QDir(BuildTree::path(NOLVAR_CATALOGUE_FOLDER)).filePath(u"nolvar_%1.ts"_s.arg(language));
+            QProcess lrelease;
+            lrelease.start(u"/usr/lib/qt6/bin/lrelease"_s, {u"-silent"_s, source, u"-qm"_s, compiled});
+            lrelease.waitForFinished(60'000);
+        }
+        installed = translator.load(compiled) && QCoreApplication::installTranslator(&translator);
+    }
+    ~InterfaceCatalogue() { QCoreApplication::removeTranslator(&translator); }
+    InterfaceCatalogue(const InterfaceCatalogue &) = delete;
+    InterfaceCatalogue &operator=(const InterfaceCatalogue &) = delete;
+
+    QTranslator translator;
+    bool installed = true;
+};
+
+// What a screen of a given size leaves the companion window: the window manager's frame takes
+// this much of its height, and the island keeps this band at the window's foot (as measured on
+// the run's desktop at 1024x640).
+constexpr int windowFrameHeight = 42;
+constexpr double islandBand = 54;
+
+// Where the step's scrolling column shows `item` with the column at its top: the part of it in
+// sight, empty when it lies below the fold or under the footer.
+QRectF inSightUnscrolled(const FlowWindow &window, QQuickItem *item)
+{
+    QQuickItem *scroller = findInStep(window, u"shellScroll"_s);
+    if (!scroller || !item)
+        return {};
+    const qreal scrolled = scroller->property("contentY").toReal();
+    QRectF rect = item->mapRectToItem(scroller, QRectF(0, 0, item->width(), item->height()));
+    rect.translate(0, scrolled);
+    return rect.intersected(QRectF(0, 0, scroller->width(), scroller->height()));
 }
 }
 
@@ -619,6 +682,77 @@ private Q_SLOTS:
         QVERIFY2(window.colours() > 20, "learn-always-on-refused");
     }
 
+    // A step that comes in holds the keyboard itself, and Tab goes on into it rather than back to
+    // the header.
+    void tabGoesIntoTheStepThatCameIn()
+    {
+        FlowWindow window;
+        QVERIFY(window.load());
+        window.view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window.view.get()));
+        window.vm()->setCurrentStep(Step::tone);
+        QTRY_COMPARE(shownStep(window), u"step:tone"_s);
+        QTRY_COMPARE(window.view->activeFocusItem(), shownStepItem(window));
+        QTest::keyClick(window.view.get(), Qt::Key_Tab);
+        QCOMPARE(window.view->activeFocusItem(), findInStep(window, u"tone:casual"_s));
+    }
+
+    // What a screen reader hears of the onboarding's choices: each is a check box (the languages,
+    // picked together) or a radio button (one of a kind), checked while picked, the primary
+    // language saying so.
+    void choicesTellWhetherTheyArePicked_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("unpicked");
+        QTest::addColumn<int>("role");
+        QTest::newRow("language") << int(Step::language) << u"language:en"_s << u"language:de"_s
+                                  << int(QAccessible::CheckBox);
+        QTest::newRow("tone") << int(Step::tone) << u"tone:casual"_s << u"tone:formal"_s
+                              << int(QAccessible::RadioButton);
+        QTest::newRow("mode") << int(Step::mode) << u"modeCard:keyboard"_s << u"modeCard:wake_word"_s
+                              << int(QAccessible::RadioButton);
+        QTest::newRow("first app") << int(Step::firstApp) << u"appRow:org.example.Notes"_s
+                                   << u"appRow:org.example.Mail"_s << int(QAccessible::RadioButton);
+    }
+    void choicesTellWhetherTheyArePicked()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, picked);
+        QFETCH(QString, unpicked);
+        QFETCH(int, role);
+        FlowWindow window;
+        for (const auto &[id, name] :
+             {std::pair{"org.example.Notes", "Notes"}, std::pair{"org.example.Mail", "Mail"}}) {
+            QFile entry(QDir(window.world.applicationsFolder.path()).filePath(QString::fromLatin1(id) + u".desktop"_s));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write("[Desktop Entry]\nType=Application\nName=" + QByteArray(name) + "\nExec=app\n");
+        }
+        QVERIFY(window.load());
+        window.vm()->setCurrentStep(Step(step));
+        QTRY_VERIFY(findInStep(window, picked) && findInStep(window, unpicked));
+        if (Step(step) == Step::firstApp)
+            clickInStep(window, picked);
+        QAccessible::setActive(true);
+        const auto heard = [&](const QString &name) {
+            return QAccessible::queryAccessibleInterface(findInStep(window, name));
+        };
+        QTRY_VERIFY(heard(picked) && heard(picked)->state().checked);
+        for (const QString &name : {picked, unpicked}) {
+            QCOMPARE(int(heard(name)->role()), role);
+            QVERIFY2(heard(name)->state().checkable, qPrintable(name));
+        }
+        QVERIFY(!heard(unpicked)->state().checked);
+        if (Step(step) == Step::language) {
+            QCOMPARE(heard(picked)->text(QAccessible::Description), u"PRIMARY"_s);
+            QVERIFY(heard(unpicked)->text(QAccessible::Description).isEmpty());
+        }
+        // Picking the other one moves the state with it.
+        clickInStep(window, unpicked);
+        QTRY_VERIFY(heard(unpicked) && heard(unpicked)->state().checked);
+        QCOMPARE(heard(picked)->state().checked, Step(step) == Step::language);
+    }
+
     // A wake phrase that goes unheard: after a while the lesson says so and offers the skip, which
     // fits the window at either size and leads on to the last lesson.
     void learnPageOffersTheSkipForAnUnheardWakeWord_data()
@@ -644,15 +778,28 @@ private Q_SLOTS:
         QTRY_VERIFY(findInStep(window, u"lessonError"_s)->isVisible());
         QQuickItem *skip = findInStep(window, u"skipLesson"_s);
         QVERIFY(skip->isVisible());
-        // Brought into view, even where the page has to scroll for it.
-        const QRectF shown(QPointF(0, 0), QSizeF(size));
+        // Brought into view, even where the page has to scroll for it: within the part of the
+        // step's column that shows above its footer.
         const auto inView = [&] {
             // A grab lays the scene out as it is drawn.
             window.view->grabWindow();
+            const QQuickItem *column = findInStep(window, u"shellScroll"_s);
+            const QRectF shown = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
             return skip->height() > 0
                 && shown.contains(skip->mapRectToScene(QRectF(0, 0, skip->width(), skip->height())));
         };
         QTRY_VERIFY(inView());
+        // A reader hears what it does, and Tab reaches it with its ring.
+        QAccessible::setActive(true);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(skip);
+        QCOMPARE(spoken->role(), QAccessible::Button);
+        QCOMPARE(spoken->text(QAccessible::Name), u"Skip this mode for now"_s);
+        window.view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window.view.get()));
+        for (int presses = 0; presses < 40 && !skip->hasActiveFocus(); ++presses)
+            QTest::keyClick(window.view.get(), Qt::Key_Tab);
+        QVERIFY(skip->hasActiveFocus());
+        QVERIFY(ringOf(skip) && ringOf(skip)->isVisible());
         window.view->grabWindow().save(
             QDir(qEnvironmentVariable("NOLVAR_SHOT_DIR", QDir::tempPath()))
                 .filePath(u"onboarding-learn-wake-unheard-%1x%2.png"_s.arg(size.width()).arg(size.height())));
@@ -660,6 +807,67 @@ private Q_SLOTS:
         QTRY_COMPARE(findInStep(window, u"lessonProgress"_s)->property("text").toString(), u"3 / 3"_s);
         QVERIFY(window.world.samples.permissionSkippedLessonIDs().contains(u"wake"_s));
         QTRY_VERIFY(!findInStep(window, u"lessonError"_s)->isVisible());
+    }
+
+    // Every lesson's practice (the touchpad lesson's practice area, the spoken lessons' listener
+    // status) shows with the phrase to say and the status row without scrolling, in a small window
+    // as in a large one and in a language with longer or other words; the pictures are saved.
+    void learnKeepsEachLessonsPracticeInSight_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char *language : {"en", "de", "ja"}) {
+            for (const QSize size : {QSize(1024, 640), QSize(1600, 900)})
+                QTest::newRow(
+                    qPrintable(u"%1 %2x%3"_s.arg(QString::fromLatin1(language)).arg(size.width()).arg(size.height())))
+                    << QString::fromLatin1(language) << size;
+        }
+    }
+    void learnKeepsEachLessonsPracticeInSight()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        // Laid out as offscreen, where the pictures are taken.
+        if (QGuiApplication::platformName() == u"xcb"_s)
+            QSKIP("runs offscreen");
+        InterfaceCatalogue catalogue(language);
+        QVERIFY(catalogue.installed);
+        FlowWindow window;
+        window.environment.setReduceMotion(true);
+        window.world.permissions.forceRefresh();
+        QVERIFY(window.load(size.width()));
+        // As the window stands on a screen of that size: within the window manager's frame, and
+        // above the band the island keeps at the screen's foot.
+        window.view->resize(size - QSize(0, windowFrameHeight));
+        BottomClearance::set(*window.view, islandBand);
+        const QStringList lessons{u"trackpad"_s, u"wake"_s, u"always_on"_s};
+        for (qsizetype lesson = 0; lesson < lessons.size(); ++lesson) {
+            // The step opens on the first lesson not done.
+            window.vm()->setCurrentStep(Step::mode);
+            QTRY_COMPARE(shownStep(window), u"step:mode"_s);
+            window.vm()->setLearnCompletedLessonIDList(lessons.mid(0, lesson));
+            window.vm()->setCurrentStep(Step::learn);
+            QTRY_COMPARE(shownStep(window), u"step:learn"_s);
+            QTRY_COMPARE(findInStep(window, u"lessonProgress"_s)->property("text").toString(),
+                         u"%1 / 3"_s.arg(lesson + 1));
+            const QString shot = u"onboarding-learn-%1-%2-%3x%4.png"_s.arg(language, lessons.at(lesson))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            window.view->grabWindow().save(
+                QDir(qEnvironmentVariable("NOLVAR_SHOT_DIR", QDir::tempPath())).filePath(shot));
+            const QStringList practice = lesson == 0 ? QStringList{u"trackpadPracticeArea"_s}
+                                                     : QStringList{u"demoHeadline"_s, u"demoCaption"_s};
+            for (const QString &name : practice + QStringList{u"lessonStatus"_s, u"lessonPrompt"_s}) {
+                QQuickItem *item = findInStep(window, name);
+                QVERIFY2(item && item->isVisible(), qPrintable(name));
+                const QRectF shown = inSightUnscrolled(window, item);
+                QVERIFY2(shown.height() >= item->height() - 0.5,
+                         qPrintable(u"%1: %2 of %3 points in sight (%4)"_s.arg(name)
+                                        .arg(shown.height())
+                                        .arg(item->height())
+                                        .arg(shot)));
+            }
+        }
     }
 
     void practicePageShowsThePolishedResult()

@@ -11,6 +11,18 @@ import Nolvar.Onboarding
 Item {
     id: shell
 
+    // A reader following the focus hears which step came in: the flow gives the step the
+    // keyboard as it arrives.
+    Accessible.role: Accessible.Pane
+    Accessible.name: shell.title
+    // Held by the step itself, the keyboard goes on into it with Tab, not back to the header.
+    Keys.onTabPressed: (event) => {
+        const first = shell.activeFocus ? shell.nextItemInFocusChain(true) : null
+        if (first && first !== shell)
+            first.forceActiveFocus(Qt.TabFocusReason)
+        event.accepted = first !== null
+    }
+
     property string title
     property string bodyCopy
     property string primaryActionTitle
@@ -21,6 +33,9 @@ Item {
     property var story: ({ kind: "wave" })
     property real horizontalPadding: 40
     property bool hasSecondaryAction: false
+    // A step whose content must show on a short window without scrolling (a lesson's practice
+    // area) sets its title and body smaller and closer to the top.
+    property bool compactHeader: false
     default property alias content: contentHolder.data
     // How much of the step's own content shows below the title and body with the step scrolled to
     // its top, and how much of it shows at once with the step scrolled to its end: a list that
@@ -62,18 +77,19 @@ Item {
         Column {
             id: column
             x: shell.horizontalPadding
-            y: 40
+            y: shell.compactHeader ? 20 : 40
             width: scroller.width - 2 * shell.horizontalPadding
-            spacing: 32
+            spacing: shell.compactHeader ? 16 : 32
 
             Column {
                 width: parent.width
-                spacing: 16
+                spacing: shell.compactHeader ? 8 : 16
                 HeadingText {
                     objectName: "shellTitle"
                     width: parent.width
                     text: shell.title
-                    font: Nolvar.tracked(OnboardingType.title, -0.7)
+                    font: Nolvar.tracked(shell.compactHeader ? OnboardingType.text(30, Font.DemiBold) : OnboardingType.title,
+                                         shell.compactHeader ? -0.5 : -0.7)
                     color: Theme.fg
                     // The column scrolls, so a long title takes the lines it needs rather than
                     // losing its end.
@@ -83,7 +99,7 @@ Item {
                     objectName: "shellBody"
                     width: Math.min(parent.width, shell.bodyMaxWidth)
                     text: shell.bodyCopy
-                    font: OnboardingType.text(17, Font.Normal)
+                    font: OnboardingType.text(shell.compactHeader ? 15 : 17, Font.Normal)
                     color: Theme.fg2
                     wrapMode: Text.Wrap
                     lineHeightMode: Text.FixedHeight
@@ -98,6 +114,24 @@ Item {
         }
     }
 
+    // More of the step lies below the fold: the column fades out at its foot, so that it reads as
+    // going on rather than ending there. No deeper than the room Tab leaves below the control it
+    // scrolls to, whose ring stays clear of it.
+    Rectangle {
+        id: moreBelow
+        objectName: "shellMoreBelow"
+        anchors.left: scroller.left
+        anchors.right: scroller.right
+        anchors.bottom: scroller.bottom
+        height: 12
+        visible: scroller.contentY + scroller.height < column.y + column.height - 1
+        readonly property color clear: Qt.rgba(Theme.bg.r, Theme.bg.g, Theme.bg.b, 0)
+        gradient: Gradient {
+            GradientStop { position: 0; color: moreBelow.clear }
+            GradientStop { position: 1; color: Theme.bg }
+        }
+    }
+
     Row {
         id: footer
         objectName: "shellFooter"
@@ -109,6 +143,7 @@ Item {
         spacing: 12
 
         PrimaryGradientButton {
+            id: primary
             objectName: "primaryAction"
             // A long title wraps rather than running the button under the hero column.
             width: Math.min(implicitWidth, scroller.width - 2 * shell.horizontalPadding
@@ -116,6 +151,28 @@ Item {
             text: shell.primaryActionTitle
             enabledAction: shell.canAdvance
             onTriggered: shell.primaryAction()
+
+            // The button can stop acting for a while with the keyboard on it (a lesson's capture
+            // that it started runs): the keyboard then waits on the step, and comes back to the
+            // button once it can act again, so that the next Space goes on where the last left off.
+            property bool heldTheKeyboard: false
+            property int heldBy: Qt.OtherFocusReason
+            onActiveFocusChanged: {
+                if (activeFocus) {
+                    heldTheKeyboard = true
+                    heldBy = focusReason
+                } else if (enabled) {
+                    heldTheKeyboard = false
+                }
+            }
+            onEnabledChanged: {
+                if (!heldTheKeyboard)
+                    return
+                if (!enabled)
+                    shell.forceActiveFocus()
+                else if (shell.activeFocus)
+                    forceActiveFocus(heldBy)
+            }
         }
         AbstractButton {
             id: skip
@@ -123,11 +180,13 @@ Item {
             Accessible.name: contentItem.text
             visible: shell.hasSecondaryAction
             anchors.verticalCenter: parent.verticalCenter
-            focusPolicy: Qt.NoFocus
             contentItem: Text {
                 text: qsTr("Skip")
                 font: Theme.sans(13, Font.Medium)
                 color: Theme.fg3
+            }
+            background: Item {
+                FocusRing { control: skip; shapeRadius: 6 }
             }
             onClicked: shell.secondaryAction()
         }

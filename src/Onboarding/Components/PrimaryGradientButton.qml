@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
 
 // The primary action of a step: a gradient pill while enabled, a quiet outlined pill while not.
-// It answers no key: Return never advances a step by surprise.
+// It is no default button: Return advances a step only from the button itself, once Tab has
+// brought the focus there, never from elsewhere on the step.
 AbstractButton {
     id: button
 
@@ -16,7 +17,6 @@ AbstractButton {
     rightPadding: 20
     topPadding: 12
     bottomPadding: 12
-    focusPolicy: Qt.NoFocus
     onClicked: if (button.enabledAction) button.triggered()
 
     contentItem: Text {
@@ -46,5 +46,6 @@ AbstractButton {
             border.width: 1
             border.color: Theme.rule
         }
+        FocusRing { control: button }
     }
 }

@@ -89,7 +89,6 @@ Item {
                         height: 36
                         enabled: segment.shape.canJump
                         hoverEnabled: true
-                        focusPolicy: Qt.NoFocus
                         Accessible.name: label.text
                         Accessible.role: Accessible.Button
                         Accessible.selected: segment.shape.isCurrent
@@ -119,6 +118,8 @@ Item {
                                 border.width: segment.shape.isCurrent ? 1 : 0
                                 border.color: Theme.rule
                             }
+                            // Inside the segment: the row clips what lies beyond the bar's height.
+                            FocusRing { control: button; shapeRadius: 12; anchors.margins: 1 }
                         }
                         contentItem: Item {
                             Text {

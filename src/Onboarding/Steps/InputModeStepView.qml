@@ -161,10 +161,12 @@ OnboardingShell {
         height: cards.cardHeight
         implicitHeight: label.implicitHeight + 32
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        // One mode of three: a radio button, checked while it is the mode.
+        // Bound, not constant, so that it holds (ControlAccessibility.h).
+        readonly property int accessibleRole: Accessible.RadioButton
+        Accessible.role: accessibleRole
         Accessible.name: title
         Accessible.description: [subtitle, footnote].filter(part => part !== "").join(" ")
-        Accessible.checkable: true
         Accessible.checked: isSelected
         onClicked: step.pickMode(cardMode)
         contentItem: Item {}
@@ -174,6 +176,7 @@ OnboardingShell {
             border.width: card.isSelected ? 1.5 : 1
             border.color: card.isSelected ? Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.72) : Theme.rule
             Behavior on border.color { ColorAnimation { duration: 400; easing.type: Easing.InOutQuad } }
+            FocusRing { control: card; shapeRadius: 16 }
 
             Column {
                 id: label

@@ -36,6 +36,7 @@ OnboardingShell {
             id: searchSurface
             width: parent.width
             height: search.implicitHeight + 32
+
             TextField {
                 id: search
                 objectName: "languageSearch"
@@ -51,6 +52,18 @@ OnboardingShell {
                 padding: 0
                 text: language.search
                 onTextEdited: language.search = text
+                // The field draws no frame of its own: an outline inside its card shows where the
+                // keys go.
+                Rectangle {
+                    objectName: "searchFocusOutline"
+                    anchors.fill: parent
+                    anchors.margins: -8
+                    radius: 10
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.purple
+                    visible: search.activeFocus
+                }
             }
         }
 
@@ -69,12 +82,18 @@ OnboardingShell {
             clip: true
             cellWidth: width / columns
             cellHeight: 58
+            // Every chip is made at once, so that Tab reaches the languages below the fold too
+            // (the grid scrolls to each as the focus comes to it).
+            cacheBuffer: Math.max(0, Math.ceil(count / columns) * cellHeight)
             boundsBehavior: Flickable.StopAtBounds
-            model: language.languages
+            // Counted, not the list itself: a pick hands over a new list, and the chips (the one
+            // the keyboard is on among them) stay while they read their language anew.
+            model: language.languages.length
             ScrollBar.vertical: ScrollBar {}
             delegate: Item {
                 id: cell
-                required property var modelData
+                required property int index
+                readonly property var modelData: language.languages[index] || ({})
                 width: grid.cellWidth
                 height: grid.cellHeight
                 AbstractButton {
@@ -83,11 +102,13 @@ OnboardingShell {
                     x: 4
                     width: parent.width - 8
                     height: 50
-                    focusPolicy: Qt.NoFocus
+                    // Each language is picked on its own: a check box, checked while picked.
+                    // Bound, not constant, so that it holds (ControlAccessibility.h).
+                    readonly property int accessibleRole: Accessible.CheckBox
+                    Accessible.role: accessibleRole
                     Accessible.name: cell.modelData.label
                     // The primary choice says so, as its badge does.
                     Accessible.description: badge.visible ? badge.text : ""
-                    Accessible.checkable: true
                     Accessible.checked: cell.modelData.isSelected
                     onClicked: language.toggle(cell.modelData.id)
                     contentItem: Item {
@@ -127,6 +148,8 @@ OnboardingShell {
                         cornerRadius: 14
                         fill: cell.modelData.isSelected ? Qt.rgba(Theme.purple.r, Theme.purple.g, Theme.purple.b, 0.18) : Theme.surface
                         tint: cell.modelData.isSelected ? Theme.purple : "transparent"
+                        // Inside the card, which clips what it holds, as the grid clips its cells.
+                        FocusRing { control: chip; shapeRadius: 14; anchors.margins: 1 }
                     }
                 }
             }

@@ -59,7 +59,6 @@ OnboardingShell {
             visible: permissions.offersLimitedSetup
             width: Math.min(640, parent.width)
             topPadding: 8
-            focusPolicy: Qt.NoFocus
             Accessible.name: qsTr("Continue with limited setup")
             onClicked: permissions.continueWithLimitedSetup()
             contentItem: Column {
@@ -79,7 +78,9 @@ OnboardingShell {
                     lineHeight: Math.ceil(fontInfo.pixelSize * 1.2) + 2
                 }
             }
-            background: null
+            background: Item {
+                FocusRing { control: limited; shapeRadius: 6 }
+            }
         }
     }
 }

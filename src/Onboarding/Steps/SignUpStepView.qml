@@ -72,11 +72,11 @@ OnboardingShell {
                         { provider: "google", label: qsTr("Continue with Google"), fg: Theme.fg, bg: Qt.rgba(1, 1, 1, 0.08), bordered: true }
                     ]
                     delegate: AbstractButton {
+                        id: provider
                         required property var modelData
                         objectName: "provider:" + modelData.provider
                         width: Math.max(step.signInColumnWidth, implicitContentWidth + 40)
                         height: 44
-                        focusPolicy: Qt.NoFocus
                         Accessible.name: modelData.label
                         onClicked: signUp.startProviderAuth(modelData.provider)
                         contentItem: Item {
@@ -103,6 +103,7 @@ OnboardingShell {
                             color: modelData.bg
                             border.width: modelData.bordered ? 1 : 0
                             border.color: Qt.rgba(1, 1, 1, 0.18)
+                            FocusRing { control: provider }
                         }
                     }
                 }
@@ -150,13 +151,16 @@ OnboardingShell {
                 color: signUp.status === SignUpStepModel.Failed ? Theme.pink : Theme.fg3
             }
             AbstractButton {
+                id: startOver
                 objectName: "startOver"
                 visible: signUp.status === SignUpStepModel.Waiting
-                focusPolicy: Qt.NoFocus
                 contentItem: Text {
                     text: qsTr("Nothing happened? Start over")
                     font: OnboardingType.text(14, Font.DemiBold)
                     color: Theme.purple
+                }
+                background: Item {
+                    FocusRing { control: startOver; shapeRadius: 6 }
                 }
                 onClicked: signUp.startOver()
             }

@@ -72,10 +72,10 @@ GlassCard {
         Row {
             spacing: 12
             AbstractButton {
+                id: cardContinue
                 objectName: "cardContinue"
                 height: Math.max(38, implicitContentHeight)
                 width: Math.max(150, implicitContentWidth + 40)
-                focusPolicy: Qt.NoFocus
                 contentItem: Text {
                     text: qsTr("Continue")
                     font: Theme.sans(13, Font.DemiBold)
@@ -83,14 +83,18 @@ GlassCard {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: GradientFill { radius: 19; gradient: Theme.gradient }
+                background: GradientFill {
+                    radius: 19
+                    gradient: Theme.gradient
+                    FocusRing { control: cardContinue }
+                }
                 onClicked: card.continueRequested()
             }
             AbstractButton {
+                id: cardUseAnother
                 objectName: "cardUseAnother"
                 height: Math.max(38, implicitContentHeight)
                 width: implicitContentWidth + 40
-                focusPolicy: Qt.NoFocus
                 contentItem: Text {
                     text: qsTr("Use another account")
                     font: Theme.sans(13, Font.DemiBold)
@@ -103,6 +107,7 @@ GlassCard {
                     color: Qt.rgba(1, 1, 1, 0.05)
                     border.width: 1
                     border.color: Theme.rule
+                    FocusRing { control: cardUseAnother }
                 }
                 onClicked: card.signOutRequested()
             }

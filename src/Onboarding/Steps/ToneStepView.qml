@@ -41,10 +41,12 @@ OnboardingShell {
                 objectName: "tone:" + modelData.id
                 width: parent.width
                 height: 64
-                focusPolicy: Qt.NoFocus
+                // One tone of five: a radio button, checked while it is the tone.
+                // Bound, not constant, so that it holds (ControlAccessibility.h).
+                readonly property int accessibleRole: Accessible.RadioButton
+                Accessible.role: accessibleRole
                 Accessible.name: modelData.label
                 Accessible.description: modelData.caption
-                Accessible.checkable: true
                 Accessible.checked: isSelected
                 onClicked: tone.selectedTone = modelData.id
                 contentItem: Item {
@@ -75,6 +77,8 @@ OnboardingShell {
                     cornerRadius: 14
                     fill: Qt.rgba(0, 0, 0, 0.22)
                     strokeWidth: 1
+                    // Inside the card, which clips what it holds.
+                    FocusRing { control: row; shapeRadius: 14; anchors.margins: 1 }
                 }
             }
         }

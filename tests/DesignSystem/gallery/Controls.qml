@@ -1,10 +1,11 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
 
 // The design system's controls in each of their states, for a picture and for the test to read.
 Rectangle {
     width: 420
-    height: 330
+    height: 470
     color: Theme.bg
 
     Column {
@@ -27,6 +28,19 @@ Rectangle {
             NolvarRadioRow { objectName: "radioRow"; width: 140; title: "Choice"; isLast: true }
         }
         NolvarTextField { objectName: "textField"; width: 300; placeholderText: "Type here" }
+        // A multi-line box between two controls, as the views hold them: the stock one and the bare one.
+        Row {
+            spacing: 12
+            TextArea { objectName: "textArea"; width: 150; height: 80; text: "Two\nlines"; wrapMode: TextEdit.Wrap }
+            TextEdit { objectName: "textEdit"; width: 110; height: 80; text: "Bare"; color: Theme.fg; activeFocusOnTab: true }
+            SecondaryButton { objectName: "afterTextBoxes"; compact: true; text: "After" }
+            SecondaryButton {
+                objectName: "holdToTalk"
+                compact: true
+                text: "Hold"
+                readonly property bool holdsWhileKeyDown: true
+            }
+        }
     }
 
     NolvarAlert {

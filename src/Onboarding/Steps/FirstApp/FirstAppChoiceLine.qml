@@ -15,12 +15,12 @@ AbstractButton {
     property bool isSelected: false
 
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     height: lineRow.height + 16
-    Accessible.role: Accessible.RadioButton
+    // Bound, not constant, so that it holds (ControlAccessibility.h).
+    readonly property int accessibleRole: Accessible.RadioButton
+    Accessible.role: accessibleRole
     Accessible.name: title
     Accessible.description: caption
-    Accessible.checkable: true
     Accessible.checked: isSelected
 
     background: Rectangle {
@@ -28,6 +28,7 @@ AbstractButton {
         color: line.hovered ? Qt.rgba(1, 1, 1, 0.035) : "transparent"
         border.width: 1
         border.color: line.isSelected ? Qt.rgba(Theme.amber.r, Theme.amber.g, Theme.amber.b, 0.6) : "transparent"
+        FocusRing { control: line; shapeRadius: 14 }
     }
     contentItem: Item {
         Row {

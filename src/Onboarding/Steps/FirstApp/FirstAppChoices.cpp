@@ -1,7 +1,5 @@
 #include "Onboarding/Steps/FirstApp/FirstAppChoices.h"
 
-#include "Platform/Onnx/SpeakerModelFolder.h"
-
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -158,9 +156,9 @@ QString tint(FirstAppModeSelection selection)
 
 QString alwaysOnUnavailableReason()
 {
-    return QCoreApplication::translate(
-               "FirstAppStepModel",
-               "Always On listens only for your voice, and no speaker model is installed to tell it from others. %1")
-        .arg(SpeakerModelFolder::placementAdvice());
+    // The model's file names and folder are the user guide's to give, with what the files must be.
+    return QCoreApplication::translate("FirstAppStepModel",
+                                       "Always On listens only for your voice, and no speaker model is installed to "
+                                       "tell it from others. The Nolvar user guide says where to put one.");
 }
 }

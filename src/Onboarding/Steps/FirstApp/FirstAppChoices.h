@@ -39,6 +39,6 @@ inline constexpr int stageCount = 4;
 // The symbol and the design-system colour token of the selection's row.
 [[nodiscard]] QString systemImage(FirstAppModeSelection selection);
 [[nodiscard]] QString tint(FirstAppModeSelection selection);
-// Why Always On is not offered, naming where a speaker model goes.
+// Why Always On is not offered, and where the user reads what to install.
 [[nodiscard]] QString alwaysOnUnavailableReason();
 }

@@ -24,6 +24,10 @@ Item {
 
     signal headerClicked()
 
+    function focusHeader(reason) {
+        header.forceActiveFocus(reason)
+    }
+
     implicitHeight: cardColumn.height
 
     Rectangle {
@@ -51,7 +55,10 @@ Item {
             // The choice made there, as the closed header shows it.
             Accessible.description: card.reachable && !card.active ? card.summary : ""
             onClicked: card.headerClicked()
-            background: Item { }
+            background: Item {
+                // Inside the card, whose own outline runs round it.
+                FocusRing { control: header; shapeRadius: 14; anchors.margins: 2 }
+            }
             contentItem: Item {
                 Row {
                     id: headerRow

@@ -57,6 +57,26 @@ OnboardingShell {
         id: scrollAnimation
         property: "contentY"
         easing.type: Easing.OutCubic
+        // The keyboard may have moved on while the step scrolled: what it holds is shown then.
+        onFinished: {
+            const held = step.Window.activeFocusItem
+            if (held && held.visualFocus === true && step.holds(held))
+                step.reveal(held)
+        }
+    }
+    function holds(item) {
+        for (let up = item; up; up = up.parent) {
+            if (up === step)
+                return true
+        }
+        return false
+    }
+    // A pick from the keyboard opens the panel's first stage: its header takes the keyboard, in
+    // sight where the step scrolls to, so that Tab goes on into the stage.
+    function focusOpenStage(reason) {
+        const card = firstApp.activeStage >= 0 ? stageRepeater.itemAt(firstApp.activeStage) : null
+        if (card)
+            card.focusHeader(reason)
     }
 
     Grid {
@@ -105,6 +125,17 @@ OnboardingShell {
                         background: null
                         Accessible.name: qsTr("Search apps")
                         onTextEdited: firstApp.query = text
+                        // The field draws no frame of its own: an outline shows where the keys go.
+                        Rectangle {
+                            objectName: "appSearchFocusOutline"
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            radius: 12
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Theme.purple
+                            visible: appSearch.activeFocus
+                        }
                     }
                     Rectangle { width: parent.width; height: 1; color: Theme.rule }
                     ListView {
@@ -151,14 +182,28 @@ OnboardingShell {
                             width: appList.width
                             height: 50
                             hoverEnabled: true
-                            focusPolicy: Qt.NoFocus
+                            // One application of the list is set up: a radio button, checked while
+                            // it is the one. Bound, not constant, so that it holds
+                            // (ControlAccessibility.h).
+                            readonly property int accessibleRole: Accessible.RadioButton
+                            Accessible.role: accessibleRole
                             Accessible.name: modelData.displayName
                             Accessible.description: modelData.applicationID
-                            Accessible.selected: modelData.isSelected
-                            onClicked: firstApp.selectApp(modelData.applicationID)
+                            Accessible.checked: modelData.isSelected
+                            onClicked: {
+                                // Read before the pick: the pick takes this row down with the list.
+                                const keyboard = activeFocus
+                                const reason = focusReason
+                                const shown = step
+                                firstApp.selectApp(modelData.applicationID)
+                                if (keyboard)
+                                    Qt.callLater(shown.focusOpenStage, reason)
+                            }
                             background: Rectangle {
                                 color: row.modelData.isSelected ? Qt.rgba(1, 1, 1, 0.08)
                                      : row.hovered ? Qt.rgba(1, 1, 1, 0.035) : "transparent"
+                                // Inside the row: the list clips what lies beyond it.
+                                FocusRing { control: row; shapeRadius: 8; anchors.margins: 2 }
                             }
                             contentItem: Item {
                                 Image {
@@ -355,10 +400,13 @@ OnboardingShell {
                         required property var modelData
                         width: (parent.width - 8) / 2
                         height: chipText.height + 16
-                        focusPolicy: Qt.StrongFocus
+                        // One tone of five for the app: a radio button, checked while it is the
+                        // one. Bound, not constant, so that it holds (ControlAccessibility.h).
+                        readonly property int accessibleRole: Accessible.RadioButton
+                        Accessible.role: accessibleRole
                         Accessible.name: modelData.label
                         Accessible.description: modelData.caption
-                        Accessible.selected: firstApp.selectedToneKey === modelData.id
+                        Accessible.checked: firstApp.selectedToneKey === modelData.id
                         onClicked: firstApp.selectedToneKey = modelData.id
                         background: Rectangle {
                             radius: 8
@@ -366,6 +414,7 @@ OnboardingShell {
                             border.width: 1
                             border.color: firstApp.selectedToneKey === chip.modelData.id
                                           ? Qt.rgba(Theme.amber.r, Theme.amber.g, Theme.amber.b, 0.8) : Theme.rule
+                            FocusRing { control: chip; shapeRadius: 8 }
                         }
                         contentItem: Item {
                             Column {
@@ -391,6 +440,7 @@ OnboardingShell {
                 onClicked: firstApp.usesPersonalInstruction = true
             }
             TextArea {
+                id: personalInstruction
                 visible: firstApp.usesPersonalInstruction
                 width: parent.width
                 height: Math.max(88, implicitHeight)
@@ -403,7 +453,13 @@ OnboardingShell {
                 topPadding: 8
                 bottomPadding: 8
                 Accessible.name: qsTr("Personal instruction")
-                background: Rectangle { radius: 8; color: Qt.rgba(0, 0, 0, 0.22); border.width: 1; border.color: Theme.rule }
+                // Its outline takes the tint while it holds the keyboard, as a text field's does.
+                background: Rectangle {
+                    radius: 8
+                    color: Qt.rgba(0, 0, 0, 0.22)
+                    border.width: personalInstruction.activeFocus ? 2 : 1
+                    border.color: personalInstruction.activeFocus ? Theme.purple : Theme.rule
+                }
                 onTextChanged: if (text !== firstApp.customInstruction) firstApp.customInstruction = text
             }
         }
@@ -421,9 +477,11 @@ OnboardingShell {
                 wrapMode: Text.Wrap
             }
             Repeater {
-                model: firstApp.modeOptions
+                // Counted, not the list itself, as the application list is.
+                model: firstApp.modeOptions.length
                 delegate: FirstAppChoiceLine {
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: firstApp.modeOptions[index] || ({})
                     width: parent.width
                     title: modelData.title
                     caption: modelData.caption
@@ -582,7 +640,19 @@ OnboardingShell {
                         color: Theme.fg
                         placeholderText: qsTr("Your finished writing will appear here.")
                         placeholderTextColor: Theme.fg3
-                        background: null
+                        // Bare but for the outline that shows where the keys go.
+                        background: Rectangle {
+                            objectName: "sampleResultOutline"
+                            x: -6
+                            y: -4
+                            width: parent.width + 12
+                            height: parent.height + 8
+                            radius: 8
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Theme.purple
+                            visible: resultEditor.activeFocus
+                        }
                         padding: 0
                         Accessible.name: qsTr("Your message")
                         onTextChanged: if (text !== firstApp.appSamplePreview) firstApp.appSamplePreview = text

@@ -19,81 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString trackpadID = u"trackpad"_s;
-const QString wakeID = u"wake"_s;
-const QString alwaysOnID = u"always_on"_s;
-}
-
-QList<LearnStepModel::Lesson> LearnStepModel::allLessons()
-{
-    return {
-        {trackpadID,
-         tr("Mode 1 · Touchpad / Keyboard"),
-         tr("Double-press. Speak. Release."),
-         tr("Watch the gesture, then try it below with your touchpad or mouse. You can also hold %1 on your keyboard."),
-         tr("With Nolvar, I double-click and hold, speak naturally, and release when the message is ready."),
-         u"onboarding-trackpad"_s,
-         u"hand.tap.fill"_s,
-         u"amber"_s,
-         u"onboarding_trackpad_hold"_s,
-         {Permission::Microphone},
-         false,
-         tr("Double-press hold above"),
-         OnboardingSessionClaim::keyboardModeSources()},
-        {wakeID,
-         tr("Mode 2 · Wake Word"),
-         tr("Say the wake word, then dictate."),
-         tr("Your wake word is the invitation. Say it, then speak naturally."),
-         tr("Help me turn rough speech into clear text that sounds like me."),
-         u"onboarding-wake"_s,
-         u"waveform.and.mic"_s,
-         u"cyan"_s,
-         u"wake_word"_s,
-         {Permission::Microphone, Permission::SpeechRecognition},
-         true,
-         tr("Arm wake word"),
-         {}},
-        {alwaysOnID,
-         tr("Mode 3 · Always On"),
-         tr("Just start talking."),
-         tr("No keys, no wake word. Start speaking and pause when you’re done."),
-         tr("When I just start talking, Nolvar listens for the end of my sentence and keeps the workflow moving."),
-         u"onboarding-always-on"_s,
-         u"dot.radiowaves.left.and.right"_s,
-         u"purple"_s,
-         u"onboarding_always_on"_s,
-         {Permission::Microphone},
-         true,
-         tr("Just start talking"),
-         {}},
-    };
-}
-
-QString LearnStepModel::displayWakeWord(const QStringList &currentWakeWords)
-{
-    QString word = currentWakeWords.isEmpty() ? u"Nolvar"_s : currentWakeWords.constFirst();
-    if (!word.isEmpty())
-        word.replace(0, 1, word.at(0).toUpper());
-    return word;
-}
-
-QString LearnStepModel::runStateName(RunState state)
-{
-    switch (state) {
-    case RunState::idle:
-        break;
-    case RunState::waitingForWakeWord:
-        return u"waitingForWakeWord"_s;
-    case RunState::wakeWordRecognized:
-        return u"wakeWordRecognized"_s;
-    case RunState::waitingForSpeech:
-        return u"waitingForSpeech"_s;
-    case RunState::speechDetected:
-        return u"speechDetected"_s;
-    case RunState::complete:
-        return u"complete"_s;
-    }
-    return u"idle"_s;
+const QString &trackpadID = LearnLessons::trackpadID;
+const QString &wakeID = LearnLessons::wakeID;
+const QString &alwaysOnID = LearnLessons::alwaysOnID;
 }
 
 LearnStepModel::LearnStepModel(QObject *parent)
@@ -113,7 +41,7 @@ LearnStepModel::LearnStepModel(OnboardingEnvironment *environment, QObject *pare
                        parent)
 {
     ApplicationLanguageChanges::follow(*this, [this] {
-        m_lessons = allLessons();
+        m_lessons = LearnLessons::all();
         Q_EMIT changed();
     });
 }
@@ -143,33 +71,6 @@ QString LearnStepModel::bodyCopy() const
     return copy.arg(hotkey.isEmpty() ? tr("the dictation hotkey") : hotkey);
 }
 
-QString LearnStepModel::phraseCardTitle() const
-{
-    const QString &id = lesson().id;
-    if (id == trackpadID)
-        return tr("While holding, say this");
-    if (id == wakeID)
-        return tr("Wake word + phrase");
-    if (id == alwaysOnID)
-        return tr("Start speaking with this");
-    return tr("Say this");
-}
-
-QString LearnStepModel::phraseHelpText() const
-{
-    const QString &id = lesson().id;
-    if (id == trackpadID)
-        return tr("Hold inside the practice area while speaking. Release to finish the sample.");
-    if (id == wakeID)
-        return tr(
-            "This shows the wake word at work: first the wake word is recognized, then Nolvar records the thought "
-            "that follows.");
-    if (id == alwaysOnID)
-        return tr("This shows hands-free capture: once armed, the island starts when voice appears and stops when "
-                  "you pause.");
-    return tr("Speak naturally. This becomes part of the local voiceprint.");
-}
-
 bool LearnStepModel::isComplete(const QString &lessonID) const
 {
     return vm() && vm()->learnCompletedLessonIDs().contains(lessonID);
@@ -178,6 +79,22 @@ bool LearnStepModel::isComplete(const QString &lessonID) const
 bool LearnStepModel::isCurrentComplete() const
 {
     return isComplete(lesson().id);
+}
+
+bool LearnStepModel::isCommitting() const
+{
+    return environment() && environment()->services().samples.isCommitting();
+}
+
+LearnRunTexts::Run LearnStepModel::shownRun() const
+{
+    return {lesson().id,
+            lesson().tint,
+            m_runState,
+            isRecording(),
+            isCurrentComplete(),
+            isCommitting(),
+            resolvedWakeDisplayWord()};
 }
 
 bool LearnStepModel::isRecording() const
@@ -210,7 +127,8 @@ void LearnStepModel::setDraftText(const QString &text)
 
 QString LearnStepModel::resolvedWakeDisplayWord() const
 {
-    return displayWakeWord(environment() ? environment()->services().wakeWords.currentWakeWords() : QStringList());
+    return LearnLessons::displayWakeWord(environment() ? environment()->services().wakeWords.currentWakeWords()
+                                                       : QStringList());
 }
 
 QString LearnStepModel::messageError() const
@@ -229,7 +147,7 @@ QString LearnStepModel::primaryActionTitle() const
     const QString next = isLastLesson() ? tr("Choose default mode") : tr("Next mode");
     if (isPreview())
         return next;
-    if (environment() && environment()->services().samples.isCommitting())
+    if (isCommitting())
         return tr("Saving voiceprint...");
     if (ownsSession())
         return tr("Finish in the island");
@@ -242,7 +160,7 @@ bool LearnStepModel::canUsePrimaryAction() const
 {
     if (isPreview())
         return true;
-    if (environment() && environment()->services().samples.isCommitting())
+    if (isCommitting())
         return false;
     if (ownsSession())
         return false;
@@ -272,7 +190,7 @@ void LearnStepModel::primaryAction()
         Q_EMIT changed();
         return;
     }
-    if (!environment() || environment()->services().samples.isCommitting() || ownsSession())
+    if (!environment() || isCommitting() || ownsSession())
         return;
     if (isCurrentComplete()) {
         environment()->services().appState.resetDictationPanel();
@@ -310,101 +228,6 @@ void LearnStepModel::setLessonIndex(int index)
         consumeSandboxResultIfAvailable();
     }
     Q_EMIT changed();
-}
-
-// Status and demo texts.
-
-QString LearnStepModel::statusText() const
-{
-    if (environment() && environment()->services().samples.isCommitting())
-        return tr("Saving voiceprint");
-    if (isRecording())
-        return tr("Recording");
-    if (isCurrentComplete())
-        return tr("Phrase added");
-    switch (m_runState) {
-    case RunState::waitingForWakeWord:
-        return tr("Waiting for wake word");
-    case RunState::wakeWordRecognized:
-        return tr("Wake word recognized");
-    case RunState::waitingForSpeech:
-        return tr("Waiting for voice");
-    case RunState::speechDetected:
-        return tr("Voice detected");
-    case RunState::idle:
-    case RunState::complete:
-        break;
-    }
-    return tr("Ready");
-}
-
-QString LearnStepModel::statusTint() const
-{
-    if (environment() && environment()->services().samples.isCommitting())
-        return u"cyan"_s;
-    if (isRecording())
-        return u"pink"_s;
-    if (isCurrentComplete())
-        return u"#86EFAC"_s;
-    switch (m_runState) {
-    case RunState::waitingForWakeWord:
-    case RunState::wakeWordRecognized:
-    case RunState::waitingForSpeech:
-    case RunState::speechDetected:
-        return lesson().tint;
-    case RunState::idle:
-    case RunState::complete:
-        break;
-    }
-    return u"fg3"_s;
-}
-
-QString LearnStepModel::demoHeadline() const
-{
-    const QString &id = lesson().id;
-    if (isRecording())
-        return tr("Recording in the island");
-    if (isCurrentComplete())
-        return tr("Sample added");
-    if (m_runState == RunState::waitingForWakeWord && id == wakeID)
-        return tr("Listening for \"%1\"").arg(resolvedWakeDisplayWord());
-    if (m_runState == RunState::wakeWordRecognized && id == wakeID)
-        return tr("Wake word recognized");
-    if (m_runState == RunState::waitingForSpeech && id == alwaysOnID)
-        return tr("Armed for your voice");
-    if (m_runState == RunState::speechDetected && id == alwaysOnID)
-        return tr("Voice detected");
-    if (id == wakeID)
-        return tr("Starting the listener…");
-    if (id == alwaysOnID)
-        return tr("Arm Always On");
-    return tr("Ready");
-}
-
-QString LearnStepModel::demoCaption() const
-{
-    const QString &id = lesson().id;
-    if (isRecording()) {
-        if (id == wakeID)
-            return tr("Say \"%1,\" then the training phrase.").arg(resolvedWakeDisplayWord());
-        return tr("Keep speaking naturally, then pause.");
-    }
-    if (isCurrentComplete())
-        return tr("Continue to the next mode.");
-    if (m_runState == RunState::waitingForWakeWord && id == wakeID)
-        return tr("Say \"%1,\" followed by the training phrase.").arg(resolvedWakeDisplayWord());
-    if (m_runState == RunState::wakeWordRecognized && id == wakeID)
-        return tr("The gate opened. The island is about to capture the phrase.");
-    if (m_runState == RunState::waitingForSpeech && id == alwaysOnID)
-        return tr("Start talking. Always On begins from voice activity instead of a button.");
-    if (m_runState == RunState::speechDetected && id == alwaysOnID)
-        return tr("Speech is present. The island is opening the capture.");
-    if (id == wakeID)
-        return tr("Exactly like daily use: the listener wakes on the word, records your thought, and stops when you "
-                  "pause.");
-    if (id == alwaysOnID)
-        return tr("Listening starts automatically — just begin speaking. The button below re-arms it.");
-    return {};
 }
 
 // Lifecycle.
@@ -559,7 +382,7 @@ void LearnStepModel::disengageRealWakeStackIfNeeded()
 void LearnStepModel::engageSpeechGateForAlwaysOn()
 {
     if (lesson().id != alwaysOnID || isCurrentComplete() || ownsSession() || currentLessonPermissionBlocked()
-        || environment()->services().samples.isCommitting() || !m_speechGate)
+        || isCommitting() || !m_speechGate)
         return;
     m_runState = RunState::waitingForSpeech;
     m_speechGate->engage([this] { handleAlwaysOnSpeechOnset(); });

@@ -13,7 +13,8 @@
 
 #include "AppState/DictationPhase.h"
 #include "Onboarding/Steps/HandsOnStepModel.h"
-#include "Platform/Permissions/Permission.h"
+#include "Onboarding/Steps/Learn/LearnLessons.h"
+#include "Onboarding/Steps/Learn/LearnRunTexts.h"
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>
@@ -56,40 +57,16 @@ class LearnStepModel : public HandsOnStepModel
     Q_PROPERTY(QString messageError READ messageError NOTIFY changed)
 
 public:
-    enum class RunState { idle, waitingForWakeWord, wakeWordRecognized, waitingForSpeech, speechDetected, complete };
+    using RunState = LearnRunState;
+    using Lesson = LearnLessons::Lesson;
 
     // How long the wake lesson listens without a match before it offers to skip.
     static constexpr qint64 wakeUnheardSkipMs = 25000;
-
-    struct Lesson {
-        QString id;
-        QString eyebrow;
-        QString title;
-        // May hold %1, the hotkey in force.
-        QString bodyCopy;
-        QString prompt;
-        QString videoResource;
-        QString icon;
-        // A design-system colour token.
-        QString tint;
-        QString activationSource;
-        QList<Permission> requiredPermissions;
-        bool endsAtPause = false;
-        QString waitingActionTitle;
-        // The activations the lesson asks for besides its own start: a session they start is the
-        // lesson's try-out as much as one the lesson starts itself.
-        QStringList namedActivationSources;
-    };
 
     // For QML: the host's onboarding services.
     explicit LearnStepModel(QObject *parent = nullptr);
     LearnStepModel(OnboardingEnvironment &environment, OnboardingViewModel &vm, QObject *parent = nullptr);
     ~LearnStepModel() override;
-
-    [[nodiscard]] static QList<Lesson> allLessons();
-    // The first current wake phrase (else "Nolvar") with its first letter in capitals.
-    [[nodiscard]] static QString displayWakeWord(const QStringList &currentWakeWords);
-    [[nodiscard]] static QString runStateName(RunState state);
 
     [[nodiscard]] int lessonIndex() const { return m_lessonIndex; }
     [[nodiscard]] int lessonCount() const { return int(m_lessons.size()); }
@@ -102,10 +79,10 @@ public:
     [[nodiscard]] QString videoResource() const { return lesson().videoResource; }
     [[nodiscard]] QString icon() const { return lesson().icon; }
     [[nodiscard]] QString tint() const { return lesson().tint; }
-    [[nodiscard]] QString phraseCardTitle() const;
-    [[nodiscard]] QString phraseHelpText() const;
+    [[nodiscard]] QString phraseCardTitle() const { return LearnLessons::phraseCardTitle(lesson().id); }
+    [[nodiscard]] QString phraseHelpText() const { return LearnLessons::phraseHelpText(lesson().id); }
     [[nodiscard]] RunState runState() const { return m_runState; }
-    [[nodiscard]] QString runStateName() const { return runStateName(m_runState); }
+    [[nodiscard]] QString runStateName() const { return LearnRunTexts::stateName(m_runState); }
     [[nodiscard]] bool isLastLesson() const { return m_lessonIndex >= lessonCount() - 1; }
     [[nodiscard]] bool isCurrentComplete() const;
     [[nodiscard]] bool isRecording() const;
@@ -123,10 +100,10 @@ public:
     [[nodiscard]] QString resolvedWakeDisplayWord() const;
     [[nodiscard]] QString primaryActionTitle() const;
     [[nodiscard]] bool canUsePrimaryAction() const;
-    [[nodiscard]] QString statusText() const;
-    [[nodiscard]] QString statusTint() const;
-    [[nodiscard]] QString demoHeadline() const;
-    [[nodiscard]] QString demoCaption() const;
+    [[nodiscard]] QString statusText() const { return LearnRunTexts::status(shownRun()); }
+    [[nodiscard]] QString statusTint() const { return LearnRunTexts::statusTint(shownRun()); }
+    [[nodiscard]] QString demoHeadline() const { return LearnRunTexts::demoHeadline(shownRun()); }
+    [[nodiscard]] QString demoCaption() const { return LearnRunTexts::demoCaption(shownRun()); }
     // The commit's error when there is one, else the lesson's.
     [[nodiscard]] QString messageError() const;
 
@@ -146,6 +123,9 @@ protected:
 private:
     LearnStepModel(OnboardingEnvironment *environment, QObject *parent);
     [[nodiscard]] bool isComplete(const QString &lessonID) const;
+    [[nodiscard]] bool isCommitting() const;
+    // The current lesson's run as the page shows it.
+    [[nodiscard]] LearnRunTexts::Run shownRun() const;
     void setLessonIndex(int index);
     void prepareCurrentLesson();
     void handlePhaseChange(const DictationPhase &phase) override;
@@ -170,7 +150,7 @@ private:
     void dropSession();
 
     // Worked out anew at each language change: the lessons' texts are kept, not looked up where shown.
-    QList<Lesson> m_lessons = allLessons();
+    QList<Lesson> m_lessons = LearnLessons::all();
     int m_lessonIndex = 0;
     RunState m_runState = RunState::idle;
     QString m_draftText;

@@ -21,6 +21,8 @@ OnboardingShell {
     bodyMaxWidth: 860
     story: ({ kind: "wave", visual: "dictateWave" })
     horizontalPadding: 40
+    // On a small screen the lesson's practice shows with the step's texts without scrolling.
+    compactHeader: height < 620
     onPrimaryAction: learn.primaryAction()
 
     LearnStepModel {
@@ -89,9 +91,14 @@ OnboardingShell {
                 }
 
                 Loader {
+                    id: lessonVisual
                     width: parent.width
-                    height: Math.max(270, item ? item.implicitHeight : 0)
+                    height: Math.max(step.compactHeader ? 0 : 270, item ? item.implicitHeight : 0)
                     sourceComponent: learn.lessonID === "trackpad" ? trackpadVisual : voiceVisual
+                    // What the lesson card leaves below the step's texts, so that the practice
+                    // shows without scrolling wherever the window is tall enough for it.
+                    readonly property real fitHeight: step.contentViewportHeight - 32 - lessonHeader.height
+                                                      - lessonStatusRow.height - 3 * lessonColumn.spacing
                 }
 
                 Rectangle {
@@ -133,14 +140,19 @@ OnboardingShell {
                             }
                         }
                         AbstractButton {
+                            id: skipLesson
                             objectName: "skipLesson"
                             visible: learn.canSkipLesson
+                            // The button's own text, so that a screen reader names it.
+                            text: qsTr("Skip this mode for now")
                             contentItem: Text {
-                                text: qsTr("Skip this mode for now")
+                                text: skipLesson.text
                                 font: OnboardingType.text(14, Font.DemiBold)
                                 color: Theme.amber
                             }
-                            background: null
+                            background: Item {
+                                FocusRing { control: skipLesson; shapeRadius: 6 }
+                            }
                             onClicked: learn.skipBlockedLesson()
                         }
                     }
@@ -271,6 +283,7 @@ OnboardingShell {
                         }
                     }
                     TextArea {
+                        id: trainingMessage
                         objectName: "trainingMessage"
                         width: parent.width
                         height: 110
@@ -278,7 +291,19 @@ OnboardingShell {
                         wrapMode: TextEdit.Wrap
                         font: OnboardingType.text(17, Font.Normal)
                         color: Theme.fg
-                        background: null
+                        // Bare but for the outline that shows where the keys go.
+                        background: Rectangle {
+                            objectName: "trainingMessageOutline"
+                            x: -6
+                            y: -4
+                            width: parent.width + 12
+                            height: parent.height + 8
+                            radius: 8
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Theme.purple
+                            visible: trainingMessage.activeFocus
+                        }
                         leftPadding: 5
                         Accessible.name: qsTr("Training message")
                         Accessible.description: messagePlaceholder.text
@@ -336,10 +361,7 @@ OnboardingShell {
     Component {
         id: trackpadVisual
         TrackpadPracticeArea {
-            // What the lesson card leaves below the step's texts, so that the practice area shows
-            // without scrolling wherever the window is tall enough.
-            fitHeight: step.contentViewportHeight - 32 - lessonHeader.height - lessonStatusRow.height
-                       - 3 * lessonColumn.spacing
+            fitHeight: lessonVisual.fitHeight
             isCaptureActive: learn.ownsSession
             onHold: learn.startCurrentLessonCapture()
             onRelease: learn.stopPipelineIfListening()
@@ -348,6 +370,7 @@ OnboardingShell {
     Component {
         id: voiceVisual
         VoiceModeActivationDemo {
+            fitHeight: lessonVisual.fitHeight
             videoResource: learn.videoResource
             icon: learn.icon
             tint: step.tint(learn.tint)

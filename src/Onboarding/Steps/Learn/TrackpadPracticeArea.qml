@@ -1,15 +1,18 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Nolvar.DesignSystem
 import Nolvar.Onboarding
 
 // The touchpad lesson's visual: the gesture's looping video over the practice area, where a
 // double-press-and-hold (or a press kept down, or a drag) with the touchpad or mouse starts the
-// lesson's capture and the release ends it.
+// lesson's capture and the release ends it. From the keyboard, Tab reaches the area and Space
+// kept down on it is the press kept down.
 Column {
     id: demo
 
     property bool isCaptureActive: false
-    // The height the visual may take: the movie gives up height first, down to a readable size.
+    // The height the visual may take: the movie gives up height first, down to a readable size,
+    // and goes where even that does not fit.
     property real fitHeight: Infinity
     readonly property alias stage: recogniser.stage
     signal hold()
@@ -24,8 +27,10 @@ Column {
     }
 
     OnboardingLessonMovie {
+        readonly property real room: Math.min(width * 9 / 16, demo.fitHeight - demo.spacing - practiceArea.height)
+        visible: room >= 120
         width: parent.width
-        height: Math.max(120, Math.min(width * 9 / 16, demo.fitHeight - demo.spacing - practiceArea.height))
+        height: visible ? room : 0
         resource: "onboarding-trackpad"
     }
 
@@ -78,6 +83,22 @@ Column {
             }
         }
 
+        // The keyboard's and the screen reader's hold of the area: the pointer's presses all go to
+        // the MouseArea above it.
+        AbstractButton {
+            id: keyHold
+            objectName: "trackpadKeyHold"
+            anchors.fill: parent
+            text: qsTr("Double-press and hold to dictate")
+            readonly property bool holdsWhileKeyDown: true
+            Accessible.description: recogniser.helperText
+            contentItem: Item {}
+            background: Item {
+                FocusRing { control: keyHold; shapeRadius: 16 }
+            }
+            onPressedChanged: pressed ? recogniser.press(1) : recogniser.release()
+        }
+
         // Every press anywhere in the area reaches the recogniser, also the one that brings the
         // window to the front.
         MouseArea {
@@ -85,8 +106,8 @@ Column {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton
             preventStealing: true
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Double-press and hold to dictate")
+            // The button beneath stands for the area.
+            Accessible.ignored: true
             onPressed: recogniser.press(1)
             onDoubleClicked: recogniser.press(2)
             onPositionChanged: if (pressed) recogniser.drag()

@@ -13,15 +13,21 @@ Column {
     property bool isComplete: false
     property string headline
     property string caption
+    // The height the visual may take: the movie gives up height first, down to a readable size,
+    // and goes where even that does not fit, so that what the listener does stays in sight.
+    property real fitHeight: Infinity
 
     spacing: 14
 
     OnboardingLessonMovie {
+        readonly property real room: Math.min(width * 9 / 16, demo.fitHeight - demo.spacing - listenerState.height)
+        visible: room >= 120
         width: parent.width
-        height: width * 9 / 16
+        height: visible ? room : 0
         resource: demo.videoResource
     }
     Row {
+        id: listenerState
         width: parent.width
         spacing: 12
         SymbolIcon {

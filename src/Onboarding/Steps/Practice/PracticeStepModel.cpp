@@ -14,7 +14,7 @@
 #include "Onboarding/OnboardingViewModel.h"
 #include "Onboarding/OnboardingVoiceprintSampleStore.h"
 #include "Onboarding/SandboxedDictation.h"
-#include "Onboarding/Steps/Learn/LearnStepModel.h"
+#include "Onboarding/Steps/Learn/LearnLessons.h"
 #include "Onboarding/Steps/OnboardingSessionClaim.h"
 #include "Onboarding/Steps/OnboardingWakeStack.h"
 #include "Triggers/Hotkey/HotkeyPreferenceService.h"
@@ -169,8 +169,8 @@ QString PracticeStepModel::modeHintText() const
     case AlwaysListenMode::WakeWord:
         return tr("Say \"%1\" out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes "
                   "when you pause.")
-            .arg(LearnStepModel::displayWakeWord(
-                environment() ? environment()->services().wakeWords.currentWakeWords() : QStringList()));
+            .arg(LearnLessons::displayWakeWord(environment() ? environment()->services().wakeWords.currentWakeWords()
+                                                             : QStringList()));
     case AlwaysListenMode::Keyboard:
         break;
     }
@@ -388,10 +388,9 @@ void PracticeStepModel::startCapture()
     m_inlineError.reset();
     const AlwaysListenMode mode = mainMode();
     const ModeSession session = sessionFor(mode);
-    const QString matchedWord =
-        mode == AlwaysListenMode::WakeWord
-            ? LearnStepModel::displayWakeWord(environment()->services().wakeWords.currentWakeWords())
-            : QString();
+    const QString matchedWord = mode == AlwaysListenMode::WakeWord
+        ? LearnLessons::displayWakeWord(environment()->services().wakeWords.currentWakeWords())
+        : QString();
     if (!m_claim->start(session.activationSource, session.endsAtPause, matchedWord))
         m_inlineError = OnboardingSessionClaim::refusalMessage(environment()->services().permissions, session.permissions);
     Q_EMIT changed();

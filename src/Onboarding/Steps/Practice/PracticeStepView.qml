@@ -298,6 +298,7 @@ OnboardingShell {
                             height: visible ? 46 : 0
                             // Space held on the focused button talks as a held pointer does.
                             focusPolicy: Qt.StrongFocus
+                            readonly property bool holdsWhileKeyDown: true
                             onPressedChanged: pressed ? practice.pressHoldButton() : practice.releaseHoldButton()
                             background: GradientFill {
                                 radius: 100
