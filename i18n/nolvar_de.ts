@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
-        <translation>Die Einstellungsdatei konnte nicht sicher gelesen werden (%1): Sie wurde als %2 aufbewahrt, und Nolvar startet mit den Standardeinstellungen.</translation>
+        <translation>Die Einstellungsdatei konnte nicht sicher gelesen werden (%1): Nolvar hat sie als %2 aufbewahrt und startet mit den Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -807,7 +807,7 @@
         <translation>Chat per Stimme wechseln</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Sag „switch to chat about X“. Findet und öffnet den Chat nach Namen.</translation>
     </message>
 </context>
@@ -822,7 +822,7 @@
         <translation>Eigene Auslösephrasen</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Durch Kommas getrennt. Wechseln wie die eingebaute Wendung „switch to chat“ den Chat.</translation>
     </message>
     <message>
@@ -833,11 +833,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>Phrasen, die Nolvar wecken, wenn %1 fokussiert ist. „nolvar“, „hey nolvar“ usw. funktionieren standardmäßig überall – dies sind Extras nur für diese App.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>Noch keine eigenen Aktivierungswörter. Füge unten eines hinzu – z. B. „%1“ oder eine beliebige Phrase, mit der du in diese App diktieren würdest.</translation>
     </message>
     <message>
@@ -1011,7 +1011,7 @@
         <translation>Noch keine Apps eingerichtet.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Klick links auf „+ App hinzufügen“, um Apps mit eigenem Diktierverhalten auszuwählen.</translation>
     </message>
     <message>
@@ -2281,7 +2281,7 @@
         <translation>Erstes Wort hinzufügen</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Keine Treffer für „%1“.</translation>
     </message>
     <message>
@@ -3914,7 +3914,7 @@
         <translation>Probe hinzugefügt</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>Hört auf „%1“</translation>
     </message>
     <message>
@@ -3930,7 +3930,7 @@
         <translation>Immer an scharf schalten</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>Sag „%1“ und dann den Übungssatz.</translation>
     </message>
     <message>
@@ -3942,7 +3942,7 @@
         <translation>Weiter zum nächsten Modus.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>Sag „%1“, gefolgt vom Übungssatz.</translation>
     </message>
     <message>
@@ -3974,7 +3974,7 @@
         <translation>Hier siehst du das Aktivierungswort in Aktion: Zuerst wird das Aktivierungswort erkannt, dann nimmt Nolvar den folgenden Gedanken auf.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar hat „%1“ noch nicht gehört; das Aktivierungswort wird nicht in jeder Stimme und Sprache erkannt. Aktiviere es mit der Schaltfläche unten oder überspringe diesen Modus vorerst.</translation>
     </message>
 </context>
@@ -3993,7 +3993,7 @@
         <translation>Sag zuerst</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
@@ -4066,7 +4066,7 @@
     </message>
     <message>
         <source>“%1” is a link to another place. Choose another name.</source>
-        <translation>„%1“ ist ein Verweis auf einen anderen Ort. Wählen Sie einen anderen Namen.</translation>
+        <translation>„%1“ ist ein Verweis auf einen anderen Ort. Wähle einen anderen Namen.</translation>
     </message>
 </context>
 <context>
@@ -4132,15 +4132,15 @@
     <message numerus="yes">
         <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
         <translation>
-            <numerusform>%n Zeile wird ausgelassen: Ihr Auslöser ist schon in Ihren Textbausteinen oder steht weiter oben in dieser Datei.</numerusform>
-            <numerusform>%n Zeilen werden ausgelassen: Ihr Auslöser ist schon in Ihren Textbausteinen oder steht weiter oben in dieser Datei.</numerusform>
+            <numerusform>%n Zeile wird ausgelassen: Der Auslöser ist schon in deinen Textbausteinen oder steht weiter oben in dieser Datei.</numerusform>
+            <numerusform>%n Zeilen werden ausgelassen: Die Auslöser sind schon in deinen Textbausteinen oder stehen weiter oben in dieser Datei.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
         <translation>
-            <numerusform>%n Zeile wird ausgelassen: Ihr Begriff ist schon in Ihrem Wörterbuch oder steht weiter oben in dieser Datei.</numerusform>
-            <numerusform>%n Zeilen werden ausgelassen: Ihr Begriff ist schon in Ihrem Wörterbuch oder steht weiter oben in dieser Datei.</numerusform>
+            <numerusform>%n Zeile wird ausgelassen: Der Begriff ist schon in deinem Wörterbuch oder steht weiter oben in dieser Datei.</numerusform>
+            <numerusform>%n Zeilen werden ausgelassen: Die Begriffe sind schon in deinem Wörterbuch oder stehen weiter oben in dieser Datei.</numerusform>
         </translation>
     </message>
 </context>
@@ -4443,7 +4443,7 @@
     </message>
     <message>
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
-        <translation>Die Spracherkennung wurde neu gestartet. Im Tastaturmodus hört Nolvar nur zu, solange Sie das Tastenkürzel gedrückt halten.</translation>
+        <translation>Die Spracherkennung wurde neu gestartet. Im Tastaturmodus hört Nolvar nur zu, solange du das Tastenkürzel gedrückt hältst.</translation>
     </message>
 </context>
 <context>
@@ -4695,7 +4695,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Wie sicher das akustische Modell sein muss, bevor es Nolvar weckt. Niedriger = erkennt mehr Stimmen und Akzente, löst aber evtl. bei ähnlich klingenden Wörtern aus; höher = strenger.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Mindestsicherheit, ab der Nolvar ein Endwort wie „send“ annimmt. Höher = weniger falsche Abbrüche bei gesprochener Alltagssprache.</translation>
     </message>
 </context>
@@ -5216,7 +5216,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Fang einfach an zu sprechen – ohne Knopf. Nolvar startet, wenn es deine Stimme hört, und stoppt von selbst, wenn du pausierst.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>Sag laut „%1“ und dann den Satz. Nolvar öffnet sich, sobald es das Aktivierungswort hört, und schließt, wenn du pausierst.</translation>
     </message>
     <message>
@@ -6179,7 +6179,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
@@ -6243,7 +6243,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Noch keine Textbausteine</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>Leg einen Auslöser wie „sig“ fest – sag ihn einmal und erhalte deine ganze E-Mail-Signatur. Ideal für Adressen, Vorstellungen und Prompt-Vorlagen.</translation>
     </message>
     <message>
@@ -6251,7 +6251,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Ersten Textbaustein erstellen</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Keine Treffer für „%1“.</translation>
     </message>
     <message>
@@ -6712,7 +6712,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Wird überarbeitet … Füllwörter weg, dein Ton drauf.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>Überarbeitet: „%1“</translation>
     </message>
     <message>
@@ -7085,11 +7085,11 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Umschalt</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>Keine Taste in „%1“ gefunden.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>Unbekannte Taste „%1“.</translation>
     </message>
     <message>

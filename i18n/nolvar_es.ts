@@ -807,7 +807,7 @@
         <translation>Cambiar de chat por voz</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Di «switch to chat about X». Busca y abre el chat por su nombre.</translation>
     </message>
 </context>
@@ -822,7 +822,7 @@
         <translation>Frases activadoras personalizadas</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Separadas por comas. Cambian de chat igual que la frase integrada «switch to chat».</translation>
     </message>
     <message>
@@ -833,12 +833,12 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation>Frases que activan Nolvar cuando %1 tiene el foco. &quot;nolvar&quot;, &quot;hey nolvar&quot;, etc. funcionan en todas partes por defecto; estas son extras que puedes añadir solo para esta aplicación.</translation>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <translation>Frases que activan Nolvar cuando %1 tiene el foco. «nolvar», «hey nolvar», etc. funcionan en todas partes por defecto; estas son extras que puedes añadir solo para esta aplicación.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation>Aún no hay palabras de activación personalizadas. Añade una abajo, p. ej., &quot;%1&quot; o cualquier frase que dirías para dictar en esta aplicación.</translation>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <translation>Aún no hay palabras de activación personalizadas. Añade una abajo, p. ej., «%1» o cualquier frase que dirías para dictar en esta aplicación.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
@@ -1011,8 +1011,8 @@
         <translation>Aún no hay aplicaciones configuradas.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Toca &quot;+ Añadir aplicación&quot; a la izquierda para elegir qué aplicaciones tendrán un dictado personalizado en Nolvar.</translation>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <translation>Toca «+ Añadir aplicación» a la izquierda para elegir qué aplicaciones tendrán un dictado personalizado en Nolvar.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -2281,8 +2281,8 @@
         <translation>Añade tu primera palabra</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>No hay resultados para &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>No hay resultados para «%1».</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
@@ -3914,8 +3914,8 @@
         <translation>Muestra añadida</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
-        <translation>Escuchando &quot;%1&quot;</translation>
+        <source>Listening for “%1”</source>
+        <translation>Escuchando «%1»</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
@@ -3930,8 +3930,8 @@
         <translation>Activar Siempre activo</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation>Di &quot;%1,&quot; y luego la frase de práctica.</translation>
+        <source>Say “%1,” then the training phrase.</source>
+        <translation>Di «%1,» y luego la frase de práctica.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
@@ -3942,8 +3942,8 @@
         <translation>Continúa al siguiente modo.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation>Di &quot;%1,&quot; seguido de la frase de práctica.</translation>
+        <source>Say “%1,” followed by the training phrase.</source>
+        <translation>Di «%1,» seguido de la frase de práctica.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
@@ -3974,7 +3974,7 @@
         <translation>Aquí ves la palabra de activación en acción: primero se reconoce la palabra de activación y luego Nolvar graba la idea que sigue.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar aún no ha oído «%1»; la palabra de activación puede no reconocerse en todas las voces e idiomas. Actívala con el botón de abajo u omite este modo por ahora.</translation>
     </message>
 </context>
@@ -3993,8 +3993,8 @@
         <translation>Primero di</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>Then say</source>
@@ -4695,7 +4695,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Cuánta seguridad necesita el modelo acústico antes de activar Nolvar. Más baja = capta más voces y acentos, pero puede saltar con palabras parecidas; más alta = más estricto.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Confianza mínima para que Nolvar acepte una palabra de cierre como «send». Más alta = menos cortes falsos al conversar.</translation>
     </message>
 </context>
@@ -5216,8 +5216,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Empieza a hablar, sin botón. Nolvar arranca cuando oye tu voz y se detiene solo cuando haces una pausa.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation>Di &quot;%1&quot; en voz alta y luego la frase. Nolvar se abre en cuanto oye la palabra de activación y se cierra cuando haces una pausa.</translation>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <translation>Di «%1» en voz alta y luego la frase. Nolvar se abre en cuanto oye la palabra de activación y se cierra cuando haces una pausa.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
@@ -6179,8 +6179,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -6243,16 +6243,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Aún no hay fragmentos</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation>Define un activador como &quot;firma&quot;: dilo una vez y recibe tu firma de correo completa. Ideal para direcciones, presentaciones y plantillas de instrucciones.</translation>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <translation>Define un activador como «firma»: dilo una vez y recibe tu firma de correo completa. Ideal para direcciones, presentaciones y plantillas de instrucciones.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
         <translation>Crear el primer fragmento</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>No hay resultados para &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>No hay resultados para «%1».</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -6712,8 +6712,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Puliendo… quitando muletillas y aplicando tu tono.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
-        <translation>Pulido: &quot;%1&quot;</translation>
+        <source>Polished: “%1”</source>
+        <translation>Pulido: «%1»</translation>
     </message>
     <message>
         <source>Start dictating</source>
@@ -7085,12 +7085,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Mayús</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
-        <translation>No se encontró ninguna tecla en &quot;%1&quot;.</translation>
+        <source>No key found in “%1”.</source>
+        <translation>No se encontró ninguna tecla en «%1».</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
-        <translation>Tecla desconocida &quot;%1&quot;.</translation>
+        <source>Unknown key “%1”.</source>
+        <translation>Tecla desconocida «%1».</translation>
     </message>
     <message>
         <source>Add at least one key.</source>

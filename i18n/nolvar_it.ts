@@ -807,7 +807,7 @@
         <translation>Cambia chat con la voce</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Di’ «switch to chat about X». Trova e apre la chat per nome.</translation>
     </message>
 </context>
@@ -822,7 +822,7 @@
         <translation>Frasi di attivazione personalizzate</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Separate da virgole. Cambiano chat come la frase integrata «switch to chat».</translation>
     </message>
     <message>
@@ -833,12 +833,12 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation>Frasi che attivano Nolvar quando %1 è in primo piano. &quot;nolvar&quot;, &quot;hey nolvar&quot; ecc. funzionano ovunque per impostazione predefinita; queste sono aggiunte solo per questa app.</translation>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <translation>Frasi che attivano Nolvar quando %1 è in primo piano. «nolvar», «hey nolvar» ecc. funzionano ovunque per impostazione predefinita; queste sono aggiunte solo per questa app.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation>Ancora nessuna parola di attivazione personalizzata. Aggiungine una qui sotto, ad es. &quot;%1&quot; o qualsiasi frase diresti per dettare in questa app.</translation>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <translation>Ancora nessuna parola di attivazione personalizzata. Aggiungine una qui sotto, ad es. «%1» o qualsiasi frase diresti per dettare in questa app.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
@@ -1011,8 +1011,8 @@
         <translation>Nessuna app ancora configurata.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Tocca &quot;+ Aggiungi app&quot; a sinistra per scegliere le app che Nolvar deve trattare con una dettatura personalizzata.</translation>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <translation>Tocca «+ Aggiungi app» a sinistra per scegliere le app che Nolvar deve trattare con una dettatura personalizzata.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -2281,8 +2281,8 @@
         <translation>Aggiungi la prima parola</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>Nessun risultato per &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>Nessun risultato per «%1».</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
@@ -3914,8 +3914,8 @@
         <translation>Campione aggiunto</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
-        <translation>In ascolto di &quot;%1&quot;</translation>
+        <source>Listening for “%1”</source>
+        <translation>In ascolto di «%1»</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
@@ -3930,8 +3930,8 @@
         <translation>Attiva Sempre attivo</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation>Di&apos; &quot;%1,&quot; poi la frase di prova.</translation>
+        <source>Say “%1,” then the training phrase.</source>
+        <translation>Di&apos; «%1,» poi la frase di prova.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
@@ -3942,8 +3942,8 @@
         <translation>Continua con la modalità successiva.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation>Di&apos; &quot;%1,&quot; seguito dalla frase di prova.</translation>
+        <source>Say “%1,” followed by the training phrase.</source>
+        <translation>Di&apos; «%1,» seguito dalla frase di prova.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
@@ -3974,7 +3974,7 @@
         <translation>Qui vedi la parola di attivazione all’opera: prima viene riconosciuta la parola di attivazione, poi Nolvar registra il pensiero che segue.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar non ha ancora sentito “%1”; la parola di attivazione potrebbe non essere riconosciuta in ogni voce e lingua. Attivala con il pulsante qui sotto o salta questa modalità per ora.</translation>
     </message>
 </context>
@@ -3993,8 +3993,8 @@
         <translation>Prima di&apos;</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>Then say</source>
@@ -4695,7 +4695,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Quanto deve essere sicuro il modello acustico prima di attivare Nolvar. Più bassa = coglie più voci e accenti ma può scattare con parole simili; più alta = più severo.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Affidabilità minima perché Nolvar accetti una parola di chiusura come «send». Più alta = meno interruzioni errate nel parlato colloquiale.</translation>
     </message>
 </context>
@@ -5216,8 +5216,8 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Inizia semplicemente a parlare, senza pulsanti. Nolvar parte quando sente la tua voce e si ferma da solo quando fai una pausa.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation>Di&apos; &quot;%1&quot; ad alta voce, poi la frase. Nolvar si apre appena sente la parola di attivazione e si chiude quando fai una pausa.</translation>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <translation>Di&apos; «%1» ad alta voce, poi la frase. Nolvar si apre appena sente la parola di attivazione e si chiude quando fai una pausa.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
@@ -6179,8 +6179,8 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -6243,16 +6243,16 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Ancora nessun frammento</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation>Definisci un attivatore come &quot;firma&quot;: dillo una volta e ottieni la tua firma email completa. Ottimo per indirizzi, presentazioni e modelli di prompt.</translation>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <translation>Definisci un attivatore come «firma»: dillo una volta e ottieni la tua firma email completa. Ottimo per indirizzi, presentazioni e modelli di prompt.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
         <translation>Crea il primo frammento</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>Nessun risultato per &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>Nessun risultato per «%1».</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -6712,8 +6712,8 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Rifinitura… via gli intercalari e applicazione del tuo tono.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
-        <translation>Rifinito: &quot;%1&quot;</translation>
+        <source>Polished: “%1”</source>
+        <translation>Rifinito: «%1»</translation>
     </message>
     <message>
         <source>Start dictating</source>
@@ -7085,12 +7085,12 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Maiusc</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
-        <translation>Nessun tasto trovato in &quot;%1&quot;.</translation>
+        <source>No key found in “%1”.</source>
+        <translation>Nessun tasto trovato in «%1».</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
-        <translation>Tasto sconosciuto &quot;%1&quot;.</translation>
+        <source>Unknown key “%1”.</source>
+        <translation>Tasto sconosciuto «%1».</translation>
     </message>
     <message>
         <source>Add at least one key.</source>

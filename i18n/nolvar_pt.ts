@@ -807,7 +807,7 @@
         <translation>Mudar de conversa por voz</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Diga «switch to chat about X». Encontra e abre a conversa pelo nome.</translation>
     </message>
 </context>
@@ -822,7 +822,7 @@
         <translation>Frases acionadoras próprias</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Separadas por vírgulas. Mudam de conversa tal como a frase integrada «switch to chat».</translation>
     </message>
     <message>
@@ -833,12 +833,12 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation>Frases que ativam o Nolvar quando %1 está em foco. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. funcionam em qualquer lugar por padrão; estas são extras que pode adicionar só para este programa.</translation>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <translation>Frases que ativam o Nolvar quando %1 está em foco. “nolvar”, “hey nolvar” etc. funcionam em qualquer lugar por padrão; estas são extras que pode adicionar só para este programa.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation>Ainda não há palavras de ativação próprias. Adicione uma abaixo, p. ex. &quot;%1&quot; ou qualquer frase que diria para ditar neste programa.</translation>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <translation>Ainda não há palavras de ativação próprias. Adicione uma abaixo, p. ex. “%1” ou qualquer frase que diria para ditar neste programa.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
@@ -1011,8 +1011,8 @@
         <translation>Ainda não há programas configurados.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Toque em &quot;+ Adicionar programa&quot; à esquerda para escolher os programas que o Nolvar deve tratar com um ditado personalizado.</translation>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <translation>Toque em “+ Adicionar programa” à esquerda para escolher os programas que o Nolvar deve tratar com um ditado personalizado.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -2281,8 +2281,8 @@
         <translation>Adicionar a primeira palavra</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>Sem resultados para &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>Sem resultados para “%1”.</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
@@ -3914,8 +3914,8 @@
         <translation>Amostra adicionada</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
-        <translation>Em escuta de &quot;%1&quot;</translation>
+        <source>Listening for “%1”</source>
+        <translation>Em escuta de “%1”</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
@@ -3930,8 +3930,8 @@
         <translation>Ativar Sempre ativo</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation>Diga &quot;%1,&quot; e depois a frase de treino.</translation>
+        <source>Say “%1,” then the training phrase.</source>
+        <translation>Diga “%1,” e depois a frase de treino.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
@@ -3942,8 +3942,8 @@
         <translation>Continue para o modo seguinte.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation>Diga &quot;%1,&quot; seguido da frase de treino.</translation>
+        <source>Say “%1,” followed by the training phrase.</source>
+        <translation>Diga “%1,” seguido da frase de treino.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
@@ -3974,7 +3974,7 @@
         <translation>Aqui você vê a palavra de ativação em ação: primeiro ela é reconhecida, depois o Nolvar grava o pensamento que vem a seguir.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>O Nolvar ainda não ouviu “%1”; a palavra de ativação pode não ser reconhecida em todas as vozes e idiomas. Ative-a com o botão abaixo ou pule este modo por enquanto.</translation>
     </message>
 </context>
@@ -3993,8 +3993,8 @@
         <translation>Primeiro diga</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Then say</source>
@@ -4695,7 +4695,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Quanta certeza o modelo acústico precisa de ter antes de ativar o Nolvar. Mais baixa = capta mais vozes e sotaques, mas pode disparar com palavras parecidas; mais alta = mais rigoroso.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Confiança mínima para o Nolvar aceitar uma palavra de fim como «send». Mais alta = menos cortes falsos na conversa.</translation>
     </message>
 </context>
@@ -5216,8 +5216,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Comece simplesmente a falar, sem botão. O Nolvar começa quando ouve a sua voz e para sozinho quando faz uma pausa.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation>Diga &quot;%1&quot; em voz alta e depois a frase. O Nolvar abre assim que ouve a palavra de ativação e fecha quando faz uma pausa.</translation>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <translation>Diga “%1” em voz alta e depois a frase. O Nolvar abre assim que ouve a palavra de ativação e fecha quando faz uma pausa.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
@@ -6179,8 +6179,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -6243,16 +6243,16 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Ainda não há fragmentos</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation>Defina um acionador como &quot;assin&quot;: diga uma vez e receba a sua assinatura de e-mail completa. Ótimo para endereços, apresentações e modelos de instruções.</translation>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <translation>Defina um acionador como “assin”: diga uma vez e receba a sua assinatura de e-mail completa. Ótimo para endereços, apresentações e modelos de instruções.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
         <translation>Criar o primeiro fragmento</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>Sem resultados para &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>Sem resultados para “%1”.</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -6712,8 +6712,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Em polimento… sem muletas e com o seu tom.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
-        <translation>Polido: &quot;%1&quot;</translation>
+        <source>Polished: “%1”</source>
+        <translation>Polido: “%1”</translation>
     </message>
     <message>
         <source>Start dictating</source>
@@ -7085,12 +7085,12 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
-        <translation>Nenhuma tecla encontrada em &quot;%1&quot;.</translation>
+        <source>No key found in “%1”.</source>
+        <translation>Nenhuma tecla encontrada em “%1”.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
-        <translation>Tecla desconhecida &quot;%1&quot;.</translation>
+        <source>Unknown key “%1”.</source>
+        <translation>Tecla desconhecida “%1”.</translation>
     </message>
     <message>
         <source>Add at least one key.</source>

@@ -806,7 +806,7 @@
         <translation>Sesle sohbet değiştir</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>“switch to chat about X” deyin. Sohbeti adıyla bulup açar.</translation>
     </message>
 </context>
@@ -821,7 +821,7 @@
         <translation>Özel tetikleyici ifadeler</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Virgülle ayrılır. Yerleşik “switch to chat” ifadesi gibi sohbet değiştirir.</translation>
     </message>
     <message>
@@ -832,12 +832,12 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation>%1 odaktayken Nolvar&apos;ı uyandıran ifadeler. &quot;nolvar&quot;, &quot;hey nolvar&quot; vb. varsayılan olarak her yerde çalışır; bunlar yalnızca bu uygulama için ekleyebileceğiniz ek ifadelerdir.</translation>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <translation>%1 odaktayken Nolvar&apos;ı uyandıran ifadeler. “nolvar”, “hey nolvar” vb. varsayılan olarak her yerde çalışır; bunlar yalnızca bu uygulama için ekleyebileceğiniz ek ifadelerdir.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation>Henüz özel uyandırma sözcüğü yok. Aşağıdan bir tane ekleyin; ör. &quot;%1&quot; ya da bu uygulamada dikte etmek için söyleyeceğiniz herhangi bir ifade.</translation>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <translation>Henüz özel uyandırma sözcüğü yok. Aşağıdan bir tane ekleyin; ör. “%1” ya da bu uygulamada dikte etmek için söyleyeceğiniz herhangi bir ifade.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
@@ -1010,8 +1010,8 @@
         <translation>Henüz yapılandırılmış uygulama yok.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Nolvar&apos;ın hangi uygulamalarda özel dikte davranışı uygulayacağını seçmek için soldaki &quot;+ Uygulama ekle&quot;ye dokunun.</translation>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <translation>Nolvar&apos;ın hangi uygulamalarda özel dikte davranışı uygulayacağını seçmek için soldaki “+ Uygulama ekle”ye dokunun.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -2279,8 +2279,8 @@
         <translation>İlk sözcüğünüzü ekleyin</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot; için eşleşme yok.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>“%1” için eşleşme yok.</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
@@ -3908,8 +3908,8 @@
         <translation>Örnek eklendi</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; dinleniyor</translation>
+        <source>Listening for “%1”</source>
+        <translation>“%1” dinleniyor</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
@@ -3924,8 +3924,8 @@
         <translation>Her Zaman Açık&apos;ı hazırla</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation>&quot;%1,&quot; deyin, ardından alıştırma ifadesini söyleyin.</translation>
+        <source>Say “%1,” then the training phrase.</source>
+        <translation>“%1,” deyin, ardından alıştırma ifadesini söyleyin.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
@@ -3936,8 +3936,8 @@
         <translation>Sonraki moda geçin.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation>&quot;%1,&quot; deyin ve alıştırma ifadesiyle sürdürün.</translation>
+        <source>Say “%1,” followed by the training phrase.</source>
+        <translation>“%1,” deyin ve alıştırma ifadesiyle sürdürün.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
@@ -3968,7 +3968,7 @@
         <translation>Uyandırma sözcüğü böyle çalışır: önce uyandırma sözcüğü tanınır, sonra Nolvar ardından gelen düşünceyi kaydeder.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar henüz “%1” sözünü duymadı; uyandırma sözcüğü her seste ve dilde tanınmayabilir. Aşağıdaki düğmeyle etkinleştirin ya da bu modu şimdilik atlayın.</translation>
     </message>
 </context>
@@ -3987,8 +3987,8 @@
         <translation>Önce şunu söyleyin</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Then say</source>
@@ -4686,7 +4686,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Akustik modelin Nolvar&apos;ı uyandırmadan önce ne kadar emin olması gerektiği. Düşük = daha çok ses ve aksan yakalar ama benzer sözcüklerde tetiklenebilir; yüksek = daha katı.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Nolvar’ın “send” gibi bir bitiş sözcüğünü kabul etmesi için gereken en düşük güven. Daha yüksek = sohbette daha az yanlış kesinti.</translation>
     </message>
 </context>
@@ -5207,8 +5207,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Konuşmaya başlayın, düğme yok. Nolvar sesinizi duyunca başlar, duraklayınca kendiliğinden durur.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation>Önce yüksek sesle &quot;%1&quot; deyin, sonra ifadeyi söyleyin. Nolvar uyandırma sözcüğünü duyduğu anda açılır, duraklayınca kapanır.</translation>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <translation>Önce yüksek sesle “%1” deyin, sonra ifadeyi söyleyin. Nolvar uyandırma sözcüğünü duyduğu anda açılır, duraklayınca kapanır.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
@@ -6166,8 +6166,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -6230,16 +6230,16 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Henüz parçacık yok</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation>&quot;imza&quot; gibi bir tetikleyici tanımlayın; bir kez söyleyin, tam e-posta imzanızı geri alın. Adresler, tanıtımlar ve istem şablonları için harika.</translation>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <translation>“imza” gibi bir tetikleyici tanımlayın; bir kez söyleyin, tam e-posta imzanızı geri alın. Adresler, tanıtımlar ve istem şablonları için harika.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
         <translation>İlk parçacığı oluştur</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot; için eşleşme yok.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>“%1” için eşleşme yok.</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -6699,8 +6699,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>İyileştiriliyor… dolgu sözcükleri temizleniyor ve tonunuz uygulanıyor.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
-        <translation>İyileştirildi: &quot;%1&quot;</translation>
+        <source>Polished: “%1”</source>
+        <translation>İyileştirildi: “%1”</translation>
     </message>
     <message>
         <source>Start dictating</source>
@@ -7069,12 +7069,12 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot; içinde tuş bulunamadı.</translation>
+        <source>No key found in “%1”.</source>
+        <translation>“%1” içinde tuş bulunamadı.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
-        <translation>Bilinmeyen tuş &quot;%1&quot;.</translation>
+        <source>Unknown key “%1”.</source>
+        <translation>Bilinmeyen tuş “%1”.</translation>
     </message>
     <message>
         <source>Add at least one key.</source>

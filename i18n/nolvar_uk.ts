@@ -808,7 +808,7 @@
         <translation>Перемикання чату голосом</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Скажіть «switch to chat about X». Знаходить і відкриває чат за назвою.</translation>
     </message>
 </context>
@@ -823,7 +823,7 @@
         <translation>Власні фрази запуску</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Через кому. Працюють для перемикання чату разом із вбудованою фразою «switch to chat».</translation>
     </message>
     <message>
@@ -834,11 +834,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>Фрази, що будять Nolvar, коли у фокусі %1. «nolvar», «hey nolvar» тощо працюють усюди типово — тут можна додати додаткові лише для цього застосунку.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>Власних слів активації ще немає. Додайте нижче — наприклад, «%1» або будь-яку фразу для диктування в цей застосунок.</translation>
     </message>
     <message>
@@ -1012,7 +1012,7 @@
         <translation>Застосунки ще не налаштовано.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Натисніть «+ Додати застосунок» ліворуч, щоб вибрати застосунки з особливим диктуванням.</translation>
     </message>
     <message>
@@ -2283,7 +2283,7 @@
         <translation>Додати перше слово</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Немає збігів для «%1».</translation>
     </message>
     <message>
@@ -3920,7 +3920,7 @@
         <translation>Зразок додано</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>Слухаю «%1»</translation>
     </message>
     <message>
@@ -3936,7 +3936,7 @@
         <translation>Активувати «Завжди ввімкнено»</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>Скажіть «%1», потім тренувальну фразу.</translation>
     </message>
     <message>
@@ -3948,7 +3948,7 @@
         <translation>Перейдіть до наступного режиму.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>Скажіть «%1», а потім тренувальну фразу.</translation>
     </message>
     <message>
@@ -3980,7 +3980,7 @@
         <translation>Так працює слово активації: спершу розпізнається слово активації, потім Nolvar записує думку, що йде за ним.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar ще не почув «%1»; слово активації розпізнається не в кожному голосі й мові. Увімкніть запис кнопкою нижче або поки що пропустіть цей режим.</translation>
     </message>
 </context>
@@ -3999,7 +3999,7 @@
         <translation>Спершу скажіть</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -4704,7 +4704,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Наскільки впевненою має бути акустична модель, щоб розбудити Nolvar. Нижче — ловить більше голосів і акцентів, але може спрацьовувати на схожі слова; вище — суворіше.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Мінімальна впевненість, за якої Nolvar приймає слово завершення на кшталт «send». Вище — менше хибних обривів у розмовному мовленні.</translation>
     </message>
 </context>
@@ -5225,7 +5225,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Просто почніть говорити — без кнопок. Nolvar починає, почувши голос, і сам зупиняється на паузі.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>Скажіть уголос «%1», потім фразу. Nolvar відкривається, почувши слово активації, і закривається на паузі.</translation>
     </message>
     <message>
@@ -6192,7 +6192,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -6256,7 +6256,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Фрагментів ще немає</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>Задайте тригер, наприклад «підп», — скажіть його, і отримайте повний підпис для листа. Зручно для адрес, привітань і шаблонів запитів.</translation>
     </message>
     <message>
@@ -6264,7 +6264,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Створити перший фрагмент</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Немає збігів для «%1».</translation>
     </message>
     <message>
@@ -6725,7 +6725,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Шліфування… прибираємо слова-паразити і застосовуємо ваш тон.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>Відшліфовано: «%1»</translation>
     </message>
     <message>
@@ -7101,11 +7101,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>У «%1» немає клавіші.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>Невідома клавіша «%1».</translation>
     </message>
     <message>

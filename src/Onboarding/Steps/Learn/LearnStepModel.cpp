@@ -189,7 +189,7 @@ QString LearnStepModel::unheardHint() const
 {
     if (!m_wakeWordUnheard)
         return {};
-    return tr("Nolvar hasn't heard \"%1\" yet; the wake word may not be recognized in every voice and language. "
+    return tr("Nolvar hasn't heard “%1” yet; the wake word may not be recognized in every voice and language. "
               "Arm it with the button below, or skip this mode for now.")
         .arg(resolvedWakeDisplayWord());
 }
@@ -367,7 +367,7 @@ QString LearnStepModel::demoHeadline() const
     if (isCurrentComplete())
         return tr("Sample added");
     if (m_runState == RunState::waitingForWakeWord && id == wakeID)
-        return tr("Listening for \"%1\"").arg(resolvedWakeDisplayWord());
+        return tr("Listening for “%1”").arg(resolvedWakeDisplayWord());
     if (m_runState == RunState::wakeWordRecognized && id == wakeID)
         return tr("Wake word recognized");
     if (m_runState == RunState::waitingForSpeech && id == alwaysOnID)
@@ -386,13 +386,13 @@ QString LearnStepModel::demoCaption() const
     const QString &id = lesson().id;
     if (isRecording()) {
         if (id == wakeID)
-            return tr("Say \"%1,\" then the training phrase.").arg(resolvedWakeDisplayWord());
+            return tr("Say “%1,” then the training phrase.").arg(resolvedWakeDisplayWord());
         return tr("Keep speaking naturally, then pause.");
     }
     if (isCurrentComplete())
         return tr("Continue to the next mode.");
     if (m_runState == RunState::waitingForWakeWord && id == wakeID)
-        return tr("Say \"%1,\" followed by the training phrase.").arg(resolvedWakeDisplayWord());
+        return tr("Say “%1,” followed by the training phrase.").arg(resolvedWakeDisplayWord());
     if (m_runState == RunState::wakeWordRecognized && id == wakeID)
         return tr("The gate opened. The island is about to capture the phrase.");
     if (m_runState == RunState::waitingForSpeech && id == alwaysOnID)
