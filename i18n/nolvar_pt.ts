@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Nolvar, open app…</source>
-        <translation>Nolvar, abra o programa…</translation>
+        <translation>Nolvar, open app…</translation>
     </message>
     <message>
         <source>Activate app</source>
@@ -1544,7 +1544,7 @@
     </message>
     <message>
         <source>Nolvar, run shortcut…</source>
-        <translation>Nolvar, execute o atalho…</translation>
+        <translation>Nolvar, run shortcut…</translation>
     </message>
     <message>
         <source>Desktop shortcuts</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Nolvar, google…</source>
-        <translation>Nolvar, pesquise no Google…</translation>
+        <translation>Nolvar, google…</translation>
     </message>
     <message>
         <source>Search URL</source>
@@ -1560,31 +1560,31 @@
     </message>
     <message>
         <source>Nolvar, open website…</source>
-        <translation>Nolvar, abra o site…</translation>
+        <translation>Nolvar, open website…</translation>
     </message>
     <message>
         <source>Default browser</source>
         <translation>Navegador padrão</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, faça uma captura de imagem</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, capture a tela inteira</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, capture uma seleção</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1592,7 +1592,7 @@
     </message>
     <message>
         <source>Nolvar, next tab</source>
-        <translation>Nolvar, aba seguinte</translation>
+        <translation>Nolvar, next tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Down</source>
@@ -1600,7 +1600,7 @@
     </message>
     <message>
         <source>Nolvar, previous tab</source>
-        <translation>Nolvar, aba anterior</translation>
+        <translation>Nolvar, previous tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Up</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>Nolvar, new tab</source>
-        <translation>Nolvar, nova aba</translation>
+        <translation>Nolvar, new tab</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
@@ -1616,7 +1616,7 @@
     </message>
     <message>
         <source>Nolvar, close tab</source>
-        <translation>Nolvar, feche a aba</translation>
+        <translation>Nolvar, close tab</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>Nolvar, reopen tab</source>
-        <translation>Nolvar, reabra a aba</translation>
+        <translation>Nolvar, reopen tab</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>Nolvar, reload page</source>
-        <translation>Nolvar, recarregue a página</translation>
+        <translation>Nolvar, reload page</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>Nolvar, address bar</source>
-        <translation>Nolvar, barra de endereço</translation>
+        <translation>Nolvar, address bar</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
@@ -1648,7 +1648,7 @@
     </message>
     <message>
         <source>Nolvar, window left</source>
-        <translation>Nolvar, janela à esquerda</translation>
+        <translation>Nolvar, window left</translation>
     </message>
     <message>
         <source>Window manager resize</source>
@@ -1656,19 +1656,19 @@
     </message>
     <message>
         <source>Nolvar, window right</source>
-        <translation>Nolvar, janela à direita</translation>
+        <translation>Nolvar, window right</translation>
     </message>
     <message>
         <source>Nolvar, maximize window</source>
-        <translation>Nolvar, maximize a janela</translation>
+        <translation>Nolvar, maximize window</translation>
     </message>
     <message>
         <source>Nolvar, center window</source>
-        <translation>Nolvar, centralize a janela</translation>
+        <translation>Nolvar, center window</translation>
     </message>
     <message>
         <source>Nolvar, minimize window</source>
-        <translation>Nolvar, minimize a janela</translation>
+        <translation>Nolvar, minimize window</translation>
     </message>
     <message>
         <source>Window manager minimize</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>Nolvar, close window</source>
-        <translation>Nolvar, feche a janela</translation>
+        <translation>Nolvar, close window</translation>
     </message>
     <message>
         <source>Window manager close</source>
@@ -1684,11 +1684,11 @@
     </message>
     <message>
         <source>Nolvar, hide app</source>
-        <translation>Nolvar, oculte o programa</translation>
+        <translation>Nolvar, hide app</translation>
     </message>
     <message>
         <source>Nolvar, full screen</source>
-        <translation>Nolvar, tela cheia</translation>
+        <translation>Nolvar, full screen</translation>
     </message>
     <message>
         <source>Full-screen toggle</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>Nolvar, undo</source>
-        <translation>Nolvar, desfazer</translation>
+        <translation>Nolvar, undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -1712,7 +1712,7 @@
     </message>
     <message>
         <source>Nolvar, copy</source>
-        <translation>Nolvar, copie</translation>
+        <translation>Nolvar, copy</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -1720,7 +1720,7 @@
     </message>
     <message>
         <source>Nolvar, paste</source>
-        <translation>Nolvar, cole</translation>
+        <translation>Nolvar, paste</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>Nolvar, send it</source>
-        <translation>Nolvar, envie</translation>
+        <translation>Nolvar, send it</translation>
     </message>
     <message>
         <source>Return</source>
@@ -1736,7 +1736,7 @@
     </message>
     <message>
         <source>Nolvar, volume up</source>
-        <translation>Nolvar, aumente o volume</translation>
+        <translation>Nolvar, volume up</translation>
     </message>
     <message>
         <source>One step</source>
@@ -1744,11 +1744,11 @@
     </message>
     <message>
         <source>Nolvar, volume down</source>
-        <translation>Nolvar, diminua o volume</translation>
+        <translation>Nolvar, volume down</translation>
     </message>
     <message>
         <source>Nolvar, max volume</source>
-        <translation>Nolvar, volume máximo</translation>
+        <translation>Nolvar, max volume</translation>
     </message>
     <message>
         <source>16 steps up</source>
@@ -1756,7 +1756,7 @@
     </message>
     <message>
         <source>Nolvar, mute</source>
-        <translation>Nolvar, silenciar</translation>
+        <translation>Nolvar, mute</translation>
     </message>
     <message>
         <source>Mute toggle</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>Nolvar, lock screen</source>
-        <translation>Nolvar, bloqueie a sessão</translation>
+        <translation>Nolvar, lock screen</translation>
     </message>
     <message>
         <source>Screen saver lock</source>
@@ -1772,7 +1772,7 @@
     </message>
     <message>
         <source>Nolvar, turn off display</source>
-        <translation>Nolvar, desligue o monitor</translation>
+        <translation>Nolvar, turn off display</translation>
     </message>
     <message>
         <source>Display power off</source>
@@ -1780,7 +1780,7 @@
     </message>
     <message>
         <source>Nolvar, brightness up</source>
-        <translation>Nolvar, aumente o brilho</translation>
+        <translation>Nolvar, brightness up</translation>
     </message>
     <message>
         <source>Brightness key</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Nolvar, brightness down</source>
-        <translation>Nolvar, diminua o brilho</translation>
+        <translation>Nolvar, brightness down</translation>
     </message>
 </context>
 <context>

@@ -1568,7 +1568,7 @@
         <translation>Браузер по умолчанию</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
+        <source>Nolvar, take screenshot</source>
         <translation>Nolvar, сделай скриншот</translation>
     </message>
     <message>
@@ -1576,7 +1576,7 @@
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
+        <source>Nolvar, capture screen</source>
         <translation>Nolvar, сними весь экран</translation>
     </message>
     <message>
@@ -1584,7 +1584,7 @@
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
+        <source>Nolvar, capture selection</source>
         <translation>Nolvar, сними область</translation>
     </message>
     <message>
