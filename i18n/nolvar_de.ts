@@ -3598,16 +3598,16 @@
         <translation>Mikrofon neu starten</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Kontext: Überarbeitung pro App + Schreibproben aktiv</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>Die Überarbeitung folgt den Einstellungen und Schreibproben der App im Vordergrund</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Letztes Nolvar-Diktat erneut einfügen</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Zielsprache (Vorschau – noch nicht angebunden)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Übersetzen in eine andere Sprache ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

@@ -3598,16 +3598,16 @@
         <translation>Reiniciar el micrófono</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Contexto: pulido por aplicación y ejemplos activos</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>El pulido sigue los ajustes y los ejemplos de la aplicación en primer plano</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Volver a pegar el último dictado de Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Idioma de destino (vista previa, aún sin conectar)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>La traducción a otro idioma aún no está disponible</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

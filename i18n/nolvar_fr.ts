@@ -3598,16 +3598,16 @@
         <translation>Redémarrer le micro</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Contexte&#xa0;: peaufinage par application + exemples d’écriture actifs</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>Le peaufinage suit les réglages et les exemples d’écriture de l’application au premier plan</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Recoller la dernière dictée Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Langue cible (aperçu – pas encore reliée)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>La traduction dans une autre langue n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

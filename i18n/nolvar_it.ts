@@ -3598,16 +3598,16 @@
         <translation>Riavvia il microfono</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Contesto: rifinitura per app + esempi attivi</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>La rifinitura segue le impostazioni e gli esempi dell&apos;app in primo piano</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Incolla di nuovo l&apos;ultima dettatura di Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Lingua di destinazione (anteprima, non ancora collegata)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>La traduzione in un&apos;altra lingua non è ancora disponibile</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

@@ -3592,16 +3592,16 @@
         <translation>マイクを再起動</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>コンテキスト：アプリごとの仕上げとサンプルが有効です</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>仕上げは前面のアプリの設定と文章サンプルに従います</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>最後の Nolvar の音声入力をもう一度貼り付け</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>翻訳先（プレビュー — 未接続）</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>別の言語への翻訳はまだ使えません</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

@@ -3592,16 +3592,16 @@
         <translation>마이크 다시 시작</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>컨텍스트: 앱별 다듬기와 샘플이 켜져 있습니다</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>다듬기는 앞에 있는 앱의 설정과 글 샘플을 따릅니다</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>마지막 Nolvar 받아쓰기 다시 붙여넣기</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>번역 대상(미리 보기 — 아직 연결 안 됨)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>다른 언어로 번역하기는 아직 사용할 수 없습니다</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

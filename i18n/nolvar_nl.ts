@@ -3598,16 +3598,16 @@
         <translation>De microfoon herstarten</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Context: verfijning per app + schrijfvoorbeelden actief</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>De verfijning volgt de instellingen en schrijfvoorbeelden van de app op de voorgrond</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Het laatste Nolvar-dictaat opnieuw plakken</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Doeltaal (voorbeeld – nog niet gekoppeld)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Vertalen naar een andere taal is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

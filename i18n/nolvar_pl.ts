@@ -3604,16 +3604,16 @@
         <translation>Uruchom ponownie mikrofon</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Kontekst: szlifowanie dla aplikacji i próbki są aktywne</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>Szlifowanie uwzględnia ustawienia i próbki tekstu aplikacji na pierwszym planie</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Wklej ponownie ostatnie dyktowanie Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Język tłumaczenia (podgląd — jeszcze nie działa)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Tłumaczenie na inny język nie jest jeszcze dostępne</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

@@ -3598,16 +3598,16 @@
         <translation>Reiniciar o microfone</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Contexto: polimento por programa + exemplos ativos</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>O polimento segue as definições e os exemplos do programa em primeiro plano</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Colar de novo o último ditado do Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Idioma de destino (prévia, ainda não ligado)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>A tradução para outro idioma ainda não está disponível</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

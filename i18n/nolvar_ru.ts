@@ -3604,16 +3604,16 @@
         <translation>Перезапустить микрофон</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Контекст: шлифовка для приложения и образцы активны</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>Шлифовка следует настройкам и образцам текста приложения на переднем плане</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Снова вставить последнюю диктовку Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Язык перевода (предпросмотр — пока не работает)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Перевод на другой язык пока недоступен</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

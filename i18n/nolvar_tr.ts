@@ -3592,16 +3592,16 @@
         <translation>Mikrofonu yeniden başlat</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Bağlam: uygulamaya özel iyileştirme + örnekler etkin</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>İyileştirme, öndeki uygulamanın ayarlarına ve örneklerine göre yapılır</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Son Nolvar diktesini yeniden yapıştır</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Hedef dil (önizleme; henüz bağlı değil)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Başka bir dile çeviri henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

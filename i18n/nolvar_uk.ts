@@ -3604,16 +3604,16 @@
         <translation>Перезапустити мікрофон</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Контекст: шліфування для застосунку та зразки активні</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>Шліфування враховує налаштування та зразки текстів застосунку на передньому плані</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Знову вставити останнє диктування Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Мова перекладу (попередній перегляд — ще не працює)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Переклад іншою мовою поки недоступний</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>

@@ -3592,16 +3592,16 @@
         <translation>重新启动麦克风</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>上下文：按应用润色和样本已启用</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>润色会遵循前台应用的设置和写作样本</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>再次粘贴上一次 Nolvar 听写</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>翻译目标（预览 — 尚未接入）</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>暂不支持翻译成其他语言</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
