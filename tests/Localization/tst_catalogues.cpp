@@ -258,7 +258,8 @@ private Q_SLOTS:
             << u"Fixture | A word like “send”: straight quotation marks in \"Una parola come 'send'\""_s;
         QTest::newRow("apostrophes and the quotes code shows")
             << u"it"_s << uR"(<message><source>Say “%1”</source><translation>Di&apos; «%1»</translation></message>
-<message><source>Cells in &lt;code&gt;"…"&lt;/code&gt; quotes</source><translation>Celle tra virgolette &lt;code&gt;"…"&lt;/code&gt;</translation></message>)"_s
+<message><source>Cells in &lt;code&gt;"…"&lt;/code&gt; quotes</source><translation>Celle tra virgolette &lt;code&gt;"…"&lt;/code&gt;</translation></message>
+<message><source>Your apps' settings</source><translation>L&apos;app di Nolvar e le apps&apos; impostazioni</translation></message>)"_s
             << QString();
         QTest::newRow("German formal address")
             << u"de"_s
