@@ -23,6 +23,10 @@ inline constexpr int stepTimeoutMs = 15000;
 // back after it went.
 inline constexpr int shownMs = 1500;
 inline const QString windowTitle = QStringLiteral("^Nolvar$");
+// Ten seconds after its window has gone the application hands back its freed heap and the pages of
+// the libraries the window ran, which costs it a moment of work; a watch of the application at
+// rest begins after that, with a margin.
+inline constexpr int handBackMs = 12000;
 
 // The run's X display, or null, said on the console.
 inline Display *openDisplay()

@@ -24,7 +24,7 @@ struct Idle {
     // What of it the process holds itself (RssAnon): no mapped file, shared or not, counts.
     double anonymousMiB = -1;
     qint64 threads = -1;
-    // Those that used the processor at all during the watch.
+    // Those that ran at all during the watch, however briefly.
     qint64 threadsAwake = -1;
     // The main thread alone: its share of one core and how often a second it woke.
     double mainThreadCpuPercent = -1;
@@ -75,37 +75,43 @@ inline bool launchToRest(DictationRun &run, const std::function<bool()> &beforeL
     return true;
 }
 
-// The application left alone for `seconds`.
+// The application left alone for `seconds`. Its threads' run times come from the scheduler to the
+// nanosecond; a thread that ends during the watch leaves its share out.
 inline Idle watch(qint64 pid, int seconds)
 {
     Idle idle;
-    const double before = ProcessFigures::cpuSeconds(pid);
-    const QHash<QString, qint64> threadsBefore = ProcessFigures::threadTicks(pid);
-    const double mainBefore = ProcessFigures::mainThreadCpuSeconds(pid);
+    const QHash<QString, qint64> threadsBefore = ProcessFigures::threadRunNanoseconds(pid);
+    const qint64 mainBefore = ProcessFigures::mainThreadRunNanoseconds(pid);
     const qint64 wakeupsBefore = ProcessFigures::mainThreadWakeups(pid);
     QElapsedTimer watch;
     watch.start();
     QTest::qWait(seconds * 1000);
-    const double after = ProcessFigures::cpuSeconds(pid);
-    const QHash<QString, qint64> threadsAfter = ProcessFigures::threadTicks(pid);
-    const double mainAfter = ProcessFigures::mainThreadCpuSeconds(pid);
+    const QHash<QString, qint64> threadsAfter = ProcessFigures::threadRunNanoseconds(pid);
+    const qint64 mainAfter = ProcessFigures::mainThreadRunNanoseconds(pid);
     const qint64 wakeupsAfter = ProcessFigures::mainThreadWakeups(pid);
-    const double watched = double(watch.elapsed()) / 1000.0;
-    if (before >= 0 && after >= 0)
-        idle.cpuPercent = (after - before) / watched * 100.0;
+    const double watchedNs = double(watch.nsecsElapsed());
+    qint64 ran = 0;
+    bool readable = !threadsAfter.isEmpty();
+    idle.threadsAwake = 0;
+    for (auto thread = threadsAfter.cbegin(); thread != threadsAfter.cend(); ++thread) {
+        // A thread started during the watch ran all of its time in it.
+        const qint64 before = threadsBefore.value(thread.key(), 0);
+        readable = readable && thread.value() >= 0 && before >= 0;
+        if (thread.value() > before) {
+            ran += thread.value() - before;
+            ++idle.threadsAwake;
+        }
+    }
+    if (readable)
+        idle.cpuPercent = double(ran) / watchedNs * 100.0;
     if (mainBefore >= 0 && mainAfter >= 0)
-        idle.mainThreadCpuPercent = (mainAfter - mainBefore) / watched * 100.0;
+        idle.mainThreadCpuPercent = double(mainAfter - mainBefore) / watchedNs * 100.0;
     if (wakeupsBefore >= 0 && wakeupsAfter >= 0)
-        idle.mainThreadWakeupsPerSecond = double(wakeupsAfter - wakeupsBefore) / watched;
+        idle.mainThreadWakeupsPerSecond = double(wakeupsAfter - wakeupsBefore) / (watchedNs / 1e9);
     idle.residentMiB = double(ProcessFigures::residentKiB(pid)) / 1024.0;
     idle.anonymousMiB = double(ProcessFigures::statusValue(QStringLiteral("/proc/%1/status").arg(pid), "RssAnon:"))
         / 1024.0;
     idle.threads = threadsAfter.size();
-    idle.threadsAwake = 0;
-    for (auto thread = threadsAfter.cbegin(); thread != threadsAfter.cend(); ++thread) {
-        if (thread.value() > threadsBefore.value(thread.key(), 0))
-            ++idle.threadsAwake;
-    }
     return idle;
 }
 

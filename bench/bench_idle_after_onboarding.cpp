@@ -1,20 +1,18 @@
-// What a user's first session leaves behind: the real executable signed in against the loopback
-// backend, launched before onboarding is finished, so that its window opens on the onboarding. The
-// user walks it by the accessibility bus up to the hands-on lessons, dictates the first one with
-// the hotkey, moves on to the next, whose listener starts (the wake-word one, or the always-open
-// microphone), and closes the window. What the application then costs while nobody touches it is
-// measured against two launches of the same build in the same run that never see the onboarding:
-// a fresh signed-in one, and one that dictated once and opened and closed its window once, the
-// same road without the onboarding. Nothing the onboarding loaded for its lessons may stay behind
-// once it is gone.
-#include "AccessibleButtons.h"
+// What a new user's first session leaves behind: the real executable signed in against the
+// loopback backend, launched before onboarding is finished, so that its window opens on the
+// onboarding. The user walks all of it by the accessibility bus to Home (every lesson, the practice
+// and the first app dictated), dictates three messages into another window, each sent as it
+// landed, and closes the companion window. What the application then costs while nobody touches it
+// is measured against two launches of the same build in the same run that never see the
+// onboarding: a fresh signed-in one, and one that sent the same messages and opened and closed its
+// window once, the same road without the onboarding. Nothing the onboarding loaded for its lessons
+// may stay behind once it is gone.
+#include "CompanionWindowCycle.h"
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "IdleWatch.h"
-#include "CompanionWindowCycle.h"
+#include "OnboardingWalk.h"
 #include "support/BenchFigures.h"
-
-#include <QJsonObject>
 
 #include <cstdio>
 
@@ -22,88 +20,50 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr int kStepTimeoutMs = 20000;
-// Long enough for a lesson's listener to have started and loaded what it needs.
-constexpr int kArmedMs = 4000;
-
 const DictationRun::Secrets secrets{u"bench-access-7Qa1"_s, u"bench-refresh-Zr3m"_s,
                                     u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
 const DictationRun::Dictation sentence{u"Help me turn rough speech into clear text."_s,
                                        u"help me turn rough speech into clear text"_s,
                                        u"Help me turn rough speech into clear text."_s};
 
-// Whether the journal has shown the onboarding step `slug`.
-bool stepShown(const DictationRun &run, const QString &slug)
-{
-    for (const QJsonObject &event : run.journal().events()) {
-        if (event.value(u"msg"_s).toString().startsWith(u"Onboarding step: "_s)
-            && event.value(u"payload"_s).toObject().value(u"onboarding_step"_s).toString() == slug)
-            return true;
-    }
-    return false;
-}
+// What the user dictates after the onboarding, each a message of its own; a check that the
+// benchmark works needs one.
+const QList<DictationRun::Dictation> messages{
+    {u"Send the minutes to the whole team."_s, u"send the minutes to the whole team"_s,
+     u"Send the minutes to the whole team."_s},
+    {u"Lunch moves to noon on Friday."_s, u"lunch moves to noon on friday"_s, u"Lunch moves to noon on Friday."_s},
+    {u"The draft is ready for your review."_s, u"the draft is ready for your review"_s,
+     u"The draft is ready for your review."_s},
+};
 
-// Presses the one showing button called `name` once it is there; false, said on the console,
-// when it never came.
-bool press(const DictationRun &run, const QString &name)
+// Each message lands in the field and is sent, which empties the field: the island lets the
+// answer go, as it does once a user has moved on.
+bool dictateInto(DictationRun &run)
 {
-    QString why;
-    AccessibleButtons::Press outcome = AccessibleButtons::Press::noSingleButton;
-    const bool pressed = QTest::qWaitFor(
-        [&] {
-            outcome = AccessibleButtons::press(run.processId(), name, &why);
-            return outcome != AccessibleButtons::Press::noSingleButton && outcome != AccessibleButtons::Press::gone;
-        },
-        kStepTimeoutMs);
-    if (!pressed || outcome != AccessibleButtons::Press::done) {
-        std::fprintf(stderr, "could not press \"%s\": %s\n", qPrintable(name), qPrintable(why));
-        return false;
+    const qsizetype count = BenchFigures::workload(messages.size(), qsizetype(1));
+    for (qsizetype index = 0; index < count; ++index) {
+        const DictationRun::Dictation &message = messages.at(index);
+        if (!run.setDictation(message) || !run.dictate() || !run.waitForField(message.polished)
+            || !run.waitForJournalLine(u"Dictation pasted"_s)) {
+            std::fprintf(stderr, "message %lld: %s\n", qlonglong(index + 1), qPrintable(run.failure()));
+            return false;
+        }
+        run.field().clear();
+        if (!run.waitForJournalLine(u"empty-field poll: focused field empty"_s)) {
+            std::fprintf(stderr, "message %lld stayed on the island: %s\n", qlonglong(index + 1),
+                         qPrintable(run.failure()));
+            return false;
+        }
     }
     return true;
 }
 
-bool waitForStep(const DictationRun &run, const QString &slug)
+bool quit(DictationRun &run)
 {
-    if (QTest::qWaitFor([&] { return stepShown(run, slug); }, kStepTimeoutMs))
+    if (run.quit())
         return true;
-    std::fprintf(stderr, "the onboarding never showed its %s step\n%s\n", qPrintable(slug),
-                 qPrintable(run.journal().messages()));
+    std::fprintf(stderr, "%s\n", qPrintable(run.failure()));
     return false;
-}
-
-// The onboarding from its first step to the lessons, the first lesson dictated, the second armed.
-bool walkOnboarding(DictationRun &run)
-{
-    // Everything is granted: the permissions step moves on by itself; the stored session moves the
-    // user past sign-up.
-    if (!waitForStep(run, u"language"_s) || !press(run, u"Continue"_s) || !waitForStep(run, u"tone"_s)
-        || !press(run, u"Next"_s) || !waitForStep(run, u"learn"_s))
-        return false;
-    if (!QTest::qWaitFor([&] { return AccessibleButtons::count(run.processId(), u"Double-press hold above"_s) == 1; },
-                         kStepTimeoutMs)) {
-        std::fprintf(stderr, "the first lesson never showed\n");
-        return false;
-    }
-    if (!run.dictate())
-        return false;
-    if (!press(run, u"Next mode"_s))
-        return false;
-    // The wake-word lesson's listener starts as the lesson shows; where the desktop grants no
-    // speech recognition the lesson is skipped to the always-on one, whose microphone opens by itself.
-    const qint64 pid = run.processId();
-    if (!QTest::qWaitFor(
-            [&] {
-                return AccessibleButtons::count(pid, u"Arm wake word"_s) == 1
-                    || AccessibleButtons::count(pid, u"Skip this mode for now"_s) == 1;
-            },
-            kStepTimeoutMs)) {
-        std::fprintf(stderr, "the wake-word lesson never showed\n");
-        return false;
-    }
-    if (AccessibleButtons::count(pid, u"Skip this mode for now"_s) == 1 && !press(run, u"Skip this mode for now"_s))
-        return false;
-    QTest::qWait(kArmedMs);
-    return true;
 }
 }
 
@@ -128,37 +88,35 @@ int main(int argc, char **argv)
         if (!IdleWatch::launchToRest(run))
             return 1;
         fresh = IdleWatch::watch(run.processId(), seconds);
-        if (!run.dictate() || !CompanionWindowCycle::openAndClose(run, display))
+        if (!dictateInto(run) || !CompanionWindowCycle::openAndClose(run, display))
             return 1;
+        QTest::qWait(BenchFigures::workload(CompanionWindowCycle::handBackMs, 0));
         sameRoad = IdleWatch::watch(run.processId(), seconds);
-        if (!run.quit()) {
-            std::fprintf(stderr, "%s\n", qPrintable(run.failure()));
+        if (!quit(run))
             return 1;
-        }
     }
 
     DictationRun run(secrets, sentence);
     run.setOnboardingFinished(false);
     run.setAccessibleViews(true);
-    if (!run.prepare() || !run.launch()) {
+    if (!run.prepare() || !OnboardingWalk::installFirstApp(run) || !run.launch()) {
         std::fprintf(stderr, "%s\n", qPrintable(run.failure()));
         return 1;
     }
-    if (!walkOnboarding(run)) {
+    if (!OnboardingWalk::walk(run)) {
         std::fprintf(stderr, "%s\n%s\n", qPrintable(run.failure()), run.output().constData());
         return 1;
     }
-    if (!CompanionWindowCycle::close(display))
+    if (!dictateInto(run) || !CompanionWindowCycle::close(display))
         return 1;
     XCloseDisplay(display);
+    QTest::qWait(BenchFigures::workload(CompanionWindowCycle::handBackMs, 0));
     const IdleWatch::Idle after = IdleWatch::watch(run.processId(), seconds);
-    if (!run.quit()) {
-        std::fprintf(stderr, "%s\n", qPrintable(run.failure()));
+    if (!quit(run))
         return 1;
-    }
     IdleWatch::report(u"idle_after_onboarding"_s, after);
-    // Against the fresh launch: what the walk took (the onboarding, the first dictation, the window)
-    // is given back once the window has gone, to within a little of a launch that saw none of it.
+    // Against the fresh launch: what the walk took (the onboarding, the dictations, the window) is
+    // given back once the window has gone, to within a little of a launch that saw none of it.
     BenchFigures::report(u"after_onboarding_rss_over_fresh"_s, after.residentMiB - fresh.residentMiB, u"MiB"_s,
                          u"<= 10"_s);
     // The resident pages of libraries the window ran are handed back only where no other process
@@ -167,6 +125,13 @@ int main(int argc, char **argv)
                          u"shown"_s);
     BenchFigures::report(u"after_onboarding_cpu_over_fresh"_s, after.cpuPercent - fresh.cpuPercent, u"%"_s,
                          u"<= 0.05"_s);
+    // A share of a core moves with what other programs on a busy machine do to its caches; how
+    // often the main thread wakes says whether a timer, an animation or a watcher the walk started
+    // still runs. Less than one more wake a second than a fresh launch: none does.
+    BenchFigures::report(u"after_onboarding_wakeups_over_fresh"_s,
+                         after.mainThreadWakeupsPerSecond - fresh.mainThreadWakeupsPerSecond, u"/s"_s, u"<= 1"_s);
+    BenchFigures::report(u"after_onboarding_threads_awake_over_fresh"_s,
+                         double(after.threadsAwake - fresh.threadsAwake), u"threads"_s, u"shown"_s);
     // Against the same road without the onboarding: what the onboarding alone left, within what
     // Qt's font cache keeps of the faces and sizes the steps drew (up to 4 MiB) and one more. Both
     // hand back their libraries' pages, each as far as other processes leave them, so the goal is
@@ -176,7 +141,13 @@ int main(int argc, char **argv)
     BenchFigures::report(u"after_onboarding_rss_over_same_road"_s, after.residentMiB - sameRoad.residentMiB, u"MiB"_s,
                          u"shown"_s);
     BenchFigures::report(u"after_onboarding_fresh_rss"_s, fresh.residentMiB, u"MiB"_s, u"shown"_s);
+    BenchFigures::report(u"after_onboarding_fresh_anon"_s, fresh.anonymousMiB, u"MiB"_s, u"shown"_s);
     BenchFigures::report(u"after_onboarding_fresh_cpu_share"_s, fresh.cpuPercent, u"%"_s, u"shown"_s);
+    BenchFigures::report(u"after_onboarding_fresh_main_thread_cpu_share"_s, fresh.mainThreadCpuPercent, u"%"_s,
+                         u"shown"_s);
+    BenchFigures::report(u"after_onboarding_fresh_main_thread_wakeups"_s, fresh.mainThreadWakeupsPerSecond, u"/s"_s,
+                         u"shown"_s);
     BenchFigures::report(u"after_onboarding_same_road_rss"_s, sameRoad.residentMiB, u"MiB"_s, u"shown"_s);
+    BenchFigures::report(u"after_onboarding_same_road_cpu_share"_s, sameRoad.cpuPercent, u"%"_s, u"shown"_s);
     return 0;
 }

@@ -130,6 +130,7 @@ endfunction()
 # slower moves in the table. A test not listed counts as quick and starts after these.
 set(NOLVAR_TEST_COSTS
     tst_wake_word_detector_pulse 78
+    bench_idle_after_onboarding 70
     tst_pseudo_locale_fit_x11 62
     tst_x11_screen_reader_actions 70
     tst_app_lifecycle 59
@@ -143,7 +144,6 @@ set(NOLVAR_TEST_COSTS
     tst_x11_island_idle_software 38
     tst_pseudo_locale_fit 38
     tst_install 37
-    bench_idle_after_onboarding 34
     tst_companion_fit 32
     tst_speech_models_pulse 30
     tst_island_pill_chips 28

@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>The settings file could not be read safely (%1): it was kept as %2 and Nolvar starts with its default settings.</source>
-        <translation>Die Einstellungsdatei konnte nicht sicher gelesen werden (%1): Sie wurde als %2 aufbewahrt, und Nolvar startet mit den Standardeinstellungen.</translation>
+        <translation>Die Einstellungsdatei konnte nicht sicher gelesen werden (%1): Nolvar hat sie als %2 aufbewahrt und startet mit den Standardeinstellungen.</translation>
     </message>
     <message>
         <source>A change made to the settings file while Nolvar was running could not be read safely (%1) and was left as it is: Nolvar keeps its settings.</source>
@@ -815,7 +815,7 @@
         <translation>Chat per Stimme wechseln</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Sag „switch to chat about X“. Findet und öffnet den Chat nach Namen.</translation>
     </message>
 </context>
@@ -830,7 +830,7 @@
         <translation>Eigene Auslösephrasen</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Durch Kommas getrennt. Wechseln wie die eingebaute Wendung „switch to chat“ den Chat.</translation>
     </message>
     <message>
@@ -841,11 +841,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>Phrasen, die Nolvar wecken, wenn %1 fokussiert ist. „nolvar“, „hey nolvar“ usw. funktionieren standardmäßig überall – dies sind Extras nur für diese App.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>Noch keine eigenen Aktivierungswörter. Füge unten eines hinzu – z. B. „%1“ oder eine beliebige Phrase, mit der du in diese App diktieren würdest.</translation>
     </message>
     <message>
@@ -1019,7 +1019,7 @@
         <translation>Noch keine Apps eingerichtet.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Klick links auf „+ App hinzufügen“, um Apps mit eigenem Diktierverhalten auszuwählen.</translation>
     </message>
     <message>
@@ -1575,24 +1575,24 @@
         <translation>Standardbrowser</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, mach ein Bildschirmfoto</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Druck, Eingabe</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, nimm den ganzen Bildschirm auf</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Umschalt+Druck</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, nimm einen Ausschnitt auf</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2292,7 +2292,7 @@
         <translation>Erstes Wort hinzufügen</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Keine Treffer für „%1“.</translation>
     </message>
     <message>
@@ -3609,16 +3609,16 @@
         <translation>Mikrofon neu starten</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Kontext: Überarbeitung pro App + Schreibproben aktiv</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>Die Überarbeitung folgt den Einstellungen und Schreibproben der App im Vordergrund</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Letztes Nolvar-Diktat erneut einfügen</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Zielsprache (Vorschau – noch nicht angebunden)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Übersetzen in eine andere Sprache ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3925,7 +3925,7 @@
         <translation>Probe hinzugefügt</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>Hört auf „%1“</translation>
     </message>
     <message>
@@ -3941,7 +3941,7 @@
         <translation>Immer an scharf schalten</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>Sag „%1“ und dann den Übungssatz.</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@
         <translation>Weiter zum nächsten Modus.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>Sag „%1“, gefolgt vom Übungssatz.</translation>
     </message>
     <message>
@@ -3985,7 +3985,7 @@
         <translation>Hier siehst du das Aktivierungswort in Aktion: Zuerst wird das Aktivierungswort erkannt, dann nimmt Nolvar den folgenden Gedanken auf.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar hat „%1“ noch nicht gehört; das Aktivierungswort wird nicht in jeder Stimme und Sprache erkannt. Aktiviere es mit der Schaltfläche unten oder überspringe diesen Modus vorerst.</translation>
     </message>
 </context>
@@ -4004,7 +4004,7 @@
         <translation>Sag zuerst</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
@@ -4077,7 +4077,7 @@
     </message>
     <message>
         <source>“%1” is a link to another place. Choose another name.</source>
-        <translation>„%1“ ist ein Verweis auf einen anderen Ort. Wählen Sie einen anderen Namen.</translation>
+        <translation>„%1“ ist ein Verweis auf einen anderen Ort. Wähle einen anderen Namen.</translation>
     </message>
     <message>
         <source>“%1” does not say which folder it goes in. Choose the folder in the dialog.</source>
@@ -4147,15 +4147,15 @@
     <message numerus="yes">
         <source>%n row(s) will be left out: their trigger is in your snippets already or comes earlier in this file.</source>
         <translation>
-            <numerusform>%n Zeile wird ausgelassen: Ihr Auslöser ist schon in Ihren Textbausteinen oder steht weiter oben in dieser Datei.</numerusform>
-            <numerusform>%n Zeilen werden ausgelassen: Ihr Auslöser ist schon in Ihren Textbausteinen oder steht weiter oben in dieser Datei.</numerusform>
+            <numerusform>%n Zeile wird ausgelassen: Der Auslöser ist schon in deinen Textbausteinen oder steht weiter oben in dieser Datei.</numerusform>
+            <numerusform>%n Zeilen werden ausgelassen: Die Auslöser sind schon in deinen Textbausteinen oder stehen weiter oben in dieser Datei.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) will be left out: their term is in your dictionary already or comes earlier in this file.</source>
         <translation>
-            <numerusform>%n Zeile wird ausgelassen: Ihr Begriff ist schon in Ihrem Wörterbuch oder steht weiter oben in dieser Datei.</numerusform>
-            <numerusform>%n Zeilen werden ausgelassen: Ihr Begriff ist schon in Ihrem Wörterbuch oder steht weiter oben in dieser Datei.</numerusform>
+            <numerusform>%n Zeile wird ausgelassen: Der Begriff ist schon in deinem Wörterbuch oder steht weiter oben in dieser Datei.</numerusform>
+            <numerusform>%n Zeilen werden ausgelassen: Die Begriffe sind schon in deinem Wörterbuch oder stehen weiter oben in dieser Datei.</numerusform>
         </translation>
     </message>
 </context>
@@ -4458,7 +4458,7 @@
     </message>
     <message>
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
-        <translation>Die Spracherkennung wurde neu gestartet. Im Tastaturmodus hört Nolvar nur zu, solange Sie das Tastenkürzel gedrückt halten.</translation>
+        <translation>Die Spracherkennung wurde neu gestartet. Im Tastaturmodus hört Nolvar nur zu, solange du das Tastenkürzel gedrückt hältst.</translation>
     </message>
 </context>
 <context>
@@ -4710,7 +4710,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Wie sicher das akustische Modell sein muss, bevor es Nolvar weckt. Niedriger = erkennt mehr Stimmen und Akzente, löst aber evtl. bei ähnlich klingenden Wörtern aus; höher = strenger.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Mindestsicherheit, ab der Nolvar ein Endwort wie „send“ annimmt. Höher = weniger falsche Abbrüche bei gesprochener Alltagssprache.</translation>
     </message>
 </context>
@@ -5231,7 +5231,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Fang einfach an zu sprechen – ohne Knopf. Nolvar startet, wenn es deine Stimme hört, und stoppt von selbst, wenn du pausierst.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>Sag laut „%1“ und dann den Satz. Nolvar öffnet sich, sobald es das Aktivierungswort hört, und schließt, wenn du pausierst.</translation>
     </message>
     <message>
@@ -6198,7 +6198,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
@@ -6262,7 +6262,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Noch keine Textbausteine</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>Leg einen Auslöser wie „sig“ fest – sag ihn einmal und erhalte deine ganze E-Mail-Signatur. Ideal für Adressen, Vorstellungen und Prompt-Vorlagen.</translation>
     </message>
     <message>
@@ -6270,7 +6270,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Ersten Textbaustein erstellen</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Keine Treffer für „%1“.</translation>
     </message>
     <message>
@@ -6731,7 +6731,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Wird überarbeitet … Füllwörter weg, dein Ton drauf.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>Überarbeitet: „%1“</translation>
     </message>
     <message>
@@ -7104,11 +7104,11 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Umschalt</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>Keine Taste in „%1“ gefunden.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>Unbekannte Taste „%1“.</translation>
     </message>
     <message>

@@ -815,7 +815,7 @@
         <translation>Cambiar de chat por voz</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Di «switch to chat about X». Busca y abre el chat por su nombre.</translation>
     </message>
 </context>
@@ -830,7 +830,7 @@
         <translation>Frases activadoras personalizadas</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Separadas por comas. Cambian de chat igual que la frase integrada «switch to chat».</translation>
     </message>
     <message>
@@ -841,12 +841,12 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation>Frases que activan Nolvar cuando %1 tiene el foco. &quot;nolvar&quot;, &quot;hey nolvar&quot;, etc. funcionan en todas partes por defecto; estas son extras que puedes añadir solo para esta aplicación.</translation>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <translation>Frases que activan Nolvar cuando %1 tiene el foco. «nolvar», «hey nolvar», etc. funcionan en todas partes por defecto; estas son extras que puedes añadir solo para esta aplicación.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation>Aún no hay palabras de activación personalizadas. Añade una abajo, p. ej., &quot;%1&quot; o cualquier frase que dirías para dictar en esta aplicación.</translation>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <translation>Aún no hay palabras de activación personalizadas. Añade una abajo, p. ej., «%1» o cualquier frase que dirías para dictar en esta aplicación.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
@@ -1019,8 +1019,8 @@
         <translation>Aún no hay aplicaciones configuradas.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Toca &quot;+ Añadir aplicación&quot; a la izquierda para elegir qué aplicaciones tendrán un dictado personalizado en Nolvar.</translation>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <translation>Toca «+ Añadir aplicación» a la izquierda para elegir qué aplicaciones tendrán un dictado personalizado en Nolvar.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -1544,7 +1544,7 @@
     </message>
     <message>
         <source>Nolvar, open app…</source>
-        <translation>Nolvar, abre la aplicación…</translation>
+        <translation>Nolvar, open app…</translation>
     </message>
     <message>
         <source>Activate app</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Nolvar, run shortcut…</source>
-        <translation>Nolvar, ejecuta el atajo…</translation>
+        <translation>Nolvar, run shortcut…</translation>
     </message>
     <message>
         <source>Desktop shortcuts</source>
@@ -1560,7 +1560,7 @@
     </message>
     <message>
         <source>Nolvar, google…</source>
-        <translation>Nolvar, busca en Google…</translation>
+        <translation>Nolvar, google…</translation>
     </message>
     <message>
         <source>Search URL</source>
@@ -1568,31 +1568,31 @@
     </message>
     <message>
         <source>Nolvar, open website…</source>
-        <translation>Nolvar, abre el sitio web…</translation>
+        <translation>Nolvar, open website…</translation>
     </message>
     <message>
         <source>Default browser</source>
         <translation>Navegador predeterminado</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, haz una captura de pantalla</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Impr Pant, Intro</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, captura toda la pantalla</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Mayús+Impr Pant</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, captura una selección</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1600,7 +1600,7 @@
     </message>
     <message>
         <source>Nolvar, next tab</source>
-        <translation>Nolvar, pestaña siguiente</translation>
+        <translation>Nolvar, next tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Down</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>Nolvar, previous tab</source>
-        <translation>Nolvar, pestaña anterior</translation>
+        <translation>Nolvar, previous tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Up</source>
@@ -1616,7 +1616,7 @@
     </message>
     <message>
         <source>Nolvar, new tab</source>
-        <translation>Nolvar, pestaña nueva</translation>
+        <translation>Nolvar, new tab</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>Nolvar, close tab</source>
-        <translation>Nolvar, cierra la pestaña</translation>
+        <translation>Nolvar, close tab</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>Nolvar, reopen tab</source>
-        <translation>Nolvar, reabre la pestaña</translation>
+        <translation>Nolvar, reopen tab</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>Nolvar, reload page</source>
-        <translation>Nolvar, recarga la página</translation>
+        <translation>Nolvar, reload page</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -1648,7 +1648,7 @@
     </message>
     <message>
         <source>Nolvar, address bar</source>
-        <translation>Nolvar, barra de direcciones</translation>
+        <translation>Nolvar, address bar</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>Nolvar, window left</source>
-        <translation>Nolvar, ventana a la izquierda</translation>
+        <translation>Nolvar, window left</translation>
     </message>
     <message>
         <source>Window manager resize</source>
@@ -1664,19 +1664,19 @@
     </message>
     <message>
         <source>Nolvar, window right</source>
-        <translation>Nolvar, ventana a la derecha</translation>
+        <translation>Nolvar, window right</translation>
     </message>
     <message>
         <source>Nolvar, maximize window</source>
-        <translation>Nolvar, maximiza la ventana</translation>
+        <translation>Nolvar, maximize window</translation>
     </message>
     <message>
         <source>Nolvar, center window</source>
-        <translation>Nolvar, centra la ventana</translation>
+        <translation>Nolvar, center window</translation>
     </message>
     <message>
         <source>Nolvar, minimize window</source>
-        <translation>Nolvar, minimiza la ventana</translation>
+        <translation>Nolvar, minimize window</translation>
     </message>
     <message>
         <source>Window manager minimize</source>
@@ -1684,7 +1684,7 @@
     </message>
     <message>
         <source>Nolvar, close window</source>
-        <translation>Nolvar, cierra la ventana</translation>
+        <translation>Nolvar, close window</translation>
     </message>
     <message>
         <source>Window manager close</source>
@@ -1692,11 +1692,11 @@
     </message>
     <message>
         <source>Nolvar, hide app</source>
-        <translation>Nolvar, oculta la aplicación</translation>
+        <translation>Nolvar, hide app</translation>
     </message>
     <message>
         <source>Nolvar, full screen</source>
-        <translation>Nolvar, pantalla completa</translation>
+        <translation>Nolvar, full screen</translation>
     </message>
     <message>
         <source>Full-screen toggle</source>
@@ -1712,7 +1712,7 @@
     </message>
     <message>
         <source>Nolvar, undo</source>
-        <translation>Nolvar, deshacer</translation>
+        <translation>Nolvar, undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -1720,7 +1720,7 @@
     </message>
     <message>
         <source>Nolvar, copy</source>
-        <translation>Nolvar, copia</translation>
+        <translation>Nolvar, copy</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>Nolvar, paste</source>
-        <translation>Nolvar, pega</translation>
+        <translation>Nolvar, paste</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
@@ -1736,7 +1736,7 @@
     </message>
     <message>
         <source>Nolvar, send it</source>
-        <translation>Nolvar, envíalo</translation>
+        <translation>Nolvar, send it</translation>
     </message>
     <message>
         <source>Return</source>
@@ -1744,7 +1744,7 @@
     </message>
     <message>
         <source>Nolvar, volume up</source>
-        <translation>Nolvar, sube el volumen</translation>
+        <translation>Nolvar, volume up</translation>
     </message>
     <message>
         <source>One step</source>
@@ -1752,11 +1752,11 @@
     </message>
     <message>
         <source>Nolvar, volume down</source>
-        <translation>Nolvar, baja el volumen</translation>
+        <translation>Nolvar, volume down</translation>
     </message>
     <message>
         <source>Nolvar, max volume</source>
-        <translation>Nolvar, volumen al máximo</translation>
+        <translation>Nolvar, max volume</translation>
     </message>
     <message>
         <source>16 steps up</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>Nolvar, mute</source>
-        <translation>Nolvar, silencia</translation>
+        <translation>Nolvar, mute</translation>
     </message>
     <message>
         <source>Mute toggle</source>
@@ -1772,7 +1772,7 @@
     </message>
     <message>
         <source>Nolvar, lock screen</source>
-        <translation>Nolvar, bloquea la pantalla</translation>
+        <translation>Nolvar, lock screen</translation>
     </message>
     <message>
         <source>Screen saver lock</source>
@@ -1780,7 +1780,7 @@
     </message>
     <message>
         <source>Nolvar, turn off display</source>
-        <translation>Nolvar, apaga la pantalla</translation>
+        <translation>Nolvar, turn off display</translation>
     </message>
     <message>
         <source>Display power off</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Nolvar, brightness up</source>
-        <translation>Nolvar, sube el brillo</translation>
+        <translation>Nolvar, brightness up</translation>
     </message>
     <message>
         <source>Brightness key</source>
@@ -1796,7 +1796,7 @@
     </message>
     <message>
         <source>Nolvar, brightness down</source>
-        <translation>Nolvar, baja el brillo</translation>
+        <translation>Nolvar, brightness down</translation>
     </message>
 </context>
 <context>
@@ -2292,8 +2292,8 @@
         <translation>Añade tu primera palabra</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>No hay resultados para &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>No hay resultados para «%1».</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
@@ -3609,16 +3609,16 @@
         <translation>Reiniciar el micrófono</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Contexto: pulido por aplicación y ejemplos activos</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>El pulido sigue los ajustes y los ejemplos de la aplicación en primer plano</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Volver a pegar el último dictado de Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Idioma de destino (vista previa, aún sin conectar)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>La traducción a otro idioma aún no está disponible</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3925,8 +3925,8 @@
         <translation>Muestra añadida</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
-        <translation>Escuchando &quot;%1&quot;</translation>
+        <source>Listening for “%1”</source>
+        <translation>Escuchando «%1»</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
@@ -3941,8 +3941,8 @@
         <translation>Activar Siempre activo</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation>Di &quot;%1,&quot; y luego la frase de práctica.</translation>
+        <source>Say “%1,” then the training phrase.</source>
+        <translation>Di «%1,» y luego la frase de práctica.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
@@ -3953,8 +3953,8 @@
         <translation>Continúa al siguiente modo.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation>Di &quot;%1,&quot; seguido de la frase de práctica.</translation>
+        <source>Say “%1,” followed by the training phrase.</source>
+        <translation>Di «%1,» seguido de la frase de práctica.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
@@ -3985,7 +3985,7 @@
         <translation>Aquí ves la palabra de activación en acción: primero se reconoce la palabra de activación y luego Nolvar graba la idea que sigue.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar aún no ha oído «%1»; la palabra de activación puede no reconocerse en todas las voces e idiomas. Actívala con el botón de abajo u omite este modo por ahora.</translation>
     </message>
 </context>
@@ -4004,8 +4004,8 @@
         <translation>Primero di</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>Then say</source>
@@ -4710,7 +4710,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Cuánta seguridad necesita el modelo acústico antes de activar Nolvar. Más baja = capta más voces y acentos, pero puede saltar con palabras parecidas; más alta = más estricto.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Confianza mínima para que Nolvar acepte una palabra de cierre como «send». Más alta = menos cortes falsos al conversar.</translation>
     </message>
 </context>
@@ -5231,8 +5231,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Empieza a hablar, sin botón. Nolvar arranca cuando oye tu voz y se detiene solo cuando haces una pausa.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation>Di &quot;%1&quot; en voz alta y luego la frase. Nolvar se abre en cuanto oye la palabra de activación y se cierra cuando haces una pausa.</translation>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <translation>Di «%1» en voz alta y luego la frase. Nolvar se abre en cuanto oye la palabra de activación y se cierra cuando haces una pausa.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
@@ -6198,8 +6198,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -6262,16 +6262,16 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Aún no hay fragmentos</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation>Define un activador como &quot;firma&quot;: dilo una vez y recibe tu firma de correo completa. Ideal para direcciones, presentaciones y plantillas de instrucciones.</translation>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <translation>Define un activador como «firma»: dilo una vez y recibe tu firma de correo completa. Ideal para direcciones, presentaciones y plantillas de instrucciones.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
         <translation>Crear el primer fragmento</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>No hay resultados para &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>No hay resultados para «%1».</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -6731,8 +6731,8 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Puliendo… quitando muletillas y aplicando tu tono.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
-        <translation>Pulido: &quot;%1&quot;</translation>
+        <source>Polished: “%1”</source>
+        <translation>Pulido: «%1»</translation>
     </message>
     <message>
         <source>Start dictating</source>
@@ -7104,12 +7104,12 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Mayús</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
-        <translation>No se encontró ninguna tecla en &quot;%1&quot;.</translation>
+        <source>No key found in “%1”.</source>
+        <translation>No se encontró ninguna tecla en «%1».</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
-        <translation>Tecla desconocida &quot;%1&quot;.</translation>
+        <source>Unknown key “%1”.</source>
+        <translation>Tecla desconocida «%1».</translation>
     </message>
     <message>
         <source>Add at least one key.</source>

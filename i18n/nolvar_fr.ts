@@ -815,7 +815,7 @@
         <translation>Changer de discussion à la voix</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Dites « switch to chat about X ». Trouve et ouvre la conversation par son nom.</translation>
     </message>
 </context>
@@ -830,7 +830,7 @@
         <translation>Phrases de déclenchement personnalisées</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Séparées par des virgules. Changent de conversation comme la phrase intégrée « switch to chat ».</translation>
     </message>
     <message>
@@ -841,11 +841,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>Phrases qui réveillent Nolvar quand %1 est active. «&#xa0;nolvar&#xa0;», «&#xa0;hey nolvar&#xa0;», etc. fonctionnent partout par défaut – ce sont des ajouts pour cette application seulement.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>Pas encore de mots d’activation personnalisés. Ajoutez-en un ci-dessous – par ex. «&#xa0;%1&#xa0;» ou toute phrase que vous diriez pour dicter dans cette application.</translation>
     </message>
     <message>
@@ -1019,7 +1019,7 @@
         <translation>Aucune application configurée.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Cliquez sur «&#xa0;+ Ajouter une application&#xa0;» à gauche pour choisir les applications auxquelles Nolvar applique une dictée personnalisée.</translation>
     </message>
     <message>
@@ -1575,24 +1575,24 @@
         <translation>Navigateur par défaut</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, capture d’écran</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Impr. écran, Entrée</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, capture de tout l’écran</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Maj+Impr. écran</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, capture d’une sélection</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2292,7 +2292,7 @@
         <translation>Ajouter votre premier mot</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Aucun résultat pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
@@ -3609,16 +3609,16 @@
         <translation>Redémarrer le micro</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Contexte&#xa0;: peaufinage par application + exemples d’écriture actifs</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>Le peaufinage suit les réglages et les exemples d’écriture de l’application au premier plan</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Recoller la dernière dictée Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Langue cible (aperçu – pas encore reliée)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>La traduction dans une autre langue n’est pas encore disponible</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3925,7 +3925,7 @@
         <translation>Échantillon ajouté</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>À l’écoute de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -3941,7 +3941,7 @@
         <translation>Armer Toujours actif</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>Dites «&#xa0;%1&#xa0;», puis la phrase d’entraînement.</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@
         <translation>Passez au mode suivant.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>Dites «&#xa0;%1&#xa0;», suivi de la phrase d’entraînement.</translation>
     </message>
     <message>
@@ -3985,7 +3985,7 @@
         <translation>Voici le mot d’activation à l’œuvre : le mot d’activation est d’abord reconnu, puis Nolvar enregistre la pensée qui suit.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar n’a pas encore entendu « %1 » ; le mot d’activation n’est pas reconnu dans toutes les voix et toutes les langues. Armez-le avec le bouton ci-dessous, ou passez ce mode pour l’instant.</translation>
     </message>
 </context>
@@ -4004,7 +4004,7 @@
         <translation>Dites d’abord</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -4710,7 +4710,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Le degré de certitude requis du modèle acoustique avant de réveiller Nolvar. Plus bas = capte plus de voix et d’accents mais peut réagir à des mots proches&#xa0;; plus haut = plus strict.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Confiance minimale pour que Nolvar accepte un mot de fin comme « send ». Plus élevée = moins de coupures à tort dans la conversation.</translation>
     </message>
 </context>
@@ -5231,7 +5231,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Commencez simplement à parler – sans bouton. Nolvar démarre quand il entend votre voix et s’arrête tout seul quand vous faites une pause.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>Dites «&#xa0;%1&#xa0;» à voix haute, puis la phrase. Nolvar s’ouvre dès qu’il entend le mot d’activation et se ferme quand vous faites une pause.</translation>
     </message>
     <message>
@@ -6198,7 +6198,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -6262,7 +6262,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Pas encore d’extraits</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>Définissez un déclencheur comme «&#xa0;sig&#xa0;» – dites-le une fois et obtenez toute votre signature d’e-mail. Idéal pour les adresses, les présentations et les modèles de prompts.</translation>
     </message>
     <message>
@@ -6270,7 +6270,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Créer un premier extrait</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Aucun résultat pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
@@ -6731,7 +6731,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Peaufinage… retrait des mots de remplissage et application de votre ton.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>Peaufiné&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -7104,11 +7104,11 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Maj</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>Aucune touche trouvée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>Touche inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>

@@ -815,7 +815,7 @@
         <translation>Cambia chat con la voce</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Di’ «switch to chat about X». Trova e apre la chat per nome.</translation>
     </message>
 </context>
@@ -830,7 +830,7 @@
         <translation>Frasi di attivazione personalizzate</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Separate da virgole. Cambiano chat come la frase integrata «switch to chat».</translation>
     </message>
     <message>
@@ -841,12 +841,12 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation>Frasi che attivano Nolvar quando %1 è in primo piano. &quot;nolvar&quot;, &quot;hey nolvar&quot; ecc. funzionano ovunque per impostazione predefinita; queste sono aggiunte solo per questa app.</translation>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <translation>Frasi che attivano Nolvar quando %1 è in primo piano. «nolvar», «hey nolvar» ecc. funzionano ovunque per impostazione predefinita; queste sono aggiunte solo per questa app.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation>Ancora nessuna parola di attivazione personalizzata. Aggiungine una qui sotto, ad es. &quot;%1&quot; o qualsiasi frase diresti per dettare in questa app.</translation>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <translation>Ancora nessuna parola di attivazione personalizzata. Aggiungine una qui sotto, ad es. «%1» o qualsiasi frase diresti per dettare in questa app.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
@@ -1019,8 +1019,8 @@
         <translation>Nessuna app ancora configurata.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Tocca &quot;+ Aggiungi app&quot; a sinistra per scegliere le app che Nolvar deve trattare con una dettatura personalizzata.</translation>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <translation>Tocca «+ Aggiungi app» a sinistra per scegliere le app che Nolvar deve trattare con una dettatura personalizzata.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -1544,7 +1544,7 @@
     </message>
     <message>
         <source>Nolvar, open app…</source>
-        <translation>Nolvar, apri l&apos;app…</translation>
+        <translation>Nolvar, open app…</translation>
     </message>
     <message>
         <source>Activate app</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Nolvar, run shortcut…</source>
-        <translation>Nolvar, esegui la scorciatoia…</translation>
+        <translation>Nolvar, run shortcut…</translation>
     </message>
     <message>
         <source>Desktop shortcuts</source>
@@ -1560,7 +1560,7 @@
     </message>
     <message>
         <source>Nolvar, google…</source>
-        <translation>Nolvar, cerca su Google…</translation>
+        <translation>Nolvar, google…</translation>
     </message>
     <message>
         <source>Search URL</source>
@@ -1568,31 +1568,31 @@
     </message>
     <message>
         <source>Nolvar, open website…</source>
-        <translation>Nolvar, apri il sito…</translation>
+        <translation>Nolvar, open website…</translation>
     </message>
     <message>
         <source>Default browser</source>
         <translation>Browser predefinito</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, fai una schermata</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Stamp, Invio</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, cattura tutto lo schermo</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Maiusc+Stamp</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, cattura una selezione</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1600,7 +1600,7 @@
     </message>
     <message>
         <source>Nolvar, next tab</source>
-        <translation>Nolvar, scheda successiva</translation>
+        <translation>Nolvar, next tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Down</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>Nolvar, previous tab</source>
-        <translation>Nolvar, scheda precedente</translation>
+        <translation>Nolvar, previous tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Up</source>
@@ -1616,7 +1616,7 @@
     </message>
     <message>
         <source>Nolvar, new tab</source>
-        <translation>Nolvar, nuova scheda</translation>
+        <translation>Nolvar, new tab</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>Nolvar, close tab</source>
-        <translation>Nolvar, chiudi la scheda</translation>
+        <translation>Nolvar, close tab</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>Nolvar, reopen tab</source>
-        <translation>Nolvar, riapri la scheda</translation>
+        <translation>Nolvar, reopen tab</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>Nolvar, reload page</source>
-        <translation>Nolvar, ricarica la pagina</translation>
+        <translation>Nolvar, reload page</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -1648,7 +1648,7 @@
     </message>
     <message>
         <source>Nolvar, address bar</source>
-        <translation>Nolvar, barra degli indirizzi</translation>
+        <translation>Nolvar, address bar</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>Nolvar, window left</source>
-        <translation>Nolvar, finestra a sinistra</translation>
+        <translation>Nolvar, window left</translation>
     </message>
     <message>
         <source>Window manager resize</source>
@@ -1664,19 +1664,19 @@
     </message>
     <message>
         <source>Nolvar, window right</source>
-        <translation>Nolvar, finestra a destra</translation>
+        <translation>Nolvar, window right</translation>
     </message>
     <message>
         <source>Nolvar, maximize window</source>
-        <translation>Nolvar, massimizza la finestra</translation>
+        <translation>Nolvar, maximize window</translation>
     </message>
     <message>
         <source>Nolvar, center window</source>
-        <translation>Nolvar, centra la finestra</translation>
+        <translation>Nolvar, center window</translation>
     </message>
     <message>
         <source>Nolvar, minimize window</source>
-        <translation>Nolvar, minimizza la finestra</translation>
+        <translation>Nolvar, minimize window</translation>
     </message>
     <message>
         <source>Window manager minimize</source>
@@ -1684,7 +1684,7 @@
     </message>
     <message>
         <source>Nolvar, close window</source>
-        <translation>Nolvar, chiudi la finestra</translation>
+        <translation>Nolvar, close window</translation>
     </message>
     <message>
         <source>Window manager close</source>
@@ -1692,11 +1692,11 @@
     </message>
     <message>
         <source>Nolvar, hide app</source>
-        <translation>Nolvar, nascondi l&apos;app</translation>
+        <translation>Nolvar, hide app</translation>
     </message>
     <message>
         <source>Nolvar, full screen</source>
-        <translation>Nolvar, schermo intero</translation>
+        <translation>Nolvar, full screen</translation>
     </message>
     <message>
         <source>Full-screen toggle</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>Nolvar, escape</source>
-        <translation>Nolvar, esc</translation>
+        <translation>Nolvar, escape</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -1712,7 +1712,7 @@
     </message>
     <message>
         <source>Nolvar, undo</source>
-        <translation>Nolvar, annulla</translation>
+        <translation>Nolvar, undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -1720,7 +1720,7 @@
     </message>
     <message>
         <source>Nolvar, copy</source>
-        <translation>Nolvar, copia</translation>
+        <translation>Nolvar, copy</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>Nolvar, paste</source>
-        <translation>Nolvar, incolla</translation>
+        <translation>Nolvar, paste</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
@@ -1736,7 +1736,7 @@
     </message>
     <message>
         <source>Nolvar, send it</source>
-        <translation>Nolvar, invia</translation>
+        <translation>Nolvar, send it</translation>
     </message>
     <message>
         <source>Return</source>
@@ -1744,7 +1744,7 @@
     </message>
     <message>
         <source>Nolvar, volume up</source>
-        <translation>Nolvar, alza il volume</translation>
+        <translation>Nolvar, volume up</translation>
     </message>
     <message>
         <source>One step</source>
@@ -1752,11 +1752,11 @@
     </message>
     <message>
         <source>Nolvar, volume down</source>
-        <translation>Nolvar, abbassa il volume</translation>
+        <translation>Nolvar, volume down</translation>
     </message>
     <message>
         <source>Nolvar, max volume</source>
-        <translation>Nolvar, volume al massimo</translation>
+        <translation>Nolvar, max volume</translation>
     </message>
     <message>
         <source>16 steps up</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>Nolvar, mute</source>
-        <translation>Nolvar, disattiva l&apos;audio</translation>
+        <translation>Nolvar, mute</translation>
     </message>
     <message>
         <source>Mute toggle</source>
@@ -1772,7 +1772,7 @@
     </message>
     <message>
         <source>Nolvar, lock screen</source>
-        <translation>Nolvar, blocca lo schermo</translation>
+        <translation>Nolvar, lock screen</translation>
     </message>
     <message>
         <source>Screen saver lock</source>
@@ -1780,7 +1780,7 @@
     </message>
     <message>
         <source>Nolvar, turn off display</source>
-        <translation>Nolvar, spegni lo schermo</translation>
+        <translation>Nolvar, turn off display</translation>
     </message>
     <message>
         <source>Display power off</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Nolvar, brightness up</source>
-        <translation>Nolvar, aumenta la luminosità</translation>
+        <translation>Nolvar, brightness up</translation>
     </message>
     <message>
         <source>Brightness key</source>
@@ -1796,7 +1796,7 @@
     </message>
     <message>
         <source>Nolvar, brightness down</source>
-        <translation>Nolvar, diminuisci la luminosità</translation>
+        <translation>Nolvar, brightness down</translation>
     </message>
 </context>
 <context>
@@ -2292,8 +2292,8 @@
         <translation>Aggiungi la prima parola</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>Nessun risultato per &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>Nessun risultato per «%1».</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
@@ -3609,16 +3609,16 @@
         <translation>Riavvia il microfono</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Contesto: rifinitura per app + esempi attivi</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>La rifinitura segue le impostazioni e gli esempi dell&apos;app in primo piano</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Incolla di nuovo l&apos;ultima dettatura di Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Lingua di destinazione (anteprima, non ancora collegata)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>La traduzione in un&apos;altra lingua non è ancora disponibile</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3925,8 +3925,8 @@
         <translation>Campione aggiunto</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
-        <translation>In ascolto di &quot;%1&quot;</translation>
+        <source>Listening for “%1”</source>
+        <translation>In ascolto di «%1»</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
@@ -3941,8 +3941,8 @@
         <translation>Attiva Sempre attivo</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation>Di&apos; &quot;%1,&quot; poi la frase di prova.</translation>
+        <source>Say “%1,” then the training phrase.</source>
+        <translation>Di&apos; «%1,» poi la frase di prova.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
@@ -3953,8 +3953,8 @@
         <translation>Continua con la modalità successiva.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation>Di&apos; &quot;%1,&quot; seguito dalla frase di prova.</translation>
+        <source>Say “%1,” followed by the training phrase.</source>
+        <translation>Di&apos; «%1,» seguito dalla frase di prova.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
@@ -3985,7 +3985,7 @@
         <translation>Qui vedi la parola di attivazione all’opera: prima viene riconosciuta la parola di attivazione, poi Nolvar registra il pensiero che segue.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar non ha ancora sentito “%1”; la parola di attivazione potrebbe non essere riconosciuta in ogni voce e lingua. Attivala con il pulsante qui sotto o salta questa modalità per ora.</translation>
     </message>
 </context>
@@ -4004,8 +4004,8 @@
         <translation>Prima di&apos;</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>Then say</source>
@@ -4710,7 +4710,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Quanto deve essere sicuro il modello acustico prima di attivare Nolvar. Più bassa = coglie più voci e accenti ma può scattare con parole simili; più alta = più severo.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Affidabilità minima perché Nolvar accetti una parola di chiusura come «send». Più alta = meno interruzioni errate nel parlato colloquiale.</translation>
     </message>
 </context>
@@ -5231,8 +5231,8 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Inizia semplicemente a parlare, senza pulsanti. Nolvar parte quando sente la tua voce e si ferma da solo quando fai una pausa.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation>Di&apos; &quot;%1&quot; ad alta voce, poi la frase. Nolvar si apre appena sente la parola di attivazione e si chiude quando fai una pausa.</translation>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <translation>Di&apos; «%1» ad alta voce, poi la frase. Nolvar si apre appena sente la parola di attivazione e si chiude quando fai una pausa.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
@@ -6198,8 +6198,8 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -6262,16 +6262,16 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Ancora nessun frammento</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation>Definisci un attivatore come &quot;firma&quot;: dillo una volta e ottieni la tua firma email completa. Ottimo per indirizzi, presentazioni e modelli di prompt.</translation>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <translation>Definisci un attivatore come «firma»: dillo una volta e ottieni la tua firma email completa. Ottimo per indirizzi, presentazioni e modelli di prompt.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
         <translation>Crea il primo frammento</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>Nessun risultato per &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>Nessun risultato per «%1».</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -6731,8 +6731,8 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Rifinitura… via gli intercalari e applicazione del tuo tono.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
-        <translation>Rifinito: &quot;%1&quot;</translation>
+        <source>Polished: “%1”</source>
+        <translation>Rifinito: «%1»</translation>
     </message>
     <message>
         <source>Start dictating</source>
@@ -7104,12 +7104,12 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Maiusc</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
-        <translation>Nessun tasto trovato in &quot;%1&quot;.</translation>
+        <source>No key found in “%1”.</source>
+        <translation>Nessun tasto trovato in «%1».</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
-        <translation>Tasto sconosciuto &quot;%1&quot;.</translation>
+        <source>Unknown key “%1”.</source>
+        <translation>Tasto sconosciuto «%1».</translation>
     </message>
     <message>
         <source>Add at least one key.</source>

@@ -814,7 +814,7 @@
         <translation>音声でチャットを切り替え</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>「switch to chat about X」と言います。名前でチャットを探して開きます。</translation>
     </message>
 </context>
@@ -829,7 +829,7 @@
         <translation>独自のトリガーフレーズ</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>カンマ区切り。組み込みのフレーズ「switch to chat」と同じくチャットを切り替えます。</translation>
     </message>
     <message>
@@ -840,11 +840,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>%1 にフォーカスがあるときに Nolvar を起動するフレーズです。「nolvar」「hey nolvar」などは既定でどこでも使えます。ここではこのアプリ専用のものを追加できます。</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>独自のウェイクワードはまだありません。下で追加してください（例：「%1」や、このアプリに音声入力するときに言うフレーズ）。</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@
         <translation>設定済みのアプリはまだありません。</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>左の「+ アプリを追加」をタップして、独自の音声入力の動作にするアプリを選んでください。</translation>
     </message>
     <message>
@@ -1574,24 +1574,24 @@
         <translation>既定のブラウザー</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, take a screenshot</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, capture the whole screen</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, capture a selection</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2289,7 +2289,7 @@
         <translation>最初の単語を追加</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>「%1」に一致するものはありません。</translation>
     </message>
     <message>
@@ -3602,16 +3602,16 @@
         <translation>マイクを再起動</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>コンテキスト：アプリごとの仕上げとサンプルが有効です</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>仕上げは前面のアプリの設定と文章サンプルに従います</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>最後の Nolvar の音声入力をもう一度貼り付け</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>翻訳先（プレビュー — 未接続）</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>別の言語への翻訳はまだ使えません</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3918,7 +3918,7 @@
         <translation>サンプルを追加しました</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>「%1」を聞き取っています</translation>
     </message>
     <message>
@@ -3934,7 +3934,7 @@
         <translation>常時オンを有効にする</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>「%1」と言ってから、練習用のフレーズを言ってください。</translation>
     </message>
     <message>
@@ -3946,7 +3946,7 @@
         <translation>次のモードに進んでください。</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>「%1」に続けて練習用のフレーズを言ってください。</translation>
     </message>
     <message>
@@ -3978,7 +3978,7 @@
         <translation>ウェイクワードの働きを示します。まずウェイクワードが認識され、続く考えを Nolvar が録音します。</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar はまだ「%1」を聞き取れていません。ウェイクワードはすべての声や言語で認識されるとは限りません。下のボタンで開始するか、今はこのモードをスキップしてください。</translation>
     </message>
 </context>
@@ -3997,7 +3997,7 @@
         <translation>まず言う</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>「%1」</translation>
     </message>
     <message>
@@ -4700,7 +4700,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>音響モデルが Nolvar を起動するのに必要な確信度。低い = より多くの声やなまりを拾うが、似た音の言葉で反応することも。高い = より厳格。</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Nolvar が「send」のような終了ワードを受け入れるのに必要な最低信頼度。高いほど、会話中の誤った打ち切りが減ります。</translation>
     </message>
 </context>
@@ -5221,7 +5221,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>話し始めるだけです。ボタンは不要です。Nolvar は声が聞こえると始まり、間を置くと自動で止まります。</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>「%1」と声に出してから、フレーズを言ってください。Nolvar はウェイクワードが聞こえるとすぐに開き、間を置くと閉じます。</translation>
     </message>
     <message>
@@ -6184,7 +6184,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>「%1」</translation>
     </message>
     <message>
@@ -6248,7 +6248,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>スニペットはまだありません</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>「sig」のようなトリガーを決めておけば、一言でメールの署名全体が返ってきます。住所、自己紹介、プロンプトのテンプレートに便利です。</translation>
     </message>
     <message>
@@ -6256,7 +6256,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>最初のスニペットを作成</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>「%1」に一致するものはありません。</translation>
     </message>
     <message>
@@ -6717,7 +6717,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>仕上げています… つなぎ言葉を取り除き、トーンを適用しています。</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>仕上げ済み: 「%1」</translation>
     </message>
     <message>
@@ -7087,11 +7087,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>「%1」にキーが見つかりません。</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>不明なキー「%1」。</translation>
     </message>
     <message>

@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>When the mic should be hot in this app. Global follows Settings → Activation → Mode; choosing a mode here overrides it for this app.</source>
-        <translation>이 앱에서 마이크를 켜 둘 때. &apos;전역&apos;은 설정 → 실행 방식 → 모드를 따르며, 여기서 모드를 고르면 이 앱에서는 그 모드가 우선합니다.</translation>
+        <translation>이 앱에서 마이크를 켜 둘 때. “전역”은 설정 → 실행 방식 → 모드를 따르며, 여기서 모드를 고르면 이 앱에서는 그 모드가 우선합니다.</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@
         <translation>음성으로 채팅 전환</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>“switch to chat about X”라고 말하세요. 이름으로 채팅을 찾아 엽니다.</translation>
     </message>
 </context>
@@ -829,7 +829,7 @@
         <translation>사용자 지정 트리거 문구</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>쉼표로 구분합니다. 기본 문구 “switch to chat”처럼 채팅을 전환합니다.</translation>
     </message>
     <message>
@@ -840,11 +840,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>%1에 포커스가 있을 때 Nolvar를 깨우는 문구입니다. “nolvar”, “hey nolvar” 등은 기본으로 어디서나 동작하며, 여기서는 이 앱 전용 문구를 추가할 수 있습니다.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>아직 사용자 지정 호출어가 없습니다. 아래에서 추가하세요. 예: “%1” 또는 이 앱에 받아쓸 때 말할 문구.</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@
         <translation>아직 설정한 앱이 없습니다.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>왼쪽의 “+ 앱 추가”를 눌러 받아쓰기 동작을 따로 정할 앱을 고르세요.</translation>
     </message>
     <message>
@@ -1574,24 +1574,24 @@
         <translation>기본 브라우저</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, take a screenshot</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, capture the whole screen</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, capture a selection</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2289,7 +2289,7 @@
         <translation>첫 단어 추가</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>“%1”과(와) 일치하는 항목이 없습니다.</translation>
     </message>
     <message>
@@ -3602,16 +3602,16 @@
         <translation>마이크 다시 시작</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>컨텍스트: 앱별 다듬기와 샘플이 켜져 있습니다</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>다듬기는 앞에 있는 앱의 설정과 글 샘플을 따릅니다</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>마지막 Nolvar 받아쓰기 다시 붙여넣기</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>번역 대상(미리 보기 — 아직 연결 안 됨)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>다른 언어로 번역하기는 아직 사용할 수 없습니다</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3918,7 +3918,7 @@
         <translation>샘플 추가됨</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>“%1”을(를) 듣는 중</translation>
     </message>
     <message>
@@ -3934,7 +3934,7 @@
         <translation>항상 켜짐 켜기</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>“%1”라고 말한 뒤 연습 문구를 말하세요.</translation>
     </message>
     <message>
@@ -3946,7 +3946,7 @@
         <translation>다음 모드로 넘어가세요.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>“%1”에 이어 연습 문구를 말하세요.</translation>
     </message>
     <message>
@@ -3978,7 +3978,7 @@
         <translation>호출어가 어떻게 작동하는지 보여 줍니다. 먼저 호출어를 알아듣고, 이어지는 생각을 Nolvar가 녹음합니다.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar가 아직 “%1”을(를) 듣지 못했습니다. 호출어는 모든 목소리와 언어에서 인식되지 않을 수 있습니다. 아래 버튼으로 시작하거나 지금은 이 모드를 건너뛰세요.</translation>
     </message>
 </context>
@@ -3997,7 +3997,7 @@
         <translation>먼저 말하기</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -4700,7 +4700,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>음향 모델이 Nolvar를 깨우는 데 필요한 확신 정도. 낮음 = 더 많은 목소리와 억양을 알아듣지만 비슷한 소리의 말에 반응할 수 있음, 높음 = 더 엄격함.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Nolvar가 “send” 같은 종료어를 받아들이는 최소 신뢰도입니다. 높을수록 대화 중 잘못 끊기는 일이 줄어듭니다.</translation>
     </message>
 </context>
@@ -5221,7 +5221,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>버튼 없이 그냥 말하세요. Nolvar는 목소리가 들리면 시작하고, 멈추면 알아서 끝냅니다.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>“%1”라고 소리 내어 말한 뒤 문구를 말하세요. Nolvar는 호출어를 듣는 순간 열리고 멈추면 닫힙니다.</translation>
     </message>
     <message>
@@ -6184,7 +6184,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -6248,7 +6248,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>아직 스니펫이 없습니다</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>“sig” 같은 트리거를 정해 두면 한 번 말하는 것으로 이메일 서명 전체가 돌아옵니다. 주소, 자기소개, 프롬프트 템플릿에 좋습니다.</translation>
     </message>
     <message>
@@ -6256,7 +6256,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>첫 스니펫 만들기</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>“%1”과(와) 일치하는 항목이 없습니다.</translation>
     </message>
     <message>
@@ -6717,7 +6717,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>다듬는 중… 군말을 없애고 톤을 적용하고 있습니다.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>다듬음: “%1”</translation>
     </message>
     <message>
@@ -7087,11 +7087,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>“%1”에서 키를 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>알 수 없는 키 “%1”.</translation>
     </message>
     <message>

@@ -815,7 +815,7 @@
         <translation>Van chat wisselen met je stem</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Zeg ‘switch to chat about X’. Zoekt en opent de chat op naam.</translation>
     </message>
 </context>
@@ -830,7 +830,7 @@
         <translation>Eigen triggerzinnen</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Gescheiden door komma’s. Wisselen van chat net als de ingebouwde zin ‘switch to chat’.</translation>
     </message>
     <message>
@@ -841,11 +841,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>Zinnen die Nolvar wekken als %1 actief is. “nolvar”, “hey nolvar” enz. werken standaard overal – dit zijn extra’s voor alleen deze app.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>Nog geen eigen activeringswoorden. Voeg er hieronder een toe – bijv. “%1” of een zin die je zou zeggen om in deze app te dicteren.</translation>
     </message>
     <message>
@@ -1019,7 +1019,7 @@
         <translation>Nog geen apps ingesteld.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Klik links op “+ App toevoegen” om apps te kiezen die Nolvar met eigen dicteergedrag moet behandelen.</translation>
     </message>
     <message>
@@ -1575,24 +1575,24 @@
         <translation>Standaardbrowser</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, maak een schermafdruk</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, leg het hele scherm vast</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, leg een selectie vast</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2292,7 +2292,7 @@
         <translation>Je eerste woord toevoegen</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Geen resultaten voor “%1”.</translation>
     </message>
     <message>
@@ -3609,16 +3609,16 @@
         <translation>De microfoon herstarten</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Context: verfijning per app + schrijfvoorbeelden actief</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>De verfijning volgt de instellingen en schrijfvoorbeelden van de app op de voorgrond</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Het laatste Nolvar-dictaat opnieuw plakken</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Doeltaal (voorbeeld – nog niet gekoppeld)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Vertalen naar een andere taal is nog niet beschikbaar</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3925,7 +3925,7 @@
         <translation>Voorbeeld toegevoegd</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>Luistert naar “%1”</translation>
     </message>
     <message>
@@ -3941,7 +3941,7 @@
         <translation>Altijd aan inschakelen</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>Zeg “%1” en dan de oefenzin.</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@
         <translation>Ga door naar de volgende modus.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>Zeg “%1”, gevolgd door de oefenzin.</translation>
     </message>
     <message>
@@ -3985,7 +3985,7 @@
         <translation>Zo werkt het activeringswoord: eerst wordt het activeringswoord herkend, daarna neemt Nolvar de gedachte op die volgt.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar heeft „%1” nog niet gehoord; het activeringswoord wordt mogelijk niet in elke stem en taal herkend. Activeer het met de knop hieronder, of sla deze modus voorlopig over.</translation>
     </message>
 </context>
@@ -4004,7 +4004,7 @@
         <translation>Zeg eerst</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -4710,7 +4710,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Hoe zeker het akoestische model moet zijn voordat het Nolvar wekt. Lager = herkent meer stemmen en accenten maar kan reageren op gelijkklinkende woorden; hoger = strenger.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Minimale zekerheid waarmee Nolvar een eindwoord als ‘send’ accepteert. Hoger = minder onterechte onderbrekingen bij gewone spraak.</translation>
     </message>
 </context>
@@ -5231,7 +5231,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Begin gewoon te praten – zonder knop. Nolvar start als het je stem hoort en stopt vanzelf als je pauzeert.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>Zeg hardop “%1” en dan de zin. Nolvar opent zodra het het activeringswoord hoort en sluit als je pauzeert.</translation>
     </message>
     <message>
@@ -6198,7 +6198,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -6262,7 +6262,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Nog geen fragmenten</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>Stel een trigger in zoals “sig” – zeg hem één keer en krijg je hele e-mailhandtekening terug. Handig voor adressen, introducties en promptsjablonen.</translation>
     </message>
     <message>
@@ -6270,7 +6270,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Eerste fragment maken</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Geen resultaten voor “%1”.</translation>
     </message>
     <message>
@@ -6731,7 +6731,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Verfijnen… stopwoorden weg, je toon erop.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>Verfijnd: “%1”</translation>
     </message>
     <message>
@@ -7104,11 +7104,11 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>Geen toets gevonden in “%1”.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>Onbekende toets “%1”.</translation>
     </message>
     <message>

@@ -816,7 +816,7 @@
         <translation>Przełączanie czatu głosem</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Powiedz „switch to chat about X”. Znajduje i otwiera czat po nazwie.</translation>
     </message>
 </context>
@@ -831,7 +831,7 @@
         <translation>Własne frazy wyzwalające</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Oddzielone przecinkami. Przełączają czat tak jak wbudowana fraza „switch to chat”.</translation>
     </message>
     <message>
@@ -842,11 +842,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>Frazy, które budzą Nolvar, gdy aktywna jest aplikacja %1. „nolvar”, „hey nolvar” itp. działają wszędzie domyślnie — tutaj dodasz dodatkowe tylko dla tej aplikacji.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>Brak własnych słów wybudzających. Dodaj jedno poniżej — np. „%1” lub dowolną frazę do dyktowania w tej aplikacji.</translation>
     </message>
     <message>
@@ -1020,7 +1020,7 @@
         <translation>Brak skonfigurowanych aplikacji.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Kliknij „+ Dodaj aplikację” po lewej, aby wybrać aplikacje z własnym zachowaniem dyktowania.</translation>
     </message>
     <message>
@@ -1576,24 +1576,24 @@
         <translation>Domyślna przeglądarka</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, take a screenshot</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, capture the whole screen</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, capture a selection</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2295,7 +2295,7 @@
         <translation>Dodaj pierwsze słowo</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Brak wyników dla „%1”.</translation>
     </message>
     <message>
@@ -3616,16 +3616,16 @@
         <translation>Uruchom ponownie mikrofon</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Kontekst: szlifowanie dla aplikacji i próbki są aktywne</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>Szlifowanie uwzględnia ustawienia i próbki tekstu aplikacji na pierwszym planie</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Wklej ponownie ostatnie dyktowanie Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Język tłumaczenia (podgląd — jeszcze nie działa)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Tłumaczenie na inny język nie jest jeszcze dostępne</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3932,7 +3932,7 @@
         <translation>Próbka dodana</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>Nasłuchiwanie „%1”</translation>
     </message>
     <message>
@@ -3948,7 +3948,7 @@
         <translation>Włącz „Zawsze włączony”</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>Powiedz „%1”, a potem frazę treningową.</translation>
     </message>
     <message>
@@ -3960,7 +3960,7 @@
         <translation>Przejdź do następnego trybu.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>Powiedz „%1”, a następnie frazę treningową.</translation>
     </message>
     <message>
@@ -3992,7 +3992,7 @@
         <translation>Tak działa słowo wybudzające: najpierw zostaje rozpoznane słowo wybudzające, potem Nolvar nagrywa myśl, która po nim następuje.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar jeszcze nie usłyszał „%1”; słowo aktywujące może nie być rozpoznawane w każdym głosie i języku. Uzbrój je przyciskiem poniżej albo na razie pomiń ten tryb.</translation>
     </message>
 </context>
@@ -4011,7 +4011,7 @@
         <translation>Najpierw powiedz</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>„%1”</translation>
     </message>
     <message>
@@ -4720,7 +4720,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Jak pewny musi być model akustyczny, zanim wybudzi Nolvar. Niżej — wyłapuje więcej głosów i akcentów, ale może reagować na podobne słowa; wyżej — surowiej.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Minimalna pewność, przy której Nolvar przyjmuje słowo końcowe, np. „send”. Wyżej = mniej fałszywych ucięć w mowie potocznej.</translation>
     </message>
 </context>
@@ -5241,7 +5241,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Po prostu zacznij mówić — bez przycisku. Nolvar zaczyna, gdy usłyszy Twój głos, i sam kończy na pauzie.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>Powiedz na głos „%1”, potem frazę. Nolvar otwiera się, gdy usłyszy słowo wybudzające, i zamyka na pauzie.</translation>
     </message>
     <message>
@@ -6212,7 +6212,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>„%1”</translation>
     </message>
     <message>
@@ -6276,7 +6276,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Brak wstawek</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>Ustaw wyzwalacz, np. „podp” — powiedz go raz, a dostaniesz pełny podpis e-mail. Świetne na adresy, powitania i szablony poleceń.</translation>
     </message>
     <message>
@@ -6284,7 +6284,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Utwórz pierwszą wstawkę</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Brak wyników dla „%1”.</translation>
     </message>
     <message>
@@ -6745,7 +6745,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Szlifowanie… usuwanie wtrąceń i nadawanie tonu.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>Wyszlifowane: „%1”</translation>
     </message>
     <message>
@@ -7121,11 +7121,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>Nie znaleziono klawisza w „%1”.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>Nieznany klawisz „%1”.</translation>
     </message>
     <message>

@@ -815,7 +815,7 @@
         <translation>Mudar de conversa por voz</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Diga «switch to chat about X». Encontra e abre a conversa pelo nome.</translation>
     </message>
 </context>
@@ -830,7 +830,7 @@
         <translation>Frases acionadoras próprias</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Separadas por vírgulas. Mudam de conversa tal como a frase integrada «switch to chat».</translation>
     </message>
     <message>
@@ -841,12 +841,12 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation>Frases que ativam o Nolvar quando %1 está em foco. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. funcionam em qualquer lugar por padrão; estas são extras que pode adicionar só para este programa.</translation>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <translation>Frases que ativam o Nolvar quando %1 está em foco. “nolvar”, “hey nolvar” etc. funcionam em qualquer lugar por padrão; estas são extras que pode adicionar só para este programa.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation>Ainda não há palavras de ativação próprias. Adicione uma abaixo, p. ex. &quot;%1&quot; ou qualquer frase que diria para ditar neste programa.</translation>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <translation>Ainda não há palavras de ativação próprias. Adicione uma abaixo, p. ex. “%1” ou qualquer frase que diria para ditar neste programa.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
@@ -1019,8 +1019,8 @@
         <translation>Ainda não há programas configurados.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Toque em &quot;+ Adicionar programa&quot; à esquerda para escolher os programas que o Nolvar deve tratar com um ditado personalizado.</translation>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <translation>Toque em “+ Adicionar programa” à esquerda para escolher os programas que o Nolvar deve tratar com um ditado personalizado.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -1544,7 +1544,7 @@
     </message>
     <message>
         <source>Nolvar, open app…</source>
-        <translation>Nolvar, abra o programa…</translation>
+        <translation>Nolvar, open app…</translation>
     </message>
     <message>
         <source>Activate app</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Nolvar, run shortcut…</source>
-        <translation>Nolvar, execute o atalho…</translation>
+        <translation>Nolvar, run shortcut…</translation>
     </message>
     <message>
         <source>Desktop shortcuts</source>
@@ -1560,7 +1560,7 @@
     </message>
     <message>
         <source>Nolvar, google…</source>
-        <translation>Nolvar, pesquise no Google…</translation>
+        <translation>Nolvar, google…</translation>
     </message>
     <message>
         <source>Search URL</source>
@@ -1568,31 +1568,31 @@
     </message>
     <message>
         <source>Nolvar, open website…</source>
-        <translation>Nolvar, abra o site…</translation>
+        <translation>Nolvar, open website…</translation>
     </message>
     <message>
         <source>Default browser</source>
         <translation>Navegador padrão</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, faça uma captura de imagem</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, capture a tela inteira</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, capture uma seleção</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1600,7 +1600,7 @@
     </message>
     <message>
         <source>Nolvar, next tab</source>
-        <translation>Nolvar, aba seguinte</translation>
+        <translation>Nolvar, next tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Down</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>Nolvar, previous tab</source>
-        <translation>Nolvar, aba anterior</translation>
+        <translation>Nolvar, previous tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Up</source>
@@ -1616,7 +1616,7 @@
     </message>
     <message>
         <source>Nolvar, new tab</source>
-        <translation>Nolvar, nova aba</translation>
+        <translation>Nolvar, new tab</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>Nolvar, close tab</source>
-        <translation>Nolvar, feche a aba</translation>
+        <translation>Nolvar, close tab</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>Nolvar, reopen tab</source>
-        <translation>Nolvar, reabra a aba</translation>
+        <translation>Nolvar, reopen tab</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>Nolvar, reload page</source>
-        <translation>Nolvar, recarregue a página</translation>
+        <translation>Nolvar, reload page</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -1648,7 +1648,7 @@
     </message>
     <message>
         <source>Nolvar, address bar</source>
-        <translation>Nolvar, barra de endereço</translation>
+        <translation>Nolvar, address bar</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>Nolvar, window left</source>
-        <translation>Nolvar, janela à esquerda</translation>
+        <translation>Nolvar, window left</translation>
     </message>
     <message>
         <source>Window manager resize</source>
@@ -1664,19 +1664,19 @@
     </message>
     <message>
         <source>Nolvar, window right</source>
-        <translation>Nolvar, janela à direita</translation>
+        <translation>Nolvar, window right</translation>
     </message>
     <message>
         <source>Nolvar, maximize window</source>
-        <translation>Nolvar, maximize a janela</translation>
+        <translation>Nolvar, maximize window</translation>
     </message>
     <message>
         <source>Nolvar, center window</source>
-        <translation>Nolvar, centralize a janela</translation>
+        <translation>Nolvar, center window</translation>
     </message>
     <message>
         <source>Nolvar, minimize window</source>
-        <translation>Nolvar, minimize a janela</translation>
+        <translation>Nolvar, minimize window</translation>
     </message>
     <message>
         <source>Window manager minimize</source>
@@ -1684,7 +1684,7 @@
     </message>
     <message>
         <source>Nolvar, close window</source>
-        <translation>Nolvar, feche a janela</translation>
+        <translation>Nolvar, close window</translation>
     </message>
     <message>
         <source>Window manager close</source>
@@ -1692,11 +1692,11 @@
     </message>
     <message>
         <source>Nolvar, hide app</source>
-        <translation>Nolvar, oculte o programa</translation>
+        <translation>Nolvar, hide app</translation>
     </message>
     <message>
         <source>Nolvar, full screen</source>
-        <translation>Nolvar, tela cheia</translation>
+        <translation>Nolvar, full screen</translation>
     </message>
     <message>
         <source>Full-screen toggle</source>
@@ -1712,7 +1712,7 @@
     </message>
     <message>
         <source>Nolvar, undo</source>
-        <translation>Nolvar, desfazer</translation>
+        <translation>Nolvar, undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -1720,7 +1720,7 @@
     </message>
     <message>
         <source>Nolvar, copy</source>
-        <translation>Nolvar, copie</translation>
+        <translation>Nolvar, copy</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>Nolvar, paste</source>
-        <translation>Nolvar, cole</translation>
+        <translation>Nolvar, paste</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
@@ -1736,7 +1736,7 @@
     </message>
     <message>
         <source>Nolvar, send it</source>
-        <translation>Nolvar, envie</translation>
+        <translation>Nolvar, send it</translation>
     </message>
     <message>
         <source>Return</source>
@@ -1744,7 +1744,7 @@
     </message>
     <message>
         <source>Nolvar, volume up</source>
-        <translation>Nolvar, aumente o volume</translation>
+        <translation>Nolvar, volume up</translation>
     </message>
     <message>
         <source>One step</source>
@@ -1752,11 +1752,11 @@
     </message>
     <message>
         <source>Nolvar, volume down</source>
-        <translation>Nolvar, diminua o volume</translation>
+        <translation>Nolvar, volume down</translation>
     </message>
     <message>
         <source>Nolvar, max volume</source>
-        <translation>Nolvar, volume máximo</translation>
+        <translation>Nolvar, max volume</translation>
     </message>
     <message>
         <source>16 steps up</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>Nolvar, mute</source>
-        <translation>Nolvar, silenciar</translation>
+        <translation>Nolvar, mute</translation>
     </message>
     <message>
         <source>Mute toggle</source>
@@ -1772,7 +1772,7 @@
     </message>
     <message>
         <source>Nolvar, lock screen</source>
-        <translation>Nolvar, bloqueie a sessão</translation>
+        <translation>Nolvar, lock screen</translation>
     </message>
     <message>
         <source>Screen saver lock</source>
@@ -1780,7 +1780,7 @@
     </message>
     <message>
         <source>Nolvar, turn off display</source>
-        <translation>Nolvar, desligue o monitor</translation>
+        <translation>Nolvar, turn off display</translation>
     </message>
     <message>
         <source>Display power off</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Nolvar, brightness up</source>
-        <translation>Nolvar, aumente o brilho</translation>
+        <translation>Nolvar, brightness up</translation>
     </message>
     <message>
         <source>Brightness key</source>
@@ -1796,7 +1796,7 @@
     </message>
     <message>
         <source>Nolvar, brightness down</source>
-        <translation>Nolvar, diminua o brilho</translation>
+        <translation>Nolvar, brightness down</translation>
     </message>
 </context>
 <context>
@@ -2292,8 +2292,8 @@
         <translation>Adicionar a primeira palavra</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>Sem resultados para &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>Sem resultados para “%1”.</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
@@ -3609,16 +3609,16 @@
         <translation>Reiniciar o microfone</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Contexto: polimento por programa + exemplos ativos</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>O polimento segue as definições e os exemplos do programa em primeiro plano</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Colar de novo o último ditado do Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Idioma de destino (prévia, ainda não ligado)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>A tradução para outro idioma ainda não está disponível</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3925,8 +3925,8 @@
         <translation>Amostra adicionada</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
-        <translation>Em escuta de &quot;%1&quot;</translation>
+        <source>Listening for “%1”</source>
+        <translation>Em escuta de “%1”</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
@@ -3941,8 +3941,8 @@
         <translation>Ativar Sempre ativo</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation>Diga &quot;%1,&quot; e depois a frase de treino.</translation>
+        <source>Say “%1,” then the training phrase.</source>
+        <translation>Diga “%1,” e depois a frase de treino.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
@@ -3953,8 +3953,8 @@
         <translation>Continue para o modo seguinte.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation>Diga &quot;%1,&quot; seguido da frase de treino.</translation>
+        <source>Say “%1,” followed by the training phrase.</source>
+        <translation>Diga “%1,” seguido da frase de treino.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
@@ -3985,7 +3985,7 @@
         <translation>Aqui você vê a palavra de ativação em ação: primeiro ela é reconhecida, depois o Nolvar grava o pensamento que vem a seguir.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>O Nolvar ainda não ouviu “%1”; a palavra de ativação pode não ser reconhecida em todas as vozes e idiomas. Ative-a com o botão abaixo ou pule este modo por enquanto.</translation>
     </message>
 </context>
@@ -4004,8 +4004,8 @@
         <translation>Primeiro diga</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Then say</source>
@@ -4710,7 +4710,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Quanta certeza o modelo acústico precisa de ter antes de ativar o Nolvar. Mais baixa = capta mais vozes e sotaques, mas pode disparar com palavras parecidas; mais alta = mais rigoroso.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Confiança mínima para o Nolvar aceitar uma palavra de fim como «send». Mais alta = menos cortes falsos na conversa.</translation>
     </message>
 </context>
@@ -5231,8 +5231,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Comece simplesmente a falar, sem botão. O Nolvar começa quando ouve a sua voz e para sozinho quando faz uma pausa.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation>Diga &quot;%1&quot; em voz alta e depois a frase. O Nolvar abre assim que ouve a palavra de ativação e fecha quando faz uma pausa.</translation>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <translation>Diga “%1” em voz alta e depois a frase. O Nolvar abre assim que ouve a palavra de ativação e fecha quando faz uma pausa.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
@@ -6198,8 +6198,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -6262,16 +6262,16 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Ainda não há fragmentos</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation>Defina um acionador como &quot;assin&quot;: diga uma vez e receba a sua assinatura de e-mail completa. Ótimo para endereços, apresentações e modelos de instruções.</translation>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <translation>Defina um acionador como “assin”: diga uma vez e receba a sua assinatura de e-mail completa. Ótimo para endereços, apresentações e modelos de instruções.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
         <translation>Criar o primeiro fragmento</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>Sem resultados para &quot;%1&quot;.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>Sem resultados para “%1”.</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -6731,8 +6731,8 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Em polimento… sem muletas e com o seu tom.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
-        <translation>Polido: &quot;%1&quot;</translation>
+        <source>Polished: “%1”</source>
+        <translation>Polido: “%1”</translation>
     </message>
     <message>
         <source>Start dictating</source>
@@ -7104,12 +7104,12 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
-        <translation>Nenhuma tecla encontrada em &quot;%1&quot;.</translation>
+        <source>No key found in “%1”.</source>
+        <translation>Nenhuma tecla encontrada em “%1”.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
-        <translation>Tecla desconhecida &quot;%1&quot;.</translation>
+        <source>Unknown key “%1”.</source>
+        <translation>Tecla desconhecida “%1”.</translation>
     </message>
     <message>
         <source>Add at least one key.</source>

@@ -816,7 +816,7 @@
         <translation>Переключение чата голосом</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Скажите «switch to chat about X». Находит и открывает чат по названию.</translation>
     </message>
 </context>
@@ -831,7 +831,7 @@
         <translation>Свои фразы запуска</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Через запятую. Работают для переключения чата вместе со встроенной фразой «switch to chat».</translation>
     </message>
     <message>
@@ -842,11 +842,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>Фразы, которые будят Nolvar, когда в фокусе %1. «nolvar», «hey nolvar» и др. работают везде по умолчанию — здесь можно добавить дополнительные только для этого приложения.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>Своих слов активации пока нет. Добавьте ниже — например, «%1» или любую фразу для диктовки в это приложение.</translation>
     </message>
     <message>
@@ -1020,7 +1020,7 @@
         <translation>Приложения ещё не настроены.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Нажмите «+ Добавить приложение» слева, чтобы выбрать приложения с особой диктовкой.</translation>
     </message>
     <message>
@@ -1576,7 +1576,7 @@
         <translation>Браузер по умолчанию</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
+        <source>Nolvar, take screenshot</source>
         <translation>Nolvar, сделай скриншот</translation>
     </message>
     <message>
@@ -1584,7 +1584,7 @@
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
+        <source>Nolvar, capture screen</source>
         <translation>Nolvar, сними весь экран</translation>
     </message>
     <message>
@@ -1592,7 +1592,7 @@
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
+        <source>Nolvar, capture selection</source>
         <translation>Nolvar, сними область</translation>
     </message>
     <message>
@@ -2295,7 +2295,7 @@
         <translation>Добавить первое слово</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Нет совпадений для «%1».</translation>
     </message>
     <message>
@@ -3616,16 +3616,16 @@
         <translation>Перезапустить микрофон</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Контекст: шлифовка для приложения и образцы активны</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>Шлифовка следует настройкам и образцам текста приложения на переднем плане</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Снова вставить последнюю диктовку Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Язык перевода (предпросмотр — пока не работает)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Перевод на другой язык пока недоступен</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3932,7 +3932,7 @@
         <translation>Образец добавлен</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>Слушаю «%1»</translation>
     </message>
     <message>
@@ -3948,7 +3948,7 @@
         <translation>Активировать «Всегда включено»</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>Скажите «%1», затем тренировочную фразу.</translation>
     </message>
     <message>
@@ -3960,7 +3960,7 @@
         <translation>Перейдите к следующему режиму.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>Скажите «%1», а затем тренировочную фразу.</translation>
     </message>
     <message>
@@ -3992,7 +3992,7 @@
         <translation>Так работает слово активации: сначала распознаётся слово активации, затем Nolvar записывает следующую за ним мысль.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar пока не услышал «%1»; слово активации распознаётся не в каждом голосе и языке. Включите запись кнопкой ниже или пока пропустите этот режим.</translation>
     </message>
 </context>
@@ -4011,7 +4011,7 @@
         <translation>Сначала скажите</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -4720,7 +4720,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Насколько уверенной должна быть акустическая модель, чтобы разбудить Nolvar. Ниже — ловит больше голосов и акцентов, но может срабатывать на похожие слова; выше — строже.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Минимальная уверенность, при которой Nolvar принимает слово завершения вроде «send». Выше — меньше ложных обрывов в разговорной речи.</translation>
     </message>
 </context>
@@ -5241,7 +5241,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Просто начните говорить — без кнопок. Nolvar начинает, услышав голос, и сам останавливается на паузе.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>Скажите вслух «%1», затем фразу. Nolvar открывается, услышав слово активации, и закрывается на паузе.</translation>
     </message>
     <message>
@@ -6212,7 +6212,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -6276,7 +6276,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Фрагментов пока нет</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>Задайте триггер, например «подп», — скажите его, и получите полную подпись для письма. Удобно для адресов, приветствий и шаблонов запросов.</translation>
     </message>
     <message>
@@ -6284,7 +6284,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Создать первый фрагмент</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Нет совпадений для «%1».</translation>
     </message>
     <message>
@@ -6745,7 +6745,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Шлифовка… убираем слова-паразиты и применяем ваш тон.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>Отшлифовано: «%1»</translation>
     </message>
     <message>
@@ -7121,11 +7121,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>В «%1» нет клавиши.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>Неизвестная клавиша «%1».</translation>
     </message>
     <message>

@@ -814,7 +814,7 @@
         <translation>Sesle sohbet değiştir</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>“switch to chat about X” deyin. Sohbeti adıyla bulup açar.</translation>
     </message>
 </context>
@@ -829,7 +829,7 @@
         <translation>Özel tetikleyici ifadeler</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Virgülle ayrılır. Yerleşik “switch to chat” ifadesi gibi sohbet değiştirir.</translation>
     </message>
     <message>
@@ -840,12 +840,12 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
-        <translation>%1 odaktayken Nolvar&apos;ı uyandıran ifadeler. &quot;nolvar&quot;, &quot;hey nolvar&quot; vb. varsayılan olarak her yerde çalışır; bunlar yalnızca bu uygulama için ekleyebileceğiniz ek ifadelerdir.</translation>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <translation>%1 odaktayken Nolvar&apos;ı uyandıran ifadeler. “nolvar”, “hey nolvar” vb. varsayılan olarak her yerde çalışır; bunlar yalnızca bu uygulama için ekleyebileceğiniz ek ifadelerdir.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
-        <translation>Henüz özel uyandırma sözcüğü yok. Aşağıdan bir tane ekleyin; ör. &quot;%1&quot; ya da bu uygulamada dikte etmek için söyleyeceğiniz herhangi bir ifade.</translation>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <translation>Henüz özel uyandırma sözcüğü yok. Aşağıdan bir tane ekleyin; ör. “%1” ya da bu uygulamada dikte etmek için söyleyeceğiniz herhangi bir ifade.</translation>
     </message>
     <message>
         <source>Listening — say it now</source>
@@ -1018,8 +1018,8 @@
         <translation>Henüz yapılandırılmış uygulama yok.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
-        <translation>Nolvar&apos;ın hangi uygulamalarda özel dikte davranışı uygulayacağını seçmek için soldaki &quot;+ Uygulama ekle&quot;ye dokunun.</translation>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <translation>Nolvar&apos;ın hangi uygulamalarda özel dikte davranışı uygulayacağını seçmek için soldaki “+ Uygulama ekle”ye dokunun.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -1543,7 +1543,7 @@
     </message>
     <message>
         <source>Nolvar, open app…</source>
-        <translation>Nolvar, uygulama aç…</translation>
+        <translation>Nolvar, open app…</translation>
     </message>
     <message>
         <source>Activate app</source>
@@ -1551,7 +1551,7 @@
     </message>
     <message>
         <source>Nolvar, run shortcut…</source>
-        <translation>Nolvar, kısayol çalıştır…</translation>
+        <translation>Nolvar, run shortcut…</translation>
     </message>
     <message>
         <source>Desktop shortcuts</source>
@@ -1559,7 +1559,7 @@
     </message>
     <message>
         <source>Nolvar, google…</source>
-        <translation>Nolvar, Google&apos;da ara…</translation>
+        <translation>Nolvar, google…</translation>
     </message>
     <message>
         <source>Search URL</source>
@@ -1567,31 +1567,31 @@
     </message>
     <message>
         <source>Nolvar, open website…</source>
-        <translation>Nolvar, web sitesi aç…</translation>
+        <translation>Nolvar, open website…</translation>
     </message>
     <message>
         <source>Default browser</source>
         <translation>Varsayılan tarayıcı</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, ekran görüntüsü al</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, tüm ekranın görüntüsünü al</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, seçimin görüntüsünü al</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1599,7 +1599,7 @@
     </message>
     <message>
         <source>Nolvar, next tab</source>
-        <translation>Nolvar, sonraki sekme</translation>
+        <translation>Nolvar, next tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Down</source>
@@ -1607,7 +1607,7 @@
     </message>
     <message>
         <source>Nolvar, previous tab</source>
-        <translation>Nolvar, önceki sekme</translation>
+        <translation>Nolvar, previous tab</translation>
     </message>
     <message>
         <source>Ctrl+Page Up</source>
@@ -1615,7 +1615,7 @@
     </message>
     <message>
         <source>Nolvar, new tab</source>
-        <translation>Nolvar, yeni sekme</translation>
+        <translation>Nolvar, new tab</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
@@ -1623,7 +1623,7 @@
     </message>
     <message>
         <source>Nolvar, close tab</source>
-        <translation>Nolvar, sekmeyi kapat</translation>
+        <translation>Nolvar, close tab</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -1631,7 +1631,7 @@
     </message>
     <message>
         <source>Nolvar, reopen tab</source>
-        <translation>Nolvar, sekmeyi yeniden aç</translation>
+        <translation>Nolvar, reopen tab</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
@@ -1639,7 +1639,7 @@
     </message>
     <message>
         <source>Nolvar, reload page</source>
-        <translation>Nolvar, sayfayı yenile</translation>
+        <translation>Nolvar, reload page</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -1647,7 +1647,7 @@
     </message>
     <message>
         <source>Nolvar, address bar</source>
-        <translation>Nolvar, adres çubuğu</translation>
+        <translation>Nolvar, address bar</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
@@ -1655,7 +1655,7 @@
     </message>
     <message>
         <source>Nolvar, window left</source>
-        <translation>Nolvar, pencere sola</translation>
+        <translation>Nolvar, window left</translation>
     </message>
     <message>
         <source>Window manager resize</source>
@@ -1663,19 +1663,19 @@
     </message>
     <message>
         <source>Nolvar, window right</source>
-        <translation>Nolvar, pencere sağa</translation>
+        <translation>Nolvar, window right</translation>
     </message>
     <message>
         <source>Nolvar, maximize window</source>
-        <translation>Nolvar, pencereyi büyüt</translation>
+        <translation>Nolvar, maximize window</translation>
     </message>
     <message>
         <source>Nolvar, center window</source>
-        <translation>Nolvar, pencereyi ortala</translation>
+        <translation>Nolvar, center window</translation>
     </message>
     <message>
         <source>Nolvar, minimize window</source>
-        <translation>Nolvar, pencereyi küçült</translation>
+        <translation>Nolvar, minimize window</translation>
     </message>
     <message>
         <source>Window manager minimize</source>
@@ -1683,7 +1683,7 @@
     </message>
     <message>
         <source>Nolvar, close window</source>
-        <translation>Nolvar, pencereyi kapat</translation>
+        <translation>Nolvar, close window</translation>
     </message>
     <message>
         <source>Window manager close</source>
@@ -1691,11 +1691,11 @@
     </message>
     <message>
         <source>Nolvar, hide app</source>
-        <translation>Nolvar, uygulamayı gizle</translation>
+        <translation>Nolvar, hide app</translation>
     </message>
     <message>
         <source>Nolvar, full screen</source>
-        <translation>Nolvar, tam ekran</translation>
+        <translation>Nolvar, full screen</translation>
     </message>
     <message>
         <source>Full-screen toggle</source>
@@ -1711,7 +1711,7 @@
     </message>
     <message>
         <source>Nolvar, undo</source>
-        <translation>Nolvar, geri al</translation>
+        <translation>Nolvar, undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -1719,7 +1719,7 @@
     </message>
     <message>
         <source>Nolvar, copy</source>
-        <translation>Nolvar, kopyala</translation>
+        <translation>Nolvar, copy</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>Nolvar, paste</source>
-        <translation>Nolvar, yapıştır</translation>
+        <translation>Nolvar, paste</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
@@ -1735,7 +1735,7 @@
     </message>
     <message>
         <source>Nolvar, send it</source>
-        <translation>Nolvar, gönder</translation>
+        <translation>Nolvar, send it</translation>
     </message>
     <message>
         <source>Return</source>
@@ -1743,7 +1743,7 @@
     </message>
     <message>
         <source>Nolvar, volume up</source>
-        <translation>Nolvar, sesi aç</translation>
+        <translation>Nolvar, volume up</translation>
     </message>
     <message>
         <source>One step</source>
@@ -1751,11 +1751,11 @@
     </message>
     <message>
         <source>Nolvar, volume down</source>
-        <translation>Nolvar, sesi kıs</translation>
+        <translation>Nolvar, volume down</translation>
     </message>
     <message>
         <source>Nolvar, max volume</source>
-        <translation>Nolvar, sesi sonuna kadar aç</translation>
+        <translation>Nolvar, max volume</translation>
     </message>
     <message>
         <source>16 steps up</source>
@@ -1763,7 +1763,7 @@
     </message>
     <message>
         <source>Nolvar, mute</source>
-        <translation>Nolvar, sessize al</translation>
+        <translation>Nolvar, mute</translation>
     </message>
     <message>
         <source>Mute toggle</source>
@@ -1771,7 +1771,7 @@
     </message>
     <message>
         <source>Nolvar, lock screen</source>
-        <translation>Nolvar, ekranı kilitle</translation>
+        <translation>Nolvar, lock screen</translation>
     </message>
     <message>
         <source>Screen saver lock</source>
@@ -1779,7 +1779,7 @@
     </message>
     <message>
         <source>Nolvar, turn off display</source>
-        <translation>Nolvar, ekranı kapat</translation>
+        <translation>Nolvar, turn off display</translation>
     </message>
     <message>
         <source>Display power off</source>
@@ -1787,7 +1787,7 @@
     </message>
     <message>
         <source>Nolvar, brightness up</source>
-        <translation>Nolvar, parlaklığı artır</translation>
+        <translation>Nolvar, brightness up</translation>
     </message>
     <message>
         <source>Brightness key</source>
@@ -1795,7 +1795,7 @@
     </message>
     <message>
         <source>Nolvar, brightness down</source>
-        <translation>Nolvar, parlaklığı azalt</translation>
+        <translation>Nolvar, brightness down</translation>
     </message>
 </context>
 <context>
@@ -2289,8 +2289,8 @@
         <translation>İlk sözcüğünüzü ekleyin</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot; için eşleşme yok.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>“%1” için eşleşme yok.</translation>
     </message>
     <message>
         <source>No words match those filters.</source>
@@ -3602,16 +3602,16 @@
         <translation>Mikrofonu yeniden başlat</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Bağlam: uygulamaya özel iyileştirme + örnekler etkin</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>İyileştirme, öndeki uygulamanın ayarlarına ve örneklerine göre yapılır</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Son Nolvar diktesini yeniden yapıştır</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Hedef dil (önizleme; henüz bağlı değil)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Başka bir dile çeviri henüz kullanılamıyor</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3918,8 +3918,8 @@
         <translation>Örnek eklendi</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; dinleniyor</translation>
+        <source>Listening for “%1”</source>
+        <translation>“%1” dinleniyor</translation>
     </message>
     <message>
         <source>Armed for your voice</source>
@@ -3934,8 +3934,8 @@
         <translation>Her Zaman Açık&apos;ı hazırla</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
-        <translation>&quot;%1,&quot; deyin, ardından alıştırma ifadesini söyleyin.</translation>
+        <source>Say “%1,” then the training phrase.</source>
+        <translation>“%1,” deyin, ardından alıştırma ifadesini söyleyin.</translation>
     </message>
     <message>
         <source>Keep speaking naturally, then pause.</source>
@@ -3946,8 +3946,8 @@
         <translation>Sonraki moda geçin.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
-        <translation>&quot;%1,&quot; deyin ve alıştırma ifadesiyle sürdürün.</translation>
+        <source>Say “%1,” followed by the training phrase.</source>
+        <translation>“%1,” deyin ve alıştırma ifadesiyle sürdürün.</translation>
     </message>
     <message>
         <source>The gate opened. The island is about to capture the phrase.</source>
@@ -3978,7 +3978,7 @@
         <translation>Uyandırma sözcüğü böyle çalışır: önce uyandırma sözcüğü tanınır, sonra Nolvar ardından gelen düşünceyi kaydeder.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar henüz “%1” sözünü duymadı; uyandırma sözcüğü her seste ve dilde tanınmayabilir. Aşağıdaki düğmeyle etkinleştirin ya da bu modu şimdilik atlayın.</translation>
     </message>
 </context>
@@ -3997,8 +3997,8 @@
         <translation>Önce şunu söyleyin</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Then say</source>
@@ -4700,7 +4700,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Akustik modelin Nolvar&apos;ı uyandırmadan önce ne kadar emin olması gerektiği. Düşük = daha çok ses ve aksan yakalar ama benzer sözcüklerde tetiklenebilir; yüksek = daha katı.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Nolvar’ın “send” gibi bir bitiş sözcüğünü kabul etmesi için gereken en düşük güven. Daha yüksek = sohbette daha az yanlış kesinti.</translation>
     </message>
 </context>
@@ -5221,8 +5221,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Konuşmaya başlayın, düğme yok. Nolvar sesinizi duyunca başlar, duraklayınca kendiliğinden durur.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
-        <translation>Önce yüksek sesle &quot;%1&quot; deyin, sonra ifadeyi söyleyin. Nolvar uyandırma sözcüğünü duyduğu anda açılır, duraklayınca kapanır.</translation>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <translation>Önce yüksek sesle “%1” deyin, sonra ifadeyi söyleyin. Nolvar uyandırma sözcüğünü duyduğu anda açılır, duraklayınca kapanır.</translation>
     </message>
     <message>
         <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
@@ -6184,8 +6184,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 lines · %2 chars</source>
@@ -6248,16 +6248,16 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Henüz parçacık yok</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
-        <translation>&quot;imza&quot; gibi bir tetikleyici tanımlayın; bir kez söyleyin, tam e-posta imzanızı geri alın. Adresler, tanıtımlar ve istem şablonları için harika.</translation>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <translation>“imza” gibi bir tetikleyici tanımlayın; bir kez söyleyin, tam e-posta imzanızı geri alın. Adresler, tanıtımlar ve istem şablonları için harika.</translation>
     </message>
     <message>
         <source>Create first snippet</source>
         <translation>İlk parçacığı oluştur</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot; için eşleşme yok.</translation>
+        <source>No matches for “%1”.</source>
+        <translation>“%1” için eşleşme yok.</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -6717,8 +6717,8 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>İyileştiriliyor… dolgu sözcükleri temizleniyor ve tonunuz uygulanıyor.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
-        <translation>İyileştirildi: &quot;%1&quot;</translation>
+        <source>Polished: “%1”</source>
+        <translation>İyileştirildi: “%1”</translation>
     </message>
     <message>
         <source>Start dictating</source>
@@ -7087,12 +7087,12 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot; içinde tuş bulunamadı.</translation>
+        <source>No key found in “%1”.</source>
+        <translation>“%1” içinde tuş bulunamadı.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
-        <translation>Bilinmeyen tuş &quot;%1&quot;.</translation>
+        <source>Unknown key “%1”.</source>
+        <translation>Bilinmeyen tuş “%1”.</translation>
     </message>
     <message>
         <source>Add at least one key.</source>

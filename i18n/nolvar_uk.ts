@@ -816,7 +816,7 @@
         <translation>Перемикання чату голосом</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>Скажіть «switch to chat about X». Знаходить і відкриває чат за назвою.</translation>
     </message>
 </context>
@@ -831,7 +831,7 @@
         <translation>Власні фрази запуску</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>Через кому. Працюють для перемикання чату разом із вбудованою фразою «switch to chat».</translation>
     </message>
     <message>
@@ -842,11 +842,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>Фрази, що будять Nolvar, коли у фокусі %1. «nolvar», «hey nolvar» тощо працюють усюди типово — тут можна додати додаткові лише для цього застосунку.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>Власних слів активації ще немає. Додайте нижче — наприклад, «%1» або будь-яку фразу для диктування в цей застосунок.</translation>
     </message>
     <message>
@@ -1020,7 +1020,7 @@
         <translation>Застосунки ще не налаштовано.</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>Натисніть «+ Додати застосунок» ліворуч, щоб вибрати застосунки з особливим диктуванням.</translation>
     </message>
     <message>
@@ -1576,24 +1576,24 @@
         <translation>Типовий браузер</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, take a screenshot</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, capture the whole screen</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, capture a selection</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2295,7 +2295,7 @@
         <translation>Додати перше слово</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Немає збігів для «%1».</translation>
     </message>
     <message>
@@ -3616,16 +3616,16 @@
         <translation>Перезапустити мікрофон</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>Контекст: шліфування для застосунку та зразки активні</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>Шліфування враховує налаштування та зразки текстів застосунку на передньому плані</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>Знову вставити останнє диктування Nolvar</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>Мова перекладу (попередній перегляд — ще не працює)</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>Переклад іншою мовою поки недоступний</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3932,7 +3932,7 @@
         <translation>Зразок додано</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>Слухаю «%1»</translation>
     </message>
     <message>
@@ -3948,7 +3948,7 @@
         <translation>Активувати «Завжди ввімкнено»</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>Скажіть «%1», потім тренувальну фразу.</translation>
     </message>
     <message>
@@ -3960,7 +3960,7 @@
         <translation>Перейдіть до наступного режиму.</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>Скажіть «%1», а потім тренувальну фразу.</translation>
     </message>
     <message>
@@ -3992,7 +3992,7 @@
         <translation>Так працює слово активації: спершу розпізнається слово активації, потім Nolvar записує думку, що йде за ним.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar ще не почув «%1»; слово активації розпізнається не в кожному голосі й мові. Увімкніть запис кнопкою нижче або поки що пропустіть цей режим.</translation>
     </message>
 </context>
@@ -4011,7 +4011,7 @@
         <translation>Спершу скажіть</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -4720,7 +4720,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Наскільки впевненою має бути акустична модель, щоб розбудити Nolvar. Нижче — ловить більше голосів і акцентів, але може спрацьовувати на схожі слова; вище — суворіше.</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Мінімальна впевненість, за якої Nolvar приймає слово завершення на кшталт «send». Вище — менше хибних обривів у розмовному мовленні.</translation>
     </message>
 </context>
@@ -5241,7 +5241,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Просто почніть говорити — без кнопок. Nolvar починає, почувши голос, і сам зупиняється на паузі.</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>Скажіть уголос «%1», потім фразу. Nolvar відкривається, почувши слово активації, і закривається на паузі.</translation>
     </message>
     <message>
@@ -6212,7 +6212,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -6276,7 +6276,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Фрагментів ще немає</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>Задайте тригер, наприклад «підп», — скажіть його, і отримайте повний підпис для листа. Зручно для адрес, привітань і шаблонів запитів.</translation>
     </message>
     <message>
@@ -6284,7 +6284,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Створити перший фрагмент</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>Немає збігів для «%1».</translation>
     </message>
     <message>
@@ -6745,7 +6745,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Шліфування… прибираємо слова-паразити і застосовуємо ваш тон.</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>Відшліфовано: «%1»</translation>
     </message>
     <message>
@@ -7121,11 +7121,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>У «%1» немає клавіші.</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>Невідома клавіша «%1».</translation>
     </message>
     <message>

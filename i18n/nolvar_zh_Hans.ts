@@ -814,7 +814,7 @@
         <translation>语音切换聊天</translation>
     </message>
     <message>
-        <source>Say &quot;switch to chat about X&quot;. Finds and opens the chat by name.</source>
+        <source>Say “switch to chat about X”. Finds and opens the chat by name.</source>
         <translation>说“switch to chat about X”。按名称查找并打开聊天。</translation>
     </message>
 </context>
@@ -829,7 +829,7 @@
         <translation>自定义触发短语</translation>
     </message>
     <message>
-        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase &quot;switch to chat&quot;.</source>
+        <source>Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.</source>
         <translation>用逗号分隔。与内置短语“switch to chat”一样用于切换聊天。</translation>
     </message>
     <message>
@@ -840,11 +840,11 @@
 <context>
     <name>AppWakeWordsModel</name>
     <message>
-        <source>Phrases that wake Nolvar when %1 is focused. &quot;nolvar&quot;, &quot;hey nolvar&quot; etc. work everywhere by default — these are extras you can add for this app only.</source>
+        <source>Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by default — these are extras you can add for this app only.</source>
         <translation>%1 处于焦点时唤醒 Nolvar 的短语。“nolvar”“hey nolvar”等默认在任何地方都可用，这里可以添加仅用于此应用的额外短语。</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. &quot;%1&quot; or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
         <translation>还没有自定义唤醒词。请在下方添加，例如“%1”，或任何你想用来向此应用听写的短语。</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@
         <translation>还没有配置任何应用。</translation>
     </message>
     <message>
-        <source>Tap &quot;+ Add app&quot; on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
+        <source>Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom dictation behaviour.</source>
         <translation>点击左侧的“+ 添加应用”，选择要由 Nolvar 使用自定义听写行为的应用。</translation>
     </message>
     <message>
@@ -1574,24 +1574,24 @@
         <translation>默认浏览器</translation>
     </message>
     <message>
-        <source>Nolvar, take a screenshot</source>
-        <translation>Nolvar, take a screenshot</translation>
+        <source>Nolvar, take screenshot</source>
+        <translation>Nolvar, take screenshot</translation>
     </message>
     <message>
         <source>Print, Return</source>
         <translation>Print, Enter</translation>
     </message>
     <message>
-        <source>Nolvar, capture the whole screen</source>
-        <translation>Nolvar, capture the whole screen</translation>
+        <source>Nolvar, capture screen</source>
+        <translation>Nolvar, capture screen</translation>
     </message>
     <message>
         <source>Shift+Print</source>
         <translation>Shift+Print</translation>
     </message>
     <message>
-        <source>Nolvar, capture a selection</source>
-        <translation>Nolvar, capture a selection</translation>
+        <source>Nolvar, capture selection</source>
+        <translation>Nolvar, capture selection</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2289,7 +2289,7 @@
         <translation>添加第一个词</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>没有与“%1”匹配的结果。</translation>
     </message>
     <message>
@@ -3602,16 +3602,16 @@
         <translation>重新启动麦克风</translation>
     </message>
     <message>
-        <source>Context: per-app polish + samples are active</source>
-        <translation>上下文：按应用润色和样本已启用</translation>
+        <source>Polish follows the settings and writing samples of the app in front</source>
+        <translation>润色会遵循前台应用的设置和写作样本</translation>
     </message>
     <message>
         <source>Paste the last Nolvar dictation again</source>
         <translation>再次粘贴上一次 Nolvar 听写</translation>
     </message>
     <message>
-        <source>Translate target (preview — not wired yet)</source>
-        <translation>翻译目标（预览 — 尚未接入）</translation>
+        <source>Translating into another language is not available yet</source>
+        <translation>暂不支持翻译成其他语言</translation>
     </message>
     <message>
         <source>Switch language for the next re-polish</source>
@@ -3918,7 +3918,7 @@
         <translation>已添加样本</translation>
     </message>
     <message>
-        <source>Listening for &quot;%1&quot;</source>
+        <source>Listening for “%1”</source>
         <translation>正在聆听“%1”</translation>
     </message>
     <message>
@@ -3934,7 +3934,7 @@
         <translation>启用始终开启</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; then the training phrase.</source>
+        <source>Say “%1,” then the training phrase.</source>
         <translation>先说“%1”，再说训练短语。</translation>
     </message>
     <message>
@@ -3946,7 +3946,7 @@
         <translation>继续下一个模式。</translation>
     </message>
     <message>
-        <source>Say &quot;%1,&quot; followed by the training phrase.</source>
+        <source>Say “%1,” followed by the training phrase.</source>
         <translation>说“%1”，接着说训练短语。</translation>
     </message>
     <message>
@@ -3978,7 +3978,7 @@
         <translation>这里展示唤醒词的作用：先识别唤醒词，然后 Nolvar 录下接下来的想法。</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard &quot;%1&quot; yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar 还没有听到“%1”；唤醒词并非在每种嗓音和语言中都能被识别。请用下方按钮开始录音，或暂时跳过此模式。</translation>
     </message>
 </context>
@@ -3997,7 +3997,7 @@
         <translation>先说</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -4700,7 +4700,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>声学模型唤醒 Nolvar 所需的把握程度。越低 = 能识别更多声音和口音，但可能被发音相近的词触发；越高 = 越严格。</translation>
     </message>
     <message>
-        <source>Minimum confidence required for Nolvar to accept an end-word like &apos;send&apos;. Higher = fewer false-positive cuts on conversational speech.</source>
+        <source>Minimum confidence required for Nolvar to accept an end-word like “send”. Higher = fewer false-positive cuts on conversational speech.</source>
         <translation>Nolvar 接受“send”之类结束词所需的最低置信度。越高，对话中误切断越少。</translation>
     </message>
 </context>
@@ -5221,7 +5221,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>直接开口说 — 无需按钮。Nolvar 听到你的声音就开始，你停顿时自动停止。</translation>
     </message>
     <message>
-        <source>Say &quot;%1&quot; out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
+        <source>Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes when you pause.</source>
         <translation>大声说出“%1”，然后说这句话。Nolvar 一听到唤醒词就打开，你停顿时关闭。</translation>
     </message>
     <message>
@@ -6184,7 +6184,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SnippetsListView</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -6248,7 +6248,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>还没有片段</translation>
     </message>
     <message>
-        <source>Define a trigger like &quot;sig&quot; — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
+        <source>Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.</source>
         <translation>定义一个像“sig”这样的触发词 — 说一次，就能得到完整的邮件签名。非常适合地址、自我介绍和提示词模板。</translation>
     </message>
     <message>
@@ -6256,7 +6256,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>创建第一个片段</translation>
     </message>
     <message>
-        <source>No matches for &quot;%1&quot;.</source>
+        <source>No matches for “%1”.</source>
         <translation>没有与“%1”匹配的结果。</translation>
     </message>
     <message>
@@ -6717,7 +6717,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>正在润色… 去除口头语并应用你的语气。</translation>
     </message>
     <message>
-        <source>Polished: &quot;%1&quot;</source>
+        <source>Polished: “%1”</source>
         <translation>已润色：“%1”</translation>
     </message>
     <message>
@@ -7087,11 +7087,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Shift</translation>
     </message>
     <message>
-        <source>No key found in &quot;%1&quot;.</source>
+        <source>No key found in “%1”.</source>
         <translation>在“%1”中找不到按键。</translation>
     </message>
     <message>
-        <source>Unknown key &quot;%1&quot;.</source>
+        <source>Unknown key “%1”.</source>
         <translation>未知按键“%1”。</translation>
     </message>
     <message>

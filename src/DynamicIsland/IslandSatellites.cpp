@@ -192,16 +192,17 @@ IslandSatellites::Sides IslandSatellites::build(const IslandState &state, const 
     case IslandState::Kind::micAdvisory:
         return {};
     case IslandState::Kind::hovered:
-        return {
-            {appIcon(true, facts),
-             satellite(u"hovered.context"_s, Kind::icon(u"✦"_s, Theme::purple(), true, true), std::nullopt,
-                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Context: per-app polish + samples are active")))},
-            {satellite(u"hovered.paste-last"_s, Kind::symbol(u"doc.on.clipboard"_s, white(0.85), false, false),
-                       std::nullopt,
-                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Paste the last Nolvar dictation again")),
-                       m_taps.pasteLast),
-             satellite(u"hovered.swap"_s, Kind::icon(u"⇄"_s, white(0.85), false, false), std::nullopt,
-                       islandText(QT_TRANSLATE_NOOP("IslandStore", "Translate target (preview — not wired yet)")))}};
+        return {{appIcon(true, facts),
+                 satellite(u"hovered.context"_s, Kind::icon(u"✦"_s, Theme::purple(), true, true), std::nullopt,
+                           islandText(QT_TRANSLATE_NOOP(
+                               "IslandStore", "Polish follows the settings and writing samples of the app in front")))},
+                {satellite(u"hovered.paste-last"_s, Kind::symbol(u"doc.on.clipboard"_s, white(0.85), false, false),
+                           std::nullopt,
+                           islandText(QT_TRANSLATE_NOOP("IslandStore", "Paste the last Nolvar dictation again")),
+                           m_taps.pasteLast),
+                 satellite(u"hovered.swap"_s, Kind::icon(u"⇄"_s, white(0.85), false, false), std::nullopt,
+                           islandText(QT_TRANSLATE_NOOP("IslandStore",
+                                                        "Translating into another language is not available yet")))}};
     }
     return {};
 }
@@ -261,8 +262,10 @@ Satellite IslandSatellites::appIcon(bool showName, const Facts &facts)
 {
     const std::optional<QString> &frontmost = m_names.frontmostID();
     if (!frontmost || frontmost->isEmpty() || facts.ownWindowInFront)
+        // The badge's letter alone says nothing to a screen reader, which reads the tooltip as
+        // its name; the product's name is the same in every language.
         return satellite(u"app.nolvar"_s, Kind::app(u"N"_s, {Theme::pink(), Theme::purple(), Theme::cyan()}),
-                         std::nullopt, std::nullopt);
+                         std::nullopt, u"Nolvar"_s);
     const QString bundleID = *frontmost;
     const QString name = m_names.displayName(bundleID);
     std::optional<QString> caption;

@@ -20,7 +20,8 @@ struct Row {
 
 // Keys are named as this desktop presses them (Ctrl for the command key); the lock and display
 // facilities are the session's own. Each text is marked where it stands: the catalogues'
-// extraction reads no macro of ours.
+// extraction reads no macro of ours. A sample phrase is one the router acts on when it is said, so
+// every catalogue but the Russian one, whose phrases the router also knows, keeps it in English.
 constexpr std::array<Row, 35> rows{{
     {"open_app", Category::apps, QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Open app"),
      QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Nolvar, open app…"),
@@ -35,13 +36,13 @@ constexpr std::array<Row, 35> rows{{
      QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Nolvar, open website…"),
      QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Default browser")},
     {"screenshot_toolbar", Category::capture, QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Screenshot"),
-     QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Nolvar, take a screenshot"),
+     QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Nolvar, take screenshot"),
      QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Print, Return")},
     {"screenshot_full", Category::capture, QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Full screenshot"),
-     QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Nolvar, capture the whole screen"),
+     QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Nolvar, capture screen"),
      QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Shift+Print")},
     {"screenshot_selection", Category::capture, QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Selection screenshot"),
-     QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Nolvar, capture a selection"),
+     QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Nolvar, capture selection"),
      QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Print")},
     {"next_tab", Category::navigation, QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Next tab"),
      QT_TRANSLATE_NOOP("BuiltInVoiceCommand", "Nolvar, next tab"),

@@ -211,9 +211,9 @@ QString VoiceKeyParser::ParseError::errorDescription() const
 {
     switch (kind) {
     case Kind::missingKey:
-        return QCoreApplication::translate("VoiceKeyParser", "No key found in \"%1\".").arg(text);
+        return QCoreApplication::translate("VoiceKeyParser", "No key found in “%1”.").arg(text);
     case Kind::unknownToken:
-        return QCoreApplication::translate("VoiceKeyParser", "Unknown key \"%1\".").arg(text);
+        return QCoreApplication::translate("VoiceKeyParser", "Unknown key “%1”.").arg(text);
     case Kind::emptySequence:
         break;
     }

@@ -125,13 +125,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::newRow("no key") << u"Shot"_s << u"shot"_s << QString() << u"Add at least one key."_s
                                 << u"Add at least one key."_s;
-        QTest::newRow("modifiers only") << u"Shot"_s << u"shot"_s << u"cmd+shift"_s << u"No key found in \"cmd+shift\"."_s
-                                        << u"No key found in \"cmd+shift\"."_s;
-        QTest::newRow("an unknown word") << u"Shot"_s << u"shot"_s << u"cmd+Blorp"_s << u"Unknown key \"blorp\"."_s
-                                         << u"Unknown key \"blorp\"."_s;
+        QTest::newRow("modifiers only") << u"Shot"_s << u"shot"_s << u"cmd+shift"_s << u"No key found in “cmd+shift”."_s
+                                        << u"No key found in “cmd+shift”."_s;
+        QTest::newRow("an unknown word") << u"Shot"_s << u"shot"_s << u"cmd+Blorp"_s << u"Unknown key “blorp”."_s
+                                         << u"Unknown key “blorp”."_s;
         QTest::newRow("blank name") << u"   "_s << u"shot"_s << u"return"_s << u"Return"_s << u"Add a command name."_s;
-        QTest::newRow("the parser's message wins") << u"   "_s << u"shot"_s << u"cmd"_s << u"No key found in \"cmd\"."_s
-                                                   << u"No key found in \"cmd\"."_s;
+        QTest::newRow("the parser's message wins")
+            << u"   "_s << u"shot"_s << u"cmd"_s << u"No key found in “cmd”."_s << u"No key found in “cmd”."_s;
         QTest::newRow("phrases of commas only") << u"Shot"_s << u" , ,"_s << u"return"_s << u"Return"_s
                                                 << u"Add at least one trigger phrase."_s;
     }

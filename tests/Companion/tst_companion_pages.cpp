@@ -201,7 +201,7 @@ private Q_SLOTS:
         editor->setFields(u"Shot"_s, u"shot"_s, u"cmd+"_s);
         window.click(window.find(u"saveButton"_s));
         QVERIFY(window.shows(u"commandSheet"_s));
-        QCOMPARE(window.text(u"error"_s), u"No key found in \"cmd+\"."_s);
+        QCOMPARE(window.text(u"error"_s), u"No key found in “cmd+”."_s);
         window.grab(u"commands-editor"_s);
         editor->setFields(u"Shot"_s, u"shot"_s, u"cmd+shift+4"_s);
         window.click(window.find(u"saveButton"_s));

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f->phase().is(Kind::result));
         QVERIFY(!card->ownsSession());
         QCOMPARE(card->stateLabel(), u"DONE"_s);
-        QVERIFY(card->headlineCopy().startsWith(u"Polished: \""_s));
+        QVERIFY(card->headlineCopy().startsWith(u"Polished: “"_s));
         card->disappeared();
         QCOMPARE(f->recorder.cancels, 0);
         QVERIFY(!owns.isEmpty());
@@ -136,12 +136,11 @@ private Q_SLOTS:
         QTest::newRow("processing") << DictationPhase::processing() << u"POLISHING"_s << Nolvar::blue()
                                     << u"Polishing\u2026 cleaning up filler and applying your tone."_s
                                     << u"Working\u2026"_s << u"ellipsis"_s << false;
-        QTest::newRow("result") << DictationPhase::result(u"raw"_s, u"Hello there."_s) << u"DONE"_s
-                                << Nolvar::violet() << u"Polished: \"Hello there.\""_s << u"Try again"_s
-                                << u"checkmark"_s << true;
+        QTest::newRow("result") << DictationPhase::result(u"raw"_s, u"Hello there."_s) << u"DONE"_s << Nolvar::violet()
+                                << u"Polished: “Hello there.”"_s << u"Try again"_s << u"checkmark"_s << true;
         QTest::newRow("result longer than 180")
             << DictationPhase::result(u"raw"_s, QString(170, u'a') + QString(20, u'b')) << u"DONE"_s << Nolvar::violet()
-            << u"Polished: \""_s + QString(170, u'a') + QString(10, u'b') + u'"' << u"Try again"_s << u"checkmark"_s
+            << u"Polished: “"_s + QString(170, u'a') + QString(10, u'b') + u'”' << u"Try again"_s << u"checkmark"_s
             << true;
         QTest::newRow("error, verbatim") << DictationPhase::error(u"No speech <detected>."_s) << u"FAILED"_s
                                          << Nolvar::pink() << u"No speech <detected>."_s << u"Try again"_s

@@ -3,6 +3,7 @@
 #include "DesignSystem/FontFaces.h"
 #include "DesignSystem/Nolvar.h"
 #include "DesignSystem/NolvarFonts.h"
+#include "support/HeapInUse.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
-
-#include <malloc.h>
 
 using namespace Qt::StringLiterals;
 
@@ -38,18 +37,6 @@ void writeBroken(const QString &path)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not a font");
-}
-
-// Under the sanitizers the heap is theirs, and only they can say what it holds.
-extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
-
-// The bytes the program's heap holds now.
-qint64 heapInUse()
-{
-    if (__sanitizer_get_current_allocated_bytes)
-        return qint64(__sanitizer_get_current_allocated_bytes());
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
 }
 
 // No warning at all may follow.

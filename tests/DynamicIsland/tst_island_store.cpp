@@ -773,12 +773,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("known by its own id") << u"com.apple.Safari"_s << u"Safari"_s << u"S"_s << u"Safari"_s;
-        QTest::newRow("known through its Linux id") << u"slack"_s << u"Slack"_s << u"#"_s << u"Slack"_s;
-        QTest::newRow("unknown") << editorID << u""_s << u"T"_s << u"TextEditor"_s;
+        // Also what a screen reader names the badge by.
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("known by its own id")
+            << u"com.apple.Safari"_s << u"Safari"_s << u"S"_s << u"Safari"_s << u"Active app: Safari"_s;
+        QTest::newRow("known through its Linux id")
+            << u"slack"_s << u"Slack"_s << u"#"_s << u"Slack"_s << u"Active app: Slack"_s;
+        QTest::newRow("unknown") << editorID << u""_s << u"T"_s << u"TextEditor"_s << u"Active app: TextEditor"_s;
         QTest::newRow("long name") << u"org.example.mailApp"_s << u"Mail Application Pro"_s << u"M"_s
-                                   << u"Mail Applicat…"_s;
-        QTest::newRow("nothing in front") << QString() << QString() << u"N"_s << QString();
+                                   << u"Mail Applicat…"_s << u"Active app: Mail Application Pro"_s;
+        QTest::newRow("nothing in front") << QString() << QString() << u"N"_s << QString() << u"Nolvar"_s;
     }
     void applicationBadges()
     {
@@ -786,6 +790,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, badge);
         QFETCH(QString, caption);
+        QFETCH(QString, tooltip);
         IslandWorld world;
         if (!id.isEmpty())
             world.bringToFront(id, name);
@@ -797,7 +802,7 @@ private Q_SLOTS:
         QCOMPARE(app.kind.type, Satellite::Kind::Type::app);
         QCOMPARE(app.kind.text, badge);
         QCOMPARE(app.caption.value_or(QString()), caption);
-        QCOMPARE(app.tooltip.has_value(), !id.isEmpty());
+        QCOMPARE(app.tooltip.value_or(QString()), tooltip);
         QVERIFY(!app.onTap);
     }
 

@@ -141,8 +141,8 @@ void DictationRun::scriptBackend()
         return m_answersHeld ? reply.held() : reply;
     });
     // Whichever road the application takes to a polished text, it gets the same one.
-    const QByteArray done = sse(QJsonObject{{u"type"_s, u"done"_s}, {u"fullText"_s, m_dictation.polished}});
-    m_backend.setHandler("POST", u"/v2/ai/stream"_s, [this, done](const LoopbackBackend::Request &) {
+    m_backend.setHandler("POST", u"/v2/ai/stream"_s, [this](const LoopbackBackend::Request &) {
+        const QByteArray done = sse(QJsonObject{{u"type"_s, u"done"_s}, {u"fullText"_s, m_dictation.polished}});
         Reply reply = Reply::eventStream({done});
         return m_answersHeld ? reply.held() : reply;
     });
@@ -312,6 +312,16 @@ bool DictationRun::fail(const QString &why)
     qWarning().noquote() << "--- nolvar journal ---\n" << journal().messages() << "\n--- nolvar output ---\n"
                          << QString::fromUtf8(output());
     return false;
+}
+
+bool DictationRun::setDictation(Dictation dictation)
+{
+    const auto speech = SpokenAudio::speech(dictation.spoken, 0.2, 0.6);
+    if (!speech)
+        return fail(u"flite could not speak the sentence"_s);
+    m_speech = *speech;
+    m_dictation = std::move(dictation);
+    return true;
 }
 
 bool DictationRun::dictate()

@@ -74,6 +74,8 @@ public:
     void setTargetWindow(quint64 window) { m_targetWindow = window; }
     // Starts the application and waits until its hotkey is watched; again after it has ended.
     [[nodiscard]] bool launch();
+    // What the next dictations say and what the backend answers them, from prepare() on.
+    [[nodiscard]] bool setDictation(Dictation dictation);
     // Brings the window in front, holds the hotkey while the sentence plays, lets go, and waits
     // until the backend has the recording. May be called again for another dictation.
     [[nodiscard]] bool dictate();
@@ -83,6 +85,8 @@ public:
     // Queues `samples` (16 kHz mono s16le) for the microphone after whatever it still plays;
     // from prepare() on.
     void playToMicrophone(const QByteArray &samples) { m_feed->play(samples); }
+    // The sentence as the microphone plays it (16 kHz mono s16le), from prepare() on.
+    [[nodiscard]] const QByteArray &speech() const { return m_speech; }
     // Whether the microphone has played everything queued for it.
     [[nodiscard]] bool microphonePlayedAll() const { return m_feed && m_feed->queuedBytes() == 0; }
     // Marks the hotkey as let go by the caller, so that nothing presses or releases it again.

@@ -58,6 +58,27 @@ QStringList markup(const QString &text)
     return found;
 }
 
+// A straight quotation mark shown as one: the texts quote with their language's own marks. A
+// straight one inside <code> is the syntax it shows, and one between letters is an apostrophe.
+bool quotesStraight(const QString &text)
+{
+    static const QRegularExpression code(u"<code>.*?</code>"_s);
+    static const QRegularExpression singleQuoted(u"(?<!\\w)'[^'\\s][^']*'(?!\\w)"_s,
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    QString shown = text;
+    shown.remove(code);
+    return shown.contains(u'"') || singleQuoted.match(shown).hasMatch();
+}
+
+// German speaks to the user as "du" throughout. A capitalised "Sie" or "Ihr" reads as the formal
+// address even where it means "they" or "its", so the catalogue words those sentences otherwise.
+bool addressesFormally(const QString &language, const QString &text)
+{
+    static const QRegularExpression formal(u"\\b(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\\b"_s,
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return language == u"de"_s && formal.match(text).hasMatch();
+}
+
 QStringList findings(const QString &language, const Catalogue &catalogue)
 {
     QStringList found;
@@ -80,6 +101,10 @@ QStringList findings(const QString &language, const Catalogue &catalogue)
                 problem(u"placeholders %1 in \"%2\""_s.arg(placeholders(form).join(u' '), form));
             if (markup(form) != markup(message.source))
                 problem(u"markup %1 in \"%2\""_s.arg(markup(form).join(u' '), form));
+            if (quotesStraight(form))
+                problem(u"straight quotation marks in \"%1\""_s.arg(form));
+            if (addressesFormally(language, form))
+                problem(u"the formal address in \"%1\""_s.arg(form));
         }
     }
     return found;
@@ -223,6 +248,31 @@ private Q_SLOTS:
             << u"pl"_s << uR"(<message numerus="yes"><source>%n snippets</source><translation>
 <numerusform>%n fragment</numerusform><numerusform>fragmenty</numerusform><numerusform>%n fragmentów</numerusform></translation></message>)"_s
             << u"Fixture | %n snippets [plural]: placeholders  in \"fragmenty\""_s;
+        QTest::newRow("straight double quotes")
+            << u"es"_s
+            << u"<message><source>No matches for “%1”.</source><translation>Sin resultados para &quot;%1&quot;.</translation></message>"_s
+            << u"Fixture | No matches for “%1”.: straight quotation marks in \"Sin resultados para \"%1\".\""_s;
+        QTest::newRow("straight single quotes")
+            << u"it"_s
+            << u"<message><source>A word like “send”</source><translation>Una parola come &apos;send&apos;</translation></message>"_s
+            << u"Fixture | A word like “send”: straight quotation marks in \"Una parola come 'send'\""_s;
+        QTest::newRow("apostrophes and the quotes code shows")
+            << u"it"_s << uR"(<message><source>Say “%1”</source><translation>Di&apos; «%1»</translation></message>
+<message><source>Cells in &lt;code&gt;"…"&lt;/code&gt; quotes</source><translation>Celle tra virgolette &lt;code&gt;"…"&lt;/code&gt;</translation></message>
+<message><source>Your apps' settings</source><translation>L&apos;app di Nolvar e le apps&apos; impostazioni</translation></message>)"_s
+            << QString();
+        QTest::newRow("German formal address")
+            << u"de"_s
+            << u"<message><source>Choose another name.</source><translation>Wählen Sie einen anderen Namen.</translation></message>"_s
+            << u"Fixture | Choose another name.: the formal address in \"Wählen Sie einen anderen Namen.\""_s;
+        QTest::newRow("German formal possessive in a plural form")
+            << u"de"_s << uR"(<message numerus="yes"><source>%n rows left out</source><translation>
+<numerusform>%n Zeile ausgelassen</numerusform><numerusform>%n Zeilen aus Ihrem Wörterbuch ausgelassen</numerusform></translation></message>)"_s
+            << u"Fixture | %n rows left out [plural]: the formal address in \"%n Zeilen aus Ihrem Wörterbuch ausgelassen\""_s;
+        QTest::newRow("German du")
+            << u"de"_s
+            << u"<message><source>Choose another name.</source><translation>Wähle einen anderen Namen; sie sind vergeben.</translation></message>"_s
+            << QString();
         QTest::newRow("one form is all Japanese has")
             << u"ja"_s << uR"(<message numerus="yes"><source>%n snippets</source><translation>
 <numerusform>%n 件のスニペット</numerusform></translation></message>)"_s
@@ -253,6 +303,19 @@ private Q_SLOTS:
         QVERIFY2(!catalogue.messages.isEmpty() || !catalogue.error.isEmpty(), "the catalogue holds no text");
         const QStringList found = findings(language, catalogue);
         QVERIFY2(found.isEmpty(), qPrintable(u"%1 faults:\n"_s.arg(found.size()) + firstOf(found)));
+    }
+
+    // The English texts are what a user reads where no catalogue words them otherwise.
+    void englishTextsQuoteTypographically()
+    {
+        const Catalogue german = TranslationCatalogue::read(cataloguePath(catalogueFolder(), u"de"_s));
+        QVERIFY(!german.messages.isEmpty());
+        QStringList found;
+        for (const Message &message : german.messages) {
+            if (quotesStraight(message.source))
+                found << message.key();
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(u"straight quotation marks in:\n"_s + firstOf(found)));
     }
 
     // Every text a file hands to its own translating wrapper is found under the wrapper's context.

@@ -509,10 +509,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("caption");
         const QString word = LearnLessons::displayWakeWord(WakeWordPhraseLists().currentWakeWords());
-        QTest::newRow("wake armed") << QStringList{u"trackpad"_s} << false << u"Listening for \"%1\""_s.arg(word)
-                                    << u"Say \"%1,\" followed by the training phrase."_s.arg(word);
+        QTest::newRow("wake armed") << QStringList{u"trackpad"_s} << false << u"Listening for “%1”"_s.arg(word)
+                                    << u"Say “%1,” followed by the training phrase."_s.arg(word);
         QTest::newRow("wake recording") << QStringList{u"trackpad"_s} << true << u"Recording in the island"_s
-                                        << u"Say \"%1,\" then the training phrase."_s.arg(word);
+                                        << u"Say “%1,” then the training phrase."_s.arg(word);
         QTest::newRow("always on armed") << QStringList{u"trackpad"_s, u"wake"_s} << false << u"Armed for your voice"_s
                                          << u"Start talking. Always On begins from voice activity instead of a button."_s;
         QTest::newRow("always on recording") << QStringList{u"trackpad"_s, u"wake"_s} << true

@@ -87,16 +87,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << QString() << ParseKind::emptySequence << QString() << u"Add at least one key."_s;
         QTest::newRow("separators only") << u" , ;;  ,"_s << ParseKind::emptySequence << QString() << u"Add at least one key."_s;
-        QTest::newRow("modifier only") << u"cmd+"_s << ParseKind::missingKey << u"cmd+"_s << u"No key found in \"cmd+\"."_s;
+        QTest::newRow("modifier only") << u"cmd+"_s << ParseKind::missingKey << u"cmd+"_s
+                                       << u"No key found in “cmd+”."_s;
         QTest::newRow("modifiers only") << u"ctrl shift"_s << ParseKind::missingKey << u"ctrl shift"_s
-                                        << u"No key found in \"ctrl shift\"."_s;
-        QTest::newRow("plus only") << u"+"_s << ParseKind::missingKey << u"+"_s << u"No key found in \"+\"."_s;
-        QTest::newRow("second key") << u"cmd+a+b"_s << ParseKind::unknownToken << u"b"_s << u"Unknown key \"b\"."_s;
-        QTest::newRow("unknown") << u"cmd+FOO"_s << ParseKind::unknownToken << u"foo"_s << u"Unknown key \"foo\"."_s;
-        QTest::newRow("trailing then") << u"cmd+c then"_s << ParseKind::unknownToken << u"then"_s << u"Unknown key \"then\"."_s;
-        QTest::newRow("symbols run together") << u"⌘⇧4"_s << ParseKind::unknownToken << u"⌘⇧4"_s << u"Unknown key \"⌘⇧4\"."_s;
+                                        << u"No key found in “ctrl shift”."_s;
+        QTest::newRow("plus only") << u"+"_s << ParseKind::missingKey << u"+"_s << u"No key found in “+”."_s;
+        QTest::newRow("second key") << u"cmd+a+b"_s << ParseKind::unknownToken << u"b"_s << u"Unknown key “b”."_s;
+        QTest::newRow("unknown") << u"cmd+FOO"_s << ParseKind::unknownToken << u"foo"_s << u"Unknown key “foo”."_s;
+        QTest::newRow("trailing then") << u"cmd+c then"_s << ParseKind::unknownToken << u"then"_s
+                                       << u"Unknown key “then”."_s;
+        QTest::newRow("symbols run together")
+            << u"⌘⇧4"_s << ParseKind::unknownToken << u"⌘⇧4"_s << u"Unknown key “⌘⇧4”."_s;
         QTest::newRow("bad second step") << u"cmd+c, bogus"_s << ParseKind::unknownToken << u"bogus"_s
-                                         << u"Unknown key \"bogus\"."_s;
+                                         << u"Unknown key “bogus”."_s;
     }
     void refusesText()
     {

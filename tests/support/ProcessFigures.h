@@ -65,19 +65,33 @@ inline double cpuSeconds(qint64 pid)
     return cpuSecondsOf(QStringLiteral("/proc/%1/stat").arg(pid));
 }
 
-// User plus system time of the process's main thread alone, in seconds.
-inline double mainThreadCpuSeconds(qint64 pid)
+// The time a thread has run so far in nanoseconds, from its schedstat file of /proc: the
+// scheduler's own account, where a stat file's user and system times are whole clock ticks of
+// 10 ms, too coarse for a process that runs a few milliseconds a second.
+inline qint64 runNanoseconds(const QString &schedstatPath)
 {
-    return cpuSecondsOf(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+    QFile schedstat(schedstatPath);
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return -1;
+    bool read = false;
+    const qint64 nanoseconds = schedstat.readAll().split(' ').constFirst().toLongLong(&read);
+    return read ? nanoseconds : -1;
 }
 
-// The processor time each thread has used so far, in clock ticks, by thread id.
-inline QHash<QString, qint64> threadTicks(qint64 pid)
+// How long the process's main thread alone has run so far, in nanoseconds.
+inline qint64 mainThreadRunNanoseconds(qint64 pid)
+{
+    return runNanoseconds(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+}
+
+// How long each thread has run so far, in nanoseconds, by thread id. A thread that has ended is
+// no longer listed, nor is the time it ran.
+inline QHash<QString, qint64> threadRunNanoseconds(qint64 pid)
 {
     const QString folder = QStringLiteral("/proc/%1/task").arg(pid);
-    QHash<QString, qint64> ticks;
+    QHash<QString, qint64> run;
     for (const QString &thread : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        ticks.insert(thread, cpuTicks(folder + QLatin1Char('/') + thread + QStringLiteral("/stat")));
-    return ticks;
+        run.insert(thread, runNanoseconds(folder + QLatin1Char('/') + thread + QStringLiteral("/schedstat")));
+    return run;
 }
 }

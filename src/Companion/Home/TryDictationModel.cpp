@@ -64,7 +64,7 @@ QString TryDictationModel::headlineCopy() const
     case Kind::processing:
         return tr("Polishing\u2026 cleaning up filler and applying your tone.");
     case Kind::result:
-        return tr("Polished: \"%1\"").arg(leadingCharacters(current.polished(), resultQuoteLength));
+        return tr("Polished: “%1”").arg(leadingCharacters(current.polished(), resultQuoteLength));
     case Kind::error:
         // The pipeline's own words, as they are.
         return current.message();

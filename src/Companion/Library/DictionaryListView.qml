@@ -341,7 +341,7 @@ Item {
                 ReadText {
                     objectName: "noMatchesMessage"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: page.list.debouncedQuery.length > 0 ? qsTr("No matches for \"%1\".").arg(page.list.debouncedQuery)
+                    text: page.list.debouncedQuery.length > 0 ? qsTr("No matches for “%1”.").arg(page.list.debouncedQuery)
                                                               : qsTr("No words match those filters.")
                     color: Nolvar.text
                     font: Nolvar.sans(14, Font.Medium)

@@ -92,7 +92,7 @@ Item {
                         SymbolIcon { width: 10; height: 10; anchors.verticalCenter: parent.verticalCenter; symbol: "waveform"; color: card.tint }
                         Text {
                             width: Math.min(implicitWidth, pill.width - 36)
-                            text: qsTr("\"%1\"").arg(card.snippet.trigger)
+                            text: qsTr("“%1”").arg(card.snippet.trigger)
                             color: Nolvar.text
                             font: Nolvar.tracked(Nolvar.mono(12, Font.DemiBold), 0.3, false)
                             elide: Text.ElideRight
@@ -337,7 +337,7 @@ Item {
                 width: parent.width
                 eyebrow: qsTr("No snippets yet")
                 title: qsTr("Speak short. Send long.")
-                bodyCopy: qsTr("Define a trigger like \"sig\" — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.")
+                bodyCopy: qsTr("Define a trigger like “sig” — say it once, get your full email signature back. Great for addresses, intros, and prompt templates.")
                 ctaTitle: qsTr("Create first snippet")
                 ctaAction: function() { page.editing = "create" }
             }
@@ -353,7 +353,7 @@ Item {
                 ReadText {
                     objectName: "noMatchesMessage"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("No matches for \"%1\".").arg(page.list.debouncedQuery)
+                    text: qsTr("No matches for “%1”.").arg(page.list.debouncedQuery)
                     color: Nolvar.text
                     font: Nolvar.sans(14, Font.Medium)
                     textFormat: Text.PlainText

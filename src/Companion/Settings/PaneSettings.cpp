@@ -74,7 +74,7 @@ RowTexts texts(Row row)
                                   "mid-sentence; higher = more patient, more tolerant of pauses.")};
     case Row::endWordConfidence:
         return {PaneSettingsTexts::tr("End-word confidence"),
-                PaneSettingsTexts::tr("Minimum confidence required for Nolvar to accept an end-word like 'send'. "
+                PaneSettingsTexts::tr("Minimum confidence required for Nolvar to accept an end-word like “send”. "
                                       "Higher = fewer false-positive cuts on conversational speech.")};
     case Row::acousticThreshold:
         return {PaneSettingsTexts::tr("Acoustic sensitivity"),

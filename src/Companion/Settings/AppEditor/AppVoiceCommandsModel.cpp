@@ -103,5 +103,5 @@ QString AppVoiceCommandsModel::subtitle(CapabilityKind kind)
     case CapabilityKind::chatSwitch:
         break;
     }
-    return tr("Say \"switch to chat about X\". Finds and opens the chat by name.");
+    return tr("Say “switch to chat about X”. Finds and opens the chat by name.");
 }

@@ -84,7 +84,7 @@ SettingsRowGroup {
         }
         ReadText {
             width: parent.width - 32
-            text: qsTr("Comma-separated. Mapped to chat-switch alongside the built-in phrase \"switch to chat\".")
+            text: qsTr("Comma-separated. Mapped to chat-switch alongside the built-in phrase “switch to chat”.")
             color: Theme.fg2
             font: Nolvar.sans(12, Font.Normal)
             wrapMode: Text.WordWrap

@@ -73,7 +73,7 @@ bool AppWakeWordsModel::isShown() const
 QString AppWakeWordsModel::description() const
 {
     const QString name = m_editor ? m_editor->displayName() : QString();
-    return tr("Phrases that wake Nolvar when %1 is focused. \"nolvar\", \"hey nolvar\" etc. work everywhere by "
+    return tr("Phrases that wake Nolvar when %1 is focused. “nolvar”, “hey nolvar” etc. work everywhere by "
               "default — these are extras you can add for this app only.")
         .arg(name);
 }
@@ -81,7 +81,7 @@ QString AppWakeWordsModel::description() const
 QString AppWakeWordsModel::emptyText() const
 {
     const QString name = m_editor ? m_editor->displayName() : QString();
-    return tr("No custom wake words yet. Add one below — e.g. \"%1\" or any phrase you'd say to dictate into this "
+    return tr("No custom wake words yet. Add one below — e.g. “%1” or any phrase you'd say to dictate into this "
               "app.")
         .arg(name);
 }

@@ -127,7 +127,7 @@ SettingsPaneShell {
                 }
                 ReadText {
                     width: parent.width - 64
-                    text: qsTr("Tap \"+ Add app\" on the left to pick which apps Nolvar should treat with custom "
+                    text: qsTr("Tap “+ Add app” on the left to pick which apps Nolvar should treat with custom "
                                + "dictation behaviour.")
                     color: Theme.fg2
                     font: Nolvar.sans(13, Font.Normal)

@@ -78,7 +78,7 @@ QString LearnRunTexts::demoHeadline(const Run &run)
     if (run.complete)
         return QCoreApplication::translate("LearnStepModel", "Sample added");
     if (run.state == LearnRunState::waitingForWakeWord && id == LearnLessons::wakeID)
-        return QCoreApplication::translate("LearnStepModel", "Listening for \"%1\"").arg(run.wakeWord);
+        return QCoreApplication::translate("LearnStepModel", "Listening for “%1”").arg(run.wakeWord);
     if (run.state == LearnRunState::wakeWordRecognized && id == LearnLessons::wakeID)
         return QCoreApplication::translate("LearnStepModel", "Wake word recognized");
     if (run.state == LearnRunState::waitingForSpeech && id == LearnLessons::alwaysOnID)
@@ -97,14 +97,14 @@ QString LearnRunTexts::demoCaption(const Run &run)
     const QString &id = run.lessonID;
     if (run.recording) {
         if (id == LearnLessons::wakeID)
-            return QCoreApplication::translate("LearnStepModel", "Say \"%1,\" then the training phrase.")
+            return QCoreApplication::translate("LearnStepModel", "Say “%1,” then the training phrase.")
                 .arg(run.wakeWord);
         return QCoreApplication::translate("LearnStepModel", "Keep speaking naturally, then pause.");
     }
     if (run.complete)
         return QCoreApplication::translate("LearnStepModel", "Continue to the next mode.");
     if (run.state == LearnRunState::waitingForWakeWord && id == LearnLessons::wakeID)
-        return QCoreApplication::translate("LearnStepModel", "Say \"%1,\" followed by the training phrase.")
+        return QCoreApplication::translate("LearnStepModel", "Say “%1,” followed by the training phrase.")
             .arg(run.wakeWord);
     if (run.state == LearnRunState::wakeWordRecognized && id == LearnLessons::wakeID)
         return QCoreApplication::translate("LearnStepModel",

@@ -227,7 +227,7 @@ OnboardingShell {
                         }
                         ReadText {
                             objectName: "phraseWakeWord"
-                            text: qsTr("\"%1\"").arg(learn.wakeWord)
+                            text: qsTr("“%1”").arg(learn.wakeWord)
                             font: OnboardingType.text(24, Font.DemiBold)
                             color: Theme.fg
                         }

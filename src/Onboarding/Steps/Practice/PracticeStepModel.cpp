@@ -167,7 +167,7 @@ QString PracticeStepModel::modeHintText() const
         return tr("Just start talking — no button. Nolvar begins when it hears your voice and stops on its own when "
                   "you pause.");
     case AlwaysListenMode::WakeWord:
-        return tr("Say \"%1\" out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes "
+        return tr("Say “%1” out loud, then the phrase. Nolvar opens the moment it hears the wake word and closes "
                   "when you pause.")
             .arg(LearnLessons::displayWakeWord(environment() ? environment()->services().wakeWords.currentWakeWords()
                                                              : QStringList()));

@@ -27,11 +27,16 @@ void RecordingFinalizer::closeFile(AudioEngine *engine, std::shared_ptr<Recorder
 {
     auto close = m_peers.files.close(engine, sink);
     QPointer<RecordingFinalizer> self(this);
-    connect(close.get(), &PendingWork::finished, this, [self, close, sink] {
-        // A failure the recording already ended on is not reported twice.
-        if (self && sink && !close->failure().isEmpty() && !std::exchange(sink->failureHandled, true))
-            self->handleFileCloseFailure(sink->path, close->failure());
-    });
+    // The close holds this connection and the connection its captures: once it has run it lets go
+    // of them, or the close would keep itself, the sink and the file writer's block alive for good.
+    connect(
+        close.get(), &PendingWork::finished, this,
+        [self, close, sink] {
+            // A failure the recording already ended on is not reported twice.
+            if (self && sink && !close->failure().isEmpty() && !std::exchange(sink->failureHandled, true))
+                self->handleFileCloseFailure(sink->path, close->failure());
+        },
+        Qt::SingleShotConnection);
     m_pendingFileClose = close;
 }
 

@@ -1,10 +1,12 @@
 #include "support/ManualClock.h"
 #include "Platform/Audio/AudioPcmBuffer.h"
+#include "Platform/AudioFiles/WAVStreamWriter.h"
 #include "Voice/Shared/RecorderSettings.h"
 
 #include "support/AudioFixtures.h"
 #include "RecorderWorld.h"
 #include "support/FileSizeLimit.h"
+#include "support/HeapInUse.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void recordsTheLoudestChannelToAValidWav();
     void stateTableOfStartStopCancel();
     void cancelAfterStopDeletesTheReturnedFile();
+    void finishedRecordingsGiveBackTheirFileBlocks();
     void cancelWhileAStartWaitsCallsTheStartOff();
     void aCalledOffStartLeavesTheNextRecordingItsEngine();
     void silenceAutoStop_data();
@@ -149,6 +152,39 @@ void AudioRecorderTest::cancelAfterStopDeletesTheReturnedFile()
     QCOMPARE(world.recorder.state().kind(), Kind::idle);
     QCOMPARE(world.recorder.meterSampleCount(), 0);
     QCOMPARE(world.recorder.stop().error().kind(), AudioRecorderError::Kind::noActiveSession);
+}
+
+// A recorder records for as long as the application runs: what a recording's file took (the
+// writer's block of a quarter of a mebibyte and more) goes once its file is closed, not at the end.
+void AudioRecorderTest::finishedRecordingsGiveBackTheirFileBlocks()
+{
+    RecorderWorld world;
+    const auto record = [&world] {
+        QCOMPARE(world.startFast(), std::nullopt);
+        for (int cycle = 0; cycle < 3; ++cycle)
+            world.pushCycle(0.5f);
+        QVERIFY(world.recorder.stop());
+        QCOMPARE(world.awaitFileClosed(), std::nullopt);
+        world.awaitFinalization();
+        // Past the hand-back of the microphone and the old engine's disposal.
+        for (int step = 0; step < 20; ++step) {
+            world.clock.advance(1000);
+            RecorderWorld::pump();
+        }
+        // What the test itself keeps of each recording.
+        world.pushed.clear();
+        world.pushed.shrink_to_fit();
+        world.log.clear();
+    };
+    // The first one also fills what the recorder keeps for good.
+    record();
+    const qint64 before = heapInUse();
+    constexpr int recordings = 8;
+    for (int recording = 0; recording < recordings && !QTest::currentTestFailed(); ++recording)
+        record();
+    const qint64 kept = heapInUse() - before;
+    QVERIFY2(kept < qint64(WAVStreamWriter::BlockBytes),
+             qPrintable(u"%1 recordings kept %2 bytes"_s.arg(recordings).arg(kept)));
 }
 
 void AudioRecorderTest::cancelWhileAStartWaitsCallsTheStartOff()
