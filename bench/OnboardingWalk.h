@@ -55,20 +55,31 @@ inline bool showing(const DictationRun &run, const QString &name)
     return AccessibleButtons::count(run.processId(), name) == 1;
 }
 
-// Presses the one showing button called `name` once it is there.
-inline bool press(const DictationRun &run, const QString &name)
+// Acts on the one showing control called `name` through `act` (a press or a pick) once it is there.
+inline bool actOn(const DictationRun &run, const QString &name,
+                  AccessibleButtons::Press (*act)(qint64, const QString &, QString *))
 {
     QString why;
     AccessibleButtons::Press outcome = AccessibleButtons::Press::noSingleButton;
     const bool pressed = QTest::qWaitFor(
         [&] {
-            outcome = AccessibleButtons::press(run.processId(), name, &why);
+            outcome = act(run.processId(), name, &why);
             return outcome != AccessibleButtons::Press::noSingleButton && outcome != AccessibleButtons::Press::gone;
         },
         stepTimeoutMs);
     if (!pressed || outcome != AccessibleButtons::Press::done)
         return lost(run, u"could not press \"%1\": %2"_s.arg(name, why));
     return true;
+}
+// Presses the one showing button called `name` once it is there.
+inline bool press(const DictationRun &run, const QString &name)
+{
+    return actOn(run, name, &AccessibleButtons::press);
+}
+// Picks the one showing choice called `name` (a mode card, an application's row) once it is there.
+inline bool pick(const DictationRun &run, const QString &name)
+{
+    return actOn(run, name, &AccessibleButtons::pick);
 }
 
 inline bool waitForStep(const DictationRun &run, const QString &slug)
@@ -141,7 +152,7 @@ inline bool walkLessons(DictationRun &run, const QByteArray &speech)
 // The mode step's keyboard mode, and the practice dictated with the hotkey.
 inline bool walkModeAndPractice(DictationRun &run)
 {
-    if (!press(run, u"Touchpad / Keyboard"_s) || !press(run, u"Continue"_s) || !waitForStep(run, u"practice"_s))
+    if (!pick(run, u"Touchpad / Keyboard"_s) || !press(run, u"Continue"_s) || !waitForStep(run, u"practice"_s))
         return false;
     if (!run.dictate())
         return false;
@@ -154,7 +165,7 @@ inline bool walkModeAndPractice(DictationRun &run)
 // test message dictated with the hotkey, the setup saved and the onboarding finished.
 inline bool walkFirstApp(DictationRun &run)
 {
-    if (!press(run, firstAppName))
+    if (!pick(run, firstAppName))
         return false;
     for (int stage = 0; stage < 3; ++stage) {
         if (!press(run, u"Next"_s))

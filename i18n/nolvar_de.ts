@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>A change made to the settings file while Nolvar was running could not be read safely (%1): it was kept as %2 and Nolvar keeps its settings.</source>
-        <translation>Eine Änderung der Einstellungsdatei, während Nolvar lief, konnte nicht sicher gelesen werden (%1): Sie wurde als %2 aufbewahrt, und Nolvar behält seine Einstellungen.</translation>
+        <translation>Eine Änderung der Einstellungsdatei, während Nolvar lief, konnte nicht sicher gelesen werden (%1). Die Änderung wurde als %2 aufbewahrt, und Nolvar behält seine Einstellungen.</translation>
     </message>
 </context>
 <context>

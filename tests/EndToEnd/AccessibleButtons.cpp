@@ -136,6 +136,13 @@ AccessibleButtons::Press AccessibleButtons::press(qint64 pid, const QString &nam
         showingButtons(pid, name), u"button"_s, name, [](const QStringList &) { return 0; }, why);
 }
 
+AccessibleButtons::Press AccessibleButtons::pick(qint64 pid, const QString &name, QString *why)
+{
+    return pressOne(
+        showing(pid, ATSPI_ROLE_RADIO_BUTTON, [&name](const QString &found) { return found == name; }), u"choice"_s,
+        name, [](const QStringList &) { return 0; }, why);
+}
+
 AccessibleButtons::Press AccessibleButtons::click(qint64 pid, const QString &name, QString *why)
 {
     const std::vector<Node> buttons = showingButtons(pid, name);

@@ -16,6 +16,9 @@ enum class Press { done, noSingleButton, gone, refused };
 // when there is none or more than one, or the one found went before it could be pressed (in
 // both cases nothing was pressed), or the button refuses the press.
 [[nodiscard]] Press press(qint64 pid, const QString &name, QString *why);
+// Picks the one showing choice (a radio button) called `name` of the process `pid` through its
+// first action, as Space on it does; the outcomes are those of press().
+[[nodiscard]] Press pick(qint64 pid, const QString &name, QString *why);
 // Clicks the one showing button called `name` of the process `pid` with the pointer, in the middle
 // of where the button says it is drawn, as a user's mouse would: whatever covers it there gets
 // the click instead. The outcomes are those of press().

@@ -147,8 +147,8 @@ class KeyboardOnboardingTest : public QObject
             if (!now) {
                 saveScreen(u"stuck"_s);
                 qWarning().noquote() << "the focus stayed on"
-                                     << (m_focus->focused() ? m_focus->focused()->said() : u"nothing"_s) << "on"
-                                     << page;
+                                     << (m_focus->focused() ? m_focus->focused()->said() : u"nothing"_s) << "on" << page
+                                     << "with the keyboard in" << activeWindow();
                 return {};
             }
             // Also once the round has come back: the ring must have left the control before.
@@ -217,6 +217,14 @@ class KeyboardOnboardingTest : public QObject
     }
 
     // The application's window holds the keyboard, as it does once it opens for a new user.
+    // The window that holds the keyboard, as its title and process.
+    static QString activeWindow()
+    {
+        QProcess active;
+        active.start(u"xdotool"_s, {u"getactivewindow"_s, u"getwindowname"_s, u"getwindowpid"_s});
+        return active.waitForFinished(2000) ? QString::fromUtf8(active.readAllStandardOutput().simplified())
+                                            : u"no window"_s;
+    }
     void waitForWindowInFront()
     {
         const auto inFront = [this] {
