@@ -86,7 +86,7 @@ FocusedText focusedInProcess(qint64 pid)
 
 FocusedText readOverTheBus()
 {
-    return OwnProcessOverTheBus::whileTheLoopTurns([] { return focusedInProcess(::getpid()); });
+    return OwnProcessOverTheBus::whileTheLoopAnswers([] { return focusedInProcess(::getpid()); });
 }
 }
 

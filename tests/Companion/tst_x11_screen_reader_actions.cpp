@@ -211,7 +211,7 @@ QString misread(QQuickItem *item, const QString &role, const QString &name, cons
     if (!node)
         return u"not in the accessibility tree"_s;
     const QList<int> path = pathTo(item);
-    const QString said = OwnProcessOverTheBus::whileTheLoopTurns([path] { return describe(path); });
+    const QString said = OwnProcessOverTheBus::whileTheLoopAnswers([path] { return describe(path); });
     const QStringList words = said.split(u' ');
     if (!said.startsWith(role + u" \""_s))
         return said;
@@ -239,7 +239,7 @@ QString activateOverTheBus(QQuickItem *item)
     const QString name = QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
     if (name.isEmpty())
         return u"no name"_s;
-    return OwnProcessOverTheBus::whileTheLoopTurns([path, name] { return activate(path, name); });
+    return OwnProcessOverTheBus::whileTheLoopAnswers([path, name] { return activate(path, name); });
 }
 
 // A text as a reader says it: markup taken out, white space run together.
@@ -809,7 +809,7 @@ private Q_SLOTS:
         for (bool more = true; more;) {
             const QList<std::pair<QString, const QQuickItem *>> drawn = textsDrawn(shown);
             QVERIFY(drawn.size() > 3);
-            const QStringList heard = OwnProcessOverTheBus::whileTheLoopSpins([] { return heardOnTheBus(); });
+            const QStringList heard = OwnProcessOverTheBus::whileTheLoopAnswers([] { return heardOnTheBus(); });
             for (const auto &[text, item] : drawn) {
                 const bool said = std::any_of(heard.cbegin(), heard.cend(), [&](const QString &name) {
                     return name.contains(text, Qt::CaseInsensitive);

@@ -3,7 +3,9 @@
 // on a thread of its own while the loop keeps turning.
 #pragma once
 
-#include <QTest>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
 #include <atspi/atspi.h>
 
 #include <chrono>
@@ -18,33 +20,27 @@ inline void connect()
     std::thread([] { atspi_init(); }).join();
 }
 
-// Runs `call` on a thread of its own, calling `turn` on this one until it is done.
-template <typename Call, typename Turn>
-[[nodiscard]] auto whileTurning(Call call, Turn turn)
+// Runs `call` on a thread of its own while this thread's event loop answers what the call asks of
+// the window: the loop sleeps until an event comes (the bridge's share of each question arrives as
+// one) and the thread wakes it once the call is done. A walk of a whole tree is hundreds of
+// questions, so none waits for a loop's next turn, and no core is spent spinning: on a machine of
+// two cores the bus's own daemons need it.
+template <typename Call>
+[[nodiscard]] auto whileTheLoopAnswers(Call call)
 {
     std::packaged_task<decltype(call())()> task(std::move(call));
     auto result = task.get_future();
-    std::thread caller(std::move(task));
-    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        turn();
+    QAbstractEventDispatcher *dispatcher = QThread::currentThread()->eventDispatcher();
+    std::thread caller([&task, dispatcher] {
+        task();
+        // Sticky: a wake that comes before the loop sleeps ends its next sleep at once.
+        dispatcher->wakeUp();
+    });
+    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     caller.join();
     return result.get();
-}
-
-template <typename Call>
-[[nodiscard]] auto whileTheLoopTurns(Call call)
-{
-    return whileTurning(std::move(call), [] { QTest::qWait(10); });
-}
-
-// The same for a walk of a whole tree, hundreds of calls that would each wait for the loop's next
-// turn: the loop answers without pause.
-template <typename Call>
-[[nodiscard]] auto whileTheLoopSpins(Call call)
-{
-    return whileTurning(std::move(call), [] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        std::this_thread::yield();
-    });
 }
 }
