@@ -134,10 +134,11 @@ void LastPasteReplacer::restoreIfStillOurs(const PasteboardSnapshot &snapshot, c
     m_peers.paste.lease().restoreIfMarkerStillCurrent(snapshot, markerID);
 }
 
-QCoro::Task<std::optional<QString>> LastPasteReplacer::awaitFieldValue(TargetWindow window, QString intended)
+QCoro::Task<std::optional<QString>> LastPasteReplacer::awaitFieldValue(TargetWindow window, QString intended,
+                                                                       qint64 forMs)
 {
     std::optional<QString> last;
-    for (qint64 waited = 0; window.processID() > 0 && waited < keystrokeCheckMs; waited += keystrokeCheckEveryMs) {
+    for (qint64 waited = 0; window.processID() > 0 && waited < forMs; waited += keystrokeCheckEveryMs) {
         co_await sleepFor(m_clock, keystrokeCheckEveryMs, this);
         // Briefly: the host may still be waiting on us for the clipboard it pastes.
         last = m_peers.reader.focusedElementBriefly(window.processID()).value;
@@ -207,13 +208,18 @@ QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(TargetW
         co_return Road::untouched;
     }
 
+    const qint64 requestsBefore = m_peers.paste.clipboardRequestsBy(window);
     const bool posted = co_await m_peers.paste.postKeyInto(window, hostApplicationID, VirtualKey::v, KeyFlag::command,
                                                            driftStep);
     m_clock.schedule(restoreAfterPasteMs, this, [this, snapshot, markerID] { restoreIfStillOurs(snapshot, markerID); });
     if (!posted)
         co_return Road::untouched;
 
-    const std::optional<QString> after = co_await awaitFieldValue(window, intended);
+    std::optional<QString> after = co_await awaitFieldValue(window, intended);
+    // A host that took the clipboard after our key has the replacement and puts it in when it
+    // gets round to it: an unchanged field then is one still to change, not one that refused.
+    if (after == before && m_peers.paste.clipboardRequestsBy(window) > requestsBefore)
+        after = co_await awaitFieldValue(window, intended, PasteService::lateLandingMs - keystrokeCheckMs);
     if (after == intended)
         co_return Road::replaced;
     if (!after) {
@@ -222,6 +228,12 @@ QCoro::Task<LastPasteReplacer::Road> LastPasteReplacer::keystrokeReplace(TargetW
         co_return Road::leftChanged;
     }
     if (*after == before) {
+        // Taken but still not shown: it may yet land, so nothing says the field is as it was.
+        if (m_peers.paste.clipboardRequestsBy(window) > requestsBefore) {
+            logFailure(u"keystrokeReplace unverified — the application took the text but has not shown it"_s,
+                       u"keystroke_replace_taken_not_shown"_s, hostApplicationID);
+            co_return Road::leftChanged;
+        }
         logFailure(u"keystrokeReplace not applied — the field did not change"_s, u"keystroke_replace_not_applied"_s,
                    hostApplicationID);
         co_return Road::untouched;

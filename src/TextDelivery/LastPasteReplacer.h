@@ -55,7 +55,8 @@ private:
                                          const QString &newText);
     QCoro::Task<Road> keystrokeReplace(TargetWindow window, QString previousText, QString newText);
     // Reads the field until it holds `intended` or the check's time is up; the last value read.
-    QCoro::Task<std::optional<QString>> awaitFieldValue(TargetWindow window, QString intended);
+    QCoro::Task<std::optional<QString>> awaitFieldValue(TargetWindow window, QString intended,
+                                                        qint64 forMs = keystrokeCheckMs);
     // Puts the field back to `before` after a keystroke replacement that did not read back right.
     QCoro::Task<bool> undoKeystrokeReplace(TargetWindow window, QString before);
     void restoreIfStillOurs(const PasteboardSnapshot &snapshot, const QString &markerID);

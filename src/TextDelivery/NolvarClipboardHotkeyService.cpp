@@ -133,22 +133,50 @@ void NolvarClipboardHotkeyService::pasteNewest()
     const auto newest = m_clipboard.latest();
     if (!newest)
         return;
-    const auto frontmost = m_workspace.frontmostApplication();
-    const QString host = frontmost ? frontmost->applicationID : QString();
     const auto source = newest->source == NolvarClipboardService::Source::retry ? NolvarClipboardService::Source::retry
                                                                                  : NolvarClipboardService::Source::command;
     // Runs on by itself; the paste records the text again, which brings it back to the front.
-    [[maybe_unused]] auto pending = deliver(newest->text, host, source);
+    [[maybe_unused]] auto pending = deliver(newest->text, source);
 }
 
-QCoro::Task<> NolvarClipboardHotkeyService::deliver(QString text, QString host, NolvarClipboardService::Source source)
+QCoro::Task<bool> NolvarClipboardHotkeyService::awaitKeysReleased()
 {
     QPointer<NolvarClipboardHotkeyService> self(this);
+    const qint64 start = m_clock.monotonicMs();
+    while (self && m_keysHeld && m_keysHeld()) {
+        if (m_clock.monotonicMs() - start >= keysReleaseWaitMs)
+            co_return false;
+        co_await sleepFor(m_clock, keysReleasePollMs, this);
+    }
+    co_return bool(self);
+}
+
+QCoro::Task<> NolvarClipboardHotkeyService::deliver(QString text, NolvarClipboardService::Source source)
+{
+    QPointer<NolvarClipboardHotkeyService> self(this);
+    const bool released = co_await awaitKeysReleased();
+    if (!self)
+        co_return;
+    const auto frontmost = m_workspace.frontmostApplication();
+    const QString host = frontmost ? frontmost->applicationID : QString();
+    if (!released) {
+        m_eventLog.log(EventKind::gateDrop, u"Clipboard shortcut paste skipped — the keys were still held"_s, host,
+                       {{u"step"_s, u"clipboard_hotkey_paste_keys_held"_s}, {u"waited_ms"_s, keysReleaseWaitMs}});
+        co_return;
+    }
     QCoro::Task<TextDeliveryOutcome> delivering = m_road.deliver(TextDeliveryRequest::inPlace(text, host, source));
     const TextDeliveryOutcome outcome = co_await std::move(delivering);
     if (!self || outcome.abandoned)
         co_return;
     QVariantMap record = outcome.recordPayload();
-    record.insert({{u"step"_s, u"clipboard_hotkey_paste_delivered"_s}, {u"char_count"_s, qint64(text.size())}});
-    self->m_eventLog.log(EventKind::paste, u"Clipboard shortcut paste delivered"_s, host, record);
+    QString message = u"Clipboard shortcut paste delivered"_s;
+    QString step = u"clipboard_hotkey_paste_delivered"_s;
+    if (!outcome.pasted()) {
+        const bool posted = outcome.paste && outcome.paste->posted;
+        message = posted ? u"Clipboard shortcut paste not delivered — the field did not change; left on the clipboard"_s
+                         : u"Clipboard shortcut paste refused — left on the clipboard"_s;
+        step = posted ? u"clipboard_hotkey_paste_not_delivered"_s : u"clipboard_hotkey_paste_refused"_s;
+    }
+    record.insert({{u"step"_s, step}, {u"char_count"_s, qint64(text.size())}});
+    self->m_eventLog.log(EventKind::paste, message, host, record);
 }

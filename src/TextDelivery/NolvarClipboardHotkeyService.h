@@ -24,6 +24,11 @@ class NolvarClipboardHotkeyService final : public QObject
 
 public:
     static constexpr qint64 repeatGuardMs = 200;
+    // The paste waits for the shortcut's keys to be let go, at most this long: while they are
+    // down the grab holds the keyboard (the window in front has no focused field to read), and
+    // Control+V would reach it as Ctrl+Alt+V.
+    static constexpr qint64 keysReleaseWaitMs = 3000;
+    static constexpr qint64 keysReleasePollMs = 20;
     // Of Shift, Control, Option and Command exactly Command and Option: Ctrl+Alt here.
     static constexpr quint64 modifierMask = 0x1E0000;
     static constexpr quint64 requiredModifiers = 0x180000;
@@ -34,6 +39,9 @@ public:
                                  std::function<bool(const QString &)> allowOrDeny, SettingsStore &settings,
                                  Clock &clock, EventLog &eventLog, QObject *parent = nullptr);
     ~NolvarClipboardHotkeyService() override;
+
+    // Whether any key is down on the keyboard now; none are unless told.
+    void setKeysHeld(std::function<bool()> keysHeld) { m_keysHeld = std::move(keysHeld); }
 
     void start();
     void stop();
@@ -51,9 +59,11 @@ private:
     void tearDown();
     [[nodiscard]] bool isEnabled(quint16 virtualKey) const;
     void pasteNewest();
-    // Into the window in front, bringing nothing forward and with no key after it; the outcome
-    // goes to the journal.
-    QCoro::Task<> deliver(QString text, QString host, NolvarClipboardService::Source source);
+    // Once the shortcut's keys are up, into the window in front then, bringing nothing forward
+    // and with no key after it; what happened goes to the journal.
+    QCoro::Task<> deliver(QString text, NolvarClipboardService::Source source);
+    // Whether the keys were let go within the wait.
+    QCoro::Task<bool> awaitKeysReleased();
 
     NolvarClipboardService &m_clipboard;
     TextDeliveryRoad &m_road;
@@ -61,6 +71,7 @@ private:
     HotkeyGrabber &m_grabber;
     Workspace &m_workspace;
     std::function<bool(const QString &)> m_allowOrDeny;
+    std::function<bool()> m_keysHeld;
     SettingsStore &m_settings;
     Clock &m_clock;
     EventLog &m_eventLog;

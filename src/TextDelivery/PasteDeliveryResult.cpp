@@ -19,6 +19,13 @@ QString PasteDeliveryResult::statusRawValue(DeliveryStatus status)
     return u"not_posted"_s;
 }
 
+bool PasteDeliveryResult::textNotShownYet() const
+{
+    return posted && clipboardTaken && !focusedAfterContainsText.value_or(false)
+        && PasteVerification::focusedValueChanged(focusedBefore, focusedAfter) == false
+        && PasteVerification::isProbablyEditableTextElement(focusedBefore);
+}
+
 QVariantMap PasteDeliveryResult::diagnosticPayload() const
 {
     const auto characters = [](const std::optional<QString> &value) -> qint64 { return value ? value->size() : -1; };
@@ -46,6 +53,10 @@ QVariantMap PasteDeliveryResult::diagnosticPayload() const
         payload.insert(u"paste_ax_value_changed"_s, *changed);
     if (focusedAfterContainsText)
         payload.insert(u"paste_ax_after_contains_text"_s, *focusedAfterContainsText);
+    if (posted)
+        payload.insert(u"paste_clipboard_taken"_s, clipboardTaken);
+    if (landedAfterMs)
+        payload.insert(u"paste_landed_after_ms"_s, *landedAfterMs);
     if (!focusedBefore.title.value_or(QString()).isEmpty())
         payload.insert(u"paste_ax_before_title"_s, *focusedBefore.title);
     if (!focusedAfter.title.value_or(QString()).isEmpty())

@@ -29,12 +29,19 @@ struct PasteDeliveryResult {
     DeliveryStatus deliveryStatus = DeliveryStatus::notPosted;
     std::optional<bool> focusedAfterContainsText;
     Refusal refusal = Refusal::none;
+    // The host asked for the clipboard's text after our Control+V: the key reached it.
+    bool clipboardTaken = false;
+    // From the first Control+V to the read that found the field changed, when one did.
+    std::optional<qint64> landedAfterMs;
 
     // Posted, and not into an editable field that visibly did not change.
     [[nodiscard]] bool shouldTreatAsDelivered() const
     {
         return posted && deliveryStatus != DeliveryStatus::definitiveNoChange;
     }
+    // The host took the text but its editable field, still readable, has not shown it by the end
+    // of the wait: a key after the paste would go before the text.
+    [[nodiscard]] bool textNotShownYet() const;
     // What callers log with their own events; never the text or the field's values.
     [[nodiscard]] QVariantMap diagnosticPayload() const;
 

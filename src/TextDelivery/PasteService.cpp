@@ -331,6 +331,8 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
         co_return result;
     }
 
+    const qint64 requestsBefore = clipboardRequestsBy(window);
+    const qint64 firstKeyAtMs = m_clock.monotonicMs();
     result.posted = postKey(VirtualKey::v, KeyFlag::command);
     // The host asks us for the clipboard while it handles the key: keep the event loop free to
     // answer before the first read of its focused field, which waits only briefly for the host.
@@ -343,47 +345,88 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
     if (m_history != nullptr)
         m_history->record(text, source, host);
 
-    if (result.posted && result.pasteRetryDelayMs >= 1) {
-        const qint64 start = m_clock.monotonicMs();
-        while (m_clock.monotonicMs() - start < result.pasteRetryDelayMs) {
-            const auto &before = result.focusedBefore.value;
-            const auto &after = result.focusedAfter.value;
-            if (before && after
-                && (text.isEmpty() || *before != *after
-                    || !PasteVerification::isProbablyEditableTextElement(result.focusedBefore)
-                    || PasteVerification::valueContainsPastedText(*after, text)))
-                break;
-            const qint64 elapsed = m_clock.monotonicMs() - start;
-            co_await sleepFor(m_clock, qMin(qMax(result.pasteRetryDelayMs - elapsed, qint64(1)), verificationStepMs), this);
-            result.focusedAfter = focusedElementAfterPaste(window);
+    if (result.posted) {
+        Watch watch{window, text, requestsBefore, firstKeyAtMs, false, std::nullopt};
+        co_await watchField(result, watch, result.pasteRetryDelayMs);
+        // The key may have arrived although the field does not show it yet: an application that
+        // took the clipboard inserts its text when it gets round to it. A second Control+V then
+        // types it twice; it goes only on fresh evidence that the first never arrived.
+        if (!watch.taken && PasteVerification::shouldRetryPaste(text, result.focusedBefore, result.focusedAfter)) {
+            co_await watchField(result, watch, result.pasteRetryDelayMs);
+            if (!watch.taken) {
+                result.focusedAfter = focusedElementAfterPaste(window);
+                watch.taken = clipboardRequestsBy(window) > watch.requestsBefore;
+            }
+            if (!watch.taken && PasteVerification::shouldRetryPaste(text, result.focusedBefore, result.focusedAfter)) {
+                watch.requestsBefore = clipboardRequestsBy(window);
+                const bool second = co_await postKeyInto(window, host, VirtualKey::v, KeyFlag::command,
+                                                         u"paste_retry_drift_refused"_s);
+                if (second) {
+                    result.retryCount = 1;
+                    watch.keyAtMs = m_clock.monotonicMs();
+                    co_await sleepFor(m_clock, result.keyDwellMs, this);
+                    result.focusedAfter = focusedElementAfterPaste(window);
+                    co_await watchField(result, watch, result.pasteRetryDelayMs);
+                }
+            }
         }
+        // Taken: its text is on its way. Waiting for it here is what keeps the key after the
+        // paste behind the text, and the verdict true.
+        if (watch.taken)
+            co_await watchField(result, watch, lateLandingMs - (m_clock.monotonicMs() - watch.keyAtMs));
+        result.clipboardTaken = watch.taken;
+        if (watch.landedAtMs)
+            result.landedAfterMs = *watch.landedAtMs - firstKeyAtMs;
     }
 
-    if (PasteVerification::shouldRetryPaste(text, result.focusedBefore, result.focusedAfter)) {
-        co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
-        const bool second = co_await postKeyInto(window, host, VirtualKey::v, KeyFlag::command,
-                                                 u"paste_retry_drift_refused"_s);
-        if (second) {
-            result.retryCount = 1;
-            co_await sleepFor(m_clock, result.keyDwellMs, this);
-            co_await sleepFor(m_clock, result.pasteRetryDelayMs, this);
-            result.focusedAfter = focusedElementAfterPaste(window);
-        }
-    }
-
+    result.focusedAfterContainsText = PasteVerification::focusedValueContainsPastedText(result.focusedAfter, text);
+    result.deliveryStatus = PasteVerification::deliveryStatus(result.posted, result.focusedBefore, result.focusedAfter,
+                                                              result.focusedAfterContainsText, result.clipboardTaken);
     if (snapshot) {
-        if (result.posted) {
+        // A paste the field visibly did not take leaves its text for a manual paste, as a refused
+        // one does: giving the user's clipboard back would lose the text.
+        if (result.posted && result.deliveryStatus != PasteDeliveryResult::DeliveryStatus::definitiveNoChange) {
             m_lease->scheduleRestore(*snapshot, markerID);
         } else {
             m_lease->abandon();
             m_lease->writeText(text, std::nullopt);
         }
+    } else if (result.deliveryStatus == PasteDeliveryResult::DeliveryStatus::definitiveNoChange) {
+        m_lease->writeText(text, std::nullopt);
     }
-    result.focusedAfterContainsText = PasteVerification::focusedValueContainsPastedText(result.focusedAfter, text);
-    result.deliveryStatus = PasteVerification::deliveryStatus(result.posted, result.focusedBefore, result.focusedAfter,
-                                                              result.focusedAfterContainsText);
     result.frontmostAfter = frontmostID();
     co_return result;
+}
+
+qint64 PasteService::clipboardRequestsBy(const TargetWindow &window)
+{
+    return window.isKnown() ? m_pasteboard.contentRequestsBy(window.window().window) : 0;
+}
+
+QCoro::Task<> PasteService::watchField(PasteDeliveryResult &result, Watch &watch, qint64 forMs)
+{
+    const qint64 start = m_clock.monotonicMs();
+    const auto moved = [&] {
+        const auto &before = result.focusedBefore.value;
+        const auto &after = result.focusedAfter.value;
+        return before && after
+            && (watch.text.isEmpty() || *before != *after
+                || !PasteVerification::isProbablyEditableTextElement(result.focusedBefore)
+                || PasteVerification::valueContainsPastedText(*after, watch.text));
+    };
+    // An unreadable value never ends the watch early: it runs to its end.
+    while (!moved() && m_clock.monotonicMs() - start < forMs) {
+        const qint64 elapsed = m_clock.monotonicMs() - start;
+        co_await sleepFor(m_clock, qMin(qMax(forMs - elapsed, qint64(1)), verificationStepMs), this);
+        result.focusedAfter = focusedElementAfterPaste(watch.window);
+        if (!watch.taken)
+            watch.taken = clipboardRequestsBy(watch.window) > watch.requestsBefore;
+    }
+    if (!watch.taken)
+        watch.taken = clipboardRequestsBy(watch.window) > watch.requestsBefore;
+    if (moved() && !watch.landedAtMs && result.focusedBefore.value
+        && *result.focusedBefore.value != *result.focusedAfter.value)
+        watch.landedAtMs = m_clock.monotonicMs();
 }
 
 QCoro::Task<bool> PasteService::postKeyInto(TargetWindow window, QString expectedHost, quint16 virtualKey,

@@ -75,6 +75,14 @@ public:
     // The window in front when it is the host's (any window without a host); else unknown.
     [[nodiscard]] TargetWindow windowInFront(const QString &hostApplicationID);
 
+    // From a Control+V that the host is known to have received (it asked for the clipboard), how
+    // long its text is waited for before the paste ends: a busy application inserts what it took
+    // when it gets round to it.
+    static constexpr qint64 lateLandingMs = 3000;
+    // How many times the program of `window` has asked for our clipboard's text so far; a count
+    // that grew after a key is the proof that the key reached it.
+    [[nodiscard]] qint64 clipboardRequestsBy(const TargetWindow &window);
+
     [[nodiscard]] qint64 pasteReadyDelayMs(const QString &hostApplicationID) const;
     [[nodiscard]] qint64 pasteRetryDelayMs(const QString &hostApplicationID) const;
     [[nodiscard]] qint64 keyDwellMs() const;
@@ -97,6 +105,20 @@ Q_SIGNALS:
 
 private:
     class PasteUnderWay;
+    // What a paste watches for in the field after its key.
+    struct Watch {
+        TargetWindow window;
+        QString text;
+        // The program's clipboard requests before the last Control+V.
+        qint64 requestsBefore = 0;
+        qint64 keyAtMs = 0;
+        // The program asked for the clipboard after the key.
+        bool taken = false;
+        std::optional<qint64> landedAtMs;
+    };
+    // Reads the field every few milliseconds for up to `forMs`, until its value has moved (or
+    // shows the text, or was never an editable one); notes a clipboard request meanwhile.
+    QCoro::Task<> watchField(PasteDeliveryResult &result, Watch &watch, qint64 forMs);
 
     // Keys are permitted and can be posted at all.
     [[nodiscard]] bool keysMayGo() const;

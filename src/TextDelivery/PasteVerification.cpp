@@ -58,7 +58,8 @@ bool PasteVerification::shouldRetryPaste(const QString &text, const FocusedEleme
 
 PasteDeliveryResult::DeliveryStatus PasteVerification::deliveryStatus(bool posted, const FocusedElementSnapshot &before,
                                                                       const FocusedElementSnapshot &after,
-                                                                      std::optional<bool> focusedAfterContainsText)
+                                                                      std::optional<bool> focusedAfterContainsText,
+                                                                      bool clipboardTaken)
 {
     using Status = PasteDeliveryResult::DeliveryStatus;
     if (!posted)
@@ -70,5 +71,6 @@ PasteDeliveryResult::DeliveryStatus PasteVerification::deliveryStatus(bool poste
         return Status::unknownPosted;
     if (*changed)
         return Status::confirmed;
-    return isProbablyEditableTextElement(before) ? Status::definitiveNoChange : Status::unknownPosted;
+    return isProbablyEditableTextElement(before) && !clipboardTaken ? Status::definitiveNoChange
+                                                                    : Status::unknownPosted;
 }

@@ -18,7 +18,10 @@ namespace PasteVerification
 // An editable field whose readable value did not move and does not hold the text.
 [[nodiscard]] bool shouldRetryPaste(const QString &text, const FocusedElementSnapshot &before,
                                     const FocusedElementSnapshot &after);
+// `clipboardTaken`: the host asked for the clipboard after the key, so an unchanged field has
+// not shown the text yet rather than refused it.
 [[nodiscard]] PasteDeliveryResult::DeliveryStatus deliveryStatus(bool posted, const FocusedElementSnapshot &before,
                                                                  const FocusedElementSnapshot &after,
-                                                                 std::optional<bool> focusedAfterContainsText);
+                                                                 std::optional<bool> focusedAfterContainsText,
+                                                                 bool clipboardTaken = false);
 }

@@ -9,5 +9,7 @@ QVariantMap TextDeliveryOutcome::recordPayload() const
         payload.insert(paste->diagnosticPayload());
     if (postActionAttempted)
         payload.insert(u"post_action_sent"_s, postActionSent);
+    if (postActionHeldBack)
+        payload.insert(u"post_action_held_back"_s, true);
     return payload;
 }

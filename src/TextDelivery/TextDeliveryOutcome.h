@@ -24,6 +24,8 @@ struct TextDeliveryOutcome {
     qint64 postActionDelayMs = 0;
     bool postActionAttempted = false;
     bool postActionSent = false;
+    // Not sent: the host took the text but had not shown it in its field by the end of the wait.
+    bool postActionHeldBack = false;
     // Where the one who asked ended the delivery.
     std::optional<DeliveryStep> stoppedAfter;
     // The road itself went away meanwhile: nothing more can be said.

@@ -74,6 +74,12 @@ QCoro::Task<TextDeliveryOutcome> TextDeliveryRoad::deliver(TextDeliveryRequest r
     }
     if (stopsAfter(DeliveryStep::paste) || !outcome.pasted() || outcome.postAction == PostAction::none)
         co_return outcome;
+    // Sent before the text it follows, Return would send what the field held without it (and the
+    // text would follow on its own): the key goes only after the text has been seen to land.
+    if (outcome.paste->textNotShownYet()) {
+        outcome.postActionHeldBack = true;
+        co_return outcome;
+    }
 
     outcome.postActionDelayMs = m_postActions.postActionDelayMs(host);
     if (!co_await GuardedSleep(m_clock, outcome.postActionDelayMs, *this))

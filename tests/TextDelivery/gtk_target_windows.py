@@ -14,8 +14,12 @@
 # clipboard's types; "on NAME EVENT PID SIGNAL" sends the process PID the signal numbered SIGNAL
 # the moment EVENT next comes to NAME's entry: "change" (its text changes) or "paste-key" (Control+V
 # goes down in it), and prints "NAME:signalled", so that a program is stopped or killed at that
-# very moment rather than when a test next looks. Every command is answered with "ok". "ready"
-# comes once every window is shown; "NAME:enter" comes whenever Return is pressed in an entry.
+# very moment rather than when a test next looks. "paste NAME late MS" makes NAME's entry handle
+# Control+V as a busy application does: it takes the clipboard's text at the key and inserts it MS
+# later, answering the accessibility bus meanwhile; "paste NAME drop N" makes it lose the next N
+# Control+V presses (nothing asked, nothing inserted); "paste NAME normal" undoes either. Every
+# command is answered with "ok". "ready" comes once every window is shown; whenever Return is
+# pressed in an entry, "NAME:enter-with:<text>" tells what it held then and "NAME:enter" follows.
 import os
 import sys
 
@@ -39,10 +43,35 @@ def signal_on(name, event):
         print(f"{name}:signalled", flush=True)
 
 
+pastes = {}
+
+
+def insert_at_caret(entry, text):
+    position = entry.get_position()
+    entry.insert_text(text, position)
+    entry.set_position(position + len(text))
+    return False
+
+
 def key_pressed(name, event):
-    if event.state & Gdk.ModifierType.CONTROL_MASK and Gdk.keyval_to_lower(event.keyval) == Gdk.KEY_v:
-        signal_on(name, "paste-key")
-    # The entry still handles the key.
+    if not (event.state & Gdk.ModifierType.CONTROL_MASK and Gdk.keyval_to_lower(event.keyval) == Gdk.KEY_v):
+        return False
+    signal_on(name, "paste-key")
+    mode = pastes.get(name, ("normal", 0))
+    if mode[0] == "drop" and mode[1] > 0:
+        pastes[name] = ("drop", mode[1] - 1)
+        return True
+    if mode[0] == "late":
+        entry = entries[name]
+        clipboard = Gtk.Clipboard.get_for_display(entry.get_display(), Gdk.SELECTION_CLIPBOARD)
+
+        def taken(_clipboard, text):
+            if text:
+                GLib.timeout_add(mode[1], insert_at_caret, entry, text)
+
+        clipboard.request_text(taken)
+        return True
+    # The entry itself handles the key.
     return False
 
 
@@ -127,7 +156,8 @@ def add_window(kind, name):
         if kind == "password":
             entry.set_input_purpose(Gtk.InputPurpose.PASSWORD)
             entry.set_visibility(False)
-        entry.connect("activate", lambda _e, name=name: print(f"{name}:enter", flush=True))
+        entry.connect("activate", lambda e, name=name: print(f"{name}:enter-with:{e.get_text()}\n{name}:enter",
+                                                            flush=True))
         entry.connect("changed", lambda _e, name=name: signal_on(name, "change"))
         entry.connect("key-press-event", lambda _e, event, name=name: key_pressed(name, event))
         entries[name] = entry
@@ -158,6 +188,8 @@ def command(source, _condition):
             print(f"{name}:commit:{sent.hex()}")
     elif words[:1] == ["on"]:
         signals[(words[1], words[2])] = (int(words[3]), int(words[4]))
+    elif words[:1] == ["paste"]:
+        pastes[words[1]] = (words[2], int(words[3]) if len(words) > 3 else 0)
     elif words[:1] == ["targets"]:
         clipboard = Gtk.Clipboard.get_default(windows[next(iter(windows))].get_display())
         found, atoms = clipboard.wait_for_targets()

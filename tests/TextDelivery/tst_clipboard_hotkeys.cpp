@@ -136,7 +136,7 @@ private Q_SLOTS:
     }
 
     // Each press's paste is recorded with its outcome: one into a password field is refused,
-    // nothing reaches the field, and the record says so.
+    // nothing reaches the field, and the record says so, never that it was delivered.
     void eachPasteIsRecordedWithItsOutcome_data()
     {
         QTest::addColumn<bool>("passwordField");
@@ -159,12 +159,49 @@ private Q_SLOTS:
         QCOMPARE(f.workspace.activationCount(), 0);
         QList<RecordingEventLog::Entry> pastes;
         for (const auto &entry : f.eventLog.entries(EventKind::paste)) {
-            if (entry.payload.value(u"step"_s) == u"clipboard_hotkey_paste_delivered"_s)
+            if (entry.payload.value(u"step"_s).toString().startsWith(u"clipboard_hotkey_paste_"_s))
                 pastes.append(entry);
         }
         QCOMPARE(pastes.size(), 1);
         QCOMPARE(pastes.first().payload.value(u"delivered"_s), !passwordField);
+        QCOMPARE(pastes.first().payload.value(u"step"_s).toString(),
+                 passwordField ? u"clipboard_hotkey_paste_refused"_s : u"clipboard_hotkey_paste_delivered"_s);
+        QCOMPARE(pastes.first().message.startsWith(u"Clipboard shortcut paste delivered"_s), !passwordField);
         QCOMPARE(pastes.first().host, DeliveryFixture::editor);
+    }
+
+    // While the shortcut's keys are down the grab holds the keyboard and Control+V would go out
+    // as Ctrl+Alt+V: the paste waits for them to be let go, and gives up on keys held on and on.
+    void thePasteWaitsForTheShortcutsKeysToBeLetGo_data()
+    {
+        QTest::addColumn<qint64>("heldMs");
+        QTest::addColumn<int>("controlV");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("let go at once") << qint64(0) << 1 << u"clipboard_hotkey_paste_delivered"_s;
+        QTest::newRow("let go after 0.4 s") << qint64(400) << 1 << u"clipboard_hotkey_paste_delivered"_s;
+        QTest::newRow("held on") << qint64(10000) << 0 << u"clipboard_hotkey_paste_keys_held"_s;
+    }
+    void thePasteWaitsForTheShortcutsKeysToBeLetGo()
+    {
+        QFETCH(qint64, heldMs);
+        QFETCH(int, controlV);
+        QFETCH(QString, step);
+        HotkeyFixture f;
+        const qint64 pressedAt = f.clock.monotonicMs();
+        f.hotkeys.setKeysHeld([&f, pressedAt, heldMs] { return f.clock.monotonicMs() - pressedAt < heldMs; });
+        std::optional<qint64> postedAt;
+        f.keys.setOnPost([&](const ScriptedKeyPoster::Posted &) {
+            postedAt = f.clock.monotonicMs() - pressedAt;
+            f.setEditorValue(f.editorValue() + f.pasteboard.text().value_or(QString()));
+        });
+        f.history.record(u"from history"_s, NolvarClipboardService::Source::dictation);
+        f.grabber.press(VirtualKey::v, ctrlAlt);
+        for (int i = 0; i < 600; ++i)
+            f.clock.advance(10);
+        QCOMPARE(f.controlVCount(), controlV);
+        if (postedAt)
+            QVERIFY2(*postedAt >= heldMs, qPrintable(QString::number(*postedAt)));
+        QVERIFY2(f.eventLog.steps().contains(step), qPrintable(f.eventLog.steps().join(u", "_s)));
     }
 
     void deniedOrEmptyPressesAreSwallowedWithoutPasting()

@@ -53,6 +53,18 @@ public:
         lines.removeAll(u"ok"_s);
     }
     [[nodiscard]] qint64 pid() const { return process.processId(); }
+    // What the field called `name` holds, as a program that answers "report" with "NAME:<text>"
+    // lines tells it (the GTK windows do).
+    [[nodiscard]] QString reportedField(const QString &name)
+    {
+        lines.clear();
+        send("report");
+        for (const QString &line : std::as_const(lines)) {
+            if (line.startsWith(name + u':'))
+                return line.mid(name.size() + 1);
+        }
+        return u"(no such field)"_s;
+    }
 
     QProcess process;
     QStringList lines;

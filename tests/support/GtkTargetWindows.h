@@ -47,16 +47,7 @@ protected:
 
     // What the window's entry holds, as the program reports it: a password field's text cannot be
     // read over the accessibility bus, nor can anything of a program without the bridge.
-    static QString fieldText(Target &windows, const QString &name)
-    {
-        windows.lines.clear();
-        windows.send("report");
-        for (const QString &line : std::as_const(windows.lines)) {
-            if (line.startsWith(name + u':'))
-                return line.mid(name.size() + 1);
-        }
-        return u"(no such field)"_s;
-    }
+    static QString fieldText(Target &windows, const QString &name) { return windows.reportedField(name); }
 
     // Two plain windows of one program, the first in front with the keyboard focus in its field.
     struct TwoWindows {

@@ -25,6 +25,14 @@ public:
     [[nodiscard]] virtual std::optional<QString> marker(const QString &markerType) = 0;
     // The plain text on the clipboard, if any.
     [[nodiscard]] virtual std::optional<QString> text() = 0;
+    // How many times the program that made `window` has asked for the contents of a clipboard we
+    // owned (its text, not merely the list of its types) since this process began. A program asks
+    // so only once a paste key has reached it: the proof that it did. 0 where it cannot be seen.
+    [[nodiscard]] virtual qint64 contentRequestsBy(quint64 window)
+    {
+        Q_UNUSED(window)
+        return 0;
+    }
 
 protected:
     Pasteboard() = default;

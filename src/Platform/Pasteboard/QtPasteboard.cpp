@@ -3,9 +3,12 @@
 #include "Platform/X11/X11Connection.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSet>
+
+#include <xcb/xcb.h>
 
 // X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
 #include <X11/Xlib.h>
@@ -52,12 +55,51 @@ QtPasteboard::QtPasteboard(X11Connection &connection, QObject *parent)
         m_xfixesEventBase = -1;
         connect(clipboard(), &QClipboard::dataChanged, this, [this] { ++m_count; });
     }
+    auto *x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (display != nullptr && x11 != nullptr && x11->connection() != nullptr) {
+        m_clientBits = ~quint32(xcb_get_setup(x11->connection())->resource_id_mask);
+        m_clipboardAtom = quint32(m_connection.atom("CLIPBOARD"));
+        for (const char *target : {"TARGETS", "TIMESTAMP", "MULTIPLE", "SAVE_TARGETS", "DELETE", "INCR"})
+            m_protocolTargets.insert(quint32(m_connection.atom(target)));
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
 }
 
 QtPasteboard::~QtPasteboard()
 {
+    if (m_clientBits != 0 && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeNativeEventFilter(this);
     if (m_handler != 0)
         m_connection.removeHandler(m_handler);
+}
+
+bool QtPasteboard::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result)
+{
+    Q_UNUSED(result)
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & ~0x80) != XCB_SELECTION_REQUEST)
+        return false;
+    const auto *request = reinterpret_cast<const xcb_selection_request_event_t *>(event);
+    if (request->selection == m_clipboardAtom && !m_protocolTargets.contains(request->target))
+        ++m_requestsByClient[request->requestor & m_clientBits];
+    // Qt still answers it.
+    return false;
+}
+
+quint32 QtPasteboard::clientOf(quint64 window) const
+{
+    return quint32(window) & m_clientBits;
+}
+
+qint64 QtPasteboard::contentRequestsBy(quint64 window)
+{
+    if (m_clientBits == 0 || window == 0)
+        return 0;
+    // Whatever the server has sent us by now has been handed to Qt, and so counted.
+    QCoreApplication::sendPostedEvents();
+    return m_requestsByClient.value(clientOf(window));
 }
 
 qint64 QtPasteboard::changeCount()

@@ -1,13 +1,17 @@
-// The X11 CLIPBOARD through QClipboard; its change count follows owner changes seen through XFixes.
+// The X11 CLIPBOARD through QClipboard; its change count follows owner changes seen through XFixes,
+// and the requests other programs make of it while we own it are counted by their X client.
 #pragma once
 
 #include "Platform/Pasteboard/Pasteboard.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QHash>
 #include <QObject>
+#include <QSet>
 
 class X11Connection;
 
-class QtPasteboard final : public QObject, public Pasteboard
+class QtPasteboard final : public QObject, public Pasteboard, private QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -23,10 +27,21 @@ public:
                    PasteboardPrivacy privacy) override;
     [[nodiscard]] std::optional<QString> marker(const QString &markerType) override;
     [[nodiscard]] std::optional<QString> text() override;
+    [[nodiscard]] qint64 contentRequestsBy(quint64 window) override;
 
 private:
+    // Qt answers the requests itself: they are seen on their way to it.
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+    [[nodiscard]] quint32 clientOf(quint64 window) const;
+
     X11Connection &m_connection;
     int m_handler = 0;
     int m_xfixesEventBase = -1;
     qint64 m_count = 0;
+    // The bits of a resource id that name the X client that made it.
+    quint32 m_clientBits = 0;
+    quint32 m_clipboardAtom = 0;
+    // Requests that ask for the selection machinery rather than the contents.
+    QSet<quint32> m_protocolTargets;
+    QHash<quint32, qint64> m_requestsByClient;
 };

@@ -3,6 +3,7 @@
 #include "Auth/AuthGate.h"
 #include "Health/PermissionWatcherService.h"
 #include "Platform/Keys/X11HotkeyGrabber.h"
+#include "Platform/X11/X11HeldKeys.h"
 #include "TextDelivery/NolvarClipboardHotkeyService.h"
 #include "TextDelivery/TextDeliveryRoad.h"
 
@@ -14,6 +15,7 @@ NolvarClipboardHotkeyService &FeatureSlots::nolvarClipboardHotkeyService()
         auto service = std::make_unique<NolvarClipboardHotkeyService>(
             nolvarClipboardService(), textDeliveryRoad(), selectionCapture(), grabber, workspace(),
             [this](const QString &source) { return authGate().allowOrDeny(source); }, settings(), clock(), eventLog());
+        service->setKeysHeld([&connection = x11Connection()] { return X11HeldKeys::anyDown(connection); });
         // Only a change of the input-monitoring status rebuilds: the other permissions leave it alone.
         auto *watcher = &permissionWatcherService();
         auto *raw = service.get();

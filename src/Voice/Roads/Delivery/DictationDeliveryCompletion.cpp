@@ -64,6 +64,10 @@ void DictationDeliveryService::logOutcome(const FinalizedDictation &dictation, c
     }
     if (outcome.failureReason)
         payload.insert(u"failure_reason"_s, *outcome.failureReason);
+    if (outcome.leftOnClipboard())
+        payload.insert(u"left_on_clipboard"_s, true);
+    if (outcome.postActionHeldBack)
+        payload.insert(u"post_action_held_back"_s, true);
     // A paste that did not land was not copied either: the stored event is where the user gets
     // the text back, with the key the host would have had.
     if (outcome.pasteAttempted && !outcome.answer.pasted) {

@@ -151,6 +151,7 @@ QCoro::Task<DeliveryOutcome> DictationDeliveryService::finalizeDictation(Finaliz
     outcome.answer.postAction = delivered.postAction;
     outcome.postActionDelayMs = delivered.postActionDelayMs;
     outcome.answer.postActionSent = delivered.postActionSent;
+    outcome.postActionHeldBack = delivered.postActionHeldBack;
     if (delivered.stoppedAfter) {
         logStop(*delivered.stoppedAfter, dictation, true);
         co_return outcome.answer;

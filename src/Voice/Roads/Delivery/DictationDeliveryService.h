@@ -83,12 +83,17 @@ private:
         std::optional<PasteDeliveryResult> deliveryResult;
         qint64 postActionDelayMs = 0;
 
-        // The paste did not go out: the text waits on the clipboard for a paste by hand.
+        // The paste did not go out, or went into a field that visibly did not take it: the text
+        // waits on the clipboard for a paste by hand.
         [[nodiscard]] bool leftOnClipboard() const
         {
+            using Status = PasteDeliveryResult::DeliveryStatus;
             return pasteAttempted && !answer.pasted
-                && (answer.hostNotInFront || (deliveryResult && !deliveryResult->posted));
+                && (answer.hostNotInFront
+                    || (deliveryResult
+                        && (!deliveryResult->posted || deliveryResult->deliveryStatus == Status::definitiveNoChange)));
         }
+        bool postActionHeldBack = false;
     };
     // Where a dictation's text ended up, for its record.
     enum class Landing { delivered, leftOnClipboard };
