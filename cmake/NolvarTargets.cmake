@@ -157,6 +157,7 @@ set(NOLVAR_TEST_COSTS
     tst_library_views 24
     tst_native_crash 22
     tst_stalled_or_killed_paste_end_to_end 22
+    tst_late_paste_end_to_end 22
     tst_companion_accessibility 20
     tst_island_pill_contents 18
     tst_dbus_app_instance_bus 17

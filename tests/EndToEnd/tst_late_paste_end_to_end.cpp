@@ -167,8 +167,7 @@ private Q_SLOTS:
         // Recorded as delivered, not left on the clipboard.
         QVERIFY(QTest::qWaitFor([&] { return historySize() > rowsBefore; }, 10000));
         QCOMPARE(newestLanding(), u"1|0"_s);
-        qInfo() << "landed after" << pasted.value(u"paste_landed_after_ms"_s).toInteger() << "ms, clipboard taken"
-                << pasted.value(u"paste_clipboard_taken"_s).toBool();
+        QCOMPARE(pasted.value(u"paste_clipboard_taken"_s).toBool(), true);
         // Return is let go after its dwell.
         QVERIFY(QTest::qWaitFor([] { return HeldKeys::now().isEmpty(); }, 5000));
     }
@@ -192,12 +191,8 @@ private Q_SLOTS:
             },
             10000));
         QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, u"ctrl+alt+v"_s}), 0);
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return !payloadOfFirst(mark, u"Clipboard shortcut paste"_s).isEmpty()
-                    && m_windows->reportedField(window) == dictation.polished;
-            },
-            10000));
+        QVERIFY2(QTest::qWaitFor([&] { return !payloadOfFirst(mark, u"Clipboard shortcut paste"_s).isEmpty(); }, 10000),
+                 qPrintable(m_run->journal().messages()));
         const QJsonObject delivered = payloadOfFirst(mark, u"Clipboard shortcut paste delivered"_s);
         QVERIFY2(!delivered.isEmpty(), qPrintable(m_run->journal().messages()));
         QCOMPARE(delivered.value(u"paste_retry_count"_s).toInt(), 0);

@@ -374,6 +374,41 @@ private Q_SLOTS:
     // An edit that also took what followed the old text (what the user typed after the paste) is
     // undone to exactly the field as it was, that text included: by the field's accessible
     // editing where it has one, else by Control+Z.
+    // An application that takes the replacement's Control+V and applies it late (it asked for the
+    // clipboard at the key) is waited for: the replacement is what happened, not a field that
+    // refused it. One that asked but never shows it is not called unchanged either.
+    void aReplacementAppliedLateIsWaitedFor_data()
+    {
+        QTest::addColumn<qint64>("lateMs");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("step");
+        QTest::addRow("applied 1.5 s late") << qint64(1500) << true << QString();
+        QTest::addRow("never applied") << qint64(100000) << false << u"keystroke_replace_taken_not_shown"_s;
+    }
+    void aReplacementAppliedLateIsWaitedFor()
+    {
+        QFETCH(qint64, lateMs);
+        QFETCH(QString, step);
+        ReplaceFixture f;
+        f.type(u"Note: hello wrld"_s, 16);
+        f.field.takesPaste = false;
+        f.afterKey = [&f, lateMs](const ScriptedKeyPoster::Posted &key) {
+            if (key.virtualKey != VirtualKey::v)
+                return;
+            f.pasteboard.programAsksForContents(1);
+            const QString text = f.pasteboard.text().value_or(QString());
+            f.clock.schedule(lateMs, &f.paste, [&f, text] {
+                f.field.takesPaste = true;
+                f.field.react({VirtualKey::v, KeyFlag::command, 0}, text);
+                f.field.takesPaste = false;
+                f.publish();
+            });
+        };
+        QTEST(f.replace(u"hello wrld"_s, u"Hello, world."_s), "replaced");
+        QCOMPARE(f.controlVCount(), 1);
+        QCOMPARE(f.failureSteps(), step.isEmpty() ? QStringList() : QStringList{step});
+    }
+
     void anUndoPutsBackWhatFollowedTheReplacedText_data()
     {
         QTest::addColumn<bool>("accessibleEditing");

@@ -49,6 +49,41 @@ void timeTheFirstKey(DeliveryFixture &f, qint64 &postedAfterMs)
         f.setEditorValue(u"Hello "_s + f.pasteboard.text().value_or(QString()));
     });
 }
+
+// From now on the editor takes Control+V as a busy application does: the first `lost` presses
+// never reach it; each one that does asks for the clipboard (when `asks`: where that can be seen)
+// and its field shows the text `lateMs` later. Gives the times at which the field took a text.
+std::shared_ptr<QList<qint64>> editorPastesLate(DeliveryFixture &f, qint64 lateMs, bool asks, int lost = 0)
+{
+    auto landed = std::make_shared<QList<qint64>>();
+    auto left = std::make_shared<int>(lost);
+    f.keys.setOnPost([&f, lateMs, asks, left, landed](const ScriptedKeyPoster::Posted &key) {
+        if (key.virtualKey != VirtualKey::v)
+            return;
+        if (*left > 0) {
+            --*left;
+            return;
+        }
+        if (asks)
+            f.pasteboard.programAsksForContents(1);
+        const QString text = f.pasteboard.text().value_or(QString());
+        f.clock.schedule(lateMs, &f.paste, [&f, text, landed] {
+            f.setEditorValue(f.editorValue() + text);
+            landed->append(f.clock.monotonicMs());
+        });
+    });
+    return landed;
+}
+
+TextDeliveryRequest withReturnAfterIt(const QString &text)
+{
+    TextDeliveryRequest request;
+    request.text = text;
+    request.host = DeliveryFixture::editor;
+    request.activateHost = false;
+    request.postAction = PostAction::enter;
+    return request;
+}
 }
 
 class TestPasteService : public QObject
@@ -366,6 +401,94 @@ private Q_SLOTS:
         QCOMPARE(result.retryCount, 1);
         QCOMPARE(result.deliveryStatus, Status::definitiveNoChange);
         QVERIFY(!result.shouldTreatAsDelivered());
+    }
+
+    // An application that takes a paste late gets it once: a second Control+V goes only when the
+    // field, read again right before it, still does not show the text and the application never
+    // asked for the clipboard. One that asked has its text waited for.
+    void aLatePasteIsTypedOnce_data()
+    {
+        QTest::addColumn<qint64>("lateMs");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<int>("controlV");
+        QTest::addColumn<int>("status");
+        QTest::newRow("asks, shows it 0.3 s later") << qint64(300) << true << 0 << 1 << int(Status::confirmed);
+        QTest::newRow("asks, shows it 0.7 s later") << qint64(700) << true << 0 << 1 << int(Status::confirmed);
+        QTest::newRow("asks, shows it 1.5 s later") << qint64(1500) << true << 0 << 1 << int(Status::confirmed);
+        QTest::newRow("asks, shows it 2.5 s later") << qint64(2500) << true << 0 << 1 << int(Status::confirmed);
+        // Where the request cannot be seen, the field read on through the retry's wait and once
+        // more right before it.
+        QTest::newRow("asking unseen, shows it 0.3 s later")
+            << qint64(300) << false << 0 << 1 << int(Status::confirmed);
+        QTest::newRow("the first key lost") << qint64(100) << true << 1 << 2 << int(Status::confirmed);
+        QTest::newRow("asks, never shows it") << qint64(100000) << true << 0 << 1 << int(Status::unknownPosted);
+    }
+    void aLatePasteIsTypedOnce()
+    {
+        QFETCH(qint64, lateMs);
+        QFETCH(bool, asks);
+        QFETCH(int, lost);
+        DeliveryFixture f;
+        const auto landed = editorPastesLate(f, lateMs, asks, lost);
+        const qint64 start = f.clock.monotonicMs();
+        const PasteDeliveryResult result = f.pasteText(u"world"_s);
+        const qint64 tookMs = f.clock.monotonicMs() - start;
+        QTEST(f.controlVCount(), "controlV");
+        QTEST(int(result.deliveryStatus), "status");
+        QCOMPARE(result.retryCount, lost);
+        QVERIFY(result.shouldTreatAsDelivered());
+        QCOMPARE(result.clipboardTaken, asks);
+        if (result.deliveryStatus == Status::confirmed) {
+            QCOMPARE(f.editorValue(), u"Hello world"_s);
+            // The paste ends when the text is seen, not seconds after it.
+            QVERIFY2(tookMs - (landed->constFirst() - start) <= 60, qPrintable(QString::number(tookMs)));
+            QVERIFY(!result.textNotShownYet());
+        } else {
+            QVERIFY(result.textNotShownYet());
+            QVERIFY2(tookMs <= result.pasteReadyDelayMs + PasteService::lateLandingMs + 100,
+                     qPrintable(QString::number(tookMs)));
+        }
+    }
+
+    // The key after a paste follows its text: sent once a late text has landed, held back from
+    // one the application took but did not show.
+    void theKeyAfterALatePasteFollowsItsText_data()
+    {
+        QTest::addColumn<qint64>("lateMs");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("shown 1.5 s later") << qint64(1500) << true;
+        QTest::newRow("never shown") << qint64(100000) << false;
+    }
+    void theKeyAfterALatePasteFollowsItsText()
+    {
+        QFETCH(qint64, lateMs);
+        QFETCH(bool, sent);
+        DeliveryFixture f;
+        editorPastesLate(f, lateMs, true);
+        DeliveryRoadStack delivery{f.workspace, f.paste, f.settings, f.clock};
+        const TextDeliveryOutcome outcome = f.finish(delivery.road.deliver(withReturnAfterIt(u"world"_s)));
+        QVERIFY(outcome.pasted());
+        QCOMPARE(outcome.postActionSent, sent);
+        QCOMPARE(outcome.postActionHeldBack, !sent);
+        const auto returns = std::count_if(f.keys.posted().cbegin(), f.keys.posted().cend(),
+                                           [](const auto &key) { return key.virtualKey == VirtualKey::returnKey; });
+        QCOMPARE(returns, sent ? 1 : 0);
+        QCOMPARE(outcome.recordPayload().value(u"post_action_held_back"_s).toBool(), !sent);
+    }
+
+    // A field that visibly did not take the paste: its text stays on the clipboard for a paste by
+    // hand, the user's contents are not brought back over it.
+    void anUnchangedFieldLeavesTheTextOnTheClipboard()
+    {
+        DeliveryFixture f;
+        f.fieldTakesPaste = false;
+        f.pasteboard.userCopiesText(u"the user's"_s);
+        const PasteDeliveryResult result = f.pasteText(u"dictated"_s);
+        QCOMPARE(result.deliveryStatus, Status::definitiveNoChange);
+        f.clock.advance(10000);
+        QCOMPARE(f.pasteboard.text(), std::optional<QString>(u"dictated"_s));
+        QCOMPARE(f.pasteboard.marker(PasteboardLease::markerType()), std::nullopt);
     }
 
     void focusMovingBeforeTheRetrySendsNothing_data()

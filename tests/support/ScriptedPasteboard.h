@@ -3,6 +3,8 @@
 
 #include "Platform/Pasteboard/Pasteboard.h"
 
+#include <QHash>
+
 class ScriptedPasteboard final : public Pasteboard
 {
 public:
@@ -10,6 +12,9 @@ public:
     void userCopies(const PasteboardSnapshot &contents);
     void userCopiesText(const QString &text);
     [[nodiscard]] const PasteboardSnapshot &contents() const { return m_contents; }
+    // As if the program that made `window` had asked for the clipboard's text, as a paste key
+    // that reached it makes it do.
+    void programAsksForContents(quint64 window) { ++m_requests[window]; }
 
     [[nodiscard]] qint64 changeCount() override { return m_changeCount; }
     [[nodiscard]] PasteboardSnapshot capture() override { return m_contents; }
@@ -18,8 +23,10 @@ public:
                    PasteboardPrivacy privacy) override;
     [[nodiscard]] std::optional<QString> marker(const QString &markerType) override;
     [[nodiscard]] std::optional<QString> text() override;
+    [[nodiscard]] qint64 contentRequestsBy(quint64 window) override { return m_requests.value(window); }
 
 private:
+    QHash<quint64, qint64> m_requests;
     PasteboardSnapshot m_contents;
     qint64 m_changeCount = 0;
 };

@@ -395,15 +395,16 @@ private Q_SLOTS:
         QVERIFY(world.storedDictations().isEmpty());
     }
 
-    // The history says where the text went: into the field, or, when the paste was refused or
-    // could not go, onto the clipboard for a paste by hand, marked not delivered and counting no
-    // words for the day.
+    // The history says where the text went: into the field, or, when the paste was refused, could
+    // not go or went into a field that visibly did not take it, onto the clipboard for a paste by
+    // hand, marked not delivered and counting no words for the day.
     void theRecordSaysWhereTheTextWent_data()
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<bool>("delivered");
         QTest::newRow("pasted") << u"pasted"_s << true;
         QTest::newRow("focused element unreadable") << u"unreadable"_s << false;
+        QTest::newRow("the field did not change") << u"unchanged"_s << false;
         QTest::newRow("a password field") << u"password"_s << false;
         QTest::newRow("host not in front") << u"behind"_s << false;
         QTest::newRow("superseded, host not in front") << u"superseded behind"_s << false;
@@ -417,6 +418,7 @@ private Q_SLOTS:
         const FinalizedDictation dictation = world.dictation(u"where did it go"_s);
         if (situation == u"unreadable"_s)
             world.accessibility.setFocused(DeliveryFixture::editorPid, FocusedElementSnapshot{});
+        world.fieldTakesPaste = situation != u"unchanged"_s;
         if (situation == u"password"_s)
             world.accessibility.setFocused(DeliveryFixture::editorPid,
                                            {u"AXTextField"_s, u"AXSecureTextField"_s, {}, QString()});
