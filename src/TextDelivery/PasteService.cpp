@@ -370,9 +370,10 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
                 }
             }
         }
-        // Taken: its text is on its way. Waiting for it here is what keeps the key after the
-        // paste behind the text, and the verdict true.
-        if (watch.taken)
+        // Taken by a field that shows what it holds but not the text yet: the text is on its way.
+        // Waiting for it here is what keeps the key after the paste behind the text, and the
+        // verdict true. A field that cannot tell is not waited on.
+        if (watch.taken && PasteVerification::shouldRetryPaste(text, result.focusedBefore, result.focusedAfter))
             co_await watchField(result, watch, lateLandingMs - (m_clock.monotonicMs() - watch.keyAtMs));
         result.clipboardTaken = watch.taken;
         if (watch.landedAtMs)

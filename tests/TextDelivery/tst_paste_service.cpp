@@ -451,6 +451,23 @@ private Q_SLOTS:
         }
     }
 
+    // A field whose value cannot be read tells nothing of a late text: a host that asked for the
+    // clipboard is not waited on any longer than one that did not.
+    void aFieldThatCannotTellIsNotWaitedOn()
+    {
+        DeliveryFixture f;
+        editorPastesLate(f, 100000, true);
+        f.accessibility.setFocused(DeliveryFixture::editorPid, {u"AXTextField"_s, {}, {}, {}});
+        const qint64 start = f.clock.monotonicMs();
+        const PasteDeliveryResult result = f.pasteText(u"text"_s);
+        QCOMPARE(result.deliveryStatus, Status::unknownPosted);
+        QVERIFY(result.clipboardTaken);
+        QVERIFY(!result.textNotShownYet());
+        const qint64 tookMs = f.clock.monotonicMs() - start;
+        QVERIFY2(tookMs <= result.pasteReadyDelayMs + result.keyDwellMs + result.pasteRetryDelayMs + 60,
+                 qPrintable(QString::number(tookMs)));
+    }
+
     // The key after a paste follows its text: sent once a late text has landed, held back from
     // one the application took but did not show.
     void theKeyAfterALatePasteFollowsItsText_data()

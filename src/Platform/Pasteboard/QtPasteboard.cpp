@@ -95,10 +95,9 @@ quint32 QtPasteboard::clientOf(quint64 window) const
 
 qint64 QtPasteboard::contentRequestsBy(quint64 window)
 {
+    // Counted as Qt takes each request in, whenever the event loop runs.
     if (m_clientBits == 0 || window == 0)
         return 0;
-    // Whatever the server has sent us by now has been handed to Qt, and so counted.
-    QCoreApplication::sendPostedEvents();
     return m_requestsByClient.value(clientOf(window));
 }
 
