@@ -2,12 +2,9 @@
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "TextDelivery/DeliverySettings.h"
-#include "support/BuildTree.h"
-#include "support/DeliveryTarget.h"
+#include "support/GtkTargetProgram.h"
 #include "support/HeldKeys.h"
 #include "support/RawConnection.h"
-
-#include <QJsonArray>
 
 #include <memory>
 
@@ -47,10 +44,7 @@ class TestLatePasteEndToEnd : public QObject
     // its X window id, 0 when there is no such window.
     quint64 useWindow(const QString &name)
     {
-        QProcess search;
-        search.start(u"xdotool"_s, {u"search"_s, u"--name"_s, u"^%1$"_s.arg(name)});
-        search.waitForFinished(5000);
-        const quint64 window = search.readAllStandardOutput().trimmed().toULongLong();
+        const quint64 window = GtkTargetProgram::windowTitled(name);
         const auto shown = std::find_if(windows.cbegin(), windows.cend(),
                                         [&](const Window &w) { return w.name == name; });
         if (window == 0 || shown == windows.cend())
@@ -118,14 +112,11 @@ private Q_SLOTS:
             settings.set(DeliverySettings::postPasteAction, u"enter"_s);
             settings.set(DeliverySettings::postPasteActionDelayMs, qint64(50));
         }
-        QStringList shown;
+        QStringList names;
         for (const Window &window : windows)
-            shown.append(u"plain:"_s + window.name);
-        m_windows = std::make_unique<Target>(
-            u"nolvar-late-paste"_s, u"/usr/bin/python3"_s,
-            QStringList{BuildTree::path(NOLVAR_GTK_TARGET_WINDOWS), u"nolvar-late-paste"_s} + shown);
-        // A python program's toolkit takes seconds to come up on a busy machine.
-        QVERIFY(m_windows->waitForLine(u"ready"_s, 15000));
+            names.append(window.name);
+        m_windows = GtkTargetProgram::showPlainWindows(u"nolvar-late-paste"_s, names);
+        QVERIFY(m_windows);
         QVERIFY2(m_run->launch(), qPrintable(m_run->failure()));
     }
 

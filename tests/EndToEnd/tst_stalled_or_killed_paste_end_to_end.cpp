@@ -3,8 +3,7 @@
 #include "EndToEndMain.h"
 #include "Platform/Accessibility/AtspiFocusedElementReader.h"
 #include "TextDelivery/DeliverySettings.h"
-#include "support/BuildTree.h"
-#include "support/DeliveryTarget.h"
+#include "support/GtkTargetProgram.h"
 #include "support/HeldKeys.h"
 
 #include <QElapsedTimer>
@@ -40,10 +39,7 @@ class TestStalledOrKilledPasteEndToEnd : public QObject
     // the application the moment `event` ("change", "paste-key") comes to its field.
     bool dictateInto(const QString &name, const QString &event, int signal)
     {
-        QProcess search;
-        search.start(u"xdotool"_s, {u"search"_s, u"--name"_s, u"^%1$"_s.arg(name)});
-        search.waitForFinished(5000);
-        const quint64 window = search.readAllStandardOutput().trimmed().toULongLong();
+        const quint64 window = GtkTargetProgram::windowTitled(name);
         if (window == 0)
             return false;
         m_run->setTargetWindow(window);
@@ -63,14 +59,8 @@ private Q_SLOTS:
         QVERIFY2(m_run->prepare(), qPrintable(m_run->failure()));
         // The longest dwell the settings allow: the widest window for the stop to land in.
         SettingsStore(m_run->home().settingsPath()).set(DeliverySettings::keyDwellMs, qint64(120));
-        QStringList shown;
-        for (const QString &name : windows)
-            shown.append(u"plain:"_s + name);
-        m_windows = std::make_unique<Target>(
-            u"nolvar-stalled-paste"_s, u"/usr/bin/python3"_s,
-            QStringList{BuildTree::path(NOLVAR_GTK_TARGET_WINDOWS), u"nolvar-stalled-paste"_s} + shown);
-        // A python program's toolkit takes seconds to come up on a busy machine.
-        QVERIFY(m_windows->waitForLine(u"ready"_s, 15000));
+        m_windows = GtkTargetProgram::showPlainWindows(u"nolvar-stalled-paste"_s, windows);
+        QVERIFY(m_windows);
         m_fields = std::make_unique<AtspiFocusedElementReader>();
         QVERIFY2(m_run->launch(), qPrintable(m_run->failure()));
     }

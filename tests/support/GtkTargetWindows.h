@@ -3,8 +3,8 @@
 // of one window class, what each of its fields holds, and switching between them as the user does.
 #pragma once
 
-#include "support/BuildTree.h"
 #include "support/DeliveryTarget.h"
+#include "support/GtkTargetProgram.h"
 #include "support/X11DeliveryStack.h"
 
 #include <QProcess>
@@ -19,18 +19,10 @@ protected:
     static std::unique_ptr<Target> showWindows(const QString &windowClass, const QStringList &windows,
                                                const QProcessEnvironment &environment = {})
     {
-        return std::make_unique<Target>(windowClass, u"/usr/bin/python3"_s,
-                                        QStringList{BuildTree::path(NOLVAR_GTK_TARGET_WINDOWS), windowClass} + windows,
-                                        environment);
+        return GtkTargetProgram::show(windowClass, windows, environment);
     }
 
-    static quint64 windowTitled(const QString &title)
-    {
-        QProcess search;
-        search.start(u"xdotool"_s, {u"search"_s, u"--name"_s, u"^%1$"_s.arg(title)});
-        search.waitForFinished(5000);
-        return QString::fromUtf8(search.readAllStandardOutput()).section(u'\n', 0, 0).toULongLong();
-    }
+    static quint64 windowTitled(const QString &title) { return GtkTargetProgram::windowTitled(title); }
 
     // As the user does it: through the window manager, to the front with the keyboard focus.
     bool switchTo(quint64 window)
