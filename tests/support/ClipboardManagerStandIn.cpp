@@ -1,11 +1,13 @@
 #include "support/ClipboardManagerStandIn.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -144,10 +146,34 @@ void ClipboardManagerStandIn::handleAnswer(const void *event)
     const bool saved = m_fetched.has_value();
     if (saved) {
         m_saved = m_fetched;
-        m_serving = true;
-        xcb_set_selection_owner(m_connection, m_window, m_clipboard, m_requestTime);
+        if (!m_waitsForOwnerToGo)
+            takeOver();
     }
     answerSaveRequest(saved);
+    if (saved && m_waitsForOwnerToGo) {
+        m_ownerWatch = new QTimer(this);
+        connect(m_ownerWatch, &QTimer::timeout, this, &ClipboardManagerStandIn::takeOverIfOwnerGone);
+        m_ownerWatch->start(20);
+    }
+}
+
+void ClipboardManagerStandIn::takeOver()
+{
+    m_serving = true;
+    xcb_set_selection_owner(m_connection, m_window, m_clipboard, m_requestTime);
+    xcb_flush(m_connection);
+}
+
+void ClipboardManagerStandIn::takeOverIfOwnerGone()
+{
+    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr);
+    const bool gone = owner != nullptr && owner->owner == XCB_NONE;
+    std::free(owner);
+    if (!gone)
+        return;
+    std::exchange(m_ownerWatch, nullptr)->deleteLater();
+    takeOver();
 }
 
 void ClipboardManagerStandIn::answerSaveRequest(bool saved)

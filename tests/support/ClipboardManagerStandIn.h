@@ -1,7 +1,8 @@
 // A desktop's clipboard manager as a quitting program meets it: it owns CLIPBOARD_MANAGER and,
 // asked to save the targets, fetches the clipboard's text from its owner with two requests at
 // once (its targets and its text), takes the clipboard over and serves the text itself, then
-// answers; asked again while it serves, it answers at once. Works on its own X connection, on the
+// answers (or, as some managers do, answers first and takes the clipboard over only once its
+// owner has let go of it); asked again while it serves, it answers at once. Works on its own X connection, on the
 // thread's event loop.
 #pragma once
 
@@ -12,6 +13,7 @@
 
 struct xcb_connection_t;
 class QSocketNotifier;
+class QTimer;
 
 class ClipboardManagerStandIn final : public QObject
 {
@@ -25,6 +27,9 @@ public:
     [[nodiscard]] bool start();
     // A manager that never answers a request to save (it hangs, or is stopped).
     void setSilent(bool silent) { m_silent = silent; }
+    // A manager that answers once it has saved the text but takes the clipboard over only once
+    // its owner has let go of it (it looks a few times a second).
+    void setTakesOverOnceOwnerGone(bool waits) { m_waitsForOwnerToGo = waits; }
     // The text the last program to quit handed over; none when none did.
     [[nodiscard]] std::optional<QString> savedText() const { return m_saved; }
     // Whether the manager owns the clipboard now, serving what it saved.
@@ -38,6 +43,8 @@ private:
     void handleAnswer(const void *event);
     void serve(const void *event);
     void answerSaveRequest(bool saved);
+    void takeOverIfOwnerGone();
+    void takeOver();
     [[nodiscard]] quint32 atom(const char *name);
 
     xcb_connection_t *m_connection = nullptr;
@@ -51,6 +58,8 @@ private:
     quint32 m_targetsProperty = 0;
     quint32 m_textProperty = 0;
     bool m_silent = false;
+    bool m_waitsForOwnerToGo = false;
+    QTimer *m_ownerWatch = nullptr;
     // It owns the clipboard with what it saved.
     bool m_serving = false;
     int m_saveRequests = 0;

@@ -69,10 +69,15 @@ void ClipboardHandOver::askManager()
     const Atom property = m_connection.atom("NOLVAR_CLIPBOARD_HANDED_OVER");
     m_requestor = XCreateWindow(display, m_connection.rootWindow(), 0, 0, 1, 1, 0, CopyFromParent, InputOnly,
                                 CopyFromParent, 0, nullptr);
+    // The window the toolkit owns the clipboard with, as the server knows it now.
+    const Atom clipboardAtom = m_connection.atom("CLIPBOARD");
+    m_ownerWindow = XGetSelectionOwner(display, clipboardAtom);
     m_handler = m_connection.addHandler([this, manager](const XEvent &event) {
         if (event.type == SelectionNotify && event.xselection.requestor == m_requestor
-            && event.xselection.selection == manager)
+            && event.xselection.selection == manager) {
+            letGoOnceSaved();
             finish(Outcome::answered);
+        }
     });
     // The manager fetches the contents from our clipboard's owner window, which the event loop
     // serves meanwhile; it answers here once it has them.
@@ -85,6 +90,18 @@ void ClipboardHandOver::askManager()
         clipboard()->clear(QClipboard::Clipboard);
         finish(Outcome::letGo);
     });
+}
+
+void ClipboardHandOver::letGoOnceSaved()
+{
+    // A manager may hold what it saved back until the owner has gone: kept, the clipboard would
+    // have the toolkit hand it over a second time at exit and wait its own five seconds. The
+    // server's answer comes after the manager's own taking of the clipboard, if it took it: the
+    // owner is read there, not from the toolkit, which may not have heard yet.
+    const Atom clipboardAtom = m_connection.atom("CLIPBOARD");
+    if (m_ownerWindow != None && XGetSelectionOwner(m_connection.display(), clipboardAtom) == m_ownerWindow
+        && clipboard()->ownsClipboard())
+        clipboard()->clear(QClipboard::Clipboard);
 }
 
 void ClipboardHandOver::finish(Outcome outcome)

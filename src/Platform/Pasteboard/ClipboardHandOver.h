@@ -26,7 +26,8 @@ public:
         nothingHeld,
         // No clipboard manager runs: the contents end with the process.
         noManager,
-        // The manager answered (it keeps the contents, or said it would not).
+        // The manager answered (it keeps the contents, or said it would not); the clipboard is
+        // let go if the manager has not taken it yet, for one that takes it once its owner is gone.
         answered,
         // The manager did not answer in time: the clipboard was let go, so that the exit does not
         // wait for it again.
@@ -48,6 +49,7 @@ Q_SIGNALS:
 private:
     [[nodiscard]] bool managerRuns() const;
     void askManager();
+    void letGoOnceSaved();
     void finish(Outcome outcome);
 
     X11Connection &m_connection;
@@ -55,5 +57,6 @@ private:
     bool m_running = false;
     int m_handler = 0;
     unsigned long m_requestor = 0;
+    unsigned long m_ownerWindow = 0;
     Clock::TimerId m_limit = 0;
 };

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -113,31 +114,43 @@ private Q_SLOTS:
     }
 
     // The process ends while the server holds its key, in each way a process ends with code of
-    // its own still running: the key goes up all the same, once.
+    // its own still running: the key goes up all the same, once. However long the key is held:
+    // the process waits for the server's last release, not for a fixed time from its end.
     void aProcessEndingWhileItsKeyIsHeldLeavesNothingDown_data()
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("crashes");
-        QTest::newRow("its poster destroyed") << u"destroyed"_s << false;
-        QTest::newRow("exit with the poster alive") << u"exits"_s << false;
-        QTest::newRow("a fatal fault") << u"aborts"_s << true;
+        QTest::addColumn<int>("dwellMs");
+        QTest::newRow("its poster destroyed") << u"destroyed"_s << false << 300;
+        QTest::newRow("exit with the poster alive") << u"exits"_s << false << 300;
+        QTest::newRow("a fatal fault") << u"aborts"_s << true << 300;
+        QTest::newRow("exit with the poster alive, a key held 1.5 s") << u"exits"_s << false << 1'500;
+        QTest::newRow("a fatal fault, a key held 1.5 s") << u"aborts"_s << true << 1'500;
     }
     void aProcessEndingWhileItsKeyIsHeldLeavesNothingDown()
     {
         QFETCH(QString, way);
         QFETCH(bool, crashes);
+        QFETCH(int, dwellMs);
         QTemporaryDir records;
         QProcess ending;
         ending.setProcessChannelMode(QProcess::ForwardedChannels);
-        ending.start(BuildTree::path(NOLVAR_KEY_POSTER_ENDING), {way, u"300"_s, records.path()});
+        ending.start(BuildTree::path(NOLVAR_KEY_POSTER_ENDING), {way, QString::number(dwellMs), records.path()});
         QVERIFY(ending.waitForFinished(10'000));
         QCOMPARE(ending.exitStatus() == QProcess::CrashExit, crashes);
         if (!crashes)
             QCOMPARE(ending.exitCode(), 0);
         // Right as it has gone: it waited for the server to let go rather than leave it to chance.
         QCOMPARE(HeldKeys::names(HeldKeys::now()), QString());
-        QTRY_COMPARE(m_field->keys, (QStringList{u"down K"_s, u"up K"_s}));
-        QCOMPARE(m_field->text(), u"k"_s);
+        if (dwellMs < pastTheRepeatDelayMs) {
+            QTRY_COMPARE(m_field->keys, (QStringList{u"down K"_s, u"up K"_s}));
+            QCOMPARE(m_field->text(), u"k"_s);
+            return;
+        }
+        // Held past the keyboard's repeat delay, the key repeats, as a real one does; it went up
+        // in the end.
+        QTRY_VERIFY(!m_field->keys.isEmpty() && m_field->keys.last() == u"up K"_s);
+        QVERIFY2(QRegularExpression(u"^k+$"_s).match(m_field->text()).hasMatch(), qPrintable(m_field->text()));
     }
 };
 

@@ -89,10 +89,20 @@ private Q_SLOTS:
     }
 
     // The manager asks for the targets and the text at once, keeps the text and serves it
-    // itself: the clipboard is the user's again once this process has gone.
+    // itself: the clipboard is the user's again once this process has gone. A manager that
+    // answers first and takes the clipboard over only once its owner has gone gets it let go as
+    // it answers, so that the toolkit does not ask it again at exit and wait for it.
+    void aManagerTakesTheClipboardOver_data()
+    {
+        QTest::addColumn<bool>("takesOverOnceOwnerGone");
+        QTest::newRow("takes it over, then answers") << false;
+        QTest::newRow("answers, then takes it over once its owner has gone") << true;
+    }
     void aManagerTakesTheClipboardOver()
     {
+        QFETCH(bool, takesOverOnceOwnerGone);
         ClipboardManagerStandIn manager;
+        manager.setTakesOverOnceOwnerGone(takesOverOnceOwnerGone);
         QVERIFY(manager.start());
         const QString text = u"the user's own clipboard — ✓"_s;
         clipboard()->setText(text);
@@ -104,8 +114,8 @@ private Q_SLOTS:
                  ClipboardHandOver::Outcome::answered);
         QCOMPARE(manager.saveRequests(), 1);
         QCOMPARE(manager.savedText(), text);
-        QVERIFY(manager.ownsClipboard());
         QTRY_VERIFY_WITH_TIMEOUT(!clipboard()->ownsClipboard(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager.ownsClipboard(), 2000);
     }
 
     // A manager that never answers costs the second and no more, and the clipboard is let go.
