@@ -995,6 +995,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>Dein Desktop hat keinen Schlüsselbund (etwa GNOME Keyring oder KWallet). Nolvar behält deine Anmeldung daher nur im Arbeitsspeicher, und du meldest dich nach einem Neustart erneut an.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Dein Schlüsselbund ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar bewahrt deine Anmeldung in deinem Schlüsselbund auf. Entsperre ihn, und Nolvar meldet dich von selbst wieder an.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>Dein Schlüsselbund antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar bewahrt deine Anmeldung in deinem Schlüsselbund auf, der noch nicht antwortet. Nolvar versucht es weiter und meldet dich von selbst wieder an, sobald er antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8216,6 +8232,14 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Nolvar konnte nicht als App für nolvar://-Links festgelegt werden, daher kann der Browser die Anmeldung nicht an Nolvar zurückgeben. Wähle Nolvar in den Standardanwendungen deines Desktops für diese Links und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>Dein Schlüsselbund ist gesperrt, daher kann Nolvar deine Anmeldung nicht sicher aufbewahren. Entsperre ihn und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>Dein Schlüsselbund antwortet nicht, daher kann Nolvar deine Anmeldung nicht sicher aufbewahren. Versuche es gleich noch einmal.</translation>
     </message>
 </context>
 </TS>

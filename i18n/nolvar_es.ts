@@ -995,6 +995,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>Tu escritorio no tiene un almacén de secretos (como GNOME Keyring o KWallet), así que Nolvar guarda tu sesión en memoria y tendrás que volver a iniciarla tras reiniciar.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Tu llavero está bloqueado</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar guarda tu inicio de sesión en tu llavero. Desbloquéalo y Nolvar volverá a iniciar tu sesión por sí solo.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>Tu llavero no responde</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar guarda tu inicio de sesión en tu llavero, que aún no responde. Nolvar sigue intentándolo y volverá a iniciar tu sesión por sí solo en cuanto responda.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8216,6 +8232,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>No se pudo hacer de Nolvar la app que abre los enlaces nolvar://, así que el navegador no puede devolverle el inicio de sesión. Elige Nolvar para estos enlaces en las aplicaciones predeterminadas de tu escritorio y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>Tu llavero está bloqueado, así que Nolvar no puede guardar tu inicio de sesión de forma segura. Desbloquéalo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>Tu llavero no responde, así que Nolvar no puede guardar tu inicio de sesión de forma segura. Vuelve a intentarlo en un momento.</translation>
     </message>
 </context>
 </TS>

@@ -995,6 +995,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>Votre bureau n’a pas de trousseau de secrets (comme GNOME Keyring ou KWallet)&#xa0;: Nolvar garde donc votre connexion en mémoire et vous devrez vous reconnecter après un redémarrage.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Votre trousseau est verrouillé</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar conserve votre connexion dans votre trousseau. Déverrouillez-le et Nolvar vous reconnecte tout seul.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>Votre trousseau ne répond pas</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar conserve votre connexion dans votre trousseau, qui ne répond pas encore. Nolvar continue d’essayer et vous reconnecte tout seul dès qu’il répond.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8216,6 +8232,14 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Impossible de faire de Nolvar l&apos;application qui ouvre les liens nolvar://, le navigateur ne peut donc pas lui renvoyer la connexion. Choisissez Nolvar pour ces liens dans les applications par défaut de votre bureau, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>Votre trousseau est verrouillé, Nolvar ne peut donc pas conserver votre connexion en sécurité. Déverrouillez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>Votre trousseau ne répond pas, Nolvar ne peut donc pas conserver votre connexion en sécurité. Réessayez dans un instant.</translation>
     </message>
 </context>
 </TS>

@@ -995,6 +995,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>Il desktop non ha un archivio di segreti (come GNOME Keyring o KWallet), quindi Nolvar tiene l&apos;accesso in memoria e dovrai accedere di nuovo dopo un riavvio.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Il tuo portachiavi è bloccato</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar conserva il tuo accesso nel portachiavi. Sbloccalo e Nolvar ti farà accedere di nuovo da solo.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>Il tuo portachiavi non risponde</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar conserva il tuo accesso nel portachiavi, che non risponde ancora. Nolvar continua a provare e ti farà accedere di nuovo da solo appena risponde.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8216,6 +8232,14 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Impossibile rendere Nolvar l&apos;app che apre i link nolvar://, quindi il browser non può restituirgli l&apos;accesso. Scegli Nolvar per questi link nelle applicazioni predefinite del desktop, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>Il tuo portachiavi è bloccato, quindi Nolvar non può conservare il tuo accesso in sicurezza. Sbloccalo, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>Il tuo portachiavi non risponde, quindi Nolvar non può conservare il tuo accesso in sicurezza. Riprova tra un momento.</translation>
     </message>
 </context>
 </TS>

@@ -994,6 +994,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>デスクトップにシークレットストア（GNOME キーリングや KWallet など）がないため、Nolvar はサインイン情報をメモリーに保持します。再起動後にもう一度サインインしてください。</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>キーリングがロックされています</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar はサインイン情報をキーリングに保存しています。ロックを解除すると、Nolvar が自動的にサインインし直します。</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>キーリングが応答しません</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar はサインイン情報をキーリングに保存していますが、キーリングがまだ応答しません。Nolvar は試し続け、応答があれば自動的にサインインし直します。</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8196,6 +8212,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Nolvar を nolvar:// リンクを開くアプリにできなかったため、ブラウザーはサインインを Nolvar に戻せません。デスクトップの既定のアプリケーションでこれらのリンクに Nolvar を選んでから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>キーリングがロックされているため、Nolvar はサインイン情報を安全に保存できません。ロックを解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>キーリングが応答しないため、Nolvar はサインイン情報を安全に保存できません。しばらくしてからもう一度お試しください。</translation>
     </message>
 </context>
 </TS>

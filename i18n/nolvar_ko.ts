@@ -994,6 +994,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>데스크톱에 비밀 저장소(GNOME 키 모음이나 KWallet 등)가 없어 Nolvar가 로그인 정보를 메모리에 보관합니다. 다시 시작하면 다시 로그인해야 합니다.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>키링이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar는 로그인 정보를 키링에 보관합니다. 잠금을 해제하면 Nolvar가 자동으로 다시 로그인합니다.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>키링이 응답하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar는 로그인 정보를 키링에 보관하는데, 키링이 아직 응답하지 않습니다. Nolvar가 계속 시도하며 응답하면 자동으로 다시 로그인합니다.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8196,6 +8212,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Nolvar를 nolvar:// 링크를 여는 앱으로 지정할 수 없어 브라우저가 로그인을 Nolvar에 돌려줄 수 없습니다. 데스크톱의 기본 응용 프로그램에서 이 링크에 Nolvar를 선택한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>키링이 잠겨 있어 Nolvar가 로그인 정보를 안전하게 보관할 수 없습니다. 잠금을 해제한 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>키링이 응답하지 않아 Nolvar가 로그인 정보를 안전하게 보관할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
 </context>
 </TS>

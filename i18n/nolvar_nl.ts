@@ -995,6 +995,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>Je bureaublad heeft geen sleutelbos (zoals GNOME Keyring of KWallet), dus bewaart Nolvar je aanmelding in het geheugen en meld je je na een herstart opnieuw aan.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Je sleutelbos is vergrendeld</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar bewaart je aanmelding in je sleutelbos. Ontgrendel hem en Nolvar meldt je vanzelf weer aan.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>Je sleutelbos reageert niet</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar bewaart je aanmelding in je sleutelbos, die nog niet reageert. Nolvar blijft het proberen en meldt je vanzelf weer aan zodra hij reageert.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8216,6 +8232,14 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Nolvar kon niet de app worden die nolvar://-links opent, dus de browser kan de aanmelding niet aan Nolvar teruggeven. Kies Nolvar voor deze links in de standaardtoepassingen van je bureaublad en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>Je sleutelbos is vergrendeld, dus Nolvar kan je aanmelding niet veilig bewaren. Ontgrendel hem en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>Je sleutelbos reageert niet, dus Nolvar kan je aanmelding niet veilig bewaren. Probeer het zo meteen opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -996,6 +996,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>Twój pulpit nie ma magazynu haseł (takiego jak GNOME Keyring lub KWallet), więc Nolvar trzyma logowanie w pamięci i po ponownym uruchomieniu trzeba zalogować się znowu.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Twój pęk kluczy jest zablokowany</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar przechowuje Twoje logowanie w pęku kluczy. Odblokuj go, a Nolvar sam zaloguje Cię ponownie.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>Twój pęk kluczy nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar przechowuje Twoje logowanie w pęku kluczy, który jeszcze nie odpowiada. Nolvar próbuje dalej i sam zaloguje Cię ponownie, gdy tylko odpowie.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8236,6 +8252,14 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Nie udało się ustawić Nolvara jako aplikacji otwierającej linki nolvar://, więc przeglądarka nie może zwrócić mu logowania. Wybierz Nolvar dla tych linków w domyślnych aplikacjach pulpitu i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>Twój pęk kluczy jest zablokowany, więc Nolvar nie może bezpiecznie przechować logowania. Odblokuj go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>Twój pęk kluczy nie odpowiada, więc Nolvar nie może bezpiecznie przechować logowania. Spróbuj ponownie za chwilę.</translation>
     </message>
 </context>
 </TS>

@@ -995,6 +995,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>O seu sistema não tem um cofre de segredos (como o GNOME Keyring ou o KWallet), por isso o Nolvar guarda a sessão na memória e terá de iniciar sessão de novo depois de reiniciar.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Seu chaveiro está bloqueado</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>O Nolvar guarda seu login no seu chaveiro. Desbloqueie-o e o Nolvar conecta você de novo sozinho.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>Seu chaveiro não está respondendo</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>O Nolvar guarda seu login no seu chaveiro, que ainda não está respondendo. O Nolvar continua tentando e conecta você de novo sozinho assim que ele responder.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8216,6 +8232,14 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Não foi possível tornar o Nolvar o app que abre links nolvar://, por isso o navegador não consegue devolver o login a ele. Escolha o Nolvar para esses links nos aplicativos padrão do seu ambiente de trabalho e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>Seu chaveiro está bloqueado, então o Nolvar não consegue guardar seu login com segurança. Desbloqueie-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>Seu chaveiro não está respondendo, então o Nolvar não consegue guardar seu login com segurança. Tente novamente em instantes.</translation>
     </message>
 </context>
 </TS>

@@ -996,6 +996,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>В вашей системе нет хранилища паролей (например, GNOME Keyring или KWallet), поэтому Nolvar держит вход в памяти и после перезапуска придётся войти снова.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Ваша связка ключей заблокирована</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar хранит ваш вход в связке ключей. Разблокируйте её, и Nolvar сам снова выполнит вход.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>Связка ключей не отвечает</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar хранит ваш вход в связке ключей, которая пока не отвечает. Nolvar продолжает попытки и сам снова выполнит вход, как только она ответит.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8236,6 +8252,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Не удалось сделать Nolvar приложением для ссылок nolvar://, поэтому браузер не может вернуть ему вход. Выберите Nolvar для этих ссылок в приложениях по умолчанию вашего рабочего стола и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>Связка ключей заблокирована, поэтому Nolvar не может надёжно сохранить вход. Разблокируйте её и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>Связка ключей не отвечает, поэтому Nolvar не может надёжно сохранить вход. Попробуйте снова через минуту.</translation>
     </message>
 </context>
 </TS>

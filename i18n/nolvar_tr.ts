@@ -994,6 +994,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>Masaüstünüzde bir parola deposu (GNOME Anahtarlığı veya KWallet gibi) yok; bu yüzden Nolvar oturumunuzu bellekte tutar ve yeniden başlattıktan sonra yeniden oturum açmanız gerekir.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Anahtarlığın kilitli</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar oturum açma bilgini anahtarlığında saklar. Kilidini aç, Nolvar oturumunu kendiliğinden yeniden açar.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>Anahtarlığın yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar oturum açma bilgini henüz yanıt vermeyen anahtarlığında saklar. Nolvar denemeye devam eder ve yanıt verdiğinde oturumunu kendiliğinden yeniden açar.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8196,6 +8212,14 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Nolvar, nolvar:// bağlantılarını açan uygulama yapılamadı; bu yüzden tarayıcı oturum açmayı ona geri veremiyor. Masaüstünüzün varsayılan uygulamalarında bu bağlantılar için Nolvar&apos;ı seçin ve yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>Anahtarlığın kilitli, bu yüzden Nolvar oturum açma bilgini güvenle saklayamıyor. Kilidini aç, sonra yeniden dene.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>Anahtarlığın yanıt vermiyor, bu yüzden Nolvar oturum açma bilgini güvenle saklayamıyor. Birazdan yeniden dene.</translation>
     </message>
 </context>
 </TS>

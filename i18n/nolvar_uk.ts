@@ -996,6 +996,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>У вашій системі немає сховища паролів (наприклад, GNOME Keyring або KWallet), тому Nolvar тримає вхід у пам&apos;яті, і після перезапуску доведеться ввійти знову.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Ваша в’язка ключів заблокована</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar зберігає ваш вхід у в’язці ключів. Розблокуйте її, і Nolvar сам знову виконає вхід.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>В’язка ключів не відповідає</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar зберігає ваш вхід у в’язці ключів, яка поки не відповідає. Nolvar продовжує спроби і сам знову виконає вхід, щойно вона відповість.</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8236,6 +8252,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>Не вдалося зробити Nolvar застосунком для посилань nolvar://, тож браузер не може повернути йому вхід. Виберіть Nolvar для цих посилань у типових застосунках вашої стільниці й спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>В’язка ключів заблокована, тому Nolvar не може надійно зберегти вхід. Розблокуйте її і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>В’язка ключів не відповідає, тому Nolvar не може надійно зберегти вхід. Спробуйте ще раз за хвилину.</translation>
     </message>
 </context>
 </TS>

@@ -994,6 +994,22 @@
         <source>Your desktop has no secret store (such as GNOME Keyring or KWallet), so Nolvar keeps your sign-in in memory and you will sign in again after a restart.</source>
         <translation>你的桌面没有密钥存储（如 GNOME 密钥环或 KWallet），因此 Nolvar 会把登录信息保存在内存中，重启后需要重新登录。</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>你的密钥环已锁定</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.</source>
+        <translation>Nolvar 将你的登录信息保存在密钥环中。解锁后，Nolvar 会自动重新登录。</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering</source>
+        <translation>你的密钥环没有响应</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps trying and signs you back in by itself once it answers.</source>
+        <translation>Nolvar 将你的登录信息保存在密钥环中，但密钥环尚未响应。Nolvar 会继续尝试，并在其响应后自动重新登录。</translation>
+    </message>
 </context>
 <context>
     <name>AppsPane</name>
@@ -8196,6 +8212,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
     <message>
         <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
         <translation>无法将 Nolvar 设为打开 nolvar:// 链接的应用，因此浏览器无法将登录交回给它。请在桌面的默认应用程序中为这些链接选择 Nolvar，然后重试。</translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.</source>
+        <translation>你的密钥环已锁定，Nolvar 无法安全保存你的登录信息。请解锁后重试。</translation>
+    </message>
+    <message>
+        <source>Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.</source>
+        <translation>你的密钥环没有响应，Nolvar 无法安全保存你的登录信息。请稍后重试。</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "App/Instance/SingleInstanceRule.h"
 #include "App/Menu/MenuBarMenu.h"
 #include "App/Shell/ApplicationShell.h"
+#include "Networking/BackendNotifications.h"
 #include "App/Shell/SceneGraphChoice.h"
 #include "App/Shell/TrayIcon.h"
 #include "App/Url/OpenedUrlRouter.h"
@@ -200,6 +201,8 @@ int main(int argc, char *argv[])
             menu.get(), &MenuBarMenu::companionWindowRequested, &shell,
             [&](std::optional<AppRoute> route) { openCompanion(shell, container.appState(), eventLog, route); });
         QObject::connect(menu.get(), &MenuBarMenu::noticeRequested, &shell, &ApplicationShell::showNotice);
+        QObject::connect(&container.backendNotifications(), &BackendNotifications::dictationDeniedSessionUnknown,
+                         &shell, &ApplicationShell::showKeyringNotice);
         // Queued: the menu's own click handling finishes before the stopping order begins.
         QObject::connect(
             menu.get(), &MenuBarMenu::quitRequested, &app,

@@ -12,7 +12,8 @@ public:
     AuthGate(UserSession &session, BackendNotifications &notifications);
 
     [[nodiscard]] bool isAuthorized() const;
-    // True with a usable session. Otherwise a stale user record is signed out, the
+    // True with a usable session. Before the keyring answered for the session the start is refused
+    // as "not known yet", with nobody signed out. Otherwise a stale user record is signed out, the
     // sign-in-needed announcement goes out with `activationSource`, and the start is refused.
     [[nodiscard]] bool allowOrDeny(const QString &activationSource);
 

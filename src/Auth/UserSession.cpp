@@ -24,18 +24,64 @@ UserSession::UserSession(KeychainStorage &keychain, AuthService &authService, Ac
 {
 }
 
+namespace
+{
+// What the session is made of in the keyring: asked for together, so a slow keyring is waited
+// for once, not once per item.
+QStringList sessionItems()
+{
+    QStringList items;
+    for (const char *item :
+         {KeychainItem::appleUserJson, KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
+          KeychainItem::backendRefreshToken, KeychainItem::backendRefreshTokenExpiresAt})
+        items.append(QString::fromLatin1(item));
+    return items;
+}
+}
+
 void UserSession::restoreStoredUser()
 {
-    // An unreadable record leaves the session signed out; a live refresh token lets the
-    // restore rebuild it.
-    const auto stored = m_keychain.read(QString::fromLatin1(KeychainItem::appleUserJson));
-    if (stored)
-        m_currentUser = UserAccount::fromJsonText(*stored);
-    refreshBackendSessionAvailability();
-    if (m_currentUser && !m_hasUsableBackendSession) {
-        // The record stays stored: a later sign-in with the same id merges into it.
-        m_currentUser.reset();
+    if (!m_loadWatched) {
+        m_loadWatched = true;
+        connect(&m_keychain, &KeychainStorage::itemKnown, this, &UserSession::loadStoredUserWhenKnown);
+    }
+    m_keychain.preload(sessionItems());
+    m_loadingAtLaunch = true;
+    loadStoredUserWhenKnown();
+    m_loadingAtLaunch = false;
+}
+
+void UserSession::loadStoredUserWhenKnown()
+{
+    if (m_sessionKnown)
+        return;
+    for (const QString &item : sessionItems()) {
+        if (!m_keychain.isKnown(item))
+            return;
+    }
+    m_sessionKnown = true;
+    // A sign-in completed while the keyring was silent is newer than what it held.
+    if (!m_currentUser) {
+        // An unreadable record leaves the session signed out; a live refresh token lets the
+        // restore rebuild it.
+        if (const auto stored = m_keychain.read(QString::fromLatin1(KeychainItem::appleUserJson)))
+            m_currentUser = UserAccount::fromJsonText(*stored);
         refreshBackendSessionAvailability();
+        if (m_currentUser && !m_hasUsableBackendSession) {
+            // The record stays stored: a later sign-in with the same id merges into it.
+            m_currentUser.reset();
+            refreshBackendSessionAvailability();
+        }
+        // The launch tells analytics of a user it found; one the keyring gave up later is told here.
+        if (m_currentUser && !m_loadingAtLaunch) {
+            m_analytics.identify(m_currentUser->id);
+            Q_EMIT currentUserChanged();
+        }
+    }
+    Q_EMIT sessionKnownChanged();
+    if (m_rehydrateRequested) {
+        m_rehydrateRequested = false;
+        rehydrateFromBackendSessionIfNeeded();
     }
 }
 

@@ -29,6 +29,9 @@ class UserSession final : public QObject, public BackendSessionState, public Sig
     Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY currentUserChanged)
     Q_PROPERTY(bool hasUsableBackendSession READ hasUsableBackendSession NOTIFY hasUsableBackendSessionChanged)
     Q_PROPERTY(bool isDeletingAccount READ isDeletingAccount NOTIFY isDeletingAccountChanged)
+    // False until the keyring answered for the stored user and tokens: nobody can tell yet
+    // whether anyone is signed in.
+    Q_PROPERTY(bool sessionKnown READ isSessionKnown NOTIFY sessionKnownChanged)
 
 public:
     // An access token must outlive this many seconds to count as usable.
@@ -44,9 +47,12 @@ public:
     UserSession(KeychainStorage &keychain, AuthService &authService, AccountDataEraser eraser,
                 BackendNotifications &notifications, AnalyticsSink &analytics, Clock &clock, EventLog &eventLog,
                 QObject *parent = nullptr);
-    // Reads the stored user back from the keyring; a session starts signed out until it has run.
-    // Apart from the constructor, so the session is in its container slot before the keyring is read.
+    // Asks the keyring for the stored user and tokens, together, and restores the session once it
+    // has answered for all of them, however late. Until then the session is not known
+    // (isSessionKnown): neither signed in nor signed out. Apart from the constructor, so the
+    // session is in its container slot before the keyring is asked.
     void restoreStoredUser();
+    [[nodiscard]] bool isSessionKnown() const { return m_sessionKnown; }
 
     [[nodiscard]] const std::optional<UserAccount> &currentUser() const { return m_currentUser; }
     [[nodiscard]] bool isSignedIn() const { return m_currentUser.has_value(); }
@@ -82,6 +88,7 @@ Q_SIGNALS:
     // Emitted at every recomputation, changed or not.
     void hasUsableBackendSessionChanged();
     void isDeletingAccountChanged();
+    void sessionKnownChanged();
     // A sign-out asks the backend client to drop a token refresh in flight, so it cannot store
     // new tokens after the session ended.
     void refreshCancellationRequested();
@@ -102,6 +109,8 @@ private:
     void sendLogoutIfSignedIn();
     void failDeletion();
 
+    // The stored user once every session item is known; nothing before.
+    void loadStoredUserWhenKnown();
     QCoro::Task<> restore();
     [[nodiscard]] bool restoreShouldStop();
     void dropRejectedTokens(const AuthServiceError &error);
@@ -119,4 +128,9 @@ private:
     bool m_hasUsableBackendSession = false;
     bool m_isSigningOut = false;
     bool m_isRehydrating = false;
+    bool m_sessionKnown = false;
+    bool m_loadWatched = false;
+    bool m_loadingAtLaunch = false;
+    // The launch asked for a restore before the keyring had answered.
+    bool m_rehydrateRequested = false;
 };

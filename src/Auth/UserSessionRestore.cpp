@@ -19,6 +19,12 @@ using namespace Qt::StringLiterals;
 
 void UserSession::rehydrateFromBackendSessionIfNeeded()
 {
+    // A user record the keyring has not answered for is not a missing one: rebuilding it from the
+    // backend would overwrite what is stored.
+    if (!m_sessionKnown) {
+        m_rehydrateRequested = true;
+        return;
+    }
     if (m_currentUser || m_isSigningOut || m_isRehydrating || !m_keychain.hasBackendRefreshToken())
         return;
     const auto refreshExpiry = m_keychain.backendRefreshTokenExpiresAt();

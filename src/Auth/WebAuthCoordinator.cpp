@@ -7,6 +7,7 @@
 #include "Auth/WebAuthPkce.h"
 #include "Core/Clock.h"
 #include "Core/EventLog.h"
+#include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Networking/AuthService.h"
 #include "Platform/Analytics/AnalyticsSink.h"
@@ -28,12 +29,44 @@ WebAuthCoordinator::WebAuthCoordinator(Services services, QUrl webBaseURL, QStri
 {
 }
 
+namespace
+{
+// What the launch restore reads: the hand-off records, and the session they are kept for. The
+// delivery claim is not among them: the restore reads it afresh, under the callback lock.
+QStringList restoredItems()
+{
+    QStringList items;
+    for (const char *item : {KeychainItem::webAuthPending, KeychainItem::webAuthCompletedCallback,
+                             KeychainItem::appleUserJson, KeychainItem::backendRefreshToken})
+        items.append(QString::fromLatin1(item));
+    return items;
+}
+}
+
 void WebAuthCoordinator::restore()
 {
+    m_services.keychain.preload(restoredItems());
+    if (!restoreWhenKnown())
+        m_restoreWatch = connect(&m_services.keychain, &KeychainStorage::itemKnown, this, [this] {
+            if (restoreWhenKnown())
+                disconnect(m_restoreWatch);
+        });
+}
+
+bool WebAuthCoordinator::restoreWhenKnown()
+{
+    for (const QString &item : restoredItems()) {
+        if (!m_services.keychain.isKnown(item))
+            return false;
+    }
+    // A sign-in the user started while the keyring kept its records back is newer than they are.
+    if (m_phase.kind != WebAuthPhase::Kind::Idle || m_activeOperationID)
+        return true;
     restorePendingState();
     restoreCompletedCallback();
     m_deliveries.restore(m_completedCallbackIdentity);
     resumePendingApprovalPolling();
+    return true;
 }
 
 WebAuthCoordinator::~WebAuthCoordinator() = default;
@@ -157,6 +190,17 @@ QCoro::Task<> WebAuthCoordinator::runStart(QUuid operationID, quint64 generation
 
     const WebAuthPendingState record{response->handoffId, verifier, deviceSecret,
                                      m_services.clock.now().addSecs(response->expiresIn), qint32(QCoreApplication::applicationPid())};
+    // A keyring that cannot keep the hand-off is named for what it is: the user can unlock it.
+    switch (m_services.keychain.health()) {
+    case KeychainStorage::Health::Locked:
+        abandon(WebAuthMessages::keyringLocked());
+        co_return;
+    case KeychainStorage::Health::NotAnswering:
+        abandon(WebAuthMessages::keyringNotAnswering());
+        co_return;
+    case KeychainStorage::Health::Answering:
+        break;
+    }
     if (!record.isUsable(m_services.clock.now()) || !m_store.writePending(record)) {
         abandon(WebAuthMessages::couldNotSaveRequest());
         co_return;

@@ -52,6 +52,7 @@ public:
     // Restores a pending hand-off, a completed callback and a delivery claim, then resumes
     // approval polling for a hand-off still waiting. Once, after construction, so the coordinator
     // is in its container slot before the keyring is read.
+    // The keyring may answer for the records long after launch: the restore runs once it has.
     void restore();
 
     [[nodiscard]] const WebAuthPhase &phase() const { return m_phase; }
@@ -97,6 +98,9 @@ Q_SIGNALS:
     void phaseChanged();
 
 private:
+    // The launch restore, once every record it reads is known; true when it ran or is moot.
+    bool restoreWhenKnown();
+    QMetaObject::Connection m_restoreWatch;
     void setPhase(const WebAuthPhase &phase);
     void fail(const QString &message) { setPhase(WebAuthPhase::failed(message)); }
     [[nodiscard]] bool isCurrent(const QUuid &operationID, quint64 generation) const;

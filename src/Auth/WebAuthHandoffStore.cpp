@@ -69,7 +69,8 @@ void WebAuthHandoffStore::removeCompletedCallback()
 
 bool WebAuthHandoffStore::writeDelivery(const WebAuthCallbackDeliveryState &state)
 {
-    return m_keychain.write(state.toJson(), item(KeychainItem::webAuthCallbackDelivery));
+    // Another running copy reads the claim afresh as soon as the lock is let go: it must be there.
+    return m_keychain.writeNow(state.toJson(), item(KeychainItem::webAuthCallbackDelivery));
 }
 
 std::optional<WebAuthCallbackDeliveryState> WebAuthHandoffStore::readDelivery(bool fresh)

@@ -99,6 +99,14 @@ bool isFinalRefusalOfCode(const std::exception_ptr &error)
 }
 
 QString couldNotSaveRequest() { return tr("Couldn't save the sign-in request securely."); }
+QString keyringLocked()
+{
+    return tr("Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.");
+}
+QString keyringNotAnswering()
+{
+    return tr("Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.");
+}
 QString couldNotBuildUrl() { return tr("Couldn't build the sign-in URL."); }
 QString couldNotOpenPage() { return tr("Couldn't open the sign-in page."); }
 QString linksNotHandledHere()

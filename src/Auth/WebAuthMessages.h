@@ -16,6 +16,9 @@ namespace WebAuthMessages
 
 // The fixed texts, localised.
 [[nodiscard]] QString couldNotSaveRequest();
+// The desktop's keyring would not keep the sign-in: locked, or not answering.
+[[nodiscard]] QString keyringLocked();
+[[nodiscard]] QString keyringNotAnswering();
 [[nodiscard]] QString couldNotBuildUrl();
 [[nodiscard]] QString couldNotOpenPage();
 // This copy could not be made the desktop's handler of "nolvar" links.

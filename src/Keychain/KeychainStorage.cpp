@@ -1,11 +1,9 @@
 #include "Keychain/KeychainStorage.h"
 
 #include "Core/AppIdentity.h"
-#include "Core/Clock.h"
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainLogging.h"
 #include "Core/NetworkConfig.h"
-#include "Platform/Secrets/SecretStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,94 +30,332 @@ QString KeychainStorage::service()
     return value;
 }
 
+void KeychainStorage::preload(const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        if (!isKnown(key))
+            startRead(key);
+    }
+}
+
 std::optional<QString> KeychainStorage::read(const QString &key)
 {
     if (const auto cached = m_cache.constFind(key); cached != m_cache.constEnd())
         return *cached;
-    return fetch(key).value;
+    startRead(key);
+    // A store that answers at once (one kept in memory) has answered by now.
+    return m_cache.value(key, std::nullopt);
 }
 
-KeychainStorage::Fetched KeychainStorage::fetch(const QString &key)
+bool KeychainStorage::mayAskNow() const
 {
-    const SecretStore::ReadResult result = m_store->read(service(), key);
+    // A locked collection would put its unlock prompt up again at every question; it is asked
+    // again only once a probe found it unlocked.
+    return m_health != Health::Locked;
+}
+
+void KeychainStorage::startRead(const QString &key)
+{
+    m_wanted.insert(key);
+    if (m_memoryOnly) {
+        // Nothing will ever be stored outside this process: what it does not hold is absent.
+        m_wanted.remove(key);
+        m_cache.insert(key, std::nullopt);
+        Q_EMIT itemKnown(key);
+        return;
+    }
+    if (m_reading.contains(key))
+        return;
+    if (!mayAskNow()) {
+        scheduleRetry();
+        return;
+    }
+    m_reading.insert(key);
+    const quint64 generation = m_generation.value(key);
+    const quint64 question = openQuestion();
+    m_store->read(service(), key, this, [this, key, generation, question](SecretStore::ReadResult result) {
+        closeQuestion(question);
+        m_reading.remove(key);
+        answered(key, generation, result);
+        settleCheck();
+    });
+}
+
+void KeychainStorage::answered(const QString &key, quint64 generation, const SecretStore::ReadResult &result)
+{
+    noteStatus(result.status);
+    // A change made here since the question was asked is newer than anything the store says.
+    const bool stale = m_generation.value(key) != generation || m_unwritten.contains(key);
     switch (result.status) {
     case SecretStore::Status::Ok:
-        m_cache.insert(key, result.value);
-        return {result.status, result.value};
     case SecretStore::Status::NotFound:
-        m_cache.insert(key, std::nullopt);
-        return {result.status, std::nullopt};
+        m_wanted.remove(key);
+        if (stale)
+            return;
+        m_cache.insert(key, result.status == SecretStore::Status::Ok ? std::optional(result.value) : std::nullopt);
+        Q_EMIT itemKnown(key);
+        return;
     case SecretStore::Status::Unavailable:
-        noteUnavailable();
-        return {result.status, std::nullopt};
+        m_wanted.remove(key);
+        if (!stale && !isKnown(key)) {
+            m_cache.insert(key, std::nullopt);
+            Q_EMIT itemKnown(key);
+        }
+        return;
     case SecretStore::Status::Failed:
-        // A store still locked at login must not make the session vanish for the whole run:
-        // only a definite "no such item" is remembered.
-        qCDebug(lcKeychain) << "read of" << key << "failed; will ask again";
-        return {result.status, std::nullopt};
+    case SecretStore::Status::Locked:
+        // A store still locked at login, or hung, must not make the session vanish for the whole
+        // run: only a definite "no such item" is remembered, and the item is asked for again.
+        qCDebug(lcKeychain) << "read of" << key << "got no answer; will ask again";
+        if (!isKnown(key))
+            scheduleRetry();
+        else
+            m_wanted.remove(key);
+        return;
     }
-    return {SecretStore::Status::Failed, std::nullopt};
 }
 
 std::optional<QString> KeychainStorage::readFresh(const QString &key)
 {
-    return readFreshUnlessFailed(key).value_or(std::nullopt);
+    if (auto fresh = readFreshUnlessFailed(key))
+        return *fresh;
+    return m_cache.value(key, std::nullopt);
 }
 
 std::optional<std::optional<QString>> KeychainStorage::readFreshUnlessFailed(const QString &key)
 {
-    const auto cached = m_cache.constFind(key);
-    const bool wasCached = cached != m_cache.constEnd();
-    const std::optional<QString> previous = wasCached ? *cached : std::nullopt;
-    if (wasCached)
-        m_cache.erase(cached);
-    const Fetched fetched = fetch(key);
-    switch (fetched.status) {
-    case SecretStore::Status::Unavailable:
-        // Without a secret store the cached answer is the only copy there is: keep it.
-        if (wasCached)
-            m_cache.insert(key, previous);
-        return previous;
-    case SecretStore::Status::Failed:
+    if (m_memoryOnly)
+        return std::make_optional(m_cache.value(key, std::nullopt));
+    // Only a store that has been answering is waited for, and briefly: one that is slow or locked
+    // could hold this thread for long.
+    if (m_health != Health::Answering || anyQuestionOverdue() || m_unwritten.contains(key)) {
+        startRead(key);
         return std::nullopt;
-    case SecretStore::Status::Ok:
-    case SecretStore::Status::NotFound:
-        break;
     }
-    return fetched.value;
+    const quint64 generation = ++m_generation[key];
+    const quint64 question = openQuestion();
+    const SecretStore::ReadResult result = m_store->readNow(service(), key, kFreshReadTimeoutMs);
+    closeQuestion(question);
+    answered(key, generation, result);
+    settleCheck();
+    if (result.status == SecretStore::Status::Ok)
+        return std::make_optional(std::optional(result.value));
+    if (result.status == SecretStore::Status::NotFound)
+        return std::make_optional(std::optional<QString>());
+    if (result.status == SecretStore::Status::Unavailable)
+        return std::make_optional(m_cache.value(key, std::nullopt));
+    return std::nullopt;
 }
 
 bool KeychainStorage::write(const QString &value, const QString &key)
 {
-    const SecretStore::Status status = m_store->write(service(), key, value);
-    if (status == SecretStore::Status::Unavailable) {
-        // Without a secret store the value lives in this process only, never in a file.
-        noteUnavailable();
-        m_cache.insert(key, value);
-        return true;
-    }
-    if (status != SecretStore::Status::Ok) {
-        qCDebug(lcKeychain) << "write of" << key << "failed";
-        return false;
-    }
+    ++m_generation[key];
     m_cache.insert(key, value);
+    m_wanted.remove(key);
+    if (m_memoryOnly)
+        return true;
+    m_unwritten.insert(key, value);
+    flush(key);
     return true;
+}
+
+bool KeychainStorage::writeNow(const QString &value, const QString &key)
+{
+    if (m_memoryOnly || m_health != Health::Answering || anyQuestionOverdue() || m_writing.contains(key)) {
+        write(value, key);
+        return m_memoryOnly;
+    }
+    ++m_generation[key];
+    m_cache.insert(key, value);
+    m_wanted.remove(key);
+    const quint64 question = openQuestion();
+    const SecretStore::Status status = m_store->writeNow(service(), key, value, kFreshReadTimeoutMs);
+    closeQuestion(question);
+    noteStatus(status);
+    switch (status) {
+    case SecretStore::Status::Ok:
+    case SecretStore::Status::NotFound:
+    case SecretStore::Status::Unavailable:
+        m_unwritten.remove(key);
+        settleCheck();
+        return true;
+    case SecretStore::Status::Failed:
+    case SecretStore::Status::Locked:
+        break;
+    }
+    // Kept, and written when the store answers; the caller learns it is not shared yet.
+    m_unwritten.insert(key, value);
+    scheduleRetry();
+    return false;
 }
 
 bool KeychainStorage::remove(const QString &key)
 {
-    const SecretStore::Status status = m_store->remove(service(), key);
-    if (status == SecretStore::Status::Failed) {
-        // The item is still in the store (a keyring locked at sign-out): believing it gone
-        // would bring the session back at the next launch while the app shows it signed out.
-        qCWarning(lcKeychain) << "deleting" << key << "failed; the item is still stored";
-        return false;
-    }
-    if (status == SecretStore::Status::Unavailable)
-        noteUnavailable();
+    ++m_generation[key];
     m_legacyKeys.remove(key);
     m_cache.insert(key, std::nullopt);
+    m_wanted.remove(key);
+    if (m_memoryOnly)
+        return true;
+    m_unwritten.insert(key, std::nullopt);
+    flush(key);
     return true;
+}
+
+void KeychainStorage::flush(const QString &key)
+{
+    if (m_writing.contains(key) || !m_unwritten.contains(key))
+        return;
+    if (!mayAskNow()) {
+        scheduleRetry();
+        return;
+    }
+    m_writing.insert(key);
+    const quint64 generation = m_generation.value(key);
+    const std::optional<QString> value = m_unwritten.value(key);
+    const quint64 question = openQuestion();
+    const auto done = [this, key, generation, question](SecretStore::Status status) {
+        closeQuestion(question);
+        m_writing.remove(key);
+        flushed(key, generation, status);
+        settleCheck();
+    };
+    if (value)
+        m_store->write(service(), key, *value, this, done);
+    else
+        m_store->remove(service(), key, this, done);
+}
+
+void KeychainStorage::flushed(const QString &key, quint64 generation, SecretStore::Status status)
+{
+    noteStatus(status);
+    switch (status) {
+    case SecretStore::Status::Ok:
+    case SecretStore::Status::NotFound:
+    case SecretStore::Status::Unavailable:
+        // A newer change made while this one was on its way goes next.
+        if (m_generation.value(key) == generation)
+            m_unwritten.remove(key);
+        else
+            flush(key);
+        return;
+    case SecretStore::Status::Failed:
+    case SecretStore::Status::Locked:
+        qCDebug(lcKeychain) << "change of" << key << "not taken yet; kept and tried again";
+        scheduleRetry();
+        return;
+    }
+}
+
+void KeychainStorage::noteStatus(SecretStore::Status status)
+{
+    switch (status) {
+    case SecretStore::Status::Ok:
+    case SecretStore::Status::NotFound:
+        if (!anyQuestionOverdue())
+            setHealth(Health::Answering);
+        return;
+    case SecretStore::Status::Unavailable:
+        noteUnavailable();
+        return;
+    case SecretStore::Status::Failed:
+        setHealth(Health::NotAnswering);
+        return;
+    case SecretStore::Status::Locked:
+        setHealth(Health::Locked);
+        return;
+    }
+}
+
+void KeychainStorage::setHealth(Health health)
+{
+    if (m_health == health)
+        return;
+    m_health = health;
+    qCInfo(lcKeychain) << "secret store" << health;
+    // A store that stopped answering is looked at again until it answers, even with nothing
+    // asked of it meanwhile: the fresh reads wait for that.
+    if (health != Health::Answering)
+        scheduleRetry();
+    Q_EMIT healthChanged();
+}
+
+quint64 KeychainStorage::openQuestion()
+{
+    const quint64 id = ++m_nextQuestion;
+    const Clock::TimerId overdue = m_clock.schedule(kSlowAnswerMs, this, [this, id] {
+        if (m_questions.contains(id) && m_health == Health::Answering)
+            setHealth(Health::NotAnswering);
+    });
+    m_questions.insert(id, {m_clock.monotonicMs(), overdue});
+    return id;
+}
+
+void KeychainStorage::closeQuestion(quint64 id)
+{
+    if (const auto open = m_questions.constFind(id); open != m_questions.constEnd()) {
+        m_clock.cancel(open->overdue);
+        m_questions.erase(open);
+    }
+}
+
+bool KeychainStorage::anyQuestionOverdue() const
+{
+    const qint64 now = m_clock.monotonicMs();
+    for (const Question &question : m_questions) {
+        if (now - question.askedMs >= kSlowAnswerMs)
+            return true;
+    }
+    return false;
+}
+
+bool KeychainStorage::isSettled() const
+{
+    return m_questions.isEmpty() && m_unwritten.isEmpty();
+}
+
+void KeychainStorage::settleCheck()
+{
+    if (isSettled())
+        Q_EMIT settled();
+}
+
+void KeychainStorage::scheduleRetry()
+{
+    if (m_retryScheduled)
+        return;
+    m_retryScheduled = true;
+    m_clock.schedule(kRetryMs, this, [this] {
+        m_retryScheduled = false;
+        retry();
+    });
+}
+
+void KeychainStorage::retry()
+{
+    if (m_memoryOnly || (m_wanted.isEmpty() && m_unwritten.isEmpty() && m_health == Health::Answering))
+        return;
+    // The probe asks nothing of the user: a locked collection is not prompted for again until
+    // someone unlocked it, and a hung store is not handed more questions to queue.
+    m_store->probe(this, [this](SecretStore::Status status) {
+        if (status == SecretStore::Status::Ok) {
+            if (!anyQuestionOverdue() && m_health == Health::Locked)
+                setHealth(Health::Answering);
+            if (m_health == Health::NotAnswering && m_questions.isEmpty())
+                setHealth(Health::Answering);
+            for (const QString &key : QSet<QString>(m_wanted)) {
+                if (!isKnown(key))
+                    startRead(key);
+            }
+            for (const QString &key : m_unwritten.keys())
+                flush(key);
+            return;
+        }
+        noteStatus(status);
+        if (status == SecretStore::Status::NotFound)
+            return;
+        scheduleRetry();
+    });
 }
 
 void KeychainStorage::noteUnavailable()
@@ -127,8 +363,17 @@ void KeychainStorage::noteUnavailable()
     if (m_memoryOnly)
         return;
     m_memoryOnly = true;
+    // Without a secret store the values live in this process only, never in a file.
+    m_unwritten.clear();
+    m_health = Health::Answering;
     qCWarning(lcKeychain) << "no secret service on this session: sign-in is kept in memory for this run only";
     Q_EMIT memoryOnlyChanged();
+    Q_EMIT healthChanged();
+    for (const QString &key : QSet<QString>(m_wanted)) {
+        if (!isKnown(key))
+            startRead(key);
+    }
+    settleCheck();
 }
 
 bool KeychainStorage::writeOptional(const QString &key, const std::optional<QString> &value)
@@ -227,10 +472,8 @@ bool KeychainStorage::hasBackendRefreshToken()
 
 bool KeychainStorage::clearBackendAuthTokens()
 {
-    // Every item is attempted even after one fails, so as little as possible stays behind.
-    bool allRemoved = true;
     for (const char *item : {KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
                              KeychainItem::backendRefreshToken, KeychainItem::backendRefreshTokenExpiresAt})
-        allRemoved = remove(itemName(item)) && allRemoved;
-    return allRemoved;
+        remove(itemName(item));
+    return true;
 }

@@ -31,5 +31,6 @@ Q_SIGNALS:
     void accountDeletionDidFail();
     // The sign-in gate refused a dictation start; `userInfo` holds "activationSource".
     void dictationDeniedNeedsSignIn(const QVariantMap &userInfo);
-
+    // The gate refused a start because the keyring has not answered for the session yet.
+    void dictationDeniedSessionUnknown(const QVariantMap &userInfo);
 };

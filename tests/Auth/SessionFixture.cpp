@@ -1,5 +1,7 @@
 #include "SessionFixture.h"
 
+#include "support/ForwardingSecretStore.h"
+
 #include "Models/ModelContainerProvider.h"
 #include "Models/ModelContext.h"
 #include "Models/Record.h"
@@ -76,6 +78,16 @@ void SessionFixture::storeSignedIn(const QString &userId, qint64 accessSeconds, 
     keychain.setBackendAccessToken(u"access-1"_s, harness.clock.now().addSecs(accessSeconds));
     if (withRefresh)
         keychain.setBackendRefreshToken(u"refresh-1"_s, harness.clock.now().addDays(30));
+}
+
+void SessionFixture::storeSignedInByAnEarlierRun(const QString &userId)
+{
+    KeychainStorage earlier(std::make_unique<ForwardingSecretStore>(*secrets), harness.clock);
+    const UserAccount user{userId, u"ada@example.org"_s, u"Ada"_s, std::nullopt, harness.clock.now().addDays(-400)};
+    earlier.write(user.toJsonText(), QString::fromLatin1(KeychainItem::appleUserJson));
+    earlier.write(userId, QString::fromLatin1(KeychainItem::userId));
+    earlier.setBackendAccessToken(u"access-1"_s, harness.clock.now().addSecs(3600));
+    earlier.setBackendRefreshToken(u"refresh-1"_s, harness.clock.now().addDays(30));
 }
 
 void SessionFixture::seedRecords()

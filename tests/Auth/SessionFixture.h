@@ -30,6 +30,8 @@ public:
     // Stores a user record and a token pair as a finished sign-in would, the access token
     // valid for `accessSeconds` and the refresh token for 30 days (or none when false).
     void storeSignedIn(const QString &userId, qint64 accessSeconds = 3600, bool withRefresh = true);
+    // The same, stored by an earlier run: this run's keychain has not read any of it yet.
+    void storeSignedInByAnEarlierRun(const QString &userId);
     // Puts one record of each user record type into the store.
     void seedRecords();
     [[nodiscard]] int recordCount();

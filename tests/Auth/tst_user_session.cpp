@@ -12,6 +12,7 @@
 #include "Networking/AuthSignInResponse.h"
 #include "Networking/BackendNotifications.h"
 #include "SessionFixture.h"
+#include "support/ForwardingSecretStore.h"
 #include "support/TaskProbe.h"
 
 #include <QDir>
@@ -283,6 +284,89 @@ private Q_SLOTS:
         // Only a stale user record is signed out; nobody signed in means nothing to end.
         QCOMPARE(ended.size(), storedUser && !allowed ? 1 : 0);
         QVERIFY(!session.isSignedIn() || allowed);
+    }
+
+    // A keyring that keeps its answers back (a late unlock, a hung daemon, a locked collection)
+    // leaves the session not known: nobody is signed out, no dictation is sent to sign in, the
+    // restore does not rebuild the user record from the backend, and the session comes back by
+    // itself, with the stored record untouched, once the keyring answers.
+    void aKeyringThatKeepsItsAnswerBackSignsNobodyOut_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("answers late") << u"late"_s;
+        QTest::newRow("fails, then answers") << u"failed"_s;
+        QTest::newRow("locked, then unlocked") << u"locked"_s;
+    }
+    void aKeyringThatKeepsItsAnswerBackSignsNobodyOut()
+    {
+        QFETCH(QString, how);
+        f->storeSignedInByAnEarlierRun(u"user-1"_s);
+        const auto storedRecord = f->secrets->peek(KeychainStorage::service(), u"apple_user_json"_s);
+        QVERIFY(storedRecord);
+        f->harness.backend.setReply("POST", kRefreshPath, Reply::json(200, f->harness.signInAnswer(u"user-1"_s)));
+        if (how == u"late"_s)
+            f->secrets->setHolding(true);
+        else
+            f->secrets->setForcedStatus(how == u"locked"_s ? SecretStore::Status::Locked : SecretStore::Status::Failed);
+        const int writesBefore = f->secrets->writeCount();
+
+        UserSession &session = f->buildSession();
+        QSignalSpy userChanged(&session, &UserSession::currentUserChanged);
+        QSignalSpy needsSignIn(&f->harness.notifications, &BackendNotifications::dictationDeniedNeedsSignIn);
+        QSignalSpy unknown(&f->harness.notifications, &BackendNotifications::dictationDeniedSessionUnknown);
+        QSignalSpy ended(&f->harness.notifications, &BackendNotifications::userSessionDidEnd);
+        QVERIFY(!session.isSessionKnown());
+        QVERIFY(!session.isSignedIn());
+        session.rehydrateFromBackendSessionIfNeeded();
+        AuthGate gate(session, f->harness.notifications);
+        QVERIFY(!gate.allowOrDeny(u"hotkey"_s));
+        QCOMPARE(unknown.size(), 1);
+        QCOMPARE(needsSignIn.size(), 0);
+        QCOMPARE(ended.size(), 0);
+        // A locked keyring is not asked again (its prompt would come back) before a look finds it open.
+        const int readsWhileKeptBack = f->secrets->readCount();
+        f->harness.clock.advance(KeychainStorage::kRetryMs - 1);
+        if (how == u"locked"_s)
+            QCOMPARE(f->secrets->readCount(), readsWhileKeptBack);
+
+        if (how == u"late"_s) {
+            f->secrets->setHolding(false);
+            f->secrets->answerHeld();
+        } else {
+            f->secrets->setForcedStatus(std::nullopt);
+            f->harness.clock.advance(1);
+        }
+        QVERIFY(session.isSessionKnown());
+        QVERIFY(session.isSignedIn());
+        QCOMPARE(session.currentUserId(), std::optional(u"user-1"_s));
+        QVERIFY(session.hasUsableBackendSession());
+        QCOMPARE(userChanged.size(), 1);
+        QVERIFY(f->analytics.calls.contains(u"identify user-1"_s));
+        QVERIFY(gate.allowOrDeny(u"hotkey"_s));
+        // Nothing was rebuilt from the backend, nothing written over what was stored.
+        QTest::qWait(20);
+        QCOMPARE(f->harness.backend.count("POST", kRefreshPath), 0);
+        QCOMPARE(f->secrets->peek(KeychainStorage::service(), u"apple_user_json"_s), storedRecord);
+        QCOMPARE(f->secrets->writeCount(), writesBefore);
+    }
+
+    // The restore still rebuilds a record that is truly missing, once the keyring said so.
+    void aRecordTheKeyringSaysIsMissingIsRebuiltOnceItAnswers()
+    {
+        f->storeSignedInByAnEarlierRun(u"user-1"_s);
+        KeychainStorage earlier(std::make_unique<ForwardingSecretStore>(*f->secrets), f->harness.clock);
+        earlier.remove(u"apple_user_json"_s);
+        f->harness.backend.setReply("POST", kRefreshPath, Reply::json(200, f->harness.signInAnswer(u"user-9"_s)));
+        f->secrets->setHolding(true);
+        UserSession &session = f->buildSession();
+        session.rehydrateFromBackendSessionIfNeeded();
+        QTest::qWait(20);
+        QCOMPARE(f->harness.backend.count("POST", kRefreshPath), 0);
+        f->secrets->setHolding(false);
+        f->secrets->answerHeld();
+        QTRY_COMPARE(f->harness.backend.count("POST", kRefreshPath), 1);
+        QTRY_VERIFY(session.isSignedIn());
+        QCOMPARE(session.currentUserId(), std::optional(u"user-9"_s));
     }
 
     void signOutOrder()

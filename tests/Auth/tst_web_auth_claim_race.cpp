@@ -3,6 +3,7 @@
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
+#include "support/SettledKeychain.h"
 #include "support/BackendHarness.h"
 
 #include <QProcess>
@@ -23,6 +24,7 @@ class WebAuthClaimRaceTest : public QObject
     {
         for (const char *name : {KeychainItem::webAuthPending, KeychainItem::webAuthCallbackDelivery, KeychainItem::webAuthCompletedCallback})
             keychain->remove(QString::fromLatin1(name));
+        QVERIFY(SettledKeychain::waitUntilSettled(*keychain));
     }
 
 private Q_SLOTS:
@@ -58,6 +60,7 @@ private Q_SLOTS:
         harness.backend.setReply("POST", u"/v1/auth/app/poll"_s, LoopbackBackend::Reply::json(200, QJsonObject{{u"status"_s, u"pending"_s}}));
         const WebAuthPendingState pending{kHandoff, QString(43, u'v'), QString(43, u's'), QDateTime::currentDateTimeUtc().addSecs(600), 1};
         QVERIFY(keychain->write(pending.toJson(), QString::fromLatin1(KeychainItem::webAuthPending)));
+        QVERIFY(SettledKeychain::waitUntilSettled(*keychain));
 
         const QString helper = qEnvironmentVariable("WEB_AUTH_CLAIM_HELPER");
         QVERIFY(!helper.isEmpty());

@@ -450,6 +450,8 @@ private Q_SLOTS:
 
         QCOMPARE(f->coordinator->claimCallbackDelivery(QUuid::createUuid(), *WebAuthCoordinator::callbackIdentity(refusedUrl)), Claim::Refused);
         f->store.setForcedStatusFor(InMemorySecretStore::Operation::read, deliveryItem, std::nullopt);
+        // The store that failed is trusted with a fresh read again once a look finds it answering.
+        f->harness.clock.advance(KeychainStorage::kRetryMs);
         QVERIFY(!f->stored(KeychainItem::webAuthCallbackDelivery));
         QCOMPARE(f->coordinator->phase().kind, Kind::WaitingInBrowser);
         QCOMPARE(f->harness.backend.count("POST", kExchange), 0);

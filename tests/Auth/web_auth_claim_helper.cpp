@@ -8,6 +8,7 @@
 #include "Keychain/KeychainStorage.h"
 #include "Networking/AuthService.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
+#include "support/SettledKeychain.h"
 #include "support/BackendHarness.h"
 #include "support/RecordingEventLog.h"
 #include "support/RecordingFaultReporter.h"
@@ -45,6 +46,9 @@ int main(int argc, char *argv[])
                                     analytics},
                                    QUrl(QStringLiteral("https://web.nolvar.test/")));
     coordinator.restore();
+    // A copy whose launch reads are answered, as a copy that has run a moment is.
+    if (!SettledKeychain::waitUntilSettled(keychain))
+        return 6;
 
     const auto identity = WebAuthCoordinator::callbackIdentity(callback);
     if (!identity || coordinator.claimCallbackDelivery(deliveryID, *identity) != WebAuthCallbackClaim::Granted) {

@@ -3,6 +3,7 @@
 #include "Core/Clock.h"
 #include "Keychain/KeychainItem.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
+#include "support/SettledKeychain.h"
 
 KeychainStorage DesktopSecretStore::open()
 {
@@ -16,4 +17,5 @@ void DesktopSecretStore::clearSignIn()
     for (const char *item : {KeychainItem::appleUserJson, KeychainItem::userId, KeychainItem::webAuthPending,
                              KeychainItem::webAuthCallbackDelivery, KeychainItem::webAuthCompletedCallback})
         keychain.remove(QString::fromLatin1(item));
+    SettledKeychain::waitUntilSettled(keychain);
 }

@@ -9,6 +9,7 @@
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
+#include "support/SettledKeychain.h"
 #include "support/BuildTree.h"
 #include "support/HeldKeys.h"
 #include "support/SpokenAudio.h"
@@ -194,8 +195,9 @@ bool DictationRun::seedSession()
     keychain.setUserId(userId);
     const UserAccount user{userId, u"dictation-tester@example.org"_s, u"Dana"_s, std::nullopt,
                            QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch() - 86400, Qt::UTC)};
-    if (!keychain.write(user.toJsonText(), QString::fromLatin1(KeychainItem::appleUserJson)))
-        return fail(u"the secret store refused the user record"_s);
+    keychain.write(user.toJsonText(), QString::fromLatin1(KeychainItem::appleUserJson));
+    if (!SettledKeychain::waitUntilSettled(keychain) || keychain.isMemoryOnly())
+        return fail(u"the secret store did not take the session"_s);
     if (!keychain.hasValidBackendAccessToken(60))
         return fail(u"the secret store did not keep the session"_s);
     return true;

@@ -2,12 +2,10 @@
 #include "Core/Clock.h"
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
+#include "support/SettledKeychain.h"
 
 #include <QTest>
-#include <QTimer>
 #include <QUuid>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -42,42 +40,42 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         const QString name = uniqueName("round_trip");
-        QVERIFY(makeStorage()->write(value, name));
+        auto writer = makeStorage();
+        QVERIFY(writer->write(value, name));
+        QVERIFY(SettledKeychain::waitUntilSettled(*writer));
         // A fresh storage has an empty cache, so this answer comes from the secret store.
         auto reader = makeStorage();
-        QCOMPARE(reader->read(name), std::optional(value));
+        QCOMPARE(SettledKeychain::readAnswered(*reader, name), std::optional(value));
         QVERIFY(!reader->isMemoryOnly());
     }
 
     void aMissingItemIsADefiniteAbsence()
     {
-        QtKeychainSecretStore store;
-        const auto result = store.read(KeychainStorage::service(), uniqueName("never_written"));
-        QCOMPARE(result.status, SecretStore::Status::NotFound);
+        auto reader = makeStorage();
+        const QString name = uniqueName("never_written");
+        QCOMPARE(SettledKeychain::readAnswered(*reader, name), std::nullopt);
+        QVERIFY(reader->isKnown(name));
+        QCOMPARE(reader->health(), KeychainStorage::Health::Answering);
     }
 
-    // A caller waits for the keyring without running its thread's event loop: what falls due on
-    // that thread meanwhile (a timer, a call from another copy, a click) runs after the answer,
-    // never in the middle of the code that asked.
-    void theKeyringIsWaitedForWithoutRunningAnythingElse()
+    // Every answer comes back through the event loop: the thread that asked goes on with its
+    // events at once, and the answer arrives as one of them.
+    void theKeyringIsNeverWaitedFor()
     {
-        QtKeychainSecretStore store;
-        const QString service = KeychainStorage::service();
-        const QString name = uniqueName("waited_for");
-        const std::function<bool()> calls[] = {
-            [&] { return store.write(service, name, u"value"_s) == SecretStore::Status::Ok; },
-            [&] { return store.read(service, name).value == u"value"_s; },
-            [&] { return store.remove(service, name) == SecretStore::Status::Ok; },
-        };
-        for (const auto &call : calls) {
-            int ran = 0;
-            QTimer::singleShot(0, this, [&ran] { ++ran; });
-            QMetaObject::invokeMethod(
-                this, [&ran] { ++ran; }, Qt::QueuedConnection);
-            QVERIFY(call());
-            QCOMPARE(ran, 0);
-            QTRY_COMPARE(ran, 2);
-        }
+        auto keychain = makeStorage();
+        const QString name = uniqueName("not_waited_for");
+        QVERIFY(keychain->write(u"value"_s, name));
+        QVERIFY(!keychain->isSettled());
+        QVERIFY(SettledKeychain::waitUntilSettled(*keychain));
+
+        auto reader = makeStorage();
+        QCOMPARE(reader->read(name), std::nullopt);
+        QVERIFY(!reader->isKnown(name));
+        QCOMPARE(SettledKeychain::readAnswered(*reader, name), std::optional(u"value"_s));
+        reader->remove(name);
+        QCOMPARE(reader->read(name), std::nullopt);
+        QVERIFY(SettledKeychain::waitUntilSettled(*reader));
+        QCOMPARE(SettledKeychain::readAnswered(*makeStorage(), name), std::nullopt);
     }
 
     void readFreshSeesAnotherCopysChangesAndRemovals()
@@ -86,26 +84,35 @@ private Q_SLOTS:
         auto mine = makeStorage();
         auto theirs = makeStorage();
         QVERIFY(mine->write(u"first"_s, name));
+        QVERIFY(SettledKeychain::waitUntilSettled(*mine));
         QCOMPARE(mine->read(name), std::optional(u"first"_s));
 
-        QVERIFY(theirs->write(u"second"_s, name));
+        // Another copy's change is shared at once, for the fresh read that follows it.
+        QVERIFY(theirs->writeNow(u"second"_s, name));
         QCOMPARE(mine->read(name), std::optional(u"first"_s));
         QCOMPARE(mine->readFresh(name), std::optional(u"second"_s));
 
         theirs->remove(name);
+        QVERIFY(SettledKeychain::waitUntilSettled(*theirs));
         QCOMPARE(mine->readFresh(name), std::nullopt);
-        QCOMPARE(makeStorage()->read(name), std::nullopt);
+        QCOMPARE(SettledKeychain::readAnswered(*makeStorage(), name), std::nullopt);
     }
 
     void tokensWithExpiryRoundTrip()
     {
         const QDateTime expiry = Clock::system().now().addSecs(3600);
-        makeStorage()->setBackendAccessToken(u"access-token"_s, expiry);
+        auto writer = makeStorage();
+        writer->setBackendAccessToken(u"access-token"_s, expiry);
+        QVERIFY(SettledKeychain::waitUntilSettled(*writer));
         auto reader = makeStorage();
+        reader->preload({u"backend_access_token"_s, u"backend_access_token_expires_at"_s});
+        QVERIFY(SettledKeychain::waitUntilSettled(*reader));
         QVERIFY(reader->hasValidBackendAccessToken(30));
         QCOMPARE(reader->backendAccessTokenExpiresAt()->toMSecsSinceEpoch(), expiry.toMSecsSinceEpoch());
         reader->clearBackendAuthTokens();
-        QVERIFY(!makeStorage()->hasValidBackendAccessToken(0));
+        QVERIFY(SettledKeychain::waitUntilSettled(*reader));
+        auto after = makeStorage();
+        QCOMPARE(SettledKeychain::readAnswered(*after, u"backend_access_token"_s), std::nullopt);
     }
 };
 

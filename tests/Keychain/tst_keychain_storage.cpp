@@ -71,39 +71,133 @@ private Q_SLOTS:
         QCOMPARE(f.store->readCount(), 2);
     }
 
-    // Only a definite "no such item" is remembered; a store that failed (still locked at login)
-    // is asked again at the next read.
+    // Only a definite answer is remembered. A store that failed is asked again at the next read;
+    // a locked one is not (its unlock prompt would come straight back) until a probe, which
+    // prompts nobody, finds it unlocked.
     void whichFailedReadsAreRemembered_data()
     {
         QTest::addColumn<Status>("firstAnswer");
         QTest::addColumn<bool>("absenceRemembered");
-        QTest::newRow("no such item") << Status::NotFound << true;
-        QTest::newRow("store locked or refusing") << Status::Failed << false;
-        QTest::newRow("no secret service") << Status::Unavailable << false;
+        QTest::addColumn<bool>("askedAgainAtOnce");
+        QTest::newRow("no such item") << Status::NotFound << true << false;
+        QTest::newRow("store refusing or hung") << Status::Failed << false << true;
+        QTest::newRow("store locked") << Status::Locked << false << false;
+        // Nothing will ever be stored outside this process.
+        QTest::newRow("no secret service") << Status::Unavailable << true << false;
     }
     void whichFailedReadsAreRemembered()
     {
         QFETCH(Status, firstAnswer);
         QFETCH(bool, absenceRemembered);
+        QFETCH(bool, askedAgainAtOnce);
         Fixture f;
+        QSignalSpy known(f.keychain.get(), &KeychainStorage::itemKnown);
         f.store->setForcedStatus(firstAnswer);
         QCOMPARE(f.keychain->read(u"backend_refresh_token"_s), std::nullopt);
+        QCOMPARE(f.keychain->isKnown(u"backend_refresh_token"_s), absenceRemembered);
+        QCOMPARE(known.count(), absenceRemembered ? 1 : 0);
 
         f.store->setForcedStatus(std::nullopt);
         f.put(KeychainItem::backendRefreshToken, u"refresh"_s);
         const auto second = f.keychain->read(u"backend_refresh_token"_s);
-        QCOMPARE(second.has_value(), !absenceRemembered);
-        QCOMPARE(f.store->readCount(), absenceRemembered ? 1 : 2);
-        QCOMPARE(f.keychain->readFresh(u"backend_refresh_token"_s), std::optional(u"refresh"_s));
+        QCOMPARE(second.has_value(), askedAgainAtOnce);
+        QCOMPARE(f.store->readCount(), askedAgainAtOnce ? 2 : 1);
+        if (absenceRemembered)
+            return;
+        // Whatever kept the answer back, the item is asked for again on its own.
+        f.clock.advance(KeychainStorage::kRetryMs);
+        QCOMPARE(f.keychain->read(u"backend_refresh_token"_s), std::optional(u"refresh"_s));
+        QCOMPARE(known.count(), 1);
+        QCOMPARE(f.keychain->health(), KeychainStorage::Health::Answering);
     }
 
-    void failedWriteKeepsThePreviousValue()
+    // A change the store does not take (hung, locked, refusing) is what every read gives at once,
+    // and reaches the store when it answers again; nothing is lost or reported as failed.
+    void aChangeTheStoreRefusesIsKeptAndWrittenLater_data()
+    {
+        QTest::addColumn<Status>("refusal");
+        QTest::newRow("refusing or hung") << Status::Failed;
+        QTest::newRow("locked") << Status::Locked;
+    }
+    void aChangeTheStoreRefusesIsKeptAndWrittenLater()
+    {
+        QFETCH(Status, refusal);
+        Fixture f;
+        f.keychain->setBackendAccessToken(u"old-access"_s, f.clock.now().addSecs(3600));
+        QVERIFY(f.keychain->write(u"old-user"_s, u"userId"_s));
+        f.store->setForcedStatus(refusal);
+        f.keychain->setBackendAccessToken(u"new-access"_s, f.clock.now().addSecs(7200));
+        QVERIFY(f.keychain->remove(u"userId"_s));
+
+        QCOMPARE(f.keychain->backendAccessToken(), std::optional(u"new-access"_s));
+        QVERIFY(f.keychain->hasValidBackendAccessToken(3600));
+        QCOMPARE(f.keychain->userId(), std::nullopt);
+        QCOMPARE(f.peek(KeychainItem::backendAccessToken), std::optional(u"old-access"_s));
+        QVERIFY(!f.keychain->isSettled());
+
+        // Still refusing at the next look: kept again.
+        f.clock.advance(KeychainStorage::kRetryMs);
+        QCOMPARE(f.peek(KeychainItem::userId), std::optional(u"old-user"_s));
+
+        f.store->setForcedStatus(std::nullopt);
+        QSignalSpy settled(f.keychain.get(), &KeychainStorage::settled);
+        f.clock.advance(KeychainStorage::kRetryMs);
+        QCOMPARE(f.peek(KeychainItem::backendAccessToken), std::optional(u"new-access"_s));
+        QVERIFY(f.peek(KeychainItem::backendAccessTokenExpiresAt).has_value());
+        QCOMPARE(f.peek(KeychainItem::userId), std::nullopt);
+        QVERIFY(f.keychain->isSettled());
+        QVERIFY(settled.count() >= 1);
+        QCOMPARE(f.keychain->health(), KeychainStorage::Health::Answering);
+    }
+
+    // Answers that come late, after this process changed the item meanwhile, do not bring back
+    // what the change replaced; a newer change made while an older one is on its way wins too.
+    void lateAnswersNeverUndoANewerChange()
     {
         Fixture f;
-        QVERIFY(f.keychain->write(u"old"_s, u"userId"_s));
-        f.store->setForcedStatus(Status::Failed);
-        QVERIFY(!f.keychain->write(u"new"_s, u"userId"_s));
-        QCOMPARE(f.keychain->read(u"userId"_s), std::optional(u"old"_s));
+        f.put(KeychainItem::backendRefreshToken, u"stored-before"_s);
+        f.store->setHolding(true);
+        f.keychain->preload({u"backend_refresh_token"_s, u"apple_user_json"_s});
+        QVERIFY(!f.keychain->isKnown(u"backend_refresh_token"_s));
+        QCOMPARE(f.keychain->read(u"backend_refresh_token"_s), std::nullopt);
+        QCOMPARE(f.store->heldCount(), 2);
+
+        QVERIFY(f.keychain->write(u"refreshed-1"_s, u"backend_refresh_token"_s));
+        QVERIFY(f.keychain->write(u"refreshed-2"_s, u"backend_refresh_token"_s));
+        QCOMPARE(f.keychain->read(u"backend_refresh_token"_s), std::optional(u"refreshed-2"_s));
+        f.store->setHolding(false);
+        f.store->answerHeld();
+
+        QCOMPARE(f.keychain->read(u"backend_refresh_token"_s), std::optional(u"refreshed-2"_s));
+        QCOMPARE(f.peek(KeychainItem::backendRefreshToken), std::optional(u"refreshed-2"_s));
+        QVERIFY(f.keychain->isKnown(u"apple_user_json"_s));
+        QVERIFY(f.keychain->isSettled());
+    }
+
+    // The user is told of a keyring that keeps a question open too long, and told no more once it
+    // answers; a fresh read is not waited for while anything is open.
+    void aQuestionLeftOpenMakesTheStoreNotAnswering()
+    {
+        Fixture f;
+        QSignalSpy changed(f.keychain.get(), &KeychainStorage::healthChanged);
+        f.store->setHolding(true);
+        f.keychain->preload({u"apple_user_json"_s});
+        f.clock.advance(KeychainStorage::kSlowAnswerMs - 1);
+        QCOMPARE(f.keychain->health(), KeychainStorage::Health::Answering);
+        f.clock.advance(1);
+        QCOMPARE(f.keychain->health(), KeychainStorage::Health::NotAnswering);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(f.keychain->readFreshUnlessFailed(u"web_auth_pending_v1"_s), std::nullopt);
+        QVERIFY(!f.keychain->writeNow(u"claim"_s, u"web_auth_callback_delivery_v1"_s));
+
+        f.store->setHolding(false);
+        f.store->answerHeld();
+        QCOMPARE(f.keychain->health(), KeychainStorage::Health::Answering);
+        QVERIFY(f.keychain->isKnown(u"apple_user_json"_s));
+        QCOMPARE(changed.count(), 2);
+        // The claim reaches the store at the next look.
+        f.clock.advance(KeychainStorage::kRetryMs);
+        QCOMPARE(f.peek(KeychainItem::webAuthCallbackDelivery), std::optional(u"claim"_s));
     }
 
     void removeRemembersTheAbsence()
@@ -118,58 +212,6 @@ private Q_SLOTS:
         QCOMPARE(f.store->readCount(), readsBefore);
         QCOMPARE(f.keychain->readFresh(u"web_auth_completed_callback_v1"_s), std::optional(u"added by another copy"_s));
         QVERIFY(f.keychain->legacyKeys().isEmpty());
-    }
-
-    // A keyring still locked at sign-out must not leave tokens stored while the app believes
-    // them gone: the caller hears of the failure and the items still read as stored.
-    void aFailedDeleteIsReportedAndKeepsTheItem_data()
-    {
-        QTest::addColumn<Status>("answer");
-        QTest::addColumn<bool>("reportedGone");
-        QTest::newRow("deleted") << Status::Ok << true;
-        QTest::newRow("already gone") << Status::NotFound << true;
-        QTest::newRow("store locked or refusing") << Status::Failed << false;
-    }
-    void aFailedDeleteIsReportedAndKeepsTheItem()
-    {
-        QFETCH(Status, answer);
-        QFETCH(bool, reportedGone);
-        Fixture f;
-        f.keychain->setBackendAccessToken(u"access"_s, f.clock.now().addSecs(3600));
-        f.keychain->setBackendRefreshToken(u"refresh"_s, f.clock.now().addDays(30));
-
-        f.store->setForcedStatus(answer);
-        QCOMPARE(f.keychain->remove(u"backend_access_token"_s), reportedGone);
-        QCOMPARE(f.keychain->clearBackendAuthTokens(), reportedGone);
-        QCOMPARE(f.keychain->hasBackendRefreshToken(), !reportedGone);
-        QCOMPARE(f.keychain->hasValidBackendAccessToken(0), !reportedGone);
-    }
-
-    // One token the store refuses to delete does not keep the others: signing out leaves as
-    // little behind as it can, and still says that it did not finish.
-    void clearingTokensGoesOnPastARefusedDelete_data()
-    {
-        QTest::addColumn<QString>("refused");
-        for (const char *item : {KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
-                                 KeychainItem::backendRefreshToken, KeychainItem::backendRefreshTokenExpiresAt})
-            QTest::newRow(item) << QString::fromLatin1(item);
-    }
-    void clearingTokensGoesOnPastARefusedDelete()
-    {
-        QFETCH(QString, refused);
-        Fixture f;
-        f.keychain->setBackendAccessToken(u"access"_s, f.clock.now().addSecs(3600));
-        f.keychain->setBackendRefreshToken(u"refresh"_s, f.clock.now().addDays(30));
-
-        f.store->setForcedStatusFor(InMemorySecretStore::Operation::remove, refused, Status::Failed);
-        QVERIFY(!f.keychain->clearBackendAuthTokens());
-        QCOMPARE(f.store->removeCount(), 4);
-        for (const char *item : {KeychainItem::backendAccessToken, KeychainItem::backendAccessTokenExpiresAt,
-                                 KeychainItem::backendRefreshToken, KeychainItem::backendRefreshTokenExpiresAt}) {
-            const QString name = QString::fromLatin1(item);
-            QVERIFY2(f.peek(item).has_value() == (name == refused), item);
-            QVERIFY2(f.keychain->read(name).has_value() == (name == refused), item);
-        }
     }
 
     void withoutASecretServiceSecretsStayInMemoryAndTheUserIsToldOnce()

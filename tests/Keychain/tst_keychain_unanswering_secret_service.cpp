@@ -1,6 +1,7 @@
 // The real secret-store layer against a Secret Service that owns its bus name but never answers
-// (a keyring hung behind an unlock prompt): every call must give up in time and read as a
-// failure, never as "no such item", which would be remembered and lose the session.
+// (a keyring hung behind an unlock prompt): the thread that asks keeps turning its event loop,
+// nothing reads as "no such item" (which would be remembered and lose the session), and the
+// storage says the keyring is not answering.
 #include "Core/Clock.h"
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
@@ -8,6 +9,7 @@
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-constexpr int kTimeoutMs = 300;
 
 // Takes every call addressed to it and never replies.
 class SilentService : public QDBusVirtualObject
@@ -38,21 +39,6 @@ private:
     QTemporaryDir m_busDir;
     QProcess m_bus;
     SilentService m_silent;
-
-    [[nodiscard]] static std::unique_ptr<QtKeychainSecretStore> makeStore()
-    {
-        return std::make_unique<QtKeychainSecretStore>(kTimeoutMs);
-    }
-
-    // What `call` returned and how many milliseconds it took.
-    template<typename Call>
-    static auto timed(Call call)
-    {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        auto result = call();
-        return std::make_pair(result, elapsed.elapsed());
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -98,40 +84,42 @@ private Q_SLOTS:
         }
     }
 
-    void everyCallGivesUpAsFailed()
+    // The launch's reads, a write and a deletion all put to the silent keyring at once: a timer on
+    // the asking thread keeps firing on time, as the tray's and the window's events would.
+    void theAskingThreadKeepsTurningAndNothingIsTakenAsMissing()
     {
-        auto store = makeStore();
-        const QString service = KeychainStorage::service();
+        KeychainStorage keychain(std::make_unique<QtKeychainSecretStore>(), Clock::system());
+        const QStringList items{u"apple_user_json"_s, u"backend_access_token"_s, u"backend_refresh_token"_s};
 
-        const auto [read, readMs] = timed([&] { return store->read(service, u"backend_refresh_token"_s); });
-        QCOMPARE(read.status, SecretStore::Status::Failed);
-        QVERIFY2(readMs >= kTimeoutMs - 20 && readMs < 10 * kTimeoutMs, qPrintable(QString::number(readMs)));
+        QElapsedTimer sinceTick;
+        qint64 longestGapMs = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        connect(&tick, &QTimer::timeout, this, [&] { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
+        sinceTick.start();
+        tick.start();
 
-        const auto [written, writeMs] = timed([&] { return store->write(service, u"backend_refresh_token"_s, u"r"_s); });
-        QCOMPARE(written, SecretStore::Status::Failed);
-        QVERIFY2(writeMs < 10 * kTimeoutMs, qPrintable(QString::number(writeMs)));
+        keychain.preload(items);
+        QVERIFY(keychain.write(u"fresh-access"_s, u"backend_access_token"_s));
+        QVERIFY(keychain.remove(u"userId"_s));
+        QCOMPARE(keychain.read(u"backend_access_token"_s), std::optional(u"fresh-access"_s));
 
-        const auto [removed, removeMs] = timed([&] { return store->remove(service, u"backend_refresh_token"_s); });
-        QCOMPARE(removed, SecretStore::Status::Failed);
-        QVERIFY2(removeMs < 10 * kTimeoutMs, qPrintable(QString::number(removeMs)));
-    }
+        QTRY_COMPARE_WITH_TIMEOUT(keychain.health(), KeychainStorage::Health::NotAnswering,
+                                  int(KeychainStorage::kSlowAnswerMs) + 2000);
+        // Once more the time the answer is overdue by: still nothing waited for.
+        QTest::qWait(1000);
+        tick.stop();
+        QVERIFY2(longestGapMs < 250, qPrintable(QString::number(longestGapMs)));
 
-    // The storage above it: no remembered absence, no switch to memory-only secrets, and a
-    // sign-out that could not delete the tokens says so.
-    void theStorageAsksAgainAndReportsTheFailedDelete()
-    {
-        KeychainStorage keychain(makeStore(), Clock::system());
-        QCOMPARE(keychain.backendRefreshToken(), std::nullopt);
+        for (const QString &item : {u"apple_user_json"_s, u"backend_refresh_token"_s})
+            QVERIFY2(!keychain.isKnown(item), qPrintable(item));
+        QVERIFY(!keychain.isSettled());
         QVERIFY(!keychain.isMemoryOnly());
-
-        // Had the absence been cached this would answer at once.
-        const auto [again, againMs] = timed([&] { return keychain.backendRefreshToken(); });
-        QCOMPARE(again, std::nullopt);
-        QVERIFY2(againMs >= kTimeoutMs - 20, qPrintable(QString::number(againMs)));
-
-        QVERIFY(!keychain.write(u"access"_s, u"backend_access_token"_s));
-        QVERIFY(!keychain.clearBackendAuthTokens());
-        QVERIFY(!keychain.isMemoryOnly());
+        // A fresh read of a keyring that is not answering is not waited for either.
+        QElapsedTimer fresh;
+        fresh.start();
+        QCOMPARE(keychain.readFreshUnlessFailed(u"web_auth_pending_v1"_s), std::nullopt);
+        QVERIFY2(fresh.elapsed() < 100, qPrintable(QString::number(fresh.elapsed())));
     }
 };
 

@@ -27,9 +27,8 @@ private Q_SLOTS:
         const QString secret = u"refresh-0123456789abcdef-secret"_s;
         keychain.setBackendRefreshToken(secret, Clock::system().now().addDays(30));
         QVERIFY(keychain.write(u"user-7"_s, u"userId"_s));
-        QVERIFY2(elapsed.elapsed() < 4000, "a missing secret store must fail fast");
-
-        QVERIFY(keychain.isMemoryOnly());
+        QTRY_VERIFY_WITH_TIMEOUT(keychain.isMemoryOnly(), 4000);
+        QVERIFY2(elapsed.elapsed() < 4000, "a missing secret store must be found missing fast");
         QCOMPARE(told.count(), 1);
         QCOMPARE(keychain.backendRefreshToken(), std::optional(secret));
         QVERIFY(keychain.hasBackendRefreshToken());

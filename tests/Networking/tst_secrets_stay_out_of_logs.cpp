@@ -114,9 +114,11 @@ private:
         QCOMPARE(keychain.readFresh(u"backend_access_token"_s), std::optional(kAccess));
 
         store->setForcedStatus(Status::Failed);
-        QVERIFY(!keychain.write(kNewAccess, u"backend_access_token"_s));
-        QCOMPARE(keychain.readFresh(u"backend_refresh_token"_s), std::nullopt);
-        QVERIFY(!keychain.clearBackendAuthTokens());
+        // Kept, and tried again: the retry must not log the secret either.
+        QVERIFY(keychain.write(kNewAccess, u"backend_access_token"_s));
+        QCOMPARE(keychain.readFreshUnlessFailed(u"backend_refresh_token"_s), std::nullopt);
+        keychain.clearBackendAuthTokens();
+        clock.advance(KeychainStorage::kRetryMs);
 
         store->setForcedStatus(Status::Unavailable);
         QVERIFY(keychain.write(kNewRefresh, u"backend_refresh_token"_s));

@@ -7,6 +7,7 @@
 #include "support/RecordingAnalyticsSink.h"
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
+#include "support/ForwardingSecretStore.h"
 #include "support/InMemorySecretStore.h"
 #include "support/BackendHarness.h"
 #include "support/RecordingEventLog.h"
@@ -24,21 +25,7 @@
 #include <memory>
 
 struct WebAuthFixture {
-    // Lets several keychain storages (several "processes") share one in-memory store.
-    class ForwardingStore final : public SecretStore
-    {
-    public:
-        explicit ForwardingStore(SecretStore &target) : m_target(target) { }
-        ReadResult read(const QString &service, const QString &account) override { return m_target.read(service, account); }
-        Status write(const QString &service, const QString &account, const QString &value) override
-        {
-            return m_target.write(service, account, value);
-        }
-        Status remove(const QString &service, const QString &account) override { return m_target.remove(service, account); }
-
-    private:
-        SecretStore &m_target;
-    };
+    using ForwardingStore = ForwardingSecretStore;
 
     static inline const QUrl kWebBase{QStringLiteral("https://web.nolvar.test/")};
 

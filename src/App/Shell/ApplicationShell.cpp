@@ -38,6 +38,7 @@ ApplicationShell::ApplicationShell(LocalizationController &localization, Keychai
     });
     connect(&m_localization, &LocalizationController::localeChanged, m_tray, &TrayIcon::retranslate);
     connect(&m_keychain, &KeychainStorage::memoryOnlyChanged, this, &ApplicationShell::showMemoryOnlyNoticeOnce);
+    connect(&m_keychain, &KeychainStorage::healthChanged, this, &ApplicationShell::keyringHealthChanged);
 }
 
 ApplicationShell::~ApplicationShell()
@@ -69,6 +70,7 @@ void ApplicationShell::start()
     // The store may have been found missing before the tray was there to say so.
     if (m_keychain.isMemoryOnly())
         showMemoryOnlyNoticeOnce();
+    keyringHealthChanged();
 }
 
 void ApplicationShell::openCompanionWindow()
@@ -105,4 +107,40 @@ void ApplicationShell::showMemoryOnlyNoticeOnce()
     if (!inTray)
         qCWarning(lcShell).noquote() << title << "-" << message;
     Q_EMIT memoryOnlyNoticeDelivered(inTray);
+}
+
+void ApplicationShell::keyringHealthChanged()
+{
+    if (m_keychain.health() == KeychainStorage::Health::Answering) {
+        m_keyringNoticeShown = false;
+        return;
+    }
+    if (!m_keyringNoticeShown)
+        showKeyringNotice();
+}
+
+void ApplicationShell::showKeyringNotice()
+{
+    if (!m_started)
+        return;
+    QString title;
+    QString message;
+    switch (m_keychain.health()) {
+    case KeychainStorage::Health::Answering:
+        return;
+    case KeychainStorage::Health::Locked:
+        title = tr("Your keyring is locked");
+        message = tr("Nolvar keeps your sign-in in your keyring. Unlock it and Nolvar signs you back in by itself.");
+        break;
+    case KeychainStorage::Health::NotAnswering:
+        title = tr("Your keyring isn’t answering");
+        message = tr("Nolvar keeps your sign-in in your keyring, which isn’t answering yet. Nolvar keeps "
+                     "trying and signs you back in by itself once it answers.");
+        break;
+    }
+    m_keyringNoticeShown = true;
+    m_log.log(
+        EventKind::gateDrop, u"Keyring not answering or locked"_s, {},
+        {{u"step"_s, u"keyring_unavailable"_s}, {u"locked"_s, m_keychain.health() == KeychainStorage::Health::Locked}});
+    showNotice(title, message, QSystemTrayIcon::Warning);
 }

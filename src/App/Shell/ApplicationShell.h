@@ -48,6 +48,9 @@ public:
                     QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::Information);
 
     [[nodiscard]] bool memoryOnlyNoticeShown() const { return m_memoryOnlyNoticeShown; }
+    // Says that the keyring is locked or not answering, when it is: once each time it stops
+    // answering, and again whenever a dictation is refused for it.
+    void showKeyringNotice();
 
 Q_SIGNALS:
     // The tray icon is shown (or, without a tray, placed to wait for one).
@@ -60,6 +63,7 @@ Q_SIGNALS:
 
 private:
     void showMemoryOnlyNoticeOnce();
+    void keyringHealthChanged();
 
     LocalizationController &m_localization;
     KeychainStorage &m_keychain;
@@ -73,4 +77,5 @@ private:
     std::unique_ptr<CompanionServiceSlots> m_companionSlots;
     bool m_started = false;
     bool m_memoryOnlyNoticeShown = false;
+    bool m_keyringNoticeShown = false;
 };

@@ -29,7 +29,8 @@ void stopJobThread()
 }
 
 // Lives on the job thread, so that what is queued to it runs there. QtKeychain keeps one queue
-// of jobs for the process, on the thread that made the first job: every job is made here.
+// of jobs for the process, on the thread that made the first job: every job is made here. The
+// thread sits in its event loop, asleep, until a job is queued or the bus answers one.
 QObject &jobContext()
 {
     static QObject *context = [] {
@@ -43,31 +44,78 @@ QObject &jobContext()
     }();
     return *context;
 }
-}
 
-namespace SecretJobThread
+void startOnJobThread(std::function<QKeychain::Job *()> make, std::function<void(SecretJobThread::Outcome)> ended,
+                      std::function<void(SecretJobThread::Outcome &)> inspect)
 {
-std::optional<Outcome> run(std::function<QKeychain::Job *()> make, int timeoutMs)
-{
-    const auto waiter = std::make_shared<Waiter>();
     QMetaObject::invokeMethod(
         &jobContext(),
-        [waiter, make = std::move(make)] {
+        [make = std::move(make), ended = std::move(ended), inspect = std::move(inspect)] {
             QKeychain::Job *job = make();
             job->setAutoDelete(true);
-            QObject::connect(job, &QKeychain::Job::finished, job, [waiter](QKeychain::Job *finished) {
-                Outcome outcome{finished->error(), finished->errorString(), {}};
+            QObject::connect(job, &QKeychain::Job::finished, job, [ended, inspect](QKeychain::Job *finished) {
+                SecretJobThread::Outcome outcome{finished->error(), finished->errorString(), {}};
                 if (const auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
                     outcome.binaryData = read->binaryData();
-                {
-                    const std::lock_guard lock(waiter->mutex);
-                    waiter->outcome = std::move(outcome);
-                }
-                waiter->ended.notify_all();
+                if (inspect)
+                    inspect(outcome);
+                ended(std::move(outcome));
             });
             job->start();
         },
         Qt::QueuedConnection);
+}
+}
+
+namespace SecretJobThread
+{
+void post(std::function<QKeychain::Job *()> make, QObject *context, std::function<void(Outcome)> done,
+          std::function<void(Outcome &)> inspect)
+{
+    QPointer<QObject> receiver(context);
+    startOnJobThread(
+        std::move(make),
+        [receiver, done = std::move(done)](Outcome outcome) {
+            // QPointer is read on the wrong thread here only to skip a queued call that has no
+            // one to go to; invokeMethod checks again where it lands.
+            if (!receiver)
+                return;
+            QMetaObject::invokeMethod(
+                receiver.data(), [done, outcome = std::move(outcome)]() mutable { done(std::move(outcome)); },
+                Qt::QueuedConnection);
+        },
+        std::move(inspect));
+}
+
+void postWork(std::function<int()> work, QObject *context, std::function<void(int)> done)
+{
+    QPointer<QObject> receiver(context);
+    QMetaObject::invokeMethod(
+        &jobContext(),
+        [receiver, work = std::move(work), done = std::move(done)] {
+            const int answer = work();
+            if (!receiver)
+                return;
+            QMetaObject::invokeMethod(
+                receiver.data(), [done, answer] { done(answer); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+std::optional<Outcome> run(std::function<QKeychain::Job *()> make, int timeoutMs,
+                           std::function<void(Outcome &)> inspect)
+{
+    const auto waiter = std::make_shared<Waiter>();
+    startOnJobThread(
+        std::move(make),
+        [waiter](Outcome outcome) {
+            {
+                const std::lock_guard lock(waiter->mutex);
+                waiter->outcome = std::move(outcome);
+            }
+            waiter->ended.notify_all();
+        },
+        std::move(inspect));
     std::unique_lock lock(waiter->mutex);
     waiter->ended.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                            [&waiter] { return waiter->outcome.has_value(); });

@@ -8,6 +8,7 @@
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
+#include "support/SettledKeychain.h"
 #include "support/BackendHarness.h"
 #include "support/AppHome.h"
 #include "support/AppLaunchOrder.h"
@@ -302,6 +303,7 @@ class TestAppInstances : public QObject
                   KeychainItem::webAuthCompletedCallback, KeychainItem::webAuthDuplicateCallbackCompleted})
                 keychain.remove(QString::fromLatin1(item));
             QVERIFY(keychain.write(pending.toJson(), QString::fromLatin1(KeychainItem::webAuthPending)));
+            QVERIFY(SettledKeychain::waitUntilSettled(keychain));
             QVERIFY(!keychain.isMemoryOnly());
         }
 

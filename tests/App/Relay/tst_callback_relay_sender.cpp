@@ -339,9 +339,8 @@ private Q_SLOTS:
             rig->f.stored(KeychainItem::webAuthCallbackDelivery).value_or(QString()));
         QVERIFY(claim);
         claim->claimedByProcessID = qint32(::getppid());
-        QCOMPARE(rig->f.store.write(KeychainStorage::service(),
-                                    QString::fromLatin1(KeychainItem::webAuthCallbackDelivery), claim->toJson()),
-                 SecretStore::Status::Ok);
+        rig->f.store.putDirectly(KeychainStorage::service(), QString::fromLatin1(KeychainItem::webAuthCallbackDelivery),
+                                 claim->toJson());
         QTRY_VERIFY((rig->f.harness.clock.advance(CallbackRelaySender::kPauseMs), deliverPosts(),
                      rig->f.harness.backend.count("POST", RelayRig::kExchange) >= 3
                          && rig->f.coordinator->phase().kind == WebAuthPhase::Kind::WaitingInBrowser));
