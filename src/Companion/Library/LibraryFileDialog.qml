@@ -72,7 +72,8 @@ FileDialog {
         objectName: "fileRowFocusRing"
         readonly property Item list: dialog.shownPopup ? dialog.shownPopup.contentItem : null
         control: list
-        parent: list ? list.currentItem : null
+        // Round the whole list while it has no row, an empty folder.
+        parent: list ? (list.currentItem || list) : null
         shown: parent !== null && list.activeFocus
         anchors.margins: 2
         shapeRadius: 4

@@ -79,9 +79,62 @@ void LibraryFileRows::describeRows()
 bool LibraryFileRows::eventFilter(QObject *watched, QEvent *event)
 {
     // The type first: the window is seen also while it is being destroyed.
-    if (event->type() == QEvent::KeyPress && watched == m_window && listHasKeyboard())
-        return handleKey(static_cast<QKeyEvent *>(event));
+    if (event->type() != QEvent::KeyPress || watched != m_window || !m_popup || !m_popup->property("visible").toBool())
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Tab && (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier)
+        return handleTab(!(key->modifiers() & Qt::ShiftModifier));
+    if (key->key() == Qt::Key_Backtab)
+        return handleTab(false);
+    if (listHasKeyboard())
+        return handleKey(key);
     return QObject::eventFilter(watched, event);
+}
+
+bool LibraryFileRows::handleTab(bool forward)
+{
+    QQuickItem *header = itemProperty(m_popup, "header");
+    QQuickItem *focused = m_window ? m_window->activeFocusItem() : nullptr;
+    if (!header || !focused || !m_list)
+        return false;
+    const auto inside = [](QQuickItem *outer, QQuickItem *item) {
+        for (; item; item = item->parentItem()) {
+            if (item == outer)
+                return true;
+        }
+        return false;
+    };
+    // The stock chain leaves the list out: from the folder bar's last button it goes on to the
+    // filter. The last stop in the bar and the one after it, found afresh, as the bar changes
+    // with the folder.
+    QQuickItem *lastInBar = nullptr;
+    QQuickItem *afterBar = header->nextItemInFocusChain(true);
+    for (int steps = 0; afterBar && inside(header, afterBar) && steps < 200; ++steps) {
+        lastInBar = afterBar;
+        afterBar = afterBar->nextItemInFocusChain(true);
+    }
+    if (!lastInBar || !afterBar)
+        return false;
+    const bool inList = inside(m_list, focused);
+    if (inList) {
+        (forward ? afterBar : lastInBar)->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    if ((forward && focused == lastInBar) || (!forward && inside(afterBar, focused))) {
+        focusList();
+        return true;
+    }
+    return false;
+}
+
+void LibraryFileRows::focusList()
+{
+    if (currentIndex() < 0 && rowCount() > 0)
+        moveTo(0);
+    if (QQuickItem *row = currentRow())
+        row->forceActiveFocus(Qt::TabFocusReason);
+    else
+        m_list->forceActiveFocus(Qt::TabFocusReason);
 }
 
 bool LibraryFileRows::listHasKeyboard() const
@@ -125,8 +178,9 @@ bool LibraryFileRows::handleKey(QKeyEvent *key)
             moveTo(std::min(count - 1, std::max(0, current) + rowsInSight()));
             return true;
         case Qt::Key_Space:
-            // A space inside a name being typed belongs to the name.
-            if (m_typed.isEmpty() || m_sinceTyped.elapsed() > typeAheadPauseMs) {
+            // A space inside a name being typed belongs to the name, where a name goes on so.
+            if (m_typed.isEmpty() || m_sinceTyped.elapsed() > typeAheadPauseMs
+                || rowBeginning(m_typed + u' ', true) < 0) {
                 pick();
                 return true;
             }
@@ -185,9 +239,9 @@ void LibraryFileRows::moveTo(int index)
 
 void LibraryFileRows::pick()
 {
-    // The row's own click: the stock dialog picks the file and enables its Open.
-    if (QQuickItem *row = currentRow())
-        QMetaObject::invokeMethod(row, "clicked");
+    // As a click on the row does: the dialog takes its file and offers its Open.
+    if (QQuickItem *row = currentRow(); row && m_popup)
+        m_popup->setProperty("selectedFile", row->property("file"));
 }
 
 void LibraryFileRows::choose()

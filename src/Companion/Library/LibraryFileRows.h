@@ -34,6 +34,10 @@ private:
     LibraryFileRows(QObject *popup, QQuickItem *list, QQuickItem *rows);
 
     [[nodiscard]] bool handleKey(QKeyEvent *key);
+    // Tab and Shift+Tab go through the list between the folder bar and what follows it.
+    [[nodiscard]] bool handleTab(bool forward);
+    // The keyboard to the current row, or to the list while it has none.
+    void focusList();
     [[nodiscard]] int rowCount() const;
     [[nodiscard]] int currentIndex() const;
     // Makes row `index` the current one, in sight.
