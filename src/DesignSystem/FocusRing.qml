@@ -6,6 +6,8 @@ import Nolvar.DesignSystem
 Rectangle {
     // The control whose focus it shows.
     required property Item control
+    // Whether it is drawn: while the control holds the focus from the keyboard, unless told.
+    property bool shown: control !== null && control.visualFocus === true
     // The corner radius of the shape it rings.
     property real shapeRadius: parent ? parent.height / 2 : 0
 
@@ -15,5 +17,5 @@ Rectangle {
     color: "transparent"
     border.width: 2
     border.color: Theme.purple
-    visible: control.visualFocus === true
+    visible: shown
 }

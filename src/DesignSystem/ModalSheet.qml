@@ -25,4 +25,9 @@ T.Popup {
                              implicitContentHeight + topPadding + bottomPadding)
     modal: true
     focus: true
+
+    // Escape or a button of its own closes it with the keyboard back where it was before.
+    onAboutToShow: focusReturn.take(parent ? parent.Window.window : null)
+    onClosed: focusReturn.give(parent ? parent.Window.window : null, parent)
+    readonly property FocusReturn focusReturn: FocusReturn {}
 }

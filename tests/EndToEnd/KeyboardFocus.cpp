@@ -34,6 +34,7 @@ KeyboardFocus::Control read(AtspiAccessible *object)
     control.description = takeText(atspi_accessible_get_description(object, nullptr));
     AtspiStateSet *states = atspi_accessible_get_state_set(object);
     control.checked = contains(states, ATSPI_STATE_CHECKED);
+    control.selected = contains(states, ATSPI_STATE_SELECTED);
     control.enabled = contains(states, ATSPI_STATE_ENABLED);
     if (states)
         g_object_unref(states);

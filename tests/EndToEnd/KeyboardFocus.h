@@ -25,6 +25,8 @@ public:
         QString name;
         QString description;
         bool checked = false;
+        // Picked, as a row of a list is.
+        bool selected = false;
         bool enabled = false;
         // Where it is drawn, on the screen.
         QRect extents;

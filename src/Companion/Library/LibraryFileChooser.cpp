@@ -1,9 +1,9 @@
 #include "Companion/Library/LibraryFileChooser.h"
 
 #include "Companion/Library/LibraryExportFile.h"
+#include "Companion/Library/LibraryFileRows.h"
 
 #include <QFileInfo>
-#include <QQuickItem>
 #include <QWindow>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 
@@ -41,26 +41,10 @@ bool LibraryFileChooser::holdsFile(const QUrl &file)
     return !found.filePath().isEmpty() && found.exists() && !found.isSymLink();
 }
 
-void LibraryFileChooser::nameFileRows(QObject *popup)
+void LibraryFileChooser::takeFileList(QObject *popup)
 {
-    auto *list = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
-    auto *rows = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
-    if (!rows)
-        return;
-    const auto name = [rows] {
-        for (QQuickItem *row : rows->childItems()) {
-            // A row is handed its file before the list takes it in.
-            if (row->inherits("QQuickFileDialogDelegate"))
-                nameControl(row, row->property("fileName").toString());
-        }
-    };
-    name();
-    // The dialog is made once per window and opened again and again: one watch is enough.
-    static constexpr const char *watched = "nolvarRowsNamed";
-    if (rows->property(watched).toBool())
-        return;
-    rows->setProperty(watched, true);
-    connect(rows, &QQuickItem::childrenChanged, rows, name);
+    if (popup)
+        LibraryFileRows::takeOn(popup);
 }
 
 void LibraryFileChooser::nameControl(QObject *control, const QString &name)

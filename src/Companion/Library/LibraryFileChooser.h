@@ -26,10 +26,9 @@ public:
     // Names `control` of the drawn dialog for screen readers: some of its fields and buttons come
     // without a name.
     Q_INVOKABLE static void nameControl(QObject *control, const QString &name);
-    // Names each file row of the drawn dialog `popup` by its file, now and as the list makes rows
-    // for another folder: the stock rows say their name only in a label inside, and the row a
-    // screen reader lands on is heard as a nameless list item.
-    Q_INVOKABLE static void nameFileRows(QObject *popup);
+    // Makes the file list of the drawn dialog `popup` work by keyboard and tell a screen reader
+    // each row's file and whether it is picked (LibraryFileRows), now and at each later opening.
+    Q_INVOKABLE static void takeFileList(QObject *popup);
     // `file` as a dialog answered it, as a file URL: the drawn dialog answers a typed name with a
     // bare path, which it cannot be opened on again, nor is a folder kept from. What names no local
     // file comes back as it was, for the export to refuse with its reason.

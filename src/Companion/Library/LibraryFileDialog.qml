@@ -55,7 +55,28 @@ FileDialog {
         const popup = LibraryFileChooser.inWindowDialog(dialog)
         drawn = popup !== null
         shownPopup = popup
+        if (popup) {
+            focusReturn.take(parentWindow)
+            closing.target = popup
+        }
         dress(popup)
+    }
+    // The drawn dialog hands the keyboard back, once it has gone, to what opened it.
+    readonly property FocusReturn focusReturn: FocusReturn {}
+    readonly property Connections closing: Connections {
+        target: null
+        function onClosed() { dialog.focusReturn.give(dialog.parentWindow, dialog.closing.target.parent) }
+    }
+    // The ring round the current row while the list holds the keyboard: the stock rows draw none.
+    readonly property FocusRing rowRing: FocusRing {
+        objectName: "fileRowFocusRing"
+        readonly property Item list: dialog.shownPopup ? dialog.shownPopup.contentItem : null
+        control: list
+        // Round the whole list while it has no row, an empty folder.
+        parent: list ? (list.currentItem || list) : null
+        shown: parent !== null && list.activeFocus
+        anchors.margins: 2
+        shapeRadius: 4
     }
     // The island's band grows and shrinks as it shows an answer or a caption, and the window may be
     // resized, while the dialog is open.
@@ -90,7 +111,7 @@ FileDialog {
         if (popup.background)
             paint(popup.background.parent)
         translateLabels(popup.footer)
-        LibraryFileChooser.nameFileRows(popup)
+        LibraryFileChooser.takeFileList(popup)
     }
 
     function paint(target) {

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -318,6 +319,8 @@ private Q_SLOTS:
         QTest::newRow("file URL of a bare name") << QUrl(u"file:out.csv"_s) << noFolder;
         QTest::newRow("file on another host")
             << QUrl(u"file://elsewhere/out.csv"_s) << u"not a file on this computer"_s;
+        // Read as a path, it would be the root folder's out.csv.
+        QTest::newRow("host without a scheme") << QUrl(u"//elsewhere/out.csv"_s) << u"not a file on this computer"_s;
         QTest::newRow("web address") << QUrl(u"https://example.org/out.csv"_s) << u"not a file on this computer"_s;
     }
     void anExportToNoFolderOfThisComputerIsRefused()
@@ -341,6 +344,8 @@ private Q_SLOTS:
         QCOMPARE(world.log.entries().constLast().payload.value(u"step"_s).toString(), u"dictionary_export_failed"_s);
         QCOMPARE(QDir(working.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(QDir(working.filePath(u"exports"_s)).entryList(QDir::Files | QDir::Hidden), QStringList());
+        // Nor in the folder a host's name would leave of the location.
+        QVERIFY(!QFileInfo::exists(u"/"_s + location.fileName()));
     }
 
     void createsAWord()

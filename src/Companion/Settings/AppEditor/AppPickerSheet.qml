@@ -175,7 +175,11 @@ CompanionSheet {
                         maximumLineCount: 1
                     }
                 }
-                background: Rectangle { color: app.hovered ? Qt.rgba(1, 1, 1, 0.03) : "transparent" }
+                background: Rectangle {
+                    color: app.hovered ? Qt.rgba(1, 1, 1, 0.03) : "transparent"
+                    // Inside the row: the list clips what lies beyond its edges.
+                    FocusRing { control: app; shapeRadius: 4; anchors.margins: 2 }
+                }
             }
         }
     }

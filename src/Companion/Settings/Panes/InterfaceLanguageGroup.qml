@@ -45,9 +45,12 @@ SettingsRowGroup {
                 padding: 8
                 leftPadding: 12
                 rightPadding: 12
+                // Bound, not constant, so that it holds (ControlAccessibility.h).
+                readonly property int accessibleRole: Accessible.RadioButton
+                Accessible.role: accessibleRole
                 Accessible.name: modelData.title
                 Accessible.description: modelData.subtitle
-                Accessible.selected: modelData.selected
+                Accessible.checked: modelData.selected
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 // The language in force keeps the chooser open; another closes it first, since the
                 // switch rebuilds these rows.
@@ -90,6 +93,7 @@ SettingsRowGroup {
                 background: Rectangle {
                     radius: 8
                     color: option.modelData.selected ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+                    FocusRing { control: option; shapeRadius: 6; anchors.margins: 1 }
                 }
             }
         }
