@@ -88,6 +88,20 @@ PerAppSettings withEditedFields(PerAppSettings target, const PerAppSettings &loa
     return target;
 }
 
+// Without the backend's list (offline, signed out, not answered yet) the tones hold the five
+// built-in ones the onboarding and the island offer, ahead of the user's own, so that the tone an
+// application was given there shows as its choice.
+QList<UnifiedTone> withBuiltInTones(QList<UnifiedTone> tones)
+{
+    if (std::any_of(tones.cbegin(), tones.cend(),
+                    [](const UnifiedTone &tone) { return tone.kind == UnifiedTone::Kind::builtin; }))
+        return tones;
+    QList<UnifiedTone> builtIn;
+    for (const TonePresetLocalization::Seed &seed : TonePresetLocalization::seeds())
+        builtIn.append(UnifiedTone{seed.keyRaw, seed.displayName, seed.caption, UnifiedTone::Kind::builtin});
+    return builtIn + tones;
+}
+
 QCoro::Task<> fetchTones(UnifiedToneCatalog *catalog, QString locale, QPointer<QObject> owner,
                          std::function<void(const QList<UnifiedTone> &)> apply)
 {
@@ -242,7 +256,7 @@ bool AppSettingsEditorModel::toneRowSelected(const QString &key) const
 QVariantList AppSettingsEditorModel::toneRows() const
 {
     QVariantList rows;
-    for (const UnifiedTone &loaded : m_tones) {
+    for (const UnifiedTone &loaded : withBuiltInTones(m_tones)) {
         const UnifiedTone tone = TonePresetLocalization::shown(loaded);
         QVariantMap row = choice(tone.displayName, tone.caption, toneRowSelected(tone.key));
         row.insert(u"key"_s, tone.key);

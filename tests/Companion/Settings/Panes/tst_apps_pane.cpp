@@ -420,8 +420,14 @@ private Q_SLOTS:
         editor->selectTone(u"formal"_s);
         QCOMPARE(stored().polishStyleSource, PolishStyleSource::Tone);
         QCOMPARE(stored().tonePresetOverride, u"formal"_s);
-        // The key is not in the (empty) tone list: neither the global row nor a tone row is marked.
+        // The editor has no catalog: the built-in tones are its list, the chosen one marked.
         QVERIFY(!editor->globalToneSelected());
+        QCOMPARE(selectedOf(editor->toneRows(), u"key"_s), u"formal"_s);
+        editor->selectTone(u"gone"_s);
+        // A key in no list marks neither the global row nor a tone row.
+        QVERIFY(!editor->globalToneSelected());
+        QCOMPARE(selectedOf(editor->toneRows(), u"key"_s), QString());
+        editor->selectTone(u"formal"_s);
 
         editor->selectCustomPrompt();
         editor->setCustomPrompt(u"  Write like a pirate.\n"_s);
@@ -522,6 +528,58 @@ private Q_SLOTS:
         QTRY_COMPARE(fetched.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(editor.toneRows().size(), 3);
+    }
+
+    // The tone the onboarding's first application was given is its choice here too, when the
+    // backend has no tone list to give (offline, or no such list served): the five built-in tones
+    // are offered ahead of the user's own, in every editor opened, also after a restart.
+    void theStoredToneIsChosenWithoutTheBackendsList_data()
+    {
+        QTest::addColumn<QString>("tone");
+        QTest::addColumn<bool>("styleStored");
+        QTest::newRow("work casual") << u"work_casual"_s << true;
+        QTest::newRow("formal") << u"formal"_s << true;
+        QTest::newRow("formal, style source absent") << u"formal"_s << false;
+    }
+    void theStoredToneIsChosenWithoutTheBackendsList()
+    {
+        QFETCH(QString, tone);
+        QFETCH(bool, styleStored);
+        AppsWorld world;
+        BackendHarness harness;
+        QVERIFY(harness.start());
+        harness.tokens.seed(u"access-1"_s, 3600, u"refresh-1"_s);
+        harness.backend.setReply("GET", u"/tones"_s, LoopbackBackend::Reply::error(404, u"gone"_s, u"gone"_s));
+        world.store->mainContext().insert(
+            std::make_shared<TonePreset>(QUuid::createUuid(), u"pirate"_s, u"Pirate"_s, u"Arr."_s, false, false,
+                                         QDateTime::currentDateTimeUtc(), QString(), 50, 50, 50, 0));
+        QVERIFY(world.store->mainContext().save());
+        PerAppSettings notes = record(u"org.example.Notes"_s, u"Notes"_s);
+        if (styleStored)
+            notes.polishStyleSource = PolishStyleSource::Tone;
+        notes.tonePresetOverride = tone;
+        world.perApp.save(notes);
+
+        for (int launch = 0; launch < 2; ++launch) {
+            ToneCatalogService catalog(*harness.client, world.settings, harness.clock, [] { return true; });
+            UnifiedToneCatalog tones(catalog, *world.store);
+            AppSettingsEditorModel editor(&world.perApp, &world.postActions, &world.settings, &world.modes, &tones);
+            editor.setApplicationID(u"org.example.Notes"_s);
+            // Before the catalog has answered, the built-in tones are there already.
+            QCOMPARE(selectedOf(editor.toneRows(), u"key"_s), tone);
+            editor.loadTones();
+            QTRY_COMPARE(editor.toneRows().size(), 6);
+            QStringList keys;
+            for (const QVariant &row : editor.toneRows())
+                keys << row.toMap().value(u"key"_s).toString();
+            QCOMPARE(
+                keys,
+                (QStringList{u"casual"_s, u"work_casual"_s, u"formal"_s, u"professional"_s, u"punchy"_s, u"pirate"_s}));
+            QCOMPARE(selectedOf(editor.toneRows(), u"key"_s), tone);
+            QVERIFY(!editor.globalToneSelected());
+            QCOMPARE(editor.toneRows().at(1).toMap().value(u"title"_s).toString(), u"Work casual"_s);
+        }
+        QVERIFY(harness.backend.count("GET", u"/tones"_s) >= 1);
     }
 
     // ---- Editor: after paste
