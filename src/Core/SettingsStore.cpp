@@ -77,12 +77,10 @@ SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
             });
     }
     m_settings = std::make_unique<QSettings>(file, CheckedSettingsFormat::format());
+    m_filePath = file;
     m_opening = false;
-    for (const QString &key : m_settings->allKeys()) {
-        const SettingsFileBudget::Cost cost = SettingsFileBudget::of(key, m_settings->value(key));
-        m_budgetBytes += cost.bytes;
-        m_budgetContainers += cost.containers;
-    }
+    const QMutexLocker lock(&m_mutex);
+    recount();
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -217,6 +215,7 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
 {
     {
         QMutexLocker lock(&m_mutex);
+        recountWhenChanged();
         const SettingsFileBudget::Cost cost = SettingsFileBudget::of(key, value);
         const SettingsFileBudget::Cost held = heldCost(key);
         if (const QString beyond = beyondBudget(cost, held); !beyond.isEmpty()) {
@@ -245,6 +244,37 @@ void SettingsStore::remove(const QString &key)
 SettingsFileBudget::Cost SettingsStore::heldCost(const QString &key) const
 {
     return m_settings->contains(key) ? SettingsFileBudget::of(key, m_settings->value(key)) : SettingsFileBudget::Cost{};
+}
+
+// Counted from what was last read, the budget would miss what another program wrote since, and the
+// store would write on past the launch check's limit. A changed file is read before the write is
+// judged; the store's own writes change it too, and recounting after them costs little.
+void SettingsStore::recountWhenChanged()
+{
+    if (m_filePath.isEmpty() || stampOfFile() == m_counted)
+        return;
+    m_settings->sync();
+    recount();
+}
+
+void SettingsStore::recount()
+{
+    m_budgetBytes = 0;
+    m_budgetContainers = 0;
+    for (const QString &key : m_settings->allKeys()) {
+        const SettingsFileBudget::Cost cost = SettingsFileBudget::of(key, m_settings->value(key));
+        m_budgetBytes += cost.bytes;
+        m_budgetContainers += cost.containers;
+    }
+    m_counted = stampOfFile();
+}
+
+SettingsStore::FileStamp SettingsStore::stampOfFile() const
+{
+    if (m_filePath.isEmpty())
+        return {};
+    const QFileInfo file(m_filePath);
+    return file.exists() ? FileStamp{file.size(), file.lastModified()} : FileStamp{};
 }
 
 // A write that grows the file past its budget, or that the launch check would refuse outright,

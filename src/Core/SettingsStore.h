@@ -107,6 +107,17 @@ private:
     [[nodiscard]] SettingsFileBudget::Cost heldCost(const QString &key) const;
     [[nodiscard]] QString beyondBudget(const SettingsFileBudget::Cost &cost,
                                        const SettingsFileBudget::Cost &held) const;
+    // With m_mutex held: when the file is not as it was last counted, reads it (through the
+    // check) and counts what the settings then take of it.
+    void recountWhenChanged();
+    void recount();
+
+    struct FileStamp {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const FileStamp &) const = default;
+    };
+    [[nodiscard]] FileStamp stampOfFile() const;
 
     mutable QMutex m_mutex;
     // Before m_settings: written while the file is chosen and first read.
@@ -117,9 +128,13 @@ private:
     QList<SetAside> m_refused;
     std::unique_ptr<CheckedSettingsFormat::Watch> m_watch;
     std::unique_ptr<QSettings> m_settings;
-    // What the settings take of the file, as the budget counts it.
+    // The file in use; empty when the settings live in memory.
+    QString m_filePath;
+    // What the settings take of the file, as the budget counts it, and the file as it was then:
+    // another program may have grown it since.
     qint64 m_budgetBytes = 0;
     int m_budgetContainers = 0;
+    FileStamp m_counted;
 };
 
 template <typename T>

@@ -709,11 +709,13 @@ private Q_SLOTS:
     // The store keeps what it writes within half of what the launch check lets a file hold,
     // counted as the writer will write it (escapes and all): a write past that, or of a kind the
     // check refuses, is left out and the setting keeps its value; the clipboard history, which
-    // bounds itself, is not counted. Whatever was written, the file then passes the check.
+    // bounds itself, is not counted. What another program wrote to the open file counts as well
+    // as the store's own writes. Whatever was written, the file then passes the check.
     void writesStayWithinWhatTheLaunchCheckAllows_data()
     {
         QTest::addColumn<QVariantList>("writes"); // of [key, value]
         QTest::addColumn<QString>("taken"); // "y" or "n" for each write
+        QTest::addColumn<QByteArray>("elsewhere"); // another program's file, once the store is open
         const auto writes = [](int count, const QVariant &value) {
             QVariantList made;
             for (int i = 0; i < count; ++i)
@@ -721,31 +723,51 @@ private Q_SLOTS:
             return made;
         };
         constexpr qsizetype mebibyte = 1024 * 1024;
-        QTest::newRow("one value past the budget") << writes(1, QByteArray(17 * mebibyte, 'a')) << u"n"_s;
-        QTest::newRow("one within it") << writes(1, QByteArray(15 * mebibyte, 'a')) << u"y"_s;
+        QTest::newRow("one value past the budget")
+            << writes(1, QByteArray(17 * mebibyte, 'a')) << u"n"_s << QByteArray();
+        QTest::newRow("one within it") << writes(1, QByteArray(15 * mebibyte, 'a')) << u"y"_s << QByteArray();
         // Each byte written "\x1", four in the file.
-        QTest::newRow("a value its escapes take past it") << writes(1, QByteArray(5 * mebibyte, '\x01')) << u"n"_s;
-        QTest::newRow("values that together pass it") << writes(4, QByteArray(5 * mebibyte, 'a')) << u"yyyn"_s;
-        QTest::newRow("a kind the check refuses") << writes(1, QUrl(u"https://example.org"_s)) << u"n"_s;
+        QTest::newRow("a value its escapes take past it")
+            << writes(1, QByteArray(5 * mebibyte, '\x01')) << u"n"_s << QByteArray();
+        QTest::newRow("values that together pass it")
+            << writes(4, QByteArray(5 * mebibyte, 'a')) << u"yyyn"_s << QByteArray();
+        QTest::newRow("a kind the check refuses")
+            << writes(1, QUrl(u"https://example.org"_s)) << u"n"_s << QByteArray();
         QTest::newRow("lists past the count the check allows")
             << writes(SettingsFileBudget::maximumContainers + 2, QVariantList{1})
-            << QString(SettingsFileBudget::maximumContainers, u'y') + u"nn"_s;
+            << QString(SettingsFileBudget::maximumContainers, u'y') + u"nn"_s << QByteArray();
         QVariantList history = writes(3, QByteArray(5 * mebibyte, 'a'));
         history.prepend(QVariant(
             QVariantList{QString::fromLatin1(SettingsFileCheck::unboundedHistoryKey), QByteArray(4 * mebibyte, 'h')}));
-        QTest::newRow("the clipboard history left out") << history << u"yyyy"_s;
+        QTest::newRow("the clipboard history left out") << history << u"yyyy"_s << QByteArray();
         QVariantList shrinking = writes(3, QByteArray(5 * mebibyte, 'a'));
         shrinking.append(QVariant(QVariantList{u"v0"_s, QByteArray(2 * mebibyte, 'b')}));
         shrinking.append(QVariant(QVariantList{u"v3"_s, QByteArray(3 * mebibyte, 'c')}));
-        QTest::newRow("room made by a smaller value") << shrinking << u"yyyyy"_s;
+        QTest::newRow("room made by a smaller value") << shrinking << u"yyyyy"_s << QByteArray();
+        // Another program's value in the file, as its own writer would spell it.
+        const auto grown = [](const QString &key, qsizetype bytes) {
+            return writtenByTheWriter({{u"kept"_s, true}, {key, QByteArray(bytes, 'g')}});
+        };
+        QTest::newRow("a file another program grew past the budget")
+            << writes(2, QByteArray(mebibyte, 'a')) << u"nn"_s << grown(u"other"_s, 22 * mebibyte);
+        QTest::newRow("the room another program left")
+            << writes(2, QByteArray(5 * mebibyte, 'a')) << u"yn"_s << grown(u"other"_s, 10 * mebibyte);
+        QVariantList overOthers = writes(2, QByteArray(5 * mebibyte, 'a'));
+        overOthers.prepend(QVariant(QVariantList{u"v1"_s, QByteArray(mebibyte, 'b')}));
+        QTest::newRow("room made over another program's value")
+            << overOthers << u"yyy"_s << grown(u"v1"_s, 22 * mebibyte);
     }
+
     void writesStayWithinWhatTheLaunchCheckAllows()
     {
         QFETCH(QVariantList, writes);
         QFETCH(QString, taken);
+        QFETCH(QByteArray, elsewhere);
         const QTemporaryDir config;
         const QString path = config.filePath(u"nolvar.conf"_s);
         SettingsStore store(path);
+        if (!elsewhere.isEmpty())
+            QVERIFY(replaceFile(path, elsewhere));
         for (qsizetype i = 0; i < writes.size(); ++i) {
             const QString key = writes.at(i).toList().at(0).toString();
             const QVariant value = writes.at(i).toList().at(1);

@@ -9,6 +9,8 @@
 #   popup:NAME     an override-redirect window, which the window manager never manages
 #   recycling:NAME a plain window whose entry comes after a row that is recycled while it is read:
 #                  it tells its states and is gone by the next question, which fails at once
+#   focused-pane:NAME  the same row and entry inside a pane that tells the focus as its own, as
+#                  some toolkits' windows and composites do: the row fails within the focused branch
 # Commands: "present NAME" brings a window forward; "report" prints "NAME:<text>" for each entry
 # and "NAME:commit:<bytes as hex>" for what each terminal sent to its program; "targets" prints the
 # clipboard's types; "on NAME EVENT PID SIGNAL" sends the process PID the signal numbered SIGNAL
@@ -128,6 +130,28 @@ class RecyclingRowHolder(Gtk.DrawingArea):
         return self.row
 
 
+class FocusedPane(Gtk.ContainerAccessible):
+    """A pane that tells the focus as its own while a widget it holds has it."""
+
+    def do_ref_state_set(self):
+        states = Gtk.ContainerAccessible.do_ref_state_set(self)
+        box = self.get_widget()
+        if box is not None and any(child.has_focus() for child in box.get_children()):
+            states.add_state(Atk.StateType.FOCUSED)
+        return states
+
+
+class FocusedPaneBox(Gtk.Box):
+    def __init__(self):
+        super().__init__(orientation=Gtk.Orientation.VERTICAL)
+        self.pane = None
+
+    def do_get_accessible(self):
+        if self.pane is None:
+            self.pane = FocusedPane(widget=self)
+        return self.pane
+
+
 def add_window(kind, name):
     window = Gtk.Window(title=name, type=Gtk.WindowType.POPUP if kind == "popup" else Gtk.WindowType.TOPLEVEL)
     window.set_wmclass(window_class, window_class)
@@ -161,11 +185,15 @@ def add_window(kind, name):
         entry.connect("changed", lambda _e, name=name: signal_on(name, "change"))
         entry.connect("key-press-event", lambda _e, event, name=name: key_pressed(name, event))
         entries[name] = entry
-        if kind == "recycling":
+        if kind in ("recycling", "focused-pane"):
             box = Gtk.Box(orientation=Gtk.Orientation.VERTICAL)
+            window.add(box)
+            if kind == "focused-pane":
+                pane = FocusedPaneBox()
+                box.add(pane)
+                box = pane
             box.add(RecyclingRowHolder())
             box.add(entry)
-            window.add(box)
         else:
             window.add(entry)
     window.connect("delete-event", lambda *_: True)

@@ -153,17 +153,20 @@ private Q_SLOTS:
     // place is asked for and one gone by the time it is asked anything (a dialog closed just before
     // the paste), and in the field's window rows whose children can no longer be counted or asked
     // for. GTK's bridge answers one with an error, at once: in the field's window, a list row
-    // recycled between the question about its states and the next.
+    // recycled between the question about its states and the next, also inside a pane that tells
+    // the focus as its own, where the read goes down the focused branch.
     void whatClosesDuringAReadDoesNotHideTheFocusedField_data()
     {
-        QTest::addColumn<bool>("gtk");
-        QTest::newRow("Qt: windows and rows gone without a word") << false;
-        QTest::newRow("GTK: a row gone with an error") << true;
+        QTest::addColumn<QString>("gtkWindow"); // empty: the Qt program
+        QTest::newRow("Qt: windows and rows gone without a word") << QString();
+        QTest::newRow("GTK: a row gone with an error") << u"recycling:other"_s;
+        QTest::newRow("GTK: a row gone with an error in the focused pane") << u"focused-pane:other"_s;
     }
     void whatClosesDuringAReadDoesNotHideTheFocusedField()
     {
-        QFETCH(bool, gtk);
-        std::unique_ptr<Target> target = gtk ? showWindows(u"nolvar-gtk-recycling"_s, {u"recycling:other"_s})
+        QFETCH(QString, gtkWindow);
+        const bool gtk = !gtkWindow.isEmpty();
+        std::unique_ptr<Target> target = gtk ? showWindows(u"nolvar-gtk-recycling"_s, {gtkWindow})
                                              : std::make_unique<Target>(u"nolvar-target-closing"_s);
         QVERIFY(target->waitForLine(u"ready"_s));
         QVERIFY(waitForFrontmost(target->pid()));

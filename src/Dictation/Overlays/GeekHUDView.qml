@@ -98,7 +98,8 @@ Item {
         property string tip
         property bool active: true
         signal clicked
-        implicitWidth: pillContent.implicitWidth + 12
+        readonly property int padding: 6
+        implicitWidth: 2 * padding + pillIcon.width + pillContent.spacing + pillLabel.implicitWidth
         implicitHeight: 18
         radius: 4
         color: root.fade(tint, fill)
@@ -109,6 +110,7 @@ Item {
             anchors.centerIn: parent
             spacing: 4
             SymbolIcon {
+                id: pillIcon
                 anchors.verticalCenter: parent.verticalCenter
                 width: 9
                 height: 9
@@ -116,10 +118,15 @@ Item {
                 color: pill.textColor
             }
             Text {
+                id: pillLabel
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(0, Math.min(implicitWidth, pill.width - pill.implicitWidth + implicitWidth))
+                visible: width > 0
                 text: pill.label
                 font: Nolvar.tracked(Nolvar.mono(8, Font.DemiBold), 0.8, false)
                 color: pill.textColor
+                elide: Text.ElideRight
+                maximumLineCount: 1
             }
         }
         MouseArea {
@@ -130,8 +137,14 @@ Item {
         Tooltip { text: pill.tip }
     }
 
+    // The updater's word may be long ("From your package manager"): in a row short of room the
+    // badge gives way down to its symbol and cuts the word, rather than pushing the card, and the
+    // recent events with their retry buttons, past the window's edge.
     component UpdateButton: PillButton {
         objectName: "updateBadge"
+        Layout.fillWidth: true
+        Layout.minimumWidth: 2 * padding + 9
+        Layout.maximumWidth: implicitWidth
         visible: root.model.updates !== null
         symbol: root.model.updates ? root.model.updates.symbol : ""
         label: root.model.updates ? root.model.updates.label : ""
@@ -244,6 +257,7 @@ Item {
                 color: root.model.stateColor
                 elide: Text.ElideRight
                 Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
             }
             Text {
                 objectName: "costReadout"
@@ -575,6 +589,8 @@ Item {
         Flickable {
             visible: root.developer
             Layout.fillWidth: true
+            // Whatever a row above asks for, the feed and its retry buttons stay on the card.
+            Layout.maximumWidth: column.width
             Layout.fillHeight: true
             implicitHeight: root.developer ? 360 : 0
             contentHeight: feed.implicitHeight

@@ -1,7 +1,8 @@
 // The heads-up display on the run's X server and window manager: it opens where it was left (or
 // at the default corner when that is off every screen), is on every desktop, resizes for a new
 // layout only once the primary button is released, keeping its top-right corner, its power
-// button acts without taking the active window, and its banner and engine reset answer clicks.
+// button acts without taking the active window, its banner and engine reset answer clicks, and
+// a recent event's retry lies inside the window.
 #include "AppState/AppState.h"
 #include "Core/SettingsStore.h"
 #include "Diagnostics/DebugLogService.h"
@@ -10,7 +11,9 @@
 #include "Dictation/Overlays/GeekHUDModel.h"
 #include "Dictation/Overlays/GeekHUDPlacement.h"
 #include "Dictation/Overlays/OverlaySettings.h"
+#include "Models/DebugEvent.h"
 #include "Models/ModelContainer.h"
+#include "Models/ModelContext.h"
 #include "Platform/X11/X11Connection.h"
 #include "support/ManualClock.h"
 #include "support/QuickItemSearch.h"
@@ -68,17 +71,23 @@ class TestX11GeekHUD : public QObject
     ScriptedProcessMetricsProbe m_metrics;
     GeekHUDVoiceReadings m_readings;
     int m_resets = 0;
+    int m_retries = 0;
     std::unique_ptr<GeekHUDController> m_hud;
 
     [[nodiscard]] QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-    void startHUD()
+    void startHUD(std::optional<GeekHUDUpdateBadge::Updater> updates = std::nullopt)
     {
         auto model = std::make_unique<GeekHUDModel>(
             m_appState, m_continuous, m_modes, *m_settings, m_metrics, *m_debugLog, m_clock, m_log,
-            GeekHUDModel::Actions{[] { return QString(); }, nullptr, nullptr, [] { return 0; }, [this] { ++m_resets; },
-                                  [] { return qint64(0); }, [] { return true; }, [this] { return m_readings; },
-                                  [] { return u"Built-in Audio"_s; }, std::nullopt, [] { return true; }});
+            GeekHUDModel::Actions{[] { return QString(); },
+                                  [this](const DebugEvent &) -> QCoro::Task<> {
+                                      ++m_retries;
+                                      co_return;
+                                  },
+                                  nullptr, [] { return 0; }, [this] { ++m_resets; }, [] { return qint64(0); },
+                                  [] { return true; }, [this] { return m_readings; },
+                                  [] { return u"Built-in Audio"_s; }, std::move(updates), [] { return true; }});
         m_hud = std::make_unique<GeekHUDController>(
             std::move(model), *m_settings, m_clock, m_log, m_faults,
             GeekHUDController::Desktop{[] { return std::optional<QRect>(QGuiApplication::primaryScreen()->geometry()); },
@@ -112,6 +121,26 @@ class TestX11GeekHUD : public QObject
         xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s});
         return true;
     }
+    // The shown items under `item` that reach past a side of a window `width` wide, each as its
+    // name or type and where it spans.
+    [[nodiscard]] static QStringList pokingOut(QQuickItem *item, int width)
+    {
+        QStringList found;
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible() || child->opacity() == 0 || child->width() <= 0)
+                continue;
+            const QRectF at = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+            if (at.left() < -0.5 || at.right() > width + 0.5)
+                found.append(u"%1 from %2 to %3"_s
+                                 .arg(child->objectName().isEmpty()
+                                          ? QString::fromLatin1(child->metaObject()->className())
+                                          : child->objectName())
+                                 .arg(at.left())
+                                 .arg(at.right()));
+            found += pokingOut(child, width);
+        }
+        return found;
+    }
     [[nodiscard]] unsigned long activeWindow() const
     {
         const auto items = m_x11.cardinals(m_x11.rootWindow(), m_x11.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
@@ -119,17 +148,15 @@ class TestX11GeekHUD : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_x11.isOpen());
-        m_store = ModelContainer::openInMemory();
-        QVERIFY(m_store);
-    }
+    void initTestCase() { QVERIFY(m_x11.isOpen()); }
     void init()
     {
         // A fresh settings file per test.
         static int run = 0;
         m_settings = std::make_unique<SettingsStore>(m_dir.filePath(u"nolvar-%1.conf"_s.arg(++run)));
+        // And a fresh event log.
+        m_store = ModelContainer::openInMemory();
+        QVERIFY(m_store);
         m_debugLog = std::make_unique<DebugLogService>(*m_store, m_clock, *m_settings, nullptr, m_crash);
         m_modes.calls.clear();
         m_continuous.calls.clear();
@@ -137,6 +164,7 @@ private Q_SLOTS:
         m_continuous.setEngaged(false);
         m_readings = {};
         m_resets = 0;
+        m_retries = 0;
     }
     void cleanup()
     {
@@ -145,6 +173,7 @@ private Q_SLOTS:
             QProcess::execute(u"xdotool"_s, {u"mouseup"_s, u"1"_s});
         m_hud.reset();
         m_debugLog.reset();
+        m_store.reset();
         m_settings.reset();
     }
 
@@ -256,6 +285,64 @@ private Q_SLOTS:
         QVERIFY(!stuck->isVisible());
         m_readings.microphoneStuck = true;
         QVERIFY(settle([&] { return stuck->isVisible(); }));
+    }
+
+    // Every shown piece of the display lies between the window's sides, with the longest update
+    // badge a build shows (one whose updates come from the package manager, as Debian's do) and
+    // the engine reset; in the developer layout a recording kept for a retry (one kept at quit
+    // among them) is offered again from the recent events, and a click on its button retries.
+    void everyPieceLiesInsideTheWindow_data()
+    {
+        QTest::addColumn<bool>("developer");
+        QTest::addColumn<int>("width");
+        QTest::newRow("user") << false << 360;
+        QTest::newRow("developer, with a recording to retry") << true << 400;
+    }
+    void everyPieceLiesInsideTheWindow()
+    {
+        QFETCH(bool, developer);
+        QFETCH(int, width);
+        const QString audio = m_dir.filePath(u"kept-at-quit.wav"_s);
+        QFile kept(audio);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write(QByteArray(4096, '\0'));
+        kept.close();
+        const QString retry = uR"({"retry_action":"transcribe","audio_path":"%1","duration_ms":4200})"_s.arg(audio);
+        ModelContext &context = m_store->mainContext();
+        const QDateTime now = m_clock.now();
+        context.insert(
+            std::make_shared<DebugEvent>(QUuid::createUuid(), now.addSecs(-1), u"capture.end"_s,
+                                         u"Recording kept when Nolvar quit before it was transcribed: "_s + audio,
+                                         u"{}"_s, u"org.gnome.TextEditor"_s));
+        const auto failed = std::make_shared<DebugEvent>(
+            QUuid::createUuid(), now, u"transcribe"_s,
+            u"transcribe failed: Couldn't reach Nolvar's transcription service. Check your connection and try again "
+            u"from the recent events, where the recording is kept for a while."_s,
+            u"{}"_s, u"org.gnome.TextEditor"_s, retry);
+        context.insert(failed);
+        QVERIFY(context.save());
+        m_settings->set(OverlaySettings::geekHUDDevMode, developer);
+        m_continuous.setEngaged(true);
+        startHUD(GeekHUDUpdateBadge::Updater{[] { return GeekHUDUpdateBadge::State::settled; },
+                                             [] { return u"From your package manager"_s; },
+                                             [] { return u"Updates come with the system's packages."_s; }, [] {}});
+        QQuickView *window = m_hud->window();
+        QVERIFY(settle([&] { return window->width() == width && window->isExposed(); }));
+        QQuickItem *button = findQuickItem(window->rootObject(), u"retryButton"_s);
+        QVERIFY(button);
+        QVERIFY(settle([&] { return button->isVisible() == developer && (!developer || button->width() > 0); }));
+        window->grabWindow().save(u"geek-hud-%1.png"_s.arg(developer ? u"developer"_s : u"user"_s));
+        const QStringList outside = pokingOut(window->rootObject(), width);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u"; "_s)));
+        if (!developer)
+            return;
+
+        QQuickItem *row = findQuickItem(window->rootObject(),
+                                        u"event:"_s + failed->id().toString(QUuid::WithoutBraces));
+        QVERIFY(row);
+        QVERIFY(button->parentItem() && row->isAncestorOf(button));
+        QVERIFY(click(u"retryButton"_s));
+        QVERIFY(QTest::qWaitFor([this] { return m_retries == 1; }, 20000));
     }
 };
 
