@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -75,8 +76,10 @@ std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(const QStr
     // A copy of the application on its way out may still write its last records: its lock ends
     // with it, and the whole session's history is not given up to memory for that.
     const QDeadlineTimer waitEnds(leavingHolderWaitMs);
+    bool waitTold = false;
     while (error.cause == StoreError::Cause::busy && leaving && leaving() && !waitEnds.hasExpired()) {
-        qCInfo(lcModels) << "the store is held by a copy that is going away; waiting for it";
+        if (!std::exchange(waitTold, true))
+            qCInfo(lcModels) << "the store is held by a copy that is going away; waiting for it";
         QThread::msleep(leavingHolderRetryMs);
         error = {};
         if (auto container = ModelContainer::open(path, &error))
