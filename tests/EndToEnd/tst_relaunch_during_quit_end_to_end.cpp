@@ -58,7 +58,8 @@ private Q_SLOTS:
         const qint64 runningPid = run.processId();
         std::function<bool()> clickQuit;
         if (fromTheTray) {
-            clickQuit = StandInTray::clickToSendLater(tray.iconOfProcessRegisteredAfter(0, runningPid, 30000), u"Quit"_s);
+            clickQuit = StandInTray::clickToSendLater(tray.iconOfProcessRegisteredAfter(0, runningPid, 30000),
+                                                      u"Quit"_s);
             QVERIFY2(clickQuit, "the tray icon's menu has no Quit");
         }
         // The backend has the recording and keeps its answer back: the dictation is in flight.
@@ -71,11 +72,11 @@ private Q_SLOTS:
         QByteArray said;
         const auto launchSays = [&](QByteArrayView text, int timeoutMs) {
             return QTest::qWaitFor(
-                [&] {
-                    said += launch.readAll();
-                    return said.contains(text) || launch.state() == QProcess::NotRunning;
-                },
-                timeoutMs)
+                       [&] {
+                           said += launch.readAll();
+                           return said.contains(text) || launch.state() == QProcess::NotRunning;
+                       },
+                       timeoutMs)
                 && said.contains(text);
         };
         const auto story = [&] {
