@@ -134,9 +134,10 @@ set(NOLVAR_TEST_COSTS
     tst_pseudo_locale_fit_x11 62
     tst_x11_screen_reader_actions 70
     tst_app_lifecycle 59
-    tst_app_instances 55
+    tst_app_instances 65
     tst_companion_fit_x11 52
     tst_quit_during_dictation 48
+    tst_relaunch_during_quit_end_to_end 16
     tst_onboarding_views_x11 44
     tst_keyboard_onboarding_end_to_end 60
     tst_library_views_x11 43

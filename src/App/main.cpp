@@ -102,9 +102,14 @@ int main(int argc, char *argv[])
         QObject::connect(clipboardHandOver.get(), &ClipboardHandOver::finished, &app, &QApplication::quit);
         clipboardHandOver->start();
     });
-    const auto quitOnceDelivered = [&quitGate, &container] {
-        // A copy on its way out serves no other launch: one that asks now takes over.
+    // A copy on its way out serves no other launch: one that asks now takes over. Taken the moment
+    // a quit is asked for, by every road, before the event loop turns again: a launch waiting on
+    // this copy hears its answer two turns after it was served, and must hear the refusal instead.
+    const auto enterQuittingStance = [&container] {
         container.appInstanceBus().setStance(AppInstanceBus::Stance::quitting);
+    };
+    const auto quitOnceDelivered = [&quitGate, enterQuittingStance] {
+        enterQuittingStance();
         if (quitGate.requestQuit())
             console("finishing the dictation under way before quitting");
         return quitGate.isHolding();
@@ -203,7 +208,9 @@ int main(int argc, char *argv[])
         QObject::connect(menu.get(), &MenuBarMenu::noticeRequested, &shell, &ApplicationShell::showNotice);
         QObject::connect(&container.backendNotifications(), &BackendNotifications::dictationDeniedSessionUnknown,
                          &shell, &ApplicationShell::showKeyringNotice);
-        // Queued: the menu's own click handling finishes before the stopping order begins.
+        // The stance at the click, as a signal's is at its arrival; the rest queued: the menu's own
+        // click handling finishes before the stopping order begins.
+        QObject::connect(menu.get(), &MenuBarMenu::quitRequested, &app, enterQuittingStance);
         QObject::connect(
             menu.get(), &MenuBarMenu::quitRequested, &app,
             [&] {

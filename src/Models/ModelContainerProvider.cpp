@@ -15,9 +15,14 @@
 #include "Models/TonePreset.h"
 #include "Models/UserProfile.h"
 
+#include "Models/ModelsLogging.h"
+
+#include <QDeadlineTimer>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -57,16 +62,29 @@ QString ModelContainerProvider::defaultStorePath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nolvar/nolvar.sqlite"_s;
 }
 
-std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(FaultReporter &faults)
+std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(FaultReporter &faults, HolderIsLeaving leaving)
 {
-    return makeContainer(defaultStorePath(), faults);
+    return makeContainer(defaultStorePath(), faults, std::move(leaving));
 }
 
-std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(const QString &path, FaultReporter &faults)
+std::unique_ptr<ModelContainer> ModelContainerProvider::makeContainer(const QString &path, FaultReporter &faults,
+                                                                      HolderIsLeaving leaving)
 {
     StoreError error;
     if (auto container = ModelContainer::open(path, &error))
         return container;
+    // A copy of the application on its way out may still write its last records: its lock ends
+    // with it, and the whole session's history is not given up to memory for that.
+    const QDeadlineTimer waitEnds(leavingHolderWaitMs);
+    bool waitTold = false;
+    while (error.cause == StoreError::Cause::busy && leaving && leaving() && !waitEnds.hasExpired()) {
+        if (!std::exchange(waitTold, true))
+            qCInfo(lcModels) << "the store is held by a copy that is going away; waiting for it";
+        QThread::msleep(leavingHolderRetryMs);
+        error = {};
+        if (auto container = ModelContainer::open(path, &error))
+            return container;
+    }
 
     const QString line = QString::fromLatin1(AppIdentity::consolePrefix)
         + u"CRITICAL: persistent SQLite container failed (%1). Falling back to in-memory store — ALL writes this session will be lost on quit."_s

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class FaultReporter;
@@ -20,12 +21,23 @@ public:
     // The twelve record types, in schema order.
     static const QList<const RecordSchema *> &schemaTypes();
 
+    // Answers whether the program that holds the store locked is one that is going away, so the
+    // lock is worth waiting for.
+    using HolderIsLeaving = std::function<bool()>;
+    // How long a store held by a program that is going away is waited for at most, and how often
+    // it is tried meanwhile.
+    static constexpr int leavingHolderWaitMs = 20'000;
+    static constexpr int leavingHolderRetryMs = 100;
+
     // The store at the default path, or the memory store when that fails; stops the process
     // only when even the memory store cannot be made. Each failure goes to `faults`, as
-    // "persistence.local_store_failed" or "persistence.no_container_fatal".
-    static std::unique_ptr<ModelContainer> makeContainer(FaultReporter &faults);
+    // "persistence.local_store_failed" or "persistence.no_container_fatal". A store locked by a
+    // holder `leaving` says is going away is tried again until it is free (at most
+    // leavingHolderWaitMs): only a store that really cannot be opened falls back to memory.
+    static std::unique_ptr<ModelContainer> makeContainer(FaultReporter &faults, HolderIsLeaving leaving = {});
     // The same, for the store file at `path`.
-    static std::unique_ptr<ModelContainer> makeContainer(const QString &path, FaultReporter &faults);
+    static std::unique_ptr<ModelContainer> makeContainer(const QString &path, FaultReporter &faults,
+                                                         HolderIsLeaving leaving = {});
     // <XDG data dir>/nolvar/nolvar.sqlite
     static QString defaultStorePath();
 

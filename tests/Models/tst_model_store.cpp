@@ -225,6 +225,45 @@ private Q_SLOTS:
         QCOMPARE(reopened->mainContext().fetchCount<KeyboardDictation>(), 1);
     }
 
+    // A store locked by a copy of the application on its way out (a quitting copy writing its last
+    // records while a new launch takes over) is waited for and opened on disk, with nothing
+    // reported; the same lock held by anything that is not going away is the memory fallback.
+    void aStoreHeldByACopyOnItsWayOutIsWaitedFor_data()
+    {
+        QTest::addColumn<bool>("holderLeaves");
+        QTest::newRow("held by a copy that is going away") << true;
+        QTest::newRow("held by another program") << false;
+    }
+    void aStoreHeldByACopyOnItsWayOutIsWaitedFor()
+    {
+        QFETCH(bool, holderLeaves);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"nolvar/nolvar.sqlite"_s);
+        QVERIFY(storeOneDictation(path));
+        auto holder = std::make_unique<RawConnection>(path);
+        QVERIFY(holder->exec(u"PRAGMA locking_mode = EXCLUSIVE"_s));
+        QVERIFY(holder->exec(u"BEGIN EXCLUSIVE"_s));
+        QVERIFY(holder->exec(u"CREATE TABLE hold (x)"_s));
+        int looks = 0;
+        // The departing copy ends (its lock with it) after a few looks.
+        const auto leaving = [&] {
+            if (!holderLeaves)
+                return false;
+            if (++looks == 3)
+                holder.reset();
+            return true;
+        };
+        RecordingFaultReporter faults;
+        const auto container = ModelContainerProvider::makeContainer(path, faults, leaving);
+        QVERIFY(container);
+        QCOMPARE(container->isInMemory(), !holderLeaves);
+        QCOMPARE(faults.signatures(), holderLeaves ? QStringList() : QStringList{u"persistence.local_store_failed"_s});
+        if (holderLeaves) {
+            QCOMPARE(looks, 3);
+            QCOMPARE(container->mainContext().fetchCount<KeyboardDictation>(), 1);
+        }
+    }
+
     // A store whose tables cannot take a record (one changed by a later version, or damaged) is
     // not used: every save would fail, one console line each. It falls back to memory at opening,
     // the file stays byte for byte, and only a damaged one, never a later version's, is kept aside

@@ -114,6 +114,17 @@ bool StandInTray::click(const QString &service, const QString &label)
     return true;
 }
 
+std::function<bool()> StandInTray::clickToSendLater(const QString &service, const QString &label)
+{
+    const int id = itemId(menu(service), label);
+    const QString menuPath = QString::fromUtf8(runReader({u"menupath"_s, service})).trimmed();
+    if (id <= 0 || menuPath.isEmpty())
+        return {};
+    return [service, id, menuPath] {
+        return runReader({u"click"_s, service, QString::number(id), menuPath}).contains("sent");
+    };
+}
+
 bool StandInTray::click(const QString &label)
 {
     const QString service = iconRegisteredAfter(0, kRegistrationWaitMs);

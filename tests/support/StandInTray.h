@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class StandInTray
@@ -45,6 +46,11 @@ public:
     [[nodiscard]] static bool click(const QString &service, const QString &label);
     // The same on the first icon that registered; false also when none did within the wait.
     [[nodiscard]] bool click(const QString &label);
+    // A click of the top-level item titled `label` of the icon `service`'s menu, looked up now and
+    // sent when called, without asking the application anything more or waiting for it to take
+    // the click: it reaches an application that is busy, or held stopped, once it runs again, as
+    // a panel's does. Calling it answers whether the click went out; empty when there is no item.
+    [[nodiscard]] static std::function<bool()> clickToSendLater(const QString &service, const QString &label);
 
 private:
     [[nodiscard]] static QByteArray runReader(const QStringList &arguments);

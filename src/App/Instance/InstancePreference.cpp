@@ -65,20 +65,17 @@ bool ranksAbove(const CopyDescription &a, const CopyDescription &b)
 std::optional<CopyDescription> preferredExistingInstance(const QList<CopyDescription> &among,
                                                          const CopyDescription &current)
 {
-    std::optional<CopyDescription> oldestSameBuild;
+    // The same build twice: no score or date can tell them apart, the one that queued first stays.
     for (const CopyDescription &candidate : among) {
-        if (candidate.location == current.location && (!oldestSameBuild || startedBefore(candidate, *oldestSameBuild)))
-            oldestSameBuild = candidate;
+        if (candidate.queuedAhead && candidate.location == current.location)
+            return candidate;
     }
-    // The same build twice: no score or date can tell them apart, the one that came first stays.
-    if (oldestSameBuild && startedBefore(*oldestSameBuild, current))
-        return oldestSameBuild;
     // A copy of another program file is never ended from here, however this launch ranks: it may be
     // in the middle of a dictation, and a link or a second build must not cost the user that. This
     // launch gives way to the best of them.
     std::optional<CopyDescription> best;
     for (const CopyDescription &candidate : among) {
-        if (candidate.location == current.location)
+        if (!candidate.queuedAhead || candidate.location == current.location)
             continue;
         // Strictly better only: on a full tie the earlier in the list is kept.
         if (!best || ranksAbove(candidate, *best))

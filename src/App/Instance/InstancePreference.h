@@ -20,6 +20,10 @@ struct CopyDescription {
     QDateTime buildDate;
     // When the process was started (clock ticks since boot); none when it could not be read.
     std::optional<quint64> startTime = std::nullopt;
+    // Whether it queued for the application's bus name before this launch did. Only such a copy
+    // is ever given way to: one queued after it may not have seen this launch, and decides by the
+    // same rule to give way to it.
+    bool queuedAhead = true;
 
     friend bool operator==(const CopyDescription &, const CopyDescription &) = default;
 };
@@ -40,11 +44,12 @@ struct CopyDescription {
 // relaunch can have the lower one.
 [[nodiscard]] bool startedBefore(const CopyDescription &a, const CopyDescription &b);
 
-// The running copy this launch should give way to, or none when this launch should stay (and end
-// the copies of its own program file that started after it). Copies started from the same place as
-// this launch: the one started first stays. A copy of another program file always stays; among
-// several, the one this launch gives way to wins by score, then by the later build, then by the
-// earlier start.
+// The copy this launch should give way to, or none when this launch should stay. Only copies
+// queued for the bus name before this launch count: the order of that queue is the one every copy
+// sees alike, so two launches at once never both stay nor both give way, whichever saw the other.
+// A copy of the same program file ahead in the queue is given way to, the first of them; otherwise
+// the best of the copies of other program files ahead, by score, then by the later build, then by
+// the earlier start. Copies queued after this launch give way to it by themselves.
 [[nodiscard]] std::optional<CopyDescription> preferredExistingInstance(const QList<CopyDescription> &among,
                                                                        const CopyDescription &current);
 }

@@ -36,8 +36,11 @@ QList<CopyDescription> SingleInstanceRule::candidates(QList<RunningCopy> *copies
     copies->removeIf([&passedOver](const RunningCopy &copy) { return passedOver.contains(copy.processID); });
     QList<CopyDescription> described;
     described.reserve(copies->size());
-    for (const RunningCopy &copy : std::as_const(*copies))
-        described.append(InstancePreference::describe(copy.processID, copy.location, copy.startTime));
+    for (const RunningCopy &copy : std::as_const(*copies)) {
+        CopyDescription description = InstancePreference::describe(copy.processID, copy.location, copy.startTime);
+        description.queuedAhead = copy.queuedAhead;
+        described.append(description);
+    }
     return described;
 }
 
@@ -62,11 +65,10 @@ bool SingleInstanceRule::currentLaunchShouldExitForExistingInstance()
             return false;
         const CopyDescription self = current();
         const auto chosen = InstancePreference::preferredExistingInstance(described, self);
-        if (!chosen) {
-            for (const RunningCopy &copy : std::as_const(copies))
-                endStaleCopy(copy);
+        // The copies left queued after this launch: each gives way to it by the same rule, so none
+        // is asked to quit (one told so while it still decides would act on it after taking over).
+        if (!chosen)
             return false;
-        }
         const RunningCopy &kept = copies.at(described.indexOf(*chosen));
         if (refusesToServe(kept)) {
             passedOver.insert(kept.processID);
@@ -97,11 +99,13 @@ bool SingleInstanceRule::refusesToServe(const RunningCopy &copy)
         // Taking over beside it would have two copies at the microphone and the keys until it is
         // gone, which its quit may take a few seconds to be.
         console(u"pid "_s + pid + u" is quitting; waiting for it to end"_s);
+        m_departingPIDs.insert(copy.processID);
         if (!m_bus.awaitDeparture(copy, quittingCopyWaitMs))
             console(u"pid "_s + pid + u" is still quitting; taking over beside it"_s);
         return true;
     case AppInstanceBus::HandOver::gone:
         console(u"pid "_s + pid + u" left without an answer; passing it over"_s);
+        m_departingPIDs.insert(copy.processID);
         return true;
     }
     return true;
@@ -132,27 +136,6 @@ bool SingleInstanceRule::decideAtLaunch(std::function<bool()> hasRelayWork)
     }
     scheduleExitWatchdog(std::move(hasRelayWork));
     return true;
-}
-
-void SingleInstanceRule::endStaleCopy(const RunningCopy &copy)
-{
-    console(u"terminating stale duplicate pid "_s + QString::number(copy.processID));
-    m_bus.requestQuit(copy.processID);
-    // Only a copy still queued for our name under our user after the grace is killed: a process
-    // number reused by something else in the meantime is never touched. Nor is one that found
-    // this copy and gives way to it (two launches at once): it ends by itself once it has handed
-    // over what it was opened with.
-    const qint32 pid = copy.processID;
-    const std::optional<QString> location =
-        copy.location.isEmpty() ? std::nullopt : std::optional<QString>(copy.location);
-    QPointer<SingleInstanceRule> self(this);
-    m_clock.schedule(quitGraceMs, this, [self, pid, location] {
-        if (!self || !self->m_bus.isLiveCopy(pid, location) || self->m_bus.handsOverToThisCopy(pid))
-            return;
-        self->console(u"stale duplicate pid "_s + QString::number(pid) + u" did not quit; killing it"_s);
-        if (self->m_options.forceKill)
-            self->m_options.forceKill(pid);
-    });
 }
 
 void SingleInstanceRule::scheduleExitWatchdog(std::function<bool()> hasRelayWork)

@@ -20,8 +20,6 @@ class SingleInstanceRule final : public QObject
     Q_OBJECT
 
 public:
-    // Long enough for a copy asked to quit to run its whole termination order.
-    static constexpr qint64 quitGraceMs = 10'000;
     static constexpr qint64 idleExitMs = 30'000;
     static constexpr qint64 hardExitMs = 90'000;
     // How long a launch waits for a copy that is quitting to be gone before it takes over anyway:
@@ -33,8 +31,6 @@ public:
         QString ownLocation;
         // When this launch was started (clock ticks since boot); none when it cannot be read.
         std::optional<quint64> ownStartTime;
-        // Ends a copy that ignored the request to quit.
-        std::function<void(qint32 processID)> forceKill;
         // One "[Nolvar] …" line for the console.
         std::function<void(const QString &line)> console;
     };
@@ -42,8 +38,8 @@ public:
     SingleInstanceRule(AppInstanceBus &bus, Clock &clock, Options options, QObject *parent = nullptr);
 
     // The decision. True: this launch gives way (the kept copy came forward for it). False: this
-    // launch stays; every other copy that does not leave by itself was asked to quit. A copy that
-    // gives way itself or is quitting is passed over: it would serve nothing.
+    // launch stays; the copies queued after it give way to it by themselves. A copy that gives way
+    // itself or is quitting is passed over: it would serve nothing.
     bool currentLaunchShouldExitForExistingInstance();
     // Runs the decision once and, when this launch gives way, remembers the kept copy and arms
     // the exit watchdog. Answers whether this launch gives way.
@@ -64,6 +60,9 @@ public:
     [[nodiscard]] static QString foreignOwnerNoticeMessage(const RunningCopy &owner);
     [[nodiscard]] std::optional<qint32> duplicateLaunchTargetPID() const { return m_targetPID; }
     [[nodiscard]] std::optional<QString> duplicateLaunchTargetLocation() const { return m_targetLocation; }
+    // The copies this launch found quitting or gone without an answer: such a copy may still be
+    // closing what it had open (the local store) while this launch takes over.
+    [[nodiscard]] const QSet<qint32> &departingCopies() const { return m_departingPIDs; }
 
     // Another launch asked the copy named `targetProcessID` to come forward.
     void handleOpenRequest(qint32 targetProcessID);
@@ -81,7 +80,6 @@ private:
     // Asks `copy` to come forward and to serve this launch; whether it will not (it gives way or
     // quits itself, or left), after waiting for a quitting copy to be gone.
     [[nodiscard]] bool refusesToServe(const RunningCopy &copy);
-    void endStaleCopy(const RunningCopy &copy);
     void scheduleExitWatchdog(std::function<bool()> hasRelayWork);
     void console(const QString &line) const;
 
@@ -94,4 +92,5 @@ private:
     std::optional<qint32> m_targetPID;
     std::optional<QString> m_targetLocation;
     std::optional<RunningCopy> m_foreignNameOwner;
+    QSet<qint32> m_departingPIDs;
 };

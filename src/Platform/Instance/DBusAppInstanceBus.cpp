@@ -193,12 +193,17 @@ QList<RunningCopy> DBusAppInstanceBus::otherCopies() const
     QList<RunningCopy> copies;
     const QString own = m_connection.baseService();
     const qint32 ownPid = ownProcessID();
+    // Until this copy's own place in the queue, every copy queued before it.
+    bool ahead = true;
     for (const QString &name : queuedOwners()) {
-        if (name == own)
+        if (name == own) {
+            ahead = false;
             continue;
-        const auto copy = describe(name);
+        }
+        auto copy = describe(name);
         if (!copy || copy->processID == ownPid || !isCopyOfOurs(*copy))
             continue;
+        copy->queuedAhead = ahead;
         copies.append(*copy);
     }
     return copies;

@@ -17,6 +17,8 @@ struct RunningCopy
     // When the copy was started (clock ticks since boot); none when it cannot be read. Tells which
     // copy came first where process numbers cannot, once they have wrapped.
     std::optional<quint64> startTime = std::nullopt;
+    // Whether it queued for the application's bus name before the copy that sees it.
+    bool queuedAhead = true;
 
     friend bool operator==(const RunningCopy &, const RunningCopy &) = default;
 };

@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <csignal>
 
 using namespace Qt::StringLiterals;
@@ -349,9 +350,9 @@ private Q_SLOTS:
 
     // Two copies started at once (a double-click, an autostart beside a manual start), the second
     // 0 and 50 ms after the first, ten rounds each. What one asks of the other waits until that one
-    // has started: one gives way once the other has come forward for it, or, when neither saw the
-    // other in time, the one started first asks the other to quit. Exactly one copy runs, with its
-    // tray icon, and neither dies.
+    // has started: one gives way once the other has come forward for it. Exactly one copy runs,
+    // with its tray icon, and neither dies; the one that gives way started nothing (no tray, no
+    // store), so the one that stays never finds the store held and falls back to memory.
     void twoLaunchesAtOnceLeaveOneCopyWithItsTray()
     {
         if (const auto missing = StandInTray::missingFacility())
@@ -385,21 +386,20 @@ private Q_SLOTS:
                 Copy &left = first.isRunning() ? second : first;
                 Copy &kept = first.isRunning() ? first : second;
                 QVERIFY(told(left.waitForExit() && left.exitCode() == 0));
-                const bool gaveWay = left.printed().contains("keeping pid " + QByteArray::number(kept.pid()));
-                QVERIFY(told(gaveWay
-                             || (left.printed().contains("[Nolvar] asked to quit by another copy")
-                                 && kept.printed().contains("terminating stale duplicate pid "
-                                                            + QByteArray::number(left.pid())))));
+                QVERIFY(told(left.printed().contains("keeping pid " + QByteArray::number(kept.pid()))));
+                QVERIFY(told(!left.printed().contains("[Nolvar] tray ready")));
                 QVERIFY(told(kept.waitForLine("[Nolvar] started")));
                 // Served only once it has started.
-                QVERIFY(told(!gaveWay || kept.waitForLine("[Nolvar] brought forward by another launch")));
-                QVERIFY(told(!gaveWay
-                             || kept.printed().indexOf("[Nolvar] brought forward")
-                                 > kept.printed().indexOf("[Nolvar] started")));
+                QVERIFY(told(kept.waitForLine("[Nolvar] brought forward by another launch")));
+                QVERIFY(told(kept.printed().indexOf("[Nolvar] brought forward")
+                             > kept.printed().indexOf("[Nolvar] started")));
                 QVERIFY(told(!tray.iconOfProcessRegisteredAfter(mark, kept.pid(), 30000).isEmpty()));
                 QVERIFY(told(kept.isRunning()));
                 kept.terminate();
                 QVERIFY(told(kept.waitForExit() && kept.exitCode() == 0));
+                // The staying copy kept the store on disk: the other never opened it.
+                for (Copy *copy : {&left, &kept})
+                    QVERIFY(told(!copy->printed().contains("Falling back to in-memory store")));
             }
         }
     }
@@ -409,7 +409,8 @@ private Q_SLOTS:
     // where giving way to it would leave nothing running. The running copy is held (SIGSTOP) until
     // the launch has asked, as one busy finishing a dictation or opening its window is. SIGTERM
     // first, then launch, five rounds; launch first and SIGTERM 60 to 240 ms after the launch
-    // began to ask, five rounds. Each round's new copy is the next round's running one.
+    // began to ask, five rounds; the same with the tray's Quit, which reaches the copy with the
+    // launch's request, five rounds. Each round's new copy is the next round's running one.
     void aLaunchBesideACopyThatQuitsTakesOver()
     {
         if (const auto missing = StandInTray::missingFacility())
@@ -421,15 +422,20 @@ private Q_SLOTS:
         auto running = std::make_unique<Copy>(BuildTree::path(NOLVAR_EXECUTABLE), environment);
         QVERIFY(running->start());
         QVERIFY2(running->waitForLine("[Nolvar] started"), running->printed().constData());
-        for (int round = 0; round < 10; ++round) {
-            const bool quitFirst = round < 5;
-            const int termAfterMs = 60 + 45 * (round % 5);
+        enum class Quit { signalFirst, signalWhileAsked, trayWhileAsked };
+        for (int round = 0; round < 15; ++round) {
+            const Quit quit = round < 5 ? Quit::signalFirst
+                : round < 10            ? Quit::signalWhileAsked
+                                        : Quit::trayWhileAsked;
+            const int quitAfterMs = 60 + 45 * (round % 5);
             const QByteArray pid = QByteArray::number(running->pid());
             const qsizetype mark = tray.mark();
             auto launch = std::make_unique<Copy>(BuildTree::path(NOLVAR_EXECUTABLE), environment);
             const auto story = [&] {
-                return (quitFirst ? QByteArray("quit, then launch")
-                                  : "launch, SIGTERM after " + QByteArray::number(termAfterMs) + " ms")
+                const QByteArray how = quit == Quit::signalFirst ? QByteArray("quit, then launch")
+                    : quit == Quit::signalWhileAsked             ? QByteArray("launch, SIGTERM after ")
+                                                                 : QByteArray("launch, the tray's Quit after ");
+                return how + (quit == Quit::signalFirst ? QByteArray() : QByteArray::number(quitAfterMs) + " ms")
                     + ", round " + QByteArray::number(round) + "\n--- running:\n" + running->printed()
                     + "\n--- launch:\n" + launch->printed();
             };
@@ -439,19 +445,29 @@ private Q_SLOTS:
                     qWarning().noquote() << story();
                 return ok;
             };
+            // Looked up while the copy runs: a panel knows its icon's menu before the click.
+            std::function<bool()> clickQuit;
+            if (quit == Quit::trayWhileAsked) {
+                clickQuit = StandInTray::clickToSendLater(tray.iconOfProcessRegisteredAfter(0, running->pid(), 30000),
+                                                          u"Quit"_s);
+                QVERIFY(told(bool(clickQuit)));
+            }
             running->signal(SIGSTOP);
-            if (quitFirst)
+            if (quit == Quit::signalFirst)
                 running->terminate();
             QVERIFY(launch->start());
             const bool asked = launch->waitForLine("[Nolvar] asking pid " + pid);
-            if (!quitFirst) {
-                QTest::qWait(termAfterMs);
+            if (quit != Quit::signalFirst)
+                QTest::qWait(quitAfterMs);
+            if (quit == Quit::signalWhileAsked)
                 running->terminate();
-            }
+            const bool clicked = quit != Quit::trayWhileAsked || clickQuit();
             running->signal(SIGCONT);
-            QVERIFY(told(asked));
+            QVERIFY(told(asked && clicked));
             QVERIFY(told(launch->waitForLine("[Nolvar] pid " + pid + " is quitting; waiting for it to end")));
             QVERIFY(told(running->waitForExit(30000) && running->exitCode() == 0));
+            QVERIFY(told(quit != Quit::trayWhileAsked
+                         || running->printed().contains("[Nolvar] quitting from the tray menu")));
             QVERIFY(told(launch->waitForLine("[Nolvar] started")));
             QVERIFY(told(!tray.iconOfProcessRegisteredAfter(mark, launch->pid(), 30000).isEmpty()));
             QVERIFY(told(launch->isRunning()));
@@ -459,6 +475,51 @@ private Q_SLOTS:
         }
         running->terminate();
         QVERIFY2(running->waitForExit() && running->exitCode() == 0, running->printed().constData());
+    }
+
+    // Two program files of the same build (a build tree's and a copy of it elsewhere) started
+    // together, ten rounds: each asks the other to prove it is a copy of Nolvar while it decides,
+    // and each answers while it waits for its own answer. Both apply the one rule, so one serves
+    // and the other gives way to it, and nobody is told that the other "is no copy of Nolvar".
+    void twoProgramFilesStartedTogetherLeaveOneServing()
+    {
+        QTemporaryDir folder;
+        const QString otherProgram = folder.filePath(u"other/src/App/nolvar"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(otherProgram).path()));
+        QVERIFY(QFile::copy(BuildTree::path(NOLVAR_EXECUTABLE), otherProgram));
+        const QString runtime = u"lib/nolvar/libonnxruntime.so.1"_s;
+        QVERIFY(QDir().mkpath(folder.filePath(u"other/src/lib/nolvar"_s)));
+        QVERIFY(QFile::link(QFileInfo(BuildTree::path(NOLVAR_EXECUTABLE)).absoluteDir().filePath(u"../"_s + runtime),
+                            folder.filePath(u"other/src/"_s + runtime)));
+
+        // One user's session: one private runtime folder, whose key both prove themselves with.
+        AppHome home;
+        const QProcessEnvironment environment = environmentFor(home);
+        for (int round = 0; round < 10; ++round) {
+            Copy built(BuildTree::path(NOLVAR_EXECUTABLE), environment);
+            Copy other(otherProgram, environment);
+            QVERIFY(built.start());
+            QVERIFY(other.start());
+            const auto story = [&] {
+                return "round " + QByteArray::number(round) + "\n--- the build's:\n" + built.printed()
+                    + "\n--- the copy elsewhere:\n" + other.printed();
+            };
+            QVERIFY2(QTest::qWaitFor([&] { return !built.isRunning() || !other.isRunning(); }, 60000), story());
+            Copy &left = built.isRunning() ? other : built;
+            Copy &kept = built.isRunning() ? built : other;
+            QVERIFY2(left.waitForExit() && left.exitCode() == 0, story());
+            QVERIFY2(left.printed().contains("duplicate launch from another program file; keeping pid "
+                                             + QByteArray::number(kept.pid())),
+                     story());
+            QVERIFY2(kept.waitForLine("[Nolvar] started"), story());
+            QVERIFY2(kept.waitForLine("[Nolvar] brought forward by another launch"), story());
+            for (Copy *copy : {&left, &kept}) {
+                QVERIFY2(!copy->printed().contains("no copy of Nolvar"), story());
+                QVERIFY2(!copy->printed().contains("Falling back to in-memory store"), story());
+            }
+            kept.terminate();
+            QVERIFY2(kept.waitForExit() && kept.exitCode() == 0, story());
+        }
     }
 
     void aSecondLaunchGivesWayAndBringsTheFirstForward()

@@ -1,6 +1,6 @@
 // Which copy serves the user: the choice among running copies as a table, then the decision
-// against scripted copies on the bus: giving way, ending stale copies, the exit watchdog and the
-// relay's choice of target.
+// against scripted copies on the bus: giving way, leaving the copies queued after this launch
+// alone, the exit watchdog and the relay's choice of target.
 #include "App/Instance/SingleInstanceRule.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedAppInstanceBus.h"
@@ -41,6 +41,13 @@ CopyDescription started(qint32 pid, const std::optional<QString> &location, quin
     return copy(pid, location, date, ticks);
 }
 
+// A copy that queued for the bus name after this launch: another launch at the same moment.
+CopyDescription behind(CopyDescription description)
+{
+    description.queuedAhead = false;
+    return description;
+}
+
 class Fixture
 {
 public:
@@ -51,14 +58,12 @@ public:
         SingleInstanceRule::Options options;
         options.ownLocation = ownLocation;
         options.ownStartTime = ownStartTime;
-        options.forceKill = [this](qint32 pid) { killed.append(pid); };
         options.console = [this](const QString &line) { console.append(line); };
         rule = std::make_unique<SingleInstanceRule>(bus, clock, options);
     }
 
     ScriptedAppInstanceBus bus;
     ManualClock clock;
-    QList<qint32> killed;
     QStringList console;
     std::unique_ptr<SingleInstanceRule> rule;
 };
@@ -104,16 +109,18 @@ private Q_SLOTS:
         QTest::addColumn<CopyDescription>("launch");
         QTest::addColumn<qint32>("keptPid"); // 0: this launch stays
 
-        QTest::newRow("same build launched again: the older one stays")
+        QTest::newRow("same build launched again: the one queued first stays")
             << QList{copy(400, installed)} << copy(500, installed) << 400;
-        QTest::newRow("same build, the running one has the higher pid")
-            << QList{copy(600, installed)} << copy(500, installed) << 0;
+        QTest::newRow("same build queued first, with the higher pid: it stays")
+            << QList{copy(600, installed)} << copy(500, installed) << 600;
         QTest::newRow("same build decides alone, whatever runs elsewhere")
             << QList{copy(300, runBuild), copy(400, installed)} << copy(500, installed) << 400;
-        QTest::newRow("oldest of the same build still gives way to another program file")
-            << QList{copy(600, installed), copy(300, runBuild)} << copy(500, installed) << 300;
-        QTest::newRow("oldest of the same build, nothing else runs: it stays")
-            << QList{copy(600, installed), copy(700, installed)} << copy(500, installed) << 0;
+        QTest::newRow("of the same build the first queued stays")
+            << QList{copy(450, installed), copy(400, installed)} << copy(500, installed) << 450;
+        QTest::newRow("first of the same build still gives way to another program file")
+            << QList{behind(copy(600, installed)), copy(300, runBuild)} << copy(500, installed) << 300;
+        QTest::newRow("first of the same build, the others queued after it: it stays")
+            << QList{behind(copy(400, installed)), behind(copy(300, installed))} << copy(500, installed) << 0;
         QTest::newRow("the run build beats an installed launch")
             << QList{copy(300, runBuild)} << copy(500, installed) << 300;
         QTest::newRow("a run build launch gives way to a running installed copy")
@@ -136,18 +143,20 @@ private Q_SLOTS:
         QTest::newRow("a copy at an unknown place is not ended either")
             << QList{copy(400, std::nullopt)} << copy(500, testBuild) << 400;
 
-        // Process numbers wrap: the start time says which copy came first.
+        // Two launches at once: the one that queued second may be the only one that saw the other,
+        // and whatever it outranks, it gives way; the first never waits for a copy behind it.
+        QTest::newRow("another program file queued after this launch: the launch stays")
+            << QList{behind(copy(300, runBuild))} << copy(500, installed) << 0;
+        QTest::newRow("of several program files only those queued ahead count")
+            << QList{behind(copy(200, runBuild)), copy(300, elsewhere)} << copy(500, installed) << 300;
+        QTest::newRow("same build queued after this launch, though started before it: the launch stays")
+            << QList{behind(started(400, installed, 1000))} << started(500, installed, 9000) << 0;
+        QTest::newRow("same build queued ahead, though started after this launch: it stays")
+            << QList{started(400, installed, 9000)} << started(500, installed, 1000) << 400;
+
+        // Process numbers wrap: the start time still ranks copies of other program files.
         QTest::newRow("same build after a wrap: the running copy stays despite its higher pid")
             << QList{started(30000, installed, 1000)} << started(500, installed, 9000) << 30000;
-        QTest::newRow("same build, a lower pid started later: the launch stays")
-            << QList{started(400, installed, 9000)} << started(500, installed, 1000) << 0;
-        QTest::newRow("same build, the first started of several stays")
-            << QList{started(300, installed, 5000), started(30000, installed, 1000)} << started(500, installed, 9000)
-            << 30000;
-        QTest::newRow("same build started in the same tick: the lower pid")
-            << QList{started(400, installed, 1000)} << started(500, installed, 1000) << 400;
-        QTest::newRow("same build, a start time unknown: the lower pid")
-            << QList{copy(400, installed)} << started(500, installed, 1000) << 400;
         QTest::newRow("equal scores and dates after a wrap: the earlier start wins")
             << QList{started(30000, elsewhere, 1000)} << started(500, installed, 9000) << 30000;
         QTest::newRow("equal scores and dates, of several the earlier start")
@@ -246,38 +255,22 @@ private Q_SLOTS:
         QCOMPARE(exit.size(), 1);
     }
 
-    // Copies of the same program file that came up after this launch (two started at once) are
-    // the ones a staying launch ends.
-    void aStayingLaunchAsksStaleCopiesToQuitAndKillsOnlyThoseStillQueued()
+    // Launches that came up beside this one and queued after it (two started at once) find this
+    // copy ahead of them and give way to it by themselves: nothing is asked of them, least of all
+    // to quit, which one still deciding would act on after it took over from a copy that quit.
+    void copiesQueuedAfterThisLaunchAreAskedNothing()
     {
         Fixture f(runBuild, 1000, 1000);
-        const RunningCopy later{900, runBuild, u":1.9"_s, 5000};
-        const RunningCopy latest{950, runBuild, u":1.12"_s, 6000};
-        f.bus.copies = {later, latest};
+        f.bus.copies = {{900, runBuild, u":1.9"_s, 5000, false},
+                        {950, runBuild, u":1.12"_s, 500, false},
+                        {990, installed, u":1.14"_s, 700, false}};
         QVERIFY(!f.rule->decideAtLaunch({}));
-        QCOMPARE(f.bus.quitRequests, (QList<qint32>{900, 950}));
-        QCOMPARE(f.console, (QStringList{u"terminating stale duplicate pid 900"_s, u"terminating stale duplicate pid 950"_s}));
-
-        // 900 ran its termination and left; 950 ignored the request.
-        f.bus.copies = {latest};
-        f.clock.advance(SingleInstanceRule::quitGraceMs - 1);
-        QVERIFY(f.killed.isEmpty());
-        f.clock.advance(1);
-        QCOMPARE(f.killed, QList<qint32>{950});
-    }
-
-    // Two launches at once: the later one found this copy and waits for it to serve it. It ends by
-    // itself once it has handed over what it was opened with, so it is not killed meanwhile.
-    void aCopyThatHandsOverToThisOneIsNeverKilled()
-    {
-        Fixture f(runBuild, 1000, 1000);
-        f.bus.copies = {{900, runBuild, u":1.9"_s, 5000}};
-        QVERIFY(!f.rule->decideAtLaunch({}));
-        QCOMPARE(f.bus.quitRequests, QList<qint32>{900});
+        QVERIFY(f.bus.quitRequests.isEmpty());
+        QVERIFY(f.bus.openRequests.isEmpty());
+        QVERIFY(f.bus.askedToServe.isEmpty());
+        QVERIFY(f.console.isEmpty());
         QCOMPARE(f.bus.stance, AppInstanceBus::Stance::starting);
-        f.bus.handingOver = {900};
-        f.clock.advance(SingleInstanceRule::quitGraceMs);
-        QVERIFY(f.killed.isEmpty());
+        QCOMPARE(f.clock.pendingCount(), 0);
     }
 
     // The copy a launch would give way to says what became of the request. Only one that served
@@ -313,10 +306,11 @@ private Q_SLOTS:
         QCOMPARE(f.rule->decideAtLaunch({}), keptPid != 0);
         QCOMPARE(f.rule->duplicateLaunchTargetPID().value_or(0), keptPid);
         QCOMPARE(f.bus.awaitedDepartures, awaitsDeparture ? QList<qint32>{900} : QList<qint32>{});
-        // A copy passed over leaves by itself: it is neither asked to quit nor killed.
+        // One quitting or gone may still be closing the store this launch opens next.
+        QCOMPARE(f.rule->departingCopies().contains(900),
+                 answer == AppInstanceBus::HandOver::quitting || answer == AppInstanceBus::HandOver::gone);
+        // A copy passed over leaves by itself: it is not asked to quit.
         QVERIFY(f.bus.quitRequests.isEmpty());
-        f.clock.advance(SingleInstanceRule::quitGraceMs);
-        QVERIFY(f.killed.isEmpty());
         QCOMPARE(f.bus.stance, keptPid ? AppInstanceBus::Stance::givingWay : AppInstanceBus::Stance::starting);
     }
 
@@ -334,29 +328,16 @@ private Q_SLOTS:
         QVERIFY(f.bus.quitRequests.isEmpty());
     }
 
-    void aProcessNumberReusedByAnotherProgramIsNeverKilled()
-    {
-        Fixture f(runBuild, 1000, 1000);
-        f.bus.copies = {{900, runBuild, u":1.9"_s, 5000}};
-        QVERIFY(!f.rule->decideAtLaunch({}));
-        // 900 left; a copy at another place now runs under the same number.
-        f.bus.copies = {{900, elsewhere, u":1.30"_s}};
-        f.clock.advance(SingleInstanceRule::quitGraceMs);
-        QVERIFY(f.killed.isEmpty());
-    }
-
     // However this launch ranks, a running copy of another program file (the installed one, when
     // a link or a developer starts a build tree's) is neither asked to quit nor killed.
     void aCopyOfAnotherProgramFileIsNeverEnded()
     {
         Fixture f(runBuild, 1000, 9000);
-        f.bus.copies = {{900, installed, u":1.9"_s, 1000}, {950, runBuild, u":1.12"_s, 9500}};
+        f.bus.copies = {{900, installed, u":1.9"_s, 1000}, {950, runBuild, u":1.12"_s, 9500, false}};
         QVERIFY(f.rule->decideAtLaunch({}));
         QCOMPARE(f.rule->duplicateLaunchTargetPID(), 900);
         QCOMPARE(f.bus.openRequests, QList<qint32>{900});
         QVERIFY(f.bus.quitRequests.isEmpty());
-        f.clock.advance(SingleInstanceRule::quitGraceMs);
-        QVERIFY(f.killed.isEmpty());
     }
 
     // A relaunch after the process numbers wrapped has the lower pid: it gives way to the copy that
@@ -371,8 +352,6 @@ private Q_SLOTS:
         QCOMPARE(f.bus.openRequests, QList<qint32>{30000});
         QVERIFY(f.bus.quitRequests.isEmpty());
         QCOMPARE(f.rule->duplicateLaunchTargetPID(), 30000);
-        f.clock.advance(SingleInstanceRule::quitGraceMs);
-        QVERIFY(f.killed.isEmpty());
     }
 
     void relayTarget_data()
@@ -409,9 +388,10 @@ private Q_SLOTS:
 
     void whenNoRuleAppliesTheOldestOtherCopyIsTheTarget()
     {
-        // This launch stays (it is the oldest of its build), so it keeps no target of its own.
+        // This launch stays (it queued first), so it keeps no target of its own.
         Fixture f(runBuild, 1000);
-        f.bus.copies = {{1200, runBuild, u":1.20"_s}, {1100, runBuild, u":1.19"_s}};
+        f.bus.copies = {{1200, runBuild, u":1.20"_s, std::nullopt, false},
+                        {1100, runBuild, u":1.19"_s, std::nullopt, false}};
         QVERIFY(!f.rule->decideAtLaunch({}));
         QCOMPARE(f.rule->callbackRelayTarget(std::nullopt)->processID, 1100);
 

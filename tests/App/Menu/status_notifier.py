@@ -7,8 +7,12 @@
                                     a panel must ask before it can draw it; given MS, it asks MS
                                     milliseconds after the item registered, as a busy panel does
   status_notifier.py menu SERVICE   prints the item's tooltip title and menu layout as JSON
-  status_notifier.py click SERVICE ID
-                                    sends a "clicked" event for menu item ID
+  status_notifier.py click SERVICE ID [MENU_PATH]
+                                    sends a "clicked" event for menu item ID; given the menu's
+                                    object path, the event is the only message the item gets,
+                                    and "sent" is printed once it is on the bus, not answered
+  status_notifier.py menupath SERVICE
+                                    prints the object path of the item's menu
 """
 import json
 import sys
@@ -166,7 +170,17 @@ def menu(service):
     }, ensure_ascii=False))
 
 
-def click(service, identifier):
+def click(service, identifier, menu_path=None):
+    if menu_path:
+        # Nothing asked of the item first, and no answer waited for: the click waits in its queue,
+        # as a panel's does while the application is busy.
+        bus = dbus.SessionBus()
+        menu_object = bus.get_object(service, menu_path, introspect=False)
+        menu_object.Event(dbus.Int32(int(identifier)), "clicked", dbus.String("", variant_level=1), dbus.UInt32(0),
+                          dbus_interface=MENU, ignore_reply=True)
+        bus.flush()
+        print("sent", flush=True)
+        return
     _, _, menu_object = item_objects(service)
     menu_object.Event(dbus.Int32(int(identifier)), "clicked", dbus.String("", variant_level=1), dbus.UInt32(0),
                       dbus_interface=MENU)
@@ -179,6 +193,8 @@ if __name__ == "__main__":
     elif command == "menu":
         menu(sys.argv[2])
     elif command == "click":
-        click(sys.argv[2], sys.argv[3])
+        click(sys.argv[2], sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else None)
+    elif command == "menupath":
+        print(item_objects(sys.argv[2])[1].Get(ITEM, "Menu", dbus_interface=PROPERTIES))
     else:
         sys.exit("unknown command " + command)

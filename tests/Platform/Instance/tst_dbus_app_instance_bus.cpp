@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
@@ -148,6 +149,8 @@ private Q_SLOTS:
         QVERIFY(seen.startTime.has_value());
         QCOMPARE(seen.startTime, ProcessStartTime::ofProcess(peer.pid));
         QVERIFY(*seen.startTime >= *ProcessStartTime::ofProcess(QCoreApplication::applicationPid()));
+        // It queued for the name after this copy: it is the one to give way.
+        QVERIFY(!seen.queuedAhead);
         QVERIFY(bus.isLiveCopy(peer.pid, seen.location));
         QVERIFY(!bus.isLiveCopy(peer.pid, u"/usr/bin/elsewhere"_s));
         QVERIFY(!bus.isLiveCopy(std::nullopt, std::nullopt));
@@ -179,6 +182,43 @@ private Q_SLOTS:
         QVERIFY(peer.waitForExit());
         QTRY_VERIFY(!copyOf(bus, peer.pid).has_value());
         QVERIFY(!bus.isLiveCopy(peer.pid, std::nullopt));
+    }
+
+    // The thread the object answers on sleeps while nobody calls: between calls it has nothing
+    // to do, so it must not wake (a polling timer would show as switches while the copy idles).
+    void theObjectsThreadSleepsBetweenCalls()
+    {
+        DBusAppInstanceBus bus(QDBusConnection::sessionBus(), testServiceName());
+        bus.setStance(AppInstanceBus::Stance::serving);
+        Peer peer;
+        QVERIFY(peer.start(testServiceName()));
+        QSignalSpy callbacks(&bus, &AppInstanceBus::callbackReceived);
+        peer.send(u"callback %1 7"_s.arg(QCoreApplication::applicationPid()));
+        QTRY_COMPARE(callbacks.size(), 1);
+        // The kernel shortens a thread's name to fifteen characters.
+        const auto switches = [] {
+            for (const QString &task : QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile name(u"/proc/self/task/%1/comm"_s.arg(task));
+                if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "nolvar-instance")
+                    continue;
+                QFile status(u"/proc/self/task/%1/status"_s.arg(task));
+                if (!status.open(QIODevice::ReadOnly))
+                    return qint64(-1);
+                qint64 total = 0;
+                for (const QByteArray &line : status.readAll().split('\n')) {
+                    if (line.contains("ctxt_switches:"))
+                        total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                }
+                return total;
+            }
+            return qint64(-1);
+        };
+        const qint64 before = switches();
+        QVERIFY(before > 0);
+        QTest::qWait(1500);
+        QCOMPARE(switches(), before);
+        peer.end();
+        QVERIFY(peer.waitForExit());
     }
 
     // The running copy checks who called while the caller is connected: a giving-way copy waits

@@ -8,13 +8,16 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 
-#include <csignal>
 #include <cstdio>
 
 AppInstanceBus &PlatformSlots::appInstanceBus()
 {
     return m_slots.slot<DBusAppInstanceBus>("appInstanceBus", [] {
-        return std::make_unique<DBusAppInstanceBus>(QDBusConnection::sessionBus());
+        // A connection of its own: Qt holds back every call that reaches the shared session-bus
+        // connection until the event loop first runs, and a launch decides before that. Two copies
+        // that ask each other to prove themselves at that moment must each still answer.
+        return std::make_unique<DBusAppInstanceBus>(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("nolvar-instance-bus")));
     });
 }
 
@@ -24,7 +27,6 @@ SingleInstanceRule &PlatformSlots::singleInstanceRule()
         SingleInstanceRule::Options options;
         options.ownLocation = ProcessLocation::ownExecutable();
         options.ownStartTime = ProcessStartTime::ofProcess(QCoreApplication::applicationPid());
-        options.forceKill = [](qint32 processID) { ::kill(pid_t(processID), SIGKILL); };
         options.console = [](const QString &line) {
             std::printf("[Nolvar] %s\n", line.toLocal8Bit().constData());
             std::fflush(stdout);
