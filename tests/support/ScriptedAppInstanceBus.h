@@ -63,7 +63,6 @@ public:
         copies.removeIf([&copy](const RunningCopy &running) { return running.processID == copy.processID; });
         return true;
     }
-    bool handsOverToThisCopy(qint32 processID) const override { return handingOver.contains(processID); }
     void setStance(Stance to) override { stance = to; }
     void requestQuit(qint32 processID) override { quitRequests.append(processID); }
 
@@ -84,7 +83,6 @@ public:
     QHash<qint32, HandOver> handOvers;
     QList<qint32> awaitedDepartures;
     QSet<qint32> stuckQuitting;
-    QSet<qint32> handingOver;
     Stance stance = Stance::starting;
     QList<qint32> quitRequests;
 

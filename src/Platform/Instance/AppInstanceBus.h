@@ -74,8 +74,6 @@ public:
     [[nodiscard]] virtual HandOver askToServe(const RunningCopy &copy) = 0;
     // Waits until that copy has left the bus, at most `timeoutMs`; whether it left.
     virtual bool awaitDeparture(const RunningCopy &copy, int timeoutMs) = 0;
-    // Whether that copy asked this one to serve it: it gives way to this copy and ends by itself.
-    [[nodiscard]] virtual bool handsOverToThisCopy(qint32 processID) const = 0;
     virtual void setStance(Stance stance) = 0;
     // Asks that copy to quit through its normal termination order.
     virtual void requestQuit(qint32 processID) = 0;

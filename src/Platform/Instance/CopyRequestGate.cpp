@@ -60,8 +60,6 @@ void CopyRequestGate::setStance(Stance stance)
 
 void CopyRequestGate::take(Request request)
 {
-    if (request.kind == Request::Kind::openRequest || request.kind == Request::Kind::activation)
-        m_askedToBeServed.insert(request.callerProcessID);
     switch (m_stance.load()) {
     case Stance::starting:
         qCDebug(lcInstance) << "holding a request of pid" << request.callerProcessID << "until this copy has started";

@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -59,7 +58,6 @@ public:
     // From here on on this copy's thread only.
     void setStance(Stance stance);
     void take(Request request);
-    [[nodiscard]] bool hasAskedToBeServed(qint32 processID) const { return m_askedToBeServed.contains(processID); }
 
 private:
     void serve(const Request &request);
@@ -77,7 +75,6 @@ private:
     std::function<void(const Request &)> m_serve;
     std::atomic<Stance> m_stance{Stance::starting};
     QList<Request> m_held;
-    QSet<qint32> m_askedToBeServed;
     // Calls not answered yet, wherever they are: on their way to this thread, held or served.
     std::mutex m_callsMutex;
     QHash<quint64, QDBusMessage> m_unanswered;

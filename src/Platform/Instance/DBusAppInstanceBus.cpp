@@ -323,11 +323,6 @@ bool DBusAppInstanceBus::awaitDeparture(const RunningCopy &copy, int timeoutMs)
     return true;
 }
 
-bool DBusAppInstanceBus::handsOverToThisCopy(qint32 processID) const
-{
-    return m_gate->hasAskedToBeServed(processID);
-}
-
 void DBusAppInstanceBus::setStance(Stance stance)
 {
     m_gate->setStance(stance);

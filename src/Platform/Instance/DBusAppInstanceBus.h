@@ -70,7 +70,6 @@ public:
     void activate(qint32 processID) override;
     [[nodiscard]] HandOver askToServe(const RunningCopy &copy) override;
     bool awaitDeparture(const RunningCopy &copy, int timeoutMs) override;
-    [[nodiscard]] bool handsOverToThisCopy(qint32 processID) const override;
     void setStance(Stance stance) override;
     void requestQuit(qint32 processID) override;
 

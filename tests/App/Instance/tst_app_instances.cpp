@@ -243,6 +243,22 @@ QByteArray journalOf(const AppHome &home)
     return steps.isEmpty() ? QByteArray("(none)") : steps;
 }
 
+// A copy of the build's program in `tree` under `folder` ("<tree>/src/App/nolvar"), as another
+// build tree has one: it keeps the runtime library where its program looks, beside it. Empty when
+// it cannot be made.
+QString programCopiedInto(const QTemporaryDir &folder, const QString &tree)
+{
+    const QString program = folder.filePath(tree + u"/src/App/nolvar"_s);
+    const QString runtime = u"lib/nolvar/libonnxruntime.so.1"_s;
+    const QString built = BuildTree::path(NOLVAR_EXECUTABLE);
+    if (!QDir().mkpath(QFileInfo(program).path()) || !QFile::copy(built, program)
+        || !QDir().mkpath(folder.filePath(tree + u"/src/lib/nolvar"_s))
+        || !QFile::link(QFileInfo(built).absoluteDir().filePath(u"../"_s + runtime),
+                        folder.filePath(tree + u"/src/"_s + runtime)))
+        return {};
+    return program;
+}
+
 QStringList terminationSteps(const QString &journalPath)
 {
     QStringList steps;
@@ -484,13 +500,8 @@ private Q_SLOTS:
     void twoProgramFilesStartedTogetherLeaveOneServing()
     {
         QTemporaryDir folder;
-        const QString otherProgram = folder.filePath(u"other/src/App/nolvar"_s);
-        QVERIFY(QDir().mkpath(QFileInfo(otherProgram).path()));
-        QVERIFY(QFile::copy(BuildTree::path(NOLVAR_EXECUTABLE), otherProgram));
-        const QString runtime = u"lib/nolvar/libonnxruntime.so.1"_s;
-        QVERIFY(QDir().mkpath(folder.filePath(u"other/src/lib/nolvar"_s)));
-        QVERIFY(QFile::link(QFileInfo(BuildTree::path(NOLVAR_EXECUTABLE)).absoluteDir().filePath(u"../"_s + runtime),
-                            folder.filePath(u"other/src/"_s + runtime)));
+        const QString otherProgram = programCopiedInto(folder, u"other"_s);
+        QVERIFY(!otherProgram.isEmpty());
 
         // One user's session: one private runtime folder, whose key both prove themselves with.
         AppHome home;
@@ -558,14 +569,8 @@ private Q_SLOTS:
         // An older build in another build tree: the same rank as this one and an older build, yet
         // it may be in the middle of a dictation, so the newer build gives way to it.
         QTemporaryDir folder;
-        const QString staleProgram = folder.filePath(u"stale/src/App/nolvar"_s);
-        QVERIFY(QDir().mkpath(QFileInfo(staleProgram).path()));
-        QVERIFY(QFile::copy(BuildTree::path(NOLVAR_EXECUTABLE), staleProgram));
-        // Like any build tree, it keeps the runtime library where its program looks: beside it.
-        const QString runtime = u"lib/nolvar/libonnxruntime.so.1"_s;
-        QVERIFY(QDir().mkpath(folder.filePath(u"stale/src/lib/nolvar"_s)));
-        QVERIFY(QFile::link(QFileInfo(BuildTree::path(NOLVAR_EXECUTABLE)).absoluteDir().filePath(u"../"_s + runtime),
-                            folder.filePath(u"stale/src/"_s + runtime)));
+        const QString staleProgram = programCopiedInto(folder, u"stale"_s);
+        QVERIFY(!staleProgram.isEmpty());
         QFile stale(staleProgram);
         QVERIFY(stale.open(QIODevice::ReadWrite));
         QVERIFY(stale.setFileTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC), QFileDevice::FileModificationTime));
