@@ -354,6 +354,10 @@ QCoro::Task<PasteDeliveryResult> PasteService::pasteIntoFocusedField(QString tex
         if (!watch.taken && PasteVerification::shouldRetryPaste(text, result.focusedBefore, result.focusedAfter)) {
             co_await watchField(result, watch, result.pasteRetryDelayMs);
             if (!watch.taken) {
+                // A display that stalled holds the first key, and the request it leads to, until
+                // it runs again: once it has caught up, the host is given one step to ask.
+                m_pasteboard.catchUp();
+                co_await watchField(result, watch, verificationStepMs);
                 result.focusedAfter = focusedElementAfterPaste(window);
                 watch.taken = clipboardRequestsBy(window) > watch.requestsBefore;
             }

@@ -451,6 +451,28 @@ private Q_SLOTS:
         }
     }
 
+    // A display that stalls right after the first Control+V holds it, and the host's request for
+    // the clipboard, until it runs again: the second goes only once the display has caught up
+    // and the host still has not asked.
+    void aStalledDisplayIsWaitedForBeforeTheSecondKey()
+    {
+        DeliveryFixture f;
+        bool held = true;
+        f.keys.setOnPost([&](const ScriptedKeyPoster::Posted &key) {
+            if (key.virtualKey == VirtualKey::v && !held)
+                f.setEditorValue(f.editorValue() + f.pasteboard.text().value_or(QString()));
+        });
+        f.pasteboard.setOnCatchUp([&] {
+            held = false;
+            f.pasteboard.programAsksForContents(1);
+            f.clock.schedule(200, &f.paste, [&f] { f.setEditorValue(f.editorValue() + u"world"_s); });
+        });
+        const PasteDeliveryResult result = f.pasteText(u"world"_s);
+        QCOMPARE(f.controlVCount(), 1);
+        QCOMPARE(result.deliveryStatus, Status::confirmed);
+        QCOMPARE(f.editorValue(), u"Hello world"_s);
+    }
+
     // A field whose value cannot be read tells nothing of a late text: a host that asked for the
     // clipboard is not waited on any longer than one that did not.
     void aFieldThatCannotTellIsNotWaitedOn()

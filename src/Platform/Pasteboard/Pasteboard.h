@@ -33,6 +33,9 @@ public:
         Q_UNUSED(window)
         return 0;
     }
+    // Returns once the display has handled everything asked of it so far: a stalled display
+    // holds it until it runs again.
+    virtual void catchUp() {}
 
 protected:
     Pasteboard() = default;

@@ -93,6 +93,11 @@ quint32 QtPasteboard::clientOf(quint64 window) const
     return quint32(window) & m_clientBits;
 }
 
+void QtPasteboard::catchUp()
+{
+    m_connection.sync();
+}
+
 qint64 QtPasteboard::contentRequestsBy(quint64 window)
 {
     // Counted as Qt takes each request in, whenever the event loop runs.

@@ -28,6 +28,7 @@ public:
     [[nodiscard]] std::optional<QString> marker(const QString &markerType) override;
     [[nodiscard]] std::optional<QString> text() override;
     [[nodiscard]] qint64 contentRequestsBy(quint64 window) override;
+    void catchUp() override;
 
 private:
     // Qt answers the requests itself: they are seen on their way to it.
