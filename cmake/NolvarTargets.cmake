@@ -141,8 +141,8 @@ set(NOLVAR_TEST_COSTS
     tst_onboarding_views_x11 44
     tst_keyboard_onboarding_end_to_end 60
     tst_library_views_x11 43
-    tst_library_keyboard_end_to_end 50
-    tst_library_keyboard_end_to_end_1600x900 50
+    tst_library_keyboard_end_to_end 30
+    tst_library_keyboard_end_to_end_1600x900 30
     tst_x11_island_idle 39
     tst_x11_island_idle_software 38
     tst_pseudo_locale_fit 38

@@ -11,28 +11,33 @@ QtObject {
 
     // On opening, in `window`.
     function take(window) {
-        opener = window ? window.activeFocusItem : null
+        takeFrom(window ? window.activeFocusItem : null)
+    }
+    // On opening, from `item`, for a dialog that has taken the keyboard already when it says it opens.
+    function takeFrom(item) {
+        opener = item
         openerRinged = opener !== null && opener.visualFocus === true
     }
 
     // Once closed, in `window`, whose popups lie in `overlay`: nothing is taken from another sheet
-    // or a control of the page that has the keyboard by then.
-    function give(window, overlay) {
+    // or a control of the page that has the keyboard by then. What lies in `closed` (the item of
+    // the popup just closed, where known) holds it no longer.
+    function give(window, overlay, closed) {
         const target = reachable(opener)
         opener = null
         if (!window || !target)
             return
+        // A control of the popup just closed may still hold it: hidden now, it counts as nowhere.
         const now = window.activeFocusItem
-        if (now && (within(now, overlay) || now.activeFocusOnTab))
+        if (now && now.visible && !within(now, closed) && (within(now, overlay) || now.activeFocusOnTab))
             return
         target.forceActiveFocus(openerRinged ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
 
+    // An item of a menu hands it to the menu's button: the menu has closed by now.
     function reachable(item) {
-        if (usable(item))
-            return item
-        const button = item && item.menu ? item.menu.parent : null
-        return usable(button) ? button : null
+        const target = item && item.menu ? item.menu.parent : item
+        return usable(target) ? target : null
     }
 
     function usable(item) {

@@ -56,16 +56,33 @@ FileDialog {
         drawn = popup !== null
         shownPopup = popup
         if (popup) {
-            focusReturn.take(parentWindow)
+            focusReturn.takeFrom(focusBefore)
             closing.target = popup
         }
         dress(popup)
     }
-    // The drawn dialog hands the keyboard back, once it has gone, to what opened it.
+    // The drawn dialog hands the keyboard back, once it has gone, to what opened it: the last
+    // control that held it before, as the dialog takes it before it says it is open.
     readonly property FocusReturn focusReturn: FocusReturn {}
+    property Item focusBefore: null
+    function giveFocusBack() {
+        if (closing.target && parentWindow)
+            focusReturn.give(parentWindow, closing.target.parent,
+                             closing.target.background ? closing.target.background.parent : null)
+    }
+    readonly property Connections focusWatch: Connections {
+        target: dialog.parentWindow
+        // Controls only: a menu that closes leaves the keyboard on the window for a moment.
+        function onActiveFocusItemChanged() {
+            const item = dialog.parentWindow.activeFocusItem
+            if (item && (item.activeFocusOnTab || item.menu) && !LibraryFileChooser.inWindowDialog(dialog))
+                dialog.focusBefore = item
+        }
+    }
     readonly property Connections closing: Connections {
         target: null
-        function onClosed() { dialog.focusReturn.give(dialog.parentWindow, dialog.closing.target.parent) }
+        // Once the dialog has answered: what its answer runs may move the keyboard first.
+        function onClosed() { Qt.callLater(dialog.giveFocusBack) }
     }
     // The ring round the current row while the list holds the keyboard: the stock rows draw none.
     readonly property FocusRing rowRing: FocusRing {

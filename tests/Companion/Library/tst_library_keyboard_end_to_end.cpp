@@ -66,7 +66,8 @@ class LibraryKeyboardTest : public QObject
         for (int presses = 0; presses < roundLimit; ++presses) {
             if (focusIs(key))
                 return;
-            QVERIFY2(m_focus->move(u"Tab"_s), qPrintable(u"the focus stayed on %1 on the way to %2"_s.arg(focusedSaid(), key)));
+            QVERIFY2(m_focus->move(u"Tab"_s),
+                     qPrintable(u"the focus stayed on %1 on the way to %2"_s.arg(focusedSaid(), key)));
             if (reached.size() < 12)
                 reached << focusedSaid();
         }
@@ -95,7 +96,14 @@ class LibraryKeyboardTest : public QObject
     }
     void waitForControl(const QString &key)
     {
-        QVERIFY2(QTest::qWaitFor([&] { return offers(key); }, stepTimeoutMs), qPrintable(u"no "_s + key + u" to act on"_s));
+        const auto offered = [&] {
+            if (offers(key))
+                return true;
+            // The focus may have gone with a menu that closed: look where it is now.
+            m_focus->lookUp();
+            return false;
+        };
+        QVERIFY2(QTest::qWaitFor(offered, stepTimeoutMs), qPrintable(u"no "_s + key + u" to act on"_s));
     }
 
     // From the page's More actions menu through the import sheet and the drawn file dialog to the
@@ -108,9 +116,7 @@ class LibraryKeyboardTest : public QObject
         if (QTest::currentTestFailed())
             return;
         QVERIFY(KeyboardFocus::type(u"space"_s));
-        // The menu's first item is its import.
-        QVERIFY(QTest::qWaitFor([&] { return m_focus->focused() && m_focus->focused()->role == u"menu item"_s; }, stepTimeoutMs)
-                || KeyboardFocus::type(u"Down"_s));
+        typeTo(u"Down"_s, u"menu item: Import CSV…"_s);
         QVERIFY(KeyboardFocus::type(u"Return"_s));
         waitForControl(u"push button: Choose file…"_s);
         if (QTest::currentTestFailed())
@@ -177,6 +183,13 @@ private Q_SLOTS:
         m_run = std::make_unique<DictationRun>(secrets, nothingSaid);
         m_run->setAccessibleViews(true);
         QVERIFY2(m_run->prepare(), qPrintable(m_run->failure()));
+        // An application for the Add-an-app sheet to list.
+        const QString applications = m_run->home().path("data") + u"/applications"_s;
+        QVERIFY(QDir().mkpath(applications));
+        QFile entry(applications + u"/org.example.KeyNotes.desktop"_s);
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Key Notes\nExec=key-notes\n");
+        entry.close();
         QSettings(m_run->home().settingsPath(), QSettings::IniFormat)
             .setValue(u"nolvar.library.lastFileFolder"_s, m_files.path());
         QVERIFY2(m_run->launch(), qPrintable(m_run->failure()));
@@ -191,6 +204,14 @@ private Q_SLOTS:
         QVERIFY2(QTest::qWaitFor(inFront, stepTimeoutMs), "the companion window never came to the front");
         // The window opens with the keyboard on no control: the first Tab reaches one.
         QVERIFY2(m_focus->move(u"Tab"_s, stepTimeoutMs), "Tab reaches nothing in the companion window");
+    }
+    // What a failed test left open is closed, for the next to start on the window.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed()) {
+            for (int presses = 0; presses < 3; ++presses)
+                (void)KeyboardFocus::type(u"Escape"_s);
+        }
     }
     void cleanupTestCase()
     {
@@ -207,14 +228,95 @@ private Q_SLOTS:
         importByKeyboard(u"the dictionary"_s, u"words.csv"_s, u"import-dictionary"_s, true);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(QTest::qWaitFor([&] { return offers(u"push button: mirrel \u2192 Mirel"_s); }, stepTimeoutMs), "the word never came in");
+        QVERIFY2(QTest::qWaitFor([&] { return offers(u"push button: mirrel \u2192 Mirel"_s); }, stepTimeoutMs),
+                 "the word never came in");
 
         press(u"push button: Snippets"_s);
         waitForControl(u"push button: More actions"_s);
         importByKeyboard(u"the snippets"_s, u"snippets.csv"_s, u"import-snippets"_s, false);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(QTest::qWaitFor([&] { return offers(u"push button: sig"_s); }, stepTimeoutMs), "the snippet never came in");
+        QVERIFY2(QTest::qWaitFor([&] { return offers(u"push button: sig"_s); }, stepTimeoutMs),
+                 "the snippet never came in");
+    }
+
+    // The dictionary's export by keyboard: the save dialog suggests the day's name in the folder
+    // chosen last, and its Export saves there.
+    void exportsTheDictionaryByKeyboardAlone()
+    {
+        const QString more = u"push button: More actions"_s;
+        press(u"push button: Dictionary"_s);
+        waitForControl(more);
+        press(more);
+        if (QTest::currentTestFailed())
+            return;
+        // The menu opens with the keyboard on none of its items: Down goes to the first.
+        typeTo(u"Down"_s, u"menu item: Import CSV…"_s);
+        typeTo(u"Down"_s, u"menu item: Export CSV…"_s);
+        QVERIFY(KeyboardFocus::type(u"Return"_s));
+        waitForControl(u"push button: Export"_s);
+        press(u"push button: Export"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const QDir folder(m_files.filePath(u"csv"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList({u"nolvar-dictionary-*.csv"_s}).size(), 1, stepTimeoutMs);
+        const QStringList written = folder.entryList({u"nolvar-dictionary-*.csv"_s});
+        QFile file(m_files.filePath(u"csv/"_s + written.constFirst()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().contains("mirrel"), qPrintable(written.constFirst()));
+    }
+
+    // Each chooser sheet rings the row the keyboard is on, says which choice is in force where
+    // it holds one, and Escape closes it with the keyboard back on the row that opened it.
+    void theChooserSheetsRingTheirRowsAndGiveTheKeyboardBack_data()
+    {
+        QTest::addColumn<QStringList>("way");
+        QTest::addColumn<QString>("opener");
+        // The role of the sheet's rows; radio buttons hold exactly one checked.
+        QTest::addColumn<QString>("rowRole");
+        QTest::newRow("hotkey") << QStringList{u"push button: Settings"_s, u"push button: Activation"_s}
+                                << u"push button: Hotkey"_s << u"radio button"_s;
+        QTest::newRow("microphone") << QStringList{u"push button: Settings"_s, u"push button: Voice"_s}
+                                    << u"push button: Microphone"_s << u"radio button"_s;
+        QTest::newRow("interface language") << QStringList{u"push button: Settings"_s, u"push button: System"_s}
+                                            << u"push button: Interface language"_s << u"radio button"_s;
+        QTest::newRow("add an app") << QStringList{u"push button: Apps"_s} << u"push button: Add app…"_s
+                                    << u"push button"_s;
+    }
+    void theChooserSheetsRingTheirRowsAndGiveTheKeyboardBack()
+    {
+        QFETCH(QStringList, way);
+        QFETCH(QString, opener);
+        QFETCH(QString, rowRole);
+        for (const QString &step : way) {
+            press(step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        waitForControl(opener);
+        press(opener);
+        if (QTest::currentTestFailed())
+            return;
+        // On to the sheet's first row, ringed.
+        bool onRow = false;
+        for (int presses = 0; presses < roundLimit && !onRow; ++presses) {
+            const std::optional<Control> now = m_focus->move(u"Tab"_s);
+            QVERIFY2(now, qPrintable(u"the focus stayed on "_s + focusedSaid()));
+            onRow = now->role == rowRole && now->key() != opener && now->name != u"Done"_s;
+        }
+        QVERIFY2(onRow, qPrintable(u"Tab never reached a row of the sheet"_s));
+        QVERIFY2(m_focus->ringShown(Theme::purple()), qPrintable(m_focus->ringProblem()));
+        saveScreen(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        if (rowRole == u"radio button"_s) {
+            int checked = 0;
+            for (const Control &control : m_focus->actionable())
+                checked += control.role == rowRole && control.checked ? 1 : 0;
+            QCOMPARE(checked, 1);
+        }
+        QVERIFY(KeyboardFocus::type(u"Escape"_s));
+        QVERIFY2(QTest::qWaitFor([&] { return focusIs(opener); }, stepTimeoutMs),
+                 qPrintable(u"once the sheet closed the focus is on "_s + focusedSaid()));
+        QVERIFY2(m_focus->ringShown(Theme::purple()), qPrintable(m_focus->ringProblem()));
     }
 
 private:
