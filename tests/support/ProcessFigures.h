@@ -31,12 +31,6 @@ inline qint64 residentKiB(qint64 pid)
     return statusValue(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS:");
 }
 
-// How often the process's main thread has gone to sleep and been woken again so far.
-inline qint64 mainThreadWakeups(qint64 pid)
-{
-    return statusValue(QStringLiteral("/proc/%1/task/%1/status").arg(pid), "voluntary_ctxt_switches:");
-}
-
 // User plus system time in clock ticks from a stat file of /proc (a process's or one thread's).
 inline qint64 cpuTicks(const QString &statPath)
 {
@@ -76,12 +70,6 @@ inline qint64 runNanoseconds(const QString &schedstatPath)
     bool read = false;
     const qint64 nanoseconds = schedstat.readAll().split(' ').constFirst().toLongLong(&read);
     return read ? nanoseconds : -1;
-}
-
-// How long the process's main thread alone has run so far, in nanoseconds.
-inline qint64 mainThreadRunNanoseconds(qint64 pid)
-{
-    return runNanoseconds(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
 }
 
 // What one thread of the process has done so far: its name (as pthread_setname_np or a QThread's
