@@ -8,11 +8,14 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -24,8 +27,9 @@ struct Idle {
     // What of it the process holds itself (RssAnon): no mapped file, shared or not, counts.
     double anonymousMiB = -1;
     qint64 threads = -1;
-    // Those that ran at all during the watch, however briefly.
+    // Those that ran at all during the watch, however briefly, and who they are (awakeThreads()).
     qint64 threadsAwake = -1;
+    QString awakeThreads;
     // The main thread alone: its share of one core and how often a second it woke.
     double mainThreadCpuPercent = -1;
     double mainThreadWakeupsPerSecond = -1;
@@ -75,39 +79,76 @@ inline bool launchToRest(DictationRun &run, const std::function<bool()> &beforeL
     return true;
 }
 
+// Those threads that ran during a watch, busiest first, each with its share of one core and how
+// often a second it woke: "main 1.02 % 19.1/s, nolvar-audio 0.41 % 10.0/s, …". Threads of one name
+// are counted together ("QThread ×2"); the main thread is named "main".
+inline QString awakeThreads(qint64 pid, const QHash<QString, ProcessFigures::ThreadFigures> &before,
+                            const QHash<QString, ProcessFigures::ThreadFigures> &after, double watchedNs)
+{
+    struct Awake {
+        int count = 0;
+        qint64 ranNs = 0;
+        qint64 wakeups = 0;
+    };
+    QHash<QString, Awake> byName;
+    for (auto thread = after.cbegin(); thread != after.cend(); ++thread) {
+        // A thread started during the watch ran all of its time in it.
+        const ProcessFigures::ThreadFigures earlier = before.value(thread.key(), {thread->name, 0, 0});
+        if (thread->runNanoseconds <= earlier.runNanoseconds)
+            continue;
+        Awake &awake = byName[thread.key() == QString::number(pid) ? QStringLiteral("main") : thread->name];
+        ++awake.count;
+        awake.ranNs += thread->runNanoseconds - earlier.runNanoseconds;
+        awake.wakeups += qMax<qint64>(0, thread->wakeups - earlier.wakeups);
+    }
+    QList<QString> names = byName.keys();
+    std::sort(names.begin(), names.end(),
+              [&byName](const QString &a, const QString &b) { return byName[a].ranNs > byName[b].ranNs; });
+    QStringList parts;
+    for (const QString &name : names) {
+        const Awake &awake = byName[name];
+        parts.append(QStringLiteral("%1%2 %3 % %4/s")
+                         .arg(name, awake.count > 1 ? QStringLiteral(" \u00d7%1").arg(awake.count) : QString())
+                         .arg(double(awake.ranNs) / watchedNs * 100.0, 0, 'f', 2)
+                         .arg(double(awake.wakeups) / (watchedNs / 1e9), 0, 'f', 1));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 // The application left alone for `seconds`. Its threads' run times come from the scheduler to the
 // nanosecond; a thread that ends during the watch leaves its share out.
 inline Idle watch(qint64 pid, int seconds)
 {
     Idle idle;
-    const QHash<QString, qint64> threadsBefore = ProcessFigures::threadRunNanoseconds(pid);
-    const qint64 mainBefore = ProcessFigures::mainThreadRunNanoseconds(pid);
-    const qint64 wakeupsBefore = ProcessFigures::mainThreadWakeups(pid);
+    const QHash<QString, ProcessFigures::ThreadFigures> threadsBefore = ProcessFigures::threadFigures(pid);
     QElapsedTimer watch;
     watch.start();
     QTest::qWait(seconds * 1000);
-    const QHash<QString, qint64> threadsAfter = ProcessFigures::threadRunNanoseconds(pid);
-    const qint64 mainAfter = ProcessFigures::mainThreadRunNanoseconds(pid);
-    const qint64 wakeupsAfter = ProcessFigures::mainThreadWakeups(pid);
+    const QHash<QString, ProcessFigures::ThreadFigures> threadsAfter = ProcessFigures::threadFigures(pid);
     const double watchedNs = double(watch.nsecsElapsed());
     qint64 ran = 0;
     bool readable = !threadsAfter.isEmpty();
     idle.threadsAwake = 0;
     for (auto thread = threadsAfter.cbegin(); thread != threadsAfter.cend(); ++thread) {
         // A thread started during the watch ran all of its time in it.
-        const qint64 before = threadsBefore.value(thread.key(), 0);
-        readable = readable && thread.value() >= 0 && before >= 0;
-        if (thread.value() > before) {
-            ran += thread.value() - before;
+        const qint64 before = threadsBefore.value(thread.key(), {}).runNanoseconds;
+        const qint64 started = threadsBefore.contains(thread.key()) ? before : 0;
+        readable = readable && thread->runNanoseconds >= 0 && started >= 0;
+        if (thread->runNanoseconds > started) {
+            ran += thread->runNanoseconds - started;
             ++idle.threadsAwake;
         }
     }
     if (readable)
         idle.cpuPercent = double(ran) / watchedNs * 100.0;
-    if (mainBefore >= 0 && mainAfter >= 0)
-        idle.mainThreadCpuPercent = double(mainAfter - mainBefore) / watchedNs * 100.0;
-    if (wakeupsBefore >= 0 && wakeupsAfter >= 0)
-        idle.mainThreadWakeupsPerSecond = double(wakeupsAfter - wakeupsBefore) / (watchedNs / 1e9);
+    const QString main = QString::number(pid);
+    const ProcessFigures::ThreadFigures mainBefore = threadsBefore.value(main);
+    const ProcessFigures::ThreadFigures mainAfter = threadsAfter.value(main);
+    if (mainBefore.runNanoseconds >= 0 && mainAfter.runNanoseconds >= 0)
+        idle.mainThreadCpuPercent = double(mainAfter.runNanoseconds - mainBefore.runNanoseconds) / watchedNs * 100.0;
+    if (mainBefore.wakeups >= 0 && mainAfter.wakeups >= 0)
+        idle.mainThreadWakeupsPerSecond = double(mainAfter.wakeups - mainBefore.wakeups) / (watchedNs / 1e9);
+    idle.awakeThreads = awakeThreads(pid, threadsBefore, threadsAfter, watchedNs);
     idle.residentMiB = double(ProcessFigures::residentKiB(pid)) / 1024.0;
     idle.anonymousMiB = double(ProcessFigures::statusValue(QStringLiteral("/proc/%1/status").arg(pid), "RssAnon:"))
         / 1024.0;
@@ -127,7 +168,7 @@ inline void report(const QString &state, const Idle &idle, const QString &cpuGoa
                          QStringLiteral("shown"));
     // The main thread's timers wake it now and then; the render thread and the rest should sleep.
     BenchFigures::report(state + QStringLiteral("_threads_awake"), double(idle.threadsAwake), QStringLiteral("threads"),
-                         QStringLiteral("shown"));
+                         QStringLiteral("shown"), {{QStringLiteral("threads"), idle.awakeThreads}});
     // Where most of the share goes: every timer, hand-off from another thread and frame of the
     // main thread wakes it.
     BenchFigures::report(state + QStringLiteral("_main_thread_cpu_share"), idle.mainThreadCpuPercent,

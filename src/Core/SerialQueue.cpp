@@ -1,5 +1,7 @@
 #include "Core/SerialQueue.h"
 
+#include "Core/AppIdentity.h"
+
 #include <QThread>
 
 SerialQueue::SerialQueue(const QString &label)
@@ -7,7 +9,10 @@ SerialQueue::SerialQueue(const QString &label)
     , m_thread(new QThread)
     , m_worker(new QObject)
 {
-    m_thread->setObjectName(label);
+    // The system keeps 15 bytes of a thread's name, which the common prefix would fill: a profiler
+    // or a look at the process's threads tells the queues apart by the rest.
+    const QString prefix = AppIdentity::qualified(QString());
+    m_thread->setObjectName(label.startsWith(prefix) ? label.mid(prefix.size()) : label);
     m_worker->moveToThread(m_thread);
     m_thread->start();
 }

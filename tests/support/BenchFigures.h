@@ -12,12 +12,15 @@
 
 namespace BenchFigures
 {
-inline void report(const QString &name, double value, const QString &unit, const QString &goal)
+// `more` adds fields that say what the figure is made of.
+inline void report(const QString &name, double value, const QString &unit, const QString &goal,
+                   const QJsonObject &more = {})
 {
-    const QJsonObject line{{QStringLiteral("name"), name},
-                           {QStringLiteral("value"), qRound(value * 1000) / 1000.0},
-                           {QStringLiteral("unit"), unit},
-                           {QStringLiteral("goal"), goal}};
+    QJsonObject line = more;
+    line.insert(QStringLiteral("name"), name);
+    line.insert(QStringLiteral("value"), qRound(value * 1000) / 1000.0);
+    line.insert(QStringLiteral("unit"), unit);
+    line.insert(QStringLiteral("goal"), goal);
     std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
 }
 

@@ -31,12 +31,6 @@ inline qint64 residentKiB(qint64 pid)
     return statusValue(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS:");
 }
 
-// How often the process's main thread has gone to sleep and been woken again so far.
-inline qint64 mainThreadWakeups(qint64 pid)
-{
-    return statusValue(QStringLiteral("/proc/%1/task/%1/status").arg(pid), "voluntary_ctxt_switches:");
-}
-
 // User plus system time in clock ticks from a stat file of /proc (a process's or one thread's).
 inline qint64 cpuTicks(const QString &statPath)
 {
@@ -78,20 +72,30 @@ inline qint64 runNanoseconds(const QString &schedstatPath)
     return read ? nanoseconds : -1;
 }
 
-// How long the process's main thread alone has run so far, in nanoseconds.
-inline qint64 mainThreadRunNanoseconds(qint64 pid)
-{
-    return runNanoseconds(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
-}
+// What one thread of the process has done so far: its name (as pthread_setname_np or a QThread's
+// object name set it; the main thread carries the executable's), how long it has run and how often
+// it went to sleep and was woken again.
+struct ThreadFigures {
+    QString name;
+    qint64 runNanoseconds = -1;
+    qint64 wakeups = -1;
+};
 
-// How long each thread has run so far, in nanoseconds, by thread id. A thread that has ended is
-// no longer listed, nor is the time it ran.
-inline QHash<QString, qint64> threadRunNanoseconds(qint64 pid)
+// Every thread of the process by thread id. A thread that has ended is no longer listed.
+inline QHash<QString, ThreadFigures> threadFigures(qint64 pid)
 {
     const QString folder = QStringLiteral("/proc/%1/task").arg(pid);
-    QHash<QString, qint64> run;
-    for (const QString &thread : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        run.insert(thread, runNanoseconds(folder + QLatin1Char('/') + thread + QStringLiteral("/schedstat")));
-    return run;
+    QHash<QString, ThreadFigures> threads;
+    for (const QString &thread : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = folder + QLatin1Char('/') + thread;
+        QFile comm(path + QStringLiteral("/comm"));
+        ThreadFigures figures;
+        if (comm.open(QIODevice::ReadOnly))
+            figures.name = QString::fromUtf8(comm.readAll().trimmed());
+        figures.runNanoseconds = runNanoseconds(path + QStringLiteral("/schedstat"));
+        figures.wakeups = statusValue(path + QStringLiteral("/status"), "voluntary_ctxt_switches:");
+        threads.insert(thread, figures);
+    }
+    return threads;
 }
 }

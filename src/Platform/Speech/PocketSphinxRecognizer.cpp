@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -22,8 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// How long the decoder thread sleeps between looks at a silent request.
-constexpr int idleWaitMs = 100;
+// The decoder thread sleeps until the request has audio for it, ends or is cancelled (a cancel
+// wakes it): a timed look at a silent request would wake it between the capture's buffers.
+constexpr int idleWaitMs = -1;
 
 // What the decoder thread and the task handle share; the thread holds it until it ends.
 struct TaskShared {
@@ -184,6 +186,7 @@ public:
         // thread keeps what it shares and ends at its next look at the request.
         RunningDecoders::instance().started(m_shared);
         std::thread([shared = m_shared, files = std::move(files)] {
+            pthread_setname_np(pthread_self(), "speech-decoder");
             decode(files, *shared);
             RunningDecoders::instance().finished(shared.get());
         }).detach();

@@ -27,6 +27,11 @@ void SpeechRecognitionRequest::endAudio()
 
 void SpeechRecognitionRequest::wake()
 {
+    {
+        // Under the lock, so that a task between its look at the flag and its wait still hears it.
+        std::lock_guard guard(m_lock);
+        m_woken = true;
+    }
     m_arrived.notify_all();
 }
 
@@ -45,7 +50,12 @@ quint64 SpeechRecognitionRequest::samplesTaken() const
 bool SpeechRecognitionRequest::take(std::vector<qint16> &out, int waitMs)
 {
     std::unique_lock guard(m_lock);
-    m_arrived.wait_for(guard, std::chrono::milliseconds(waitMs), [this] { return !m_samples.empty() || m_ended; });
+    const auto due = [this] { return !m_samples.empty() || m_ended || m_woken; };
+    if (waitMs < 0)
+        m_arrived.wait(guard, due);
+    else
+        m_arrived.wait_for(guard, std::chrono::milliseconds(waitMs), due);
+    m_woken = false;
     out.assign(m_samples.begin(), m_samples.end());
     m_samples.clear();
     m_taken += out.size();

@@ -37,9 +37,12 @@ public:
     void append(std::span<const float> samples);
     void endAudio();
 
-    // For the task: waits until audio arrives, the audio ends or `cancelled()` turns true; moves
-    // the waiting samples (16-bit) into `out`. False once the audio has ended and all was taken.
+    // For the task: waits until audio arrives, the audio ends, wake() is called or `waitMs` has
+    // passed (a negative `waitMs` waits as long as that takes); moves the waiting samples (16-bit)
+    // into `out`. False once the audio has ended and all was taken.
     bool take(std::vector<qint16> &out, int waitMs);
+    // Ends the task's wait in take() at once, or its next one when it is not waiting: a task about
+    // to be cancelled sleeps until then.
     void wake();
     [[nodiscard]] bool hasEnded() const;
     // Samples the task has taken so far: a recogniser that takes its audio is alive, whether or
@@ -51,5 +54,6 @@ private:
     std::condition_variable m_arrived;
     std::deque<qint16> m_samples;
     bool m_ended = false;
+    bool m_woken = false;
     quint64 m_taken = 0;
 };

@@ -6,7 +6,8 @@ EngineCallPool::EngineCallPool(int maxWorkers)
     : m_maxWorkers(std::max(maxWorkers, 1))
     , m_pool(new QThreadPool)
 {
-    m_pool->setObjectName(QStringLiteral("app.nolvar.Nolvar.ambient.engine-calls"));
+    // Its threads take the name, of which the system keeps 15 bytes.
+    m_pool->setObjectName(QStringLiteral("engine-calls"));
     m_pool->setMaxThreadCount(m_maxWorkers);
 }
 
