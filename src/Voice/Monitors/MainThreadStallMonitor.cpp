@@ -50,12 +50,10 @@ MainThreadStallMonitor::Config MainThreadStallMonitor::readConfig() const
 
 void MainThreadStallMonitor::start()
 {
-    if (m_started)
+    if (m_timer)
         return;
-    m_started = true;
-    // Switched off, the probe's thread sleeps: the timer runs only while the switch is on.
-    m_settings.watch({MainThreadStallSettings::loggingEnabled.name()}, this, [this] { followSwitch(); });
-    followSwitch();
+    m_timer = m_clock.scheduleRepeating(PerfFigures::timerPeriodMs(m_config.sampleIntervalSeconds), m_bgQueue.context(),
+                                        [this] { bgTick(); });
     m_log.log(EventKind::perfStep,
               u"MainThreadStallMonitor started — threshold %1ms, interval %2s"_s.arg(
                   QString::number(PerfFigures::wholePart(m_config.stallThresholdMs)),
@@ -64,20 +62,6 @@ void MainThreadStallMonitor::start()
               {{u"step"_s, u"main_thread_stall_monitor_started"_s},
                {u"threshold_ms"_s, m_config.stallThresholdMs},
                {u"interval_seconds"_s, m_config.sampleIntervalSeconds}});
-}
-
-void MainThreadStallMonitor::followSwitch()
-{
-    const bool on = m_settings.get(MainThreadStallSettings::loggingEnabled);
-    if (on == m_timer.has_value())
-        return;
-    if (!on) {
-        m_clock.cancel(*m_timer);
-        m_timer.reset();
-        return;
-    }
-    m_timer = m_clock.scheduleRepeating(PerfFigures::timerPeriodMs(m_config.sampleIntervalSeconds), m_bgQueue.context(),
-                                        [this] { bgTick(); });
 }
 
 void MainThreadStallMonitor::bgTick()

@@ -1,8 +1,7 @@
 // Measures how quickly the GUI thread answers. A timer on a background queue posts, at each tick,
 // a block stamped with the monotonic time to the GUI thread; a block that waited at least the
 // threshold is a stall, counted always and logged at most once per cooldown. Probing runs only
-// while its switch is on: the timer follows the switch, which each tick reads again; the interval
-// is read once, when the monitor is built.
+// while its switch is on, read at every tick; the interval is read once, when the monitor is built.
 // There is no stop: it runs until the process exits.
 #pragma once
 
@@ -40,8 +39,6 @@ private:
     };
 
     [[nodiscard]] Config readConfig() const;
-    // Starts or stops the timer as the switch now says. GUI thread.
-    void followSwitch();
     void bgTick();
     void measure(qint64 stampedMs, double thresholdMs, double cooldownSeconds);
 
@@ -49,7 +46,6 @@ private:
     Clock &m_clock;
     EventLog &m_log;
     const Config m_config;
-    bool m_started = false;
     std::optional<Clock::TimerId> m_timer;
     // GUI thread only.
     QDateTime m_lastLoggedAt;

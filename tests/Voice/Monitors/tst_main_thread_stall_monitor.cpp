@@ -143,25 +143,6 @@ private Q_SLOTS:
         blockFor(3000);
         QCOMPARE(monitor.stallCount(), 1u);
     }
-
-    // The probe's thread sleeps while the switch is off: no timer waits for it, started off or
-    // switched off later, and switching it on starts probing.
-    void switchedOffNothingTicks()
-    {
-        MainThreadStallMonitor monitor(*m_settings, m_clock, m_log);
-        monitor.start();
-        QCOMPARE(m_clock.pendingCount(), 0);
-        m_settings->setValue(stallEnabledKey, true);
-        QCOMPARE(m_clock.pendingCount(), 1);
-        m_clock.advance(500);
-        blockFor(300);
-        QCOMPARE(monitor.stallCount(), 1u);
-        m_settings->setValue(stallEnabledKey, false);
-        QCOMPARE(m_clock.pendingCount(), 0);
-        m_settings->setValue(stallEnabledKey, true);
-        m_settings->setValue(stallEnabledKey, true);
-        QCOMPARE(m_clock.pendingCount(), 1);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestMainThreadStallMonitor)
