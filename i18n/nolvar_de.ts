@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>Audiodatei unter %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>Das Mikrofon ist zu leise (%1 dBFS). Sprich lauter oder prüfe die Toneinstellungen deines Desktops → Eingangslautstärke.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>Die Transkription ist leer – versuch es noch einmal.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Nolvars Transkriptionsdienst ist nicht erreichbar. Prüfe deine Verbindung und versuch es erneut.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>Im Browser anmelden</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>Schließe die Anmeldung im Browser ab – danach geht es hier automatisch weiter.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>Hintergrundmikrofon konnte nicht starten: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>Hintergrundmikrofon konnte nicht starten: engine.start nach %1 s abgelaufen.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>Das Mikrofon nimmt bereits auf.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>Hintergrundmikrofon konnte nicht starten: Das Eingabegerät hat sich beim Start geändert.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>diese App</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>das eigene Verhalten dieser App</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Sag Nolvar in einfachen Worten, wie dein Diktat in dieser App umgeschrieben werden soll. Höchstens ein Absatz.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>Füge ein paar echte Nachrichten ein, die du in %1 geschrieben hast. Nolvar ahmt beim Überarbeiten deinen Stil nach.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>App entfernen</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>Was im Bereich Überarbeitung ausgewählt ist.</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
         <translation>Phrasen, die Nolvar wecken, wenn %1 fokussiert ist. „nolvar“, „hey nolvar“ usw. funktionieren standardmäßig überall – dies sind Extras nur für diese App.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>Noch keine eigenen Aktivierungswörter. Füge unten eines hinzu – z. B. „%1“ oder eine beliebige Phrase, mit der du in diese App diktieren würdest.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>Erkannt!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>Nicht erkannt – ändere die Aussprache oder probier eine längere Phrase</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@
         <translation>Unter Linux wird nur englische Sprache erkannt: Eine Phrase in einer anderen Sprache bleibt gespeichert, ein Test damit schlägt aber fehl.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Die Aktivierungswort-Erkennung läuft nicht. Zum Testen stell den globalen Modus unter Einstellungen → Aktivierung → Modus auf Aktivierungswort oder hol %1 in den Vordergrund, damit die App-eigene Einstellung greift.</translation>
     </message>
     <message>
@@ -974,7 +974,7 @@
         <translation>Das Update konnte nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>Die Signatur des Update-Archivs ist ungültig; es wurde verworfen.</translation>
     </message>
 </context>
@@ -1088,11 +1088,11 @@
         <translation>Audioeingabeformat nicht verfügbar (auf einer abgebauten Route gelesen).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>Die Aufnahme konnte nicht vorbereitet werden: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>Die Aufnahme konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
@@ -1108,11 +1108,11 @@
         <translation>Keine aktive Aufnahme.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>Der Ordner für Aufnahmen konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>Die Aufnahme konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
@@ -1143,7 +1143,7 @@
         <translation>Nolvar hat eine ungültige Anmeldeantwort geliefert. Versuch es erneut.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Nolvar ist nicht erreichbar. Prüfe deine Verbindung und versuch es erneut.</translation>
     </message>
     <message>
@@ -1853,14 +1853,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>Aus dem Sprachbefehl ließ sich keine Suchanfrage entnehmen.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>Keine Sprache erkannt – versuch es noch einmal.</translation>
     </message>
     <message>
@@ -1868,7 +1868,7 @@
         <translation>Kein Ton vom Mikrofon – vielleicht nutzt %1 es. Beende es probeweise.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>Kein Ton vom Mikrofon – prüfe die Toneinstellungen deines Desktops → Eingang.</translation>
     </message>
     <message>
@@ -1876,7 +1876,7 @@
         <translation>eine andere App</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>Das Mikrofon konnte nicht starten – versuch es noch einmal.</translation>
     </message>
     <message>
@@ -1907,7 +1907,7 @@
         <translation>Zum Steuern anderer Apps wird die Berechtigung für Barrierefreiheit benötigt.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>Leere Suchanfrage – aus dem Sprachbefehl ließ sich kein Chatname entnehmen.</translation>
     </message>
     <message>
@@ -2046,15 +2046,15 @@
         <translation>Der Mikrofonpegel ist zu niedrig (%1 %)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>Öffne die Toneinstellungen deines Desktops → Eingang und stelle den Eingangspegel auf ca. 75 %. Unter ca. 25 % funktioniert die Erkennung nicht.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>Diktat konnte nicht eingefügt werden</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>Die Ziel-App war beim Einfügen nicht im Vordergrund.</translation>
     </message>
     <message>
@@ -2221,7 +2221,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>Das Wörterbuch konnte nicht exportiert werden: %1</translation>
     </message>
 </context>
@@ -2343,7 +2343,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>%n Ding, das ich gern lernen würde</numerusform>
             <numerusform>%n Dinge, die ich gern lernen würde</numerusform>
@@ -2391,7 +2391,7 @@
         <translation>Mikrofonzugriff verweigert.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Spracherkennung ist für diese Sprache nicht verfügbar.</translation>
     </message>
 </context>
@@ -2409,19 +2409,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>Tastenkürzel %1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>Tastenkürzel %1 konnte nicht ausgeführt werden.</translation>
     </message>
     <message>
@@ -2429,7 +2429,7 @@
         <translation>Für Tastaturbefehle ist die Berechtigung für Barrierefreiheit nötig.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>Das Tastaturereignis konnte nicht erzeugt werden.</translation>
     </message>
     <message>
@@ -2445,19 +2445,19 @@
         <translation>Sag Nolvar, wonach gesucht werden soll.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>Es wurde kein fokussiertes Fenster gefunden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>Der Bildschirm konnte nicht gesperrt werden: Keine Bildschirmsperre des Desktops hat geantwortet.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>Der Bildschirm konnte nicht ausgeschaltet werden: Er hat keine Energieverwaltung.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>Die Lautstärke konnte nicht geändert werden: Keine Tonausgabe verfügbar.</translation>
     </message>
 </context>
@@ -2531,7 +2531,7 @@
         <translation>Aufnahme starten</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar konnte die Aufnahme in der Insel noch nicht starten. Versuch es gleich noch einmal.</translation>
     </message>
     <message>
@@ -2563,7 +2563,7 @@
         <translation>%1 folgt dem globalen Modus. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>Der Stimmabdruck konnte noch nicht gespeichert werden. Nimm den letzten Satz noch einmal auf.</translation>
     </message>
     <message>
@@ -3025,7 +3025,7 @@
         <translation>Aufnahme läuft bereits.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>Der Ordner für Aufnahmen konnte nicht angelegt werden.</translation>
     </message>
     <message>
@@ -3051,7 +3051,7 @@
         <translation>Tastenkürzel wählen</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>Drück es überall, um zu diktieren. Wähle eine Kombination, die nicht mit deinen meistgenutzten Apps kollidiert.</translation>
     </message>
 </context>
@@ -3275,7 +3275,7 @@
         <translation>Menüs, Einstellungen und die Insel. Die Diktiersprache ist davon getrennt – siehe Stimme.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>Die Sprache von Nolvars Oberfläche – dieselben vierzehn wie auf der Website. Das Diktat versteht deine gesprochenen Sprachen so oder so.</translation>
     </message>
 </context>
@@ -3286,7 +3286,7 @@
         <translation>Wie System</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>Folgt der bevorzugten Sprache deines Systems</translation>
     </message>
 </context>
@@ -3321,7 +3321,7 @@
         <translation>Bildschirmleuchten</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>Eine 10 Pixel hohe Verlaufslinie am oberen Bildschirmrand, die mit dem Zustand des Assistenten pulsiert. Immer über allen Fenstern, klickdurchlässig, blockiert nie. Ruhig im Leerlauf, heller beim Zuhören, cyan beim Transkribieren.</translation>
     </message>
 </context>
@@ -3333,11 +3333,11 @@
         <translation>Roh</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>Einfügen fehlgeschlagen – drück Strg+Alt+V</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>Text in der App ließ sich nicht ändern</translation>
     </message>
     <message>
@@ -3665,7 +3665,7 @@
         <translation>Aktive App: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>Im Stil deiner Nachrichten aus dieser App überarbeiten</translation>
     </message>
     <message>
@@ -4001,7 +4001,7 @@
         <translation>Hier siehst du das Aktivierungswort in Aktion: Zuerst wird das Aktivierungswort erkannt, dann nimmt Nolvar den folgenden Gedanken auf.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar hat „%1“ noch nicht gehört; das Aktivierungswort wird nicht in jeder Stimme und Sprache erkannt. Aktiviere es mit der Schaltfläche unten oder überspringe diesen Modus vorerst.</translation>
     </message>
 </context>
@@ -4134,7 +4134,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>Die Datei konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
@@ -4157,7 +4157,7 @@
         <translation>Wörterbuch importieren</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>Die importierten Zeilen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message numerus="yes">
@@ -4206,7 +4206,7 @@
         <translation>CSV hier ablegen oder auswählen</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>Du siehst eine Zusammenfassung, bevor etwas in deiner Bibliothek landet.</translation>
     </message>
     <message>
@@ -4319,7 +4319,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>Speichern fehlgeschlagen: %1</translation>
     </message>
 </context>
@@ -4503,7 +4503,7 @@
         <translation>Mikrofon wählen</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Wähle, von welchem Mikrofon Nolvar aufnimmt. Nimm bei Bluetooth-Kopfhörern das eingebaute Mikrofon des Computers, damit Musik und Video in vollem Stereo bleiben – das Headset-Mikrofon würde alles auf Mono herunterschalten.</translation>
     </message>
 </context>
@@ -4543,13 +4543,13 @@
         <translation>Beispiel-E-Mail</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>Die Präsentation morgen</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Hallo Maya,
 
 die Präsentation ist bereit zur Durchsicht. Gib mir bitte Bescheid, falls du vor dem Meeting morgen Feedback hast.</translation>
@@ -4557,7 +4557,7 @@ die Präsentation ist bereit zur Durchsicht. Gib mir bitte Bescheid, falls du vo
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Hallo Maya,
 
 die Präsentation ist fertig. Bitte sieh sie vor dem Meeting morgen durch, damit wir die nächsten Schritte festlegen können.</translation>
@@ -4565,19 +4565,19 @@ die Präsentation ist fertig. Bitte sieh sie vor dem Meeting morgen durch, damit
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Hallo Maya,
 
 die Präsentation steht. Schau sie dir an, wenn du Zeit hast – dein Feedback können wir morgen durchgehen.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Maya – Präsentation steht. Heute kurz drüberschauen, dann sind wir für morgen bereit.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>Hey Maya,
 
 die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morgen quatschen.</translation>
@@ -4621,11 +4621,11 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>Die Berechtigung %1 fehlt noch. Erteile sie in einem früheren Schritt oder in den Einstellungen deines Desktops und versuch es dann erneut.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar konnte die Aufnahme in der Insel noch nicht starten. Versuch es gleich noch einmal.</translation>
     </message>
 </context>
@@ -4686,7 +4686,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Maximale Diktatlänge</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>Feste Obergrenze für ein einzelnes Diktat. Darüber stoppt Nolvar, auch wenn du noch sprichst.</translation>
     </message>
     <message>
@@ -4748,7 +4748,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar konnte nicht erkennen, welches Feld den Fokus hat, und hat daher nichts eingegeben; der Text liegt in der Zwischenablage.</translation>
     </message>
     <message>
@@ -4756,7 +4756,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Berechtigung für Barrierefreiheit verweigert</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>Die Einfügetasten konnten nicht an den Desktop gesendet werden.</translation>
     </message>
     <message>
@@ -4764,7 +4764,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Vor dem Einfügen kam ein anderes Fenster nach vorn.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar fügt nicht in Passwort- oder Anmeldefelder ein; der Text ist in der Zwischenablage.</translation>
     </message>
     <message>
@@ -4772,7 +4772,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Melde dich an, um Diktate einzufügen.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>Das Einfügen wurde gesendet, aber das Textfeld hat sich nicht geändert.</translation>
     </message>
 </context>
@@ -4809,7 +4809,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>%1 ist erforderlich.</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>Ohne das kann Nolvar kein einziges Wort transkribieren.</translation>
     </message>
     <message>
@@ -4952,7 +4952,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Mikrofonzugriff noch nicht angefragt</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>Mikrofonzugriff verweigert. Öffne die Toneinstellungen deines Desktops → Eingang und wähle ein Mikrofon, das nicht stummgeschaltet ist.</translation>
     </message>
     <message>
@@ -4979,7 +4979,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>MACHEN WIR NOLVAR STARTKLAR</translation>
     </message>
     <message>
@@ -5231,7 +5231,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>ok also kurzes update, das ding von dem wir geredet haben ist im grunde fertig, ich schick dir gleich die details und dann schauen wir was als nächstes kommt</translation>
     </message>
     <message>
@@ -5251,7 +5251,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Sag laut „%1“ und dann den Satz. Nolvar öffnet sich, sobald es das Aktivierungswort hört, und schließt, wenn du pausierst.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>Halte den Knopf unten gedrückt, sprich und lass los, wenn du fertig bist. Im Alltag: Touchpad oder Maus doppelklicken und halten oder %1 halten.</translation>
     </message>
     <message>
@@ -5338,7 +5338,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Dein fertiger Text erscheint hier.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>Lieber ein anderes Gefühl? Klick unten in der Insel auf einen Ton, um es neu überarbeitet zu hören – so änderst du den Ton jederzeit.</translation>
     </message>
     <message>
@@ -5432,11 +5432,11 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Speichert aktuelle App-Ereignisse auf diesem Computer für Supportanfragen. Schalte es aus, wenn du keine Aufzeichnung auf der Festplatte möchtest.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Speichert aktuelle App-Ereignisse in %1 für Supportanfragen. Schalte es aus, wenn du keine Aufzeichnung auf der Festplatte möchtest.</translation>
     </message>
 </context>
@@ -5549,15 +5549,15 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>%1 konnte zum Einfügen nicht in den Vordergrund geholt werden.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>Dieses Ereignis kann nicht wiederholt werden.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>Die Audiodatei existiert nicht mehr – neu transkribieren nicht möglich.</translation>
     </message>
 </context>
@@ -5664,7 +5664,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Dienststatus</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>Live-Status aller wichtigen Hintergrunddienste. Klick bei einem hängenden Dienst auf Neu starten.</translation>
     </message>
     <message>
@@ -5869,7 +5869,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Deine Stimme. Dein Nolvar.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Deine Sitzung ist abgelaufen. Melde dich erneut an, um weiter zu diktieren – Einstellungen und Stimmprofil bleiben auf diesem Computer. Du schließt im Browser ab und kommst automatisch hierher zurück.</translation>
     </message>
     <message>
@@ -5893,7 +5893,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Browser wird geöffnet …</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>Schließe im Browser ab – danach geht es hier automatisch weiter.</translation>
     </message>
     <message>
@@ -5917,11 +5917,11 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Zum Diktieren anmelden.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Melde dich wieder an, um weiter zu diktieren – deine Einstellungen und dein Stimmprofil bleiben auf diesem Computer. Du schließt die Anmeldung im Browser ab und kehrst automatisch hierher zurück.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Melde dich an, um Gesprochenes weiter in fertige Texte zu verwandeln – deine Einstellungen und dein Stimmprofil bleiben auf diesem Computer. Du schließt die Anmeldung im Browser ab und kehrst automatisch hierher zurück.</translation>
     </message>
 </context>
@@ -5954,7 +5954,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>Ein anderes Programm hat Nolvars Platz eingenommen</translation>
     </message>
     <message>
@@ -5995,7 +5995,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Sag einen kurzen Auslöser – und erhalte einen ganzen Textblock.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>Klicken zum Deaktivieren (wird nicht ausgelöst)</translation>
     </message>
     <message>
@@ -6168,14 +6168,14 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>gespartes Tippen</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>Die Textbausteine konnten nicht exportiert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>Heutiges Datum</translation>
     </message>
     <message>
@@ -6345,7 +6345,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Stimmerkennung</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>Erkennt, wann du sprichst, damit Aktivierungswort und Immer an reagieren können. Nutzt ein Sprachmodell auf dem Gerät und Klangheuristiken.</translation>
     </message>
     <message>
@@ -6401,7 +6401,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>Audio unter %1 konnte nicht dekodiert werden.</translation>
     </message>
     <message>
@@ -6531,7 +6531,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Alles erledigt</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>Ich höre weiter zu.</translation>
     </message>
     <message>
@@ -6739,7 +6739,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Starte ein Diktat direkt aus diesem Fenster. Das Ergebnis landet in der Zwischenablage, damit du es überall einfügen kannst.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>Sprich ganz natürlich – Nolvar nimmt auf. Klick auf Stopp, wenn du fertig bist.</translation>
     </message>
     <message>
@@ -6793,7 +6793,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>Diese Version hat keine eigene Update-Funktion. Updates kommen über deine Paketverwaltung oder die Releases des Projekts.</translation>
     </message>
     <message>
@@ -6884,7 +6884,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>Nolvars Server sind nicht erreichbar, um dein Konto zu löschen. Melde dich erneut an und lösche es noch einmal unter Konto → Kontodaten löschen.</translation>
     </message>
 </context>
@@ -6982,7 +6982,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Das war zu kurz – lies die ganze Zeile und drück dann auf Stopp.</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>Wir konnten dich nicht hören – prüfe dein Mikrofon und lies die Zeile noch einmal.</translation>
     </message>
 </context>
@@ -7001,7 +7001,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Bring Nolvar deine Stimme bei</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>Wir nehmen kurze Proben in deinen Sprachen auf – in verschiedenen Lautstärken und Betonungen –, damit das Zuhören im Hintergrund nur auf DEINE Stimme reagiert und alle anderen ignoriert (TV, Instagram, Kollegen).</translation>
     </message>
     <message>
@@ -7009,7 +7009,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Welche Sprachen sprichst du?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>Wir nehmen pro Sprache %1 kurze Proben mit verschiedenen Betonungen auf. Dein Stimmabdruck erkennt dich dann in allen.</translation>
     </message>
     <message>
@@ -7139,7 +7139,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>Diese Regler bestimmen, wie Nolvar entscheidet, ob eine Aufnahme Stimme ist und ob es deine Stimme ist. Die Standards sind an Tausenden Kombinationen aus Mikrofon und Raum abgestimmt und passen für die meisten – ändere sie nur, wenn du ein Problem gemessen hast, das du beschreiben kannst.</translation>
     </message>
     <message>
@@ -7186,7 +7186,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Aus</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>nicht deine Stimme</translation>
     </message>
     <message>
@@ -7265,7 +7265,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>übersprungen</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Kein Stimmprofil – jede Stimme löst aus. Richte eins ein unter Einstellungen → Stimme → Stimmprofil.</translation>
     </message>
     <message numerus="yes">
@@ -7449,11 +7449,11 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>Die Sprachverarbeitung des Systems ist aktiv – ein Eingang mit Echo- oder Rauschunterdrückung kann leise Stimmen dämpfen und dein Aktivierungswort verwerfen. Stell den Eingang in den Toneinstellungen wieder auf das normale Mikrofon um.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>Das Mikrofon ist beim Sprechen ungewöhnlich leise – vielleicht filtert es eine andere App.</translation>
     </message>
     <message>
@@ -7569,7 +7569,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Strenge des Stimmabgleichs</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>Wie sicher Nolvar sein muss, dass es deine Stimme ist, bevor transkribiert wird. Höher = sicherer, verwirft in lauten Räumen aber mehr deiner eigenen Äußerungen; niedriger = großzügiger.</translation>
     </message>
     <message>
@@ -7680,7 +7680,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>Hört zu … sprich jetzt und drück dann auf Stopp, wenn du fertig bist.</translation>
     </message>
     <message>
@@ -7688,15 +7688,15 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Wird transkribiert und überarbeitet – das dauert ein paar Sekunden.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>Drück den Knopf und sprich ganz natürlich. Immer an nutzt den Regler für die Spracherkennung oben; erkennt Nolvar dich nicht, senk die Schwelle.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>Drück den Knopf und sag etwas. Wir transkribieren und überarbeiten wie in einer echten Sitzung mit Aktivierungswort, aber das Ergebnis bleibt im Stimmlabor.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>Drück den Knopf und sprich. Wir fügen nichts in eine andere App ein – der überarbeitete Text landet zum Ansehen in der Zwischenablage.</translation>
     </message>
     <message>
@@ -7754,7 +7754,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Wiederherstellung bei hängendem Zuhören</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>Wie lange Nolvar wartet – während du tatsächlich sprichst –, bevor es annimmt, dass das Aktivierungswort-Zuhören still hängt, und es neu startet. In Stille wird nie neu gestartet. Niedriger = erholt sich schneller; höher = toleranter gegenüber einer langsamen Erkennung.</translation>
     </message>
     <message>
@@ -8008,11 +8008,11 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>Setzt die sieben Stimmwerte zurück, von der längsten Diktatdauer bis zum Timing des Aktivierungsworts. Die Pause am Diktatende und das Zusammenfügen von Teilen haben eigene Rücksetzer im Stimmlabor.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>Dadurch werden die sieben Stimmwerte auf die Standardwerte zurückgesetzt, von der längsten Diktatdauer bis zum Timing des Aktivierungsworts. Die Pause am Diktatende und das Zusammenfügen von Teilen bleiben; setze sie im Stimmlabor zurück. Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
@@ -8132,7 +8132,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Mikrofonzugriff verweigert.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Spracherkennung ist für diese Sprache nicht verfügbar.</translation>
     </message>
 </context>
@@ -8147,7 +8147,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Schon ein Standardwort – funktioniert bereits überall.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>Schon in der Liste dieser App.</translation>
     </message>
     <message>
@@ -8166,7 +8166,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Nolvar hat eine ungültige Anmeldeantwort geliefert. Versuch es erneut.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Nolvar ist nicht erreichbar. Prüfe deine Verbindung und versuch es erneut.</translation>
     </message>
     <message>
@@ -8190,19 +8190,19 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Die Anmeldeanfrage wurde abgelehnt. Beginne in der App neu.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar konnte die Anmeldung nicht abschließen. Versuch es erneut.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>Die Anmeldeanfrage konnte nicht sicher gespeichert werden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>Die Anmelde-URL konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>Die Anmeldeseite konnte nicht geöffnet werden.</translation>
     </message>
     <message>
@@ -8210,7 +8210,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Diese Anmeldeanfrage ist abgelaufen – beginne in der App neu.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>Das Anmeldeergebnis konnte nicht sicher gespeichert werden. Versuch es erneut.</translation>
     </message>
     <message>
@@ -8230,7 +8230,7 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
         <translation>Dieser Anmeldelink gilt nicht für diese Anmeldung. Schließe die Anmeldung im Browser ab oder beginne in der App neu.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Nolvar konnte nicht als App für nolvar://-Links festgelegt werden, daher kann der Browser die Anmeldung nicht an Nolvar zurückgeben. Wähle Nolvar in den Standardanwendungen deines Desktops für diese Links und versuche es dann erneut.</translation>
     </message>
     <message>

@@ -39,10 +39,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
-            <numerusform>%n thing I&apos;d like to learn</numerusform>
-            <numerusform>%n things I&apos;d like to learn</numerusform>
+            <numerusform>%n thing I’d like to learn</numerusform>
+            <numerusform>%n things I’d like to learn</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>No se pudo leer el archivo de audio en %1.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>El micrófono está muy bajo (%1 dBFS). Habla más alto o revisa la configuración de sonido del escritorio → Volumen de entrada.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>La transcripción llegó vacía; inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>No se pudo conectar con el servicio de transcripción de Nolvar. Revisa tu conexión e inténtalo de nuevo.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>Iniciar sesión con el navegador</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>Completa el inicio de sesión en tu navegador; volverás aquí automáticamente.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>No se pudo iniciar la escucha ambiental: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>No se pudo iniciar la escucha ambiental: engine.start superó el tiempo de espera tras %1 s.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>La captura del micrófono ya está activa.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>No se pudo iniciar la escucha ambiental: el dispositivo de entrada cambió durante el inicio.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>esta aplicación</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>el comportamiento propio de esta aplicación</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Explica a Nolvar con tus palabras cómo reescribir tu dictado en esta aplicación. Un párrafo como máximo.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>Pega algunos mensajes reales que hayas escrito en %1. Nolvar imitará ese estilo al pulir.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>Quitar aplicación</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>Lo que esté elegido en el panel Pulido.</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
         <translation>Frases que activan Nolvar cuando %1 tiene el foco. «nolvar», «hey nolvar», etc. funcionan en todas partes por defecto; estas son extras que puedes añadir solo para esta aplicación.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>Aún no hay palabras de activación personalizadas. Añade una abajo, p. ej., «%1» o cualquier frase que dirías para dictar en esta aplicación.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>¡Detectada!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>No se entendió; ajusta la pronunciación o prueba una frase más larga</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@
         <translation>En Linux solo se reconoce el habla en inglés: una frase en otro idioma se guarda, pero su prueba no coincidirá.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>El detector de palabras de activación no está en marcha. Para probar, cambia el modo global a Palabra de activación en Configuración → Activación → Modo, o pon %1 en primer plano para que se aplique su ajuste propio.</translation>
     </message>
     <message>
@@ -974,7 +974,7 @@
         <translation>No se pudo guardar la actualización en %1.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>La firma del archivo de actualización no es válida; se ha descartado.</translation>
     </message>
 </context>
@@ -1088,11 +1088,11 @@
         <translation>Formato de audio de entrada no disponible (error de lectura en una ruta ya cerrada).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>No se pudo preparar la grabadora: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>No se pudo empezar a grabar: %1</translation>
     </message>
     <message>
@@ -1108,11 +1108,11 @@
         <translation>No hay ninguna sesión de grabación activa.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>No se pudo crear la carpeta de grabaciones: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>No se pudo guardar la grabación: %1</translation>
     </message>
     <message>
@@ -1143,7 +1143,7 @@
         <translation>Nolvar devolvió una respuesta de inicio de sesión no válida. Inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>No se pudo conectar con Nolvar. Revisa tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
@@ -1853,14 +1853,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>No se pudo extraer una búsqueda del comando de voz.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>No se oyó ninguna voz; inténtalo de nuevo.</translation>
     </message>
     <message>
@@ -1868,7 +1868,7 @@
         <translation>No llega audio del micrófono; puede que %1 lo esté usando. Prueba a cerrarla.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>No llega audio del micrófono; revisa la configuración de sonido del escritorio → Entrada.</translation>
     </message>
     <message>
@@ -1876,7 +1876,7 @@
         <translation>otra aplicación</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>No se pudo iniciar el micrófono; inténtalo de nuevo.</translation>
     </message>
     <message>
@@ -1907,7 +1907,7 @@
         <translation>Se necesita permiso de accesibilidad para controlar otras aplicaciones.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>Búsqueda vacía; no se pudo extraer el nombre del chat del comando de voz.</translation>
     </message>
     <message>
@@ -2046,15 +2046,15 @@
         <translation>La entrada del micrófono es muy baja (%1%)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>Abre la configuración de sonido del escritorio → Entrada y sube el nivel de entrada a ~75%. El reconocimiento no funciona por debajo de ~25%.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>No se pudo entregar el dictado</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>La aplicación de destino no estaba en primer plano al pegar.</translation>
     </message>
     <message>
@@ -2221,7 +2221,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>No se pudo exportar el diccionario: %1</translation>
     </message>
 </context>
@@ -2343,7 +2343,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>%n cosa que me gustaría aprender</numerusform>
             <numerusform>%n cosas que me gustaría aprender</numerusform>
@@ -2391,7 +2391,7 @@
         <translation>Permiso de micrófono denegado.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>El reconocimiento de voz no está disponible para este idioma.</translation>
     </message>
 </context>
@@ -2409,19 +2409,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>No se encontró %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>No se pudo abrir %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>No se encontró el atajo %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>No se pudo ejecutar el atajo %1.</translation>
     </message>
     <message>
@@ -2429,7 +2429,7 @@
         <translation>Se necesita el permiso de accesibilidad para ejecutar comandos de teclado.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>No se pudo crear el evento de teclado.</translation>
     </message>
     <message>
@@ -2445,19 +2445,19 @@
         <translation>Dile a Nolvar qué buscar.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>No se encontró ninguna ventana con el foco.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>No se pudo bloquear la pantalla: ningún bloqueador de pantalla del escritorio respondió.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>No se pudo apagar la pantalla: no tiene gestión de energía.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>No se pudo cambiar el volumen: no hay ninguna salida de sonido disponible.</translation>
     </message>
 </context>
@@ -2531,7 +2531,7 @@
         <translation>Empezar a grabar</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar aún no pudo empezar a grabar en la isla. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
@@ -2563,7 +2563,7 @@
         <translation>%1 sigue el modo global. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>Aún no se pudo guardar la huella de voz. Prueba a grabar de nuevo la frase final.</translation>
     </message>
     <message>
@@ -3025,7 +3025,7 @@
         <translation>Ya se está grabando.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>No se pudo crear la carpeta de grabaciones.</translation>
     </message>
     <message>
@@ -3051,7 +3051,7 @@
         <translation>Elegir atajo de teclado</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>Púlsalo en cualquier sitio para empezar a dictar. Elige una combinación que no choque con las aplicaciones que más usas.</translation>
     </message>
 </context>
@@ -3275,7 +3275,7 @@
         <translation>Menús, configuración y la isla. El idioma en que dictas es aparte: ve a la configuración de Voz.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>El idioma de la interfaz de Nolvar: los mismos catorce que el sitio web. El dictado entiende tus idiomas hablados en cualquier caso.</translation>
     </message>
 </context>
@@ -3286,7 +3286,7 @@
         <translation>Igual que el sistema</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>Sigue el idioma preferido del sistema</translation>
     </message>
 </context>
@@ -3321,7 +3321,7 @@
         <translation>Brillo ambiental de pantalla</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>Una línea degradada de 10 píxeles en la parte superior de la pantalla que late según el estado del asistente. Siempre sobre todas las ventanas; deja pasar los clics y nunca bloquea. Tenue en reposo, más intensa al escuchar, cian al transcribir.</translation>
     </message>
 </context>
@@ -3333,11 +3333,11 @@
         <translation>Original</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>No se pudo pegar: pulsa Ctrl+Alt+V para insertarlo</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>No se pudo cambiar el texto en la aplicación</translation>
     </message>
     <message>
@@ -3665,7 +3665,7 @@
         <translation>Aplicación activa: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>Pulir con el estilo de los mensajes que has escrito en esta aplicación</translation>
     </message>
     <message>
@@ -4001,7 +4001,7 @@
         <translation>Aquí ves la palabra de activación en acción: primero se reconoce la palabra de activación y luego Nolvar graba la idea que sigue.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar aún no ha oído «%1»; la palabra de activación puede no reconocerse en todas las voces e idiomas. Actívala con el botón de abajo u omite este modo por ahora.</translation>
     </message>
 </context>
@@ -4134,7 +4134,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>No se pudo leer el archivo: %1</translation>
     </message>
     <message>
@@ -4157,7 +4157,7 @@
         <translation>Importar diccionario</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>No se pudieron guardar las filas importadas: %1</translation>
     </message>
     <message numerus="yes">
@@ -4206,7 +4206,7 @@
         <translation>Suelta un CSV aquí o elige uno</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>Te mostraremos un resumen antes de que nada llegue a tu biblioteca.</translation>
     </message>
     <message>
@@ -4319,7 +4319,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>No se pudo guardar: %1</translation>
     </message>
 </context>
@@ -4503,7 +4503,7 @@
         <translation>Elegir micrófono</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Elige de qué micrófono capta Nolvar. Con auriculares Bluetooth, elige el micrófono integrado del equipo para mantener la música y el vídeo en estéreo: el micrófono de los auriculares lo pasaría todo a mono.</translation>
     </message>
 </context>
@@ -4543,13 +4543,13 @@
         <translation>Correo de ejemplo</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>La presentación de mañana</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Hola, Maya:
 
 La presentación está lista para que la revises. Dime si tienes algún comentario antes de la reunión de mañana.</translation>
@@ -4557,7 +4557,7 @@ La presentación está lista para que la revises. Dime si tienes algún comentar
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Hola, Maya:
 
 La presentación está terminada. Revísala antes de la reunión de mañana para que podamos confirmar los siguientes pasos.</translation>
@@ -4565,19 +4565,19 @@ La presentación está terminada. Revísala antes de la reunión de mañana para
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Hola, Maya:
 
 La presentación ya está. Échale un vistazo cuando puedas; mañana vemos tus comentarios.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Maya: presentación lista. Un repaso rápido hoy y mañana lo tenemos.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>¡Hola, Maya!
 
 ¡Terminé la presentación! Échale un vistazo cuando puedas. Hablamos mañana.</translation>
@@ -4621,11 +4621,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>Aún falta el permiso de %1. Concédelo en un paso anterior o en la configuración del escritorio y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar aún no pudo empezar a grabar en la isla. Inténtalo de nuevo en un momento.</translation>
     </message>
 </context>
@@ -4686,7 +4686,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Duración máxima del dictado</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>Límite estricto de un dictado. Al superarlo, Nolvar se detiene aunque sigas hablando.</translation>
     </message>
     <message>
@@ -4748,7 +4748,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar no pudo ver qué campo tiene el foco, así que no escribió; el texto está en el portapapeles.</translation>
     </message>
     <message>
@@ -4756,7 +4756,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Permiso de accesibilidad denegado</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>No se pudieron enviar las teclas de pegar al escritorio.</translation>
     </message>
     <message>
@@ -4764,7 +4764,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Otra ventana pasó al frente antes de pegar.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar no pega en campos de contraseña o de autenticación; el texto está en el portapapeles.</translation>
     </message>
     <message>
@@ -4772,7 +4772,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Inicia sesión para pegar dictados.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>Se envió el pegado, pero el campo de texto no cambió.</translation>
     </message>
 </context>
@@ -4809,7 +4809,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Se necesita %1.</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>Sin él, Nolvar no puede transcribir ni una palabra.</translation>
     </message>
     <message>
@@ -4952,7 +4952,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Aún no se ha pedido el permiso de micrófono</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>Permiso de micrófono denegado. Abre la configuración de sonido del escritorio → Entrada y elige un micrófono que no esté silenciado.</translation>
     </message>
     <message>
@@ -4979,7 +4979,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>PREPAREMOS NOLVAR</translation>
     </message>
     <message>
@@ -5231,7 +5231,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>bueno, una novedad rápida, lo que hablamos está básicamente hecho, te mando los detalles en un rato y vemos los siguientes pasos</translation>
     </message>
     <message>
@@ -5251,7 +5251,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Di «%1» en voz alta y luego la frase. Nolvar se abre en cuanto oye la palabra de activación y se cierra cuando haces una pausa.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>Mantén pulsado el botón de abajo y habla; suéltalo al terminar. En el uso diario: doble pulsación mantenida en el panel táctil o el ratón, o mantén %1.</translation>
     </message>
     <message>
@@ -5338,7 +5338,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Tu texto terminado aparecerá aquí.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>¿Quieres otro estilo? Toca un tono en la isla de abajo para oírlo pulido de nuevo: así cambias el tono cuando quieras.</translation>
     </message>
     <message>
@@ -5432,11 +5432,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Guarda los eventos recientes de la aplicación en este equipo para las solicitudes de soporte. Desactívalo si prefieres no dejar registro en disco.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Guarda los eventos recientes de la aplicación en %1 para las solicitudes de soporte. Desactívalo si prefieres no dejar registro en disco.</translation>
     </message>
 </context>
@@ -5549,15 +5549,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>No se pudo poner %1 en primer plano para pegar.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>Este evento no se puede reintentar.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>El archivo de audio ya no existe; no se puede volver a transcribir.</translation>
     </message>
 </context>
@@ -5664,7 +5664,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Estado de los servicios</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>Estado en vivo de cada servicio crítico en segundo plano. Toca Reiniciar en cualquier servicio atascado en un error.</translation>
     </message>
     <message>
@@ -5869,7 +5869,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Tu voz. Tu Nolvar.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Tu sesión ha caducado. Vuelve a iniciar sesión para seguir dictando; tu configuración y tu perfil de voz se quedan en este equipo. Terminarás en el navegador y volverás aquí automáticamente.</translation>
     </message>
     <message>
@@ -5893,7 +5893,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Abriendo el navegador…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>Termina en el navegador; volverás aquí automáticamente.</translation>
     </message>
     <message>
@@ -5917,11 +5917,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Inicia sesión para dictar.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Vuelve a iniciar sesión para seguir dictando: tus ajustes y tu perfil de voz se quedan en este ordenador. Terminarás en el navegador y volverás aquí automáticamente.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Inicia sesión para seguir convirtiendo tu voz en texto terminado: tus ajustes y tu perfil de voz se quedan en este ordenador. Terminarás en el navegador y volverás aquí automáticamente.</translation>
     </message>
 </context>
@@ -5954,7 +5954,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>Otro programa ocupó el lugar de Nolvar</translation>
     </message>
     <message>
@@ -5995,7 +5995,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Di un activador corto y recibe un bloque de texto completo.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>Clic para desactivar (no se usará)</translation>
     </message>
     <message>
@@ -6168,14 +6168,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>tecleo ahorrado</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>No se pudieron exportar los fragmentos: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>Fecha de hoy</translation>
     </message>
     <message>
@@ -6345,7 +6345,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Detección de voz</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>Detecta cuándo hablas para que la palabra de activación y el modo siempre activo puedan reaccionar. Usa un modelo de voz en el dispositivo y heurísticas de sonido.</translation>
     </message>
     <message>
@@ -6401,7 +6401,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>No se pudo decodificar el audio en %1.</translation>
     </message>
     <message>
@@ -6531,7 +6531,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Todo al día</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>Seguiré escuchando.</translation>
     </message>
     <message>
@@ -6739,7 +6739,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Empieza un dictado desde esta ventana. El resultado va al portapapeles para que lo pegues donde quieras.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>Habla con naturalidad: Nolvar está grabando. Toca Detener cuando termines.</translation>
     </message>
     <message>
@@ -6793,7 +6793,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>Esta compilación no tiene actualizador propio. Las actualizaciones llegan desde tu gestor de paquetes o desde las versiones del proyecto.</translation>
     </message>
     <message>
@@ -6884,7 +6884,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>No se pudo conectar con los servidores de Nolvar para eliminar tu cuenta. Vuelve a iniciar sesión y reintenta la eliminación desde Cuenta → Eliminar datos de la cuenta.</translation>
     </message>
 </context>
@@ -6982,7 +6982,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Demasiado corto: lee la línea entera y luego pulsa Detener.</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>No te oímos: revisa el micrófono y vuelve a leer la línea.</translation>
     </message>
 </context>
@@ -7001,7 +7001,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Enseña tu voz a Nolvar</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>Grabaremos muestras cortas en los idiomas que hablas, con distintos volúmenes y entonaciones, para que la escucha continua se active con TU voz e ignore a los demás (la tele, Instagram, compañeros).</translation>
     </message>
     <message>
@@ -7009,7 +7009,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>¿Qué idiomas hablas?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>Grabaremos %1 muestras cortas por idioma con distintas entonaciones. Así tu huella de voz te reconoce en todos ellos.</translation>
     </message>
     <message>
@@ -7139,7 +7139,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>Estos controles deciden si un clip es voz y si es tu voz. Los valores predeterminados están ajustados con miles de combinaciones de micrófono y sala y sirven para la mayoría; cámbialos solo si has medido un problema que puedas describir.</translation>
     </message>
     <message>
@@ -7186,7 +7186,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Desactivado</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>no era tu voz</translation>
     </message>
     <message>
@@ -7265,7 +7265,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>omitidos</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Sin perfil de voz: cualquier voz activará el dictado. Créalo en Configuración → Voz → Perfil de voz.</translation>
     </message>
     <message numerus="yes">
@@ -7449,11 +7449,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>El procesamiento de voz del sistema está activado: una entrada con cancelación de eco o supresión de ruido puede apagar las voces suaves y rechazar tu palabra de activación. Vuelve a poner el micrófono normal como entrada en la configuración de sonido.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>El micrófono suena inusualmente bajo mientras hablas; puede que otra aplicación lo esté filtrando.</translation>
     </message>
     <message>
@@ -7569,7 +7569,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Exigencia de coincidencia de voz</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>Cuánta seguridad necesita Nolvar de que es tu voz antes de transcribir. Más alto = más seguro, pero rechaza más frases tuyas si hay ruido; más bajo = más permisivo.</translation>
     </message>
     <message>
@@ -7680,7 +7680,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Reintentar</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>Escuchando… habla ahora y pulsa Detener cuando termines.</translation>
     </message>
     <message>
@@ -7688,15 +7688,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Transcribiendo y puliendo; tardará un par de segundos.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>Pulsa el botón y habla con naturalidad. Siempre activo usa el control de detección de voz de arriba; si Nolvar no te capta, prueba a bajar el umbral.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>Pulsa el botón y di algo. Haremos la misma transcripción y pulido que en una sesión real con palabra de activación, pero el resultado se queda en VoiceLab.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>Pulsa el botón y habla. No pegaremos en otra aplicación: el texto pulido va a tu portapapeles para que lo revises.</translation>
     </message>
     <message>
@@ -7754,7 +7754,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Recuperación de escucha atascada</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>Cuánto espera Nolvar —mientras realmente hablas— antes de concluir que la escucha de la palabra de activación se ha atascado en silencio, y la reinicia. Nunca reinicia durante el silencio. Más bajo = se recupera antes; más alto = tolera mejor un reconocimiento lento.</translation>
     </message>
     <message>
@@ -8008,11 +8008,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>Borra los siete valores de ajuste de voz, desde el dictado más largo hasta los tiempos de la palabra de activación. La pausa que termina un dictado y la unión de fragmentos tienen su propio restablecimiento en Voice Lab.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>Se restauran los valores predeterminados de los siete ajustes de voz, desde el dictado más largo hasta los tiempos de la palabra de activación. La pausa que termina un dictado y la unión de fragmentos se conservan; restablécelos desde Voice Lab. No se puede deshacer.</translation>
     </message>
 </context>
@@ -8132,7 +8132,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Permiso de micrófono denegado.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>El reconocimiento de voz no está disponible para este idioma.</translation>
     </message>
 </context>
@@ -8147,7 +8147,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Ya es una palabra predeterminada: funciona en todas partes.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>Ya está en la lista de esta aplicación.</translation>
     </message>
     <message>
@@ -8166,7 +8166,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Nolvar devolvió una respuesta de inicio de sesión no válida. Inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>No se pudo conectar con Nolvar. Revisa tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
@@ -8190,19 +8190,19 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Se rechazó la solicitud de inicio de sesión. Empieza de nuevo desde la aplicación.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar no pudo completar el inicio de sesión. Inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>No se pudo guardar de forma segura la solicitud de inicio de sesión.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>No se pudo crear la URL de inicio de sesión.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>No se pudo abrir la página de inicio de sesión.</translation>
     </message>
     <message>
@@ -8210,7 +8210,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Esta solicitud de inicio de sesión ha caducado; empieza de nuevo desde la aplicación.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>No se pudo guardar de forma segura el resultado del inicio de sesión. Inténtalo de nuevo.</translation>
     </message>
     <message>
@@ -8230,7 +8230,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Este enlace de inicio de sesión no era válido para este inicio de sesión. Termina de iniciar sesión en el navegador o empieza de nuevo desde la aplicación.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>No se pudo hacer de Nolvar la app que abre los enlaces nolvar://, así que el navegador no puede devolverle el inicio de sesión. Elige Nolvar para estos enlaces en las aplicaciones predeterminadas de tu escritorio y vuelve a intentarlo.</translation>
     </message>
     <message>

@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>Impossible de lire le fichier audio %1.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>Le micro est trop faible (%1 dBFS). Parlez plus fort ou vérifiez les paramètres de son du bureau → Volume d’entrée.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>La transcription est vide – réessayez.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Impossible de joindre le service de transcription de Nolvar. Vérifiez votre connexion et réessayez.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>Se connecter via le navigateur</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>Terminez la connexion dans votre navigateur – vous reviendrez ici automatiquement.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>Impossible de démarrer l’écoute continue&#xa0;: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>Impossible de démarrer l’écoute continue&#xa0;: engine.start a expiré après %1 s.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>Le micro enregistre déjà.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>Impossible de démarrer l’écoute continue&#xa0;: le périphérique d’entrée a changé au démarrage.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>cette application</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>le comportement propre à cette application</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Expliquez simplement à Nolvar comment réécrire votre dictée dans cette application. Un paragraphe au plus.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>Collez quelques vrais messages que vous avez écrits dans %1. Nolvar imitera ce style au peaufinage.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>Retirer l’application</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>Ce qui est choisi dans le volet Peaufinage.</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
         <translation>Phrases qui réveillent Nolvar quand %1 est active. «&#xa0;nolvar&#xa0;», «&#xa0;hey nolvar&#xa0;», etc. fonctionnent partout par défaut – ce sont des ajouts pour cette application seulement.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>Pas encore de mots d’activation personnalisés. Ajoutez-en un ci-dessous – par ex. «&#xa0;%1&#xa0;» ou toute phrase que vous diriez pour dicter dans cette application.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>Détecté&#x202f;!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>Pas compris – ajustez la prononciation ou essayez une phrase plus longue</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@
         <translation>Sous Linux, seule la parole en anglais est reconnue&#xa0;: une phrase dans une autre langue est conservée, mais un test ne la reconnaîtra pas.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>La détection du mot d’activation n’est pas lancée. Pour tester, passez le mode global sur Mot d’activation dans Paramètres → Activation → Mode, ou mettez %1 au premier plan pour que son réglage propre s’applique.</translation>
     </message>
     <message>
@@ -974,7 +974,7 @@
         <translation>La mise à jour n’a pas pu être enregistrée dans %1.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>La signature de l’archive de mise à jour n’est pas valide&#xa0;; elle a été rejetée.</translation>
     </message>
 </context>
@@ -1088,11 +1088,11 @@
         <translation>Format audio d’entrée indisponible (lu sur une route démontée).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>Impossible de préparer l’enregistrement&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>Impossible de démarrer l’enregistrement&#xa0;: %1</translation>
     </message>
     <message>
@@ -1108,11 +1108,11 @@
         <translation>Aucun enregistrement en cours.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>Impossible de créer le dossier des enregistrements&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>Impossible de sauvegarder l’enregistrement&#xa0;: %1</translation>
     </message>
     <message>
@@ -1143,7 +1143,7 @@
         <translation>Nolvar a renvoyé une réponse de connexion non valide. Réessayez.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Impossible de joindre Nolvar. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
@@ -1853,14 +1853,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>Impossible d’extraire une recherche de la commande vocale.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>Aucune parole détectée – réessayez.</translation>
     </message>
     <message>
@@ -1868,7 +1868,7 @@
         <translation>Aucun son du micro – %1 l’utilise peut-être. Essayez de le quitter.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>Aucun son du micro – vérifiez les paramètres de son du bureau → Entrée.</translation>
     </message>
     <message>
@@ -1876,7 +1876,7 @@
         <translation>une autre application</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>Impossible de démarrer le micro – réessayez.</translation>
     </message>
     <message>
@@ -1907,7 +1907,7 @@
         <translation>L’autorisation d’accessibilité est nécessaire pour contrôler d’autres applications.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>Recherche vide – impossible d’extraire le nom de la discussion de la commande vocale.</translation>
     </message>
     <message>
@@ -2046,15 +2046,15 @@
         <translation>L’entrée micro est trop faible (%1&#xa0;%)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>Ouvrez les paramètres de son du bureau → Entrée et montez le niveau d’entrée vers 75&#xa0;%. En dessous de 25&#xa0;% environ, la reconnaissance ne fonctionne pas.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>Impossible de livrer la dictée</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>L’application cible n’était pas au premier plan au moment du collage.</translation>
     </message>
     <message>
@@ -2221,7 +2221,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>Impossible d’exporter le dictionnaire&#xa0;: %1</translation>
     </message>
 </context>
@@ -2343,7 +2343,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>%n chose que j’aimerais apprendre</numerusform>
             <numerusform>%n choses que j’aimerais apprendre</numerusform>
@@ -2391,7 +2391,7 @@
         <translation>Accès au micro refusé.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>La reconnaissance vocale n’est pas disponible pour cette langue.</translation>
     </message>
 </context>
@@ -2409,19 +2409,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>Impossible de trouver %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>Impossible d’ouvrir %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>Impossible de trouver le raccourci %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>Impossible de lancer le raccourci %1.</translation>
     </message>
     <message>
@@ -2429,7 +2429,7 @@
         <translation>L’autorisation d’accessibilité est requise pour les commandes clavier.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>Impossible de créer l’événement clavier.</translation>
     </message>
     <message>
@@ -2445,19 +2445,19 @@
         <translation>Dites à Nolvar quoi rechercher.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>Aucune fenêtre active trouvée.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>Impossible de verrouiller l’écran&#xa0;: aucun verrouillage d’écran du bureau n’a répondu.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>Impossible d’éteindre l’écran&#xa0;: il n’a pas de gestion d’énergie.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>Impossible de changer le volume&#xa0;: aucune sortie son disponible.</translation>
     </message>
 </context>
@@ -2531,7 +2531,7 @@
         <translation>Démarrer l’enregistrement</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar n’a pas encore pu démarrer l’enregistrement dans l’îlot. Réessayez dans un instant.</translation>
     </message>
     <message>
@@ -2563,7 +2563,7 @@
         <translation>%1 suit le mode global. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>L’empreinte vocale n’a pas encore pu être sauvegardée. Réenregistrez la dernière phrase.</translation>
     </message>
     <message>
@@ -3025,7 +3025,7 @@
         <translation>Enregistrement déjà en cours.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>Impossible de créer le dossier des enregistrements.</translation>
     </message>
     <message>
@@ -3051,7 +3051,7 @@
         <translation>Choisir le raccourci</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>Appuyez n’importe où pour dicter. Choisissez une combinaison qui n’entre pas en conflit avec vos applications habituelles.</translation>
     </message>
 </context>
@@ -3275,7 +3275,7 @@
         <translation>Menus, paramètres et l’îlot. La langue de dictée est distincte – voir les paramètres Voix.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>La langue de l’interface de Nolvar – les mêmes quatorze que sur le site. La dictée comprend vos langues parlées dans tous les cas.</translation>
     </message>
 </context>
@@ -3286,7 +3286,7 @@
         <translation>Comme le système</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>Suit la langue préférée de votre système</translation>
     </message>
 </context>
@@ -3321,7 +3321,7 @@
         <translation>Halo d’écran</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>Une ligne en dégradé de 10 pixels en haut de l’écran qui pulse selon l’état de l’assistant. Toujours au-dessus des fenêtres, transparente aux clics, ne bloque jamais rien. Calme au repos, plus vive à l’écoute, cyan pendant la transcription.</translation>
     </message>
 </context>
@@ -3333,11 +3333,11 @@
         <translation>Brut</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>Échec du collage – appuyez sur Ctrl+Alt+V pour l’insérer</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>Impossible de modifier le texte dans l’application</translation>
     </message>
     <message>
@@ -3665,7 +3665,7 @@
         <translation>Application active&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>Peaufiner dans le style de vos messages dans cette application</translation>
     </message>
     <message>
@@ -4001,7 +4001,7 @@
         <translation>Voici le mot d’activation à l’œuvre : le mot d’activation est d’abord reconnu, puis Nolvar enregistre la pensée qui suit.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar n’a pas encore entendu « %1 » ; le mot d’activation n’est pas reconnu dans toutes les voix et toutes les langues. Armez-le avec le bouton ci-dessous, ou passez ce mode pour l’instant.</translation>
     </message>
 </context>
@@ -4134,7 +4134,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>Impossible de lire le fichier&#xa0;: %1</translation>
     </message>
     <message>
@@ -4157,7 +4157,7 @@
         <translation>Importer un dictionnaire</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>Impossible d’enregistrer les lignes importées&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
@@ -4206,7 +4206,7 @@
         <translation>Déposez un CSV ici ou choisissez-en un</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>Nous vous montrerons un résumé avant que quoi que ce soit n’arrive dans votre bibliothèque.</translation>
     </message>
     <message>
@@ -4319,7 +4319,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>Échec de l’enregistrement&#xa0;: %1</translation>
     </message>
 </context>
@@ -4503,7 +4503,7 @@
         <translation>Choisir le micro</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Choisissez le micro utilisé par Nolvar. Avec un casque Bluetooth, prenez le micro intégré de l’ordinateur pour garder la musique et la vidéo en stéréo complète – le micro du casque ferait tout passer en mono.</translation>
     </message>
 </context>
@@ -4543,13 +4543,13 @@
         <translation>E-mail d’exemple</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>La présentation de demain</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Bonjour Maya,
 
 La présentation est prête pour relecture. N’hésitez pas à me faire part de vos remarques avant la réunion de demain.</translation>
@@ -4557,7 +4557,7 @@ La présentation est prête pour relecture. N’hésitez pas à me faire part de
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Bonjour Maya,
 
 La présentation est terminée. Merci de la relire avant la réunion de demain afin que nous puissions valider les prochaines étapes.</translation>
@@ -4565,19 +4565,19 @@ La présentation est terminée. Merci de la relire avant la réunion de demain a
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Salut Maya,
 
 La présentation est prête. Jette un œil quand tu as un moment – on pourra voir tes remarques demain.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Maya – présentation prête. Une relecture rapide aujourd’hui, et on est prêts pour demain.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>Coucou Maya,
 
 La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle demain.</translation>
@@ -4621,11 +4621,11 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>L’autorisation %1 manque encore. Accordez-la à une étape précédente ou dans les paramètres du bureau, puis réessayez.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar n’a pas encore pu démarrer l’enregistrement dans l’îlot. Réessayez dans un instant.</translation>
     </message>
 </context>
@@ -4686,7 +4686,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Durée maximale de dictée</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>Limite stricte pour une dictée. Au-delà, Nolvar s’arrête même si vous parlez encore.</translation>
     </message>
     <message>
@@ -4748,7 +4748,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar n’a pas pu voir quel champ a le focus, il n’a donc rien saisi&#x202f;; le texte est dans le presse-papiers.</translation>
     </message>
     <message>
@@ -4756,7 +4756,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Autorisation d’accessibilité refusée</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>Impossible d’envoyer les touches de collage au bureau.</translation>
     </message>
     <message>
@@ -4764,7 +4764,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Une autre fenêtre est passée au premier plan avant le collage.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar ne colle pas dans les champs de mot de passe ou d’authentification&#xa0;; le texte est dans le presse-papiers.</translation>
     </message>
     <message>
@@ -4772,7 +4772,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Connectez-vous pour coller les dictées.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>Le collage a été envoyé, mais le champ de texte n’a pas changé.</translation>
     </message>
 </context>
@@ -4809,7 +4809,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>%1 est requis.</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>Sans cela, Nolvar ne peut transcrire aucun mot.</translation>
     </message>
     <message>
@@ -4952,7 +4952,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Accès au micro pas encore demandé</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>Accès au micro refusé. Ouvrez les paramètres de son du bureau → Entrée et choisissez un micro qui n’est pas coupé.</translation>
     </message>
     <message>
@@ -4979,7 +4979,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>PRÉPARONS NOLVAR</translation>
     </message>
     <message>
@@ -5231,7 +5231,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>bon alors petit point, le truc dont on a parlé est quasiment fini, je t’envoie les détails tout à l’heure et on verra la suite</translation>
     </message>
     <message>
@@ -5251,7 +5251,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Dites «&#xa0;%1&#xa0;» à voix haute, puis la phrase. Nolvar s’ouvre dès qu’il entend le mot d’activation et se ferme quand vous faites une pause.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>Maintenez le bouton ci-dessous et parlez, puis relâchez quand vous avez fini. Au quotidien&#xa0;: double-clic maintenu sur le pavé tactile ou la souris, ou maintenez %1.</translation>
     </message>
     <message>
@@ -5338,7 +5338,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Votre texte final apparaîtra ici.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>Envie d’un autre style&#x202f;? Cliquez sur un ton dans l’îlot ci-dessous pour l’entendre repeaufiné – c’est ainsi que vous changez de ton à tout moment.</translation>
     </message>
     <message>
@@ -5432,11 +5432,11 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Conserve les événements récents de l’application sur cet ordinateur pour les demandes d’assistance. Désactivez-le si vous préférez ne rien garder sur le disque.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Conserve les événements récents de l’application dans %1 pour les demandes d’assistance. Désactivez-le si vous préférez ne rien garder sur le disque.</translation>
     </message>
 </context>
@@ -5549,15 +5549,15 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>Impossible de mettre %1 au premier plan pour coller.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>Cet événement ne peut pas être relancé.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>Le fichier audio n’existe plus – impossible de retranscrire.</translation>
     </message>
 </context>
@@ -5664,7 +5664,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>État des services</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>État en direct de chaque service d’arrière-plan essentiel. Cliquez sur Redémarrer sur un service bloqué en erreur.</translation>
     </message>
     <message>
@@ -5869,7 +5869,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Votre voix. Votre Nolvar.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Votre session a expiré. Reconnectez-vous pour continuer à dicter – vos paramètres et votre profil vocal restent sur cet ordinateur. Vous terminerez dans votre navigateur et reviendrez ici automatiquement.</translation>
     </message>
     <message>
@@ -5893,7 +5893,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Ouverture de votre navigateur…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>Terminez dans votre navigateur – vous reviendrez ici automatiquement.</translation>
     </message>
     <message>
@@ -5917,11 +5917,11 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Connectez-vous pour dicter.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Reconnectez-vous pour continuer à dicter : vos réglages et votre profil vocal restent sur cet ordinateur. Vous terminerez dans votre navigateur, puis reviendrez ici automatiquement.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Connectez-vous pour continuer à transformer la parole en texte abouti : vos réglages et votre profil vocal restent sur cet ordinateur. Vous terminerez dans votre navigateur, puis reviendrez ici automatiquement.</translation>
     </message>
 </context>
@@ -5954,7 +5954,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>Un autre programme a pris la place de Nolvar</translation>
     </message>
     <message>
@@ -5995,7 +5995,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Dites un court déclencheur – obtenez un bloc de texte complet.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>Cliquer pour désactiver (ne se déclenchera pas)</translation>
     </message>
     <message>
@@ -6168,14 +6168,14 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>saisie gagnée</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>Impossible d’exporter les extraits&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>Date du jour</translation>
     </message>
     <message>
@@ -6345,7 +6345,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Détection de la voix</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>Détecte quand vous parlez pour que le mot d’activation et Toujours actif puissent réagir. Utilise un modèle de parole local et des heuristiques sonores.</translation>
     </message>
     <message>
@@ -6401,7 +6401,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>Impossible de décoder l’audio %1.</translation>
     </message>
     <message>
@@ -6531,7 +6531,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Tout est à jour</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>Je reste à l’écoute.</translation>
     </message>
     <message>
@@ -6739,7 +6739,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Lancez une dictée directement depuis cette fenêtre. Le résultat arrive dans le presse-papiers pour que vous puissiez le coller n’importe où.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>Parlez naturellement – Nolvar enregistre. Cliquez sur Arrêter quand vous avez fini.</translation>
     </message>
     <message>
@@ -6793,7 +6793,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>Cette version n’a pas de système de mise à jour propre. Les mises à jour viennent de votre gestionnaire de paquets ou des versions publiées du projet.</translation>
     </message>
     <message>
@@ -6884,7 +6884,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>Impossible de joindre les serveurs de Nolvar pour supprimer votre compte. Reconnectez-vous et relancez la suppression depuis Compte → Supprimer les données du compte.</translation>
     </message>
 </context>
@@ -6982,7 +6982,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>C’était trop court – lisez toute la ligne, puis appuyez sur Arrêter.</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>Nous ne vous avons pas entendu – vérifiez votre micro et relisez la ligne.</translation>
     </message>
 </context>
@@ -7001,7 +7001,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Apprenez votre voix à Nolvar</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>Nous allons enregistrer de courts échantillons dans vos langues – à différents volumes et intonations – pour que l’écoute continue ne réagisse qu’à VOTRE voix et ignore toutes les autres (télé, Instagram, collègues).</translation>
     </message>
     <message>
@@ -7009,7 +7009,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Quelles langues parlez-vous&#x202f;?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>Nous enregistrerons %1 courts échantillons par langue, avec différentes intonations. Votre empreinte vocale vous reconnaîtra ensuite dans toutes.</translation>
     </message>
     <message>
@@ -7139,7 +7139,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>Ces réglages déterminent comment Nolvar décide si un extrait est de la voix et si c’est la vôtre. Les valeurs par défaut sont calibrées sur des milliers de combinaisons micro + pièce et conviennent à la plupart des configurations – ne les modifiez que si vous avez mesuré un problème que vous pouvez décrire.</translation>
     </message>
     <message>
@@ -7186,7 +7186,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Désactivé</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>ce n’était pas votre voix</translation>
     </message>
     <message>
@@ -7265,7 +7265,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>ignorés</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Aucun profil vocal – n’importe quelle voix déclenche. Créez-en un dans Paramètres → Voix → Profil vocal.</translation>
     </message>
     <message numerus="yes">
@@ -7449,11 +7449,11 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>Le traitement de la voix du système est actif – une entrée avec annulation d’écho ou réduction de bruit peut étouffer les voix faibles et rejeter votre mot d’activation. Remettez l’entrée sur le micro simple dans vos paramètres de son.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>Le micro est anormalement faible quand vous parlez – une autre application le filtre peut-être.</translation>
     </message>
     <message>
@@ -7569,7 +7569,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Exigence de correspondance vocale</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>À quel point Nolvar doit être sûr que c’est votre voix avant de transcrire. Plus haut = plus sûr mais rejette davantage de vos phrases dans une pièce bruyante&#x202f;; plus bas = plus permissif.</translation>
     </message>
     <message>
@@ -7680,7 +7680,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Réessayer</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>À l’écoute… parlez maintenant, puis appuyez sur Arrêter quand vous avez fini.</translation>
     </message>
     <message>
@@ -7688,15 +7688,15 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Transcription et peaufinage – quelques secondes suffisent.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>Appuyez sur le bouton et parlez naturellement. Toujours actif utilise le curseur de détection de la parole ci-dessus&#x202f;; si Nolvar ne vous capte pas, baissez le seuil.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>Appuyez sur le bouton et dites quelque chose. Nous faisons la même transcription + peaufinage qu’une vraie session avec mot d’activation, mais le résultat reste dans le Labo vocal.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>Appuyez sur le bouton et parlez. Rien n’est collé dans une autre application – le texte peaufiné arrive dans votre presse-papiers pour inspection.</translation>
     </message>
     <message>
@@ -7754,7 +7754,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Reprise d’une écoute bloquée</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>Combien de temps Nolvar attend – pendant que vous parlez vraiment – avant de conclure que l’écoute du mot d’activation s’est bloquée sans bruit, et la relance. Jamais pendant un silence. Plus bas = reprise plus rapide ; plus haut = plus tolérant envers une reconnaissance lente.</translation>
     </message>
     <message>
@@ -8008,11 +8008,11 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>Efface les sept réglages vocaux, de la dictée la plus longue au minutage du mot d’activation. La pause qui termine une dictée et l’assemblage des morceaux ont leur propre réinitialisation dans le Labo vocal.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>Les sept réglages vocaux reprennent leurs valeurs d’origine, de la dictée la plus longue au minutage du mot d’activation. La pause qui termine une dictée et l’assemblage des morceaux sont conservés ; réinitialisez-les dans le Labo vocal. Cette action est irréversible.</translation>
     </message>
 </context>
@@ -8132,7 +8132,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Accès au micro refusé.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>La reconnaissance vocale n’est pas disponible pour cette langue.</translation>
     </message>
 </context>
@@ -8147,7 +8147,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Déjà un mot par défaut – fonctionne déjà partout.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>Déjà dans la liste de cette application.</translation>
     </message>
     <message>
@@ -8166,7 +8166,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Nolvar a renvoyé une réponse de connexion non valide. Réessayez.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Impossible de joindre Nolvar. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
@@ -8190,19 +8190,19 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>La demande de connexion a été refusée. Recommencez depuis l’application.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar n’a pas pu terminer la connexion. Réessayez.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>Impossible d’enregistrer la demande de connexion en toute sécurité.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>Impossible de créer l’URL de connexion.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>Impossible d’ouvrir la page de connexion.</translation>
     </message>
     <message>
@@ -8210,7 +8210,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Cette demande de connexion a expiré – recommencez depuis l’application.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>Impossible d’enregistrer le résultat de la connexion en toute sécurité. Réessayez.</translation>
     </message>
     <message>
@@ -8230,7 +8230,7 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
         <translation>Ce lien de connexion n’était pas valide pour cette connexion. Terminez la connexion dans votre navigateur, ou recommencez depuis l’application.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Impossible de faire de Nolvar l&apos;application qui ouvre les liens nolvar://, le navigateur ne peut donc pas lui renvoyer la connexion. Choisissez Nolvar pour ces liens dans les applications par défaut de votre bureau, puis réessayez.</translation>
     </message>
     <message>

@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>Impossibile leggere il file audio in %1.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>Il microfono è troppo basso (%1 dBFS). Parla più forte o controlla le impostazioni audio del desktop → Volume di ingresso.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>La trascrizione è vuota: riprova.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Impossibile raggiungere il servizio di trascrizione di Nolvar. Controlla la connessione e riprova.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>Accedi con il browser</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>Completa l&apos;accesso nel browser: tornerai qui automaticamente.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>Impossibile avviare l&apos;ascolto ambientale: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>Impossibile avviare l&apos;ascolto ambientale: engine.start è scaduto dopo %1 s.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>La cattura del microfono è già attiva.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>Impossibile avviare l&apos;ascolto ambientale: il dispositivo di ingresso è cambiato durante l&apos;avvio.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>questa app</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>il comportamento predefinito di questa app</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Spiega a Nolvar con parole semplici come riscrivere la tua dettatura in questa app. Al massimo un paragrafo.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>Incolla alcuni messaggi veri che hai scritto in %1. Nolvar ne imiterà lo stile durante la rifinitura.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>Rimuovi app</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>Ciò che è scelto nel riquadro Rifinitura.</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
         <translation>Frasi che attivano Nolvar quando %1 è in primo piano. «nolvar», «hey nolvar» ecc. funzionano ovunque per impostazione predefinita; queste sono aggiunte solo per questa app.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>Ancora nessuna parola di attivazione personalizzata. Aggiungine una qui sotto, ad es. «%1» o qualsiasi frase diresti per dettare in questa app.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>Rilevata!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>Non riconosciuta: cambia la pronuncia o prova una frase più lunga</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@
         <translation>Su Linux viene riconosciuto solo il parlato in inglese: una frase in un&apos;altra lingua viene salvata, ma il suo test non darà corrispondenza.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Il rilevatore delle parole di attivazione non è in esecuzione. Per provarlo, passa alla modalità globale Parola di attivazione in Impostazioni → Attivazione → Modalità, oppure porta %1 in primo piano così che valga la sua impostazione.</translation>
     </message>
     <message>
@@ -974,7 +974,7 @@
         <translation>Impossibile salvare l&apos;aggiornamento in %1.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>La firma dell&apos;archivio dell&apos;aggiornamento non è valida; è stato scartato.</translation>
     </message>
 </context>
@@ -1088,11 +1088,11 @@
         <translation>Formato audio di ingresso non disponibile (errore di lettura su un percorso già chiuso).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>Impossibile preparare il registratore: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>Impossibile avviare la registrazione: %1</translation>
     </message>
     <message>
@@ -1108,11 +1108,11 @@
         <translation>Nessuna sessione di registrazione attiva.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>Impossibile creare la cartella delle registrazioni: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>Impossibile salvare la registrazione: %1</translation>
     </message>
     <message>
@@ -1143,7 +1143,7 @@
         <translation>Nolvar ha restituito una risposta di accesso non valida. Riprova.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Impossibile raggiungere Nolvar. Controlla la connessione e riprova.</translation>
     </message>
     <message>
@@ -1853,14 +1853,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>Impossibile ricavare una ricerca dal comando vocale.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>Nessun parlato rilevato: riprova.</translation>
     </message>
     <message>
@@ -1868,7 +1868,7 @@
         <translation>Nessun audio dal microfono: forse lo sta usando %1. Prova a chiuderla.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>Nessun audio dal microfono: controlla le impostazioni audio del desktop → Ingresso.</translation>
     </message>
     <message>
@@ -1876,7 +1876,7 @@
         <translation>un&apos;altra app</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>Impossibile avviare il microfono: riprova.</translation>
     </message>
     <message>
@@ -1907,7 +1907,7 @@
         <translation>Serve il permesso di accessibilità per controllare altre app.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>Ricerca vuota: impossibile ricavare il nome della chat dal comando vocale.</translation>
     </message>
     <message>
@@ -2046,15 +2046,15 @@
         <translation>L&apos;ingresso del microfono è troppo basso (%1%)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>Apri le impostazioni audio del desktop → Ingresso e alza il livello di ingresso a ~75%. Il riconoscimento non funziona sotto ~25%.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>Impossibile consegnare la dettatura</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>L&apos;app di destinazione non era in primo piano al momento dell&apos;incolla.</translation>
     </message>
     <message>
@@ -2221,7 +2221,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>Impossibile esportare il dizionario: %1</translation>
     </message>
 </context>
@@ -2343,7 +2343,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>%n cosa che vorrei imparare</numerusform>
             <numerusform>%n cose che vorrei imparare</numerusform>
@@ -2391,7 +2391,7 @@
         <translation>Permesso del microfono negato.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Il riconoscimento vocale non è disponibile per questa lingua.</translation>
     </message>
 </context>
@@ -2409,19 +2409,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>Impossibile trovare %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>Impossibile aprire %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>Impossibile trovare la scorciatoia %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>Impossibile eseguire la scorciatoia %1.</translation>
     </message>
     <message>
@@ -2429,7 +2429,7 @@
         <translation>Serve il permesso di accessibilità per eseguire i comandi da tastiera.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>Impossibile creare l&apos;evento di tastiera.</translation>
     </message>
     <message>
@@ -2445,19 +2445,19 @@
         <translation>Di&apos; a Nolvar cosa cercare.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>Impossibile trovare una finestra attiva.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>Impossibile bloccare lo schermo: nessun blocco schermo del desktop ha risposto.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>Impossibile spegnere lo schermo: manca la gestione energetica dello schermo.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>Impossibile cambiare il volume: nessuna uscita audio disponibile.</translation>
     </message>
 </context>
@@ -2531,7 +2531,7 @@
         <translation>Avvia registrazione</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar non è ancora riuscito ad avviare la registrazione nell&apos;isola. Riprova tra poco.</translation>
     </message>
     <message>
@@ -2563,7 +2563,7 @@
         <translation>%1 segue la modalità globale. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>Impossibile salvare ancora l&apos;impronta vocale. Prova a registrare di nuovo la frase finale.</translation>
     </message>
     <message>
@@ -3025,7 +3025,7 @@
         <translation>Registrazione già in corso.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>Impossibile creare la cartella delle registrazioni.</translation>
     </message>
     <message>
@@ -3051,7 +3051,7 @@
         <translation>Scegli la scorciatoia</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>Premila ovunque per iniziare a dettare. Scegli una combinazione che non vada in conflitto con le app che usi di più.</translation>
     </message>
 </context>
@@ -3275,7 +3275,7 @@
         <translation>Menu, impostazioni e l&apos;isola. La lingua in cui detti è a parte: vedi le impostazioni Voce.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>La lingua dell&apos;interfaccia di Nolvar: le stesse quattordici del sito. La dettatura capisce comunque le lingue che parli.</translation>
     </message>
 </context>
@@ -3286,7 +3286,7 @@
         <translation>Come il sistema</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>Segue la lingua preferita del sistema</translation>
     </message>
 </context>
@@ -3321,7 +3321,7 @@
         <translation>Bagliore ambientale dello schermo</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>Una linea sfumata di 10 pixel in cima allo schermo che pulsa con lo stato dell&apos;assistente. Sempre sopra tutte le finestre; lascia passare i clic e non blocca mai. Tenue a riposo, più luminosa in ascolto, ciano durante la trascrizione.</translation>
     </message>
 </context>
@@ -3333,11 +3333,11 @@
         <translation>Originale</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>Incolla non riuscito: premi Ctrl+Alt+V per inserirlo</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>Impossibile modificare il testo nell&apos;app</translation>
     </message>
     <message>
@@ -3665,7 +3665,7 @@
         <translation>App attiva: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>Rifinisci con lo stile dei messaggi che hai scritto in questa app</translation>
     </message>
     <message>
@@ -4001,7 +4001,7 @@
         <translation>Qui vedi la parola di attivazione all’opera: prima viene riconosciuta la parola di attivazione, poi Nolvar registra il pensiero che segue.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar non ha ancora sentito “%1”; la parola di attivazione potrebbe non essere riconosciuta in ogni voce e lingua. Attivala con il pulsante qui sotto o salta questa modalità per ora.</translation>
     </message>
 </context>
@@ -4134,7 +4134,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>Impossibile leggere il file: %1</translation>
     </message>
     <message>
@@ -4157,7 +4157,7 @@
         <translation>Importa dizionario</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>Impossibile salvare le righe importate: %1</translation>
     </message>
     <message numerus="yes">
@@ -4206,7 +4206,7 @@
         <translation>Trascina qui un CSV o scegline uno</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>Ti mostreremo un riepilogo prima che qualcosa entri nella tua libreria.</translation>
     </message>
     <message>
@@ -4319,7 +4319,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>Impossibile salvare: %1</translation>
     </message>
 </context>
@@ -4503,7 +4503,7 @@
         <translation>Scegli il microfono</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Scegli da quale microfono cattura Nolvar. Con cuffie Bluetooth, scegli il microfono integrato del computer per mantenere musica e video in stereo: il microfono delle cuffie porterebbe tutto in mono.</translation>
     </message>
 </context>
@@ -4543,13 +4543,13 @@
         <translation>Email di esempio</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>La presentazione di domani</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Ciao Maya,
 
 la presentazione è pronta per la tua revisione. Fammi sapere se hai commenti prima della riunione di domani.</translation>
@@ -4557,7 +4557,7 @@ la presentazione è pronta per la tua revisione. Fammi sapere se hai commenti pr
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Ciao Maya,
 
 la presentazione è completa. Rivedila prima della riunione di domani così possiamo confermare i prossimi passi.</translation>
@@ -4565,19 +4565,19 @@ la presentazione è completa. Rivedila prima della riunione di domani così poss
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Ciao Maya,
 
 la presentazione è pronta. Dacci un&apos;occhiata quando hai un momento: domani vediamo insieme i tuoi commenti.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Maya, presentazione pronta. Una rapida occhiata oggi e domani siamo a posto.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>Ciao Maya!
 
 Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</translation>
@@ -4621,11 +4621,11 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>Manca ancora il permesso %1. Concedilo in un passaggio precedente o nelle impostazioni del desktop, poi riprova.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar non è ancora riuscito ad avviare la registrazione nell&apos;isola. Riprova tra poco.</translation>
     </message>
 </context>
@@ -4686,7 +4686,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Durata massima della dettatura</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>Limite rigido per una singola dettatura. Oltre, Nolvar si ferma anche se stai ancora parlando.</translation>
     </message>
     <message>
@@ -4748,7 +4748,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar non ha potuto vedere quale campo è attivo, quindi non ha scritto; il testo è negli appunti.</translation>
     </message>
     <message>
@@ -4756,7 +4756,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Permesso di accessibilità negato</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>Impossibile inviare al desktop i tasti per incollare.</translation>
     </message>
     <message>
@@ -4764,7 +4764,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Un&apos;altra finestra è passata in primo piano prima dell&apos;incolla.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar non incolla nei campi password o di autenticazione; il testo è negli appunti.</translation>
     </message>
     <message>
@@ -4772,7 +4772,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Accedi per incollare le dettature.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>L&apos;incolla è stato inviato, ma il campo di testo non è cambiato.</translation>
     </message>
 </context>
@@ -4809,7 +4809,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>%1 è necessario.</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>Senza, Nolvar non può trascrivere nemmeno una parola.</translation>
     </message>
     <message>
@@ -4952,7 +4952,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Permesso del microfono non ancora richiesto</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>Permesso del microfono negato. Apri le impostazioni audio del desktop → Ingresso e scegli un microfono non silenziato.</translation>
     </message>
     <message>
@@ -4979,7 +4979,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>PREPARIAMO NOLVAR</translation>
     </message>
     <message>
@@ -5231,7 +5231,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>allora, aggiornamento veloce, la cosa di cui parlavamo è praticamente fatta, tra poco ti mando i dettagli e vediamo i prossimi passi</translation>
     </message>
     <message>
@@ -5251,7 +5251,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Di&apos; «%1» ad alta voce, poi la frase. Nolvar si apre appena sente la parola di attivazione e si chiude quando fai una pausa.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>Tieni premuto il pulsante qui sotto e parla, poi rilascia quando hai finito. Nell&apos;uso quotidiano: doppia pressione prolungata sul touchpad o sul mouse, oppure tieni premuto %1.</translation>
     </message>
     <message>
@@ -5338,7 +5338,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Il testo finito comparirà qui.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>Vuoi un effetto diverso? Tocca un tono nell&apos;isola qui sotto per sentirlo rifinito di nuovo: così cambi tono quando vuoi.</translation>
     </message>
     <message>
@@ -5432,11 +5432,11 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Salva su questo computer gli eventi recenti dell&apos;app per le richieste di assistenza. Disattivalo se preferisci non lasciare tracce su disco.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Salva in %1 gli eventi recenti dell&apos;app per le richieste di assistenza. Disattivalo se preferisci non lasciare tracce su disco.</translation>
     </message>
 </context>
@@ -5549,15 +5549,15 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>Impossibile portare %1 in primo piano per incollare.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>Questo evento non può essere ritentato.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>Il file audio non esiste più: impossibile trascriverlo di nuovo.</translation>
     </message>
 </context>
@@ -5664,7 +5664,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Stato dei servizi</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>Stato in tempo reale di ogni servizio critico in background. Tocca Riavvia su un servizio bloccato in errore.</translation>
     </message>
     <message>
@@ -5869,7 +5869,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>La tua voce. Il tuo Nolvar.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>La sessione è scaduta. Accedi di nuovo per continuare a dettare: impostazioni e profilo vocale restano su questo computer. Completerai l&apos;accesso nel browser e tornerai qui automaticamente.</translation>
     </message>
     <message>
@@ -5893,7 +5893,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Apertura del browser…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>Completa nel browser: tornerai qui automaticamente.</translation>
     </message>
     <message>
@@ -5917,11 +5917,11 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Accedi per dettare.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Accedi di nuovo per continuare a dettare: impostazioni e profilo vocale restano su questo computer. Finirai nel browser e tornerai qui automaticamente.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Accedi per continuare a trasformare la voce in testo finito: impostazioni e profilo vocale restano su questo computer. Finirai nel browser e tornerai qui automaticamente.</translation>
     </message>
 </context>
@@ -5954,7 +5954,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>Un altro programma ha preso il posto di Nolvar</translation>
     </message>
     <message>
@@ -5995,7 +5995,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Di&apos; un attivatore breve e ottieni un intero blocco di testo.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>Fai clic per disattivare (non scatterà)</translation>
     </message>
     <message>
@@ -6168,14 +6168,14 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>digitazione risparmiata</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>Impossibile esportare i frammenti: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>Data di oggi</translation>
     </message>
     <message>
@@ -6345,7 +6345,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Rilevamento vocale</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>Rileva quando parli perché parola di attivazione e modalità sempre attiva possano reagire. Usa un modello vocale sul dispositivo ed euristiche sonore.</translation>
     </message>
     <message>
@@ -6401,7 +6401,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>Impossibile decodificare l&apos;audio in %1.</translation>
     </message>
     <message>
@@ -6531,7 +6531,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Tutto in pari</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>Continuerò ad ascoltare.</translation>
     </message>
     <message>
@@ -6739,7 +6739,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Avvia una dettatura direttamente da questa finestra. Il risultato finisce negli appunti, così puoi incollarlo ovunque.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>Parla in modo naturale: Nolvar sta registrando. Tocca Ferma quando hai finito.</translation>
     </message>
     <message>
@@ -6793,7 +6793,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>Questa build non ha un programma di aggiornamento proprio. Gli aggiornamenti arrivano dal gestore di pacchetti o dalle release del progetto.</translation>
     </message>
     <message>
@@ -6884,7 +6884,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>Impossibile raggiungere i server di Nolvar per eliminare l&apos;account. Accedi di nuovo e riprova l&apos;eliminazione da Account → Elimina i dati dell&apos;account.</translation>
     </message>
 </context>
@@ -6982,7 +6982,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Troppo breve: leggi tutta la riga, poi premi Ferma.</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>Non ti abbiamo sentito: controlla il microfono e rileggi la riga.</translation>
     </message>
 </context>
@@ -7001,7 +7001,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Insegna la tua voce a Nolvar</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>Registreremo brevi campioni nelle lingue che parli, con volumi e intonazioni diversi, così l&apos;ascolto continuo scatta per la TUA voce e ignora tutti gli altri (TV, Instagram, colleghi).</translation>
     </message>
     <message>
@@ -7009,7 +7009,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Quali lingue parli?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>Registreremo %1 brevi campioni per lingua con intonazioni diverse. Così l&apos;impronta vocale ti riconosce in tutte.</translation>
     </message>
     <message>
@@ -7139,7 +7139,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>Queste regolazioni decidono se una clip è voce e se è la tua voce. I valori predefiniti sono tarati su migliaia di combinazioni di microfono e ambiente e vanno bene nella maggior parte dei casi: cambiali solo se hai misurato un problema che sai descrivere.</translation>
     </message>
     <message>
@@ -7186,7 +7186,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Disattivato</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>non era la tua voce</translation>
     </message>
     <message>
@@ -7265,7 +7265,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>saltati</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Nessun profilo vocale: qualsiasi voce attiverà la dettatura. Crealo in Impostazioni → Voce → Profilo vocale.</translation>
     </message>
     <message numerus="yes">
@@ -7449,11 +7449,11 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>L&apos;elaborazione vocale del sistema è attiva: un ingresso con cancellazione dell&apos;eco o riduzione del rumore può attenuare le voci basse e rifiutare la parola di attivazione. Reimposta come ingresso il microfono semplice nelle impostazioni audio.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>Il microfono è insolitamente basso mentre parli: forse un&apos;altra app lo sta filtrando.</translation>
     </message>
     <message>
@@ -7569,7 +7569,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Rigore della corrispondenza vocale</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>Quanto Nolvar deve essere sicuro che sia la tua voce prima di trascrivere. Più alto = più sicuro, ma scarta più frasi tue se l&apos;ambiente è rumoroso; più basso = più permissivo.</translation>
     </message>
     <message>
@@ -7680,7 +7680,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Riprova</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>In ascolto… parla ora, poi premi Ferma quando hai finito.</translation>
     </message>
     <message>
@@ -7688,15 +7688,15 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Trascrizione e rifinitura in corso: ci vorrà un paio di secondi.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>Premi il pulsante e parla in modo naturale. Sempre attivo usa il cursore di rilevamento del parlato qui sopra; se Nolvar non ti sente, prova ad abbassare la soglia.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>Premi il pulsante e di&apos; qualcosa. Eseguiremo la stessa trascrizione e rifinitura di una vera sessione con parola di attivazione, ma il risultato resta in VoiceLab.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>Premi il pulsante e parla. Non incolleremo in un&apos;altra app: il testo rifinito finisce negli appunti per essere controllato.</translation>
     </message>
     <message>
@@ -7754,7 +7754,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Ripresa dell’ascolto bloccato</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>Quanto Nolvar attende – mentre stai davvero parlando – prima di concludere che l’ascolto della parola di attivazione si è bloccato senza avvisare, e lo riavvia. Non riavvia mai durante il silenzio. Più basso = si riprende prima; più alto = più tollerante con un riconoscimento lento.</translation>
     </message>
     <message>
@@ -8008,11 +8008,11 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>Azzera i sette valori di regolazione vocale, dalla dettatura più lunga ai tempi della parola di attivazione. La pausa che chiude una dettatura e l’unione dei pezzi hanno un proprio ripristino in Voice Lab.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>Ripristina i valori predefiniti dei sette parametri vocali, dalla dettatura più lunga ai tempi della parola di attivazione. La pausa che chiude una dettatura e l’unione dei pezzi restano; ripristinale da Voice Lab. L’operazione non si può annullare.</translation>
     </message>
 </context>
@@ -8132,7 +8132,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Permesso del microfono negato.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Il riconoscimento vocale non è disponibile per questa lingua.</translation>
     </message>
 </context>
@@ -8147,7 +8147,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>È già una parola predefinita del marchio: funziona già ovunque.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>È già nell&apos;elenco di questa app.</translation>
     </message>
     <message>
@@ -8166,7 +8166,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Nolvar ha restituito una risposta di accesso non valida. Riprova.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Impossibile raggiungere Nolvar. Controlla la connessione e riprova.</translation>
     </message>
     <message>
@@ -8190,19 +8190,19 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>La richiesta di accesso è stata rifiutata. Ricomincia dall&apos;app.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar non è riuscito a completare l&apos;accesso. Riprova.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>Impossibile salvare in modo sicuro la richiesta di accesso.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>Impossibile creare l&apos;URL di accesso.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>Impossibile aprire la pagina di accesso.</translation>
     </message>
     <message>
@@ -8210,7 +8210,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Questa richiesta di accesso è scaduta: ricomincia dall&apos;app.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>Impossibile salvare in modo sicuro il risultato dell&apos;accesso. Riprova.</translation>
     </message>
     <message>
@@ -8230,7 +8230,7 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
         <translation>Questo link di accesso non era valido per questo accesso. Completa l&apos;accesso nel browser o ricomincia dall&apos;app.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Impossibile rendere Nolvar l&apos;app che apre i link nolvar://, quindi il browser non può restituirgli l&apos;accesso. Scegli Nolvar per questi link nelle applicazioni predefinite del desktop, poi riprova.</translation>
     </message>
     <message>

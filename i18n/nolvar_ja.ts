@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>%1 の音声ファイルを読み込めませんでした。</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>マイクの音量が小さすぎます（%1 dBFS）。大きな声で話すか、デスクトップのサウンド設定 → 入力音量を確認してください。</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>文字起こしが空でした。もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Nolvar の文字起こしサービスに接続できませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>ブラウザーでサインイン</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>ブラウザーでサインインを完了してください。自動的にここに戻ります。</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>バックグラウンドのリスナーを開始できませんでした: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>バックグラウンドのリスナーを開始できませんでした: engine.start が %1 秒でタイムアウトしました。</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>マイクの取り込みはすでに動作中です。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>バックグラウンドのリスナーを開始できませんでした: 起動中に入力デバイスが変わりました。</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>このアプリ</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>このアプリ独自の動作</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>このアプリで音声入力をどう書き直すか、普通の言葉で Nolvar に伝えてください。1 段落まで。</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>%1 で実際に書いたメッセージをいくつか貼り付けてください。Nolvar が仕上げのときにその文体をまねます。</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>アプリを削除</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>「仕上げ」パネルで選択されているもの。</translation>
     </message>
     <message>
@@ -844,7 +844,7 @@
         <translation>%1 にフォーカスがあるときに Nolvar を起動するフレーズです。「nolvar」「hey nolvar」などは既定でどこでも使えます。ここではこのアプリ専用のものを追加できます。</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>独自のウェイクワードはまだありません。下で追加してください（例：「%1」や、このアプリに音声入力するときに言うフレーズ）。</translation>
     </message>
     <message>
@@ -856,7 +856,7 @@
         <translation>検出しました！</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>聞き取れませんでした — 発音を変えるか、長めのフレーズを試してください</translation>
     </message>
     <message>
@@ -872,7 +872,7 @@
         <translation>Linux では英語の音声しか聞き取れません。他の言語のフレーズは保存されますが、テストでは一致しません。</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>ウェイクワード検出が動作していません。テストするには、設定 → 起動 → モード で全体のモードをウェイクワードにするか、%1 を最前面にしてアプリごとの設定を有効にしてください。</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@
         <translation>%1 に更新を保存できませんでした。</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>更新アーカイブの署名が無効なため、破棄しました。</translation>
     </message>
 </context>
@@ -1087,11 +1087,11 @@
         <translation>入力音声の形式を取得できません（閉じた経路で読み取りが発生）。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>録音を準備できませんでした: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>録音を開始できませんでした: %1</translation>
     </message>
     <message>
@@ -1107,11 +1107,11 @@
         <translation>録音セッションがありません。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>録音フォルダーを作成できませんでした: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>録音を保存できませんでした: %1</translation>
     </message>
     <message>
@@ -1142,7 +1142,7 @@
         <translation>Nolvar から無効なサインイン応答が返されました。もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Nolvar に接続できませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
@@ -1852,14 +1852,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>音声コマンドから検索語を取り出せませんでした。</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>音声が聞き取れませんでした。もう一度お試しください。</translation>
     </message>
     <message>
@@ -1867,7 +1867,7 @@
         <translation>マイクから音声がありません。%1 が使用中の可能性があります。終了してみてください。</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>マイクから音声がありません。デスクトップのサウンド設定 → 入力を確認してください。</translation>
     </message>
     <message>
@@ -1875,7 +1875,7 @@
         <translation>別のアプリ</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>マイクを起動できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
@@ -1906,7 +1906,7 @@
         <translation>他のアプリを操作するにはアクセシビリティの許可が必要です。</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>検索語が空です。音声コマンドからチャット名を取り出せませんでした。</translation>
     </message>
     <message>
@@ -2045,15 +2045,15 @@
         <translation>マイクの入力が小さすぎます（%1%）</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>デスクトップのサウンド設定 → 入力を開き、入力レベルを約 75% に上げてください。約 25% 未満では認識できません。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>音声入力を届けられませんでした</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>貼り付けのとき、対象アプリが前面にありませんでした。</translation>
     </message>
     <message>
@@ -2219,7 +2219,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>辞書を書き出せませんでした: %1</translation>
     </message>
 </context>
@@ -2339,7 +2339,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>学びたいことが %n 件あります</numerusform>
         </translation>
@@ -2385,7 +2385,7 @@
         <translation>マイクへのアクセスが拒否されました。</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>このロケールでは音声認識を利用できません。</translation>
     </message>
 </context>
@@ -2403,19 +2403,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>%1 が見つかりませんでした。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>%1 を開けませんでした。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>ショートカット %1 が見つかりませんでした。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>ショートカット %1 を実行できませんでした。</translation>
     </message>
     <message>
@@ -2423,7 +2423,7 @@
         <translation>キーボードコマンドを実行するにはアクセシビリティの許可が必要です。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>キーボードイベントを作成できませんでした。</translation>
     </message>
     <message>
@@ -2439,19 +2439,19 @@
         <translation>検索する内容を Nolvar に伝えてください。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>フォーカスのあるウィンドウが見つかりませんでした。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>画面をロックできませんでした: 応答する画面ロックがデスクトップにありません。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>ディスプレイをオフにできませんでした: ディスプレイに電源管理がありません。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>音量を変更できませんでした: 使用できるサウンド出力がありません。</translation>
     </message>
 </context>
@@ -2525,7 +2525,7 @@
         <translation>録音を開始</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar はまだアイランドで録音を開始できません。少ししてからもう一度お試しください。</translation>
     </message>
     <message>
@@ -2557,7 +2557,7 @@
         <translation>%1 は全体のモードに従います。%2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>声紋をまだ保存できませんでした。最後のフレーズをもう一度録音してください。</translation>
     </message>
     <message>
@@ -3019,7 +3019,7 @@
         <translation>すでに録音中です。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>録音フォルダーを作成できませんでした。</translation>
     </message>
     <message>
@@ -3045,7 +3045,7 @@
         <translation>ホットキーを選択</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>どこでも押すと音声入力を始めます。よく使うアプリと重ならない組み合わせを選んでください。</translation>
     </message>
 </context>
@@ -3268,7 +3268,7 @@
         <translation>メニュー、設定、アイランド。音声入力の言語は別です。音声の設定を参照してください。</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>Nolvar の画面に表示される言語です。ウェブサイトと同じ 14 言語から選べます。音声入力はどちらの場合も話す言語を理解します。</translation>
     </message>
 </context>
@@ -3279,7 +3279,7 @@
         <translation>システムに合わせる</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>システムの優先言語に従います</translation>
     </message>
 </context>
@@ -3314,7 +3314,7 @@
         <translation>画面のアンビエント光</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>画面上端の 10 ピクセルのグラデーション線で、アシスタントの状態に合わせて脈打ちます。常にすべてのウィンドウの前面に表示され、クリックは透過するので操作を妨げません。待機中は穏やかに、リッスン中は明るく、文字起こし中はシアンになります。</translation>
     </message>
 </context>
@@ -3326,11 +3326,11 @@
         <translation>元の文</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>貼り付けできませんでした — Ctrl+Alt+V で入力できます</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>アプリのテキストを変更できませんでした</translation>
     </message>
     <message>
@@ -3658,7 +3658,7 @@
         <translation>使用中のアプリ：%1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>このアプリで書いたメッセージの文体で仕上げる</translation>
     </message>
     <message>
@@ -3994,7 +3994,7 @@
         <translation>ウェイクワードの働きを示します。まずウェイクワードが認識され、続く考えを Nolvar が録音します。</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar はまだ「%1」を聞き取れていません。ウェイクワードはすべての声や言語で認識されるとは限りません。下のボタンで開始するか、今はこのモードをスキップしてください。</translation>
     </message>
 </context>
@@ -4127,7 +4127,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>ファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
@@ -4150,7 +4150,7 @@
         <translation>辞書を読み込む</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>読み込んだ行を保存できませんでした: %1</translation>
     </message>
     <message numerus="yes">
@@ -4197,7 +4197,7 @@
         <translation>ここに CSV をドロップするか選択してください</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>ライブラリに追加する前に概要を表示します。</translation>
     </message>
     <message>
@@ -4310,7 +4310,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>保存できませんでした: %1</translation>
     </message>
 </context>
@@ -4494,7 +4494,7 @@
         <translation>マイクを選択</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Nolvar が使うマイクを選びます。Bluetooth ヘッドホンでは、コンピューター内蔵のマイクを選ぶと音楽や動画がステレオのままになります。ヘッドセットのマイクを使うとすべてモノラルになります。</translation>
     </message>
 </context>
@@ -4534,13 +4534,13 @@
         <translation>メールの例</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>明日のプレゼンテーション</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>マヤさん
 
 プレゼンテーションの準備ができましたので、ご確認ください。明日の会議の前にご意見があればお知らせください。</translation>
@@ -4548,7 +4548,7 @@ The presentation is ready for your review. Please let me know if you have any fe
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>マヤさん
 
 プレゼンテーションが完成しました。次の進め方を確認できるよう、明日の会議の前にご確認をお願いします。</translation>
@@ -4556,19 +4556,19 @@ The presentation is complete. Please review it ahead of tomorrow&apos;s meeting 
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>マヤさん
 
 プレゼン、できました。時間があるときに見てみてください。明日、感想を聞かせてください。</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>マヤさん — プレゼンできました。今日ざっと見てもらえれば、明日は準備万端です。</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>マヤさん
 
 プレゼン、完成したよ！時間があるときに見てね。明日話そう。</translation>
@@ -4612,11 +4612,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>%1 の許可がまだありません。前の手順かデスクトップの設定で許可してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar はまだアイランドで録音を開始できません。少ししてからもう一度お試しください。</translation>
     </message>
 </context>
@@ -4676,7 +4676,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>音声入力の最大の長さ</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>1 回の音声入力の上限です。これを超えると、話している途中でも Nolvar が強制的に停止します。</translation>
     </message>
     <message>
@@ -4738,7 +4738,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar はフォーカス中の入力欄を確認できなかったため入力しませんでした。テキストはクリップボードにあります。</translation>
     </message>
     <message>
@@ -4746,7 +4746,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>アクセシビリティの許可が拒否されました</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>貼り付けのキーをデスクトップに送れませんでした。</translation>
     </message>
     <message>
@@ -4754,7 +4754,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>貼り付けの前に別のウィンドウが前面に来ました。</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar はパスワードや認証の欄には貼り付けません。テキストはクリップボードにあります。</translation>
     </message>
     <message>
@@ -4762,7 +4762,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>音声入力を貼り付けるにはサインインしてください。</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>貼り付けを送信しましたが、テキスト欄は変わりませんでした。</translation>
     </message>
 </context>
@@ -4799,7 +4799,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>%1 が必要です。</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>これがないと Nolvar は 1 語も文字起こしできません。</translation>
     </message>
     <message>
@@ -4942,7 +4942,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>マイクの許可はまだ要求されていません</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>マイクの許可が拒否されました。デスクトップのサウンド設定 → 入力 を開き、ミュートされていないマイクを選んでください。</translation>
     </message>
     <message>
@@ -4969,7 +4969,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>NOLVAR の準備をしましょう</translation>
     </message>
     <message>
@@ -5221,7 +5221,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>えっと、簡単な報告なんだけど、前に話してたやつはだいたい終わったから、あとで詳細を送るね、それで次どうするか決めよう</translation>
     </message>
     <message>
@@ -5241,7 +5241,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>「%1」と声に出してから、フレーズを言ってください。Nolvar はウェイクワードが聞こえるとすぐに開き、間を置くと閉じます。</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>下のボタンを押したまま話し、終わったら離します。普段は、タッチパッドやマウスでダブルクリック長押しするか、%1 を押し続けます。</translation>
     </message>
     <message>
@@ -5328,7 +5328,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>仕上がった文章がここに表示されます。</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>雰囲気を変えたいですか？下のアイランドでトーンをタップすると、仕上げ直した結果を確認できます。いつでもこうしてトーンを変えられます。</translation>
     </message>
     <message>
@@ -5422,11 +5422,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>サポートのために最近のアプリのイベントをこのコンピューターに保存します。ディスクに記録を残したくない場合はオフにしてください。</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>サポートのために最近のアプリのイベントを %1 に保存します。ディスクに記録を残したくない場合はオフにしてください。</translation>
     </message>
 </context>
@@ -5539,15 +5539,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>貼り付けのために %1 を前面に出せませんでした。</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>このイベントは再試行できません。</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>音声ファイルがもうありません — 再度文字起こしできません。</translation>
     </message>
 </context>
@@ -5653,7 +5653,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>サービスの状態</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>重要なバックグラウンドサービスの現在の状態です。エラーのまま止まっているサービスは「再起動」をタップしてください。</translation>
     </message>
     <message>
@@ -5858,7 +5858,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>あなたの声。あなたの Nolvar。</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>セッションの有効期限が切れました。音声入力を続けるにはもう一度サインインしてください。設定と声のプロフィールはこのコンピューターに残ります。ブラウザーで完了すると、自動的にここに戻ります。</translation>
     </message>
     <message>
@@ -5882,7 +5882,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>ブラウザーを開いています…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>ブラウザーで完了してください。自動的にここに戻ります。</translation>
     </message>
     <message>
@@ -5906,11 +5906,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>音声入力するにはサインインしてください。</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>音声入力を続けるにはもう一度サインインしてください。設定と音声プロファイルはこのコンピューターに残ります。ブラウザで完了すると自動的にここに戻ります。</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>音声を仕上がった文章に変え続けるにはサインインしてください。設定と音声プロファイルはこのコンピューターに残ります。ブラウザで完了すると自動的にここに戻ります。</translation>
     </message>
 </context>
@@ -5943,7 +5943,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>別のプログラムが Nolvar の場所を占めています</translation>
     </message>
     <message>
@@ -5983,7 +5983,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>短いトリガーを言うと、まとまったテキストが返ってきます。</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>クリックで無効化（実行されません）</translation>
     </message>
     <message>
@@ -6154,14 +6154,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>節約した入力</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>スニペットを書き出せませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>今日の日付</translation>
     </message>
     <message>
@@ -6331,7 +6331,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>音声検出</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>話しているときを検出し、ウェイクワードや常時オンが反応できるようにします。デバイス上の音声モデルと音の判定を使います。</translation>
     </message>
     <message>
@@ -6387,7 +6387,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>%1 の音声をデコードできませんでした。</translation>
     </message>
     <message>
@@ -6517,7 +6517,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>すべて確認しました</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>引き続き聞き取ります。</translation>
     </message>
     <message>
@@ -6725,7 +6725,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>このウィンドウから音声入力を始めます。結果はクリップボードに入るので、どこにでも貼り付けられます。</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>自然に話してください。Nolvar が録音しています。終わったら「停止」をタップしてください。</translation>
     </message>
     <message>
@@ -6779,7 +6779,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>このビルドには独自のアップデーターがありません。更新はパッケージマネージャーかプロジェクトのリリースから入手してください。</translation>
     </message>
     <message>
@@ -6867,7 +6867,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>アカウントを削除するために Nolvar のサーバーに接続できませんでした。もう一度サインインして、アカウント → アカウントデータを削除 からやり直してください。</translation>
     </message>
 </context>
@@ -6965,7 +6965,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>短すぎます。1 行全部を読んでから「停止」を押してください。</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>声が聞こえませんでした。マイクを確認して、もう一度読んでください。</translation>
     </message>
 </context>
@@ -6984,7 +6984,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Nolvar にあなたの声を教える</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>話す言語で、音量や抑揚を変えた短いサンプルを録音します。これで常時リッスンは「あなた」の声だけに反応し、ほかの声（テレビ、Instagram、同僚）は無視します。</translation>
     </message>
     <message>
@@ -6992,7 +6992,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>どの言語を話しますか？</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>言語ごとに、抑揚を変えた短いサンプルを %1 個録音します。これで声紋はどの言語でもあなたを認識できます。</translation>
     </message>
     <message>
@@ -7122,7 +7122,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>これらの項目は、音声かどうか、あなたの声かどうかを Nolvar が判断する方法に影響します。既定値は数千のマイクと部屋の組み合わせで調整されており、ほとんどの環境で使えます。説明できる問題を確認した場合にだけ変更してください。</translation>
     </message>
     <message>
@@ -7169,7 +7169,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>オフ</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>あなたの声ではありません</translation>
     </message>
     <message>
@@ -7248,7 +7248,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>スキップ</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>声のプロフィールがありません — 誰の声でも反応します。設定 → 音声 → 声のプロフィール で設定してください。</translation>
     </message>
     <message numerus="yes">
@@ -7429,11 +7429,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>システムの音声処理がオンです。エコーキャンセルやノイズ抑制のある入力は、小さな声を抑えてウェイクワードを認識しないことがあります。サウンドの設定で入力を通常のマイクに戻してください。</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>話しているのにマイクの音が異常に小さいです。他のアプリが音声を加工している可能性があります。</translation>
     </message>
     <message>
@@ -7549,7 +7549,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>声の照合の厳しさ</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>文字起こしの前に、あなたの声だとどれだけ確信する必要があるか。高いほど安全ですが、騒がしい部屋ではあなた自身の発話も拒否されやすくなります。低いほど寛容になります。</translation>
     </message>
     <message>
@@ -7660,7 +7660,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>もう一度</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>リッスン中… 今話して、終わったら「停止」を押してください。</translation>
     </message>
     <message>
@@ -7668,15 +7668,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>文字起こしと仕上げをしています。数秒で終わります。</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>ボタンを押して自然に話してください。常時オンは上の音声検出スライダーを使います。Nolvar が反応しない場合は、しきい値を下げてみてください。</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>ボタンを押して何か話してください。実際のウェイクワードのセッションと同じ文字起こしと仕上げを行いますが、結果は VoiceLab の中に残ります。</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>ボタンを押して話してください。他のアプリには貼り付けず、仕上げたテキストは確認用にクリップボードに入ります。</translation>
     </message>
     <message>
@@ -7734,7 +7734,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>聞き取り停止からの回復</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>実際に話している間に、ウェイクワードの聞き取りが黙って止まったと判断して再起動するまで Nolvar が待つ時間。無音の間は再起動しません。低く = 早く回復、高く = 遅い認識にも寛容。</translation>
     </message>
     <message>
@@ -7988,11 +7988,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>最長の音声入力からウェイクワードのタイミングまで、7 つの音声調整値を消去します。音声入力を終える間と断片の結合は Voice Lab でそれぞれリセットします。</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>最長の音声入力からウェイクワードのタイミングまで、7 つの音声調整値を出荷時の既定値に戻します。音声入力を終える間と断片の結合はそのままです。それらは Voice Lab でリセットしてください。この操作は元に戻せません。</translation>
     </message>
 </context>
@@ -8112,7 +8112,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>マイクへのアクセスが拒否されました。</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>このロケールでは音声認識を利用できません。</translation>
     </message>
 </context>
@@ -8127,7 +8127,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>標準のワードです — すでにどこでも使えます。</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>このアプリの一覧にすでにあります。</translation>
     </message>
     <message>
@@ -8146,7 +8146,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Nolvar から無効なサインイン応答が返されました。もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Nolvar に接続できませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
@@ -8170,19 +8170,19 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>サインイン要求が拒否されました。アプリからやり直してください。</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar はサインインを完了できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>サインイン要求を安全に保存できませんでした。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>サインイン URL を作成できませんでした。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>サインインページを開けませんでした。</translation>
     </message>
     <message>
@@ -8190,7 +8190,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>このサインイン要求は期限切れです — アプリからやり直してください。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>サインインの結果を安全に保存できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
@@ -8210,7 +8210,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>このリンクはこのサインインには使えません。ブラウザーでサインインを完了するか、アプリからやり直してください。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Nolvar を nolvar:// リンクを開くアプリにできなかったため、ブラウザーはサインインを Nolvar に戻せません。デスクトップの既定のアプリケーションでこれらのリンクに Nolvar を選んでから、もう一度お試しください。</translation>
     </message>
     <message>

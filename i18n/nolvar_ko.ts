@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>%1의 오디오 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>마이크 소리가 너무 작습니다(%1 dBFS). 더 크게 말하거나 데스크톱의 소리 설정 → 입력 음량을 확인하세요.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>변환된 텍스트가 비어 있습니다. 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Nolvar 텍스트 변환 서비스에 연결할 수 없습니다. 연결을 확인하고 다시 시도하세요.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>브라우저로 로그인</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>브라우저에서 로그인을 마치세요. 자동으로 여기로 돌아옵니다.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>백그라운드 청취를 시작할 수 없습니다: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>백그라운드 청취를 시작할 수 없습니다: engine.start가 %1초 후 시간 초과되었습니다.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>마이크 녹음이 이미 실행 중입니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>백그라운드 청취를 시작할 수 없습니다: 시작하는 동안 입력 장치가 바뀌었습니다.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>이 앱</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>이 앱의 기본 동작</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>이 앱에서 받아쓴 글을 어떻게 고쳐 쓸지 평범한 말로 Nolvar에게 알려 주세요. 한 단락까지.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>%1에서 실제로 쓴 메시지를 몇 개 붙여넣으세요. Nolvar가 다듬을 때 그 말투를 따라 합니다.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>앱 제거</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>다듬기 창에서 선택한 항목.</translation>
     </message>
     <message>
@@ -844,7 +844,7 @@
         <translation>%1에 포커스가 있을 때 Nolvar를 깨우는 문구입니다. “nolvar”, “hey nolvar” 등은 기본으로 어디서나 동작하며, 여기서는 이 앱 전용 문구를 추가할 수 있습니다.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>아직 사용자 지정 호출어가 없습니다. 아래에서 추가하세요. 예: “%1” 또는 이 앱에 받아쓸 때 말할 문구.</translation>
     </message>
     <message>
@@ -856,7 +856,7 @@
         <translation>감지됨!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>알아듣지 못했습니다 — 발음을 바꾸거나 더 긴 문구를 써 보세요</translation>
     </message>
     <message>
@@ -872,7 +872,7 @@
         <translation>Linux에서는 영어 음성만 인식합니다. 다른 언어 문구는 저장되지만 테스트에서는 일치하지 않습니다.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>호출어 감지기가 실행되고 있지 않습니다. 테스트하려면 설정 → 실행 방식 → 모드에서 전역 모드를 호출어로 바꾸거나, %1을(를) 맨 앞에 두어 앱별 설정이 적용되게 하세요.</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@
         <translation>%1에 업데이트를 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>업데이트 압축 파일의 서명이 올바르지 않아 폐기했습니다.</translation>
     </message>
 </context>
@@ -1087,11 +1087,11 @@
         <translation>입력 오디오 형식을 사용할 수 없습니다(닫힌 경로에서 읽기 발생).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>녹음기를 준비할 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>녹음을 시작할 수 없습니다: %1</translation>
     </message>
     <message>
@@ -1107,11 +1107,11 @@
         <translation>진행 중인 녹음 세션이 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>녹음 폴더를 만들 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>녹음을 저장할 수 없습니다: %1</translation>
     </message>
     <message>
@@ -1142,7 +1142,7 @@
         <translation>Nolvar가 잘못된 로그인 응답을 보냈습니다. 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Nolvar에 연결할 수 없습니다. 연결을 확인하고 다시 시도하세요.</translation>
     </message>
     <message>
@@ -1852,14 +1852,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>음성 명령에서 검색어를 꺼낼 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>말소리를 듣지 못했습니다. 다시 시도하세요.</translation>
     </message>
     <message>
@@ -1867,7 +1867,7 @@
         <translation>마이크에서 소리가 없습니다. %1이(가) 사용 중일 수 있으니 종료해 보세요.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>마이크에서 소리가 없습니다. 데스크톱의 소리 설정 → 입력을 확인하세요.</translation>
     </message>
     <message>
@@ -1875,7 +1875,7 @@
         <translation>다른 앱</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>마이크를 시작할 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
@@ -1906,7 +1906,7 @@
         <translation>다른 앱을 제어하려면 접근성 권한이 필요합니다.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>검색어가 비어 있습니다. 음성 명령에서 채팅 이름을 꺼낼 수 없습니다.</translation>
     </message>
     <message>
@@ -2045,15 +2045,15 @@
         <translation>마이크 입력이 너무 작습니다(%1%)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>데스크톱의 소리 설정 → 입력을 열어 입력 수준을 약 75%로 올리세요. 약 25% 미만에서는 인식되지 않습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>받아쓰기를 전달할 수 없습니다</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>붙여넣을 때 대상 앱이 앞에 있지 않았습니다.</translation>
     </message>
     <message>
@@ -2219,7 +2219,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>사전을 내보낼 수 없습니다: %1</translation>
     </message>
 </context>
@@ -2339,7 +2339,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>배우고 싶은 것 %n개</numerusform>
         </translation>
@@ -2385,7 +2385,7 @@
         <translation>마이크 권한이 거부되었습니다.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>이 로캘에서는 음성 인식을 사용할 수 없습니다.</translation>
     </message>
 </context>
@@ -2403,19 +2403,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>%1을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>%1을(를) 열 수 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>바로 가기 %1을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>바로 가기 %1을(를) 실행할 수 없습니다.</translation>
     </message>
     <message>
@@ -2423,7 +2423,7 @@
         <translation>키보드 명령을 실행하려면 접근성 권한이 필요합니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>키보드 이벤트를 만들 수 없습니다.</translation>
     </message>
     <message>
@@ -2439,19 +2439,19 @@
         <translation>검색할 내용을 Nolvar에게 알려 주세요.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>포커스된 창을 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>화면을 잠글 수 없습니다: 데스크톱에 응답하는 화면 잠금이 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>디스플레이를 끌 수 없습니다: 디스플레이에 전원 관리 기능이 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>음량을 바꿀 수 없습니다: 사용할 수 있는 소리 출력이 없습니다.</translation>
     </message>
 </context>
@@ -2525,7 +2525,7 @@
         <translation>녹음 시작</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar가 아직 아일랜드에서 녹음을 시작할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
@@ -2557,7 +2557,7 @@
         <translation>%1은(는) 전역 모드를 따릅니다. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>아직 성문을 저장할 수 없습니다. 마지막 문구를 다시 녹음하세요.</translation>
     </message>
     <message>
@@ -3019,7 +3019,7 @@
         <translation>이미 녹음 중입니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>녹음 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
@@ -3045,7 +3045,7 @@
         <translation>단축키 선택</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>어디서나 누르면 받아쓰기를 시작합니다. 자주 쓰는 앱과 겹치지 않는 조합을 고르세요.</translation>
     </message>
 </context>
@@ -3268,7 +3268,7 @@
         <translation>메뉴, 설정, 아일랜드. 받아쓰기 언어는 따로입니다. 음성 설정을 보세요.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>Nolvar 인터페이스에 쓰는 언어로, 웹사이트와 같은 14개 언어입니다. 받아쓰기는 어느 쪽이든 말하는 언어를 알아듣습니다.</translation>
     </message>
 </context>
@@ -3279,7 +3279,7 @@
         <translation>시스템 따르기</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>시스템의 기본 언어를 따릅니다</translation>
     </message>
 </context>
@@ -3314,7 +3314,7 @@
         <translation>화면 앰비언트 빛</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>화면 맨 위의 10픽셀 그라데이션 선으로, 도우미 상태에 맞춰 맥박처럼 빛납니다. 항상 모든 창 위에 있고 클릭이 통과되어 조작을 막지 않습니다. 대기 중에는 은은하게, 듣는 중에는 밝게, 텍스트 변환 중에는 청록색입니다.</translation>
     </message>
 </context>
@@ -3326,11 +3326,11 @@
         <translation>원문</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>붙여넣지 못했습니다 — Ctrl+Alt+V를 눌러 입력하세요</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>앱의 텍스트를 바꾸지 못했습니다</translation>
     </message>
     <message>
@@ -3658,7 +3658,7 @@
         <translation>현재 앱: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>이 앱에서 쓴 메시지의 말투로 다듬기</translation>
     </message>
     <message>
@@ -3994,7 +3994,7 @@
         <translation>호출어가 어떻게 작동하는지 보여 줍니다. 먼저 호출어를 알아듣고, 이어지는 생각을 Nolvar가 녹음합니다.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar가 아직 “%1”을(를) 듣지 못했습니다. 호출어는 모든 목소리와 언어에서 인식되지 않을 수 있습니다. 아래 버튼으로 시작하거나 지금은 이 모드를 건너뛰세요.</translation>
     </message>
 </context>
@@ -4127,7 +4127,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>파일을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
@@ -4150,7 +4150,7 @@
         <translation>사전 가져오기</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>가져온 행을 저장할 수 없습니다: %1</translation>
     </message>
     <message numerus="yes">
@@ -4197,7 +4197,7 @@
         <translation>여기에 CSV를 놓거나 선택하세요</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>라이브러리에 추가하기 전에 요약을 보여 드립니다.</translation>
     </message>
     <message>
@@ -4310,7 +4310,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>저장할 수 없습니다: %1</translation>
     </message>
 </context>
@@ -4494,7 +4494,7 @@
         <translation>마이크 선택</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Nolvar가 녹음할 마이크를 고르세요. Bluetooth 헤드폰에서는 컴퓨터 내장 마이크를 골라야 음악과 영상이 스테레오로 유지됩니다. 헤드셋 마이크를 쓰면 모두 모노로 바뀝니다.</translation>
     </message>
 </context>
@@ -4534,13 +4534,13 @@
         <translation>이메일 예시</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>내일 발표</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>마야 님, 안녕하세요.
 
 발표 자료가 준비되었으니 검토 부탁드립니다. 내일 회의 전에 의견이 있으시면 알려 주세요.</translation>
@@ -4548,7 +4548,7 @@ The presentation is ready for your review. Please let me know if you have any fe
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>마야 님, 안녕하세요.
 
 발표 자료를 완성했습니다. 다음 단계를 확정할 수 있도록 내일 회의 전에 검토해 주세요.</translation>
@@ -4556,19 +4556,19 @@ The presentation is complete. Please review it ahead of tomorrow&apos;s meeting 
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>마야 님, 안녕하세요.
 
 발표 자료 준비됐어요. 시간 날 때 한번 봐 주세요. 내일 의견 같이 얘기해요.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>마야 님 — 발표 자료 준비됐어요. 오늘 잠깐 봐 주시면 내일은 준비 끝이에요.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>마야, 안녕!
 
 발표 자료 다 끝났어! 시간 될 때 봐 줘. 내일 얘기하자.</translation>
@@ -4612,11 +4612,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>%1 권한이 아직 없습니다. 이전 단계나 데스크톱 설정에서 허용한 뒤 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar가 아직 아일랜드에서 녹음을 시작할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
 </context>
@@ -4676,7 +4676,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>최대 받아쓰기 길이</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>한 번 받아쓰기의 최대 한도입니다. 이를 넘으면 아직 말하는 중이어도 Nolvar가 강제로 멈춥니다.</translation>
     </message>
     <message>
@@ -4738,7 +4738,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar가 어느 입력란에 포커스가 있는지 확인할 수 없어 입력하지 않았습니다. 텍스트는 클립보드에 있습니다.</translation>
     </message>
     <message>
@@ -4746,7 +4746,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>접근성 권한이 거부됨</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>붙여넣기 키를 데스크톱에 보낼 수 없습니다.</translation>
     </message>
     <message>
@@ -4754,7 +4754,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>붙여넣기 전에 다른 창이 앞으로 나왔습니다.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar는 비밀번호나 인증 입력란에는 붙여넣지 않습니다. 텍스트는 클립보드에 있습니다.</translation>
     </message>
     <message>
@@ -4762,7 +4762,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>받아쓴 내용을 붙여넣으려면 로그인하세요.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>붙여넣기를 보냈지만 텍스트 입력란이 바뀌지 않았습니다.</translation>
     </message>
 </context>
@@ -4799,7 +4799,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>%1이(가) 필요합니다.</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>이것이 없으면 Nolvar는 한 단어도 텍스트로 변환할 수 없습니다.</translation>
     </message>
     <message>
@@ -4942,7 +4942,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>마이크 권한을 아직 요청하지 않음</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>마이크 권한이 거부되었습니다. 데스크톱의 소리 설정 → 입력을 열고 음소거되지 않은 마이크를 고르세요.</translation>
     </message>
     <message>
@@ -4969,7 +4969,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>NOLVAR를 준비해요</translation>
     </message>
     <message>
@@ -5221,7 +5221,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>음 그러니까 간단히 말하면, 저번에 얘기한 거 거의 끝났고, 자세한 건 좀 이따 보낼 테니까 다음에 뭐 할지 정하자</translation>
     </message>
     <message>
@@ -5241,7 +5241,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>“%1”라고 소리 내어 말한 뒤 문구를 말하세요. Nolvar는 호출어를 듣는 순간 열리고 멈추면 닫힙니다.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>아래 버튼을 누른 채 말하고, 끝나면 놓으세요. 평소에는 터치패드나 마우스를 두 번 눌러 누르고 있거나 %1을(를) 누르고 있습니다.</translation>
     </message>
     <message>
@@ -5328,7 +5328,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>완성된 글이 여기에 나타납니다.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>다른 느낌을 원하세요? 아래 아일랜드에서 톤을 누르면 다시 다듬은 결과를 볼 수 있습니다. 언제든 이렇게 톤을 바꿀 수 있습니다.</translation>
     </message>
     <message>
@@ -5422,11 +5422,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>지원 요청을 위해 최근 앱 이벤트를 이 컴퓨터에 저장합니다. 디스크에 기록을 남기고 싶지 않으면 끄세요.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>지원 요청을 위해 최근 앱 이벤트를 %1에 저장합니다. 디스크에 기록을 남기고 싶지 않으면 끄세요.</translation>
     </message>
 </context>
@@ -5539,15 +5539,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>붙여넣기를 위해 %1을(를) 앞으로 가져올 수 없습니다.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>이 이벤트는 다시 시도할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>오디오 파일이 더 이상 없습니다 — 다시 변환할 수 없습니다.</translation>
     </message>
 </context>
@@ -5653,7 +5653,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>서비스 상태</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>중요한 백그라운드 서비스의 실시간 상태입니다. 오류 상태에서 멈춘 서비스는 다시 시작을 누르세요.</translation>
     </message>
     <message>
@@ -5858,7 +5858,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>나의 목소리. 나의 Nolvar.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>세션이 만료되었습니다. 받아쓰기를 계속하려면 다시 로그인하세요. 설정과 음성 프로필은 이 컴퓨터에 남습니다. 브라우저에서 마치면 자동으로 여기로 돌아옵니다.</translation>
     </message>
     <message>
@@ -5882,7 +5882,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>브라우저를 여는 중…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>브라우저에서 마치세요. 자동으로 여기로 돌아옵니다.</translation>
     </message>
     <message>
@@ -5906,11 +5906,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>받아쓰려면 로그인하세요.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>받아쓰기를 계속하려면 다시 로그인하세요. 설정과 음성 프로필은 이 컴퓨터에 그대로 남습니다. 브라우저에서 마치면 자동으로 이곳으로 돌아옵니다.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>말을 완성된 글로 계속 바꾸려면 로그인하세요. 설정과 음성 프로필은 이 컴퓨터에 그대로 남습니다. 브라우저에서 마치면 자동으로 이곳으로 돌아옵니다.</translation>
     </message>
 </context>
@@ -5943,7 +5943,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>다른 프로그램이 Nolvar의 자리를 차지했습니다</translation>
     </message>
     <message>
@@ -5983,7 +5983,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>짧은 트리거를 말하면 긴 텍스트가 돌아옵니다.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>클릭하여 끄기(실행 안 됨)</translation>
     </message>
     <message>
@@ -6154,14 +6154,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>절약한 타이핑</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>스니펫을 내보낼 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>오늘 날짜</translation>
     </message>
     <message>
@@ -6331,7 +6331,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>음성 감지</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>말하고 있는 때를 감지해 호출어와 항상 켜짐이 반응할 수 있게 합니다. 기기 내 음성 모델과 소리 판별 규칙을 씁니다.</translation>
     </message>
     <message>
@@ -6387,7 +6387,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>%1의 오디오를 디코딩할 수 없습니다.</translation>
     </message>
     <message>
@@ -6517,7 +6517,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>모두 확인했습니다</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>계속 귀 기울일게요.</translation>
     </message>
     <message>
@@ -6725,7 +6725,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>이 창에서 바로 받아쓰기를 시작하세요. 결과는 클립보드에 들어가니 어디에나 붙여넣을 수 있습니다.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>자연스럽게 말하세요. Nolvar가 녹음 중입니다. 끝나면 정지를 누르세요.</translation>
     </message>
     <message>
@@ -6779,7 +6779,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>이 빌드에는 자체 업데이트 도구가 없습니다. 업데이트는 패키지 관리자나 프로젝트 릴리스에서 받으세요.</translation>
     </message>
     <message>
@@ -6867,7 +6867,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>계정을 삭제하려 했지만 Nolvar 서버에 연결할 수 없습니다. 다시 로그인한 뒤 계정 → 계정 데이터 삭제에서 다시 시도하세요.</translation>
     </message>
 </context>
@@ -6965,7 +6965,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>너무 짧았습니다. 한 줄을 다 읽은 뒤 정지를 누르세요.</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>목소리가 들리지 않았습니다. 마이크를 확인하고 다시 읽어 주세요.</translation>
     </message>
 </context>
@@ -6984,7 +6984,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Nolvar에게 내 목소리 가르치기</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>내가 쓰는 언어로 크기와 억양을 달리한 짧은 샘플을 녹음합니다. 그러면 상시 듣기가 “내” 목소리에만 반응하고 다른 소리(TV, Instagram, 동료)는 무시합니다.</translation>
     </message>
     <message>
@@ -6992,7 +6992,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>어떤 언어를 쓰시나요?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>언어마다 억양을 달리한 짧은 샘플을 %1개씩 녹음합니다. 그러면 성문이 모든 언어에서 나를 알아봅니다.</translation>
     </message>
     <message>
@@ -7122,7 +7122,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>이 값들은 Nolvar가 소리가 음성인지, 내 목소리인지 판단하는 방식에 영향을 줍니다. 기본값은 수천 가지 마이크와 공간 조합에서 맞춰져 대부분의 환경에 맞습니다. 설명할 수 있는 문제를 확인했을 때만 바꾸세요.</translation>
     </message>
     <message>
@@ -7169,7 +7169,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>끔</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>내 목소리가 아님</translation>
     </message>
     <message>
@@ -7248,7 +7248,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>건너뜀</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>음성 프로필이 없습니다 — 누구의 목소리에도 반응합니다. 설정 → 음성 → 음성 프로필에서 만드세요.</translation>
     </message>
     <message numerus="yes">
@@ -7429,11 +7429,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>시스템 음성 처리가 켜져 있습니다. 에코 제거나 소음 억제 입력은 작은 목소리를 줄이고 호출어를 놓칠 수 있습니다. 소리 설정에서 입력을 일반 마이크로 되돌리세요.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>말하는 중인데 마이크 소리가 유난히 작습니다. 다른 앱이 소리를 거르고 있을 수 있습니다.</translation>
     </message>
     <message>
@@ -7549,7 +7549,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>목소리 일치 엄격도</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>텍스트로 변환하기 전에 내 목소리라고 얼마나 확신해야 하는지 정합니다. 높을수록 안전하지만 시끄러운 곳에서는 내 말도 더 많이 거부하고, 낮을수록 관대합니다.</translation>
     </message>
     <message>
@@ -7660,7 +7660,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>다시 시도</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>듣는 중… 지금 말하고, 끝나면 정지를 누르세요.</translation>
     </message>
     <message>
@@ -7668,15 +7668,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>텍스트로 변환하고 다듬는 중입니다. 몇 초면 됩니다.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>버튼을 누르고 자연스럽게 말하세요. 항상 켜짐은 위의 음성 감지 슬라이더를 씁니다. Nolvar가 알아듣지 못하면 임계값을 낮춰 보세요.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>버튼을 누르고 무엇이든 말하세요. 실제 호출어 세션과 같은 변환과 다듬기를 하지만 결과는 VoiceLab 안에 남습니다.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>버튼을 누르고 말하세요. 다른 앱에는 붙여넣지 않으며, 다듬은 텍스트는 확인할 수 있도록 클립보드에 들어갑니다.</translation>
     </message>
     <message>
@@ -7734,7 +7734,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>멈춘 듣기 복구</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>실제로 말하는 동안, 호출어 듣기가 조용히 멈췄다고 판단하고 다시 시작하기까지 Nolvar가 기다리는 시간. 조용할 때는 다시 시작하지 않습니다. 낮추면 더 빨리 복구하고, 높이면 느린 인식도 더 참아 줍니다.</translation>
     </message>
     <message>
@@ -7988,11 +7988,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>취소</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>가장 긴 받아쓰기부터 호출어 타이밍까지 일곱 가지 음성 조정 값을 지웁니다. 받아쓰기를 끝내는 멈춤과 조각 잇기는 Voice Lab에서 따로 초기화합니다.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>가장 긴 받아쓰기부터 호출어 타이밍까지 일곱 가지 음성 조정 값을 기본값으로 되돌립니다. 받아쓰기를 끝내는 멈춤과 조각 잇기는 유지되며 Voice Lab에서 초기화하세요. 되돌릴 수 없습니다.</translation>
     </message>
 </context>
@@ -8112,7 +8112,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>마이크 권한이 거부되었습니다.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>이 로캘에서는 음성 인식을 사용할 수 없습니다.</translation>
     </message>
 </context>
@@ -8127,7 +8127,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>이미 기본 호출어입니다 — 어디서나 동작합니다.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>이미 이 앱 목록에 있습니다.</translation>
     </message>
     <message>
@@ -8146,7 +8146,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Nolvar가 잘못된 로그인 응답을 보냈습니다. 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Nolvar에 연결할 수 없습니다. 연결을 확인하고 다시 시도하세요.</translation>
     </message>
     <message>
@@ -8170,19 +8170,19 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>로그인 요청이 거부되었습니다. 앱에서 다시 시작하세요.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar가 로그인을 마칠 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>로그인 요청을 안전하게 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>로그인 URL을 만들 수 없습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>로그인 페이지를 열 수 없습니다.</translation>
     </message>
     <message>
@@ -8190,7 +8190,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>이 로그인 요청은 만료되었습니다 — 앱에서 다시 시작하세요.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>로그인 결과를 안전하게 저장할 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
@@ -8210,7 +8210,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>이 링크는 이번 로그인에 맞지 않습니다. 브라우저에서 로그인을 마치거나 앱에서 다시 시작하세요.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Nolvar를 nolvar:// 링크를 여는 앱으로 지정할 수 없어 브라우저가 로그인을 Nolvar에 돌려줄 수 없습니다. 데스크톱의 기본 응용 프로그램에서 이 링크에 Nolvar를 선택한 뒤 다시 시도하세요.</translation>
     </message>
     <message>

@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>Kan audiobestand op %1 niet lezen.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>Microfoon is te zacht (%1 dBFS). Spreek luider of controleer de geluidsinstellingen van je bureaublad → Invoervolume.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>Transcriptie is leeg – probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Kan de transcriptiedienst van Nolvar niet bereiken. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>Aanmelden via browser</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>Rond de aanmelding af in je browser – je komt vanzelf hier terug.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>Kan achtergrondmicrofoon niet starten: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>Kan achtergrondmicrofoon niet starten: engine.start verliep na %1 s.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>Microfoon neemt al op.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>Kan achtergrondmicrofoon niet starten: het invoerapparaat wijzigde tijdens het starten.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>deze app</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>het eigen gedrag van deze app</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Vertel Nolvar in gewone taal hoe je dictaat in deze app herschreven moet worden. Hooguit één alinea.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>Plak een paar echte berichten die je in %1 hebt geschreven. Nolvar neemt die stijl over bij het verfijnen.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>App verwijderen</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>Wat in het paneel Verfijning is gekozen.</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
         <translation>Zinnen die Nolvar wekken als %1 actief is. “nolvar”, “hey nolvar” enz. werken standaard overal – dit zijn extra’s voor alleen deze app.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>Nog geen eigen activeringswoorden. Voeg er hieronder een toe – bijv. “%1” of een zin die je zou zeggen om in deze app te dicteren.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>Herkend!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>Niet verstaan – pas je uitspraak aan of probeer een langere zin</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@
         <translation>Op Linux wordt alleen Engelse spraak herkend: een zin in een andere taal blijft bewaard, maar een test ervan komt niet overeen.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>De herkenning van activeringswoorden draait niet. Zet om te testen je algemene modus op Activeringswoord via Instellingen → Activering → Modus, of breng %1 naar voren zodat de instelling per app geldt.</translation>
     </message>
     <message>
@@ -974,7 +974,7 @@
         <translation>De update kon niet worden opgeslagen in %1.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>De handtekening van het updatearchief is ongeldig; het is verwijderd.</translation>
     </message>
 </context>
@@ -1088,11 +1088,11 @@
         <translation>Audio-invoerformaat niet beschikbaar (gelezen op een afgebroken route).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>Kon de opname niet voorbereiden: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>Kon de opname niet starten: %1</translation>
     </message>
     <message>
@@ -1108,11 +1108,11 @@
         <translation>Geen actieve opname.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>Kon de map voor opnamen niet maken: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>Kon de opname niet opslaan: %1</translation>
     </message>
     <message>
@@ -1143,7 +1143,7 @@
         <translation>Nolvar gaf een ongeldig aanmeldantwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Kan Nolvar niet bereiken. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
     <message>
@@ -1853,14 +1853,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>Kon geen zoekopdracht uit de spraakopdracht halen.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>Geen spraak gehoord – probeer het opnieuw.</translation>
     </message>
     <message>
@@ -1868,7 +1868,7 @@
         <translation>Geen geluid van microfoon – misschien gebruikt %1 hem. Probeer die af te sluiten.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>Geen geluid van microfoon – controleer de geluidsinstellingen van je bureaublad → Invoer.</translation>
     </message>
     <message>
@@ -1876,7 +1876,7 @@
         <translation>een andere app</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>Kon de microfoon niet starten – probeer het opnieuw.</translation>
     </message>
     <message>
@@ -1907,7 +1907,7 @@
         <translation>Toestemming voor toegankelijkheid is nodig om andere apps te bedienen.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>Lege zoekopdracht – kon geen chatnaam uit de spraakopdracht halen.</translation>
     </message>
     <message>
@@ -2046,15 +2046,15 @@
         <translation>Microfooninvoer is te zacht (%1%)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>Open de geluidsinstellingen van je bureaublad → Invoer en zet het invoerniveau op ~75%. Onder ~25% werkt herkenning niet.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>Kon dictaat niet afleveren</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>De doel-app stond niet vooraan toen er werd geplakt.</translation>
     </message>
     <message>
@@ -2221,7 +2221,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>Kon het woordenboek niet exporteren: %1</translation>
     </message>
 </context>
@@ -2343,7 +2343,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>%n ding dat ik wil leren</numerusform>
             <numerusform>%n dingen die ik wil leren</numerusform>
@@ -2391,7 +2391,7 @@
         <translation>Toegang tot microfoon geweigerd.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Spraakherkenning is niet beschikbaar voor deze taal.</translation>
     </message>
 </context>
@@ -2409,19 +2409,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>Kon %1 niet vinden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>Kon %1 niet openen.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>Kon sneltoets %1 niet vinden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>Kon sneltoets %1 niet uitvoeren.</translation>
     </message>
     <message>
@@ -2429,7 +2429,7 @@
         <translation>Toestemming voor toegankelijkheid is nodig voor toetsenbordopdrachten.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>Kon de toetsenbordgebeurtenis niet maken.</translation>
     </message>
     <message>
@@ -2445,19 +2445,19 @@
         <translation>Vertel Nolvar waarnaar gezocht moet worden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>Kon geen actief venster vinden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>Kon het scherm niet vergrendelen: geen schermvergrendeling van het bureaublad reageerde.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>Kon het beeldscherm niet uitzetten: het beeldscherm heeft geen energiebeheer.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>Kon het volume niet wijzigen: er is geen geluidsuitvoer beschikbaar.</translation>
     </message>
 </context>
@@ -2531,7 +2531,7 @@
         <translation>Opname starten</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar kon de opname in het eiland nog niet starten. Probeer het zo opnieuw.</translation>
     </message>
     <message>
@@ -2563,7 +2563,7 @@
         <translation>%1 volgt de algemene modus. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>Kon de stemafdruk nog niet opslaan. Neem de laatste zin opnieuw op.</translation>
     </message>
     <message>
@@ -3025,7 +3025,7 @@
         <translation>Neemt al op.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>Kon de map voor opnamen niet maken.</translation>
     </message>
     <message>
@@ -3051,7 +3051,7 @@
         <translation>Sneltoets kiezen</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>Overal indrukken om te dicteren. Kies een combinatie die niet botst met de apps die je het meest gebruikt.</translation>
     </message>
 </context>
@@ -3275,7 +3275,7 @@
         <translation>Menu’s, instellingen en het eiland. De taal waarin je dicteert staat hier los van – zie Steminstellingen.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>De taal van de interface van Nolvar – dezelfde veertien als de website. Dicteren begrijpt je gesproken talen hoe dan ook.</translation>
     </message>
 </context>
@@ -3286,7 +3286,7 @@
         <translation>Systeem volgen</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>Volgt de voorkeurstaal van je systeem</translation>
     </message>
 </context>
@@ -3321,7 +3321,7 @@
         <translation>Schermgloed</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>Een verlooplijn van 10 pixels boven aan het scherm die meepulseert met de toestand van de assistent. Altijd boven alle vensters, klikdoorlatend, blokkeert nooit. Rustig in rust, feller bij luisteren, cyaan tijdens transcriptie.</translation>
     </message>
 </context>
@@ -3333,11 +3333,11 @@
         <translation>Ruw</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>Plakken mislukt – druk op Ctrl+Alt+V om in te voegen</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>Kon de tekst in de app niet wijzigen</translation>
     </message>
     <message>
@@ -3665,7 +3665,7 @@
         <translation>Actieve app: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>Verfijnen in de stijl van je berichten in deze app</translation>
     </message>
     <message>
@@ -4001,7 +4001,7 @@
         <translation>Zo werkt het activeringswoord: eerst wordt het activeringswoord herkend, daarna neemt Nolvar de gedachte op die volgt.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar heeft „%1” nog niet gehoord; het activeringswoord wordt mogelijk niet in elke stem en taal herkend. Activeer het met de knop hieronder, of sla deze modus voorlopig over.</translation>
     </message>
 </context>
@@ -4134,7 +4134,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>Kon het bestand niet lezen: %1</translation>
     </message>
     <message>
@@ -4157,7 +4157,7 @@
         <translation>Woordenboek importeren</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>Kon de geïmporteerde rijen niet opslaan: %1</translation>
     </message>
     <message numerus="yes">
@@ -4206,7 +4206,7 @@
         <translation>Zet hier een CSV neer of kies er een</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>Je ziet eerst een overzicht voordat er iets in je bibliotheek komt.</translation>
     </message>
     <message>
@@ -4319,7 +4319,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>Kon niet opslaan: %1</translation>
     </message>
 </context>
@@ -4503,7 +4503,7 @@
         <translation>Microfoon kiezen</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Kies van welke microfoon Nolvar opneemt. Kies bij een Bluetooth-koptelefoon de ingebouwde microfoon van je computer, zodat muziek en video in volledig stereo blijven – de microfoon van de headset zet alles terug naar mono.</translation>
     </message>
 </context>
@@ -4543,13 +4543,13 @@
         <translation>Voorbeeldmail</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>De presentatie van morgen</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Hoi Maya,
 
 De presentatie staat klaar voor je review. Laat je me weten of je nog feedback hebt vóór de vergadering van morgen?</translation>
@@ -4557,7 +4557,7 @@ De presentatie staat klaar voor je review. Laat je me weten of je nog feedback h
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Hoi Maya,
 
 De presentatie is af. Wil je hem vóór de vergadering van morgen bekijken, zodat we de volgende stappen kunnen vastleggen?</translation>
@@ -4565,19 +4565,19 @@ De presentatie is af. Wil je hem vóór de vergadering van morgen bekijken, zoda
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Hoi Maya,
 
 De presentatie is klaar. Kijk ernaar als je even tijd hebt – je feedback bespreken we morgen.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Maya – presentatie is klaar. Vandaag even snel doorkijken, dan zijn we klaar voor morgen.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>Hé Maya,
 
 De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten we verder.</translation>
@@ -4621,11 +4621,11 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>Toestemming voor %1 ontbreekt nog. Verleen die in een eerdere stap of in de instellingen van je bureaublad en probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar kon de opname in het eiland nog niet starten. Probeer het zo opnieuw.</translation>
     </message>
 </context>
@@ -4686,7 +4686,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Maximale dictaatlengte</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>Harde limiet voor één dictaat. Daarboven stopt Nolvar, ook als je nog praat.</translation>
     </message>
     <message>
@@ -4748,7 +4748,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar kon niet zien welk veld de focus heeft, dus typte het niets; de tekst staat op het klembord.</translation>
     </message>
     <message>
@@ -4756,7 +4756,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Toestemming voor toegankelijkheid geweigerd</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>Kon de plaktoetsen niet naar het bureaublad sturen.</translation>
     </message>
     <message>
@@ -4764,7 +4764,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Vóór het plakken kwam een ander venster naar voren.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar plakt niet in wachtwoord- of aanmeldvelden; de tekst staat op het klembord.</translation>
     </message>
     <message>
@@ -4772,7 +4772,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Meld je aan om dictaten te plakken.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>Er is geplakt, maar het tekstveld is niet veranderd.</translation>
     </message>
 </context>
@@ -4809,7 +4809,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>%1 is vereist.</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>Zonder deze toestemming kan Nolvar geen enkel woord transcriberen.</translation>
     </message>
     <message>
@@ -4952,7 +4952,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Toegang tot microfoon nog niet gevraagd</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>Toegang tot microfoon geweigerd. Open de geluidsinstellingen van je bureaublad → Invoer en kies een microfoon die niet gedempt is.</translation>
     </message>
     <message>
@@ -4979,7 +4979,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>NOLVAR KLAARMAKEN</translation>
     </message>
     <message>
@@ -5231,7 +5231,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>oké dus even een update, dat ding waar we het over hadden is eigenlijk klaar, ik stuur de details zo door en dan kijken we wat de volgende stappen zijn</translation>
     </message>
     <message>
@@ -5251,7 +5251,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Zeg hardop “%1” en dan de zin. Nolvar opent zodra het het activeringswoord hoort en sluit als je pauzeert.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>Houd de knop hieronder ingedrukt, spreek en laat los als je klaar bent. Dagelijks: dubbelklik en houd vast op touchpad of muis, of houd %1 ingedrukt.</translation>
     </message>
     <message>
@@ -5338,7 +5338,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Je afgewerkte tekst verschijnt hier.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>Liever een ander gevoel? Klik hieronder in het eiland op een toon om het opnieuw verfijnd te horen – zo wijzig je de toon wanneer je wilt.</translation>
     </message>
     <message>
@@ -5432,11 +5432,11 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Bewaart recente app-gebeurtenissen op deze computer voor supportverzoeken. Zet dit uit als je liever niets op schijf bewaart.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Bewaart recente app-gebeurtenissen in %1 voor supportverzoeken. Zet dit uit als je liever niets op schijf bewaart.</translation>
     </message>
 </context>
@@ -5549,15 +5549,15 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>Kon %1 niet naar voren halen om te plakken.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>Deze gebeurtenis kan niet opnieuw worden geprobeerd.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>Audiobestand bestaat niet meer – opnieuw transcriberen kan niet.</translation>
     </message>
 </context>
@@ -5664,7 +5664,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Status van diensten</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>Live status van elke belangrijke achtergronddienst. Klik op Herstarten bij een dienst die in een fouttoestand vastzit.</translation>
     </message>
     <message>
@@ -5869,7 +5869,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Jouw stem. Jouw Nolvar.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Je sessie is verlopen. Meld je opnieuw aan om verder te dicteren – je instellingen en stemprofiel blijven op deze computer. Je rondt af in je browser en komt vanzelf hier terug.</translation>
     </message>
     <message>
@@ -5893,7 +5893,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Je browser openen…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>Rond af in je browser – je komt vanzelf hier terug.</translation>
     </message>
     <message>
@@ -5917,11 +5917,11 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Meld je aan om te dicteren.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Meld je opnieuw aan om verder te dicteren — je instellingen en stemprofiel blijven op deze computer. Je rondt af in je browser en komt daarna vanzelf hier terug.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Meld je aan om spraak te blijven omzetten in afgewerkte tekst — je instellingen en stemprofiel blijven op deze computer. Je rondt af in je browser en komt daarna vanzelf hier terug.</translation>
     </message>
 </context>
@@ -5954,7 +5954,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>Een ander programma heeft de plaats van Nolvar ingenomen</translation>
     </message>
     <message>
@@ -5995,7 +5995,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Zeg een korte trigger – en krijg een heel tekstblok terug.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>Klik om uit te schakelen (wordt niet geactiveerd)</translation>
     </message>
     <message>
@@ -6168,14 +6168,14 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>typen bespaard</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>Kon de fragmenten niet exporteren: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>Datum van vandaag</translation>
     </message>
     <message>
@@ -6345,7 +6345,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Stemdetectie</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>Detecteert wanneer je spreekt, zodat activeringswoord en Altijd aan kunnen reageren. Gebruikt een spraakmodel op het apparaat en geluidsheuristiek.</translation>
     </message>
     <message>
@@ -6401,7 +6401,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>Kon audio op %1 niet decoderen.</translation>
     </message>
     <message>
@@ -6531,7 +6531,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Alles bijgewerkt</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>Ik blijf luisteren.</translation>
     </message>
     <message>
@@ -6739,7 +6739,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Start een dictaat direct vanuit dit venster. Het resultaat komt op je klembord, zodat je het overal kunt plakken.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>Spreek gewoon – Nolvar neemt op. Klik op Stoppen als je klaar bent.</translation>
     </message>
     <message>
@@ -6793,7 +6793,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>Deze versie heeft geen eigen updater. Updates komen via je pakketbeheerder of de releases van het project.</translation>
     </message>
     <message>
@@ -6884,7 +6884,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>Kan de servers van Nolvar niet bereiken om je account te verwijderen. Meld je opnieuw aan en probeer het nogmaals via Account → Accountgegevens verwijderen.</translation>
     </message>
 </context>
@@ -6982,7 +6982,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Dat was te kort – lees de hele regel en druk dan op Stoppen.</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>We konden je niet horen – controleer je microfoon en lees de regel opnieuw.</translation>
     </message>
 </context>
@@ -7001,7 +7001,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Leer Nolvar je stem</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>We nemen korte voorbeelden op in de talen die je spreekt – met verschillende volumes en intonaties – zodat continu luisteren alleen op JOUW stem reageert en alle anderen negeert (tv, Instagram, collega’s).</translation>
     </message>
     <message>
@@ -7009,7 +7009,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Welke talen spreek je?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>We nemen per taal %1 korte voorbeelden op met verschillende intonaties. Je stemafdruk herkent je dan in al die talen.</translation>
     </message>
     <message>
@@ -7139,7 +7139,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>Deze knoppen bepalen hoe Nolvar beslist of een fragment stem is en of het jouw stem is. De standaarden zijn afgestemd op duizenden combinaties van microfoon en ruimte en werken voor de meeste opstellingen – wijzig ze alleen als je een probleem hebt gemeten dat je kunt beschrijven.</translation>
     </message>
     <message>
@@ -7186,7 +7186,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Uit</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>was niet jouw stem</translation>
     </message>
     <message>
@@ -7265,7 +7265,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>overgeslagen</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Geen stemprofiel – elke stem activeert. Stel er een in via Instellingen → Stem → Stemprofiel.</translation>
     </message>
     <message numerus="yes">
@@ -7449,11 +7449,11 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>De spraakverwerking van het systeem staat aan – een invoer met echo- of ruisonderdrukking kan zachte stemmen dempen en je activeringswoord weigeren. Zet de invoer in je geluidsinstellingen terug op de gewone microfoon.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>Microfoon is ongewoon zacht terwijl je spreekt – misschien filtert een andere app hem.</translation>
     </message>
     <message>
@@ -7569,7 +7569,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Strengheid stemherkenning</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>Hoe zeker Nolvar moet zijn dat het jouw stem is voordat het transcribeert. Hoger = veiliger, maar weigert in een lawaaiige ruimte meer van je eigen uitspraken; lager = soepeler.</translation>
     </message>
     <message>
@@ -7680,7 +7680,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Opnieuw proberen</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>Luistert… spreek nu en druk op Stoppen als je klaar bent.</translation>
     </message>
     <message>
@@ -7688,15 +7688,15 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Transcriberen en verfijnen – duurt een paar seconden.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>Druk op de knop en spreek gewoon. Altijd aan gebruikt de schuifregelaar voor spraakdetectie hierboven; pikt Nolvar je niet op, verlaag dan de drempel.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>Druk op de knop en zeg iets. We doen dezelfde transcriptie + verfijning als in een echte sessie met activeringswoord, maar het resultaat blijft in het Stemlab.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>Druk op de knop en spreek. We plakken niets in een andere app – de verfijnde tekst komt op je klembord om te bekijken.</translation>
     </message>
     <message>
@@ -7754,7 +7754,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Herstel bij vastgelopen luisteren</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>Hoe lang Nolvar wacht – terwijl je echt praat – voordat het concludeert dat het luisteren naar het activeringswoord stil is vastgelopen, en het herstart. Tijdens stilte wordt nooit herstart. Lager = herstelt sneller; hoger = verdraagt een trage herkenning beter.</translation>
     </message>
     <message>
@@ -8008,11 +8008,11 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>Wist de zeven stemwaarden, van de langste dictering tot de timing van het activeringswoord. De pauze die een dictering beëindigt en het samenvoegen van stukken hebben een eigen reset in het Stemlab.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>Hiermee krijgen de zeven stemwaarden hun standaardwaarden terug, van de langste dictering tot de timing van het activeringswoord. De pauze die een dictering beëindigt en het samenvoegen van stukken blijven; reset die in het Stemlab. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
 </context>
@@ -8132,7 +8132,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Toegang tot microfoon geweigerd.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Spraakherkenning is niet beschikbaar voor deze taal.</translation>
     </message>
 </context>
@@ -8147,7 +8147,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Al een standaardwoord – werkt al overal.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>Staat al in de lijst van deze app.</translation>
     </message>
     <message>
@@ -8166,7 +8166,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Nolvar gaf een ongeldig aanmeldantwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Kan Nolvar niet bereiken. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
     <message>
@@ -8190,19 +8190,19 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Het aanmeldverzoek is geweigerd. Begin opnieuw vanuit de app.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar kon de aanmelding niet afronden. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>Kon het aanmeldverzoek niet veilig opslaan.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>Kon de aanmeld-URL niet maken.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>Kon de aanmeldpagina niet openen.</translation>
     </message>
     <message>
@@ -8210,7 +8210,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Dit aanmeldverzoek is verlopen – begin opnieuw vanuit de app.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>Kon het aanmeldresultaat niet veilig opslaan. Probeer het opnieuw.</translation>
     </message>
     <message>
@@ -8230,7 +8230,7 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
         <translation>Deze aanmeldlink was niet geldig voor deze aanmelding. Rond de aanmelding af in je browser, of begin opnieuw vanuit de app.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Nolvar kon niet de app worden die nolvar://-links opent, dus de browser kan de aanmelding niet aan Nolvar teruggeven. Kies Nolvar voor deze links in de standaardtoepassingen van je bureaublad en probeer het opnieuw.</translation>
     </message>
     <message>

@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>Nie można odczytać pliku dźwiękowego %1.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>Mikrofon jest za cichy (%1 dBFS). Mów głośniej lub sprawdź ustawienia dźwięku → Głośność wejścia.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>Transkrypcja jest pusta — spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Brak połączenia z usługą transkrypcji Nolvar. Sprawdź połączenie i spróbuj ponownie.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>Zaloguj przez przeglądarkę</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>Dokończ logowanie w przeglądarce — wrócisz tu automatycznie.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>Nie można uruchomić słuchania w tle: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>Nie można uruchomić słuchania w tle: engine.start nie odpowiedział w ciągu %1 s.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>Mikrofon już nagrywa.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>Nie można uruchomić słuchania w tle: urządzenie wejściowe zmieniło się podczas uruchamiania.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>ta aplikacja</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>wbudowane zachowanie tej aplikacji</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Opisz prostymi słowami, jak Nolvar ma przepisywać dyktowanie w tej aplikacji. Najwyżej jeden akapit.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>Wklej kilka swoich prawdziwych wiadomości z %1. Nolvar naśladuje ten styl przy szlifowaniu.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>Usuń aplikację</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>To, co wybrano w panelu Szlifowanie.</translation>
     </message>
     <message>
@@ -846,7 +846,7 @@
         <translation>Frazy, które budzą Nolvar, gdy aktywna jest aplikacja %1. „nolvar”, „hey nolvar” itp. działają wszędzie domyślnie — tutaj dodasz dodatkowe tylko dla tej aplikacji.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>Brak własnych słów wybudzających. Dodaj jedno poniżej — np. „%1” lub dowolną frazę do dyktowania w tej aplikacji.</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@
         <translation>Wykryto!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>Nie wychwycono — zmień wymowę lub spróbuj dłuższej frazy</translation>
     </message>
     <message>
@@ -874,7 +874,7 @@
         <translation>W Linuksie rozpoznawana jest tylko mowa angielska: fraza w innym języku zostanie zachowana, ale jej test nie da dopasowania.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Wykrywanie słowa wybudzającego nie działa. Aby przetestować, ustaw tryb globalny „Słowo wybudzające” w Ustawienia → Aktywacja → Tryb albo przenieś %1 na pierwszy plan, aby zadziałało jej własne ustawienie.</translation>
     </message>
     <message>
@@ -975,7 +975,7 @@
         <translation>Nie można zapisać aktualizacji w %1.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>Podpis archiwum aktualizacji jest nieprawidłowy; archiwum usunięto.</translation>
     </message>
 </context>
@@ -1089,11 +1089,11 @@
         <translation>Format dźwięku wejściowego niedostępny (odczyt na rozebranej trasie).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>Nie udało się przygotować nagrywania: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>Nie udało się rozpocząć nagrywania: %1</translation>
     </message>
     <message>
@@ -1109,11 +1109,11 @@
         <translation>Brak aktywnej sesji nagrywania.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>Nie udało się utworzyć katalogu nagrań: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>Nie udało się zapisać nagrania: %1</translation>
     </message>
     <message>
@@ -1144,7 +1144,7 @@
         <translation>Nolvar zwrócił nieprawidłową odpowiedź logowania. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Brak połączenia z Nolvar. Sprawdź połączenie i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -1854,14 +1854,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>Nie udało się wydobyć zapytania z polecenia głosowego.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>Nie wychwycono mowy — spróbuj ponownie.</translation>
     </message>
     <message>
@@ -1869,7 +1869,7 @@
         <translation>Brak dźwięku z mikrofonu — może używa go %1. Spróbuj ją zamknąć.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>Brak dźwięku z mikrofonu — sprawdź ustawienia dźwięku → Wejście.</translation>
     </message>
     <message>
@@ -1877,7 +1877,7 @@
         <translation>inna aplikacja</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>Nie udało się uruchomić mikrofonu — spróbuj ponownie.</translation>
     </message>
     <message>
@@ -1908,7 +1908,7 @@
         <translation>Do sterowania innymi aplikacjami potrzebne jest uprawnienie dostępności.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>Puste zapytanie — nie udało się wydobyć nazwy czatu z polecenia głosowego.</translation>
     </message>
     <message>
@@ -2047,15 +2047,15 @@
         <translation>Wejście mikrofonu jest za ciche (%1%)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>Otwórz ustawienia dźwięku → Wejście i podnieś poziom wejścia do ~75%. Poniżej ~25% rozpoznawanie nie działa.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>Nie udało się dostarczyć dyktowania</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>Docelowa aplikacja nie była na pierwszym planie w chwili wklejania.</translation>
     </message>
     <message>
@@ -2223,7 +2223,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>Nie można wyeksportować słownika: %1</translation>
     </message>
 </context>
@@ -2347,7 +2347,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>Chcę się nauczyć: %n</numerusform>
             <numerusform>Chcę się nauczyć: %n</numerusform>
@@ -2397,7 +2397,7 @@
         <translation>Odmówiono dostępu do mikrofonu.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Rozpoznawanie mowy jest niedostępne dla tych ustawień regionalnych.</translation>
     </message>
 </context>
@@ -2415,19 +2415,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>Nie znaleziono %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>Nie udało się otworzyć %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>Nie znaleziono skrótu %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>Nie udało się uruchomić skrótu %1.</translation>
     </message>
     <message>
@@ -2435,7 +2435,7 @@
         <translation>Polecenia klawiatury wymagają uprawnienia dostępności.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>Nie udało się utworzyć zdarzenia klawiatury.</translation>
     </message>
     <message>
@@ -2451,19 +2451,19 @@
         <translation>Powiedz Nolvar, czego szukać.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>Nie znaleziono aktywnego okna.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>Nie udało się zablokować ekranu: żadna blokada ekranu nie odpowiedziała.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>Nie udało się wyłączyć ekranu: wyświetlacz nie ma zarządzania zasilaniem.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>Nie udało się zmienić głośności: brak dostępnego wyjścia dźwięku.</translation>
     </message>
 </context>
@@ -2537,7 +2537,7 @@
         <translation>Zacznij nagrywanie</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar nie mógł jeszcze zacząć nagrywania w wysepce. Spróbuj za chwilę.</translation>
     </message>
     <message>
@@ -2569,7 +2569,7 @@
         <translation>%1 stosuje tryb globalny. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>Nie udało się jeszcze zapisać odcisku głosu. Nagraj ostatnią frazę ponownie.</translation>
     </message>
     <message>
@@ -3031,7 +3031,7 @@
         <translation>Nagrywanie już trwa.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>Nie można utworzyć katalogu nagrań.</translation>
     </message>
     <message>
@@ -3057,7 +3057,7 @@
         <translation>Wybierz skrót klawiszowy</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>Naciśnij w dowolnym miejscu, aby zacząć dyktować. Wybierz kombinację, która nie koliduje z najczęściej używanymi aplikacjami.</translation>
     </message>
 </context>
@@ -3282,7 +3282,7 @@
         <translation>Menu, ustawienia i wysepka. Język dyktowania ustawia się osobno — zob. ustawienia głosu.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>Język, którym mówi interfejs Nolvar — te same czternaście co na stronie. Dyktowanie i tak rozumie Twoje języki.</translation>
     </message>
 </context>
@@ -3293,7 +3293,7 @@
         <translation>Jak w systemie</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>Zgodnie z preferowanym językiem systemu</translation>
     </message>
 </context>
@@ -3328,7 +3328,7 @@
         <translation>Poświata ekranu</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>10-pikselowa linia gradientu u góry ekranu, pulsująca zgodnie ze stanem asystenta. Zawsze nad oknami, przepuszcza kliknięcia i niczego nie blokuje. Spokojna w bezczynności, jaśniejsza przy słuchaniu, błękitna podczas transkrypcji.</translation>
     </message>
 </context>
@@ -3340,11 +3340,11 @@
         <translation>Surowy</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>Nie udało się wkleić — naciśnij Ctrl+Alt+V, aby wstawić</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>Nie udało się zmienić tekstu w aplikacji</translation>
     </message>
     <message>
@@ -3672,7 +3672,7 @@
         <translation>Aktywna aplikacja: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>Szlifuj w stylu wiadomości napisanych przez Ciebie w tej aplikacji</translation>
     </message>
     <message>
@@ -4008,7 +4008,7 @@
         <translation>Tak działa słowo wybudzające: najpierw zostaje rozpoznane słowo wybudzające, potem Nolvar nagrywa myśl, która po nim następuje.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar jeszcze nie usłyszał „%1”; słowo aktywujące może nie być rozpoznawane w każdym głosie i języku. Uzbrój je przyciskiem poniżej albo na razie pomiń ten tryb.</translation>
     </message>
 </context>
@@ -4141,7 +4141,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
     </message>
     <message>
@@ -4164,7 +4164,7 @@
         <translation>Importuj słownik</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>Nie można zapisać zaimportowanych wierszy: %1</translation>
     </message>
     <message numerus="yes">
@@ -4215,7 +4215,7 @@
         <translation>Upuść tu plik CSV lub wybierz go</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>Zanim cokolwiek trafi do biblioteki, pokażemy podsumowanie.</translation>
     </message>
     <message>
@@ -4328,7 +4328,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>Nie można zapisać: %1</translation>
     </message>
 </context>
@@ -4512,7 +4512,7 @@
         <translation>Wybierz mikrofon</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Wybierz mikrofon, z którego nagrywa Nolvar. Przy słuchawkach Bluetooth wybierz wbudowany mikrofon komputera, by muzyka i wideo grały w pełnym stereo — mikrofon zestawu przełączyłby wszystko na mono.</translation>
     </message>
 </context>
@@ -4552,13 +4552,13 @@
         <translation>Przykładowy e-mail</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>Jutrzejsza prezentacja</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Cześć Maju,
 
 prezentacja jest gotowa do przejrzenia. Daj znać, jeśli masz uwagi przed jutrzejszym spotkaniem.</translation>
@@ -4566,7 +4566,7 @@ prezentacja jest gotowa do przejrzenia. Daj znać, jeśli masz uwagi przed jutrz
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Dzień dobry, Maju,
 
 prezentacja jest ukończona. Proszę przejrzeć ją przed jutrzejszym spotkaniem, abyśmy mogli ustalić kolejne kroki.</translation>
@@ -4574,19 +4574,19 @@ prezentacja jest ukończona. Proszę przejrzeć ją przed jutrzejszym spotkaniem
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Cześć Maju,
 
 prezentacja gotowa. Zerknij, gdy znajdziesz chwilę — jutro omówimy Twoje uwagi.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Maju, prezentacja gotowa. Szybki przegląd dziś i jutro jesteśmy gotowi.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>Hej Maju,
 
 prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.</translation>
@@ -4630,11 +4630,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>Nadal brakuje uprawnienia „%1”. Przyznaj je we wcześniejszym kroku lub w ustawieniach pulpitu i spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar nie mógł jeszcze zacząć nagrywania w wysepce. Spróbuj za chwilę.</translation>
     </message>
 </context>
@@ -4696,7 +4696,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Maks. długość dyktowania</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>Twardy limit jednego dyktowania. Po nim Nolvar zatrzyma nagrywanie, nawet jeśli wciąż mówisz.</translation>
     </message>
     <message>
@@ -4758,7 +4758,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar nie widział, które pole jest aktywne, więc nic nie wpisał; tekst jest w schowku.</translation>
     </message>
     <message>
@@ -4766,7 +4766,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Odmówiono uprawnienia dostępności</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>Nie udało się wysłać do systemu klawiszy wklejania.</translation>
     </message>
     <message>
@@ -4774,7 +4774,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Przed wklejeniem na pierwszy plan wysunęło się inne okno.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar nie wkleja do pól haseł ani uwierzytelniania; tekst jest w schowku.</translation>
     </message>
     <message>
@@ -4782,7 +4782,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Zaloguj się, aby wklejać dyktowanie.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>Wklejanie wysłano, ale pole tekstowe się nie zmieniło.</translation>
     </message>
 </context>
@@ -4819,7 +4819,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Wymagane: %1.</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>Bez niego Nolvar nie przepisze ani słowa.</translation>
     </message>
     <message>
@@ -4962,7 +4962,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Jeszcze nie poproszono o dostęp do mikrofonu</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>Odmówiono dostępu do mikrofonu. Otwórz ustawienia dźwięku w systemie → Wejście i wybierz mikrofon, który nie jest wyciszony.</translation>
     </message>
     <message>
@@ -4989,7 +4989,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>PRZYGOTUJMY NOLVAR</translation>
     </message>
     <message>
@@ -5241,7 +5241,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>no dobra, szybka aktualizacja, to, o czym gadaliśmy, jest w sumie gotowe, za chwilę podeślę szczegóły i ustalimy, co dalej</translation>
     </message>
     <message>
@@ -5261,7 +5261,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Powiedz na głos „%1”, potem frazę. Nolvar otwiera się, gdy usłyszy słowo wybudzające, i zamyka na pauzie.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>Naciśnij i przytrzymaj przycisk poniżej, mów, a potem puść. Na co dzień: podwójne kliknięcie z przytrzymaniem na touchpadzie lub myszy albo przytrzymanie %1.</translation>
     </message>
     <message>
@@ -5348,7 +5348,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Tu pojawi się gotowy tekst.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>Chcesz innego brzmienia? Kliknij ton w wysepce poniżej, by usłyszeć nowy szlif — tak zmieniasz ton w każdej chwili.</translation>
     </message>
     <message>
@@ -5442,11 +5442,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Zapisuje ostatnie zdarzenia aplikacji na tym komputerze na potrzeby zgłoszeń do pomocy. Wyłącz, jeśli nie chcesz zapisów na dysku.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Zapisuje ostatnie zdarzenia aplikacji w %1 na potrzeby zgłoszeń do pomocy. Wyłącz, jeśli nie chcesz zapisów na dysku.</translation>
     </message>
 </context>
@@ -5559,15 +5559,15 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>Nie udało się przenieść %1 na pierwszy plan do wklejenia.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>Tego zdarzenia nie można ponowić.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>Plik dźwiękowy już nie istnieje — nie można ponownie transkrybować.</translation>
     </message>
 </context>
@@ -5675,7 +5675,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Stan usług</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>Bieżący stan każdej kluczowej usługi w tle. Kliknij Uruchom ponownie przy usłudze, która utknęła w błędzie.</translation>
     </message>
     <message>
@@ -5880,7 +5880,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Twój głos. Twój Nolvar.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Sesja wygasła. Zaloguj się ponownie, aby dalej dyktować — ustawienia i profil głosu zostają na tym komputerze. Logowanie dokończysz w przeglądarce i wrócisz tu automatycznie.</translation>
     </message>
     <message>
@@ -5904,7 +5904,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Otwieranie przeglądarki…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>Dokończ w przeglądarce — wrócisz tu automatycznie.</translation>
     </message>
     <message>
@@ -5928,11 +5928,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Zaloguj się, aby dyktować.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Zaloguj się ponownie, aby dalej dyktować — ustawienia i profil głosu zostają na tym komputerze. Dokończysz w przeglądarce i automatycznie wrócisz tutaj.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Zaloguj się, aby dalej zamieniać mowę w gotowy tekst — ustawienia i profil głosu zostają na tym komputerze. Dokończysz w przeglądarce i automatycznie wrócisz tutaj.</translation>
     </message>
 </context>
@@ -5965,7 +5965,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>Inny program zajął miejsce Nolvara</translation>
     </message>
     <message>
@@ -6007,7 +6007,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Powiedz krótki wyzwalacz — dostaniesz cały blok tekstu.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>Kliknij, aby wyłączyć (nie zadziała)</translation>
     </message>
     <message>
@@ -6182,14 +6182,14 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>zaoszczędzone pisanie</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>Nie można wyeksportować wstawek: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>Dzisiejsza data</translation>
     </message>
     <message>
@@ -6359,7 +6359,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Wykrywanie głosu</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>Wykrywa, kiedy mówisz, by słowa wybudzające i „Zawsze włączony” mogły reagować. Używa modelu mowy na urządzeniu i heurystyk dźwięku.</translation>
     </message>
     <message>
@@ -6415,7 +6415,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>Nie można zdekodować dźwięku w %1.</translation>
     </message>
     <message>
@@ -6545,7 +6545,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Wszystko przejrzane</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>Słucham dalej.</translation>
     </message>
     <message>
@@ -6753,7 +6753,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Zacznij dyktowanie prosto z tego okna. Wynik trafi do schowka, więc wkleisz go gdziekolwiek.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>Mów naturalnie — Nolvar nagrywa. Kliknij Stop, gdy skończysz.</translation>
     </message>
     <message>
@@ -6807,7 +6807,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>Ta kompilacja nie ma własnego aktualizatora. Aktualizacje pochodzą z menedżera pakietów lub z wydań projektu.</translation>
     </message>
     <message>
@@ -6901,7 +6901,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>Brak połączenia z serwerami Nolvar, by usunąć konto. Zaloguj się ponownie i powtórz usuwanie w Konto → Usuń dane konta.</translation>
     </message>
 </context>
@@ -6999,7 +6999,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Za krótko — przeczytaj cały wiersz, potem kliknij Stop.</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>Nie słychać Cię — sprawdź mikrofon i przeczytaj wiersz jeszcze raz.</translation>
     </message>
 </context>
@@ -7018,7 +7018,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Naucz Nolvar swojego głosu</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>Nagramy krótkie próbki w Twoich językach — z różną głośnością i intonacją — aby ciągłe słuchanie reagowało na TWÓJ głos i ignorowało innych (TV, Instagram, współpracowników).</translation>
     </message>
     <message>
@@ -7026,7 +7026,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>W jakich językach mówisz?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>Nagramy po %1 krótkich próbek na język z różną intonacją. Odcisk głosu rozpozna Cię w każdym z nich.</translation>
     </message>
     <message>
@@ -7156,7 +7156,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>Te ustawienia wpływają na to, jak Nolvar ocenia, czy nagranie to głos i czy to Twój głos. Wartości domyślne dostrojono na tysiącach kombinacji mikrofonów i pomieszczeń; sprawdzają się w większości konfiguracji — zmieniaj je tylko przy zmierzonym problemie, który potrafisz opisać.</translation>
     </message>
     <message>
@@ -7203,7 +7203,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Wył.</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>to nie był Twój głos</translation>
     </message>
     <message>
@@ -7282,7 +7282,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>pominięte</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Brak profilu głosu — zadziała każdy głos. Skonfiguruj go w Ustawienia → Głos → Profil głosu.</translation>
     </message>
     <message numerus="yes">
@@ -7469,11 +7469,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>Systemowe przetwarzanie głosu jest włączone — wejście z redukcją echa lub szumu może tłumić cichy głos i odrzucać słowo wybudzające. Przełącz wejście z powrotem na zwykły mikrofon w ustawieniach dźwięku.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>Mikrofon jest nietypowo cichy, gdy mówisz — może filtruje go inna aplikacja.</translation>
     </message>
     <message>
@@ -7589,7 +7589,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Rygor dopasowania głosu</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>Jak pewny musi być Nolvar, że to Twój głos, zanim zacznie transkrypcję. Wyżej = bezpieczniej, ale w hałasie odrzuca więcej Twoich wypowiedzi; niżej = łagodniej.</translation>
     </message>
     <message>
@@ -7700,7 +7700,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Spróbuj ponownie</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>Słucham… mów, a potem kliknij Stop.</translation>
     </message>
     <message>
@@ -7708,15 +7708,15 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Transkrypcja i szlifowanie — to potrwa kilka sekund.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>Kliknij przycisk i mów naturalnie. „Zawsze włączony” używa suwaka wykrywania mowy powyżej; jeśli Nolvar Cię nie wychwytuje, obniż próg.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>Kliknij przycisk i coś powiedz. Transkrypcja i szlifowanie przebiegną jak w prawdziwej sesji ze słowem wybudzającym, ale wynik zostanie w Laboratorium głosu.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>Kliknij przycisk i mów. Nic nie zostanie wklejone do innej aplikacji — wyszlifowany tekst trafi do schowka do wglądu.</translation>
     </message>
     <message>
@@ -7774,7 +7774,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Przywracanie zawieszonego nasłuchu</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>Jak długo Nolvar czeka – gdy naprawdę mówisz – zanim uzna, że nasłuch słowa wybudzającego po cichu się zawiesił, i uruchomi go ponownie. Nigdy nie restartuje w ciszy. Niżej = szybciej wraca; wyżej = lepiej znosi powolne rozpoznawanie.</translation>
     </message>
     <message>
@@ -8028,11 +8028,11 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>Czyści siedem wartości dostrojenia głosu — od najdłuższego dyktowania po czasy słowa aktywującego. Pauza kończąca dyktowanie i łączenie fragmentów mają własne resetowanie w Laboratorium głosu.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>Przywraca domyślne wartości siedmiu ustawień głosu — od najdłuższego dyktowania po czasy słowa aktywującego. Pauza kończąca dyktowanie i łączenie fragmentów pozostają; zresetuj je w Laboratorium głosu. Tej operacji nie można cofnąć.</translation>
     </message>
 </context>
@@ -8152,7 +8152,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Odmówiono dostępu do mikrofonu.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Rozpoznawanie mowy jest niedostępne dla tych ustawień regionalnych.</translation>
     </message>
 </context>
@@ -8167,7 +8167,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>To już słowo marki — i tak działa wszędzie.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>Już jest na liście tej aplikacji.</translation>
     </message>
     <message>
@@ -8186,7 +8186,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Nolvar zwrócił nieprawidłową odpowiedź logowania. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Brak połączenia z Nolvar. Sprawdź połączenie i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -8210,19 +8210,19 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Żądanie logowania zostało odrzucone. Zacznij od nowa w aplikacji.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar nie mógł dokończyć logowania. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>Nie udało się bezpiecznie zapisać żądania logowania.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>Nie udało się utworzyć adresu logowania.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>Nie udało się otworzyć strony logowania.</translation>
     </message>
     <message>
@@ -8230,7 +8230,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>To żądanie logowania wygasło — zacznij od nowa w aplikacji.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>Nie udało się bezpiecznie zapisać wyniku logowania. Spróbuj ponownie.</translation>
     </message>
     <message>
@@ -8250,7 +8250,7 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
         <translation>Ten link logowania nie pasuje do tego logowania. Dokończ logowanie w przeglądarce lub zacznij od nowa w aplikacji.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Nie udało się ustawić Nolvara jako aplikacji otwierającej linki nolvar://, więc przeglądarka nie może zwrócić mu logowania. Wybierz Nolvar dla tych linków w domyślnych aplikacjach pulpitu i spróbuj ponownie.</translation>
     </message>
     <message>

@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>Não foi possível ler o áudio em %1.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>O microfone está muito baixo (%1 dBFS). Fale mais alto ou verifique as configurações de som do sistema → Volume de entrada.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>A transcrição veio vazia. Tente novamente.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Sem resposta do serviço de transcrição do Nolvar. Verifique a conexão e tente novamente.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>Iniciar sessão no navegador</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>Conclua o início de sessão no navegador. Voltará aqui automaticamente.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>Não foi possível iniciar a escuta ambiente: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>Não foi possível iniciar a escuta ambiente: engine.start excedeu o tempo limite após %1 s.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>A captura do microfone já está ativa.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>Não foi possível iniciar a escuta ambiente: o dispositivo de entrada mudou durante o início.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>este programa</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>o comportamento próprio deste programa</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Explique ao Nolvar, em linguagem simples, como reescrever o seu ditado neste programa. Um parágrafo no máximo.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>Cole algumas mensagens reais que escreveu em %1. O Nolvar vai imitar esse estilo ao polir.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>Remover programa</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>O que estiver escolhido no painel Polimento.</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
         <translation>Frases que ativam o Nolvar quando %1 está em foco. “nolvar”, “hey nolvar” etc. funcionam em qualquer lugar por padrão; estas são extras que pode adicionar só para este programa.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>Ainda não há palavras de ativação próprias. Adicione uma abaixo, p. ex. “%1” ou qualquer frase que diria para ditar neste programa.</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>Reconhecida!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>Não foi percebida. Ajuste a pronúncia ou experimente uma frase mais longa</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@
         <translation>No Linux só se ouve fala em inglês: uma frase noutro idioma é guardada, mas o teste dela não vai coincidir.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>O reconhecedor de palavras de ativação não está em execução. Para testar, mude o modo global para Palavra de ativação em Configurações → Ativação → Modo, ou ponha %1 em primeiro plano para que a sua definição própria se aplique.</translation>
     </message>
     <message>
@@ -974,7 +974,7 @@
         <translation>Não foi possível guardar a atualização em %1.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>A assinatura do pacote de atualização não é válida. Foi descartado.</translation>
     </message>
 </context>
@@ -1088,11 +1088,11 @@
         <translation>Formato de áudio de entrada indisponível (erro de leitura numa rota já fechada).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>Não foi possível preparar o gravador: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>Não foi possível iniciar a gravação: %1</translation>
     </message>
     <message>
@@ -1108,11 +1108,11 @@
         <translation>Não há nenhuma sessão de gravação ativa.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>Não foi possível criar a pasta de gravações: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>Não foi possível guardar a gravação: %1</translation>
     </message>
     <message>
@@ -1143,7 +1143,7 @@
         <translation>O Nolvar devolveu uma resposta de início de sessão inválida. Tente novamente.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Sem resposta do Nolvar. Verifique a conexão e tente novamente.</translation>
     </message>
     <message>
@@ -1853,14 +1853,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>Não foi possível extrair uma pesquisa do comando de voz.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>Não foi ouvida nenhuma fala. Tente novamente.</translation>
     </message>
     <message>
@@ -1868,7 +1868,7 @@
         <translation>Sem áudio do microfone: %1 pode tê-lo ocupado. Experimente fechá-lo.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>Sem áudio do microfone. Verifique as configurações de som do sistema → Entrada.</translation>
     </message>
     <message>
@@ -1876,7 +1876,7 @@
         <translation>outro programa</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>Não foi possível iniciar o microfone. Tente novamente.</translation>
     </message>
     <message>
@@ -1907,7 +1907,7 @@
         <translation>É necessária a permissão de acessibilidade para controlar outros programas.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>Pesquisa vazia: não foi possível extrair o nome da conversa do comando de voz.</translation>
     </message>
     <message>
@@ -2046,15 +2046,15 @@
         <translation>A entrada do microfone está muito baixa (%1%)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>Abra as configurações de som do sistema → Entrada e suba o nível de entrada para ~75%. O reconhecimento não funciona abaixo de ~25%.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>Não foi possível entregar o ditado</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>O programa de destino não estava em primeiro plano ao colar.</translation>
     </message>
     <message>
@@ -2221,7 +2221,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>Não foi possível exportar o dicionário: %1</translation>
     </message>
 </context>
@@ -2343,7 +2343,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>%n coisa que gostaria de aprender</numerusform>
             <numerusform>%n coisas que gostaria de aprender</numerusform>
@@ -2391,7 +2391,7 @@
         <translation>Permissão do microfone negada.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>O reconhecimento de fala não está disponível para este idioma.</translation>
     </message>
 </context>
@@ -2409,19 +2409,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>%1 não foi encontrado.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>Não foi possível abrir %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>O atalho %1 não foi encontrado.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>Não foi possível executar o atalho %1.</translation>
     </message>
     <message>
@@ -2429,7 +2429,7 @@
         <translation>É necessária a permissão de acessibilidade para executar comandos de teclado.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>Não foi possível criar o evento de teclado.</translation>
     </message>
     <message>
@@ -2445,19 +2445,19 @@
         <translation>Diga ao Nolvar o que pesquisar.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>Não foi encontrada nenhuma janela em foco.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>Não foi possível bloquear a tela: nenhum bloqueador de tela do sistema respondeu.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>Não foi possível desligar a tela: não há gestão de energia da tela.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>Não foi possível mudar o volume: não há nenhuma saída de som disponível.</translation>
     </message>
 </context>
@@ -2531,7 +2531,7 @@
         <translation>Iniciar gravação</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>O Nolvar ainda não conseguiu começar a gravar na ilha. Tente novamente daqui a pouco.</translation>
     </message>
     <message>
@@ -2563,7 +2563,7 @@
         <translation>%1 segue o modo global. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>Ainda não foi possível guardar a impressão vocal. Experimente gravar de novo a frase final.</translation>
     </message>
     <message>
@@ -3025,7 +3025,7 @@
         <translation>A gravação já está em curso.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>Não foi possível criar a pasta das gravações.</translation>
     </message>
     <message>
@@ -3051,7 +3051,7 @@
         <translation>Escolher tecla de atalho</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>Pressione em qualquer lugar para começar a ditar. Escolha uma combinação que não entre em conflito com os programas que mais usa.</translation>
     </message>
 </context>
@@ -3275,7 +3275,7 @@
         <translation>Menus, configurações e a ilha. O idioma em que dita é à parte: veja as configurações de Voz.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>O idioma da interface do Nolvar: os mesmos catorze do site. O ditado entende os seus idiomas falados de qualquer forma.</translation>
     </message>
 </context>
@@ -3286,7 +3286,7 @@
         <translation>Igual ao sistema</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>Segue o idioma preferido do sistema</translation>
     </message>
 </context>
@@ -3321,7 +3321,7 @@
         <translation>Brilho ambiente no monitor</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>Uma linha em gradiente de 10 px no topo do monitor que pulsa com o estado do assistente. Sempre por cima de todas as janelas; deixa passar os cliques e nunca bloqueia. Suave em repouso, mais forte ao ouvir, ciano ao transcrever.</translation>
     </message>
 </context>
@@ -3333,11 +3333,11 @@
         <translation>Original</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>Não foi possível colar: pressione Ctrl+Alt+V para inserir</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>Não foi possível alterar o texto no programa</translation>
     </message>
     <message>
@@ -3665,7 +3665,7 @@
         <translation>Programa ativo: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>Polir no estilo das mensagens que escreveu neste programa</translation>
     </message>
     <message>
@@ -4001,7 +4001,7 @@
         <translation>Aqui você vê a palavra de ativação em ação: primeiro ela é reconhecida, depois o Nolvar grava o pensamento que vem a seguir.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>O Nolvar ainda não ouviu “%1”; a palavra de ativação pode não ser reconhecida em todas as vozes e idiomas. Ative-a com o botão abaixo ou pule este modo por enquanto.</translation>
     </message>
 </context>
@@ -4134,7 +4134,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>Não foi possível ler: %1</translation>
     </message>
     <message>
@@ -4157,7 +4157,7 @@
         <translation>Importar dicionário</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>Não foi possível guardar as linhas importadas: %1</translation>
     </message>
     <message numerus="yes">
@@ -4206,7 +4206,7 @@
         <translation>Arraste um CSV para aqui ou escolha um</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>Antes de algo entrar na sua biblioteca, verá um resumo.</translation>
     </message>
     <message>
@@ -4319,7 +4319,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>Não foi possível guardar: %1</translation>
     </message>
 </context>
@@ -4503,7 +4503,7 @@
         <translation>Escolher microfone</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Escolha de que microfone o Nolvar capta. Com um headset Bluetooth, escolha o microfone integrado do computador para manter a música e o vídeo em estéreo: o microfone do próprio headset passaria tudo para mono.</translation>
     </message>
 </context>
@@ -4543,13 +4543,13 @@
         <translation>E-mail de exemplo</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>A apresentação de amanhã</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Olá, Maya,
 
 A apresentação está pronta para a sua revisão. Avise se tiver algum comentário antes da reunião de amanhã.</translation>
@@ -4557,7 +4557,7 @@ A apresentação está pronta para a sua revisão. Avise se tiver algum comentá
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Olá, Maya,
 
 A apresentação está concluída. Reveja antes da reunião de amanhã para podermos confirmar os próximos passos.</translation>
@@ -4565,19 +4565,19 @@ A apresentação está concluída. Reveja antes da reunião de amanhã para pode
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Olá, Maya,
 
 A apresentação está pronta. Veja quando tiver um momento; amanhã vemos os seus comentários.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Maya, apresentação pronta. Uma revisão rápida hoje e amanhã está tudo certo.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>Olá, Maya!
 
 A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
@@ -4621,11 +4621,11 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>A permissão %1 ainda falta. Conceda num passo anterior ou nas configurações do sistema e tente novamente.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>O Nolvar ainda não conseguiu começar a gravar na ilha. Tente novamente daqui a pouco.</translation>
     </message>
 </context>
@@ -4686,7 +4686,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Duração máxima do ditado</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>Limite rígido de um ditado. Acima disto, o Nolvar para, mesmo que ainda fale.</translation>
     </message>
     <message>
@@ -4748,7 +4748,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>O Nolvar não conseguiu ver que campo tem o foco, por isso não escreveu; o texto está na área de transferência.</translation>
     </message>
     <message>
@@ -4756,7 +4756,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Permissão de acessibilidade negada</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>Não foi possível enviar as teclas de colar ao sistema.</translation>
     </message>
     <message>
@@ -4764,7 +4764,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Outra janela passou para a frente antes de colar.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>O Nolvar não cola em campos de senha ou de autenticação; o texto está na área de transferência.</translation>
     </message>
     <message>
@@ -4772,7 +4772,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Inicie sessão para colar ditados.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>A colagem foi enviada, mas o campo de texto não mudou.</translation>
     </message>
 </context>
@@ -4809,7 +4809,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>É necessário: %1.</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>Sem isto, o Nolvar não consegue transcrever uma única palavra.</translation>
     </message>
     <message>
@@ -4952,7 +4952,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>A permissão do microfone ainda não foi pedida</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>Permissão do microfone negada. Abra as configurações de som do sistema → Entrada e escolha um microfone que não esteja sem som.</translation>
     </message>
     <message>
@@ -4979,7 +4979,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>VAMOS PREPARAR O NOLVAR</translation>
     </message>
     <message>
@@ -5231,7 +5231,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>então, novidade rápida, aquele assunto está praticamente feito, daqui a pouco envio os detalhes e vemos os próximos passos</translation>
     </message>
     <message>
@@ -5251,7 +5251,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Diga “%1” em voz alta e depois a frase. O Nolvar abre assim que ouve a palavra de ativação e fecha quando faz uma pausa.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>Mantenha pressionado o botão abaixo e fale; solte quando terminar. No dia a dia: duplo toque mantido no touchpad ou no mouse, ou mantenha %1.</translation>
     </message>
     <message>
@@ -5338,7 +5338,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>O texto final vai aparecer aqui.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>Quer outro estilo? Toque num tom na ilha abaixo para ouvir o texto polido de novo: é assim que muda de tom quando quiser.</translation>
     </message>
     <message>
@@ -5432,11 +5432,11 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Guarda eventos recentes do programa neste computador para pedidos de suporte. Desligue se preferir que nada fique no disco.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Guarda eventos recentes do programa em %1 para pedidos de suporte. Desligue se preferir que nada fique no disco.</translation>
     </message>
 </context>
@@ -5549,15 +5549,15 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>Não foi possível pôr %1 em primeiro plano para colar.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>Este evento não pode ser repetido.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>O áudio já não existe; não é possível transcrever de novo.</translation>
     </message>
 </context>
@@ -5664,7 +5664,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Estado dos serviços</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>Estado ao vivo de cada serviço crítico em segundo plano. Toque em Reiniciar num serviço preso num erro.</translation>
     </message>
     <message>
@@ -5869,7 +5869,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>A sua voz. O seu Nolvar.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>A sessão expirou. Inicie sessão de novo para continuar a ditar; as configurações e o perfil de voz ficam neste computador. Vai concluir no navegador e voltar aqui automaticamente.</translation>
     </message>
     <message>
@@ -5893,7 +5893,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>O navegador vai abrir…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>Conclua no navegador. Voltará aqui automaticamente.</translation>
     </message>
     <message>
@@ -5917,11 +5917,11 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Inicie sessão para ditar.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Inicie sessão novamente para continuar a ditar: as suas definições e o perfil de voz ficam neste computador. Vai terminar no navegador e voltar aqui automaticamente.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Inicie sessão para continuar a transformar a fala em texto acabado: as suas definições e o perfil de voz ficam neste computador. Vai terminar no navegador e voltar aqui automaticamente.</translation>
     </message>
 </context>
@@ -5954,7 +5954,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>Outro programa tomou o lugar do Nolvar</translation>
     </message>
     <message>
@@ -5995,7 +5995,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Diga um acionador curto e receba um bloco de texto completo.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>Clique para desativar (não será usado)</translation>
     </message>
     <message>
@@ -6168,14 +6168,14 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>escrita poupada</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>Não foi possível exportar os fragmentos: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>Data de hoje</translation>
     </message>
     <message>
@@ -6345,7 +6345,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Identificação de voz</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>Reconhece quando fala para que a palavra de ativação e o modo sempre ativo possam reagir. Usa um modelo de fala no dispositivo e heurísticas de som.</translation>
     </message>
     <message>
@@ -6401,7 +6401,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>Não foi possível ler o áudio em %1.</translation>
     </message>
     <message>
@@ -6531,7 +6531,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Tudo em dia</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>Vou continuar a ouvir.</translation>
     </message>
     <message>
@@ -6739,7 +6739,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Comece um ditado a partir desta janela. O resultado vai para a área de transferência, para colar onde quiser.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>Fale com naturalidade: o Nolvar está gravando. Toque em Parar quando terminar.</translation>
     </message>
     <message>
@@ -6793,7 +6793,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>Esta compilação não tem atualizador próprio. As atualizações vêm do gestor de pacotes ou das versões publicadas pelo projeto.</translation>
     </message>
     <message>
@@ -6884,7 +6884,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>Sem resposta dos servidores do Nolvar para apagar a conta. Inicie sessão de novo e repita a eliminação em Conta → Apagar dados da conta.</translation>
     </message>
 </context>
@@ -6982,7 +6982,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Demasiado curto: leia a linha inteira e depois pressione Parar.</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>Não foi possível ouvir: verifique o microfone e leia a linha de novo.</translation>
     </message>
 </context>
@@ -7001,7 +7001,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Ensine a sua voz ao Nolvar</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>Vamos gravar amostras curtas nos idiomas que fala, com volumes e entoações diferentes, para que a escuta contínua só dispare com a SUA voz e ignore as outras (TV, Instagram, colegas).</translation>
     </message>
     <message>
@@ -7009,7 +7009,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Que idiomas fala?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>Vamos gravar %1 amostras curtas por idioma com entoações diferentes. Assim, a impressão vocal reconhece-o em todos eles.</translation>
     </message>
     <message>
@@ -7139,7 +7139,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>Estes ajustes decidem se um clipe é voz e se é a sua voz. Os padrões foram afinados com milhares de combinações de microfone e sala e servem na maioria dos casos. Mude só se mediu um problema que consegue descrever.</translation>
     </message>
     <message>
@@ -7186,7 +7186,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Desligado</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>não era a sua voz</translation>
     </message>
     <message>
@@ -7265,7 +7265,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>ignorados</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Sem perfil de voz: qualquer voz vai ativar o ditado. Crie um em Configurações → Voz → Perfil de voz.</translation>
     </message>
     <message numerus="yes">
@@ -7449,11 +7449,11 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>O processamento de voz do sistema está ligado: uma entrada com cancelamento de eco ou supressão de ruído pode abafar vozes baixas e rejeitar a palavra de ativação. Volte a pôr o microfone simples como entrada nas configurações de som.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>O microfone está anormalmente baixo enquanto fala: outro programa pode estar filtrando o som.</translation>
     </message>
     <message>
@@ -7569,7 +7569,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Rigor da correspondência de voz</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>Quanta certeza o Nolvar precisa de ter de que é a sua voz antes de transcrever. Mais alto = mais seguro, mas rejeita mais frases suas quando há ruído; mais baixo = mais permissivo.</translation>
     </message>
     <message>
@@ -7680,7 +7680,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Tentar novamente</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>Em escuta… fale agora e pressione Parar quando terminar.</translation>
     </message>
     <message>
@@ -7688,15 +7688,15 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Transcrição e polimento em curso; deve levar uns segundos.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>Pressione o botão e fale com naturalidade. O Sempre ativo usa o limiar de fala definido acima; se o Nolvar não o captar, experimente baixar o limiar.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>Pressione o botão e diga algo. Fazemos a mesma transcrição e polimento de uma sessão real com palavra de ativação, mas o resultado fica no VoiceLab.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>Pressione o botão e fale. Não colamos noutro programa: o texto polido vai para a área de transferência para poder verificar.</translation>
     </message>
     <message>
@@ -7754,7 +7754,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Recuperação de escuta travada</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>Quanto tempo o Nolvar espera — enquanto você realmente está falando — antes de concluir que a escuta da palavra de ativação travou sem aviso, e a reinicia. Nunca reinicia durante o silêncio. Mais baixo = recupera mais rápido; mais alto = tolera melhor um reconhecimento lento.</translation>
     </message>
     <message>
@@ -8008,11 +8008,11 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>Limpa os sete valores de ajuste de voz, desde o ditado mais longo até aos tempos da palavra de ativação. A pausa que termina um ditado e a junção de partes têm a sua própria reposição no Voice Lab.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>Repõe as predefinições dos sete valores de ajuste de voz, desde o ditado mais longo até aos tempos da palavra de ativação. A pausa que termina um ditado e a junção de partes mantêm-se; reponha-as no Voice Lab. Não é possível anular.</translation>
     </message>
 </context>
@@ -8132,7 +8132,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Permissão do microfone negada.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>O reconhecimento de fala não está disponível para este idioma.</translation>
     </message>
 </context>
@@ -8147,7 +8147,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Já é uma palavra padrão da marca: já funciona em qualquer lugar.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>Já está na lista deste programa.</translation>
     </message>
     <message>
@@ -8166,7 +8166,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>O Nolvar devolveu uma resposta de início de sessão inválida. Tente novamente.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Sem resposta do Nolvar. Verifique a conexão e tente novamente.</translation>
     </message>
     <message>
@@ -8190,19 +8190,19 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>O pedido de início de sessão foi rejeitado. Recomece a partir do programa.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>O Nolvar não conseguiu concluir o início de sessão. Tente novamente.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>Não foi possível guardar o pedido de início de sessão com segurança.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>Não foi possível criar o endereço de início de sessão.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>Não foi possível abrir a página de início de sessão.</translation>
     </message>
     <message>
@@ -8210,7 +8210,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Este pedido de início de sessão expirou: recomece a partir do programa.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>Não foi possível guardar o resultado do início de sessão com segurança. Tente novamente.</translation>
     </message>
     <message>
@@ -8230,7 +8230,7 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <translation>Este link não era válido para este início de sessão. Conclua o início de sessão no navegador ou recomece a partir do programa.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Não foi possível tornar o Nolvar o app que abre links nolvar://, por isso o navegador não consegue devolver o login a ele. Escolha o Nolvar para esses links nos aplicativos padrão do seu ambiente de trabalho e tente novamente.</translation>
     </message>
     <message>

@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>Не удалось прочитать аудиофайл %1.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>Микрофон слишком тихий (%1 dBFS). Говорите громче или проверьте настройки звука → Громкость входа.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>Расшифровка пуста — попробуйте ещё раз.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Нет связи со службой расшифровки Nolvar. Проверьте подключение и попробуйте ещё раз.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>Войти через браузер</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>Завершите вход в браузере — вы вернётесь сюда автоматически.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>Не удалось запустить фоновое прослушивание: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>Не удалось запустить фоновое прослушивание: engine.start не ответил за %1 с.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>Микрофон уже записывает.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>Не удалось запустить фоновое прослушивание: устройство ввода сменилось во время запуска.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>это приложение</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>встроенное поведение приложения</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Опишите простыми словами, как Nolvar переписывать диктовку в этом приложении. Не больше абзаца.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>Вставьте несколько настоящих сообщений, написанных вами в %1. Nolvar повторит ваш стиль при шлифовке.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>Удалить приложение</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>То, что выбрано в разделе «Шлифовка».</translation>
     </message>
     <message>
@@ -846,7 +846,7 @@
         <translation>Фразы, которые будят Nolvar, когда в фокусе %1. «nolvar», «hey nolvar» и др. работают везде по умолчанию — здесь можно добавить дополнительные только для этого приложения.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>Своих слов активации пока нет. Добавьте ниже — например, «%1» или любую фразу для диктовки в это приложение.</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@
         <translation>Распознано!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>Не расслышал — измените произношение или попробуйте фразу длиннее</translation>
     </message>
     <message>
@@ -874,7 +874,7 @@
         <translation>В Linux распознаётся только английская речь: фраза на другом языке сохранится, но проверка её не найдёт.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Детектор слова активации не запущен. Для проверки выберите общий режим «Слово активации» в Параметры → Активация → Режим или выведите %1 на передний план, чтобы сработала его настройка.</translation>
     </message>
     <message>
@@ -975,7 +975,7 @@
         <translation>Не удалось сохранить обновление в %1.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>Подпись архива обновления недействительна; архив удалён.</translation>
     </message>
 </context>
@@ -1089,11 +1089,11 @@
         <translation>Формат входного звука недоступен (чтение на разобранном маршруте).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>Не удалось подготовить запись: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>Не удалось начать запись: %1</translation>
     </message>
     <message>
@@ -1109,11 +1109,11 @@
         <translation>Нет активного сеанса записи.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>Не удалось создать папку записей: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>Не удалось сохранить запись: %1</translation>
     </message>
     <message>
@@ -1144,7 +1144,7 @@
         <translation>Nolvar вернул неверный ответ на вход. Попробуйте ещё раз.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Нет связи с Nolvar. Проверьте подключение и попробуйте ещё раз.</translation>
     </message>
     <message>
@@ -1854,14 +1854,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>Не удалось извлечь поисковый запрос из голосовой команды.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>Речь не распознана — попробуйте ещё раз.</translation>
     </message>
     <message>
@@ -1869,7 +1869,7 @@
         <translation>Нет звука с микрофона — возможно, его занимает %1. Попробуйте закрыть это приложение.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>Нет звука с микрофона — проверьте настройки звука → Вход.</translation>
     </message>
     <message>
@@ -1877,7 +1877,7 @@
         <translation>другое приложение</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>Не удалось включить микрофон — попробуйте ещё раз.</translation>
     </message>
     <message>
@@ -1908,7 +1908,7 @@
         <translation>Для управления другими приложениями нужен доступ к специальным возможностям.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>Пустой запрос — не удалось извлечь название чата из голосовой команды.</translation>
     </message>
     <message>
@@ -2047,15 +2047,15 @@
         <translation>Вход микрофона слишком тихий (%1%)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>Откройте настройки звука → Вход и поднимите уровень входа до ~75%. Ниже ~25% распознавание не работает.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>Не удалось доставить диктовку</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>Целевое приложение было не на переднем плане во время вставки.</translation>
     </message>
     <message>
@@ -2223,7 +2223,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>Не удалось экспортировать словарь: %1</translation>
     </message>
 </context>
@@ -2347,7 +2347,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>Хочу выучить: %n</numerusform>
             <numerusform>Хочу выучить: %n</numerusform>
@@ -2397,7 +2397,7 @@
         <translation>Доступ к микрофону запрещён.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Распознавание речи недоступно для этой локали.</translation>
     </message>
 </context>
@@ -2415,19 +2415,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>Не удалось найти %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>Не удалось открыть %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>Не удалось найти ярлык %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>Не удалось запустить ярлык %1.</translation>
     </message>
     <message>
@@ -2435,7 +2435,7 @@
         <translation>Для команд клавиатуры нужен доступ к специальным возможностям.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>Не удалось создать событие клавиатуры.</translation>
     </message>
     <message>
@@ -2451,19 +2451,19 @@
         <translation>Скажите Nolvar, что искать.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>Не удалось найти окно с фокусом.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>Не удалось заблокировать экран: ни одна блокировка экрана не ответила.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>Не удалось выключить экран: у дисплея нет управления питанием.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>Не удалось изменить громкость: нет доступного звукового выхода.</translation>
     </message>
 </context>
@@ -2537,7 +2537,7 @@
         <translation>Начать запись</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar пока не смог начать запись в островке. Попробуйте чуть позже.</translation>
     </message>
     <message>
@@ -2569,7 +2569,7 @@
         <translation>%1 следует общему режиму. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>Пока не удалось сохранить голосовой отпечаток. Запишите последнюю фразу ещё раз.</translation>
     </message>
     <message>
@@ -3031,7 +3031,7 @@
         <translation>Запись уже идёт.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>Не удалось создать папку для записей.</translation>
     </message>
     <message>
@@ -3057,7 +3057,7 @@
         <translation>Выбор горячей клавиши</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>Нажмите в любом месте, чтобы начать диктовку. Выберите комбинацию, которая не мешает часто используемым приложениям.</translation>
     </message>
 </context>
@@ -3282,7 +3282,7 @@
         <translation>Меню, параметры и островок. Язык диктовки задаётся отдельно — см. параметры голоса.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>Язык интерфейса Nolvar — те же четырнадцать, что и на сайте. Диктовка в любом случае понимает ваши языки.</translation>
     </message>
 </context>
@@ -3293,7 +3293,7 @@
         <translation>Как в системе</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>Следует предпочтительному языку системы</translation>
     </message>
 </context>
@@ -3328,7 +3328,7 @@
         <translation>Свечение экрана</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>Градиентная линия в 10 пикселей вверху экрана, пульсирующая в такт состоянию ассистента. Всегда поверх окон, пропускает щелчки и ничему не мешает. Спокойная в простое, ярче при прослушивании, голубая при расшифровке.</translation>
     </message>
 </context>
@@ -3340,11 +3340,11 @@
         <translation>Исходник</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>Не удалось вставить — нажмите Ctrl+Alt+V, чтобы вставить</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>Не удалось изменить текст в приложении</translation>
     </message>
     <message>
@@ -3672,7 +3672,7 @@
         <translation>Активное приложение: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>Шлифовать в стиле ваших сообщений в этом приложении</translation>
     </message>
     <message>
@@ -4008,7 +4008,7 @@
         <translation>Так работает слово активации: сначала распознаётся слово активации, затем Nolvar записывает следующую за ним мысль.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar пока не услышал «%1»; слово активации распознаётся не в каждом голосе и языке. Включите запись кнопкой ниже или пока пропустите этот режим.</translation>
     </message>
 </context>
@@ -4141,7 +4141,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>Не удалось прочитать файл: %1</translation>
     </message>
     <message>
@@ -4164,7 +4164,7 @@
         <translation>Импорт словаря</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>Не удалось сохранить импортированные строки: %1</translation>
     </message>
     <message numerus="yes">
@@ -4215,7 +4215,7 @@
         <translation>Перетащите CSV сюда или выберите файл</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>Перед добавлением в библиотеку мы покажем сводку.</translation>
     </message>
     <message>
@@ -4328,7 +4328,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>Не удалось сохранить: %1</translation>
     </message>
 </context>
@@ -4512,7 +4512,7 @@
         <translation>Выбор микрофона</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Выберите микрофон для Nolvar. С Bluetooth-наушниками выберите встроенный микрофон компьютера, чтобы музыка и видео оставались в стерео — микрофон гарнитуры переведёт всё в моно.</translation>
     </message>
 </context>
@@ -4552,13 +4552,13 @@
         <translation>Пример письма</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>Завтрашняя презентация</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Здравствуйте, Майя!
 
 Презентация готова к просмотру. Дайте знать, если будут замечания до завтрашней встречи.</translation>
@@ -4566,7 +4566,7 @@ The presentation is ready for your review. Please let me know if you have any fe
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Здравствуйте, Майя!
 
 Презентация готова. Пожалуйста, посмотрите её до завтрашней встречи, чтобы мы согласовали следующие шаги.</translation>
@@ -4574,19 +4574,19 @@ The presentation is complete. Please review it ahead of tomorrow&apos;s meeting 
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Привет, Майя!
 
 Презентация готова. Посмотри, когда будет минутка, — завтра обсудим твои замечания.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Майя, презентация готова. Быстро глянь сегодня — и к завтра всё будет.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>Привет, Майя!
 
 Презентация готова! Посмотри, когда сможешь. Завтра поболтаем.</translation>
@@ -4630,11 +4630,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>Нет разрешения «%1». Выдайте его на одном из прошлых шагов или в настройках системы и попробуйте снова.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar пока не смог начать запись в островке. Попробуйте чуть позже.</translation>
     </message>
 </context>
@@ -4696,7 +4696,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Макс. длина диктовки</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>Жёсткий предел одной диктовки. Дальше Nolvar остановит запись, даже если вы ещё говорите.</translation>
     </message>
     <message>
@@ -4758,7 +4758,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar не увидел, какое поле в фокусе, и ничего не ввёл; текст в буфере обмена.</translation>
     </message>
     <message>
@@ -4766,7 +4766,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Доступ к специальным возможностям запрещён</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>Не удалось передать системе клавиши вставки.</translation>
     </message>
     <message>
@@ -4774,7 +4774,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Перед вставкой на передний план вышло другое окно.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar не вставляет текст в поля паролей и входа; текст в буфере обмена.</translation>
     </message>
     <message>
@@ -4782,7 +4782,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Войдите, чтобы вставлять диктовки.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>Вставка отправлена, но текстовое поле не изменилось.</translation>
     </message>
 </context>
@@ -4819,7 +4819,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Нужно разрешение «%1».</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>Без него Nolvar не расшифрует ни слова.</translation>
     </message>
     <message>
@@ -4962,7 +4962,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Доступ к микрофону ещё не запрошен</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>Доступ к микрофону запрещён. Откройте в системе настройки звука → Вход и выберите микрофон, который не выключен.</translation>
     </message>
     <message>
@@ -4989,7 +4989,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>ГОТОВИМ NOLVAR</translation>
     </message>
     <message>
@@ -5241,7 +5241,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>короче, быстро о деле, то, о чём говорили, в принципе готово, чуть позже скину подробности и решим, что дальше</translation>
     </message>
     <message>
@@ -5261,7 +5261,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Скажите вслух «%1», затем фразу. Nolvar открывается, услышав слово активации, и закрывается на паузе.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>Нажмите и удерживайте кнопку ниже, говорите, затем отпустите. В обычной работе: двойное нажатие с удержанием на тачпаде или мыши либо удержание %1.</translation>
     </message>
     <message>
@@ -5348,7 +5348,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Здесь появится готовый текст.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>Хотите по-другому? Нажмите тон в островке ниже, чтобы услышать новую шлифовку, — так тон меняется в любой момент.</translation>
     </message>
     <message>
@@ -5442,11 +5442,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Хранит последние события приложения на этом компьютере для обращений в поддержку. Выключите, если не хотите записей на диске.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Хранит последние события приложения в %1 для обращений в поддержку. Выключите, если не хотите записей на диске.</translation>
     </message>
 </context>
@@ -5559,15 +5559,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>Не удалось вывести %1 на передний план для вставки.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>Это событие нельзя повторить.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>Аудиофайла больше нет — повторная расшифровка невозможна.</translation>
     </message>
 </context>
@@ -5675,7 +5675,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Состояние служб</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>Текущее состояние всех важных фоновых служб. Нажмите «Перезапустить» у службы, застрявшей в ошибке.</translation>
     </message>
     <message>
@@ -5880,7 +5880,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Ваш голос. Ваш Nolvar.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Сеанс истёк. Войдите снова, чтобы продолжить диктовку, — параметры и голосовой профиль остаются на этом компьютере. Вход завершится в браузере, и вы вернётесь сюда автоматически.</translation>
     </message>
     <message>
@@ -5904,7 +5904,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Открывается браузер…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>Завершите вход в браузере — вы вернётесь сюда автоматически.</translation>
     </message>
     <message>
@@ -5928,11 +5928,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Войдите, чтобы диктовать.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Войдите снова, чтобы продолжить диктовку, — настройки и голосовой профиль остаются на этом компьютере. Вход завершится в браузере, после чего вы автоматически вернётесь сюда.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Войдите, чтобы и дальше превращать речь в готовый текст, — настройки и голосовой профиль остаются на этом компьютере. Вход завершится в браузере, после чего вы автоматически вернётесь сюда.</translation>
     </message>
 </context>
@@ -5965,7 +5965,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>Другая программа заняла место Nolvar</translation>
     </message>
     <message>
@@ -6007,7 +6007,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Скажите короткий триггер — получите целый блок текста.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>Нажмите, чтобы выключить (не сработает)</translation>
     </message>
     <message>
@@ -6182,14 +6182,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>сэкономлено набора</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>Не удалось экспортировать фрагменты: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>Сегодняшняя дата</translation>
     </message>
     <message>
@@ -6359,7 +6359,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Распознавание голоса</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>Определяет, когда вы говорите, чтобы слова активации и «Всегда включено» могли реагировать. Использует модель речи на устройстве и звуковые эвристики.</translation>
     </message>
     <message>
@@ -6415,7 +6415,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>Не удалось декодировать звук в %1.</translation>
     </message>
     <message>
@@ -6545,7 +6545,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Всё просмотрено</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>Я продолжу слушать.</translation>
     </message>
     <message>
@@ -6753,7 +6753,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Начните диктовку прямо из этого окна. Результат попадёт в буфер обмена, и его можно вставить куда угодно.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>Говорите естественно — Nolvar записывает. Нажмите «Стоп», когда закончите.</translation>
     </message>
     <message>
@@ -6807,7 +6807,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>В этой сборке нет своего средства обновления. Обновления приходят через менеджер пакетов или из выпусков проекта.</translation>
     </message>
     <message>
@@ -6901,7 +6901,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>Нет связи с серверами Nolvar для удаления учётной записи. Войдите снова и повторите удаление в Учётная запись → Удалить данные учётной записи.</translation>
     </message>
 </context>
@@ -6999,7 +6999,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Слишком коротко — прочитайте строку целиком, затем нажмите «Стоп».</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>Вас не слышно — проверьте микрофон и прочитайте строку ещё раз.</translation>
     </message>
 </context>
@@ -7018,7 +7018,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Научите Nolvar своему голосу</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>Мы запишем короткие образцы на ваших языках — с разной громкостью и интонацией, — чтобы постоянное прослушивание срабатывало на ВАШ голос и не замечало остальных (ТВ, Instagram, коллег).</translation>
     </message>
     <message>
@@ -7026,7 +7026,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>На каких языках вы говорите?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>Мы запишем по %1 коротких образцов на язык с разной интонацией. Отпечаток голоса узнает вас на любом из них.</translation>
     </message>
     <message>
@@ -7156,7 +7156,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>Эти настройки влияют на то, как Nolvar решает, голос ли это и ваш ли это голос. Значения по умолчанию подобраны на тысячах сочетаний микрофонов и комнат и подходят почти всем — меняйте, только если измерили проблему, которую можете описать.</translation>
     </message>
     <message>
@@ -7203,7 +7203,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Выкл</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>не ваш голос</translation>
     </message>
     <message>
@@ -7282,7 +7282,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>пропущено</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Нет голосового профиля — сработает любой голос. Настройте его в Параметры → Голос → Голосовой профиль.</translation>
     </message>
     <message numerus="yes">
@@ -7469,11 +7469,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>Включена системная обработка голоса — вход с эхоподавлением или шумоподавлением может глушить тихий голос и не пропускать слово активации. Верните обычный микрофон в настройках звука.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>Микрофон необычно тихий, пока вы говорите, — возможно, его фильтрует другое приложение.</translation>
     </message>
     <message>
@@ -7589,7 +7589,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Строгость сравнения голоса</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>Насколько Nolvar должен быть уверен, что это ваш голос, перед расшифровкой. Выше — надёжнее, но в шумной комнате отклоняется больше ваших фраз; ниже — мягче.</translation>
     </message>
     <message>
@@ -7700,7 +7700,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Ещё раз</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>Слушаю… говорите, затем нажмите «Стоп».</translation>
     </message>
     <message>
@@ -7708,15 +7708,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Расшифровка и шлифовка — пара секунд.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>Нажмите кнопку и говорите естественно. «Всегда включено» использует ползунок распознавания речи выше; если Nolvar вас не слышит, понизьте порог.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>Нажмите кнопку и скажите что-нибудь. Расшифровка и шлифовка пройдут как в настоящем сеансе со словом активации, но результат останется в Лаборатории голоса.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>Нажмите кнопку и говорите. В другое приложение ничего не вставится — отшлифованный текст попадёт в буфер обмена для проверки.</translation>
     </message>
     <message>
@@ -7774,7 +7774,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Восстановление зависшего прослушивания</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>Сколько Nolvar ждёт — пока вы действительно говорите, — прежде чем решить, что прослушивание слова активации тихо зависло, и перезапустить его. В тишине перезапуска не бывает. Ниже — восстанавливается быстрее; выше — терпимее к медленному распознаванию.</translation>
     </message>
     <message>
@@ -8028,11 +8028,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>Сбрасывает семь параметров настройки голоса — от максимальной длины диктовки до тайминга слова активации. Пауза, завершающая диктовку, и склейка фрагментов сбрасываются отдельно в Лаборатории голоса.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>Будут восстановлены стандартные значения семи параметров настройки голоса — от максимальной длины диктовки до тайминга слова активации. Пауза, завершающая диктовку, и склейка фрагментов сохранятся; их можно сбросить в Лаборатории голоса. Это действие нельзя отменить.</translation>
     </message>
 </context>
@@ -8152,7 +8152,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Доступ к микрофону запрещён.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Распознавание речи недоступно для этой локали.</translation>
     </message>
 </context>
@@ -8167,7 +8167,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Это уже фирменное слово — оно и так работает везде.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>Уже есть в списке этого приложения.</translation>
     </message>
     <message>
@@ -8186,7 +8186,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Nolvar вернул неверный ответ на вход. Попробуйте ещё раз.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Нет связи с Nolvar. Проверьте подключение и попробуйте ещё раз.</translation>
     </message>
     <message>
@@ -8210,19 +8210,19 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Запрос на вход отклонён. Начните заново из приложения.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar не смог завершить вход. Попробуйте ещё раз.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>Не удалось надёжно сохранить запрос на вход.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>Не удалось составить адрес для входа.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>Не удалось открыть страницу входа.</translation>
     </message>
     <message>
@@ -8230,7 +8230,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Срок запроса на вход истёк — начните заново из приложения.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>Не удалось надёжно сохранить результат входа. Попробуйте ещё раз.</translation>
     </message>
     <message>
@@ -8250,7 +8250,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Ссылка для входа не подходит к этому входу. Завершите вход в браузере или начните заново из приложения.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Не удалось сделать Nolvar приложением для ссылок nolvar://, поэтому браузер не может вернуть ему вход. Выберите Nolvar для этих ссылок в приложениях по умолчанию вашего рабочего стола и попробуйте снова.</translation>
     </message>
     <message>

@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>%1 konumundaki ses dosyası okunamadı.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>Mikrofon çok sessiz (%1 dBFS). Daha yüksek sesle konuşun ya da masaüstünüzün ses ayarlarını → Giriş sesi düzeyini denetleyin.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>Döküm boş geldi; yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Nolvar&apos;ın döküm hizmetine ulaşılamadı. Bağlantınızı denetleyip yeniden deneyin.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>Tarayıcıyla oturum aç</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>Oturum açmayı tarayıcınızda tamamlayın; buraya kendiliğinden döneceksiniz.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>Ortam dinleyicisi başlatılamadı: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>Ortam dinleyicisi başlatılamadı: engine.start %1 sn sonra zaman aşımına uğradı.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>Mikrofon yakalama zaten etkin.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>Ortam dinleyicisi başlatılamadı: giriş aygıtı başlatma sırasında değişti.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>bu uygulama</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>bu uygulamanın yerleşik davranışı</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Nolvar&apos;a bu uygulamada dikteyi nasıl yeniden yazacağını sade bir dille anlatın. En fazla bir paragraf.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>%1 içinde yazdığınız birkaç gerçek mesajı yapıştırın. Nolvar iyileştirirken bu üslubu taklit eder.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>Uygulamayı kaldır</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>İyileştirme bölmesinde seçili olan.</translation>
     </message>
     <message>
@@ -844,7 +844,7 @@
         <translation>%1 odaktayken Nolvar&apos;ı uyandıran ifadeler. “nolvar”, “hey nolvar” vb. varsayılan olarak her yerde çalışır; bunlar yalnızca bu uygulama için ekleyebileceğiniz ek ifadelerdir.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>Henüz özel uyandırma sözcüğü yok. Aşağıdan bir tane ekleyin; ör. “%1” ya da bu uygulamada dikte etmek için söyleyeceğiniz herhangi bir ifade.</translation>
     </message>
     <message>
@@ -856,7 +856,7 @@
         <translation>Algılandı!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>Anlaşılamadı; telaffuzu değiştirin ya da daha uzun bir ifade deneyin</translation>
     </message>
     <message>
@@ -872,7 +872,7 @@
         <translation>Linux&apos;ta yalnızca İngilizce konuşma duyulur: başka dildeki bir ifade saklanır, ancak sınaması eşleşmez.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Uyandırma sözcüğü algılayıcısı çalışmıyor. Denemek için Ayarlar → Etkinleştirme → Mod&apos;da genel modu Uyandırma sözcüğü yapın ya da uygulamaya özel ayarının devreye girmesi için %1 uygulamasını öne getirin.</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@
         <translation>Güncelleme %1 konumuna kaydedilemedi.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>Güncelleme arşivinin imzası geçerli değil; atıldı.</translation>
     </message>
 </context>
@@ -1087,11 +1087,11 @@
         <translation>Giriş ses biçimi kullanılamıyor (kapatılmış yolda okuma hatası).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>Kaydedici hazırlanamadı: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>Kayıt başlatılamadı: %1</translation>
     </message>
     <message>
@@ -1107,11 +1107,11 @@
         <translation>Etkin kayıt oturumu yok.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>Kayıtlar klasörü oluşturulamadı: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>Kayıt saklanamadı: %1</translation>
     </message>
     <message>
@@ -1142,7 +1142,7 @@
         <translation>Nolvar geçersiz bir oturum açma yanıtı döndürdü. Yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Nolvar&apos;a ulaşılamadı. Bağlantınızı denetleyip yeniden deneyin.</translation>
     </message>
     <message>
@@ -1852,14 +1852,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>Sesli komuttan bir arama sorgusu çıkarılamadı.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>Hiç konuşma duyulmadı; yeniden deneyin.</translation>
     </message>
     <message>
@@ -1867,7 +1867,7 @@
         <translation>Mikrofondan ses gelmiyor; %1 kullanıyor olabilir. Kapatmayı deneyin.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>Mikrofondan ses gelmiyor; masaüstünüzün ses ayarlarını → Giriş bölümünü denetleyin.</translation>
     </message>
     <message>
@@ -1875,7 +1875,7 @@
         <translation>başka bir uygulama</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>Mikrofon başlatılamadı; yeniden deneyin.</translation>
     </message>
     <message>
@@ -1906,7 +1906,7 @@
         <translation>Diğer uygulamaları denetlemek için Erişilebilirlik izni gerekir.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>Arama sorgusu boş; sesli komuttan sohbet adı çıkarılamadı.</translation>
     </message>
     <message>
@@ -2045,15 +2045,15 @@
         <translation>Mikrofon girişi çok sessiz (%%1)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>Masaüstünüzün ses ayarlarını → Giriş bölümünü açıp giriş düzeyini yaklaşık yüzde 75&apos;e çıkarın. Tanıma yüzde 25&apos;in altında çalışmaz.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>Dikte teslim edilemedi</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>Yapıştırma sırasında hedef uygulama önde değildi.</translation>
     </message>
     <message>
@@ -2219,7 +2219,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>Sözlük dışa aktarılamadı: %1</translation>
     </message>
 </context>
@@ -2339,7 +2339,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>Öğrenmek istediğim %n şey</numerusform>
         </translation>
@@ -2385,7 +2385,7 @@
         <translation>Mikrofon izni reddedildi.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Bu dil için konuşma tanıma kullanılamıyor.</translation>
     </message>
 </context>
@@ -2403,19 +2403,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>%1 bulunamadı.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>%1 açılamadı.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>%1 kısayolu bulunamadı.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>%1 kısayolu çalıştırılamadı.</translation>
     </message>
     <message>
@@ -2423,7 +2423,7 @@
         <translation>Klavye komutlarını çalıştırmak için Erişilebilirlik izni gerekir.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>Klavye olayı oluşturulamadı.</translation>
     </message>
     <message>
@@ -2439,19 +2439,19 @@
         <translation>Nolvar&apos;a ne arayacağını söyleyin.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>Odaktaki pencere bulunamadı.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>Ekran kilitlenemedi: masaüstünde yanıt veren bir ekran kilidi yok.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>Ekran kapatılamadı: ekranın güç yönetimi yok.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>Ses düzeyi değiştirilemedi: kullanılabilir ses çıkışı yok.</translation>
     </message>
 </context>
@@ -2525,7 +2525,7 @@
         <translation>Kaydı başlat</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar adada kayda henüz başlayamadı. Birazdan yeniden deneyin.</translation>
     </message>
     <message>
@@ -2557,7 +2557,7 @@
         <translation>%1 genel modu izler. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>Ses izi henüz kaydedilemedi. Son ifadeyi yeniden kaydetmeyi deneyin.</translation>
     </message>
     <message>
@@ -3019,7 +3019,7 @@
         <translation>Zaten kayıt yapılıyor.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>Kayıt klasörü oluşturulamadı.</translation>
     </message>
     <message>
@@ -3045,7 +3045,7 @@
         <translation>Kısayol tuşu seçin</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>Dikteye başlamak için herhangi bir yerde basın. En çok kullandığınız uygulamalarla çakışmayan bir tuş bileşimi seçin.</translation>
     </message>
 </context>
@@ -3268,7 +3268,7 @@
         <translation>Menüler, ayarlar ve ada. Dikte ettiğiniz dil ayrıdır; Ses ayarlarına bakın.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>Nolvar arayüzünün konuştuğu dil; web sitesindeki on dört dille aynı. Dikte, konuştuğunuz dilleri her durumda anlar.</translation>
     </message>
 </context>
@@ -3279,7 +3279,7 @@
         <translation>Sistemle aynı</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>Sisteminizin tercih ettiği dili izler</translation>
     </message>
 </context>
@@ -3314,7 +3314,7 @@
         <translation>Ortam ekran ışıltısı</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>Ekranın üstünde, asistanın durumuyla atan 10 piksellik degrade bir çizgi. Her zaman tüm pencerelerin üstünde; tıklamaları geçirir, etkileşimi asla engellemez. Boştayken sakin, dinlerken daha parlak, döküm sırasında camgöbeği.</translation>
     </message>
 </context>
@@ -3326,11 +3326,11 @@
         <translation>Ham</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>Yapıştırılamadı; eklemek için Ctrl+Alt+V&apos;ye basın</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>Uygulamadaki metin değiştirilemedi</translation>
     </message>
     <message>
@@ -3658,7 +3658,7 @@
         <translation>Etkin uygulama: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>Bu uygulamada yazdığınız mesajların üslubuyla iyileştir</translation>
     </message>
     <message>
@@ -3994,7 +3994,7 @@
         <translation>Uyandırma sözcüğü böyle çalışır: önce uyandırma sözcüğü tanınır, sonra Nolvar ardından gelen düşünceyi kaydeder.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar henüz “%1” sözünü duymadı; uyandırma sözcüğü her seste ve dilde tanınmayabilir. Aşağıdaki düğmeyle etkinleştirin ya da bu modu şimdilik atlayın.</translation>
     </message>
 </context>
@@ -4127,7 +4127,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>Dosya okunamadı: %1</translation>
     </message>
     <message>
@@ -4150,7 +4150,7 @@
         <translation>Sözlüğü içe aktar</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>İçe aktarılan satırlar kaydedilemedi: %1</translation>
     </message>
     <message numerus="yes">
@@ -4197,7 +4197,7 @@
         <translation>Buraya bir CSV bırakın ya da seçin</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>Kitaplığınıza bir şey girmeden önce size bir özet göstereceğiz.</translation>
     </message>
     <message>
@@ -4310,7 +4310,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>Kaydedilemedi: %1</translation>
     </message>
 </context>
@@ -4494,7 +4494,7 @@
         <translation>Mikrofon seçin</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Nolvar&apos;ın hangi mikrofondan yakalayacağını seçin. Bluetooth kulaklıkta müzik ve videoyu tam stereoda tutmak için bilgisayarınızın yerleşik mikrofonunu seçin; kulaklığın kendi mikrofonu her şeyi monoya düşürür.</translation>
     </message>
 </context>
@@ -4534,13 +4534,13 @@
         <translation>Örnek e-posta</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>Yarınki sunum</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Merhaba Maya,
 
 Sunum incelemeniz için hazır. Yarınki toplantıdan önce geri bildiriminiz olursa lütfen bana iletin.</translation>
@@ -4548,7 +4548,7 @@ Sunum incelemeniz için hazır. Yarınki toplantıdan önce geri bildiriminiz ol
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Merhaba Maya,
 
 Sunum tamamlandı. Sonraki adımları netleştirebilmemiz için lütfen yarınki toplantıdan önce gözden geçirin.</translation>
@@ -4556,19 +4556,19 @@ Sunum tamamlandı. Sonraki adımları netleştirebilmemiz için lütfen yarınki
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Merhaba Maya,
 
 Sunum hazır. Bir dakikan olduğunda göz at; geri bildirimlerini yarın konuşuruz.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Maya, sunum hazır. Bugün kısa bir göz at, yarına hazırız.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>Selam Maya,
 
 Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
@@ -4612,11 +4612,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>%1 izni hâlâ eksik. Önceki bir adımda ya da masaüstü ayarlarınızda izin verin, sonra yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar adada kayda henüz başlayamadı. Birazdan yeniden deneyin.</translation>
     </message>
 </context>
@@ -4676,7 +4676,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>En uzun dikte süresi</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>Tek bir dikte için kesin sınır. Bu aşılınca, siz konuşmaya devam etseniz bile Nolvar durur.</translation>
     </message>
     <message>
@@ -4738,7 +4738,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar hangi alanın odakta olduğunu göremediği için yazmadı; metin panoda.</translation>
     </message>
     <message>
@@ -4746,7 +4746,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Erişilebilirlik izni reddedildi</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>Yapıştırma tuşları masaüstüne gönderilemedi.</translation>
     </message>
     <message>
@@ -4754,7 +4754,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Yapıştırmadan önce başka bir pencere öne geçti.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar parola veya kimlik doğrulama alanlarına yapıştırmaz; metin panoda.</translation>
     </message>
     <message>
@@ -4762,7 +4762,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Dikteleri yapıştırmak için oturum açın.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>Yapıştırma gönderildi ama metin alanı değişmedi.</translation>
     </message>
 </context>
@@ -4799,7 +4799,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>%1 gerekli.</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>Bu olmadan Nolvar tek bir sözcük bile dökemez.</translation>
     </message>
     <message>
@@ -4942,7 +4942,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Mikrofon izni henüz istenmedi</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>Mikrofon izni reddedildi. Masaüstünüzün ses ayarlarını → Giriş bölümünü açın ve sesi kapalı olmayan bir mikrofon seçin.</translation>
     </message>
     <message>
@@ -4969,7 +4969,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>NOLVAR&apos;I HAZIRLAYALIM</translation>
     </message>
     <message>
@@ -5221,7 +5221,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>tamam kısa bir güncelleme, konuştuğumuz şey aşağı yukarı bitti, ayrıntıları birazdan gönderirim, sonraki adımlara bakarız</translation>
     </message>
     <message>
@@ -5241,7 +5241,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Önce yüksek sesle “%1” deyin, sonra ifadeyi söyleyin. Nolvar uyandırma sözcüğünü duyduğu anda açılır, duraklayınca kapanır.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>Aşağıdaki düğmeyi basılı tutup konuşun, bitince bırakın. Günlük kullanımda: dokunmatik yüzeyde veya farede çift basıp tutun ya da %1 tuşunu basılı tutun.</translation>
     </message>
     <message>
@@ -5328,7 +5328,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Son hâliyle yazınız burada görünecek.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>Farklı bir hava mı istiyorsunuz? Yeniden iyileştirilmiş hâlini görmek için aşağıdaki adada bir tona dokunun; tonu her zaman böyle değiştirirsiniz.</translation>
     </message>
     <message>
@@ -5422,11 +5422,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Destek talepleri için son uygulama olaylarını bu bilgisayarda saklar. Diskte kayıt tutulmasını istemiyorsanız kapatın.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Destek talepleri için son uygulama olaylarını %1 konumunda saklar. Diskte kayıt tutulmasını istemiyorsanız kapatın.</translation>
     </message>
 </context>
@@ -5539,15 +5539,15 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>Yapıştırmak için %1 öne getirilemedi.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>Bu olay yeniden denenemez.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>Ses dosyası artık yok; yeniden dökülemez.</translation>
     </message>
 </context>
@@ -5653,7 +5653,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Hizmet durumu</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>Her kritik arka plan hizmetinin canlı durumu. Hata durumunda takılı kalan hizmette Yeniden başlat&apos;a dokunun.</translation>
     </message>
     <message>
@@ -5858,7 +5858,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Sizin sesiniz. Sizin Nolvar&apos;ınız.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Oturumunuzun süresi doldu. Dikteye devam etmek için yeniden oturum açın; ayarlarınız ve ses profiliniz bu bilgisayarda kalır. İşlemi tarayıcınızda bitirip buraya kendiliğinden döneceksiniz.</translation>
     </message>
     <message>
@@ -5882,7 +5882,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Tarayıcınız açılıyor…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>Tarayıcınızda bitirin; buraya kendiliğinden döneceksiniz.</translation>
     </message>
     <message>
@@ -5906,11 +5906,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Dikte için oturum açın.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Dikte etmeye devam etmek için yeniden oturum açın; ayarlarınız ve ses profiliniz bu bilgisayarda kalır. İşlemi tarayıcıda bitirip otomatik olarak buraya dönersiniz.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Konuşmayı bitmiş metne dönüştürmeye devam etmek için oturum açın; ayarlarınız ve ses profiliniz bu bilgisayarda kalır. İşlemi tarayıcıda bitirip otomatik olarak buraya dönersiniz.</translation>
     </message>
 </context>
@@ -5943,7 +5943,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>Başka bir program Nolvar&apos;ın yerini aldı</translation>
     </message>
     <message>
@@ -5983,7 +5983,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Kısa bir tetikleyici söyleyin, karşılığında tam bir metin bloğu alın.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>Devre dışı bırakmak için tıklayın (tetiklenmez)</translation>
     </message>
     <message>
@@ -6154,14 +6154,14 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>yazmadan kazanılan</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>Parçacıklar dışa aktarılamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>Bugünün tarihi</translation>
     </message>
     <message>
@@ -6331,7 +6331,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Ses algılama</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>Uyandırma sözcüğü ve her zaman açık modun tepki verebilmesi için ne zaman konuştuğunuzu algılar. Aygıt üzerinde bir konuşma modeli ve ses sezgileri kullanır.</translation>
     </message>
     <message>
@@ -6387,7 +6387,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>%1 konumundaki ses çözülemedi.</translation>
     </message>
     <message>
@@ -6517,7 +6517,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Hepsi tamam</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>Dinlemeye devam edeceğim.</translation>
     </message>
     <message>
@@ -6725,7 +6725,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Doğrudan bu pencereden dikteye başlayın. Sonuç panonuza gelir, böylece her yere yapıştırabilirsiniz.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>Doğal konuşun; Nolvar kaydediyor. Bitince Durdur&apos;a dokunun.</translation>
     </message>
     <message>
@@ -6779,7 +6779,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>Bu derlemenin kendi güncelleyicisi yok. Güncellemeler paket yöneticinizden veya projenin sürümlerinden gelir.</translation>
     </message>
     <message>
@@ -6867,7 +6867,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>Hesabınızı silmek için Nolvar sunucularına ulaşılamadı. Lütfen yeniden oturum açıp silme işlemini Hesap → Hesap verilerini sil bölümünden yeniden deneyin.</translation>
     </message>
 </context>
@@ -6965,7 +6965,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Çok kısaydı; satırın tamamını okuyun, sonra Durdur&apos;a basın.</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>Sizi duyamadık; mikrofonunuzu denetleyip satırı yeniden okuyun.</translation>
     </message>
 </context>
@@ -6984,7 +6984,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Nolvar&apos;a sesinizi öğretin</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>Konuştuğunuz dillerde farklı ses düzeyleri ve tonlamalarla kısa örnekler kaydedeceğiz; böylece sürekli dinleme SİZİN sesinizle tetiklenir ve diğer herkesi (TV, Instagram, iş arkadaşları) yok sayar.</translation>
     </message>
     <message>
@@ -6992,7 +6992,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Hangi dilleri konuşuyorsunuz?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>Her dil için farklı tonlamalarla %1 kısa örnek kaydedeceğiz. Ses iziniz sizi hepsinde tanır.</translation>
     </message>
     <message>
@@ -7122,7 +7122,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>Bu ayarlar Nolvar&apos;ın bir klibin ses olup olmadığına ve sizin sesiniz olup olmadığına nasıl karar vereceğini etkiler. Varsayılanlar binlerce mikrofon + oda bileşimine göre ayarlanmıştır ve çoğu kurulumda çalışır; yalnızca tarif edebileceğiniz, ölçtüğünüz bir sorun varsa değiştirin.</translation>
     </message>
     <message>
@@ -7169,7 +7169,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Kapalı</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>sizin sesiniz değildi</translation>
     </message>
     <message>
@@ -7248,7 +7248,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>atlanan</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Ses profili yok; herkesin sesi tetikler. Ayarlar → Ses → Ses profili&apos;nden bir profil oluşturun.</translation>
     </message>
     <message numerus="yes">
@@ -7429,11 +7429,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>Sistemin ses işleme özelliği açık: yankı önleyen veya gürültü bastıran bir giriş, sessiz konuşmaları bastırıp uyandırma sözcüğünüzü reddedebilir. Ses ayarlarında girişi yeniden düz mikrofona alın.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>Siz konuşurken mikrofon olağandışı sessiz; başka bir uygulama sesi süzüyor olabilir.</translation>
     </message>
     <message>
@@ -7549,7 +7549,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Ses eşleştirme katılığı</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>Nolvar&apos;ın dökümden önce sesin size ait olduğundan ne kadar emin olması gerektiği. Yüksek = daha güvenli ama ortam gürültülüyken kendi ifadelerinizin daha çoğunu reddeder; düşük = daha hoşgörülü.</translation>
     </message>
     <message>
@@ -7660,7 +7660,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Yeniden dene</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>Dinleniyor… şimdi konuşun, bitince Durdur&apos;a basın.</translation>
     </message>
     <message>
@@ -7668,15 +7668,15 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Döküm alınıyor ve iyileştiriliyor; birkaç saniye sürer.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>Düğmeye basın ve doğal konuşun. Her zaman açık, yukarıdaki konuşma algılama kaydırıcısını kullanır; Nolvar sizi algılamazsa eşiği düşürmeyi deneyin.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>Düğmeye basın ve bir şey söyleyin. Gerçek bir uyandırma sözcüğü oturumundaki döküm + iyileştirmenin aynısını yaparız, ama sonuç VoiceLab&apos;de kalır.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>Düğmeye basın ve konuşun. Başka bir uygulamaya yapıştırmayız; iyileştirilmiş metin incelemeniz için panonuza gelir.</translation>
     </message>
     <message>
@@ -7734,7 +7734,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Takılan dinlemeyi kurtarma</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>Nolvar&apos;ın, siz gerçekten konuşurken, uyandırma sözcüğü dinlemesinin sessizce takıldığına karar verip onu yeniden başlatmadan önce ne kadar beklediği. Sessizlikte asla yeniden başlatmaz. Düşük = daha hızlı toparlanır; yüksek = yavaş bir tanıyıcıya daha toleranslıdır.</translation>
     </message>
     <message>
@@ -7988,11 +7988,11 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>İptal</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>En uzun dikteden uyandırma sözcüğünün zamanlamasına kadar yedi ses ayarı değerini temizler. Dikteyi bitiren duraklama ve parçaların birleştirilmesi Voice Lab’de ayrı olarak sıfırlanır.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>En uzun dikteden uyandırma sözcüğünün zamanlamasına kadar yedi ses ayarı değeri varsayılana döner. Dikteyi bitiren duraklama ve parçaların birleştirilmesi korunur; bunları Voice Lab’den sıfırlayın. Bu işlem geri alınamaz.</translation>
     </message>
 </context>
@@ -8112,7 +8112,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Mikrofon izni reddedildi.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Bu dil için konuşma tanıma kullanılamıyor.</translation>
     </message>
 </context>
@@ -8127,7 +8127,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Zaten bir marka varsayılanı; her yerde çalışıyor.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>Bu uygulamanın listesinde zaten var.</translation>
     </message>
     <message>
@@ -8146,7 +8146,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Nolvar geçersiz bir oturum açma yanıtı döndürdü. Yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Nolvar&apos;a ulaşılamadı. Bağlantınızı denetleyip yeniden deneyin.</translation>
     </message>
     <message>
@@ -8170,19 +8170,19 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Oturum açma isteği reddedildi. Uygulamadan yeniden başlayın.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar oturum açmayı tamamlayamadı. Yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>Oturum açma isteği güvenli biçimde kaydedilemedi.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>Oturum açma URL&apos;si oluşturulamadı.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>Oturum açma sayfası açılamadı.</translation>
     </message>
     <message>
@@ -8190,7 +8190,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Bu oturum açma isteğinin süresi doldu; uygulamadan yeniden başlayın.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>Oturum açma sonucu güvenli biçimde kaydedilemedi. Yeniden deneyin.</translation>
     </message>
     <message>
@@ -8210,7 +8210,7 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
         <translation>Bu oturum açma bağlantısı bu oturum açma için geçerli değildi. Tarayıcınızda oturum açmayı bitirin ya da uygulamadan yeniden başlayın.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Nolvar, nolvar:// bağlantılarını açan uygulama yapılamadı; bu yüzden tarayıcı oturum açmayı ona geri veremiyor. Masaüstünüzün varsayılan uygulamalarında bu bağlantılar için Nolvar&apos;ı seçin ve yeniden deneyin.</translation>
     </message>
     <message>

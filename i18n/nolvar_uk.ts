@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>Не вдалося прочитати аудіофайл %1.</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>Мікрофон надто тихий (%1 dBFS). Говоріть голосніше або перевірте налаштування звуку → Гучність входу.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>Розшифровка порожня — спробуйте ще раз.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>Немає зв&apos;язку зі службою розшифровки Nolvar. Перевірте з&apos;єднання і спробуйте ще раз.</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>Увійти через браузер</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>Завершіть вхід у браузері — ви повернетеся сюди автоматично.</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>Не вдалося запустити фонове прослуховування: </translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>Не вдалося запустити фонове прослуховування: engine.start не відповів за %1 с.</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>Мікрофон уже записує.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>Не вдалося запустити фонове прослуховування: пристрій введення змінився під час запуску.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>цей застосунок</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>вбудована поведінка застосунку</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>Опишіть простими словами, як Nolvar має переписувати диктування в цьому застосунку. Не більше абзацу.</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>Вставте кілька справжніх повідомлень, написаних вами в %1. Nolvar повторить ваш стиль під час шліфування.</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>Вилучити застосунок</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>Те, що вибрано в розділі «Шліфування».</translation>
     </message>
     <message>
@@ -846,7 +846,7 @@
         <translation>Фрази, що будять Nolvar, коли у фокусі %1. «nolvar», «hey nolvar» тощо працюють усюди типово — тут можна додати додаткові лише для цього застосунку.</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>Власних слів активації ще немає. Додайте нижче — наприклад, «%1» або будь-яку фразу для диктування в цей застосунок.</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@
         <translation>Розпізнано!</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>Не розчув — змініть вимову або спробуйте довшу фразу</translation>
     </message>
     <message>
@@ -874,7 +874,7 @@
         <translation>У Linux розпізнається лише англійське мовлення: фразу іншою мовою буде збережено, але перевірка її не знайде.</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>Детектор слова активації не запущено. Для перевірки виберіть загальний режим «Слово активації» в Налаштування → Активація → Режим або виведіть %1 на передній план, щоб спрацювало його налаштування.</translation>
     </message>
     <message>
@@ -975,7 +975,7 @@
         <translation>Не вдалося зберегти оновлення в %1.</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>Підпис архіву оновлення недійсний; архів вилучено.</translation>
     </message>
 </context>
@@ -1089,11 +1089,11 @@
         <translation>Формат вхідного звуку недоступний (читання на розібраному маршруті).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>Не вдалося підготувати запис: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>Не вдалося почати запис: %1</translation>
     </message>
     <message>
@@ -1109,11 +1109,11 @@
         <translation>Немає активного сеансу запису.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>Не вдалося створити теку записів: %1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>Не вдалося зберегти запис: %1</translation>
     </message>
     <message>
@@ -1144,7 +1144,7 @@
         <translation>Nolvar повернув хибну відповідь на вхід. Спробуйте ще раз.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Немає зв&apos;язку з Nolvar. Перевірте з&apos;єднання і спробуйте ще раз.</translation>
     </message>
     <message>
@@ -1854,14 +1854,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>Не вдалося витягти пошуковий запит із голосової команди.</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>Мовлення не розпізнано — спробуйте ще раз.</translation>
     </message>
     <message>
@@ -1869,7 +1869,7 @@
         <translation>Немає звуку з мікрофона — можливо, його займає %1. Спробуйте закрити цей застосунок.</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>Немає звуку з мікрофона — перевірте налаштування звуку → Вхід.</translation>
     </message>
     <message>
@@ -1877,7 +1877,7 @@
         <translation>інший застосунок</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>Не вдалося ввімкнути мікрофон — спробуйте ще раз.</translation>
     </message>
     <message>
@@ -1908,7 +1908,7 @@
         <translation>Для керування іншими застосунками потрібен доступ до спеціальних можливостей.</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>Порожній запит — не вдалося витягти назву чату з голосової команди.</translation>
     </message>
     <message>
@@ -2047,15 +2047,15 @@
         <translation>Вхід мікрофона надто тихий (%1%)</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>Відкрийте налаштування звуку → Вхід і підніміть рівень входу до ~75%. Нижче ~25% розпізнавання не працює.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>Не вдалося доставити диктування</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>Цільовий застосунок був не на передньому плані під час вставлення.</translation>
     </message>
     <message>
@@ -2223,7 +2223,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>Не вдалося експортувати словник: %1</translation>
     </message>
 </context>
@@ -2347,7 +2347,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>Хочу вивчити: %n</numerusform>
             <numerusform>Хочу вивчити: %n</numerusform>
@@ -2397,7 +2397,7 @@
         <translation>Доступ до мікрофона заборонено.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Розпізнавання мовлення недоступне для цієї локалі.</translation>
     </message>
 </context>
@@ -2415,19 +2415,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>Не вдалося знайти %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>Не вдалося відкрити %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>Не вдалося знайти ярлик %1.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>Не вдалося запустити ярлик %1.</translation>
     </message>
     <message>
@@ -2435,7 +2435,7 @@
         <translation>Для команд клавіатури потрібен доступ до спеціальних можливостей.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>Не вдалося створити подію клавіатури.</translation>
     </message>
     <message>
@@ -2451,19 +2451,19 @@
         <translation>Скажіть Nolvar, що шукати.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>Не вдалося знайти вікно з фокусом.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>Не вдалося заблокувати екран: жодне блокування екрана не відповіло.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>Не вдалося вимкнути екран: дисплей не має керування живленням.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>Не вдалося змінити гучність: немає доступного звукового виходу.</translation>
     </message>
 </context>
@@ -2537,7 +2537,7 @@
         <translation>Почати запис</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar поки не зміг почати запис в острівці. Спробуйте трохи згодом.</translation>
     </message>
     <message>
@@ -2569,7 +2569,7 @@
         <translation>%1 слідує загальному режиму. %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>Поки не вдалося зберегти відбиток голосу. Запишіть останню фразу ще раз.</translation>
     </message>
     <message>
@@ -3031,7 +3031,7 @@
         <translation>Запис уже йде.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>Не вдалося створити теку для записів.</translation>
     </message>
     <message>
@@ -3057,7 +3057,7 @@
         <translation>Вибір гарячої клавіші</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>Натисніть будь-де, щоб почати диктування. Виберіть комбінацію, що не заважає застосункам, якими ви користуєтеся найчастіше.</translation>
     </message>
 </context>
@@ -3282,7 +3282,7 @@
         <translation>Меню, налаштування й острівець. Мова диктування задається окремо — див. налаштування голосу.</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>Мова інтерфейсу Nolvar — ті самі чотирнадцять, що й на сайті. Диктування в будь-якому разі розуміє ваші мови.</translation>
     </message>
 </context>
@@ -3293,7 +3293,7 @@
         <translation>Як у системі</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>Слідує бажаній мові системи</translation>
     </message>
 </context>
@@ -3328,7 +3328,7 @@
         <translation>Світіння екрана</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>Градієнтна лінія в 10 пікселів угорі екрана, що пульсує в такт стану асистента. Завжди поверх вікон, пропускає клацання і нічому не заважає. Спокійна в простої, яскравіша під час прослуховування, блакитна під час розшифровки.</translation>
     </message>
 </context>
@@ -3340,11 +3340,11 @@
         <translation>Оригінал</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>Не вдалося вставити — натисніть Ctrl+Alt+V, щоб вставити</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>Не вдалося змінити текст у застосунку</translation>
     </message>
     <message>
@@ -3672,7 +3672,7 @@
         <translation>Активний застосунок: %1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>Шліфувати в стилі ваших повідомлень у цьому застосунку</translation>
     </message>
     <message>
@@ -4008,7 +4008,7 @@
         <translation>Так працює слово активації: спершу розпізнається слово активації, потім Nolvar записує думку, що йде за ним.</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar ще не почув «%1»; слово активації розпізнається не в кожному голосі й мові. Увімкніть запис кнопкою нижче або поки що пропустіть цей режим.</translation>
     </message>
 </context>
@@ -4141,7 +4141,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>Не вдалося прочитати файл: %1</translation>
     </message>
     <message>
@@ -4164,7 +4164,7 @@
         <translation>Імпорт словника</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>Не вдалося зберегти імпортовані рядки: %1</translation>
     </message>
     <message numerus="yes">
@@ -4215,7 +4215,7 @@
         <translation>Перетягніть CSV сюди або виберіть файл</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>Перед додаванням до бібліотеки ми покажемо підсумок.</translation>
     </message>
     <message>
@@ -4328,7 +4328,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>Не вдалося зберегти: %1</translation>
     </message>
 </context>
@@ -4512,7 +4512,7 @@
         <translation>Вибір мікрофона</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>Виберіть мікрофон для Nolvar. З Bluetooth-навушниками виберіть вбудований мікрофон комп&apos;ютера, щоб музика й відео лишалися в стерео — мікрофон гарнітури переведе все в моно.</translation>
     </message>
 </context>
@@ -4552,13 +4552,13 @@
         <translation>Приклад листа</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>Завтрашня презентація</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Добрий день, Майє!
 
 Презентація готова до перегляду. Дайте знати, якщо будуть зауваження до завтрашньої зустрічі.</translation>
@@ -4566,7 +4566,7 @@ The presentation is ready for your review. Please let me know if you have any fe
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Добрий день, Майє!
 
 Презентацію завершено. Будь ласка, перегляньте її до завтрашньої зустрічі, щоб ми погодили наступні кроки.</translation>
@@ -4574,19 +4574,19 @@ The presentation is complete. Please review it ahead of tomorrow&apos;s meeting 
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Привіт, Майє!
 
 Презентація готова. Глянь, коли матимеш хвилинку, — завтра обговоримо твої зауваження.</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Майє, презентація готова. Швидко глянь сьогодні — і на завтра все буде.</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>Привіт, Майє!
 
 Презентація готова! Глянь, коли зможеш. Завтра поговоримо.</translation>
@@ -4630,11 +4630,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>Немає дозволу «%1». Надайте його на одному з попередніх кроків або в налаштуваннях системи і спробуйте знову.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar поки не зміг почати запис в острівці. Спробуйте трохи згодом.</translation>
     </message>
 </context>
@@ -4696,7 +4696,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Макс. тривалість диктування</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>Жорстка межа одного диктування. Далі Nolvar зупинить запис, навіть якщо ви ще говорите.</translation>
     </message>
     <message>
@@ -4758,7 +4758,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar не побачив, яке поле у фокусі, і нічого не ввів; текст у буфері обміну.</translation>
     </message>
     <message>
@@ -4766,7 +4766,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Доступ до спеціальних можливостей заборонено</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>Не вдалося передати системі клавіші вставлення.</translation>
     </message>
     <message>
@@ -4774,7 +4774,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Перед вставленням на передній план вийшло інше вікно.</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar не вставляє текст у поля паролів і входу; текст у буфері обміну.</translation>
     </message>
     <message>
@@ -4782,7 +4782,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Увійдіть, щоб вставляти диктування.</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>Вставлення надіслано, але текстове поле не змінилося.</translation>
     </message>
 </context>
@@ -4819,7 +4819,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Потрібен дозвіл «%1».</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>Без нього Nolvar не розшифрує жодного слова.</translation>
     </message>
     <message>
@@ -4962,7 +4962,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Доступ до мікрофона ще не запитано</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>Доступ до мікрофона заборонено. Відкрийте в системі налаштування звуку → Вхід і виберіть мікрофон, який не вимкнено.</translation>
     </message>
     <message>
@@ -4989,7 +4989,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>ГОТУЄМО NOLVAR</translation>
     </message>
     <message>
@@ -5241,7 +5241,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>коротше, швидко по ділу, те, про що говорили, в принципі готове, трохи згодом скину подробиці і вирішимо, що далі</translation>
     </message>
     <message>
@@ -5261,7 +5261,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Скажіть уголос «%1», потім фразу. Nolvar відкривається, почувши слово активації, і закривається на паузі.</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>Натисніть і утримуйте кнопку нижче, говоріть, потім відпустіть. У звичайній роботі: подвійне натискання з утриманням на тачпаді чи миші або утримання %1.</translation>
     </message>
     <message>
@@ -5348,7 +5348,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Тут з&apos;явиться готовий текст.</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>Хочете інакше? Натисніть тон в острівці нижче, щоб почути нове шліфування, — так тон змінюється будь-коли.</translation>
     </message>
     <message>
@@ -5442,11 +5442,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Зберігає останні події застосунку на цьому комп&apos;ютері для звернень до підтримки. Вимкніть, якщо не хочете записів на диску.</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>Зберігає останні події застосунку в %1 для звернень до підтримки. Вимкніть, якщо не хочете записів на диску.</translation>
     </message>
 </context>
@@ -5559,15 +5559,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>Не вдалося вивести %1 на передній план для вставлення.</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>Цю подію не можна повторити.</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>Аудіофайлу більше немає — повторна розшифровка неможлива.</translation>
     </message>
 </context>
@@ -5675,7 +5675,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Стан служб</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>Поточний стан усіх важливих фонових служб. Натисніть «Перезапустити» біля служби, що застрягла в помилці.</translation>
     </message>
     <message>
@@ -5880,7 +5880,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Ваш голос. Ваш Nolvar.</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Сеанс завершився. Увійдіть знову, щоб диктувати далі, — налаштування і голосовий профіль залишаються на цьому комп&apos;ютері. Вхід завершиться в браузері, і ви повернетеся сюди автоматично.</translation>
     </message>
     <message>
@@ -5904,7 +5904,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Відкривається браузер…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>Завершіть вхід у браузері — ви повернетеся сюди автоматично.</translation>
     </message>
     <message>
@@ -5928,11 +5928,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Увійдіть, щоб диктувати.</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Увійдіть знову, щоб продовжити диктування, — налаштування й голосовий профіль залишаються на цьому комп’ютері. Вхід завершиться в браузері, після чого ви автоматично повернетеся сюди.</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Увійдіть, щоб і далі перетворювати мовлення на готовий текст, — налаштування й голосовий профіль залишаються на цьому комп’ютері. Вхід завершиться в браузері, після чого ви автоматично повернетеся сюди.</translation>
     </message>
 </context>
@@ -5965,7 +5965,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>Інша програма зайняла місце Nolvar</translation>
     </message>
     <message>
@@ -6007,7 +6007,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Скажіть короткий тригер — отримайте цілий блок тексту.</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>Натисніть, щоб вимкнути (не спрацює)</translation>
     </message>
     <message>
@@ -6182,14 +6182,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>заощаджено набору</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>Не вдалося експортувати фрагменти: %1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>Сьогоднішня дата</translation>
     </message>
     <message>
@@ -6359,7 +6359,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Розпізнавання голосу</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>Визначає, коли ви говорите, щоб слова активації і «Завжди ввімкнено» могли реагувати. Використовує модель мовлення на пристрої і звукові евристики.</translation>
     </message>
     <message>
@@ -6415,7 +6415,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>Не вдалося декодувати звук у %1.</translation>
     </message>
     <message>
@@ -6545,7 +6545,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Усе переглянуто</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>Я слухатиму далі.</translation>
     </message>
     <message>
@@ -6753,7 +6753,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Почніть диктування просто з цього вікна. Результат потрапить у буфер обміну, і його можна вставити будь-куди.</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>Говоріть природно — Nolvar записує. Натисніть «Стоп», коли закінчите.</translation>
     </message>
     <message>
@@ -6807,7 +6807,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>У цій збірці немає власного засобу оновлення. Оновлення надходять через менеджер пакунків або з випусків проєкту.</translation>
     </message>
     <message>
@@ -6901,7 +6901,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>Немає зв&apos;язку із серверами Nolvar для видалення облікового запису. Увійдіть знову і повторіть видалення в Обліковий запис → Видалити дані облікового запису.</translation>
     </message>
 </context>
@@ -6999,7 +6999,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Надто коротко — прочитайте рядок повністю, потім натисніть «Стоп».</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>Вас не чути — перевірте мікрофон і прочитайте рядок ще раз.</translation>
     </message>
 </context>
@@ -7018,7 +7018,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Навчіть Nolvar свого голосу</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>Ми запишемо короткі зразки вашими мовами — з різною гучністю та інтонацією, — щоб постійне прослуховування спрацьовувало на ВАШ голос і не зважало на інших (ТБ, Instagram, колег).</translation>
     </message>
     <message>
@@ -7026,7 +7026,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Якими мовами ви говорите?</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>Ми запишемо по %1 коротких зразків на мову з різною інтонацією. Відбиток голосу впізнає вас у кожній із них.</translation>
     </message>
     <message>
@@ -7156,7 +7156,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>Ці налаштування впливають на те, як Nolvar вирішує, чи це голос і чи ваш це голос. Типові значення підібрано на тисячах поєднань мікрофонів і кімнат, вони підходять майже всім — змінюйте, лише якщо виміряли проблему, яку можете описати.</translation>
     </message>
     <message>
@@ -7203,7 +7203,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Вимк</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>не ваш голос</translation>
     </message>
     <message>
@@ -7282,7 +7282,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>пропущено</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>Немає голосового профілю — спрацює будь-який голос. Налаштуйте його в Налаштування → Голос → Голосовий профіль.</translation>
     </message>
     <message numerus="yes">
@@ -7469,11 +7469,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>Увімкнено системну обробку голосу — вхід із придушенням відлуння чи шуму може глушити тихий голос і не пропускати слово активації. Поверніть звичайний мікрофон у налаштуваннях звуку.</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>Мікрофон незвично тихий, поки ви говорите, — можливо, його фільтрує інший застосунок.</translation>
     </message>
     <message>
@@ -7589,7 +7589,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Суворість порівняння голосу</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>Наскільки Nolvar має бути певен, що це ваш голос, перед розшифровкою. Вище — надійніше, але в галасливій кімнаті відхиляється більше ваших фраз; нижче — м&apos;якше.</translation>
     </message>
     <message>
@@ -7700,7 +7700,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Ще раз</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>Слухаю… говоріть, потім натисніть «Стоп».</translation>
     </message>
     <message>
@@ -7708,15 +7708,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Розшифровка і шліфування — кілька секунд.</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>Натисніть кнопку й говоріть природно. «Завжди ввімкнено» використовує повзунок розпізнавання мовлення вище; якщо Nolvar вас не чує, знизьте поріг.</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>Натисніть кнопку і скажіть щось. Розшифровка і шліфування пройдуть як у справжньому сеансі зі словом активації, але результат залишиться в Лабораторії голосу.</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>Натисніть кнопку й говоріть. В інший застосунок нічого не вставиться — відшліфований текст потрапить у буфер обміну для перевірки.</translation>
     </message>
     <message>
@@ -7774,7 +7774,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Відновлення завислого прослуховування</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>Скільки Nolvar чекає — поки ви справді говорите, — перш ніж вирішити, що прослуховування слова активації тихо зависло, і перезапустити його. У тиші перезапуску не буває. Нижче — відновлюється швидше; вище — терпиміше до повільного розпізнавання.</translation>
     </message>
     <message>
@@ -8028,11 +8028,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Скасувати</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>Скидає сім параметрів налаштування голосу — від максимальної тривалості диктування до таймінгу слова активації. Пауза, що завершує диктування, і склеювання фрагментів скидаються окремо в Лабораторії голосу.</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>Буде відновлено стандартні значення семи параметрів налаштування голосу — від максимальної тривалості диктування до таймінгу слова активації. Пауза, що завершує диктування, і склеювання фрагментів збережуться; їх можна скинути в Лабораторії голосу. Цю дію не можна скасувати.</translation>
     </message>
 </context>
@@ -8152,7 +8152,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Доступ до мікрофона заборонено.</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>Розпізнавання мовлення недоступне для цієї локалі.</translation>
     </message>
 </context>
@@ -8167,7 +8167,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Це вже фірмове слово — воно й так працює всюди.</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>Уже є у списку цього застосунку.</translation>
     </message>
     <message>
@@ -8186,7 +8186,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Nolvar повернув хибну відповідь на вхід. Спробуйте ще раз.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>Немає зв&apos;язку з Nolvar. Перевірте з&apos;єднання і спробуйте ще раз.</translation>
     </message>
     <message>
@@ -8210,19 +8210,19 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Запит на вхід відхилено. Почніть знову із застосунку.</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar не зміг завершити вхід. Спробуйте ще раз.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>Не вдалося надійно зберегти запит на вхід.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>Не вдалося скласти адресу для входу.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>Не вдалося відкрити сторінку входу.</translation>
     </message>
     <message>
@@ -8230,7 +8230,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Термін запиту на вхід минув — почніть знову із застосунку.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>Не вдалося надійно зберегти результат входу. Спробуйте ще раз.</translation>
     </message>
     <message>
@@ -8250,7 +8250,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Посилання для входу не підходить до цього входу. Завершіть вхід у браузері або почніть знову із застосунку.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>Не вдалося зробити Nolvar застосунком для посилань nolvar://, тож браузер не може повернути йому вхід. Виберіть Nolvar для цих посилань у типових застосунках вашої стільниці й спробуйте ще раз.</translation>
     </message>
     <message>

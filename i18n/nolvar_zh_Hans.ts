@@ -23,11 +23,11 @@
 <context>
     <name>AIServiceError</name>
     <message>
-        <source>Couldn&apos;t read audio file at %1.</source>
+        <source>Couldn’t read audio file at %1.</source>
         <translation>无法读取 %1 处的音频文件。</translation>
     </message>
     <message>
-        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop&apos;s sound settings → Input volume.</source>
+        <source>Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.</source>
         <translation>麦克风音量过低（%1 dBFS）。请大声一些，或检查桌面的声音设置 → 输入音量。</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>转写结果为空，请重试。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s transcription service. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar’s transcription service. Check your connection and try again.</source>
         <translation>无法连接 Nolvar 转写服务。请检查网络连接后重试。</translation>
     </message>
 </context>
@@ -148,7 +148,7 @@
         <translation>使用浏览器登录</translation>
     </message>
     <message>
-        <source>Complete sign-in in your browser — you&apos;ll come back here automatically.</source>
+        <source>Complete sign-in in your browser — you’ll come back here automatically.</source>
         <translation>请在浏览器中完成登录，完成后会自动返回这里。</translation>
     </message>
     <message>
@@ -382,11 +382,11 @@
 <context>
     <name>AmbientListener</name>
     <message>
-        <source>Couldn&apos;t start ambient listener: </source>
+        <source>Couldn’t start ambient listener: </source>
         <translation>无法启动后台监听：</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: engine.start timed out after %1s.</source>
+        <source>Couldn’t start ambient listener: engine.start timed out after %1s.</source>
         <translation>无法启动后台监听：engine.start 在 %1 秒后超时。</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>麦克风采集已在运行。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start ambient listener: the input device changed during startup.</source>
+        <source>Couldn’t start ambient listener: the input device changed during startup.</source>
         <translation>无法启动后台监听：启动时输入设备发生了变化。</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>此应用</translation>
     </message>
     <message>
-        <source>this app&apos;s built-in behaviour</source>
+        <source>this app’s built-in behaviour</source>
         <translation>此应用的内置行为</translation>
     </message>
     <message>
@@ -615,7 +615,7 @@
         <translation>用平实的语言告诉 Nolvar 在此应用中如何改写你的听写。最多一段。</translation>
     </message>
     <message>
-        <source>Paste a few real messages you&apos;ve written in %1. Nolvar will mimic the voice on polish.</source>
+        <source>Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.</source>
         <translation>粘贴几条你在 %1 中真实写过的消息，Nolvar 润色时会模仿其风格。</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@
         <translation>移除应用</translation>
     </message>
     <message>
-        <source>Whatever&apos;s selected in the Polish pane.</source>
+        <source>Whatever’s selected in the Polish pane.</source>
         <translation>“润色”面板中选择的内容。</translation>
     </message>
     <message>
@@ -844,7 +844,7 @@
         <translation>%1 处于焦点时唤醒 Nolvar 的短语。“nolvar”“hey nolvar”等默认在任何地方都可用，这里可以添加仅用于此应用的额外短语。</translation>
     </message>
     <message>
-        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you&apos;d say to dictate into this app.</source>
+        <source>No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this app.</source>
         <translation>还没有自定义唤醒词。请在下方添加，例如“%1”，或任何你想用来向此应用听写的短语。</translation>
     </message>
     <message>
@@ -856,7 +856,7 @@
         <translation>已检测到！</translation>
     </message>
     <message>
-        <source>Didn&apos;t catch it — adjust pronunciation or try a longer phrase</source>
+        <source>Didn’t catch it — adjust pronunciation or try a longer phrase</source>
         <translation>没听清 — 调整发音或试试更长的短语</translation>
     </message>
     <message>
@@ -872,7 +872,7 @@
         <translation>在 Linux 上只能识别英语语音：其他语言的短语会被保存，但测试时无法匹配。</translation>
     </message>
     <message>
-        <source>Wake-word detector isn&apos;t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
+        <source>Wake-word detector isn’t running. To test, either switch your global mode to Wake Word in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.</source>
         <translation>唤醒词检测器未运行。要测试，请在 设置 → 启动方式 → 模式 中将全局模式切换为唤醒词，或将 %1 置于最前以启用其按应用设置。</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@
         <translation>无法将更新保存到 %1。</translation>
     </message>
     <message>
-        <source>The update archive&apos;s signature is not valid; it was discarded.</source>
+        <source>The update archive’s signature is not valid; it was discarded.</source>
         <translation>更新包的签名无效，已丢弃。</translation>
     </message>
 </context>
@@ -1087,11 +1087,11 @@
         <translation>输入音频格式不可用（在已关闭的路由上读取）。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t prepare the recorder: %1</source>
+        <source>Couldn’t prepare the recorder: %1</source>
         <translation>无法准备录音器：%1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start recording: %1</source>
+        <source>Couldn’t start recording: %1</source>
         <translation>无法开始录音：%1</translation>
     </message>
     <message>
@@ -1107,11 +1107,11 @@
         <translation>没有进行中的录音会话。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder: %1</source>
+        <source>Couldn’t create the recordings folder: %1</source>
         <translation>无法创建录音文件夹：%1</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the recording: %1</source>
+        <source>Couldn’t save the recording: %1</source>
         <translation>无法保存录音：%1</translation>
     </message>
     <message>
@@ -1142,7 +1142,7 @@
         <translation>Nolvar 返回了无效的登录响应，请重试。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>无法连接 Nolvar。请检查网络连接后重试。</translation>
     </message>
     <message>
@@ -1852,14 +1852,14 @@
 <context>
     <name>CapabilityDispatcher</name>
     <message>
-        <source>Couldn&apos;t pull a search query out of the voice command.</source>
+        <source>Couldn’t pull a search query out of the voice command.</source>
         <translation>无法从语音命令中提取搜索词。</translation>
     </message>
 </context>
 <context>
     <name>CaptureMessages</name>
     <message>
-        <source>Didn&apos;t catch any speech — try again.</source>
+        <source>Didn’t catch any speech — try again.</source>
         <translation>没有听到语音，请重试。</translation>
     </message>
     <message>
@@ -1867,7 +1867,7 @@
         <translation>麦克风没有声音 — %1 可能正在使用它，请尝试退出该应用。</translation>
     </message>
     <message>
-        <source>No audio from mic — check your desktop&apos;s sound settings → Input.</source>
+        <source>No audio from mic — check your desktop’s sound settings → Input.</source>
         <translation>麦克风没有声音 — 请检查桌面的声音设置 → 输入。</translation>
     </message>
     <message>
@@ -1875,7 +1875,7 @@
         <translation>另一个应用</translation>
     </message>
     <message>
-        <source>Couldn&apos;t start the microphone — try again.</source>
+        <source>Couldn’t start the microphone — try again.</source>
         <translation>无法启动麦克风，请重试。</translation>
     </message>
     <message>
@@ -1906,7 +1906,7 @@
         <translation>控制其他应用需要无障碍权限。</translation>
     </message>
     <message>
-        <source>Empty search query — couldn&apos;t extract chat name from voice command.</source>
+        <source>Empty search query — couldn’t extract chat name from voice command.</source>
         <translation>搜索词为空 — 无法从语音命令中提取聊天名称。</translation>
     </message>
     <message>
@@ -2045,15 +2045,15 @@
         <translation>麦克风输入过低（%1%）</translation>
     </message>
     <message>
-        <source>Open your desktop&apos;s sound settings → Input and raise the input level to ~75%. Recognition won&apos;t work below ~25%.</source>
+        <source>Open your desktop’s sound settings → Input and raise the input level to ~75%. Recognition won’t work below ~25%.</source>
         <translation>打开桌面的声音设置 → 输入，将输入电平调到约 75%。低于约 25% 时无法识别。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t deliver dictation</source>
+        <source>Couldn’t deliver dictation</source>
         <translation>无法送达听写内容</translation>
     </message>
     <message>
-        <source>Target app wasn&apos;t foreground when paste fired.</source>
+        <source>Target app wasn’t foreground when paste fired.</source>
         <translation>执行粘贴时目标应用不在前台。</translation>
     </message>
     <message>
@@ -2219,7 +2219,7 @@
 <context>
     <name>DictionaryListModel</name>
     <message>
-        <source>Couldn&apos;t export the dictionary: %1</source>
+        <source>Couldn’t export the dictionary: %1</source>
         <translation>无法导出词典：%1</translation>
     </message>
 </context>
@@ -2339,7 +2339,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n things I&apos;d like to learn</source>
+        <source>%n things I’d like to learn</source>
         <translation>
             <numerusform>有 %n 项我想学习的内容</numerusform>
         </translation>
@@ -2385,7 +2385,7 @@
         <translation>麦克风权限被拒绝。</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>此区域设置不支持语音识别。</translation>
     </message>
 </context>
@@ -2403,19 +2403,19 @@
 <context>
     <name>ExecutionErrorTexts</name>
     <message>
-        <source>Couldn&apos;t find %1.</source>
+        <source>Couldn’t find %1.</source>
         <translation>找不到 %1。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open %1.</source>
+        <source>Couldn’t open %1.</source>
         <translation>无法打开 %1。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find shortcut %1.</source>
+        <source>Couldn’t find shortcut %1.</source>
         <translation>找不到快捷方式 %1。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t run shortcut %1.</source>
+        <source>Couldn’t run shortcut %1.</source>
         <translation>无法运行快捷方式 %1。</translation>
     </message>
     <message>
@@ -2423,7 +2423,7 @@
         <translation>运行键盘命令需要无障碍权限。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the keyboard event.</source>
+        <source>Couldn’t create the keyboard event.</source>
         <translation>无法创建键盘事件。</translation>
     </message>
     <message>
@@ -2439,19 +2439,19 @@
         <translation>请告诉 Nolvar 要搜索什么。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find a focused window.</source>
+        <source>Couldn’t find a focused window.</source>
         <translation>找不到处于焦点的窗口。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t lock the screen: the desktop has no screen locker that answered.</source>
+        <source>Couldn’t lock the screen: the desktop has no screen locker that answered.</source>
         <translation>无法锁定屏幕：桌面没有响应的锁屏程序。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t turn the display off: the display has no power management.</source>
+        <source>Couldn’t turn the display off: the display has no power management.</source>
         <translation>无法关闭显示器：显示器没有电源管理。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the volume: no sound output is available.</source>
+        <source>Couldn’t change the volume: no sound output is available.</source>
         <translation>无法更改音量：没有可用的声音输出。</translation>
     </message>
 </context>
@@ -2525,7 +2525,7 @@
         <translation>开始录音</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar 暂时无法在浮岛中开始录音，请稍后重试。</translation>
     </message>
     <message>
@@ -2557,7 +2557,7 @@
         <translation>%1 遵循全局模式。%2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the voiceprint yet. Try recording the final phrase again.</source>
+        <source>Couldn’t save the voiceprint yet. Try recording the final phrase again.</source>
         <translation>暂时无法保存声纹。请重新录制最后一个短语。</translation>
     </message>
     <message>
@@ -3019,7 +3019,7 @@
         <translation>已在录音。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t create the recordings folder.</source>
+        <source>Couldn’t create the recordings folder.</source>
         <translation>无法创建录音文件夹。</translation>
     </message>
     <message>
@@ -3045,7 +3045,7 @@
         <translation>选择快捷键</translation>
     </message>
     <message>
-        <source>Press anywhere to start dictating. Pick a combo that doesn&apos;t conflict with the apps you use most.</source>
+        <source>Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.</source>
         <translation>在任意位置按下即可开始听写。请选择不与常用应用冲突的组合键。</translation>
     </message>
 </context>
@@ -3268,7 +3268,7 @@
         <translation>菜单、设置和浮岛。听写使用的语言另行设置 — 请参阅语音设置。</translation>
     </message>
     <message>
-        <source>The language Nolvar&apos;s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
+        <source>The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands your spoken languages either way.</source>
         <translation>Nolvar 界面使用的语言 — 与网站相同的十四种。无论选哪种，听写都能理解你说的语言。</translation>
     </message>
 </context>
@@ -3279,7 +3279,7 @@
         <translation>跟随系统</translation>
     </message>
     <message>
-        <source>Follows your system&apos;s preferred language</source>
+        <source>Follows your system’s preferred language</source>
         <translation>跟随系统的首选语言</translation>
     </message>
 </context>
@@ -3314,7 +3314,7 @@
         <translation>屏幕环境光</translation>
     </message>
     <message>
-        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant&apos;s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
+        <source>A 10-pixel gradient line at the top of the display that pulses with the assistant’s state. Always above all windows; click-through, never blocks interaction. Calm in idle, brighter when listening, cyan during transcription.</source>
         <translation>屏幕顶部一条 10 像素的渐变线，随助手状态脉动。始终位于所有窗口之上，点击可穿透，不会妨碍操作。空闲时柔和，聆听时更亮，转写时为青色。</translation>
     </message>
 </context>
@@ -3326,11 +3326,11 @@
         <translation>原文</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste — press Ctrl+Alt+V to insert it</source>
+        <source>Couldn’t paste — press Ctrl+Alt+V to insert it</source>
         <translation>无法粘贴 — 按 Ctrl+Alt+V 插入</translation>
     </message>
     <message>
-        <source>Couldn&apos;t change the text in the app</source>
+        <source>Couldn’t change the text in the app</source>
         <translation>无法更改应用中的文本</translation>
     </message>
     <message>
@@ -3658,7 +3658,7 @@
         <translation>当前应用：%1</translation>
     </message>
     <message>
-        <source>Polish in the voice of messages you&apos;ve written in this app</source>
+        <source>Polish in the voice of messages you’ve written in this app</source>
         <translation>按你在此应用中写过的消息风格润色</translation>
     </message>
     <message>
@@ -3994,7 +3994,7 @@
         <translation>这里展示唤醒词的作用：先识别唤醒词，然后 Nolvar 录下接下来的想法。</translation>
     </message>
     <message>
-        <source>Nolvar hasn&apos;t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
+        <source>Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. Arm it with the button below, or skip this mode for now.</source>
         <translation>Nolvar 还没有听到“%1”；唤醒词并非在每种嗓音和语言中都能被识别。请用下方按钮开始录音，或暂时跳过此模式。</translation>
     </message>
 </context>
@@ -4127,7 +4127,7 @@
 <context>
     <name>LibraryFileReader</name>
     <message>
-        <source>Couldn&apos;t read the file: %1</source>
+        <source>Couldn’t read the file: %1</source>
         <translation>无法读取文件：%1</translation>
     </message>
     <message>
@@ -4150,7 +4150,7 @@
         <translation>导入词典</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the imported rows: %1</source>
+        <source>Couldn’t save the imported rows: %1</source>
         <translation>无法保存导入的行：%1</translation>
     </message>
     <message numerus="yes">
@@ -4197,7 +4197,7 @@
         <translation>将 CSV 拖到这里或选择一个文件</translation>
     </message>
     <message>
-        <source>We&apos;ll show you a summary before anything lands in your library.</source>
+        <source>We’ll show you a summary before anything lands in your library.</source>
         <translation>在添加到资料库之前，我们会先给你看摘要。</translation>
     </message>
     <message>
@@ -4310,7 +4310,7 @@
 <context>
     <name>LibraryStoreWrite</name>
     <message>
-        <source>Couldn&apos;t save: %1</source>
+        <source>Couldn’t save: %1</source>
         <translation>无法保存：%1</translation>
     </message>
 </context>
@@ -4494,7 +4494,7 @@
         <translation>选择麦克风</translation>
     </message>
     <message>
-        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer&apos;s built-in mic to keep music and video in full stereo — the headset&apos;s own mic would drop everything to mono.</source>
+        <source>Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to keep music and video in full stereo — the headset’s own mic would drop everything to mono.</source>
         <translation>选择 Nolvar 使用哪个麦克风。使用蓝牙耳机时，请选择电脑内置麦克风，以保持音乐和视频的完整立体声 — 耳机自带的麦克风会让所有声音降为单声道。</translation>
     </message>
 </context>
@@ -4534,13 +4534,13 @@
         <translation>示例邮件</translation>
     </message>
     <message>
-        <source>Tomorrow&apos;s presentation</source>
+        <source>Tomorrow’s presentation</source>
         <translation>明天的演示</translation>
     </message>
     <message>
         <source>Hi Maya,
 
-The presentation is ready for your review. Please let me know if you have any feedback before tomorrow&apos;s meeting.</source>
+The presentation is ready for your review. Please let me know if you have any feedback before tomorrow’s meeting.</source>
         <translation>Maya，你好：
 
 演示文稿已准备好，请你审阅。如果在明天开会前有任何意见，请告诉我。</translation>
@@ -4548,7 +4548,7 @@ The presentation is ready for your review. Please let me know if you have any fe
     <message>
         <source>Hi Maya,
 
-The presentation is complete. Please review it ahead of tomorrow&apos;s meeting so we can confirm the next steps.</source>
+The presentation is complete. Please review it ahead of tomorrow’s meeting so we can confirm the next steps.</source>
         <translation>Maya，你好：
 
 演示文稿已完成。请在明天开会前审阅，以便我们确认下一步。</translation>
@@ -4556,19 +4556,19 @@ The presentation is complete. Please review it ahead of tomorrow&apos;s meeting 
     <message>
         <source>Hi Maya,
 
-The presentation&apos;s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
+The presentation’s ready. Take a look when you have a moment — we can go through your feedback tomorrow.</source>
         <translation>Maya，你好：
 
 演示文稿好了。有空时看一下 — 明天我们可以一起过一下你的意见。</translation>
     </message>
     <message>
-        <source>Maya — presentation&apos;s ready. A quick review today, and we&apos;re set for tomorrow.</source>
+        <source>Maya — presentation’s ready. A quick review today, and we’re set for tomorrow.</source>
         <translation>Maya — 演示文稿好了。今天快速看一眼，明天就万事俱备。</translation>
     </message>
     <message>
         <source>Hey Maya,
 
-All done with the presentation! Have a look when you get a chance. Let&apos;s chat tomorrow.</source>
+All done with the presentation! Have a look when you get a chance. Let’s chat tomorrow.</source>
         <translation>嘿 Maya，
 
 演示全部搞定！有空看看吧。明天聊。</translation>
@@ -4612,11 +4612,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>OnboardingSessionClaim</name>
     <message>
-        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop&apos;s settings, then try again.</source>
+        <source>%1 permission is still missing. Grant it in an earlier step or in your desktop’s settings, then try again.</source>
         <translation>仍缺少 %1 权限。请在之前的步骤或桌面设置中授予，然后重试。</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t start recording in the island yet. Try again in a moment.</source>
+        <source>Nolvar couldn’t start recording in the island yet. Try again in a moment.</source>
         <translation>Nolvar 暂时无法在浮岛中开始录音，请稍后重试。</translation>
     </message>
 </context>
@@ -4676,7 +4676,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>最长听写时长</translation>
     </message>
     <message>
-        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you&apos;re still speaking.</source>
+        <source>Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still speaking.</source>
         <translation>单次听写的硬性上限。超过后即使你仍在说话，Nolvar 也会强制停止。</translation>
     </message>
     <message>
@@ -4738,7 +4738,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PasteFailureCause</name>
     <message>
-        <source>Nolvar couldn&apos;t see which field has the focus, so it didn&apos;t type; the text is on the clipboard.</source>
+        <source>Nolvar couldn’t see which field has the focus, so it didn’t type; the text is on the clipboard.</source>
         <translation>Nolvar 无法确定哪个输入框处于焦点，因此没有输入；文本已在剪贴板中。</translation>
     </message>
     <message>
@@ -4746,7 +4746,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>无障碍权限被拒绝</translation>
     </message>
     <message>
-        <source>Couldn&apos;t send the paste keys to the desktop.</source>
+        <source>Couldn’t send the paste keys to the desktop.</source>
         <translation>无法向桌面发送粘贴按键。</translation>
     </message>
     <message>
@@ -4754,7 +4754,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>粘贴前另一个窗口切换到了前台。</translation>
     </message>
     <message>
-        <source>Nolvar doesn&apos;t paste into password or authentication fields; the text is on the clipboard.</source>
+        <source>Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.</source>
         <translation>Nolvar 不会粘贴到密码或身份验证输入框中；文本已在剪贴板中。</translation>
     </message>
     <message>
@@ -4762,7 +4762,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>登录后才能粘贴听写内容。</translation>
     </message>
     <message>
-        <source>The paste was sent but the text field didn&apos;t change.</source>
+        <source>The paste was sent but the text field didn’t change.</source>
         <translation>已发送粘贴，但文本框没有变化。</translation>
     </message>
 </context>
@@ -4799,7 +4799,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>需要 %1。</translation>
     </message>
     <message>
-        <source>Without it Nolvar can&apos;t transcribe a single word.</source>
+        <source>Without it Nolvar can’t transcribe a single word.</source>
         <translation>没有它，Nolvar 一个字也无法转写。</translation>
     </message>
     <message>
@@ -4942,7 +4942,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>尚未请求麦克风权限</translation>
     </message>
     <message>
-        <source>Microphone permission denied. Open your desktop&apos;s Sound settings → Input and choose a microphone that is not muted.</source>
+        <source>Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted.</source>
         <translation>麦克风权限被拒绝。请打开桌面的声音设置 → 输入，选择未静音的麦克风。</translation>
     </message>
     <message>
@@ -4969,7 +4969,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PermissionsGateView</name>
     <message>
-        <source>LET&apos;S GET NOLVAR READY</source>
+        <source>LET’S GET NOLVAR READY</source>
         <translation>让 NOLVAR 准备就绪</translation>
     </message>
     <message>
@@ -5221,7 +5221,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PracticeStepModel</name>
     <message>
-        <source>ok so quick update, the thing we talked about is basically done, i&apos;ll send the details over in a bit and we can figure out next steps</source>
+        <source>ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit and we can figure out next steps</source>
         <translation>嗯那个简单说一下，我们之前聊的那件事基本弄完了，我等会儿把细节发过去，然后我们再看下一步怎么弄</translation>
     </message>
     <message>
@@ -5241,7 +5241,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>大声说出“%1”，然后说这句话。Nolvar 一听到唤醒词就打开，你停顿时关闭。</translation>
     </message>
     <message>
-        <source>Press and hold the button below and speak, then release when you&apos;re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
+        <source>Press and hold the button below and speak, then release when you’re done. In daily use: double-press-and-hold the touchpad or mouse, or hold %1.</source>
         <translation>按住下方按钮说话，说完松开。日常使用时：在触摸板或鼠标上双击按住，或按住 %1。</translation>
     </message>
     <message>
@@ -5328,7 +5328,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>完成的文字会显示在这里。</translation>
     </message>
     <message>
-        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that&apos;s how you change tone anytime.</source>
+        <source>Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.</source>
         <translation>想换种感觉？点击下方浮岛中的语气即可听到重新润色的效果 — 随时都能这样切换语气。</translation>
     </message>
     <message>
@@ -5422,11 +5422,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>PrivacyPaneModel</name>
     <message>
-        <source>Stores recent app events on this computer for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>在此电脑上保存最近的应用事件，用于支持工单。如果不希望在磁盘上留下记录，请关闭。</translation>
     </message>
     <message>
-        <source>Stores recent app events to %1 for support tickets. Toggle off if you&apos;d prefer no on-disk record.</source>
+        <source>Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.</source>
         <translation>将最近的应用事件保存到 %1，用于支持工单。如果不希望在磁盘上留下记录，请关闭。</translation>
     </message>
 </context>
@@ -5539,15 +5539,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>RetryError</name>
     <message>
-        <source>Couldn&apos;t bring %1 to the foreground for paste.</source>
+        <source>Couldn’t bring %1 to the foreground for paste.</source>
         <translation>无法将 %1 切换到前台以进行粘贴。</translation>
     </message>
     <message>
-        <source>This event isn&apos;t retryable.</source>
+        <source>This event isn’t retryable.</source>
         <translation>此事件无法重试。</translation>
     </message>
     <message>
-        <source>Audio file no longer exists — can&apos;t re-transcribe.</source>
+        <source>Audio file no longer exists — can’t re-transcribe.</source>
         <translation>音频文件已不存在 — 无法重新转写。</translation>
     </message>
 </context>
@@ -5653,7 +5653,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>服务状态</translation>
     </message>
     <message>
-        <source>Live status of every critical background service. Tap Restart on any service that&apos;s stuck in an error state.</source>
+        <source>Live status of every critical background service. Tap Restart on any service that’s stuck in an error state.</source>
         <translation>所有关键后台服务的实时状态。如有服务卡在错误状态，请点击“重启”。</translation>
     </message>
     <message>
@@ -5858,7 +5858,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>你的声音。你的 Nolvar。</translation>
     </message>
     <message>
-        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Your session expired. Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>你的会话已过期。请重新登录以继续听写 — 设置和语音档案保留在此电脑上。你将在浏览器中完成登录并自动返回这里。</translation>
     </message>
     <message>
@@ -5882,7 +5882,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>正在打开浏览器…</translation>
     </message>
     <message>
-        <source>Finish in your browser — you&apos;ll come back here automatically.</source>
+        <source>Finish in your browser — you’ll come back here automatically.</source>
         <translation>请在浏览器中完成 — 完成后会自动返回这里。</translation>
     </message>
     <message>
@@ -5906,11 +5906,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>登录后即可听写。</translation>
     </message>
     <message>
-        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in again to keep dictating — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>重新登录即可继续听写——你的设置和声音档案会保留在这台电脑上。你将在浏览器中完成登录，然后自动返回这里。</translation>
     </message>
     <message>
-        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
+        <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>登录即可继续把语音变成成稿——你的设置和声音档案会保留在这台电脑上。你将在浏览器中完成登录，然后自动返回这里。</translation>
     </message>
 </context>
@@ -5943,7 +5943,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SingleInstanceRule</name>
     <message>
-        <source>Another program took Nolvar&apos;s place</source>
+        <source>Another program took Nolvar’s place</source>
         <translation>另一个程序占用了 Nolvar 的位置</translation>
     </message>
     <message>
@@ -5983,7 +5983,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>说一个简短的触发词，得到一整段文字。</translation>
     </message>
     <message>
-        <source>Click to disable (won&apos;t fire)</source>
+        <source>Click to disable (won’t fire)</source>
         <translation>点击停用（不会触发）</translation>
     </message>
     <message>
@@ -6154,14 +6154,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>节省的打字</translation>
     </message>
     <message>
-        <source>Couldn&apos;t export the snippets: %1</source>
+        <source>Couldn’t export the snippets: %1</source>
         <translation>无法导出片段：%1</translation>
     </message>
 </context>
 <context>
     <name>SnippetVariableResolver</name>
     <message>
-        <source>Today&apos;s date</source>
+        <source>Today’s date</source>
         <translation>今天的日期</translation>
     </message>
     <message>
@@ -6331,7 +6331,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>语音检测</translation>
     </message>
     <message>
-        <source>Detects when you&apos;re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
+        <source>Detects when you’re speaking so wake-words and always-on can react. Uses an on-device speech model and sound heuristics.</source>
         <translation>检测你何时在说话，以便唤醒词和始终开启做出反应。使用设备端语音模型和声音启发式规则。</translation>
     </message>
     <message>
@@ -6387,7 +6387,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>SpeakerVerifierService</name>
     <message>
-        <source>Couldn&apos;t decode audio at %1.</source>
+        <source>Couldn’t decode audio at %1.</source>
         <translation>无法解码 %1 处的音频。</translation>
     </message>
     <message>
@@ -6517,7 +6517,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>全部处理完了</translation>
     </message>
     <message>
-        <source>I&apos;ll keep listening.</source>
+        <source>I’ll keep listening.</source>
         <translation>我会继续留意。</translation>
     </message>
     <message>
@@ -6725,7 +6725,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>直接从这个窗口开始听写。结果会放入剪贴板，你可以粘贴到任何地方。</translation>
     </message>
     <message>
-        <source>Speak naturally — Nolvar is recording. Tap Stop when you&apos;re done.</source>
+        <source>Speak naturally — Nolvar is recording. Tap Stop when you’re done.</source>
         <translation>自然地说 — Nolvar 正在录音。说完后点击“停止”。</translation>
     </message>
     <message>
@@ -6779,7 +6779,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UpdateTexts</name>
     <message>
-        <source>This build has no updater of its own. Updates come from your package manager or from the project&apos;s releases.</source>
+        <source>This build has no updater of its own. Updates come from your package manager or from the project’s releases.</source>
         <translation>此构建没有自带更新程序。更新来自你的软件包管理器或项目的发布版本。</translation>
     </message>
     <message>
@@ -6867,7 +6867,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>UserSession</name>
     <message>
-        <source>Couldn&apos;t reach Nolvar&apos;s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
+        <source>Couldn’t reach Nolvar’s servers to delete your account. Please sign in again and retry the delete from Account → Delete account data.</source>
         <translation>无法连接 Nolvar 服务器来删除你的账户。请重新登录，然后在 账户 → 删除账户数据 中重试。</translation>
     </message>
 </context>
@@ -6965,7 +6965,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>太短了 — 请读完整行，然后点击“停止”。</translation>
     </message>
     <message>
-        <source>We couldn&apos;t hear you — check your microphone and read the line again.</source>
+        <source>We couldn’t hear you — check your microphone and read the line again.</source>
         <translation>没听到你的声音 — 请检查麦克风并再读一遍。</translation>
     </message>
 </context>
@@ -6984,7 +6984,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>让 Nolvar 认识你的声音</translation>
     </message>
     <message>
-        <source>We&apos;ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
+        <source>We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).</source>
         <translation>我们会用你说的语言录制简短样本 — 不同音量和语调 — 让持续聆听只对“你”的声音做出反应，而忽略其他人（电视、Instagram、同事）。</translation>
     </message>
     <message>
@@ -6992,7 +6992,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>你说哪些语言？</translation>
     </message>
     <message>
-        <source>We&apos;ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
+        <source>We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.</source>
         <translation>每种语言我们会以不同语调录制 %1 个简短样本。之后你的声纹在所有这些语言中都能认出你。</translation>
     </message>
     <message>
@@ -7122,7 +7122,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabAdvancedContent</name>
     <message>
-        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it&apos;s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you&apos;ve measured a problem you can describe.</source>
+        <source>These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. Defaults are tuned against thousands of mic + room combinations and work for most setups — change only if you’ve measured a problem you can describe.</source>
         <translation>这些参数影响 Nolvar 如何判断一段音频是否是语音、是否是你的声音。默认值已针对数千种麦克风与房间组合调校，适用于大多数环境 — 只有在你确认并能描述某个问题时才修改。</translation>
     </message>
     <message>
@@ -7169,7 +7169,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>关</translation>
     </message>
     <message>
-        <source>wasn&apos;t your voice</source>
+        <source>wasn’t your voice</source>
         <translation>不是你的声音</translation>
     </message>
     <message>
@@ -7248,7 +7248,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>已跳过</translation>
     </message>
     <message>
-        <source>No voice profile — anyone&apos;s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
+        <source>No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.</source>
         <translation>没有语音档案 — 任何人的声音都会触发。请在 设置 → 语音 → 语音档案 中设置。</translation>
     </message>
     <message numerus="yes">
@@ -7429,11 +7429,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
 <context>
     <name>VoiceLabMicrophoneSourceModel</name>
     <message>
-        <source>The system&apos;s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
+        <source>The system’s voice processing is on — an echo-cancelling or noise-suppressing input can suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone in your sound settings.</source>
         <translation>系统的语音处理已开启 — 带回声消除或降噪的输入可能会压低轻声并漏掉你的唤醒词。请在声音设置中把输入切回普通麦克风。</translation>
     </message>
     <message>
-        <source>Mic is unusually quiet while you&apos;re speaking — another app may be filtering it.</source>
+        <source>Mic is unusually quiet while you’re speaking — another app may be filtering it.</source>
         <translation>你说话时麦克风音量异常低 — 可能有其他应用在过滤它。</translation>
     </message>
     <message>
@@ -7549,7 +7549,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>声音匹配严格度</translation>
     </message>
     <message>
-        <source>How sure Nolvar has to be that it&apos;s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
+        <source>How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but rejects more of your own utterances when the room is noisy; lower = more permissive.</source>
         <translation>转写前 Nolvar 需要多确定这是你的声音。越高越安全，但在嘈杂的房间里会拒绝更多你自己的话；越低越宽松。</translation>
     </message>
     <message>
@@ -7660,7 +7660,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>重试</translation>
     </message>
     <message>
-        <source>Listening… speak now, then press Stop when you&apos;re done.</source>
+        <source>Listening… speak now, then press Stop when you’re done.</source>
         <translation>正在聆听… 现在说话，说完后点击“停止”。</translation>
     </message>
     <message>
@@ -7668,15 +7668,15 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>正在转写和润色 — 大约需要几秒钟。</translation>
     </message>
     <message>
-        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn&apos;t pick you up, try lowering the threshold.</source>
+        <source>Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar doesn’t pick you up, try lowering the threshold.</source>
         <translation>点击按钮并自然地说话。始终开启使用上方的语音检测滑块；如果 Nolvar 没有识别到你，请尝试降低阈值。</translation>
     </message>
     <message>
-        <source>Press the button and say something. We&apos;ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
+        <source>Press the button and say something. We’ll run the same transcription + polish as a real wake-word session, but the result stays in VoiceLab.</source>
         <translation>点击按钮并说点什么。我们会执行与真实唤醒词会话相同的转写和润色，但结果只保留在 VoiceLab 中。</translation>
     </message>
     <message>
-        <source>Press the button and speak. We won&apos;t paste into another app — the polished text drops into your clipboard for inspection.</source>
+        <source>Press the button and speak. We won’t paste into another app — the polished text drops into your clipboard for inspection.</source>
         <translation>点击按钮并说话。我们不会粘贴到其他应用 — 润色后的文本会放入剪贴板供你查看。</translation>
     </message>
     <message>
@@ -7734,7 +7734,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>聆听卡住后的恢复</translation>
     </message>
     <message>
-        <source>How long Nolvar waits — while you&apos;re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
+        <source>How long Nolvar waits — while you’re actually speaking — before deciding the wake-word listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers faster; higher = more tolerant of a slow recognizer.</source>
         <translation>在你确实说话时，Nolvar 等待多久才判定唤醒词聆听已悄然卡住并将其重启。静音期间从不重启。调低 = 恢复更快；调高 = 对较慢的识别更宽容。</translation>
     </message>
     <message>
@@ -7988,11 +7988,11 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>取消</translation>
     </message>
     <message>
-        <source>Clears the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
+        <source>Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces keep their own resets in Voice Lab.</source>
         <translation>清除七项语音调节值，从最长听写时长到唤醒词的时间设置。结束听写的停顿和片段拼接在 Voice Lab 中单独重置。</translation>
     </message>
     <message>
-        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word&apos;s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
+        <source>This restores the shipped defaults of the seven voice tuning values, from the longest dictation to the wake word’s timing. The pause that ends a dictation and the joining of pieces are kept; reset those from Voice Lab. This cannot be undone.</source>
         <translation>这会将七项语音调节值恢复为出厂默认值，从最长听写时长到唤醒词的时间设置。结束听写的停顿和片段拼接会保留；请在 Voice Lab 中重置它们。此操作无法撤销。</translation>
     </message>
 </context>
@@ -8112,7 +8112,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>麦克风权限被拒绝。</translation>
     </message>
     <message>
-        <source>Speech recognition isn&apos;t available for this locale.</source>
+        <source>Speech recognition isn’t available for this locale.</source>
         <translation>此区域设置不支持语音识别。</translation>
     </message>
 </context>
@@ -8127,7 +8127,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>已是默认唤醒词 — 在任何地方都可用。</translation>
     </message>
     <message>
-        <source>Already in this app&apos;s list.</source>
+        <source>Already in this app’s list.</source>
         <translation>已在此应用的列表中。</translation>
     </message>
     <message>
@@ -8146,7 +8146,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>Nolvar 返回了无效的登录响应，请重试。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t reach Nolvar. Check your connection and try again.</source>
+        <source>Couldn’t reach Nolvar. Check your connection and try again.</source>
         <translation>无法连接 Nolvar。请检查网络连接后重试。</translation>
     </message>
     <message>
@@ -8170,19 +8170,19 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>登录请求被拒绝。请从应用中重新开始。</translation>
     </message>
     <message>
-        <source>Nolvar couldn&apos;t finish sign-in. Try again.</source>
+        <source>Nolvar couldn’t finish sign-in. Try again.</source>
         <translation>Nolvar 无法完成登录，请重试。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in request securely.</source>
+        <source>Couldn’t save the sign-in request securely.</source>
         <translation>无法安全地保存登录请求。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t build the sign-in URL.</source>
+        <source>Couldn’t build the sign-in URL.</source>
         <translation>无法生成登录 URL。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the sign-in page.</source>
+        <source>Couldn’t open the sign-in page.</source>
         <translation>无法打开登录页面。</translation>
     </message>
     <message>
@@ -8190,7 +8190,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>此登录请求已过期 — 请从应用中重新开始。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save the sign-in result securely. Try again.</source>
+        <source>Couldn’t save the sign-in result securely. Try again.</source>
         <translation>无法安全地保存登录结果，请重试。</translation>
     </message>
     <message>
@@ -8210,7 +8210,7 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <translation>此登录链接不适用于本次登录。请在浏览器中完成登录，或从应用中重新开始。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop&apos;s default applications, then try again.</source>
+        <source>Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.</source>
         <translation>无法将 Nolvar 设为打开 nolvar:// 链接的应用，因此浏览器无法将登录交回给它。请在桌面的默认应用程序中为这些链接选择 Nolvar，然后重试。</translation>
     </message>
     <message>

@@ -6,7 +6,7 @@ AccountDeletionError AccountDeletionError::notSignedIn()
 {
     return {notSignedInCode,
             QCoreApplication::translate("UserSession",
-                                        "Couldn't reach Nolvar's servers to delete your account. Please sign in again "
+                                        "Couldn’t reach Nolvar’s servers to delete your account. Please sign in again "
                                         "and retry the delete from Account → Delete account data.")};
 }
 

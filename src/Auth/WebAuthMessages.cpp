@@ -50,7 +50,7 @@ QString message(const std::exception_ptr &error)
     case AuthServiceError::Kind::Decoding:
         return tr("Nolvar returned an invalid sign-in response. Try again.");
     case AuthServiceError::Kind::Transport:
-        return tr("Couldn't reach Nolvar. Check your connection and try again.");
+        return tr("Couldn’t reach Nolvar. Check your connection and try again.");
     case AuthServiceError::Kind::GoogleNotConfigured:
         return tr("Google sign-in is temporarily unavailable. Try Apple sign-in or try again later.");
     case AuthServiceError::Kind::MissingAppSecret:
@@ -67,7 +67,7 @@ QString message(const std::exception_ptr &error)
         return tr("Your web sign-in is no longer valid. Start again from the app.");
     if (auth->statusCode() >= 400 && auth->statusCode() <= 499)
         return tr("The sign-in request was rejected. Start again from the app.");
-    return tr("Nolvar couldn't finish sign-in. Try again.");
+    return tr("Nolvar couldn’t finish sign-in. Try again.");
 }
 
 bool isPromptlyRetryableExchangeError(const std::exception_ptr &error)
@@ -98,7 +98,7 @@ bool isFinalRefusalOfCode(const std::exception_ptr &error)
     return status >= 400 && status <= 499 && !isPromptlyRetryableExchangeError(error);
 }
 
-QString couldNotSaveRequest() { return tr("Couldn't save the sign-in request securely."); }
+QString couldNotSaveRequest() { return tr("Couldn’t save the sign-in request securely."); }
 QString keyringLocked()
 {
     return tr("Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.");
@@ -107,15 +107,18 @@ QString keyringNotAnswering()
 {
     return tr("Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.");
 }
-QString couldNotBuildUrl() { return tr("Couldn't build the sign-in URL."); }
-QString couldNotOpenPage() { return tr("Couldn't open the sign-in page."); }
+QString couldNotBuildUrl() { return tr("Couldn’t build the sign-in URL."); }
+QString couldNotOpenPage() { return tr("Couldn’t open the sign-in page."); }
 QString linksNotHandledHere()
 {
-    return tr("Couldn't make Nolvar the app that opens nolvar:// links, so the browser could not return the "
-              "sign-in to it. Choose Nolvar for these links in your desktop's default applications, then try again.");
+    return tr("Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the "
+              "sign-in to it. Choose Nolvar for these links in your desktop’s default applications, then try again.");
 }
 QString requestExpired() { return tr("This sign-in request expired — start again from the app."); }
-QString couldNotSaveResult() { return tr("Couldn't save the sign-in result securely. Try again."); }
+QString couldNotSaveResult()
+{
+    return tr("Couldn’t save the sign-in result securely. Try again.");
+}
 QString callbackIncomplete() { return tr("The sign-in callback was incomplete — start again from the app."); }
 QString noSignInInProgress() { return tr("No sign-in is in progress on this computer — start again from the app."); }
 QString linkNoLongerActive() { return tr("This sign-in link is no longer active — start again from the app."); }

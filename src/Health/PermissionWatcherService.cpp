@@ -332,7 +332,7 @@ ServiceHealth PermissionWatcherService::derivedHealth(const Snapshot &live) cons
         return ServiceHealth::fatal(PermissionWatcherTexts::tr("Microphone permission not yet requested"));
     case Status::Denied:
         return ServiceHealth::fatal(
-            PermissionWatcherTexts::tr("Microphone permission denied. Open your desktop's Sound settings → Input and "
+            PermissionWatcherTexts::tr("Microphone permission denied. Open your desktop’s Sound settings → Input and "
                                        "choose a microphone that is not muted."));
     case Status::Unknown:
         return ServiceHealth::fatal(PermissionWatcherTexts::tr("Microphone permission state unknown"));

@@ -38,14 +38,14 @@ QString AIServiceError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::AudioFileUnreadable:
-        return tr("Couldn't read audio file at %1.").arg(m_file.fileName());
+        return tr("Couldn’t read audio file at %1.").arg(m_file.fileName());
     case Kind::QuietMic:
-        return tr("Mic is too quiet (%1 dBFS). Speak louder or check your desktop's sound settings → Input volume.")
+        return tr("Mic is too quiet (%1 dBFS). Speak louder or check your desktop’s sound settings → Input volume.")
             .arg(QString::asprintf("%.0f", double(m_rmsDbFs)));
     case Kind::EmptyTranscript:
         return tr("Transcript came back empty — try again.");
     case Kind::NetworkUnavailable:
-        return tr("Couldn't reach Nolvar's transcription service. Check your connection and try again.");
+        return tr("Couldn’t reach Nolvar’s transcription service. Check your connection and try again.");
     }
     return {};
 }

@@ -46,7 +46,7 @@ QString AuthServiceError::errorDescription() const
                                            "Nolvar returned an invalid sign-in response. Try again.");
     case Kind::Transport:
         return QCoreApplication::translate("AuthServiceError",
-                                           "Couldn't reach Nolvar. Check your connection and try again.");
+                                           "Couldn’t reach Nolvar. Check your connection and try again.");
     case Kind::MissingAppSecret:
         return QCoreApplication::translate("AuthServiceError", "Sign-in is temporarily unavailable.");
     case Kind::GoogleNotConfigured:

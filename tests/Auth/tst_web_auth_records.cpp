@@ -147,7 +147,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("retry");
         QTest::newRow("404") << 404 << QString() << u"The sign-in request was rejected. Start again from the app."_s << false;
         QTest::newRow("500 pkce") << 500 << u"pkce_failed"_s << u"This sign-in request could not be verified. Start again from the app."_s << true;
-        QTest::newRow("502 other") << 502 << u"weird"_s << u"Nolvar couldn't finish sign-in. Try again."_s << true;
+        QTest::newRow("502 other") << 502 << u"weird"_s << u"Nolvar couldn’t finish sign-in. Try again."_s << true;
         QTest::newRow("400 expired") << 400 << u"handoff_expired"_s << u"This sign-in request expired. Start again from the app."_s << false;
         QTest::newRow("401 unauthorized") << 401 << u"unauthorized"_s << u"Your web sign-in is no longer valid. Start again from the app."_s << false;
         QTest::newRow("429") << 429 << QString() << u"The sign-in request was rejected. Start again from the app."_s << true;
@@ -168,7 +168,7 @@ private Q_SLOTS:
     void otherErrorsTextsAndRetries()
     {
         const auto transport = std::make_exception_ptr(AuthServiceError::transport(UrlError{}));
-        QCOMPARE(WebAuthMessages::message(transport), u"Couldn't reach Nolvar. Check your connection and try again."_s);
+        QCOMPARE(WebAuthMessages::message(transport), u"Couldn’t reach Nolvar. Check your connection and try again."_s);
         QVERIFY(WebAuthMessages::isPromptlyRetryableExchangeError(transport));
         const auto decoding = std::make_exception_ptr(AuthServiceError::decoding(u"x"_s));
         QVERIFY(WebAuthMessages::isPromptlyRetryableExchangeError(decoding));

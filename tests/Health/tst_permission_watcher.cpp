@@ -134,11 +134,13 @@ private Q_SLOTS:
         QTest::newRow("microphone denied")
             << Mic::Denied << Speech::Authorized << true << true << Listen::Granted
             << snapshotOf(Status::Denied, Status::Granted, Status::Granted, Status::Granted) << false
-            << ServiceHealth::fatal(u"Microphone permission denied. Open your desktop's Sound settings → Input and choose a microphone that is not muted."_s);
+            << ServiceHealth::fatal(
+                   u"Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted."_s);
         QTest::newRow("microphone restricted reads as denied")
             << Mic::Restricted << Speech::Authorized << true << true << Listen::Granted
             << snapshotOf(Status::Denied, Status::Granted, Status::Granted, Status::Granted) << false
-            << ServiceHealth::fatal(u"Microphone permission denied. Open your desktop's Sound settings → Input and choose a microphone that is not muted."_s);
+            << ServiceHealth::fatal(
+                   u"Microphone permission denied. Open your desktop’s Sound settings → Input and choose a microphone that is not muted."_s);
         QTest::newRow("microphone never asked")
             << Mic::NotDetermined << Speech::Authorized << true << true << Listen::Granted
             << snapshotOf(Status::NotDetermined, Status::Granted, Status::Granted, Status::Granted) << false

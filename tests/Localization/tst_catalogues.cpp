@@ -58,16 +58,30 @@ QStringList markup(const QString &text)
     return found;
 }
 
-// A straight quotation mark shown as one: the texts quote with their language's own marks. A
-// straight one inside <code> is the syntax it shows, and one between letters is an apostrophe.
-bool quotesStraight(const QString &text)
+// What a text shows as prose: a straight mark inside <code> is the syntax it shows.
+QString outsideCode(const QString &text)
 {
     static const QRegularExpression code(u"<code>.*?</code>"_s);
-    static const QRegularExpression singleQuoted(u"(?<!\\w)'[^'\\s][^']*'(?!\\w)"_s,
-                                                 QRegularExpression::UseUnicodePropertiesOption);
     QString shown = text;
     shown.remove(code);
+    return shown;
+}
+
+// A straight quotation mark shown as one: the texts quote with their language's own marks. One
+// between letters is an apostrophe.
+bool quotesStraight(const QString &text)
+{
+    static const QRegularExpression singleQuoted(u"(?<!\\w)'[^'\\s][^']*'(?!\\w)"_s,
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    const QString shown = outsideCode(text);
     return shown.contains(u'"') || singleQuoted.match(shown).hasMatch();
+}
+
+// English writes its apostrophes as it writes its quotation marks, typographically (’); other
+// languages' catalogues keep what their translators chose.
+bool apostropheStraight(const QString &text)
+{
+    return outsideCode(text).contains(u'\'');
 }
 
 // German speaks to the user as "du" throughout. A capitalised "Sie" or "Ihr" reads as the formal
@@ -103,6 +117,8 @@ QStringList findings(const QString &language, const Catalogue &catalogue)
                 problem(u"markup %1 in \"%2\""_s.arg(markup(form).join(u' '), form));
             if (quotesStraight(form))
                 problem(u"straight quotation marks in \"%1\""_s.arg(form));
+            if (language == u"en"_s && apostropheStraight(form))
+                problem(u"a straight apostrophe in \"%1\""_s.arg(form));
             if (addressesFormally(language, form))
                 problem(u"the formal address in \"%1\""_s.arg(form));
         }
@@ -261,6 +277,10 @@ private Q_SLOTS:
 <message><source>Cells in &lt;code&gt;"…"&lt;/code&gt; quotes</source><translation>Celle tra virgolette &lt;code&gt;"…"&lt;/code&gt;</translation></message>
 <message><source>Your apps' settings</source><translation>L&apos;app di Nolvar e le apps&apos; impostazioni</translation></message>)"_s
             << QString();
+        QTest::newRow("a straight apostrophe in an English form")
+            << u"en"_s << uR"(<message numerus="yes"><source>%n things I’d like</source><translation>
+<numerusform>%n thing I&apos;d like</numerusform><numerusform>%n things I’d like</numerusform></translation></message>)"_s
+            << u"Fixture | %n things I’d like [plural]: a straight apostrophe in \"%n thing I'd like\""_s;
         QTest::newRow("German formal address")
             << u"de"_s
             << u"<message><source>Choose another name.</source><translation>Wählen Sie einen anderen Namen.</translation></message>"_s
@@ -305,6 +325,25 @@ private Q_SLOTS:
         QVERIFY2(found.isEmpty(), qPrintable(u"%1 faults:\n"_s.arg(found.size()) + firstOf(found)));
     }
 
+    // An English text's quotation marks and apostrophes, as the check judges them.
+    void englishMarksAreJudged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("straight");
+        QTest::newRow("typographic quotes and apostrophe") << u"Say “send” when you’re done"_s << false;
+        QTest::newRow("a straight apostrophe") << u"Couldn't reach Nolvar"_s << true;
+        QTest::newRow("a straight apostrophe after a plural") << u"Your apps' settings"_s << true;
+        QTest::newRow("straight double quotes") << u"Say \"send\""_s << true;
+        QTest::newRow("straight single quotes") << u"Say 'send'"_s << true;
+        QTest::newRow("the marks code shows") << u"Type <code>'%1'</code> or <code>\"…\"</code>"_s << false;
+    }
+    void englishMarksAreJudged()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, straight);
+        QCOMPARE(quotesStraight(text) || apostropheStraight(text), straight);
+    }
+
     // The English texts are what a user reads where no catalogue words them otherwise.
     void englishTextsQuoteTypographically()
     {
@@ -312,10 +351,10 @@ private Q_SLOTS:
         QVERIFY(!german.messages.isEmpty());
         QStringList found;
         for (const Message &message : german.messages) {
-            if (quotesStraight(message.source))
+            if (quotesStraight(message.source) || apostropheStraight(message.source))
                 found << message.key();
         }
-        QVERIFY2(found.isEmpty(), qPrintable(u"straight quotation marks in:\n"_s + firstOf(found)));
+        QVERIFY2(found.isEmpty(), qPrintable(u"straight quotation marks or apostrophes in:\n"_s + firstOf(found)));
     }
 
     // Every text a file hands to its own translating wrapper is found under the wrapper's context.

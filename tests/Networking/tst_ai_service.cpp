@@ -179,12 +179,13 @@ private Q_SLOTS:
         QTest::newRow("level -65 passes") << Level(-65.0f) << true << 200 << u"hi"_s << Expect::Text << QString() << 1;
         QTest::newRow("level -65.4 refused")
             << Level(-65.4f) << true << 200 << u"hi"_s << Expect::QuietMic
-            << u"Mic is too quiet (-65 dBFS). Speak louder or check your desktop's sound settings → Input volume."_s << 0;
+            << u"Mic is too quiet (-65 dBFS). Speak louder or check your desktop’s sound settings → Input volume."_s
+            << 0;
         QTest::newRow("no level, no check") << Level() << true << 200 << u"hi"_s << Expect::Text << QString() << 1;
         QTest::newRow("quiet beats unreadable") << Level(-80.0f) << false << 200 << u"hi"_s << Expect::QuietMic
                                                 << QString() << 0;
         QTest::newRow("unreadable") << Level(-20.0f) << false << 200 << u"hi"_s << Expect::Unreadable
-                                    << u"Couldn't read audio file at utterance-1.wav."_s << 0;
+                                    << u"Couldn’t read audio file at utterance-1.wav."_s << 0;
         QTest::newRow("blank transcript") << Level(-20.0f) << true << 200 << u" \n\t"_s << Expect::EmptyTranscript
                                           << u"Transcript came back empty — try again."_s << 1;
         QTest::newRow("server error passes unchanged")
@@ -231,7 +232,7 @@ private Q_SLOTS:
         h->clock.advance(1);
         QTRY_VERIFY(probe->finished());
         verifyOutcome(probe, Expect::NetworkUnavailable,
-                      u"Couldn't reach Nolvar's transcription service. Check your connection and try again."_s);
+                      u"Couldn’t reach Nolvar’s transcription service. Check your connection and try again."_s);
         // The answer that comes after the budget changes nothing.
         h->backend.releaseHeld();
         QTest::qWait(50);
@@ -312,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(quiet->errorAs<AIServiceError>()->rmsDbFs(), -70.2f);
 
         auto unreadable = finish(h->service->transcribe(QList<float>(), 48000, options(), -20));
-        verifyOutcome(unreadable, Expect::Unreadable, u"Couldn't read audio file at null."_s);
+        verifyOutcome(unreadable, Expect::Unreadable, u"Couldn’t read audio file at null."_s);
         QCOMPARE(h->backend.count("POST", kAI), 0);
 
         h->backend.setReply("POST", kAI, transcript(u"from memory"_s));
@@ -374,7 +375,7 @@ private Q_SLOTS:
             << u"plain"_s << u"Audio too long (bad_input)"_s << Expect::Text;
         QTest::newRow("timeout falls back")
             << QList<Reply>{dictation(u"late"_s).held(), transcript(u"plain"_s)} << true << u"plain"_s
-            << u"Couldn't reach Nolvar's transcription service. Check your connection and try again."_s << Expect::Text;
+            << u"Couldn’t reach Nolvar’s transcription service. Check your connection and try again."_s << Expect::Text;
         QTest::newRow("both fail: the fallback's error")
             << QList<Reply>{Reply::error(400, u"bad_input"_s, u"first"_s), transcript(u"\n"_s)} << false << QString()
             << QString() << Expect::EmptyTranscript;

@@ -359,7 +359,7 @@ private Q_SLOTS:
         const auto error = probe->errorAs<AuthServiceError>();
         QVERIFY(error);
         QCOMPARE(error->kind(), AuthServiceError::Kind::Transport);
-        QCOMPARE(error->errorDescription(), u"Couldn't reach Nolvar. Check your connection and try again."_s);
+        QCOMPARE(error->errorDescription(), u"Couldn’t reach Nolvar. Check your connection and try again."_s);
         // One attempt, never retried here.
         QCOMPARE(backend.count("POST", u"/v1/auth/refresh"_s), 1);
     }

@@ -581,7 +581,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phaseError");
         QTest::addColumn<QString>("resultText");
         QTest::addColumn<QString>("error");
-        QTest::newRow("start refused") << true << QString() << QString() << u"couldn't start"_s;
+        QTest::newRow("start refused") << true << QString() << QString() << u"couldn’t start"_s;
         QTest::newRow("session error") << false << u"Transcription failed."_s << QString()
                                        << u"Transcription failed."_s;
         QTest::newRow("nothing heard") << false << QString() << u"  "_s << u"No speech was detected."_s;

@@ -79,10 +79,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opening");
         QTest::newRow("casual") << u"casual"_s << u"Hey Maya,\n\nAll done"_s;
         QTest::newRow("unknown reads as casual") << u"breezy"_s << u"Hey Maya,\n\nAll done"_s;
-        QTest::newRow("work casual") << u"work_casual"_s << u"Hi Maya,\n\nThe presentation's ready."_s;
+        QTest::newRow("work casual") << u"work_casual"_s << u"Hi Maya,\n\nThe presentation’s ready."_s;
         QTest::newRow("formal") << u"formal"_s << u"Hi Maya,\n\nThe presentation is ready for your review."_s;
         QTest::newRow("professional") << u"professional"_s << u"Hi Maya,\n\nThe presentation is complete."_s;
-        QTest::newRow("punchy") << u"punchy"_s << u"Maya \u2014 presentation's ready."_s;
+        QTest::newRow("punchy") << u"punchy"_s << u"Maya \u2014 presentation’s ready."_s;
     }
     void toneSamples()
     {

@@ -85,9 +85,9 @@ private Q_SLOTS:
         QVERIFY(desktop.executor.canOpenApplication(u"заметки"_s));
 
         QCOMPARE(open(desktop, u"  "_s)->kind, ErrorKind::missingApplicationName);
-        QCOMPARE(open(desktop, u"Calculator"_s)->errorDescription(), u"Couldn't find Calculator."_s);
+        QCOMPARE(open(desktop, u"Calculator"_s)->errorDescription(), u"Couldn’t find Calculator."_s);
         desktop.launcher.launches = false;
-        QCOMPARE(open(desktop, u"notes pro"_s)->errorDescription(), u"Couldn't open Notes Pro."_s);
+        QCOMPARE(open(desktop, u"notes pro"_s)->errorDescription(), u"Couldn’t open Notes Pro."_s);
     }
 
     void runningApplicationsMatchByName()
@@ -111,7 +111,7 @@ private Q_SLOTS:
         auto missing = desktop.executor.runShortcut(u" "_s);
         QCOMPARE(QCoro::waitFor(missing)->kind, ErrorKind::missingShortcutName);
         auto unknown = desktop.executor.runShortcut(u"Backup"_s);
-        QCOMPARE(QCoro::waitFor(unknown)->errorDescription(), u"Couldn't find shortcut Backup."_s);
+        QCOMPARE(QCoro::waitFor(unknown)->errorDescription(), u"Couldn’t find shortcut Backup."_s);
     }
 };
 

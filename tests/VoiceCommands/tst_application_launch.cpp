@@ -83,7 +83,7 @@ private Q_SLOTS:
         ApplicationDirectory applications(workspace, launcher, clock, [broken] { return QList<DesktopEntry>{broken}; });
         const auto error = QCoro::waitFor(applications.openOrActivateApplication(u"ghost"_s));
         QVERIFY(error);
-        QCOMPARE(error->errorDescription(), u"Couldn't open Ghost."_s);
+        QCOMPARE(error->errorDescription(), u"Couldn’t open Ghost."_s);
     }
 
     // A shortcut's command starts only a program given by its full path or found on PATH. One
@@ -124,7 +124,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(error);
-        QCOMPARE(error->errorDescription(), u"Couldn't run shortcut Backup Photos."_s);
+        QCOMPARE(error->errorDescription(), u"Couldn’t run shortcut Backup Photos."_s);
         QTest::qWait(200);
         QCOMPARE(markerLines(), linesBefore);
     }

@@ -59,7 +59,7 @@ private Q_SLOTS:
         const Result result = run(desktop, spoken);
         if (started.isEmpty()) {
             QVERIFY(result);
-            QCOMPARE(result->errorDescription(), u"Couldn't find shortcut %1."_s.arg(spoken));
+            QCOMPARE(result->errorDescription(), u"Couldn’t find shortcut %1."_s.arg(spoken));
             QVERIFY(desktop.launcher.commands.isEmpty());
         } else {
             QVERIFY2(!result, result ? qPrintable(result->errorDescription()) : "");
@@ -111,7 +111,7 @@ private Q_SLOTS:
         desktop.launcher.launches = false;
         const Result result = run(desktop, u"notes"_s);
         QVERIFY(result);
-        QCOMPARE(result->errorDescription(), u"Couldn't run shortcut Open Notes."_s);
+        QCOMPARE(result->errorDescription(), u"Couldn’t run shortcut Open Notes."_s);
     }
 };
 

@@ -73,7 +73,7 @@ private Q_SLOTS:
         desktop.keys.setCanPost(false);
         auto unposted = desktop.executor.execute(steps);
         QCOMPARE(finished(unposted)->kind, ErrorKind::eventCreationFailed);
-        QCOMPARE(finished(unposted)->errorDescription(), u"Couldn't create the keyboard event."_s);
+        QCOMPARE(finished(unposted)->errorDescription(), u"Couldn’t create the keyboard event."_s);
     }
 
     void placementFollowsTheScreenArea_data()
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(desktop.executor.openWebsite(u"  "_s)->kind, ErrorKind::invalidURL);
         // A browser that could not be asked is a failure too.
         desktop.shell.opens = false;
-        QCOMPARE(desktop.executor.openWebsite(u"example.org"_s)->errorDescription(), u"Couldn't open example.org."_s);
+        QCOMPARE(desktop.executor.openWebsite(u"example.org"_s)->errorDescription(), u"Couldn’t open example.org."_s);
     }
 };
 

@@ -195,9 +195,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("transcript");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("run shortcut") << u"Nolvar, run shortcut Backup"_s << u"Couldn't find shortcut backup."_s;
+        QTest::newRow("run shortcut") << u"Nolvar, run shortcut Backup"_s << u"Couldn’t find shortcut backup."_s;
         QTest::newRow("run automation") << u"Nolvar run automation nightly sync"_s
-                                        << u"Couldn't find shortcut nightly sync."_s;
+                                        << u"Couldn’t find shortcut nightly sync."_s;
     }
     void aMissingShortcutIsAnswered()
     {

@@ -197,7 +197,7 @@ void SingleInstanceRule::handleOpenRequest(qint32 targetProcessID)
 
 QString SingleInstanceRule::foreignOwnerNoticeTitle()
 {
-    return tr("Another program took Nolvar's place");
+    return tr("Another program took Nolvar’s place");
 }
 
 QString SingleInstanceRule::foreignOwnerNoticeMessage(const RunningCopy &owner)

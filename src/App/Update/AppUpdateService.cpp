@@ -117,7 +117,7 @@ bool AppUpdateService::ensureConfigured()
     setNotConfigured(QString::fromUtf8(QT_TRANSLATE_NOOP("UpdateTexts",
                                                          "This build has no updater of its own. Updates "
                                                          "come from your package manager or from the "
-                                                         "project's releases.")));
+                                                         "project’s releases.")));
     return false;
 }
 

@@ -46,7 +46,7 @@ QString archiveFault(ArchiveStream &archive, const AppcastItem &item, const QStr
 {
     if ((item.length > 0 && archive.size() != item.length) || archive.sha256() != item.archiveSha256
         || !ArchiveSignature::verify(archive.file(), item.edSignature, publicKey))
-        return AppcastUpdater::tr("The update archive's signature is not valid; it was discarded.");
+        return AppcastUpdater::tr("The update archive’s signature is not valid; it was discarded.");
     return {};
 }
 

@@ -35,7 +35,7 @@ QString CapabilityDispatcher::DispatchError::errorDescription() const
     switch (m_case) {
     case Case::emptyQueryAfterExtraction:
         return QCoreApplication::translate("CapabilityDispatcher",
-                                           "Couldn't pull a search query out of the voice command.");
+                                           "Couldn’t pull a search query out of the voice command.");
     }
     return {};
 }

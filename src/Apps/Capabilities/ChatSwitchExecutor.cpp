@@ -26,7 +26,7 @@ QString ChatSwitchExecutor::ExecutionError::errorDescription() const
                                            "Accessibility permission is required to control other apps.");
     case Case::emptyQuery:
         return QCoreApplication::translate("ChatSwitchExecutor",
-                                           "Empty search query — couldn't extract chat name from voice command.");
+                                           "Empty search query — couldn’t extract chat name from voice command.");
     case Case::shortcutPostFailed:
         return QCoreApplication::translate("ChatSwitchExecutor", "Failed to send keyboard shortcut to target app.");
     case Case::pasteFailed:

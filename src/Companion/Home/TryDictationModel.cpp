@@ -60,7 +60,7 @@ QString TryDictationModel::headlineCopy() const
         return tr("Start a dictation right from this window. The result lands in your clipboard so you can paste "
                   "anywhere.");
     case Kind::listening:
-        return tr("Speak naturally \u2014 Nolvar is recording. Tap Stop when you're done.");
+        return tr("Speak naturally \u2014 Nolvar is recording. Tap Stop when you’re done.");
     case Kind::processing:
         return tr("Polishing\u2026 cleaning up filler and applying your tone.");
     case Kind::result:

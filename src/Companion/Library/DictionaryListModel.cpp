@@ -50,7 +50,7 @@ DictionaryListModel::DictionaryListModel(ModelContainer *store, UITrace *trace, 
 {
     m_export = new LibraryExport(
         {u"nolvar-dictionary-"_s, u"Dictionary"_s, u"dictionary_export_failed"_s,
-         [](const QString &why) { return tr("Couldn't export the dictionary: %1").arg(why); }},
+         [](const QString &why) { return tr("Couldn’t export the dictionary: %1").arg(why); }},
         [this] { return exportText(); }, clock, log, this);
     if (m_store) {
         connect(&m_store->mainContext(), &ModelContext::objectsChanged, this, [this](const QStringList &types) {

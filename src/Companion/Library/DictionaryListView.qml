@@ -237,7 +237,7 @@ Item {
                         Column {
                             spacing: 2
                             anchors.verticalCenter: parent.verticalCenter
-                            Text { text: qsTr("%n things I'd like to learn", "", page.list.pendingCount); color: Theme.fg; font: Theme.sans(14, Font.DemiBold) }
+                            Text { text: qsTr("%n things I’d like to learn", "", page.list.pendingCount); color: Theme.fg; font: Theme.sans(14, Font.DemiBold) }
                             Text { text: qsTr("Nolvar noticed patterns in your dictations."); color: Theme.fg2; font: Theme.sans(12, Font.Normal) }
                         }
                     }

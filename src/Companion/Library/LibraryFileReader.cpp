@@ -52,7 +52,7 @@ std::optional<QString> LibraryFileReader::decode(const QByteArray &bytes)
 Outcome<QString, LibraryReadFailure> LibraryFileReader::readText(const QString &path)
 {
     const auto failed = [](const QString &description) {
-        return LibraryReadFailure{tr("Couldn't read the file: %1").arg(description)};
+        return LibraryReadFailure{tr("Couldn’t read the file: %1").arg(description)};
     };
     const QFileInfo info(path);
     if (info.exists() && info.size() > maxFileBytes)

@@ -153,5 +153,5 @@ void LibraryImportModel::performImport()
     }
     m_result = {};
     m_ready = 0;
-    setStage(u"parseError"_s, u"import"_s, tr("Couldn't save the imported rows: %1").arg(failure->message));
+    setStage(u"parseError"_s, u"import"_s, tr("Couldn’t save the imported rows: %1").arg(failure->message));
 }

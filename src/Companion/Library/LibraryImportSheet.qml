@@ -166,7 +166,7 @@ LibrarySheet {
                         width: Math.min(implicitWidth, 360)
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: qsTr("We'll show you a summary before anything lands in your library.")
+                        text: qsTr("We’ll show you a summary before anything lands in your library.")
                         color: Theme.fg3
                         font: Theme.sans(12, Font.Normal)
                     }

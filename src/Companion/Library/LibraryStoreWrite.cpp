@@ -15,5 +15,5 @@ QString LibraryStoreWrite::commit(ModelContext &context, EventLog *log, const QS
         log->log(EventKind::error, what + u" could not write the store"_s, {},
                  {{u"step"_s, QString::fromLatin1(step)}, {u"error_type"_s, error.typeName}});
     }
-    return tr("Couldn't save: %1").arg(error.message);
+    return tr("Couldn’t save: %1").arg(error.message);
 }

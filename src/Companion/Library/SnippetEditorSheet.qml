@@ -96,7 +96,7 @@ LibrarySheet {
                         leftPadding: 8; rightPadding: 8; topPadding: 4; bottomPadding: 4
                         onClicked: sheet.editor.enabled = !sheet.editor.enabled
                         ToolTip.visible: hovered
-                        ToolTip.text: sheet.editor.enabled ? qsTr("Click to disable (won't fire)") : qsTr("Click to enable")
+                        ToolTip.text: sheet.editor.enabled ? qsTr("Click to disable (won’t fire)") : qsTr("Click to enable")
                         contentItem: Row {
                             spacing: 5
                             opacity: enablePill.hovered ? 0.9 : 1

@@ -55,7 +55,7 @@ SnippetListModel::SnippetListModel(ModelContainer *store, AppState *appState, Pr
 {
     m_export = new LibraryExport(
         {u"nolvar-snippets-"_s, u"Snippets"_s, u"snippets_export_failed"_s,
-         [](const QString &why) { return tr("Couldn't export the snippets: %1").arg(why); }},
+         [](const QString &why) { return tr("Couldn’t export the snippets: %1").arg(why); }},
         [this] { return exportText(); }, clock, log, this);
     if (m_store) {
         connect(&m_store->mainContext(), &ModelContext::objectsChanged, this, [this](const QStringList &types) {

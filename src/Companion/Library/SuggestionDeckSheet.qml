@@ -237,7 +237,7 @@ LibrarySheet {
                 color: Theme.cyan
             }
             HeadingText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("All caught up"); color: Theme.fg; font: Theme.sans(22, Font.DemiBold) }
-            ReadText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("I'll keep listening."); color: Theme.fg2; font: Theme.sans(13, Font.Normal) }
+            ReadText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("I’ll keep listening."); color: Theme.fg2; font: Theme.sans(13, Font.Normal) }
             Item { width: 1; height: 16 }
             ActionButton {
                 objectName: "deckDone"

@@ -14,7 +14,7 @@ SettingsSheet {
     objectName: "hotkeySheet"
     width: 420
     title: qsTr("Choose hotkey")
-    subtitle: qsTr("Press anywhere to start dictating. Pick a combo that doesn't conflict with the apps you use most.")
+    subtitle: qsTr("Press anywhere to start dictating. Pick a combo that doesn’t conflict with the apps you use most.")
 
     Column {
         width: parent.width

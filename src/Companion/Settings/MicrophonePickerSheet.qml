@@ -13,8 +13,8 @@ SettingsSheet {
     objectName: "microphoneSheet"
     width: 460
     title: qsTr("Choose microphone")
-    subtitle: qsTr("Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer's built-in mic to "
-                   + "keep music and video in full stereo — the headset's own mic would drop everything to mono.")
+    subtitle: qsTr("Pick which mic Nolvar captures from. On Bluetooth headphones, choose your computer’s built-in mic to "
+                   + "keep music and video in full stereo — the headset’s own mic would drop everything to mono.")
     onAboutToShow: model.refresh()
 
     ListView {

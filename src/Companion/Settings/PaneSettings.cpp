@@ -58,7 +58,7 @@ RowTexts texts(Row row)
     case Row::maxDictation:
         return {PaneSettingsTexts::tr("Max dictation length"),
                 PaneSettingsTexts::tr(
-                    "Hard cap on a single dictation. Above this Nolvar will force-stop even if you're still "
+                    "Hard cap on a single dictation. Above this Nolvar will force-stop even if you’re still "
                     "speaking.")};
     case Row::silencePause:
         return {PaneSettingsTexts::tr("End-of-utterance pause"),

@@ -34,7 +34,7 @@ PermissionBannerModel::Issue PermissionBannerModel::issue(const PermissionRowSta
     result.ctaTitle = row.actionLabel();
     switch (row.permission) {
     case Permission::Microphone:
-        result.detail = tr("Without it Nolvar can't transcribe a single word.");
+        result.detail = tr("Without it Nolvar can’t transcribe a single word.");
         result.tint = u"pink"_s;
         break;
     case Permission::SpeechRecognition:

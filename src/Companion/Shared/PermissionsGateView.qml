@@ -38,7 +38,7 @@ Item {
                 width: parent.width
                 spacing: 12
                 ReadText {
-                    text: qsTr("LET'S GET NOLVAR READY")
+                    text: qsTr("LET’S GET NOLVAR READY")
                     color: Theme.cyan
                     font: Nolvar.tracked(Nolvar.mono(11, Font.DemiBold), 1.6, false)
                 }

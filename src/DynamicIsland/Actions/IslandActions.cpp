@@ -44,7 +44,7 @@ IslandActions::IslandActions(Peers peers, Effects effects, Clock &clock, EventLo
 
 QString IslandActions::couldNotPasteText()
 {
-    return islandText(QT_TRANSLATE_NOOP("IslandStore", "Couldn't paste — press Ctrl+Alt+V to insert it"));
+    return islandText(QT_TRANSLATE_NOOP("IslandStore", "Couldn’t paste — press Ctrl+Alt+V to insert it"));
 }
 
 void IslandActions::reportPaste(EventLog &log, AppState &appState, const QString &message, const QString &step,

@@ -198,7 +198,7 @@ QCoro::Task<IslandAnswerActions::Commit> IslandAnswerActions::commit(IslandRewri
                    {u"polished_chars"_s, qint64(next.size())}});
         showAnswer(answer.transcript, previous);
         m_peers.store.flashNotRecognized(
-            islandText(QT_TRANSLATE_NOOP("IslandStore", "Couldn't change the text in the app")));
+            islandText(QT_TRANSLATE_NOOP("IslandStore", "Couldn’t change the text in the app")));
     }
     co_return Commit{replaced, true};
 }

@@ -38,7 +38,7 @@ IslandChip styleChip(PolishStyleSource source, bool selected)
     chip.key = PolishStyleSources::rawValue(source);
     chip.label = samples ? IslandAnswerChips::samplesLabel() : IslandAnswerChips::customPromptLabel();
     chip.tooltip = samples
-        ? islandText(QT_TRANSLATE_NOOP("IslandStore", "Polish in the voice of messages you've written in this app"))
+        ? islandText(QT_TRANSLATE_NOOP("IslandStore", "Polish in the voice of messages you’ve written in this app"))
         : islandText(QT_TRANSLATE_NOOP("IslandStore", "Polish using your own free-form instruction for this app"));
     chip.accessibleName = samples ? islandText(QT_TRANSLATE_NOOP("IslandStore", "Polish using my samples"))
                                   : islandText(QT_TRANSLATE_NOOP("IslandStore", "Polish using my custom prompt"));

@@ -39,7 +39,7 @@ OnboardingSurface {
             padding: 24
             spacing: 18
             ReadText {
-                text: qsTr("Tomorrow's presentation")
+                text: qsTr("Tomorrow’s presentation")
                 font: OnboardingType.text(16, Font.Medium)
                 color: Qt.rgba(1, 1, 1, 0.55)
             }

@@ -75,24 +75,26 @@ QString OnboardingStories::languageLabel(const QString &code)
 QString OnboardingStories::messageSample(const QString &tone)
 {
     if (tone == u"formal"_s)
-        return QCoreApplication::translate("OnboardingMessagePreview",
-                                           "Hi Maya,\n\nThe presentation is ready for your review. Please let me know if "
-                                           "you have any feedback before tomorrow's meeting.");
+        return QCoreApplication::translate(
+            "OnboardingMessagePreview",
+            "Hi Maya,\n\nThe presentation is ready for your review. Please let me know if "
+            "you have any feedback before tomorrow’s meeting.");
     if (tone == u"professional"_s)
         return QCoreApplication::translate("OnboardingMessagePreview",
                                            "Hi Maya,\n\nThe presentation is complete. Please review it ahead of "
-                                           "tomorrow's meeting so we can confirm the next steps.");
+                                           "tomorrow’s meeting so we can confirm the next steps.");
     if (tone == u"work_casual"_s)
         return QCoreApplication::translate("OnboardingMessagePreview",
-                                           "Hi Maya,\n\nThe presentation's ready. Take a look when you have a moment "
+                                           "Hi Maya,\n\nThe presentation’s ready. Take a look when you have a moment "
                                            "\u2014 we can go through your feedback tomorrow.");
     if (tone == u"punchy"_s)
         return QCoreApplication::translate("OnboardingMessagePreview",
-                                           "Maya \u2014 presentation's ready. A quick review today, and we're set for "
+                                           "Maya \u2014 presentation’s ready. A quick review today, and we’re set for "
                                            "tomorrow.");
-    return QCoreApplication::translate("OnboardingMessagePreview",
-                                       "Hey Maya,\n\nAll done with the presentation! Have a look when you get a chance. "
-                                       "Let's chat tomorrow.");
+    return QCoreApplication::translate(
+        "OnboardingMessagePreview",
+        "Hey Maya,\n\nAll done with the presentation! Have a look when you get a chance. "
+        "Let’s chat tomorrow.");
 }
 
 QString OnboardingStories::lessonPoster(const QString &resource)

@@ -87,9 +87,9 @@ QString OnboardingSessionClaim::refusalMessage(const PermissionWatcherService &p
     if (const auto missing = permissions.runtimeFirstMissingRequiredRow(required)) {
         return QCoreApplication::translate("OnboardingSessionClaim",
                                            "%1 permission is still missing. Grant it in an earlier step or in your "
-                                           "desktop's settings, then try again.")
+                                           "desktop’s settings, then try again.")
             .arg(missing->title);
     }
     return QCoreApplication::translate("OnboardingSessionClaim",
-                                       "Nolvar couldn't start recording in the island yet. Try again in a moment.");
+                                       "Nolvar couldn’t start recording in the island yet. Try again in a moment.");
 }

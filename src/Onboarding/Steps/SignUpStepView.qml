@@ -20,10 +20,10 @@ OnboardingShell {
     bodyCopy: !signUp.isReauthEntry
               ? qsTr("Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.")
               : signUp.reentryReason === "signedOut"
-                ? qsTr("Sign in again to keep dictating \u2014 your settings and voice profile stay on this computer. You'll finish in your browser and return here automatically.")
+                ? qsTr("Sign in again to keep dictating \u2014 your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.")
               : signUp.reentryReason === "expired"
-                ? qsTr("Your session expired. Sign in again to keep dictating \u2014 your settings and voice profile stay on this computer. You'll finish in your browser and return here automatically.")
-                : qsTr("Sign in to keep turning speech into finished writing \u2014 your settings and voice profile stay on this computer. You'll finish in your browser and return here automatically.")
+                ? qsTr("Your session expired. Sign in again to keep dictating \u2014 your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.")
+                : qsTr("Sign in to keep turning speech into finished writing \u2014 your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.")
     primaryActionTitle: qsTr("Continue")
     canAdvance: true
     showsPrimaryAction: false
@@ -141,7 +141,7 @@ OnboardingShell {
                 text: {
                     switch (signUp.status) {
                     case SignUpStepModel.Opening: return qsTr("Opening your browser\u2026")
-                    case SignUpStepModel.Waiting: return qsTr("Finish in your browser \u2014 you'll come back here automatically.")
+                    case SignUpStepModel.Waiting: return qsTr("Finish in your browser \u2014 you’ll come back here automatically.")
                     case SignUpStepModel.Finishing: return qsTr("Finishing sign-in\u2026")
                     case SignUpStepModel.Failed: return signUp.failureMessage
                     }

@@ -7,7 +7,7 @@ QString VerifierError::description() const
 {
     switch (kind) {
     case Kind::audioDecodeFailed:
-        return QCoreApplication::translate("SpeakerVerifierService", "Couldn't decode audio at %1.")
+        return QCoreApplication::translate("SpeakerVerifierService", "Couldn’t decode audio at %1.")
             .arg(QFileInfo(path).fileName());
     case Kind::noEnvelopes:
         break;

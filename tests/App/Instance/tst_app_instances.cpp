@@ -668,7 +668,7 @@ private Q_SLOTS:
         QVERIFY2(
             first.output.contains("which is no copy of Nolvar: nothing is handed to it, and this copy runs on its own"),
             first.output.constData());
-        QVERIFY2(impostorSaid("notified Another program took Nolvar's place | "), heard.constData());
+        QVERIFY2(impostorSaid("notified Another program took Nolvar’s place | "), heard.constData());
         QVERIFY2(heard.contains(QByteArray::number(impostor.processId())), heard.constData());
 
         Copy second(BuildTree::path(NOLVAR_EXECUTABLE), environmentFor(home));

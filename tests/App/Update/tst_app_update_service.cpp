@@ -200,7 +200,7 @@ private Q_SLOTS:
         // Said to the user, who has no key to set up.
         QCOMPARE(service.statusLabel(), u"From your package manager"_s);
         const QString reason = u"This build has no updater of its own. Updates come from your package manager "
-                               u"or from the project's releases."_s;
+                               u"or from the project’s releases."_s;
         QCOMPARE(service.detailLabel(), reason);
         QCOMPARE(rig.logged(u"Updater not configured"_s), 1);
         {

@@ -170,7 +170,7 @@ private Q_SLOTS:
         const auto first = world.dispatch(u"Switch to chat"_s);
         const auto error = first->errorAs<CapabilityDispatcher::DispatchError>();
         QVERIFY(error);
-        QCOMPARE(error->errorDescription(), u"Couldn't pull a search query out of the voice command."_s);
+        QCOMPARE(error->errorDescription(), u"Couldn’t pull a search query out of the voice command."_s);
         world.clock.advance(1000);
         QCOMPARE(*world.dispatch(u"switch to chat marketing plan"_s)->value(), Result::silentDuplicate());
         QVERIFY(world.keys.posted().isEmpty());

@@ -294,7 +294,7 @@ private Q_SLOTS:
             QVERIFY(!list.exporter()->write(QUrl::fromLocalFile(path)));
         }
         QCOMPARE(errors.count(), 1);
-        QVERIFY(list.exporter()->error().startsWith(u"Couldn't export the dictionary: "_s));
+        QVERIFY(list.exporter()->error().startsWith(u"Couldn’t export the dictionary: "_s));
         QCOMPARE(world.log.entries().constLast().payload.value(u"step"_s).toString(), u"dictionary_export_failed"_s);
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -340,7 +340,7 @@ private Q_SLOTS:
         QDir::setCurrent(wasWorking);
         QVERIFY(!written);
         const QString error = list.exporter()->error();
-        QVERIFY2(error.startsWith(u"Couldn't export the dictionary: "_s) && error.contains(reason), qPrintable(error));
+        QVERIFY2(error.startsWith(u"Couldn’t export the dictionary: "_s) && error.contains(reason), qPrintable(error));
         QCOMPARE(world.log.entries().constLast().payload.value(u"step"_s).toString(), u"dictionary_export_failed"_s);
         QCOMPARE(QDir(working.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(QDir(working.filePath(u"exports"_s)).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -81,13 +81,13 @@ private Q_SLOTS:
         const QString big = writeFile(dir, u"big.csv"_s, QByteArray(5 * 1024 * 1024, 'a'));
         const auto refused = LibraryFileReader::readText(big);
         QVERIFY(!refused.ok());
-        QCOMPARE(refused.error().message, u"Couldn't read the file: it is larger than 4 MB."_s);
+        QCOMPARE(refused.error().message, u"Couldn’t read the file: it is larger than 4 MB."_s);
         // Exactly the cap still reads.
         QVERIFY(LibraryFileReader::readText(writeFile(dir, u"cap.csv"_s, QByteArray(4 * 1024 * 1024, 'a'))).ok());
 
         const auto missing = LibraryFileReader::readText(dir.filePath(u"gone.csv"_s));
         QVERIFY(!missing.ok());
-        QVERIFY(missing.error().message.startsWith(u"Couldn't read the file: "_s));
+        QVERIFY(missing.error().message.startsWith(u"Couldn’t read the file: "_s));
         const auto folder = LibraryFileReader::readText(dir.path());
         QVERIFY(!folder.ok());
     }
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(finished.count(), 0);
         QCOMPARE(model.stage(), u"parseError"_s);
         QCOMPARE(model.filename(), u"import"_s);
-        QVERIFY(model.message().startsWith(u"Couldn't save the imported rows: "_s));
+        QVERIFY(model.message().startsWith(u"Couldn’t save the imported rows: "_s));
         QVERIFY(!model.canImport());
         QCOMPARE(log.entries().size(), 1);
         QCOMPARE(log.entries().constFirst().payload.value(u"step"_s).toString(), u"library_import_save_failed"_s);
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(parsed.wait());
         QCOMPARE(model.stage(), u"parseError"_s);
         QCOMPARE(model.filename(), u"huge.csv"_s);
-        QCOMPARE(model.message(), u"Couldn't read the file: it is larger than 4 MB."_s);
+        QCOMPARE(model.message(), u"Couldn’t read the file: it is larger than 4 MB."_s);
     }
 
     // Before anything is written the summary says how many rows the import adds, and that the

@@ -443,7 +443,7 @@ private Q_SLOTS:
         model->exporter()->prepare();
         // A place nothing can be written to, whoever runs the test: below a file.
         QVERIFY(!model->exporter()->write(QUrl::fromLocalFile(old + u"/snippets.csv"_s)));
-        QVERIFY2(model->exporter()->error().startsWith(u"Couldn't export the snippets: "_s),
+        QVERIFY2(model->exporter()->error().startsWith(u"Couldn’t export the snippets: "_s),
                  qPrintable(model->exporter()->error()));
         QCOMPARE(world->log.steps(), QStringList{u"snippets_export_failed"_s});
         QFile file(old);

@@ -72,7 +72,7 @@ QString AppEditorRows::postActionSourceLabel(PostActionResolver::Resolution::Sou
     case Source::thisApp:
         return tr("this app");
     case Source::legacyAppBehavior:
-        return tr("this app's built-in behaviour");
+        return tr("this app’s built-in behaviour");
     case Source::globalSettings:
         return tr("global settings");
     case Source::globalAutoSend:

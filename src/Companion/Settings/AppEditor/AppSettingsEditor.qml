@@ -96,7 +96,7 @@ Column {
             objectName: "styleGlobal"
             width: parent.width
             title: qsTr("Use global default")
-            sub: qsTr("Whatever's selected in the Polish pane.")
+            sub: qsTr("Whatever’s selected in the Polish pane.")
             isOn: editor.model.globalToneSelected
             isLast: true
             onClicked: editor.model.selectGlobalTone()
@@ -158,7 +158,7 @@ Column {
             bottomPadding: 8
             spacing: 8
             Hint {
-                text: qsTr("Paste a few real messages you've written in %1. Nolvar will mimic the voice on polish.")
+                text: qsTr("Paste a few real messages you’ve written in %1. Nolvar will mimic the voice on polish.")
                       .arg(editor.model.displayName)
             }
             Repeater {

@@ -81,7 +81,7 @@ QString AppWakeWordsModel::description() const
 QString AppWakeWordsModel::emptyText() const
 {
     const QString name = m_editor ? m_editor->displayName() : QString();
-    return tr("No custom wake words yet. Add one below — e.g. “%1” or any phrase you'd say to dictate into this "
+    return tr("No custom wake words yet. Add one below — e.g. “%1” or any phrase you’d say to dictate into this "
               "app.")
         .arg(name);
 }
@@ -216,7 +216,7 @@ QString AppWakeWordsModel::testLabel() const
     case Outcome::timedOut:
         break;
     }
-    return tr("Didn't catch it — adjust pronunciation or try a longer phrase");
+    return tr("Didn’t catch it — adjust pronunciation or try a longer phrase");
 }
 
 QString AppWakeWordsModel::heardText() const
@@ -241,7 +241,7 @@ QString AppWakeWordsModel::testHint() const
         return {};
     if (!detectorListening()) {
         const QString name = m_editor ? m_editor->displayName() : QString();
-        return tr("Wake-word detector isn't running. To test, either switch your global mode to Wake Word "
+        return tr("Wake-word detector isn’t running. To test, either switch your global mode to Wake Word "
                   "in Settings → Activation → Mode, or bring %1 to the front so its own mode applies.")
             .arg(name);
     }

@@ -452,7 +452,7 @@ void VoiceEnrollmentFlow::keepSample(const VoiceEnrollmentServices::StoppedRecor
     }
     if (!stopped.audible) {
         QFile::remove(stopped.path);
-        m_error = tr("We couldn't hear you — check your microphone and read the line again.");
+        m_error = tr("We couldn’t hear you — check your microphone and read the line again.");
         Q_EMIT changed();
         return;
     }

@@ -204,7 +204,7 @@ Rectangle {
                     font: Nolvar.tracked(Nolvar.sans(28, Font.DemiBold), -0.7)
                 }
                 Lead {
-                    text: qsTr("We'll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).")
+                    text: qsTr("We’ll record short samples in the languages you speak — different volumes and intonations — so always-listening fires for YOUR voice and ignores everyone else (TV, Instagram, coworkers).")
                 }
                 ReadText {
                     objectName: "enrolledNote"
@@ -232,7 +232,7 @@ Rectangle {
                 }
                 ReadText {
                     width: parent.width
-                    text: qsTr("We'll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.").arg(view.flow.promptCount)
+                    text: qsTr("We’ll record %1 short samples per language at different intonations. Your voiceprint then knows you across all of them.").arg(view.flow.promptCount)
                     color: Theme.fg2
                     font: Nolvar.sans(13, Font.Normal)
                     wrapMode: Text.WordWrap

@@ -141,7 +141,7 @@ QString AccountPaneModel::connectSubtitle() const
     if (phase.kind == Kind::Failed)
         return phase.message;
     if (phase.kind == Kind::WaitingInBrowser)
-        return tr("Complete sign-in in your browser — you'll come back here automatically.");
+        return tr("Complete sign-in in your browser — you’ll come back here automatically.");
     return tr("Connect your real Apple/Google account. Your settings and voice profile stay on this computer and "
               "are claimed by your account — nothing is lost.");
 }

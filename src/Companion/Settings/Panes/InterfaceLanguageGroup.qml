@@ -26,7 +26,7 @@ SettingsRowGroup {
         objectName: "interfaceLanguageSheet"
         width: 420
         title: qsTr("Interface language")
-        subtitle: qsTr("The language Nolvar's interface speaks — same fourteen as the website. Dictation understands "
+        subtitle: qsTr("The language Nolvar’s interface speaks — same fourteen as the website. Dictation understands "
                        + "your spoken languages either way.")
 
         ListView {

@@ -38,7 +38,7 @@ QVariantList InterfaceLanguageModel::options() const
     const auto current = chosen(m_localization);
     QVariantList rows{QVariantMap{{u"raw"_s, QString()},
                                   {u"title"_s, tr("Match system")},
-                                  {u"subtitle"_s, tr("Follows your system's preferred language")},
+                                  {u"subtitle"_s, tr("Follows your system’s preferred language")},
                                   {u"selected"_s, !current.has_value()}}};
     for (const InterfaceLanguage &language : InterfaceLanguage::allCases()) {
         rows.append(QVariantMap{{u"raw"_s, language.rawValue()},

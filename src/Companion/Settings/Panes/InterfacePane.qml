@@ -35,7 +35,7 @@ SettingsPaneShell {
         SettingsRow {
             objectName: "glowRow"
             title: qsTr("Ambient screen glow")
-            subtitle: qsTr("A 10-pixel gradient line at the top of the display that pulses with the assistant's "
+            subtitle: qsTr("A 10-pixel gradient line at the top of the display that pulses with the assistant’s "
                            + "state. Always above all windows; click-through, never blocks interaction. Calm in "
                            + "idle, brighter when listening, cyan during transcription.")
             isToggle: true

@@ -46,9 +46,9 @@ QString PrivacyPaneModel::journalSubtitle() const
     const EventJournal *journal = m_log ? m_log->journal() : nullptr;
     const QString path = journal ? journal->path() : EventJournal::defaultPath();
     if (path.isEmpty())
-        return tr("Stores recent app events on this computer for support tickets. Toggle off if you'd prefer no "
+        return tr("Stores recent app events on this computer for support tickets. Toggle off if you’d prefer no "
                   "on-disk record.");
-    return tr("Stores recent app events to %1 for support tickets. Toggle off if you'd prefer no on-disk record.")
+    return tr("Stores recent app events to %1 for support tickets. Toggle off if you’d prefer no on-disk record.")
         .arg(path);
 }
 

@@ -26,7 +26,7 @@ SettingsPaneShell {
 
     objectName: "serviceHealthPane"
     title: qsTr("Service health")
-    subtitle: qsTr("Live status of every critical background service. Tap Restart on any service that's stuck in an "
+    subtitle: qsTr("Live status of every critical background service. Tap Restart on any service that’s stuck in an "
                    + "error state.")
 
     Item {

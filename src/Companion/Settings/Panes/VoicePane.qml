@@ -165,7 +165,7 @@ SettingsPaneShell {
         SettingsRow {
             objectName: "resetRow"
             title: qsTr("Reset voice settings to defaults")
-            subtitle: qsTr("Clears the seven voice tuning values, from the longest dictation to the wake word's timing. "
+            subtitle: qsTr("Clears the seven voice tuning values, from the longest dictation to the wake word’s timing. "
                            + "The pause that ends a dictation and the joining of pieces keep their own resets in Voice "
                            + "Lab.")
             trailing: qsTr("Reset")
@@ -184,7 +184,7 @@ SettingsPaneShell {
         width: 440
         title: qsTr("Reset voice settings to defaults?")
         subtitle: qsTr("This restores the shipped defaults of the seven voice tuning values, from the longest "
-                       + "dictation to the wake word's timing. The pause that ends a dictation and the joining of "
+                       + "dictation to the wake word’s timing. The pause that ends a dictation and the joining of "
                        + "pieces are kept; reset those from Voice Lab. This cannot be undone.")
         Row {
             anchors.right: parent.right

@@ -19,9 +19,9 @@ Column {
     ReadText {
         width: parent.width
         padding: 16
-        text: qsTr("These knobs affect how Nolvar decides whether a clip is voice and whether it's your voice. "
+        text: qsTr("These knobs affect how Nolvar decides whether a clip is voice and whether it’s your voice. "
                    + "Defaults are tuned against thousands of mic + room combinations and work for most setups "
-                   + "\u2014 change only if you've measured a problem you can describe.")
+                   + "\u2014 change only if you’ve measured a problem you can describe.")
         color: Theme.fg3
         font: Nolvar.sans(12, Font.Normal)
         lineHeight: 1.15

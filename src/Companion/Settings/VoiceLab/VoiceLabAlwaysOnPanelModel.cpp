@@ -65,7 +65,7 @@ QString VoiceLabAlwaysOnPanelModel::simpleDropReason(const QString &reason)
         return std::any_of(needles.begin(), needles.end(), [&lower](QStringView needle) { return lower.contains(needle); });
     };
     if (containsAny({u"not_owner", u"notowner"}))
-        return tr("wasn't your voice");
+        return tr("wasn’t your voice");
     if (containsAny({u"local_silent", u"localsilent", u"silent"}))
         return tr("no speech heard");
     if (containsAny({u"too_short", u"tooshort"}))

@@ -315,7 +315,7 @@ Item {
                     x: 8
                     y: 6
                     width: parent.width - 16
-                    text: qsTr("No voice profile — anyone's voice will trigger. Set one up in Settings → Voice → Voice profile.")
+                    text: qsTr("No voice profile — anyone’s voice will trigger. Set one up in Settings → Voice → Voice profile.")
                     color: Theme.fg2
                     font: Nolvar.sans(11, Font.Normal)
                     wrapMode: Text.WordWrap

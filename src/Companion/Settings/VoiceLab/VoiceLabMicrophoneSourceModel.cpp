@@ -46,11 +46,11 @@ QString VoiceLabMicrophoneSourceModel::text(Warning warning)
 {
     switch (warning) {
     case Warning::voiceIsolation:
-        return tr("The system's voice processing is on \u2014 an echo-cancelling or noise-suppressing input can "
+        return tr("The system’s voice processing is on \u2014 an echo-cancelling or noise-suppressing input can "
                   "suppress quiet voices and reject your wake-word. Switch the input back to the plain microphone "
                   "in your sound settings.");
     case Warning::suppression:
-        return tr("Mic is unusually quiet while you're speaking \u2014 another app may be filtering it.");
+        return tr("Mic is unusually quiet while you’re speaking \u2014 another app may be filtering it.");
     case Warning::pinUnavailable:
         return tr("Pinned device unavailable \u2014 using system default.");
     }

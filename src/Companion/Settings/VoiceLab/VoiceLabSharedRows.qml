@@ -18,7 +18,7 @@ Column {
         visible: rows.strictness
         key: "nolvar.speakerThreshold"
         title: qsTr("Voice-match strictness")
-        subtitle: qsTr("How sure Nolvar has to be that it's your voice before transcribing. Higher = safer but "
+        subtitle: qsTr("How sure Nolvar has to be that it’s your voice before transcribing. Higher = safer but "
                        + "rejects more of your own utterances when the room is noisy; lower = more permissive.")
         from: 0.70
         to: 0.95

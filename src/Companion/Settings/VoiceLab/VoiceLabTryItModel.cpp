@@ -156,7 +156,7 @@ QString VoiceLabTryItModel::helperCopy() const
 {
     switch (shownKind()) {
     case Kind::listening:
-        return tr("Listening\u2026 speak now, then press Stop when you're done.");
+        return tr("Listening\u2026 speak now, then press Stop when you’re done.");
     case Kind::processing:
         return tr("Transcribing and polishing \u2014 should take a couple of seconds.");
     case Kind::idle:
@@ -167,14 +167,14 @@ QString VoiceLabTryItModel::helperCopy() const
     switch (m_mode) {
     case AlwaysListenMode::AlwaysOn:
         return tr("Press the button and speak naturally. Always-on uses the speech-detection slider above; if Nolvar "
-                  "doesn't pick you up, try lowering the threshold.");
+                  "doesn’t pick you up, try lowering the threshold.");
     case AlwaysListenMode::WakeWord:
-        return tr("Press the button and say something. We'll run the same transcription + polish as a real "
+        return tr("Press the button and say something. We’ll run the same transcription + polish as a real "
                   "wake-word session, but the result stays in VoiceLab.");
     case AlwaysListenMode::Keyboard:
         break;
     }
-    return tr("Press the button and speak. We won't paste into another app \u2014 the polished text drops into your "
+    return tr("Press the button and speak. We won’t paste into another app \u2014 the polished text drops into your "
               "clipboard for inspection.");
 }
 

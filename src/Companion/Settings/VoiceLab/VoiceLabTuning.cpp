@@ -73,7 +73,7 @@ QList<VoiceLabTuning::Slider> alwaysOnSliders()
         {stall.name(), text(QT_TRANSLATE_NOOP("VoiceLabTuning", "Listener stall recovery")),
          text(QT_TRANSLATE_NOOP(
              "VoiceLabTuning",
-             "How long Nolvar waits — while you're actually speaking — before deciding the wake-word "
+             "How long Nolvar waits — while you’re actually speaking — before deciding the wake-word "
              "listener silently stalled, and restarts it. It never restarts during silence. Lower = recovers "
              "faster; higher = more tolerant of a slow recognizer.")),
          stall.min, stall.max, 1, stall.builtIn, Rule::positiveOrBuiltInClamped, 0, u" s"_s},

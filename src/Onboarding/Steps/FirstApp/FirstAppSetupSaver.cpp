@@ -149,7 +149,7 @@ QCoro::Task<> FirstAppSetupSaver::commitAndFinish(InstalledAppsScanner::Installe
         co_return;
     }
     m_peers.setError(samples.lastCommitError().value_or(QCoreApplication::translate(
-        "FirstAppStepModel", "Couldn't save the voiceprint yet. Try recording the final phrase again.")));
+        "FirstAppStepModel", "Couldn’t save the voiceprint yet. Try recording the final phrase again.")));
     // The settings stay saved; the voiceprint needs a new test message.
     m_peers.discardTestMessage();
     m_peers.changed();

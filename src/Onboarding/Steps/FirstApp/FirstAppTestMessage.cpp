@@ -96,7 +96,7 @@ void FirstAppTestMessage::toggleRecording(const QString &activationSource)
     m_ownsSession = tryIt.start(activationSource, m_peers.mode() != AlwaysListenMode::Keyboard, {});
     if (!m_ownsSession)
         m_peers.setError(QCoreApplication::translate(
-            "FirstAppStepModel", "Nolvar couldn't start recording in the island yet. Try again in a moment."));
+            "FirstAppStepModel", "Nolvar couldn’t start recording in the island yet. Try again in a moment."));
     m_peers.changed();
 }
 

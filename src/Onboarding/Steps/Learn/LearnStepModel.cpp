@@ -106,7 +106,7 @@ QString LearnStepModel::unheardHint() const
 {
     if (!m_wakeWordUnheard)
         return {};
-    return tr("Nolvar hasn't heard “%1” yet; the wake word may not be recognized in every voice and language. "
+    return tr("Nolvar hasn’t heard “%1” yet; the wake word may not be recognized in every voice and language. "
               "Arm it with the button below, or skip this mode for now.")
         .arg(resolvedWakeDisplayWord());
 }

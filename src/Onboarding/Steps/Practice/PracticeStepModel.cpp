@@ -52,7 +52,7 @@ ModeSession sessionFor(AlwaysListenMode mode)
 
 QString PracticeStepModel::practicePhrase()
 {
-    return tr("ok so quick update, the thing we talked about is basically done, i'll send the details over in a bit "
+    return tr("ok so quick update, the thing we talked about is basically done, i’ll send the details over in a bit "
               "and we can figure out next steps");
 }
 
@@ -175,7 +175,7 @@ QString PracticeStepModel::modeHintText() const
         break;
     }
     const QString hotkey = environment() ? environment()->services().hotkeys.current().displayName : QString();
-    return tr("Press and hold the button below and speak, then release when you're done. In daily use: "
+    return tr("Press and hold the button below and speak, then release when you’re done. In daily use: "
               "double-press-and-hold the touchpad or mouse, or hold %1.")
         .arg(hotkey.isEmpty() ? tr("the dictation hotkey") : hotkey);
 }

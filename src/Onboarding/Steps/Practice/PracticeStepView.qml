@@ -220,7 +220,7 @@ OnboardingShell {
                             }
                             ReadText {
                                 width: parent.width - 19
-                                text: qsTr("Want a different feel? Tap a tone in the island below to hear it re-polished — that's how you change tone anytime.")
+                                text: qsTr("Want a different feel? Tap a tone in the island below to hear it re-polished — that’s how you change tone anytime.")
                                 font: OnboardingType.text(14, Font.Medium)
                                 color: Theme.fg2
                                 wrapMode: Text.Wrap

@@ -177,9 +177,9 @@ QCoro::Task<> KeyboardCaptureService::startSharedMicrophone(QUuid startID, bool 
         checkStartStillCurrent(startID);
         path = makeRecordingURL(m_peers.recordingsFolder);
         if (path.isEmpty())
-            throw CaptureFailure(u"CaptureError.folderUnavailable"_s,
-                                 QCoreApplication::translate("HotkeyCaptureService",
-                                                             "Couldn't create the recordings folder."));
+            throw CaptureFailure(
+                u"CaptureError.folderUnavailable"_s,
+                QCoreApplication::translate("HotkeyCaptureService", "Couldn’t create the recordings folder."));
         const int preRoll = AcousticWakePreRollPolicy::resolvedMilliseconds(
             configuredPreRoll(preRollMsOverride, hot ? hotPreRollMs : coldPreRollMs), preRollStartAtOverride,
             m_clock.now());

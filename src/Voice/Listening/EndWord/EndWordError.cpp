@@ -14,7 +14,7 @@ QString EndWordError::description() const
     case Kind::micPermissionDenied:
         return QCoreApplication::translate("EndWordError", "Microphone permission denied.");
     case Kind::recognizerUnavailable:
-        return QCoreApplication::translate("EndWordError", "Speech recognition isn't available for this locale.");
+        return QCoreApplication::translate("EndWordError", "Speech recognition isn’t available for this locale.");
     }
     return {};
 }

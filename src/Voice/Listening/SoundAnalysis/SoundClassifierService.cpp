@@ -18,7 +18,7 @@ SoundClassifierService::SoundClassifierService(std::unique_ptr<SoundAnalyzerFact
                                                SettingsStore &settings, Clock &clock, EventLog &log, QObject *parent)
     : ManagedService(QCoreApplication::translate("SoundClassifier", "Voice detection"),
                      QCoreApplication::translate("SoundClassifier",
-                                                 "Detects when you're speaking so wake-words and always-on can react. "
+                                                 "Detects when you’re speaking so wake-words and always-on can react. "
                                                  "Uses an on-device speech model and sound heuristics."),
                      parent)
     , m_analyzers(std::move(analyzers))

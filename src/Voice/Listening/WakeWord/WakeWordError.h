@@ -24,7 +24,7 @@ struct WakeWordError {
             return QCoreApplication::translate("WakeWordDetector", "Microphone permission denied.");
         case Code::recognizerUnavailable:
             return QCoreApplication::translate("WakeWordDetector",
-                                               "Speech recognition isn't available for this locale.");
+                                               "Speech recognition isn’t available for this locale.");
         }
         return {};
     }

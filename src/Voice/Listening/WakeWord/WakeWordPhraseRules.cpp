@@ -48,7 +48,7 @@ Verdict check(const QString &draft, const QStringList &defaults, const QStringLi
     }
     if (existing.contains(phrase))
         return refused(Verdict::Kind::duplicate,
-                       QCoreApplication::translate("WakeWordPhraseRules", "Already in this app's list."));
+                       QCoreApplication::translate("WakeWordPhraseRules", "Already in this app’s list."));
     if (existing.size() >= PerAppSettings::kMaxWakeWords) {
         return refused(Verdict::Kind::full, QCoreApplication::translate("WakeWordPhraseRules", "Max %1 per app.")
                                                 .arg(PerAppSettings::kMaxWakeWords));

@@ -84,8 +84,8 @@ void LiveContinuousDictationCoordinator::checkAndWarnLowInputVolume()
     setLastError(ContinuousPipelineError::Kind::generic,
                  QCoreApplication::translate("ContinuousDictation", "Mic input is too quiet (%1%)").arg(percent),
                  QCoreApplication::translate("ContinuousDictation",
-                                             "Open your desktop's sound settings → Input and raise the input level "
-                                             "to ~75%. Recognition won't work below ~25%."));
+                                             "Open your desktop’s sound settings → Input and raise the input level "
+                                             "to ~75%. Recognition won’t work below ~25%."));
 }
 
 QVariantMap LiveContinuousDictationCoordinator::warmingRouteSnapshot() const

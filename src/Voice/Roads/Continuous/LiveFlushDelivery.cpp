@@ -295,8 +295,8 @@ LiveFlushDelivery::pasteRoad(QPointer<LiveFlushDelivery> self, const FlushBatch 
         record.failureReason = u"target app did not become foreground"_s;
         Delivered delivered;
         delivered.error = std::pair{
-            QCoreApplication::translate("ContinuousDictation", "Couldn't deliver dictation"),
-            QCoreApplication::translate("ContinuousDictation", "Target app wasn't foreground when paste fired.")};
+            QCoreApplication::translate("ContinuousDictation", "Couldn’t deliver dictation"),
+            QCoreApplication::translate("ContinuousDictation", "Target app wasn’t foreground when paste fired.")};
         co_return self->notPasted(batch, polished, record, delivered);
     }
 

@@ -12,7 +12,7 @@ QString tr(const char *text)
 
 QString CaptureMessages::noSpeech()
 {
-    return tr("Didn't catch any speech — try again.");
+    return tr("Didn’t catch any speech — try again.");
 }
 
 QString CaptureMessages::micGrabbed(const QString &applicationName)
@@ -22,7 +22,7 @@ QString CaptureMessages::micGrabbed(const QString &applicationName)
 
 QString CaptureMessages::checkInputSettings()
 {
-    return tr("No audio from mic — check your desktop's sound settings → Input.");
+    return tr("No audio from mic — check your desktop’s sound settings → Input.");
 }
 
 QString CaptureMessages::anotherApp()
@@ -32,7 +32,7 @@ QString CaptureMessages::anotherApp()
 
 QString CaptureMessages::recorderStartTimedOut()
 {
-    return tr("Couldn't start the microphone — try again.");
+    return tr("Couldn’t start the microphone — try again.");
 }
 
 QString CaptureMessages::processingTimedOut()

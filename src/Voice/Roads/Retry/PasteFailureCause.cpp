@@ -73,20 +73,20 @@ QString PasteFailureCause::userText() const
     case Kind::noAccessibilityPermission:
         return QCoreApplication::translate("PasteFailureCause", "Accessibility permission denied");
     case Kind::keysUnavailable:
-        return QCoreApplication::translate("PasteFailureCause", "Couldn't send the paste keys to the desktop.");
+        return QCoreApplication::translate("PasteFailureCause", "Couldn’t send the paste keys to the desktop.");
     case Kind::focusDrift:
         return QCoreApplication::translate("PasteFailureCause", "Another window came to the front before the paste.");
     case Kind::secureFieldRefused:
         return QCoreApplication::translate(
             "PasteFailureCause",
-            "Nolvar doesn't paste into password or authentication fields; the text is on the clipboard.");
+            "Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard.");
     case Kind::signedOut:
         return QCoreApplication::translate("PasteFailureCause", "Sign in to paste dictations.");
     case Kind::noChange:
-        return QCoreApplication::translate("PasteFailureCause", "The paste was sent but the text field didn't change.");
+        return QCoreApplication::translate("PasteFailureCause", "The paste was sent but the text field didn’t change.");
     case Kind::focusUnreadable:
         return QCoreApplication::translate("PasteFailureCause",
-                                           "Nolvar couldn't see which field has the focus, so it didn't type; the "
+                                           "Nolvar couldn’t see which field has the focus, so it didn’t type; the "
                                            "text is on the clipboard.");
     }
     return {};

@@ -148,7 +148,7 @@ QList<VariableSpec> SnippetVariableResolver::catalog(const QDateTime &now)
 {
     const QLocale current;
     return {
-        {dateToken, tr("Today's date"), u"x-office-calendar"_s, longDate(now, current)},
+        {dateToken, tr("Today’s date"), u"x-office-calendar"_s, longDate(now, current)},
         {timeToken, tr("Current time"), u"preferences-system-time"_s, shortTime(now, current)},
         {clipboardToken, tr("Clipboard"), u"edit-paste"_s, tr("Whatever you copied last")},
         {frontmostAppToken, tr("Current app"), u"preferences-system-windows"_s, tr("Telegram, Thunderbird, Slack…")},

@@ -104,8 +104,8 @@ private Q_SLOTS:
                                                     << u"Too short — needs at least 2 characters."_s << true;
         QTest::newRow("a default phrase") << QStringList() << u"Hey NOLVAR!"_s
                                           << u"Already a brand default — works everywhere already."_s << false;
-        QTest::newRow("already in the list") << QStringList{u"hey writer"_s} << u"hey, writer"_s
-                                             << u"Already in this app's list."_s << true;
+        QTest::newRow("already in the list")
+            << QStringList{u"hey writer"_s} << u"hey, writer"_s << u"Already in this app’s list."_s << true;
         QTest::newRow("a fifty-first phrase") << fiftyPhrases() << u"one more"_s << u"Max 50 per app."_s << true;
     }
     void aRefusedPhraseStoresNothing()
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(world.wake.testState(), u"listening"_s);
         world.clock.advance(1);
         QCOMPARE(world.wake.testState(), u"timedOut"_s);
-        QCOMPARE(world.wake.testLabel(), u"Didn't catch it — adjust pronunciation or try a longer phrase"_s);
+        QCOMPARE(world.wake.testLabel(), u"Didn’t catch it — adjust pronunciation or try a longer phrase"_s);
         QCOMPARE(world.wake.heardText(), u"hey right her"_s);
         QCOMPARE(world.wake.testTarget(), u"hey writer"_s);
         // A timed-out test stays on screen and no longer listens.
@@ -275,7 +275,7 @@ private Q_SLOTS:
         world.detector.publishState({WakeWordDetectorService::State::Kind::idle, {}});
         world.wake.beginTest(u"hey writer"_s);
         QVERIFY(!world.wake.detectorListening());
-        QVERIFY(world.wake.testHint().startsWith(u"Wake-word detector isn't running."_s));
+        QVERIFY(world.wake.testHint().startsWith(u"Wake-word detector isn’t running."_s));
         QVERIFY(world.wake.testHint().contains(u"bring Text Editor to the front"_s));
         world.detector.hear(u"hey writer"_s);
         QCOMPARE(world.wake.testState(), u"matched"_s);

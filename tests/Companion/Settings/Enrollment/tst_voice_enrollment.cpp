@@ -161,7 +161,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("audible");
         QTest::addColumn<QString>("error");
         QTest::newRow("too short") << 0.6 << true << u"too short"_s;
-        QTest::newRow("silent") << 2.0 << false << u"couldn't hear you"_s;
+        QTest::newRow("silent") << 2.0 << false << u"couldn’t hear you"_s;
         QTest::newRow("just under a second") << 0.999 << true << u"too short"_s;
     }
     void refusesUselessSamples()
@@ -290,7 +290,7 @@ private Q_SLOTS:
         EnrolmentWorld world;
         world.services.holdEnrolment = true;
         if (fails)
-            world.services.enrolFailure = u"Couldn't decode audio at recording_3.wav."_s;
+            world.services.enrolFailure = u"Couldn’t decode audio at recording_3.wav."_s;
         world.startSampling();
         world.recordLines(5);
         QCOMPARE(world.actions(), QStringList{u"saving"_s});

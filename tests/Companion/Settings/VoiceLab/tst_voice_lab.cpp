@@ -249,7 +249,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("not owner") << u"dropped: not_owner (0.61)"_s << u"wasn't your voice"_s;
+        QTest::newRow("not owner") << u"dropped: not_owner (0.61)"_s << u"wasn’t your voice"_s;
         QTest::newRow("upper-case silent") << u"LOCAL_SILENT"_s << u"no speech heard"_s;
         QTest::newRow("silent before empty") << u"silent and empty"_s << u"no speech heard"_s;
         QTest::newRow("too short") << u"tooShort 0.4s"_s << u"too short"_s;

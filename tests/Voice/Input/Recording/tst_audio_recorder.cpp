@@ -521,7 +521,7 @@ void AudioRecorderTest::failingDisk()
         }
         QVERIFY(failure);
         QCOMPARE(failure->kind(), AudioRecorderError::Kind::writeFailed);
-        QVERIFY(failure->description().startsWith(u"Couldn't save the recording: "_s));
+        QVERIFY(failure->description().startsWith(u"Couldn’t save the recording: "_s));
         QCOMPARE(world.faults.signatures(), QStringList{u"audio_recorder.write_failed"_s});
     }
     world.awaitFinalization();
@@ -657,7 +657,7 @@ void AudioRecorderTest::unusableInputFormatFailsTheStartCleanly()
     QSignalSpy states(&world.recorder, &AudioRecorderService::stateChanged);
     const auto error = world.startFast();
     QVERIFY(error);
-    QCOMPARE(error->description(), u"Couldn't start recording: Input audio format unavailable (0Hz / 0ch)."_s);
+    QCOMPARE(error->description(), u"Couldn’t start recording: Input audio format unavailable (0Hz / 0ch)."_s);
     QList<RecordingEventLog::Entry> refusals;
     for (const auto &entry : world.log.entries(EventKind::gateDrop)) {
         if (entry.payload.value(u"step"_s) == u"hotkey_invalid_input_format"_s)

@@ -66,7 +66,8 @@ private Q_SLOTS:
         QCOMPARE(warming.last().payload.value(u"checkpoint_seconds"_s).toInt(), 3);
         rig.clock.advance(7000);
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::error));
-        QCOMPARE(rig.listener.state().message(), u"Couldn't start ambient listener: engine.start timed out after 10s."_s);
+        QCOMPARE(rig.listener.state().message(),
+                 u"Couldn’t start ambient listener: engine.start timed out after 10s."_s);
         QCOMPARE(rig.listener.currentHealth(), ServiceHealth::failed(rig.listener.state().message()));
         const auto timeouts = rig.withStage(u"timeout_failed"_s);
         QCOMPARE(timeouts.size(), 1);
@@ -105,7 +106,7 @@ private Q_SLOTS:
         }
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::error));
         QCOMPARE(rig.listener.state().message(),
-                 u"Couldn't start ambient listener: the input device changed during startup."_s);
+                 u"Couldn’t start ambient listener: the input device changed during startup."_s);
         QList<int> counts;
         for (const auto &entry : rig.withStage(u"transient_retry"_s))
             counts.append(entry.payload.value(u"transient_retry_count"_s).toInt());
@@ -152,7 +153,8 @@ private Q_SLOTS:
         rig.listener.start();
         // No clock moves: the time-out comes without anyone waiting for it.
         QVERIFY(QTest::qWaitFor([&] { return rig.withStage(u"timeout_failed"_s).size() == 3; }, 2000));
-        QCOMPARE(rig.listener.state().message(), u"Couldn't start ambient listener: engine.start timed out after 10s."_s);
+        QCOMPARE(rig.listener.state().message(),
+                 u"Couldn’t start ambient listener: engine.start timed out after 10s."_s);
         QCOMPARE(rig.startCalls(), rig.calls.maxWorkers());
     }
 
@@ -373,7 +375,7 @@ private Q_SLOTS:
         rig.listener.start();
         QVERIFY(rig.waitForState(AmbientListenerState::Kind::error));
         QCOMPARE(health.currentHealth(), ServiceHealth::failed(rig.listener.state().message()));
-        QCOMPARE(rig.listener.state().message(), u"Couldn't start ambient listener: Busy"_s);
+        QCOMPARE(rig.listener.state().message(), u"Couldn’t start ambient listener: Busy"_s);
     }
 
     // A pin for the hotkey leaves the ambient capture alone; one for every use or for the ambient

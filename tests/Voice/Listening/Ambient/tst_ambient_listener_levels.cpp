@@ -178,9 +178,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("text");
-        QTest::newRow("14.9 s") << 0 << u"Couldn't start ambient listener: engine.start timed out after 14s."_s;
-        QTest::newRow("0.4 s") << 1 << u"Couldn't start ambient listener: engine.start timed out after 0s."_s;
-        QTest::newRow("empty failure") << 2 << u"Couldn't start ambient listener: "_s;
+        QTest::newRow("14.9 s") << 0 << u"Couldn’t start ambient listener: engine.start timed out after 14s."_s;
+        QTest::newRow("0.4 s") << 1 << u"Couldn’t start ambient listener: engine.start timed out after 0s."_s;
+        QTest::newRow("empty failure") << 2 << u"Couldn’t start ambient listener: "_s;
         QTest::newRow("permission") << 3 << u"Microphone permission denied."_s;
     }
     void errorTexts()

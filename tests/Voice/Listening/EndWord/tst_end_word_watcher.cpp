@@ -150,9 +150,9 @@ private Q_SLOTS:
             << 0 << EndWordWatcherState::error(u"Speech Recognition permission denied."_s);
         QTest::newRow("microphone permission") << 1 << EndWordWatcherState::error(u"Microphone permission denied."_s);
         QTest::newRow("no recogniser for any locale")
-            << 2 << EndWordWatcherState::error(u"Speech recognition isn't available for this locale."_s);
+            << 2 << EndWordWatcherState::error(u"Speech recognition isn’t available for this locale."_s);
         QTest::newRow("recogniser unavailable")
-            << 3 << EndWordWatcherState::error(u"Speech recognition isn't available for this locale."_s);
+            << 3 << EndWordWatcherState::error(u"Speech recognition isn’t available for this locale."_s);
         QTest::newRow("speech force-suspended: quiet") << 4 << EndWordWatcherState::idle();
     }
     void startErrors()

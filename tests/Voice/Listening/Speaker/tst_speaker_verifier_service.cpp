@@ -199,7 +199,7 @@ private Q_SLOTS:
         const auto error = QCoro::waitFor(service->enrollAsync(takes));
         QVERIFY(error);
         QCOMPARE(error->kind, VerifierError::Kind::audioDecodeFailed);
-        QCOMPARE(error->description(), u"Couldn't decode audio at missing.wav."_s);
+        QCOMPARE(error->description(), u"Couldn’t decode audio at missing.wav."_s);
         QCOMPARE(service->templateCount(), 2);
         QCOMPARE(m_settings->get(SpeakerVerifierSettings::voiceTemplates), before);
         QVERIFY(!m_settings->contains(SpeakerVerifierSettings::lastEnrollmentAt.name()));

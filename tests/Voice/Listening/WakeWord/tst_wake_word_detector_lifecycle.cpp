@@ -90,7 +90,7 @@ void WakeWordDetectorLifecycleTest::startOutcomes_data()
     QTest::newRow("speech suspended") << u"suspended"_s << int(Kind::idle) << QString() << int(Lane::unavailable)
                                       << u"wake_word_detector_setup_cancelled_bluetooth_route"_s;
     QTest::newRow("no recogniser for the locale")
-        << u"no_locale"_s << int(Kind::error) << u"Speech recognition isn't available for this locale."_s
+        << u"no_locale"_s << int(Kind::error) << u"Speech recognition isn’t available for this locale."_s
         << int(Lane::unavailable) << u"wake_word_detector_recognizer_unavailable"_s;
     QTest::newRow("install fails, recovery owns the start")
         << u"install_fails"_s << int(Kind::warming) << QString() << int(Lane::unavailable)
@@ -543,7 +543,7 @@ void WakeWordDetectorLifecycleTest::failedLaneRearmsAfterOneThenTwoSecondsThenFa
     QCOMPARE(world.events(u"wake_sf_rearm_failed"_s).size(), 3);
     QCOMPARE(world.events(u"wake_sf_ensemble_recovery_exhausted"_s).size(), 1);
     QCOMPARE(world.detector->state(),
-             (WakeWordDetectorService::State{Kind::error, u"Speech recognition isn't available for this locale."_s}));
+             (WakeWordDetectorService::State{Kind::error, u"Speech recognition isn’t available for this locale."_s}));
 
     // A re-arm that succeeds brings the lane back and forgets the failures.
     DetectorWorld recovering;

@@ -212,7 +212,7 @@ private Q_SLOTS:
         const bool hostGone = host != editor;
         QCOMPARE(delivered->error.has_value(), hostGone);
         if (hostGone) {
-            QCOMPARE(delivered->error->first, u"Couldn't deliver dictation"_s);
+            QCOMPARE(delivered->error->first, u"Couldn’t deliver dictation"_s);
             QCOMPARE(w->pasteboard.text(), std::optional<QString>(u"Polished: hello"_s));
             const auto failed = w->withMessage(u"activation failed — host org.example.Gone"_s);
             QCOMPARE(failed.size(), 1);

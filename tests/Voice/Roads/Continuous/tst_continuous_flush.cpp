@@ -347,8 +347,11 @@ private Q_SLOTS:
             world.delivery.answer.reset();
         else if (failed)
             world.delivery.answer = Delivered{u"⚠ on clipboard, NOT pasted: target app did not become foreground"_s,
-                                              false, std::pair{u"Couldn't deliver dictation"_s, u"detail"_s}, false,
-                                              false, false};
+                                              false,
+                                              std::pair{u"Couldn’t deliver dictation"_s, u"detail"_s},
+                                              false,
+                                              false,
+                                              false};
         world.speak(900);
         world.queue(0, u"words"_s);
         const QString before = c.lastDropReason();
@@ -361,7 +364,7 @@ private Q_SLOTS:
             QCOMPARE(c.lastDropReason(), before);
             QCOMPARE(c.lastError()->title, u"Earlier"_s);
         } else if (failed) {
-            QCOMPARE(c.lastError()->title, u"Couldn't deliver dictation"_s);
+            QCOMPARE(c.lastError()->title, u"Couldn’t deliver dictation"_s);
             QVERIFY(c.lastDropReason().startsWith(u"⚠ on clipboard, NOT pasted: "_s));
         } else {
             QVERIFY(!c.lastError());

@@ -91,8 +91,8 @@ private Q_SLOTS:
         QCOMPARE(payload.value(u"frontmost_app"_s).toString(), frontmost);
         // A known microphone holder in front is named instead of the plain no-speech text.
         const QString message = frontmost == QString::fromLatin1(PipelineFixture::kHost)
-                                    ? u"Didn't catch any speech — try again."_s
-                                    : u"No audio from mic — Google Chrome may be using it. Try quitting it."_s;
+            ? u"Didn’t catch any speech — try again."_s
+            : u"No audio from mic — Google Chrome may be using it. Try quitting it."_s;
         QCOMPARE(f->phase(), DictationPhase::error(message));
         QVERIFY(!QFile::exists(f->recorder.lastFile()));
         f->ai.clock.advance(VoicePipeline::errorFadeMs);
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("frontmost");
         QTest::addColumn<QString>("message");
         const QString editor = QString::fromLatin1(PipelineFixture::kHost);
-        const QString noSpeech = u"Didn't catch any speech — try again."_s;
+        const QString noSpeech = u"Didn’t catch any speech — try again."_s;
 
         QTest::newRow("at the default floor") << qint64(0) << false << -50.0 << editor << QString();
         QTest::newRow("0.1 dB below it") << qint64(0) << false << -50.1 << editor << noSpeech;
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTest::newRow("-70 reads as -65") << qint64(-70) << false << -64.0 << editor << QString();
         QTest::newRow("-20 reads as -35") << qint64(-20) << true << -36.0 << editor << noSpeech;
         QTest::newRow("silent mic") << qint64(0) << false << -80.0 << editor
-                                    << u"No audio from mic — check your desktop's sound settings → Input."_s;
+                                    << u"No audio from mic — check your desktop’s sound settings → Input."_s;
         QTest::newRow("silent mic, browser in front")
             << qint64(0) << false << -80.0 << u"google-chrome"_s
             << u"No audio from mic — Google Chrome may be using it. Try quitting it."_s;

@@ -341,7 +341,7 @@ private Q_SLOTS:
         f->answerTranscripts(u"[Music]"_s);
         QVERIFY(f->recordAndRelease(2.0));
         QVERIFY(QTest::qWaitFor([&] { return f->phase().is(DictationPhase::Kind::error); }, 10000));
-        QCOMPARE(f->phase(), DictationPhase::error(u"Didn't catch any speech — try again."_s));
+        QCOMPARE(f->phase(), DictationPhase::error(u"Didn’t catch any speech — try again."_s));
         QCOMPARE(f->withStep(u"whisper_hallucination_drop"_s).size(), 1);
     }
 

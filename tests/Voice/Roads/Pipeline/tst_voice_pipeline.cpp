@@ -328,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(f->phase(), DictationPhase::listening(0, 0));
         f->ai.clock.advance(1);
 
-        QCOMPARE(f->phase(), DictationPhase::error(u"Couldn't start the microphone — try again."_s));
+        QCOMPARE(f->phase(), DictationPhase::error(u"Couldn’t start the microphone — try again."_s));
         const auto fired = f->withStep(u"voice_pipeline_recorder_start_watchdog_force_error"_s);
         QCOMPARE(fired.size(), 1);
         QCOMPARE(fired.first().message, u"VoicePipeline recorder-start watchdog fired — forcing .error after 8s"_s);

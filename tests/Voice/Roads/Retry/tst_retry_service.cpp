@@ -74,7 +74,7 @@ private Q_SLOTS:
         if (payload.value(u"retry_action"_s) != u"bypass_speaker_gate"_s) {
             const auto error = w->run(*row);
             QVERIFY(error);
-            QCOMPARE(error->errorDescription(), u"This event isn't retryable."_s);
+            QCOMPARE(error->errorDescription(), u"This event isn’t retryable."_s);
             QVERIFY(w->eventLog.entries().isEmpty());
         }
         QVERIFY(w->requestedSchemas.isEmpty());
@@ -186,7 +186,7 @@ private Q_SLOTS:
         const auto row = w->storedRow(EventKind::error, payload);
         const auto error = w->run(*row);
         QVERIFY(error && error->kind() == RetryError::Kind::targetAppNotForeground);
-        QCOMPARE(error->errorDescription(), u"Couldn't bring org.example.Closed to the foreground for paste."_s);
+        QCOMPARE(error->errorDescription(), u"Couldn’t bring org.example.Closed to the foreground for paste."_s);
         QCOMPARE(w->withMessage(u"retry.polish completed ("_s).size(), 1);
         QVERIFY(w->withMessage(u"retry.polish failed"_s).isEmpty());
         const auto again = w->storedRowOfLastEvent()->retryAction();
@@ -201,23 +201,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("userText");
-        QTest::newRow("field unchanged") << u"field ignores paste"_s << u"retry.paste → no change in the focused field"_s
-                                         << u"no_change"_s << u"The paste was sent but the text field didn't change."_s;
+        QTest::newRow("field unchanged") << u"field ignores paste"_s
+                                         << u"retry.paste → no change in the focused field"_s << u"no_change"_s
+                                         << u"The paste was sent but the text field didn’t change."_s;
         QTest::newRow("no permission") << u"no accessibility"_s << u"retry.paste → no accessibility permission"_s
                                        << u"no_accessibility_permission"_s << u"Accessibility permission denied"_s;
         // Permission given, but the desktop takes no synthetic keys: not a permission problem.
         QTest::newRow("keys refused") << u"keys refused"_s << u"retry.paste → keys could not be sent"_s
-                                      << u"keys_unavailable"_s << u"Couldn't send the paste keys to the desktop."_s;
+                                      << u"keys_unavailable"_s << u"Couldn’t send the paste keys to the desktop."_s;
         QTest::newRow("password field") << u"secure field"_s
                                         << u"retry.paste → refused: password or authentication field"_s
                                         << u"secure_field_refused"_s
-                                        << u"Nolvar doesn't paste into password or authentication fields; the text is "
+                                        << u"Nolvar doesn’t paste into password or authentication fields; the text is "
                                            u"on the clipboard."_s;
         // The same window, but its focus moved to a password field before the keys went out.
         QTest::newRow("focus moved to a password field")
             << u"password field takes focus"_s << u"retry.paste → refused: password or authentication field"_s
             << u"secure_field_refused"_s
-            << u"Nolvar doesn't paste into password or authentication fields; the text is on the clipboard."_s;
+            << u"Nolvar doesn’t paste into password or authentication fields; the text is on the clipboard."_s;
         QTest::newRow("signed out") << u"signed out"_s << u"retry.paste → not signed in"_s << u"signed_out"_s
                                     << u"Sign in to paste dictations."_s;
         QTest::newRow("focus moved") << u"focus moves"_s << u"retry.paste → focus moved before the paste"_s

@@ -119,7 +119,7 @@ private Q_SLOTS:
         m_eventLog.clear();
         const auto refused = run(row({{u"retry_action"_s, u"paste"_s}, {u"text"_s, u"hunter2"_s}}, host));
         QVERIFY(refused);
-        QVERIFY(refused->errorDescription().startsWith(u"Nolvar doesn't paste into password"_s));
+        QVERIFY(refused->errorDescription().startsWith(u"Nolvar doesn’t paste into password"_s));
         QVERIFY(!target.waitForLine(u"password:hunter2"_s, 300));
         QCOMPARE(m_eventLog.entries(EventKind::paste).first().payload.value(u"failure_reason"_s).toString(),
                  u"secure_field_refused"_s);
