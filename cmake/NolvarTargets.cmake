@@ -138,7 +138,7 @@ set(NOLVAR_TEST_COSTS
     tst_companion_fit_x11 52
     tst_quit_during_dictation 48
     tst_onboarding_views_x11 44
-    tst_keyboard_onboarding_end_to_end 60
+    tst_keyboard_onboarding_end_to_end 90
     tst_library_views_x11 43
     tst_x11_island_idle 39
     tst_x11_island_idle_software 38
@@ -157,7 +157,7 @@ set(NOLVAR_TEST_COSTS
     tst_library_views 24
     tst_native_crash 22
     tst_stalled_or_killed_paste_end_to_end 22
-    tst_companion_accessibility 20
+    tst_companion_accessibility 30
     tst_island_pill_contents 18
     tst_dbus_app_instance_bus 17
     tst_ambient_listener_pulse 16
