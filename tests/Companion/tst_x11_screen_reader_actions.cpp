@@ -436,6 +436,43 @@ bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, i
     auto *vm = page->property("vm").value<QObject *>();
     return vm && vm->setProperty("currentStep", step);
 }
+
+// The item named `name` once it is drawn whole (sheets ease in), or null.
+QQuickItem *drawnItem(QQuickView &view, const QString &name)
+{
+    QQuickItem *item = nullptr;
+    const bool drawn = QTest::qWaitFor([&] {
+        item = CompanionWorld::findItem(view.contentItem(), name);
+        qreal opacity = 1;
+        for (const QQuickItem *up = item; up; up = up->parentItem())
+            opacity *= up->isVisible() ? up->opacity() : 0;
+        return item && opacity > 0.99;
+    });
+    return drawn ? item : nullptr;
+}
+
+// The companion window on `route`; false when its page does not come up.
+bool showPage(CompanionWorld &world, QQuickView &view, const QString &route)
+{
+    world.appState.setRoute(*AppRoutes::fromRaw(route));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 760);
+    return CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML))
+        && QTest::qWaitFor([&] { return CompanionWorld::findItem(view.rootObject(), u"page:"_s + route); });
+}
+
+// Clicks what `look` clicks and reads what it reads: what is wrong, or the empty string.
+QString lookedAt(QQuickView &view, const Look &look)
+{
+    if (!look.click.isEmpty()) {
+        QQuickItem *clicked = drawnItem(view, look.click);
+        if (!clicked)
+            return u"no "_s + look.click;
+        QMetaObject::invokeMethod(clicked, "clicked");
+    }
+    QQuickItem *item = drawnItem(view, look.target);
+    return item ? misread(item, look.role, look.name, look.states, look.checkedBy) : u"not drawn"_s;
+}
 }
 
 Q_DECLARE_METATYPE(Look)
@@ -647,38 +684,16 @@ private Q_SLOTS:
             QUuid::createUuid(), u"ada"_s, u"Ada"_s, world.clock.now(), DictionaryEntry::Source::taught,
             DictionaryEntry::Category::person, QString(), QString()));
         QVERIFY(world.store->mainContext().save());
-        world.appState.setRoute(*AppRoutes::fromRaw(route));
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(1200, 760);
-        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
-        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), u"page:"_s + route));
-        const auto shown = [&view](const QString &name) {
-            QQuickItem *item = nullptr;
-            // Sheets ease in.
-            const bool drawn = QTest::qWaitFor([&] {
-                item = CompanionWorld::findItem(view.contentItem(), name);
-                qreal opacity = 1;
-                for (const QQuickItem *up = item; up; up = up->parentItem())
-                    opacity *= up->isVisible() ? up->opacity() : 0;
-                return item && opacity > 0.99;
-            });
-            return drawn ? item : nullptr;
-        };
+        QVERIFY(showPage(world, view, route));
+        const auto shown = [&view](const QString &name) { return drawnItem(view, name); };
         for (const QString &step : steps) {
             QQuickItem *row = shown(step);
             QVERIFY2(row, qPrintable(step));
             QMetaObject::invokeMethod(row, "clicked");
         }
         for (const Look &look : looks) {
-            if (!look.click.isEmpty()) {
-                QQuickItem *clicked = shown(look.click);
-                QVERIFY2(clicked, qPrintable(look.click));
-                QMetaObject::invokeMethod(clicked, "clicked");
-            }
-            QQuickItem *item = shown(look.target);
-            QVERIFY2(item, qPrintable(look.target));
-            const QString wrong = misread(item, look.role, look.name, look.states, look.checkedBy);
+            const QString wrong = lookedAt(view, look);
             QVERIFY2(wrong.isEmpty(), qPrintable(look.target + u": "_s + wrong));
         }
     }
@@ -743,24 +758,9 @@ private Q_SLOTS:
             ServiceSlot<SpokenLanguagesService>::set(nullptr);
         });
         perApp.save(PerAppSettings::defaults(u"org.example.Notes"_s, u"Notes"_s));
-        world.appState.setRoute(*AppRoutes::fromRaw(route));
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(1200, 760);
-        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
-        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), u"page:"_s + route));
-        const auto shown = [&view](const QString &name) {
-            QQuickItem *item = nullptr;
-            // Sheets ease in.
-            const bool drawn = QTest::qWaitFor([&] {
-                item = CompanionWorld::findItem(view.contentItem(), name);
-                qreal opacity = 1;
-                for (const QQuickItem *up = item; up; up = up->parentItem())
-                    opacity *= up->isVisible() ? up->opacity() : 0;
-                return item && opacity > 0.99;
-            });
-            return drawn ? item : nullptr;
-        };
+        QVERIFY(showPage(world, view, route));
+        const auto shown = [&view](const QString &name) { return drawnItem(view, name); };
         for (const QString &step : steps) {
             QQuickItem *row = shown(step);
             QVERIFY2(row, qPrintable(step));
@@ -797,17 +797,10 @@ private Q_SLOTS:
             QVERIFY2(groups.size() >= 4, qPrintable(QStringList(groups.cbegin(), groups.cend()).join(u", "_s)));
         }
         for (const auto &[look, holder] : looks) {
-            if (!look.click.isEmpty()) {
-                QQuickItem *clicked = shown(look.click);
-                QVERIFY2(clicked, qPrintable(look.click));
-                QMetaObject::invokeMethod(clicked, "clicked");
-            }
-            QQuickItem *item = shown(look.target);
-            QVERIFY2(item, qPrintable(look.target));
-            const QString wrong = misread(item, look.role, look.name, look.states, look.checkedBy);
+            const QString wrong = lookedAt(view, look);
             QVERIFY2(wrong.isEmpty(), qPrintable(look.target + u": "_s + wrong));
             if (!holder.isEmpty()) {
-                const QList<int> path = pathTo(item);
+                const QList<int> path = pathTo(drawnItem(view, look.target));
                 const QString group = OwnProcessOverTheBus::whileTheLoopAnswers([path] { return holderName(path); });
                 QCOMPARE(group, holder);
             }

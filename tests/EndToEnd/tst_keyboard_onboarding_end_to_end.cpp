@@ -497,12 +497,19 @@ class KeyboardOnboardingTest : public QObject
             press(u"push button: Finish setup"_s);
     }
 
-    // Opens the page of the sidebar's row `row` ("push button: Apps") and waits for `shown`.
-    void openPage(const QString &row, const QString &shown)
+    // Presses each row (a sidebar's "push button: Apps") in turn and waits for what it shows
+    // ("push button: Walk Notes") before the next; the picture is saved as `picture` once all are in.
+    void openPage(std::initializer_list<std::pair<QString, QString>> steps, const QString &picture)
     {
-        press(row);
-        if (!QTest::currentTestFailed())
+        for (const auto &[row, shown] : steps) {
+            press(row);
+            if (QTest::currentTestFailed())
+                return;
             waitForControl(shown);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        saveScreen(picture);
     }
 
     // The pages that tune what the onboarding set: the Apps page lists the application with the
@@ -510,10 +517,9 @@ class KeyboardOnboardingTest : public QObject
     // enrolment's first page, each round of Tab ringed.
     void walkCompanion()
     {
-        openPage(u"push button: Apps"_s, u"push button: "_s + appName);
+        openPage({{u"push button: Apps"_s, u"push button: "_s + appName}}, u"apps"_s);
         if (QTest::currentTestFailed())
             return;
-        saveScreen(u"apps"_s);
         // Down the page from its row to the editor's last button, each control on the way ringed
         // (the chips of the pause rows share their names, so no round of Tab tells where it began).
         for (const QString &key :
@@ -528,13 +534,11 @@ class KeyboardOnboardingTest : public QObject
         }
         saveScreen(u"apps-end"_s);
 
-        openPage(u"push button: Settings"_s, u"push button: Polish"_s);
+        openPage({{u"push button: Settings"_s, u"push button: Polish"_s},
+                  {u"push button: Polish"_s, u"radio button: Tone"_s}},
+                 u"polish"_s);
         if (QTest::currentTestFailed())
             return;
-        openPage(u"push button: Polish"_s, u"radio button: Tone"_s);
-        if (QTest::currentTestFailed())
-            return;
-        saveScreen(u"polish"_s);
         const QList<Control> polish = tabRound(u"the Polish pane"_s);
         QVERIFY2(!polish.isEmpty(), "the round of Tab on the Polish pane failed");
         // The intensity's segments are radio buttons, one of them checked.
@@ -544,13 +548,11 @@ class KeyboardOnboardingTest : public QObject
         QCOMPARE(intensities.filter(u" (checked)"_s).size(), 1);
 
         // The voice enrolment opens on its welcome, both of its buttons ringed; Escape closes it.
-        openPage(u"push button: Voice"_s, u"push button: Enroll my voice"_s);
+        openPage({{u"push button: Voice"_s, u"push button: Enroll my voice"_s},
+                  {u"push button: Enroll my voice"_s, u"push button: Get started"_s}},
+                 u"voice-enrolment"_s);
         if (QTest::currentTestFailed())
             return;
-        openPage(u"push button: Enroll my voice"_s, u"push button: Get started"_s);
-        if (QTest::currentTestFailed())
-            return;
-        saveScreen(u"voice-enrolment"_s);
         QCOMPARE(tabRound(u"the voice enrolment's welcome"_s).size(), 2);
         QVERIFY(KeyboardFocus::type(u"Escape"_s));
     }
