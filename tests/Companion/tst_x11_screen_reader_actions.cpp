@@ -451,14 +451,23 @@ QQuickItem *drawnItem(QQuickView &view, const QString &name)
     return drawn ? item : nullptr;
 }
 
-// The companion window on `route`; false when its page does not come up.
-bool showPage(CompanionWorld &world, QQuickView &view, const QString &route)
+// The companion window on `route`, with the rows `steps` (by object name) clicked in turn: what
+// did not come up, or the empty string.
+QString showPage(CompanionWorld &world, QQuickView &view, const QString &route, const QStringList &steps)
 {
     world.appState.setRoute(*AppRoutes::fromRaw(route));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1200, 760);
-    return CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML))
-        && QTest::qWaitFor([&] { return CompanionWorld::findItem(view.rootObject(), u"page:"_s + route); });
+    if (!CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML))
+        || !QTest::qWaitFor([&] { return CompanionWorld::findItem(view.rootObject(), u"page:"_s + route); }))
+        return u"page:"_s + route;
+    for (const QString &step : steps) {
+        QQuickItem *row = drawnItem(view, step);
+        if (!row)
+            return step;
+        QMetaObject::invokeMethod(row, "clicked");
+    }
+    return QString();
 }
 
 // Clicks what `look` clicks and reads what it reads: what is wrong, or the empty string.
@@ -685,13 +694,8 @@ private Q_SLOTS:
             DictionaryEntry::Category::person, QString(), QString()));
         QVERIFY(world.store->mainContext().save());
         QQuickView view;
-        QVERIFY(showPage(world, view, route));
-        const auto shown = [&view](const QString &name) { return drawnItem(view, name); };
-        for (const QString &step : steps) {
-            QQuickItem *row = shown(step);
-            QVERIFY2(row, qPrintable(step));
-            QMetaObject::invokeMethod(row, "clicked");
-        }
+        const QString unshown = showPage(world, view, route, steps);
+        QVERIFY2(unshown.isEmpty(), qPrintable(unshown));
         for (const Look &look : looks) {
             const QString wrong = lookedAt(view, look);
             QVERIFY2(wrong.isEmpty(), qPrintable(look.target + u": "_s + wrong));
@@ -759,13 +763,8 @@ private Q_SLOTS:
         });
         perApp.save(PerAppSettings::defaults(u"org.example.Notes"_s, u"Notes"_s));
         QQuickView view;
-        QVERIFY(showPage(world, view, route));
-        const auto shown = [&view](const QString &name) { return drawnItem(view, name); };
-        for (const QString &step : steps) {
-            QQuickItem *row = shown(step);
-            QVERIFY2(row, qPrintable(step));
-            QMetaObject::invokeMethod(row, "clicked");
-        }
+        const QString unshown = showPage(world, view, route, steps);
+        QVERIFY2(unshown.isEmpty(), qPrintable(unshown));
         if (!chips.isEmpty()) {
             const QStringList starts = chips.split(u'|');
             QList<QQuickItem *> found;
@@ -778,7 +777,7 @@ private Q_SLOTS:
                     gather(child);
                 }
             };
-            QTRY_VERIFY(shown(route == u"apps"_s ? u"appEditor"_s : u"voicePane"_s));
+            QVERIFY(drawnItem(view, route == u"apps"_s ? u"appEditor"_s : u"voicePane"_s));
             gather(view.contentItem());
             QVERIFY2(found.size() > 10, qPrintable(QString::number(found.size())));
             QSet<QString> groups;
