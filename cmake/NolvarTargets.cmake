@@ -139,7 +139,7 @@ set(NOLVAR_TEST_COSTS
     tst_quit_during_dictation 48
     tst_relaunch_during_quit_end_to_end 16
     tst_onboarding_views_x11 44
-    tst_keyboard_onboarding_end_to_end 60
+    tst_keyboard_onboarding_end_to_end 90
     tst_library_views_x11 43
     tst_library_keyboard_end_to_end 30
     tst_library_keyboard_end_to_end_1600x900 30
@@ -161,7 +161,7 @@ set(NOLVAR_TEST_COSTS
     tst_native_crash 22
     tst_stalled_or_killed_paste_end_to_end 22
     tst_late_paste_end_to_end 22
-    tst_companion_accessibility 20
+    tst_companion_accessibility 30
     tst_island_pill_contents 18
     tst_dbus_app_instance_bus 17
     tst_ambient_listener_pulse 16

@@ -12,6 +12,12 @@ Item {
 
     readonly property CompanionRootModel model: CompanionRootModel {}
     readonly property string body: model.body
+    // Whether the onboarding was shown since the signed-in layout last came in.
+    property bool onboardingShown: body === "onboarding"
+    onBodyChanged: {
+        if (body === "onboarding")
+            onboardingShown = true
+    }
 
     function rebuildForLanguage() {
         content.active = false
@@ -88,6 +94,16 @@ Item {
         anchors.bottom: kept.top
         active: root.body !== "onboarding"
         sourceComponent: root.body === "gate" ? gateBody : signedInBody
+        // The onboarding's last button went with it and left the keyboard on the window itself,
+        // which a reader hears as an unnamed pane: it goes on to the row of the page the
+        // onboarding led to, ringed, as after a Tab.
+        onLoaded: {
+            if (!root.onboardingShown || root.body === "gate")
+                return
+            root.onboardingShown = false
+            if (item && item.sidebar)
+                item.sidebar.takeKeyboard(Qt.TabFocusReason)
+        }
     }
 
     Component {
@@ -100,6 +116,7 @@ Item {
         id: signedInBody
         Item {
             objectName: "signedInLayout"
+            readonly property alias sidebar: sidebar
 
             SidebarView {
                 id: sidebar

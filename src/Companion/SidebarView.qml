@@ -13,6 +13,17 @@ Item {
                                          : model.updateTone === "pink" ? Nolvar.pink
                                          : model.updateTone === "blue" ? Nolvar.blue : Nolvar.textDim
 
+    // Gives the keyboard to the row of the page shown, with `reason`.
+    function takeKeyboard(reason) {
+        for (let i = 0; i < pageRows.count; ++i) {
+            const row = pageRows.itemAt(i)
+            if (row && row.active) {
+                row.forceActiveFocus(reason)
+                return
+            }
+        }
+    }
+
     Column {
         id: top
         x: 20
@@ -41,6 +52,7 @@ Item {
             width: parent.width
             spacing: 7
             Repeater {
+                id: pageRows
                 objectName: "pageRows"
                 model: sidebar.model.primaryRows
                 AbstractButton {

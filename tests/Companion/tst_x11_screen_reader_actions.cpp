@@ -5,6 +5,7 @@
 // close it, a settings switch row flips its setting, the onboarding's Back goes back, a dictionary
 // row opens its word.
 #include "CompanionWorld.h"
+#include "Apps/Services/PerAppSettingsService.h"
 #include "Companion/Library/LibrarySettings.h"
 #include "Core/OnboardingSettings.h"
 #include "Core/OnboardingStep.h"
@@ -25,6 +26,9 @@
 #include "support/qml/CompanionShared.h"
 #include "support/qml/DesignSystem.h"
 #include "support/qml/Onboarding.h"
+
+#include "TextDelivery/PostActionResolver.h"
+#include "Voice/Shared/SpokenLanguagesService.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -177,6 +181,33 @@ QString describe(const QList<int> &path)
     return said.join(u' ');
 }
 
+// The name the bus gives the object that holds the one at `path`: the group a reader names a
+// choice by.
+QString holderName(const QList<int> &path)
+{
+    AtspiAccessible *holder = reach(path.mid(0, path.size() - 1));
+    if (!holder)
+        return u"nothing on the bus there"_s;
+    const QString name = takeText(atspi_accessible_get_name(holder, nullptr));
+    g_object_unref(holder);
+    return name;
+}
+
+// The title of the row or group of settings that holds `item`: the nearest one above it with a
+// title of its own, in its model data or as a property.
+QString rowTitle(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        const QString fromModel = up->property("modelData").toMap().value(u"title"_s).toString();
+        if (!fromModel.isEmpty())
+            return fromModel;
+        const QString own = up->property("title").toString();
+        if (!own.isEmpty())
+            return own;
+    }
+    return QString();
+}
+
 // The folder the library's file dialogs open in, holding a file to list, for as long as it lives.
 struct DialogFolder {
     QTemporaryDir folder;
@@ -199,6 +230,13 @@ struct Look {
     QString name;
     QStringList states;
     QString checkedBy;
+};
+
+// A look at a choice of a pane, with the name of the group that holds it on the bus (empty where
+// none is asked for).
+struct ChoiceLook {
+    Look look;
+    QString group;
 };
 
 // What is wrong with what the bus says of `item`: not `role`, not named `name` (any name when
@@ -398,9 +436,56 @@ bool showWindow(CompanionWorld &world, QQuickView &view, const QString &route, i
     auto *vm = page->property("vm").value<QObject *>();
     return vm && vm->setProperty("currentStep", step);
 }
+
+// The item named `name` once it is drawn whole (sheets ease in), or null.
+QQuickItem *drawnItem(QQuickView &view, const QString &name)
+{
+    QQuickItem *item = nullptr;
+    const bool drawn = QTest::qWaitFor([&] {
+        item = CompanionWorld::findItem(view.contentItem(), name);
+        qreal opacity = 1;
+        for (const QQuickItem *up = item; up; up = up->parentItem())
+            opacity *= up->isVisible() ? up->opacity() : 0;
+        return item && opacity > 0.99;
+    });
+    return drawn ? item : nullptr;
+}
+
+// The companion window on `route`, with the rows `steps` (by object name) clicked in turn: what
+// did not come up, or the empty string.
+QString showPage(CompanionWorld &world, QQuickView &view, const QString &route, const QStringList &steps)
+{
+    world.appState.setRoute(*AppRoutes::fromRaw(route));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1200, 760);
+    if (!CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML))
+        || !QTest::qWaitFor([&] { return CompanionWorld::findItem(view.rootObject(), u"page:"_s + route); }))
+        return u"page:"_s + route;
+    for (const QString &step : steps) {
+        QQuickItem *row = drawnItem(view, step);
+        if (!row)
+            return step;
+        QMetaObject::invokeMethod(row, "clicked");
+    }
+    return QString();
+}
+
+// Clicks what `look` clicks and reads what it reads: what is wrong, or the empty string.
+QString lookedAt(QQuickView &view, const Look &look)
+{
+    if (!look.click.isEmpty()) {
+        QQuickItem *clicked = drawnItem(view, look.click);
+        if (!clicked)
+            return u"no "_s + look.click;
+        QMetaObject::invokeMethod(clicked, "clicked");
+    }
+    QQuickItem *item = drawnItem(view, look.target);
+    return item ? misread(item, look.role, look.name, look.states, look.checkedBy) : u"not drawn"_s;
+}
 }
 
 Q_DECLARE_METATYPE(Look)
+Q_DECLARE_METATYPE(ChoiceLook)
 
 class TestX11ScreenReaderActions : public QObject
 {
@@ -608,39 +693,116 @@ private Q_SLOTS:
             QUuid::createUuid(), u"ada"_s, u"Ada"_s, world.clock.now(), DictionaryEntry::Source::taught,
             DictionaryEntry::Category::person, QString(), QString()));
         QVERIFY(world.store->mainContext().save());
-        world.appState.setRoute(*AppRoutes::fromRaw(route));
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(1200, 760);
-        QVERIFY(CompanionWorld::load(view, BuildTree::path(NOLVAR_COMPANION_ROOT_QML)));
-        QTRY_VERIFY(CompanionWorld::findItem(view.rootObject(), u"page:"_s + route));
-        const auto shown = [&view](const QString &name) {
-            QQuickItem *item = nullptr;
-            // Sheets ease in.
-            const bool drawn = QTest::qWaitFor([&] {
-                item = CompanionWorld::findItem(view.contentItem(), name);
-                qreal opacity = 1;
-                for (const QQuickItem *up = item; up; up = up->parentItem())
-                    opacity *= up->isVisible() ? up->opacity() : 0;
-                return item && opacity > 0.99;
-            });
-            return drawn ? item : nullptr;
-        };
-        for (const QString &step : steps) {
-            QQuickItem *row = shown(step);
-            QVERIFY2(row, qPrintable(step));
-            QMetaObject::invokeMethod(row, "clicked");
-        }
+        const QString unshown = showPage(world, view, route, steps);
+        QVERIFY2(unshown.isEmpty(), qPrintable(unshown));
         for (const Look &look : looks) {
-            if (!look.click.isEmpty()) {
-                QQuickItem *clicked = shown(look.click);
-                QVERIFY2(clicked, qPrintable(look.click));
-                QMetaObject::invokeMethod(clicked, "clicked");
-            }
-            QQuickItem *item = shown(look.target);
-            QVERIFY2(item, qPrintable(look.target));
-            const QString wrong = misread(item, look.role, look.name, look.states, look.checkedBy);
+            const QString wrong = lookedAt(view, look);
             QVERIFY2(wrong.isEmpty(), qPrintable(look.target + u": "_s + wrong));
+        }
+    }
+
+    // The choices of the settings panes and the Apps page as the reader announces them: every
+    // preset chip a radio button in the state drawn, inside a group named by its row's title (not
+    // by "1 MIN" or "GLOBAL"); the segments of a segmented control radio buttons of a group named
+    // by its label; the inherited after-paste row a radio button beside the other choices; and a
+    // button that shows only a glyph named.
+    void thePanesChoicesTellTheirGroupAndState_data()
+    {
+        QTest::addColumn<QString>("route");
+        // Rows clicked in turn before looking, by object name.
+        QTest::addColumn<QStringList>("steps");
+        // The object names of the chips whose every one is read, by their start; empty for none.
+        QTest::addColumn<QString>("chips");
+        QTest::addColumn<QList<ChoiceLook>>("looks");
+        const QStringList on{u"checkable"_s, u"checked"_s};
+        const QStringList off{u"checkable"_s, u"!checked"_s};
+        const QString choice = u"radio button"_s;
+        const QString voiceLab = u"settingsRow:voiceLab"_s;
+        QTest::newRow("voice pane") << u"settings"_s << QStringList{u"settingsRow:voice"_s} << u"chip:"_s
+                                    << QList<ChoiceLook>();
+        QTest::newRow("languages I speak")
+            << u"settings"_s << QStringList{u"settingsRow:voice"_s, u"languagesRow"_s} << QString()
+            << QList<ChoiceLook>{{{{}, u"pin"_s, u"push button"_s, QString(), {}, QString()}, QString()}};
+        QTest::newRow("polish intensity")
+            << u"settings"_s << QStringList{u"settingsRow:polish"_s} << QString()
+            << QList<ChoiceLook>{
+                   {{{}, u"segment:3"_s, choice, u"Rewrite"_s, {u"checkable"_s}, u"selected"_s}, u"Polish intensity"_s},
+                   {{u"segment:0"_s, u"segment:0"_s, choice, u"Fast"_s, on, u"selected"_s}, u"Polish intensity"_s},
+                   {{{}, u"segment:3"_s, choice, u"Rewrite"_s, off, u"selected"_s}, QString()}};
+        QTest::newRow("voice lab modes")
+            << u"settings"_s << QStringList{voiceLab} << QString()
+            << QList<ChoiceLook>{
+                   {{{}, u"segment:0"_s, choice, u"Keyboard"_s, {u"checkable"_s}, u"selected"_s}, u"Mode"_s},
+                   {{{}, u"segment:1"_s, choice, u"Wake-word"_s, {u"checkable"_s}, u"selected"_s}, u"Mode"_s}};
+        QTest::newRow("apps")
+            << u"apps"_s << QStringList() << u"listenMode:|pause:"_s
+            << QList<ChoiceLook>{
+                   {{{}, u"postActionInherited"_s, choice, u"Use inherited default"_s, on, u"isOn"_s}, QString()},
+                   {{u"postAction:enter"_s, u"postActionInherited"_s, choice, QString(), off, u"isOn"_s}, QString()}};
+    }
+    void thePanesChoicesTellTheirGroupAndState()
+    {
+        QFETCH(QString, route);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, chips);
+        QFETCH(QList<ChoiceLook>, looks);
+        CompanionWorld world;
+        // One application with settings of its own, which the Apps page opens.
+        PerAppSettingsService perApp(world.settings, world.log);
+        PostActionResolver postActions(world.settings, perApp);
+        // A desktop in English and German: both are spoken, English first, each with its pin.
+        SpokenLanguagesService languages(world.settings, [] { return QStringList{u"en"_s, u"de"_s}; });
+        ServiceSlot<PerAppSettingsService>::set(&perApp);
+        ServiceSlot<PostActionResolver>::set(&postActions);
+        ServiceSlot<SpokenLanguagesService>::set(&languages);
+        const auto unset = qScopeGuard([] {
+            ServiceSlot<PerAppSettingsService>::set(nullptr);
+            ServiceSlot<PostActionResolver>::set(nullptr);
+            ServiceSlot<SpokenLanguagesService>::set(nullptr);
+        });
+        perApp.save(PerAppSettings::defaults(u"org.example.Notes"_s, u"Notes"_s));
+        QQuickView view;
+        const QString unshown = showPage(world, view, route, steps);
+        QVERIFY2(unshown.isEmpty(), qPrintable(unshown));
+        if (!chips.isEmpty()) {
+            const QStringList starts = chips.split(u'|');
+            QList<QQuickItem *> found;
+            const std::function<void(QQuickItem *)> gather = [&](QQuickItem *item) {
+                for (QQuickItem *child : item->childItems()) {
+                    if (child->isVisible()
+                        && std::any_of(starts.cbegin(), starts.cend(),
+                                       [child](const QString &start) { return child->objectName().startsWith(start); }))
+                        found << child;
+                    gather(child);
+                }
+            };
+            QVERIFY(drawnItem(view, route == u"apps"_s ? u"appEditor"_s : u"voicePane"_s));
+            gather(view.contentItem());
+            QVERIFY2(found.size() > 10, qPrintable(QString::number(found.size())));
+            QSet<QString> groups;
+            for (QQuickItem *chip : std::as_const(found)) {
+                const QString said = misread(chip, u"radio button"_s, QString(), {u"checkable"_s}, u"selected"_s);
+                QVERIFY2(said.isEmpty(), qPrintable(chip->objectName() + u": "_s + said));
+                const QString title = rowTitle(chip);
+                QVERIFY(!title.isEmpty());
+                const QList<int> path = pathTo(chip);
+                const QString group = OwnProcessOverTheBus::whileTheLoopAnswers([path] { return holderName(path); });
+                QVERIFY2(group == title,
+                         qPrintable(u"%1 is in \"%2\", not in \"%3\""_s.arg(chip->objectName(), group, title)));
+                groups.insert(group);
+            }
+            // Each row of chips is a group of its own.
+            QVERIFY2(groups.size() >= 4, qPrintable(QStringList(groups.cbegin(), groups.cend()).join(u", "_s)));
+        }
+        for (const auto &[look, holder] : looks) {
+            const QString wrong = lookedAt(view, look);
+            QVERIFY2(wrong.isEmpty(), qPrintable(look.target + u": "_s + wrong));
+            if (!holder.isEmpty()) {
+                const QList<int> path = pathTo(drawnItem(view, look.target));
+                const QString group = OwnProcessOverTheBus::whileTheLoopAnswers([path] { return holderName(path); });
+                QCOMPARE(group, holder);
+            }
         }
     }
 

@@ -1,9 +1,11 @@
 // A new user who works without a pointer, on a small screen (1024 by 640): the real executable,
 // signed in against the loopback backend and hearing a private sound server, opens on onboarding,
 // and the user walks it from the language step to Home with Tab, Shift+Tab, Space and Return
-// alone, saying each lesson's phrase aloud. On every page a round of Tab reaches each control a
-// user can act on, its focus ring drawn, and Tab always moves on, out of a text box too; the
-// choices say over the accessibility bus whether they are picked, as a screen reader reads them.
+// alone, saying each lesson's phrase aloud, and goes on to the pages that tune the application set
+// up on the way. On every page a round of Tab reaches each control a user can act on, its focus
+// ring drawn, and Tab always moves on, out of a text box too; the choices say over the
+// accessibility bus whether they are picked, as a screen reader reads them; a control that goes
+// away leaves the keyboard on something a reader names.
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "HandsFreeUser.h"
@@ -18,6 +20,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
@@ -33,8 +36,8 @@ namespace
 using Control = KeyboardFocus::Control;
 
 constexpr int stepTimeoutMs = 20000;
-// A round of Tab on the busiest page (the language grid) takes fewer presses.
-constexpr int roundLimit = 90;
+// A round of Tab on the busiest page (the Apps page's editor) takes fewer presses.
+constexpr int roundLimit = 120;
 
 const DictationRun::Secrets secrets{u"keyboard-access-4Lw2"_s, u"keyboard-refresh-9Jd6"_s,
                                     u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
@@ -121,8 +124,9 @@ class KeyboardOnboardingTest : public QObject
         QFAIL(qPrintable(u"no %1 to act on"_s.arg(key)));
     }
 
-    // Presses Tab (or Shift+Tab) until `key` holds the focus.
-    void tabTo(const QString &key, bool forward = true)
+    // Presses Tab (or Shift+Tab) until `key` holds the focus; with `ringed`, every control on the
+    // way shows its ring.
+    void tabTo(const QString &key, bool forward = true, bool ringed = false)
     {
         for (int presses = 0; presses < roundLimit; ++presses) {
             if (const std::optional<Control> now = m_focus->focused(); now && now->key() == key)
@@ -131,6 +135,11 @@ class KeyboardOnboardingTest : public QObject
             QVERIFY2(reached,
                      qPrintable(u"the focus stayed on %1 on the way to %2"_s.arg(
                          m_focus->focused() ? m_focus->focused()->said() : u"nothing"_s, key)));
+            // A slider rings its handle, not its edges, where the screen is read.
+            if (ringed && reached && reached->role != u"slider"_s && !m_focus->ringShown(m_ring)) {
+                saveScreen(u"no-ring"_s);
+                QFAIL(qPrintable(m_focus->ringProblem() + u" on the way to "_s + key));
+            }
         }
         QFAIL(qPrintable(u"Tab never reached "_s + key));
     }
@@ -206,6 +215,75 @@ class KeyboardOnboardingTest : public QObject
         if (QTest::currentTestFailed())
             return;
         QVERIFY(KeyboardFocus::type(u"space"_s));
+    }
+
+    // Where the control that held the keyboard, one of `gone`, has gone away, the keyboard is on a
+    // control or a pane in sight that a reader names, not on the hidden control nor on a nameless
+    // frame around them.
+    void keyboardStaysNamed(const QStringList &gone)
+    {
+        const bool named = QTest::qWaitFor(
+            [&] {
+                const std::optional<Control> now = m_focus->focused();
+                return now && !now->name.isEmpty() && (!gone.contains(now->key()) || actionable(now->key()));
+            },
+            stepTimeoutMs);
+        QVERIFY2(named,
+                 qPrintable(u"once %1 went the keyboard is on %2"_s.arg(
+                     gone.join(u" or "_s), m_focus->focused() ? m_focus->focused()->said() : u"nothing"_s)));
+    }
+
+    // The choices of one group a stage offers, `siblings` by key: Space on one that is not picked
+    // picks it and lets go of the others, and Space on the one picked before takes it back.
+    void picksOneOf(const QStringList &siblings)
+    {
+        QStringList picked;
+        for (const QString &key : siblings) {
+            const std::optional<Control> choice = actionable(key);
+            QVERIFY2(choice, qPrintable(u"no "_s + key));
+            if (choice->checked)
+                picked << key;
+        }
+        QCOMPARE(picked.size(), 1);
+        const QString other = *std::find_if(siblings.cbegin(), siblings.cend(),
+                                            [&](const QString &key) { return key != picked.first(); });
+        for (const QString &key : {other, picked.first()}) {
+            tabTo(key);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(KeyboardFocus::type(u"space"_s));
+            QTRY_VERIFY2(m_focus->focused()->checked, qPrintable(m_focus->focused()->said()));
+            // The ones the stage has scrolled out of sight are not on the bus to be read.
+            int read = 0;
+            for (const QString &sibling : siblings) {
+                const std::optional<Control> choice = actionable(sibling);
+                if (!choice)
+                    continue;
+                ++read;
+                QVERIFY2(
+                    choice->checked == (sibling == key),
+                    qPrintable(u"after Space on %1: %2 (checked: %3)"_s.arg(key, choice->said()).arg(choice->checked)));
+            }
+            QVERIFY2(read > 1, qPrintable(u"after Space on %1 none of the others is in sight"_s.arg(key)));
+        }
+    }
+    // The radio buttons a stage's round reaches just before its Next (the stage's own, after its
+    // header: the application rows above it are radio buttons too), but for those named in `others`.
+    static QStringList stageChoices(const QList<Control> &round, const QStringList &others = {})
+    {
+        QStringList keys;
+        const qsizetype next = std::find_if(
+                                   round.cbegin(), round.cend(),
+                                   [](const Control &control) { return control.key() == u"push button: Next"_s; })
+            - round.cbegin();
+        for (qsizetype back = 1; next < round.size() && back < round.size(); ++back) {
+            const Control &control = round.at((next - back + round.size()) % round.size());
+            if (control.role != u"radio button"_s)
+                break;
+            if (!others.contains(control.name))
+                keys.prepend(control.key());
+        }
+        return keys;
     }
 
     void saveScreen(const QString &name)
@@ -334,6 +412,7 @@ class KeyboardOnboardingTest : public QObject
             return;
         if (actionable(u"push button: Skip this mode for now"_s)) {
             press(u"push button: Skip this mode for now"_s);
+            keyboardStaysNamed({u"push button: Skip this mode for now"_s});
         } else {
             tabTo(u"push button: Arm wake word"_s);
             sayPhrase([] { QVERIFY(KeyboardFocus::type(u"space"_s)); });
@@ -379,7 +458,10 @@ class KeyboardOnboardingTest : public QObject
         QVERIFY2(row->checked, qPrintable(row->said()));
         for (const QString &stage : {u"tone"_s, u"listening mode"_s, u"after paste"_s}) {
             waitForControl(u"push button: Next"_s);
-            walkRound(u"the First App step's "_s + stage + u" stage"_s);
+            const QList<Control> round = tabRound(u"the First App step's "_s + stage + u" stage"_s);
+            QVERIFY2(!round.isEmpty(), qPrintable(u"the round of Tab on the "_s + stage + u" stage failed"_s));
+            // The tone stage's tones are one choice; whether a preset or an instruction is another.
+            picksOneOf(stageChoices(round, {u"Use a tone preset"_s, u"Personal instruction"_s}));
             if (QTest::currentTestFailed())
                 return;
             press(u"push button: Next"_s);
@@ -413,6 +495,66 @@ class KeyboardOnboardingTest : public QObject
             stepTimeoutMs));
         if (actionable(u"push button: Finish setup"_s))
             press(u"push button: Finish setup"_s);
+    }
+
+    // Presses each row (a sidebar's "push button: Apps") in turn and waits for what it shows
+    // ("push button: Walk Notes") before the next; the picture is saved as `picture` once all are in.
+    void openPage(std::initializer_list<std::pair<QString, QString>> steps, const QString &picture)
+    {
+        for (const auto &[row, shown] : steps) {
+            press(row);
+            if (QTest::currentTestFailed())
+                return;
+            waitForControl(shown);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        saveScreen(picture);
+    }
+
+    // The pages that tune what the onboarding set: the Apps page lists the application with the
+    // tone and the after-paste choice it was given, the Polish pane's intensity and the voice
+    // enrolment's first page, each round of Tab ringed.
+    void walkCompanion()
+    {
+        openPage({{u"push button: Apps"_s, u"push button: "_s + appName}}, u"apps"_s);
+        if (QTest::currentTestFailed())
+            return;
+        // Down the page from its row to the editor's last button, each control on the way ringed
+        // (the chips of the pause rows share their names, so no round of Tab tells where it began).
+        for (const QString &key :
+             {u"push button: "_s + appName, u"radio button: Work casual"_s, u"radio button: Use inherited default"_s,
+              u"push button: Reset to auto"_s, u"push button: Remove app"_s}) {
+            tabTo(key, true, true);
+            if (QTest::currentTestFailed())
+                return;
+            // The tone and the after-paste choice the onboarding stored are the ones checked.
+            if (m_focus->focused()->role == u"radio button"_s)
+                QVERIFY2(m_focus->focused()->checked, qPrintable(m_focus->focused()->said()));
+        }
+        saveScreen(u"apps-end"_s);
+
+        openPage({{u"push button: Settings"_s, u"push button: Polish"_s},
+                  {u"push button: Polish"_s, u"radio button: Tone"_s}},
+                 u"polish"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<Control> polish = tabRound(u"the Polish pane"_s);
+        QVERIFY2(!polish.isEmpty(), "the round of Tab on the Polish pane failed");
+        // The intensity's segments are radio buttons, one of them checked.
+        const QStringList intensities = choices(polish).filter(
+            QRegularExpression(u"^(Fast|Clean|Tidy|Rewrite)( \\(checked\\))?$"_s));
+        QCOMPARE(intensities.size(), 4);
+        QCOMPARE(intensities.filter(u" (checked)"_s).size(), 1);
+
+        // The voice enrolment opens on its welcome, both of its buttons ringed; Escape closes it.
+        openPage({{u"push button: Voice"_s, u"push button: Enroll my voice"_s},
+                  {u"push button: Enroll my voice"_s, u"push button: Get started"_s}},
+                 u"voice-enrolment"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tabRound(u"the voice enrolment's welcome"_s).size(), 2);
+        QVERIFY(KeyboardFocus::type(u"Escape"_s));
     }
 
 private Q_SLOTS:
@@ -478,7 +620,11 @@ private Q_SLOTS:
             },
             [this] { moveOnTo(u"push button: Continue"_s, u"practice"_s, u"Try it for real."_s); },
             // Practice, in the keyboard mode: Space held on the hold button talks.
-            [this] { holdToSay(u"practice"_s, u"push button: Hold to talk"_s, u"push button: Continue"_s); },
+            [this] {
+                holdToSay(u"practice"_s, u"push button: Hold to talk"_s, u"push button: Continue"_s);
+                if (!QTest::currentTestFailed())
+                    keyboardStaysNamed({u"push button: Hold to talk"_s, u"push button: Listening — keep talking…"_s});
+            },
             [this] { moveOnTo(u"push button: Continue"_s, u"first_app"_s, u"Tune your first app."_s); },
             [this] { walkFirstApp(); },
         };
@@ -499,8 +645,12 @@ private Q_SLOTS:
         QVERIFY(QSettings(m_run->home().settingsPath(), QSettings::IniFormat)
                     .value(u"nolvar.onboardingCompleted"_s)
                     .toBool());
+        keyboardStaysNamed({u"push button: Finish setup"_s, u"push button: Save app setup"_s});
         saveScreen(u"home"_s);
         qInfo("walked from Language to Home in %.1f s", m_walk.elapsed() / 1000.0);
+        if (QTest::currentTestFailed())
+            return;
+        walkCompanion();
     }
 };
 

@@ -86,7 +86,12 @@ Item {
                     }
                 }
             }
-            background: null
+            background: Item {
+                FocusRing {
+                    control: toggle
+                    shapeRadius: 6
+                }
+            }
         }
         AbstractButton {
             id: pin
@@ -101,6 +106,8 @@ Item {
             ToolTip.visible: hovered
             ToolTip.text: row.primary ? qsTr("Primary — wake-word listens in this language")
                                       : qsTr("Make primary — wake-word listens in this language")
+            // The pin shows only a glyph: a reader hears what its tip says.
+            Accessible.name: ToolTip.text
             hoverEnabled: true
             onClicked: row.pinned()
             contentItem: SymbolIcon {
@@ -109,7 +116,12 @@ Item {
                 symbol: row.primary ? "pin.fill" : "pin"
                 color: row.primary ? Theme.cyan : Theme.fg3
             }
-            background: null
+            background: Item {
+                FocusRing {
+                    control: pin
+                    shapeRadius: 4
+                }
+            }
         }
         Text {
             id: codeText

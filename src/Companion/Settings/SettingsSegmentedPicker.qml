@@ -4,7 +4,8 @@ import Nolvar.DesignSystem
 import Nolvar.Companion.Settings
 
 // A segmented control: one segment per option, in order, sharing the width equally; the segment
-// whose value equals `selection` is lit, and a click sets `selection` to its value.
+// whose value equals `selection` is lit, and a click sets `selection` to its value. A reader hears
+// it as a group of radio buttons named `accessibleLabel`, the lit one checked.
 Item {
     id: picker
 
@@ -16,7 +17,9 @@ Item {
 
     implicitWidth: Math.min(maxWidth, parent ? parent.width : 400)
     implicitHeight: 36
-    Accessible.role: Accessible.PageTabList
+    // Bound, not constant, so that it holds (ControlAccessibility.h).
+    readonly property int accessibleRole: Accessible.Grouping
+    Accessible.role: accessibleRole
     Accessible.name: accessibleLabel
 
     Rectangle {
@@ -41,8 +44,10 @@ Item {
                 objectName: "segment:" + index
                 width: (segments.width - (picker.options.length - 1) * segments.spacing) / Math.max(1, picker.options.length)
                 height: 32
+                readonly property int accessibleRole: Accessible.RadioButton
+                Accessible.role: accessibleRole
                 Accessible.name: modelData.label
-                Accessible.selected: selected
+                Accessible.checked: selected
                 onClicked: picker.selection = modelData.value
                 contentItem: Text {
                     text: segment.modelData.label
@@ -56,6 +61,10 @@ Item {
                     radius: 5
                     color: segment.selected ? Nolvar.violet : "transparent"
                     Behavior on color { ColorAnimation { duration: 150 } }
+                    FocusRing {
+                        control: segment
+                        shapeRadius: 5
+                    }
                 }
             }
         }

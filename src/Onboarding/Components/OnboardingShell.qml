@@ -23,6 +23,30 @@ Item {
         event.accepted = first !== null
     }
 
+    // A control of the step that goes away with the keyboard on it (a lesson's skip once used, the
+    // hold button once the practice is done) would keep the keyboard hidden, or leave it on what
+    // holds the step, which a reader hears as an unnamed pane: the step in front takes it back,
+    // named, and Tab goes on into it from there.
+    readonly property Item keyboardHolder: Window.activeFocusItem
+    readonly property bool inFront: visible && StackView.status === StackView.Active
+    function holdsStep(item) {
+        for (let up = shell.parent; up; up = up.parent) {
+            if (up === item)
+                return true
+        }
+        return false
+    }
+    function takeBackKeyboard() {
+        const holder = shell.keyboardHolder
+        if (holder && shell.inFront && holder !== shell && (!holder.visible || shell.holdsStep(holder)))
+            shell.forceActiveFocus()
+    }
+    onKeyboardHolderChanged: takeBackKeyboard()
+    Connections {
+        target: shell.keyboardHolder
+        function onVisibleChanged() { shell.takeBackKeyboard() }
+    }
+
     property string title
     property string bodyCopy
     property string primaryActionTitle

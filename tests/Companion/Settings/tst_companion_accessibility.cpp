@@ -1,7 +1,7 @@
 // The companion window read as a screen reader reads it: on every page and in every sheet of the
 // table, each shown control has a name and reports the enabled state it is drawn in, and every
 // sheet closes with Escape. The sidebar and the right rail are walked with every row.
-#include "SettingsWorld.h"
+#include "AppsWorld.h"
 #include "Companion/Settings/SettingsPaneSettings.h"
 #include "Core/OnboardingSettings.h"
 #include "Core/OnboardingStep.h"
@@ -30,7 +30,7 @@ class TestCompanionAccessibility : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SettingsWorld> world;
+    std::unique_ptr<AppsWorld> world;
     std::unique_ptr<QQuickView> view;
 
 private Q_SLOTS:
@@ -39,7 +39,9 @@ private Q_SLOTS:
         NolvarFonts::registerBundled();
         // A screen reader listens from the start.
         QAccessible::setActive(true);
-        world = std::make_unique<SettingsWorld>();
+        world = std::make_unique<AppsWorld>();
+        // An application with settings of its own: the Apps page shows its editor.
+        world->perApp.save(PerAppSettings::defaults(u"org.example.Notes"_s, u"Notes"_s));
         view = std::make_unique<QQuickView>();
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         view->resize(1180, 720);
@@ -154,7 +156,19 @@ private Q_SLOTS:
                     << route << QString() << u"en"_s << size << u"updateRow"_s << QString();
             QTest::newRow(qPrintable(at + u"settings activation, German"_s))
                 << u"settings"_s << u"activation"_s << u"de"_s << size << u"mode:keyboard"_s << u"Tastatur"_s;
+            // The application's row and the editor's text buttons down to the last one.
+            QTest::newRow(qPrintable(at + u"apps"_s))
+                << u"apps"_s << QString() << u"en"_s << size << u"editorRemoveApp"_s << QString();
         }
+        QTest::newRow("1024x640 apps, German")
+            << u"apps"_s << QString() << u"de"_s << QSize(1024, 640) << u"appResetDelay"_s << QString();
+        // The segments of the intensity and of the modes, the chips of the voice's timing.
+        QTest::newRow("1024x640 settings polish, German")
+            << u"settings"_s << u"polish"_s << u"de"_s << QSize(1024, 640) << u"segment:0"_s << QString();
+        QTest::newRow("1024x640 settings voice lab")
+            << u"settings"_s << u"voiceLab"_s << u"en"_s << QSize(1024, 640) << u"segment:1"_s << QString();
+        QTest::newRow("1600x900 settings voice, German")
+            << u"settings"_s << u"voice"_s << u"de"_s << QSize(1600, 900) << u"chip:0"_s << QString();
         QTest::newRow("1024x640 commands, German")
             << u"commands"_s << QString() << u"de"_s << QSize(1024, 640) << u"builtIn:0"_s << QString();
     }

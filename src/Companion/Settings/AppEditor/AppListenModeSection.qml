@@ -31,6 +31,9 @@ SettingsRowGroup {
         }
         Row {
             spacing: 4
+            readonly property int accessibleRole: Accessible.Grouping
+            Accessible.role: accessibleRole
+            Accessible.name: section.title
             Repeater {
                 model: section.model.chips
                 ChipButton {

@@ -260,6 +260,10 @@ Column {
                 Flow {
                     width: parent.width - 32
                     spacing: 4
+                    // Each row's chips are one choice, named by the row's title.
+                    readonly property int accessibleRole: Accessible.Grouping
+                    Accessible.role: accessibleRole
+                    Accessible.name: pauseRow.modelData.title
                     Repeater {
                         model: pauseRow.modelData.chips
                         ChipButton {
@@ -304,6 +308,9 @@ Column {
             subtitle: editor.model.inheritedPostActionSubtitle
             trailing: editor.model.hasExplicitPostActionOverride ? "" : qsTr("SELECTED")
             actionable: true
+            // One of the after-paste choices beside the rows under it: a reader hears it checked.
+            isChoice: true
+            isOn: !editor.model.hasExplicitPostActionOverride
             onClicked: editor.model.useInheritedPostAction()
         }
         Repeater {
@@ -371,6 +378,7 @@ Column {
                 }
             }
             AbstractButton {
+                id: resetDelay
                 objectName: "appResetDelay"
                 text: qsTr("Reset to auto")
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -380,7 +388,12 @@ Column {
                     color: Theme.cyan
                     font: Nolvar.sans(12, Font.Medium)
                 }
-                background: null
+                background: Item {
+                    FocusRing {
+                        control: resetDelay
+                        shapeRadius: 4
+                    }
+                }
             }
         }
     }
@@ -404,7 +417,12 @@ Column {
                 color: Theme.pink
                 font: Nolvar.sans(13, Font.Medium)
             }
-            background: null
+            background: Item {
+                FocusRing {
+                    control: remove
+                    shapeRadius: 4
+                }
+            }
         }
     }
 }

@@ -85,7 +85,12 @@ Rectangle {
                         font: Nolvar.sans(13, Font.Medium)
                     }
                 }
-                background: null
+                background: Item {
+                    FocusRing {
+                        control: leadingButton
+                        shapeRadius: 6
+                    }
+                }
             }
 
             Row {
@@ -147,6 +152,7 @@ Rectangle {
                 radius: height / 2
                 visible: primary.tint === "purple"
             }
+            FocusRing { control: primary }
         }
     }
 

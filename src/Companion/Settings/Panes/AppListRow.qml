@@ -99,5 +99,9 @@ AbstractButton {
     background: Rectangle {
         radius: 10
         color: row.active ? Qt.rgba(1, 1, 1, 0.06) : row.hovered ? Qt.rgba(1, 1, 1, 0.03) : "transparent"
+        FocusRing {
+            control: row
+            shapeRadius: 10
+        }
     }
 }

@@ -80,6 +80,10 @@ SettingsPaneShell {
         }
         Grid {
             id: chips
+            // The chips are one choice: a reader names them by the row's title, not by "1 MIN".
+            readonly property int accessibleRole: Accessible.Grouping
+            Accessible.role: accessibleRole
+            Accessible.name: chipRow.modelData.title
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
