@@ -7,6 +7,7 @@
 #include "App/Shell/TrayIcon.h"
 #include "App/Url/OpenedUrlRouter.h"
 #include "AppState/AppState.h"
+#include "App/TerminationSequence.h"
 #include "App/TerminationSignals.h"
 #include "Core/AppIdentity.h"
 #include "Core/BuildConfig.h"
@@ -16,6 +17,7 @@
 #include "DynamicIsland/Panel/IslandPanelController.h"
 #include "Platform/Instance/AppInstanceBus.h"
 #include "Platform/Pasteboard/ClipboardHandOver.h"
+#include "Platform/X11/DisplayHangUpWatch.h"
 #include "TextDelivery/PasteService.h"
 #include "Voice/Roads/Pipeline/VoicePipeline.h"
 
@@ -181,6 +183,7 @@ int main(int argc, char *argv[])
             delegate.applicationDidBecomeActive();
     });
     std::unique_ptr<MenuBarMenu> menu;
+    std::unique_ptr<DisplayHangUpWatch> displayLost;
     const auto launchBehindTheTray = [&] {
         if (const auto &stranger = container.singleInstanceRule().foreignNameOwner())
             shell.showNotice(SingleInstanceRule::foreignOwnerNoticeTitle(),
@@ -219,6 +222,18 @@ int main(int argc, char *argv[])
                            &VoicePipeline::dictationInFlightEnded, &VoicePipeline::keepUnfinishedForRetryAtQuit);
         quitGate.holdWhile(container.pasteService(), &PasteService::holdsClipboard, &PasteService::clipboardHoldEnded,
                            &PasteService::closeForQuit);
+        // A logout may take the display away before the quit has kept the dictation under way,
+        // and the toolkit then ends the process at once: the dictation is kept on that road too.
+        // Its clipboard cannot be given back there, nor is there any window left to paste into.
+        displayLost = std::make_unique<DisplayHangUpWatch>(container.x11Connection(), [&container, &quitGate] {
+            console("the display went away: keeping the dictation under way");
+            VoicePipeline &pipeline = container.voicePipeline();
+            if (!quitGate.hasPutAway() && pipeline.hasDictationInFlight())
+                pipeline.keepUnfinishedForRetryAtQuit();
+            TerminationSequence(container).keepWithoutTheDisplay();
+        });
+        // Once the stopping order has run, it has kept everything itself.
+        QObject::connect(&app, &QApplication::aboutToQuit, &app, [&displayLost] { displayLost.reset(); });
         delegate.openLaunchArguments(launchArguments);
         std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
         std::fflush(stdout);
