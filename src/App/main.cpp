@@ -16,6 +16,7 @@
 #include "Diagnostics/NativeCrashCapture.h"
 #include "DynamicIsland/Panel/IslandPanelController.h"
 #include "Platform/Instance/AppInstanceBus.h"
+#include "Platform/CrashReporting/CrashHandler.h"
 #include "Platform/Pasteboard/ClipboardHandOver.h"
 #include "Platform/X11/DisplayHangUpWatch.h"
 #include "TextDelivery/PasteService.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 
 namespace
@@ -231,6 +233,13 @@ int main(int argc, char *argv[])
             if (!quitGate.hasPutAway() && pipeline.hasDictationInFlight())
                 pipeline.keepUnfinishedForRetryAtQuit();
             TerminationSequence(container).keepWithoutTheDisplay();
+            // The toolkit would now end the process with exit(), whose teardown of the statics
+            // races the threads nothing could stop without a display. All is kept: the process
+            // ends here, as the toolkit would have it end, leaving no record of a crash.
+            if (const QString run = CrashHandler::currentRunStem(); !run.isEmpty())
+                CrashHandler::removeRun(run);
+            std::fflush(nullptr);
+            std::_Exit(1);
         });
         // Once the stopping order has run, it has kept everything itself.
         QObject::connect(&app, &QApplication::aboutToQuit, &app, [&displayLost] { displayLost.reset(); });

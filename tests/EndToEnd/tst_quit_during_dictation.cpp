@@ -273,6 +273,9 @@ private Q_SLOTS:
                  run.output().constData());
         verifyKeptForRetry(run.home());
         QCOMPARE(recordingsLeft(run.home()), QStringList());
+        // Its end is as orderly as the display's going allows: no thread of it is left running
+        // into the teardown of what it uses.
+        QVERIFY2(!run.output().contains("Sanitizer"), run.output().constData());
     }
 
     // The quit waits for the dictation's record to be stored, however long another program keeps
