@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 class PrivateXServer
@@ -28,7 +29,13 @@ public:
                                QStringLiteral("0"), QStringLiteral("1024x640x24"), QStringLiteral("-nolisten"),
                                QStringLiteral("tcp")});
         const int numberFd = m_number.handle();
-        m_server.setChildProcessModifier([numberFd] { ::dup2(numberFd, 3); });
+        m_server.setChildProcessModifier([numberFd] {
+            // dup2 onto itself keeps the close-on-exec flag the file was opened with.
+            if (numberFd == 3)
+                ::fcntl(3, F_SETFD, 0);
+            else
+                ::dup2(numberFd, 3);
+        });
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_server.start();
         if (!m_server.waitForStarted(5000))
