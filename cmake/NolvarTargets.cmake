@@ -136,7 +136,7 @@ set(NOLVAR_TEST_COSTS
     tst_app_lifecycle 59
     tst_app_instances 65
     tst_companion_fit_x11 52
-    tst_quit_during_dictation 48
+    tst_quit_during_dictation 100
     tst_relaunch_during_quit_end_to_end 16
     tst_onboarding_views_x11 44
     tst_keyboard_onboarding_end_to_end 90
@@ -154,7 +154,7 @@ set(NOLVAR_TEST_COSTS
     tst_no_english_left 27
     tst_settings_file_end_to_end 40
     tst_onboarding_views 26
-    tst_keys_released_end_to_end 25
+    tst_keys_released_end_to_end 40
     tst_same_compilations 24
     tst_learn_wake_spoken 24
     tst_library_views 24

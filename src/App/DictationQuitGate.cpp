@@ -62,6 +62,7 @@ void DictationQuitGate::deadlineReached()
     m_deadline = 0;
     if (m_lookAgain != 0)
         m_clock.cancel(std::exchange(m_lookAgain, 0));
+    m_putAway = true;
     for (const Hold &hold : std::as_const(m_holds))
         hold.putAway();
     // The event log hands what was put away to its store on a later turn of the event loop: the

@@ -34,6 +34,8 @@ public:
     // Answers whether the quit waits; quitCleared() follows either way (at once when it does not).
     bool requestQuit();
     [[nodiscard]] bool isHolding() const { return m_holding; }
+    // The wait reached its limit and what was unfinished has been put away.
+    [[nodiscard]] bool hasPutAway() const { return m_putAway; }
 
     // What the user who asked to quit is told while the wait runs.
     [[nodiscard]] static QString finishingTitle();
@@ -58,6 +60,7 @@ private:
     Clock &m_clock;
     QList<Hold> m_holds;
     bool m_holding = false;
+    bool m_putAway = false;
     Clock::TimerId m_deadline = 0;
     Clock::TimerId m_lookAgain = 0;
 };

@@ -28,6 +28,8 @@
 #include "Voice/Roads/Pipeline/DebugAudioRetentionService.h"
 #include "Voice/Shared/DictationModeController.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 TerminationSequence::TerminationSequence(Container &container)
@@ -109,6 +111,19 @@ void TerminationSequence::run(bool launched)
     c.permissionWatcherService().stop();
     log.log(EventKind::perfStep, u"App termination audio cleanup end"_s, {},
             {{u"step"_s, u"app_termination_audio_cleanup_end"_s}});
+    keepWhatWasLogged();
+    c.settings().sync();
+}
+
+void TerminationSequence::keepWithoutTheDisplay()
+{
+    Container &c = m_container;
+    c.eventLog().log(EventKind::error, u"App ending without its display — keeping what the quit keeps"_s, {},
+                     {{u"step"_s, u"app_termination_without_display"_s}});
+    c.dictationRecordWriter().waitUntilIdle();
+    // The event log hands its events to the store on a later turn of the event loop, which the
+    // toolkit's exit does not let come: they are handed over here.
+    QCoreApplication::sendPostedEvents(&c.debugLogService(), QEvent::MetaCall);
     keepWhatWasLogged();
     c.settings().sync();
 }

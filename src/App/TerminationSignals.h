@@ -1,4 +1,4 @@
-// Turns SIGTERM and SIGINT into a Qt signal on the main thread, so the app can shut down in order.
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the main thread, so the app can shut down in order.
 #pragma once
 
 #include <QObject>
@@ -21,4 +21,5 @@ private:
     void drain();
 
     QSocketNotifier *m_notifier = nullptr;
+    bool m_handlesHangUp = false;
 };

@@ -8,6 +8,7 @@
 #include "App/Shell/TrayIcon.h"
 #include "App/Url/OpenedUrlRouter.h"
 #include "AppState/AppState.h"
+#include "App/TerminationSequence.h"
 #include "App/TerminationSignals.h"
 #include "Core/AppIdentity.h"
 #include "Core/BuildConfig.h"
@@ -16,13 +17,16 @@
 #include "Diagnostics/NativeCrashCapture.h"
 #include "DynamicIsland/Panel/IslandPanelController.h"
 #include "Platform/Instance/AppInstanceBus.h"
+#include "Platform/CrashReporting/CrashHandler.h"
 #include "Platform/Pasteboard/ClipboardHandOver.h"
+#include "Platform/X11/DisplayHangUpWatch.h"
 #include "TextDelivery/PasteService.h"
 #include "Voice/Roads/Pipeline/VoicePipeline.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 
 namespace
@@ -187,6 +191,7 @@ int main(int argc, char *argv[])
             delegate.applicationDidBecomeActive();
     });
     std::unique_ptr<MenuBarMenu> menu;
+    std::unique_ptr<DisplayHangUpWatch> displayLost;
     const auto launchBehindTheTray = [&] {
         if (const auto &stranger = container.singleInstanceRule().foreignNameOwner())
             shell.showNotice(SingleInstanceRule::foreignOwnerNoticeTitle(),
@@ -229,6 +234,25 @@ int main(int argc, char *argv[])
                            &VoicePipeline::dictationInFlightEnded, &VoicePipeline::keepUnfinishedForRetryAtQuit);
         quitGate.holdWhile(container.pasteService(), &PasteService::holdsClipboard, &PasteService::clipboardHoldEnded,
                            &PasteService::closeForQuit);
+        // A logout may take the display away before the quit has kept the dictation under way,
+        // and the toolkit then ends the process at once: the dictation is kept on that road too.
+        // Its clipboard cannot be given back there, nor is there any window left to paste into.
+        displayLost = std::make_unique<DisplayHangUpWatch>(container.x11Connection(), [&container, &quitGate] {
+            console("the display went away: keeping the dictation under way");
+            VoicePipeline &pipeline = container.voicePipeline();
+            if (!quitGate.hasPutAway() && pipeline.hasDictationInFlight())
+                pipeline.keepUnfinishedForRetryAtQuit();
+            TerminationSequence(container).keepWithoutTheDisplay();
+            // The toolkit would now end the process with exit(), whose teardown of the statics
+            // races the threads nothing could stop without a display. All is kept: the process
+            // ends here, as the toolkit would have it end, leaving no record of a crash.
+            if (const QString run = CrashHandler::currentRunStem(); !run.isEmpty())
+                CrashHandler::removeRun(run);
+            std::fflush(nullptr);
+            std::_Exit(1);
+        });
+        // Once the stopping order has run, it has kept everything itself.
+        QObject::connect(&app, &QApplication::aboutToQuit, &app, [&displayLost] { displayLost.reset(); });
         delegate.openLaunchArguments(launchArguments);
         std::printf("%sstarted, version %s\n", AppIdentity::consolePrefix, BuildConfig::version);
         std::fflush(stdout);

@@ -219,7 +219,10 @@ bool DictationRun::launch()
         env.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
     for (const QString &name : m_extraEnvironment.keys())
         env.insert(name, m_extraEnvironment.value(name));
+    if (!m_appDisplay.isEmpty())
+        env.insert(u"DISPLAY"_s, m_appDisplay);
     m_app.setProgram(m_program.isEmpty() ? BuildTree::path(NOLVAR_EXECUTABLE) : m_program);
+    m_app.setArguments(m_arguments);
     m_app.setProcessEnvironment(env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
     // What an earlier launch printed and journalled says nothing of this one.
@@ -247,6 +250,8 @@ bool DictationRun::launch()
 
 bool DictationRun::bringWindowToFront()
 {
+    if (!m_appDisplay.isEmpty())
+        return true;
     if (m_targetWindow != 0) {
         // As the user does it: through the window manager.
         QProcess::execute(u"xdotool"_s, {u"windowactivate"_s, QString::number(m_targetWindow)});
@@ -277,9 +282,18 @@ bool DictationRun::playHotkey(bool down)
     // default dictation hotkey is Ctrl+Space; Space goes up first, else an auto-repeated Space
     // that comes between the two releases types a blank into the field.
     const QStringList keys = down ? QStringList{u"keydown"_s, u"ctrl+space"_s} : QStringList{u"keyup"_s, u"space"_s};
-    int code = QProcess::execute(u"xdotool"_s, keys);
+    const auto xdotool = [this](const QStringList &arguments) {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!m_appDisplay.isEmpty())
+            environment.insert(u"DISPLAY"_s, m_appDisplay);
+        tool.setProcessEnvironment(environment);
+        tool.start(u"xdotool"_s, arguments);
+        return tool.waitForFinished(stepTimeoutMs) && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    };
+    int code = xdotool(keys);
     if (!down && code == 0)
-        code = QProcess::execute(u"xdotool"_s, {u"keyup"_s, u"ctrl"_s});
+        code = xdotool({u"keyup"_s, u"ctrl"_s});
     m_hotkeyDown = down && code == 0;
     return code == 0 || fail(u"xdotool failed"_s);
 }
@@ -426,11 +440,11 @@ bool DictationRun::waitForExit(int timeoutMs)
     return true;
 }
 
-void DictationRun::askToQuit()
+void DictationRun::askToQuit(int signalNumber)
 {
     // An application that already ended has no process id: 0 would stop this process's group.
     if (const qint64 pid = m_app.processId(); pid > 0)
-        ::kill(pid_t(pid), SIGTERM);
+        ::kill(pid_t(pid), signalNumber);
 }
 
 bool DictationRun::quit()

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,12 @@ public:
     void setProgram(const QString &program) { m_program = program; }
     // A variable of the application's environment besides the run's own; before launch().
     void setEnvironmentValue(const QString &name, const QString &value) { m_extraEnvironment.insert(name, value); }
+    // The application's command-line arguments (none unless set); before launch().
+    void setArguments(const QStringList &arguments) { m_arguments = arguments; }
+    // Runs the application on another X display than the test's own (":<number>"), one the test
+    // may take away: the hotkey is pressed there, and no window of the run's is in front of it
+    // (the run's own field stays on the test's display); before launch().
+    void setAppDisplay(const QString &display) { m_appDisplay = display; }
     // Whether the backend keeps its answers to the recording back until releaseAnswers(), as a
     // slow network would (off unless set).
     void setAnswersHeld(bool on) { m_answersHeld = on; }
@@ -104,8 +111,9 @@ public:
     [[nodiscard]] bool clickButton(const QString &name);
     // Stops the application the way a session manager does and waits for its orderly exit.
     [[nodiscard]] bool quit();
-    // The first half of quit(): the session manager's SIGTERM, without waiting.
-    void askToQuit();
+    // The first half of quit(): the session manager's SIGTERM (or another signal that asks a
+    // program to end, such as the closed terminal's SIGHUP), without waiting.
+    void askToQuit(int signalNumber = SIGTERM);
     // Waits up to `timeoutMs` for the orderly exit (code 0) of an application asked to quit.
     [[nodiscard]] bool waitForExit(int timeoutMs = stepTimeoutMs);
     // Waits until an application asked to stop by other means has gone, however it ended.
@@ -164,5 +172,7 @@ private:
     qsizetype m_journalMark = 0;
     QString m_failure;
     QString m_program;
+    QStringList m_arguments;
+    QString m_appDisplay;
     quint64 m_targetWindow = 0;
 };

@@ -3,6 +3,7 @@
 #include "EndToEndMain.h"
 #include "TextDelivery/DeliverySettings.h"
 #include "support/HeldKeys.h"
+#include "support/PrivateXServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,8 +42,8 @@ QStringList inheritedSockets(qint64 pid)
 }
 
 // Whatever the application presses into another window is let go of however it is stopped: a
-// session manager's SIGTERM, Control+C in its terminal, or a fatal fault, right as its keys are
-// down.
+// session manager's SIGTERM, Control+C in its terminal or the terminal closed, or a fatal fault,
+// right as its keys are down.
 class TestKeysReleasedEndToEnd : public QObject
 {
     Q_OBJECT
@@ -55,6 +56,8 @@ private Q_SLOTS:
         // Control and V are down the moment the text lands: the field changes while V is held.
         QTest::newRow("SIGTERM as the text lands") << int(SIGTERM) << false;
         QTest::newRow("SIGINT as the text lands") << int(SIGINT) << false;
+        // The terminal the app was started from closed.
+        QTest::newRow("SIGHUP as the text lands") << int(SIGHUP) << false;
         // A fatal fault: the crash handler's last words let go before the process dies.
         QTest::newRow("SIGABRT as the text lands") << int(SIGABRT) << false;
         // Return after the paste: the field takes it while the key is held.
@@ -102,6 +105,28 @@ private Q_SLOTS:
         HeldKeys::release(held);
         QCOMPARE(HeldKeys::names(held), QString());
         QCOMPARE(run.field().text(), dictation.polished);
+    }
+
+    // Started with the toolkit's -display option while $DISPLAY names another server, the app
+    // watches its hotkey and types on the server its windows are on, the one the user works on.
+    void keysGoToTheDisplayTheAppRunsOn()
+    {
+        if (const auto missing = DictationRun::missingFacility())
+            QSKIP(qPrintable(*missing));
+        if (!PrivateXServer::available())
+            QSKIP("needs Xvfb");
+        PrivateXServer elsewhere;
+        QVERIFY2(elsewhere.start(), "the other X server did not come up");
+
+        DictationRun run(secrets, dictation);
+        QVERIFY2(run.prepare(), qPrintable(run.failure()));
+        run.setEnvironmentValue(u"DISPLAY"_s, elsewhere.display());
+        run.setArguments({u"-display"_s, qEnvironmentVariable("DISPLAY")});
+        QVERIFY2(run.launch(), qPrintable(run.failure()));
+        QVERIFY2(run.dictate(), qPrintable(run.failure()));
+        QVERIFY2(run.waitForField(dictation.polished), qPrintable(run.failure()));
+        QVERIFY2(run.quit(), qPrintable(run.failure()));
+        QCOMPARE(HeldKeys::names(HeldKeys::now()), QString());
     }
 };
 

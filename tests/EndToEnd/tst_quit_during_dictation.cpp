@@ -1,6 +1,7 @@
 #include "DictationRun.h"
 #include "EndToEndMain.h"
 #include "support/ClipboardManagerStandIn.h"
+#include "support/PrivateXServer.h"
 #include "support/RawConnection.h"
 #include "support/StandInTray.h"
 
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSettings>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +25,9 @@ namespace
 enum class Moment { thinking, pasteCheck, neverAnswered, landsJustInTime };
 // What the desktop's clipboard manager does when the quitting app asks it to save the clipboard.
 enum class Manager { answers, silent };
+// Who asks the app to quit: the session manager (SIGTERM), the terminal it was started from as it
+// closes (SIGHUP), or the user in the tray's menu.
+enum class Asker { sessionManager, closedTerminal, tray };
 
 const DictationRun::Secrets secrets{u"e2e-access-Qt4r"_s, u"e2e-refresh-Zm8p"_s,
                                     u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s};
@@ -84,14 +90,16 @@ QFileInfoList retryCopies(const AppHome &home)
 }
 Q_DECLARE_METATYPE(Moment)
 Q_DECLARE_METATYPE(Manager)
+Q_DECLARE_METATYPE(Asker)
 
 // A quit that comes while a dictation is on its way, with the real executable: the session
-// manager's SIGTERM, or the tray's Quit, waits for the dictation to land and its history record
-// to be written, and for the user's clipboard to come back from the paste, but never more than
-// five seconds; what cannot finish is kept for a retry and in the history, marked not delivered,
-// while a paste that landed is delivered whatever was still to follow it. The desktop's clipboard
-// manager is handed the user's clipboard as the app exits, and one that does not answer costs the
-// quit no more than the second the app gives it.
+// manager's SIGTERM, the closed terminal's SIGHUP, or the tray's Quit, waits for the dictation to
+// land and its history record to be written, and for the user's clipboard to come back from the
+// paste, but never more than five seconds; what cannot finish is kept for a retry and in the
+// history, marked not delivered, while a paste that landed is delivered whatever was still to
+// follow it. The desktop's clipboard manager is handed the user's clipboard as the app exits, and
+// one that does not answer costs the quit no more than the second the app gives it. A display
+// that goes away, during the quit or before it, loses nothing of the dictation either.
 class TestQuitDuringDictation : public QObject
 {
     Q_OBJECT
@@ -100,20 +108,27 @@ private Q_SLOTS:
     void aQuitWaitsForTheDictationUnderWay_data()
     {
         QTest::addColumn<Moment>("moment");
-        QTest::addColumn<bool>("fromTheTray");
+        QTest::addColumn<Asker>("asker");
         QTest::addColumn<Manager>("managerKind");
-        QTest::newRow("SIGTERM while the backend thinks") << Moment::thinking << false << Manager::answers;
-        QTest::newRow("SIGTERM at the paste check") << Moment::pasteCheck << false << Manager::answers;
-        QTest::newRow("SIGTERM, the backend never answers") << Moment::neverAnswered << false << Manager::answers;
-        QTest::newRow("SIGTERM, the paste lands just in time") << Moment::landsJustInTime << false << Manager::answers;
-        QTest::newRow("tray's Quit while the backend thinks") << Moment::thinking << true << Manager::answers;
+        QTest::newRow("SIGTERM while the backend thinks")
+            << Moment::thinking << Asker::sessionManager << Manager::answers;
+        QTest::newRow("SIGTERM at the paste check") << Moment::pasteCheck << Asker::sessionManager << Manager::answers;
+        QTest::newRow("SIGTERM, the backend never answers")
+            << Moment::neverAnswered << Asker::sessionManager << Manager::answers;
+        QTest::newRow("SIGTERM, the paste lands just in time")
+            << Moment::landsJustInTime << Asker::sessionManager << Manager::answers;
+        QTest::newRow("SIGHUP at the paste check") << Moment::pasteCheck << Asker::closedTerminal << Manager::answers;
+        QTest::newRow("SIGHUP, the backend never answers")
+            << Moment::neverAnswered << Asker::closedTerminal << Manager::answers;
+        QTest::newRow("tray's Quit while the backend thinks") << Moment::thinking << Asker::tray << Manager::answers;
         QTest::newRow("tray's Quit at the paste check, a silent clipboard manager")
-            << Moment::pasteCheck << true << Manager::silent;
+            << Moment::pasteCheck << Asker::tray << Manager::silent;
     }
     void aQuitWaitsForTheDictationUnderWay()
     {
         QFETCH(Moment, moment);
-        QFETCH(bool, fromTheTray);
+        QFETCH(Asker, asker);
+        const bool fromTheTray = asker == Asker::tray;
         QFETCH(Manager, managerKind);
         if (const auto missing = DictationRun::missingFacility())
             QSKIP(qPrintable(*missing));
@@ -150,7 +165,7 @@ private Q_SLOTS:
         if (fromTheTray)
             QVERIFY2(tray.click(u"Quit"_s), "the tray icon's menu has no Quit");
         else
-            run.askToQuit();
+            run.askToQuit(asker == Asker::closedTerminal ? SIGHUP : SIGTERM);
         const QDateTime quitAt = QDateTime::currentDateTimeUtc();
         // The backend takes its time: the app must still be there when the answer comes.
         if (moment == Moment::thinking || moment == Moment::landsJustInTime) {
@@ -215,18 +230,105 @@ private Q_SLOTS:
         // from the event log, which the next launch reads back.
         QVERIFY2(quitTookMs >= 4500, qPrintable(QString::number(quitTookMs)));
         QCOMPARE(run.field().text(), QString());
-        // The history shows it, with no text yet, as not delivered.
-        QCOMPARE(historyRows(run.home()), QStringList{u"0|"_s});
+        verifyKeptForRetry(run.home());
+    }
+
+    // A logout ends the X server too, inside the quit's wait for a dictation or before the
+    // session manager's signal, and the toolkit then ends the app on the spot: the dictation under
+    // way is still kept, in the history and as a recording for a retry.
+    void aDictationOutlivesTheDisplay_data()
+    {
+        QTest::addColumn<bool>("signalled");
+        QTest::addColumn<int>("displayGoesAfterMs");
+        QTest::newRow("SIGTERM, the display gone half a second later") << true << 500;
+        QTest::newRow("SIGTERM, the display gone two seconds later") << true << 2000;
+        QTest::newRow("the display gone with no signal") << false << 0;
+    }
+    void aDictationOutlivesTheDisplay()
+    {
+        QFETCH(bool, signalled);
+        QFETCH(int, displayGoesAfterMs);
+        if (const auto missing = DictationRun::missingFacility())
+            QSKIP(qPrintable(*missing));
+        if (!PrivateXServer::available())
+            QSKIP("needs Xvfb");
+        PrivateXServer display;
+        QVERIFY2(display.start(), "the app's own X server did not come up");
+
+        DictationRun run(secrets, dictation);
+        run.setAnswersHeld(true);
+        run.setAppDisplay(display.display());
+        QVERIFY2(run.prepare(), qPrintable(run.failure()));
+        QVERIFY2(run.launch(), qPrintable(run.failure()));
+        QVERIFY2(run.dictate(), qPrintable(run.failure()));
+        if (signalled) {
+            run.askToQuit();
+            QTest::qWait(displayGoesAfterMs);
+            QVERIFY2(run.isRunning(), "the app did not wait for its dictation");
+        }
+        display.end();
+        QVERIFY2(run.waitForStop(10000), qPrintable(run.failure()));
+
+        QVERIFY2(run.output().contains("[Nolvar] the display went away: keeping the dictation under way"),
+                 run.output().constData());
+        verifyKeptForRetry(run.home());
+        QCOMPARE(recordingsLeft(run.home()), QStringList());
+        // Its end is as orderly as the display's going allows: no thread of it is left running
+        // into the teardown of what it uses.
+        QVERIFY2(!run.output().contains("Sanitizer"), run.output().constData());
+    }
+
+    // The quit waits for the dictation's record to be stored, however long another program keeps
+    // the store busy (within what the store waits for a lock), and the record is there for the
+    // next launch.
+    void aQuitWaitsForTheRecordOfTheDictation()
+    {
+        if (const auto missing = DictationRun::missingFacility())
+            QSKIP(qPrintable(*missing));
+        DictationRun run(secrets, dictation);
+        QVERIFY2(run.prepare(), qPrintable(run.failure()));
+        QVERIFY2(run.launch(), qPrintable(run.failure()));
+        // From the moment the text lands, before its record is written after it.
+        std::unique_ptr<RawConnection> holder;
+        bool held = false;
+        connect(&run.field(), &QLineEdit::textChanged, this, [&](const QString &text) {
+            if (holder || text != dictation.polished)
+                return;
+            holder = std::make_unique<RawConnection>(run.home().historyStorePath());
+            held = holder->exec(u"BEGIN IMMEDIATE"_s);
+        });
+        QVERIFY2(run.dictate(), qPrintable(run.failure()));
+        QVERIFY2(run.waitForField(dictation.polished), qPrintable(run.failure()));
+        QVERIFY(held);
+        run.askToQuit();
+        // Past the quit's wait for the user's clipboard to come back and its stopping order.
+        QTest::qWait(restoreDelayMs + 1500);
+        QVERIFY2(run.isRunning(), "the app quit with its record still to be written");
+        holder->exec(u"ROLLBACK"_s);
+        holder.reset();
+        QVERIFY2(run.waitForExit(10000), qPrintable(run.failure()));
+        QCOMPARE(historyRows(run.home()), QStringList{u"1|"_s + dictation.polished});
+    }
+
+private:
+    // What a quit that could not wait for a dictation keeps of it: a history record, with no text
+    // yet, marked not delivered, and its recording for a retry from the event log, which the next
+    // launch reads back.
+    static void verifyKeptForRetry(const AppHome &home)
+    {
+        QCOMPARE(historyRows(home), QStringList{u"0|"_s});
+        const AppJournal journal(home.journalPath());
+        const QJsonObject kept = journal.firstWithMessage(u"dictation not delivered before quit"_s);
         QVERIFY2(!kept.isEmpty(), qPrintable(journal.messages()));
         QCOMPARE(kept.value(u"payload"_s).toObject().value(u"retry_action"_s).toString(), u"transcribe"_s);
         // The copy outlives the session's runtime folder, which a logout empties. The journal
         // keeps no paths; the store the next launch reads its events from names the copy.
-        const QFileInfoList copies = retryCopies(run.home());
+        const QFileInfoList copies = retryCopies(home);
         QCOMPARE(copies.size(), 1);
         QVERIFY2(copies.first().size() > 44, qPrintable(QString::number(copies.first().size())));
         QCOMPARE(copies.first().permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions());
-        QVERIFY2(storeHolds(run.home(), copies.first().filePath()), qPrintable(copies.first().filePath()));
+        QVERIFY2(storeHolds(home, copies.first().filePath()), qPrintable(copies.first().filePath()));
     }
 };
 

@@ -1,9 +1,9 @@
 #include "Platform/X11/X11Connection.h"
 
 #include <QAbstractEventDispatcher>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 
-#include <cstdlib>
 #include <fcntl.h>
 
 // X11 headers last: they define macros (Bool, Status, None) that clash with Qt.
@@ -19,13 +19,24 @@ int ignoreErrors(Display *, XErrorEvent *)
 }
 }
 
+QByteArray X11Connection::applicationDisplayName()
+{
+    // Started with the toolkit's -display option, the application's windows are on another
+    // server than $DISPLAY names: its keys, grabs and reads belong with them.
+    auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const auto *application = gui != nullptr ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (application != nullptr && application->display() != nullptr)
+        return QByteArray(DisplayString(application->display()));
+    return qgetenv("DISPLAY");
+}
+
 X11Connection::X11Connection(QObject *parent)
     : QObject(parent)
 {
-    const char *name = std::getenv("DISPLAY");
-    if (name == nullptr || *name == '\0')
+    const QByteArray name = applicationDisplayName();
+    if (name.isEmpty())
         return;
-    m_display = XOpenDisplay(name);
+    m_display = XOpenDisplay(name.constData());
     if (m_display == nullptr)
         return;
     // A program we start must not hold the display for us past our exit: our grabs would stay

@@ -1,6 +1,7 @@
 // The process's own Xlib connection to the display and its event pump, shared by every X11 facility.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 
@@ -19,8 +20,12 @@ public:
     using EventHandler = std::function<void(const _XEvent &event)>;
     using HandlerId = int;
 
-    // Opens $DISPLAY; isOpen() is false without one (Wayland-only or headless sessions).
+    // Opens the display the application's windows are on ($DISPLAY unless the toolkit was told
+    // another, and $DISPLAY in a process without a display of its own); isOpen() is false
+    // without one (Wayland-only or headless sessions).
     explicit X11Connection(QObject *parent = nullptr);
+    // That display's name; empty when there is none.
+    [[nodiscard]] static QByteArray applicationDisplayName();
     ~X11Connection() override;
 
     [[nodiscard]] bool isOpen() const { return m_display != nullptr; }
