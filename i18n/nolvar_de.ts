@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Die Spracherkennung wurde neu gestartet. Im Tastaturmodus hört Nolvar nur zu, solange du das Tastenkürzel gedrückt hältst.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Warte auf deinen Schlüsselbund</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

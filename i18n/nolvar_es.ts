@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>La detección de voz se ha reiniciado. En el modo Teclado, Nolvar solo escucha mientras mantienes pulsado el atajo.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Esperando a tu llavero</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>La détection vocale a redémarré. En mode Clavier, Nolvar n’écoute que pendant que vous maintenez le raccourci.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>En attente de votre trousseau</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

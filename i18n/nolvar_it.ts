@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Il rilevamento vocale è stato riavviato. In modalità Tastiera Nolvar ascolta solo mentre tieni premuta la scorciatoia.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>In attesa del portachiavi</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

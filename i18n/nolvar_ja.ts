@@ -4467,6 +4467,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>音声検出を再起動しました。キーボードモードでは、ホットキーを押している間だけ Nolvar が聞き取ります。</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>キーリングを待っています</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

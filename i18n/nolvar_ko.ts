@@ -4467,6 +4467,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>음성 감지를 다시 시작했습니다. 키보드 모드에서는 단축키를 누르고 있는 동안에만 Nolvar가 듣습니다.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>키링을 기다리는 중</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Spraakdetectie is opnieuw gestart. In de toetsenbordmodus luistert Nolvar alleen terwijl je de sneltoets ingedrukt houdt.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Wachten op je sleutelbos</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

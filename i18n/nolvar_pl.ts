@@ -4485,6 +4485,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Wykrywanie mowy uruchomiono od nowa. W trybie klawiatury Nolvar słucha tylko, gdy przytrzymujesz skrót.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Oczekiwanie na pęk kluczy</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

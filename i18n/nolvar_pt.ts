@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>A deteção de voz foi reiniciada. No modo Teclado, o Nolvar só ouve enquanto mantém o atalho premido.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Aguardando seu chaveiro</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

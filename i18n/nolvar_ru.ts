@@ -4485,6 +4485,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Распознавание голоса перезапущено. В режиме клавиатуры Nolvar слушает, только пока вы удерживаете сочетание клавиш.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Ожидание связки ключей</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

@@ -4467,6 +4467,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Ses algılama yeniden başlatıldı. Klavye modunda Nolvar yalnızca kısayol tuşunu basılı tuttuğunuz sürece dinler.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Anahtarlığın bekleniyor</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

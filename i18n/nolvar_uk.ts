@@ -4485,6 +4485,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Розпізнавання голосу перезапущено. У режимі клавіатури Nolvar слухає, лише поки ви утримуєте сполучення клавіш.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Очікування в’язки ключів</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

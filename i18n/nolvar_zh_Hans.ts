@@ -4467,6 +4467,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>语音检测已重新启动。在键盘模式下，只有按住快捷键时 Nolvar 才会聆听。</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>正在等待密钥环</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>

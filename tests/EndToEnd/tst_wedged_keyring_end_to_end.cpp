@@ -105,8 +105,8 @@ private Q_SLOTS:
         m_keyring->pause();
         LaunchedApp app(BuildTree::path(NOLVAR_EXECUTABLE), env);
         QVERIFY2(app.start(60'000), app.output().constData());
-        QTRY_VERIFY2_WITH_TIMEOUT(journal.hasMessage(u"MainThreadStallMonitor started"_s), qPrintable(journal.messages()),
-                                  20'000);
+        QTRY_VERIFY2_WITH_TIMEOUT(journal.hasMessage(u"MainThreadStallMonitor started"_s),
+                                  qPrintable(journal.messages()), 20'000);
         QTRY_VERIFY2_WITH_TIMEOUT(journal.hasMessage(u"Keyring not answering or locked"_s),
                                   qPrintable(journal.messages()), 20'000);
         // The probe starts late in the launch: before it, the GUI thread builds the session and
