@@ -5917,6 +5917,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
         <translation>音声を仕上がった文章に変え続けるにはサインインしてください。設定と音声プロファイルはこのコンピューターに残ります。ブラウザで完了すると自動的にここに戻ります。</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>キーリングを待っています。</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar はサインイン情報をキーリングに保存していますが、キーリングがロックされているか、まだ応答しません。ロックを解除すれば自動的に戻ります。もう一度サインインする必要はありません。</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

@@ -5928,6 +5928,14 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
         <translation>Inicie sessão para continuar a transformar a fala em texto acabado: as suas definições e o perfil de voz ficam neste computador. Vai terminar no navegador e voltar aqui automaticamente.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>Aguardando seu chaveiro.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>O Nolvar guarda seu login no seu chaveiro, que está bloqueado ou ainda não responde. Desbloqueie-o e você volta a entrar sozinho — não é preciso entrar de novo.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>

@@ -5939,6 +5939,14 @@ All done with the presentation! Have a look when you get a chance. Let&apos;s ch
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You&apos;ll finish in your browser and return here automatically.</source>
         <translation>Войдите, чтобы и дальше превращать речь в готовый текст, — настройки и голосовой профиль остаются на этом компьютере. Вход завершится в браузере, после чего вы автоматически вернётесь сюда.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>Ожидание связки ключей.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar хранит ваш вход в связке ключей, которая заблокирована или пока не отвечает. Разблокируйте её, и вход вернётся сам — входить заново не нужно.</translation>
+    </message>
 </context>
 <context>
     <name>SignedInCard</name>
