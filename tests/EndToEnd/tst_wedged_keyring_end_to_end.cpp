@@ -1,8 +1,9 @@
 // The real application launched while the desktop's keyring daemon is wedged (stopped: the bus
 // takes every message for it and nothing answers), as at a login whose keyring hangs behind an
 // unlock prompt. Its own probe of the GUI thread, which stamps a call queued to that thread and
-// measures how long it waited, finds no stall; the user is told; and once the daemon goes on the
-// stored session comes back by itself, the stored user record untouched.
+// measures how long it waited, finds no stall, also while its window opens; a second launch gives
+// way; the user is told; and once the daemon goes on the stored session comes back by itself, the
+// stored user record untouched.
 #include "AppJournal.h"
 #include "Core/Clock.h"
 #include "Core/UserAccount.h"
@@ -16,6 +17,7 @@
 #include "support/SettledKeychain.h"
 
 #include <QJsonObject>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -115,6 +117,16 @@ private Q_SLOTS:
         // keyring once per item at most, never a read's wait.
         const qint64 launchMs = millisecondsBetween(journal, u"Tray icon shown"_s, u"Launch step: crash_reporting"_s);
         QVERIFY2(launchMs >= 0 && launchMs < kNoReadWaitedForMs, qPrintable(QString::number(launchMs)));
+        // A second launch gives way at once, reading nothing, and the first opens its window, whose
+        // views read the session on the GUI thread.
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(BuildTree::path(NOLVAR_EXECUTABLE));
+        QVERIFY2(second.waitForFinished(20'000), second.readAll().constData());
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(journal.hasMessage(u"Companion window opened"_s), qPrintable(journal.messages()),
+                                  30'000);
         // Longer than a read once waited for the keyring, twice over.
         QTest::qWait(12'000);
         QVERIFY2(!journal.hasMessage(u"Main-thread stall"_s), qPrintable(journal.messages()));
