@@ -8,7 +8,10 @@
 class KeychainTokenStore final : public BackendTokenStore
 {
 public:
-    explicit KeychainTokenStore(KeychainStorage &keychain) : m_keychain(keychain) { }
+    explicit KeychainTokenStore(KeychainStorage &keychain)
+        : m_keychain(keychain)
+    {
+    }
 
     std::optional<QString> read(const QString &item) override { return m_keychain.read(item); }
     bool hasValidBackendAccessToken(int leewaySeconds) override
