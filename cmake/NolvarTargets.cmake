@@ -135,6 +135,7 @@ set(NOLVAR_TEST_COSTS
     tst_x11_screen_reader_actions 70
     tst_app_lifecycle 59
     tst_app_instances 65
+    tst_wedged_keyring_end_to_end 25
     tst_companion_fit_x11 52
     tst_quit_during_dictation 100
     tst_relaunch_during_quit_end_to_end 16

@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Die Spracherkennung wurde neu gestartet. Im Tastaturmodus hört Nolvar nur zu, solange du das Tastenkürzel gedrückt hältst.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Warte auf deinen Schlüsselbund</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5923,6 +5927,14 @@ die Präsentation ist fertig! Schau mal rein, wenn du dazu kommst. Lass uns morg
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Melde dich an, um Gesprochenes weiter in fertige Texte zu verwandeln – deine Einstellungen und dein Stimmprofil bleiben auf diesem Computer. Du schließt die Anmeldung im Browser ab und kehrst automatisch hierher zurück.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>Warte auf deinen Schlüsselbund.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar bewahrt deine Anmeldung in deinem Schlüsselbund auf, der gesperrt ist oder noch nicht antwortet. Entsperre ihn, und du bist von selbst wieder angemeldet – du musst dich nicht neu anmelden.</translation>
     </message>
 </context>
 <context>

@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>La detección de voz se ha reiniciado. En el modo Teclado, Nolvar solo escucha mientras mantienes pulsado el atajo.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Esperando a tu llavero</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5923,6 +5927,14 @@ All done with the presentation! Have a look when you get a chance. Let’s chat 
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Inicia sesión para seguir convirtiendo tu voz en texto terminado: tus ajustes y tu perfil de voz se quedan en este ordenador. Terminarás en el navegador y volverás aquí automáticamente.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>Esperando a tu llavero.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar guarda tu inicio de sesión en tu llavero, que está bloqueado o aún no responde. Desbloquéalo y volverás a estar dentro por ti solo — no hace falta iniciar sesión de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>La détection vocale a redémarré. En mode Clavier, Nolvar n’écoute que pendant que vous maintenez le raccourci.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>En attente de votre trousseau</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5923,6 +5927,14 @@ La présentation est bouclée&#x202f;! Jette un œil quand tu peux. On en parle 
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Connectez-vous pour continuer à transformer la parole en texte abouti : vos réglages et votre profil vocal restent sur cet ordinateur. Vous terminerez dans votre navigateur, puis reviendrez ici automatiquement.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>En attente de votre trousseau.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar conserve votre connexion dans votre trousseau, qui est verrouillé ou ne répond pas encore. Déverrouillez-le et vous serez reconnecté tout seul — inutile de vous reconnecter.</translation>
     </message>
 </context>
 <context>

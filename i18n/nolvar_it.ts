@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Il rilevamento vocale è stato riavviato. In modalità Tastiera Nolvar ascolta solo mentre tieni premuta la scorciatoia.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>In attesa del portachiavi</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5923,6 +5927,14 @@ Presentazione finita! Dacci un&apos;occhiata quando puoi. Ci sentiamo domani.</t
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Accedi per continuare a trasformare la voce in testo finito: impostazioni e profilo vocale restano su questo computer. Finirai nel browser e tornerai qui automaticamente.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>In attesa del portachiavi.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar conserva il tuo accesso nel portachiavi, che è bloccato o non risponde ancora. Sbloccalo e rientrerai da solo — non serve accedere di nuovo.</translation>
     </message>
 </context>
 <context>

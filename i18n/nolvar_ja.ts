@@ -4467,6 +4467,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>音声検出を再起動しました。キーボードモードでは、ホットキーを押している間だけ Nolvar が聞き取ります。</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>キーリングを待っています</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5912,6 +5916,14 @@ All done with the presentation! Have a look when you get a chance. Let’s chat 
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>音声を仕上がった文章に変え続けるにはサインインしてください。設定と音声プロファイルはこのコンピューターに残ります。ブラウザで完了すると自動的にここに戻ります。</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>キーリングを待っています。</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar はサインイン情報をキーリングに保存していますが、キーリングがロックされているか、まだ応答しません。ロックを解除すれば自動的に戻ります。もう一度サインインする必要はありません。</translation>
     </message>
 </context>
 <context>

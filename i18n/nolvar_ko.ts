@@ -4467,6 +4467,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>음성 감지를 다시 시작했습니다. 키보드 모드에서는 단축키를 누르고 있는 동안에만 Nolvar가 듣습니다.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>키링을 기다리는 중</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5912,6 +5916,14 @@ All done with the presentation! Have a look when you get a chance. Let’s chat 
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>말을 완성된 글로 계속 바꾸려면 로그인하세요. 설정과 음성 프로필은 이 컴퓨터에 그대로 남습니다. 브라우저에서 마치면 자동으로 이곳으로 돌아옵니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>키링을 기다리는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar는 로그인 정보를 키링에 보관하는데, 키링이 잠겨 있거나 아직 응답하지 않습니다. 잠금을 해제하면 자동으로 다시 로그인됩니다. 다시 로그인할 필요는 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Spraakdetectie is opnieuw gestart. In de toetsenbordmodus luistert Nolvar alleen terwijl je de sneltoets ingedrukt houdt.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Wachten op je sleutelbos</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5923,6 +5927,14 @@ De presentatie is helemaal af! Kijk er even naar als je tijd hebt. Morgen praten
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Meld je aan om spraak te blijven omzetten in afgewerkte tekst — je instellingen en stemprofiel blijven op deze computer. Je rondt af in je browser en komt daarna vanzelf hier terug.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>Wachten op je sleutelbos.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar bewaart je aanmelding in je sleutelbos, die vergrendeld is of nog niet reageert. Ontgrendel hem en je bent vanzelf weer binnen — opnieuw aanmelden is niet nodig.</translation>
     </message>
 </context>
 <context>

@@ -4485,6 +4485,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Wykrywanie mowy uruchomiono od nowa. W trybie klawiatury Nolvar słucha tylko, gdy przytrzymujesz skrót.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Oczekiwanie na pęk kluczy</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5934,6 +5938,14 @@ prezentacja skończona! Zerknij, kiedy będziesz mieć chwilę. Pogadamy jutro.<
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Zaloguj się, aby dalej zamieniać mowę w gotowy tekst — ustawienia i profil głosu zostają na tym komputerze. Dokończysz w przeglądarce i automatycznie wrócisz tutaj.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>Oczekiwanie na pęk kluczy.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar przechowuje Twoje logowanie w pęku kluczy, który jest zablokowany lub jeszcze nie odpowiada. Odblokuj go, a zalogujesz się sam — nie trzeba logować się ponownie.</translation>
     </message>
 </context>
 <context>

@@ -4476,6 +4476,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>A deteção de voz foi reiniciada. No modo Teclado, o Nolvar só ouve enquanto mantém o atalho premido.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Aguardando seu chaveiro</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5923,6 +5927,14 @@ A apresentação está feita! Veja quando puder. Falamos amanhã.</translation>
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Inicie sessão para continuar a transformar a fala em texto acabado: as suas definições e o perfil de voz ficam neste computador. Vai terminar no navegador e voltar aqui automaticamente.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>Aguardando seu chaveiro.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>O Nolvar guarda seu login no seu chaveiro, que está bloqueado ou ainda não responde. Desbloqueie-o e você volta a entrar sozinho — não é preciso entrar de novo.</translation>
     </message>
 </context>
 <context>

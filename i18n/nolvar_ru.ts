@@ -4485,6 +4485,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Распознавание голоса перезапущено. В режиме клавиатуры Nolvar слушает, только пока вы удерживаете сочетание клавиш.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Ожидание связки ключей</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5934,6 +5938,14 @@ All done with the presentation! Have a look when you get a chance. Let’s chat 
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Войдите, чтобы и дальше превращать речь в готовый текст, — настройки и голосовой профиль остаются на этом компьютере. Вход завершится в браузере, после чего вы автоматически вернётесь сюда.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>Ожидание связки ключей.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar хранит ваш вход в связке ключей, которая заблокирована или пока не отвечает. Разблокируйте её, и вход вернётся сам — входить заново не нужно.</translation>
     </message>
 </context>
 <context>

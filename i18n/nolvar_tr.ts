@@ -4467,6 +4467,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Ses algılama yeniden başlatıldı. Klavye modunda Nolvar yalnızca kısayol tuşunu basılı tuttuğunuz sürece dinler.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Anahtarlığın bekleniyor</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5912,6 +5916,14 @@ Sunum bitti! Fırsatın olunca bir bak. Yarın konuşalım.</translation>
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Konuşmayı bitmiş metne dönüştürmeye devam etmek için oturum açın; ayarlarınız ve ses profiliniz bu bilgisayarda kalır. İşlemi tarayıcıda bitirip otomatik olarak buraya dönersiniz.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>Anahtarlığın bekleniyor.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar oturum açma bilgini kilitli olan ya da henüz yanıt vermeyen anahtarlığında saklar. Kilidini aç, oturumun kendiliğinden geri gelir — yeniden oturum açman gerekmez.</translation>
     </message>
 </context>
 <context>

@@ -4485,6 +4485,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>Розпізнавання голосу перезапущено. У режимі клавіатури Nolvar слухає, лише поки ви утримуєте сполучення клавіш.</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>Очікування в’язки ключів</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5934,6 +5938,14 @@ All done with the presentation! Have a look when you get a chance. Let’s chat 
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>Увійдіть, щоб і далі перетворювати мовлення на готовий текст, — налаштування й голосовий профіль залишаються на цьому комп’ютері. Вхід завершиться в браузері, після чого ви автоматично повернетеся сюди.</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>Очікування в’язки ключів.</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar зберігає ваш вхід у в’язці ключів, яка заблокована або поки не відповідає. Розблокуйте її, і вхід повернеться сам — входити знову не потрібно.</translation>
     </message>
 </context>
 <context>

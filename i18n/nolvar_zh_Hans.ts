@@ -4467,6 +4467,10 @@
         <source>Voice detection has started afresh. In Keyboard mode Nolvar listens only while you hold the hotkey.</source>
         <translation>语音检测已重新启动。在键盘模式下，只有按住快捷键时 Nolvar 才会聆听。</translation>
     </message>
+    <message>
+        <source>Waiting for your keyring</source>
+        <translation>正在等待密钥环</translation>
+    </message>
 </context>
 <context>
     <name>MicrophonePickerModel</name>
@@ -5912,6 +5916,14 @@ All done with the presentation! Have a look when you get a chance. Let’s chat 
     <message>
         <source>Sign in to keep turning speech into finished writing — your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.</source>
         <translation>登录即可继续把语音变成成稿——你的设置和声音档案会保留在这台电脑上。你将在浏览器中完成登录，然后自动返回这里。</translation>
+    </message>
+    <message>
+        <source>Waiting for your keyring.</source>
+        <translation>正在等待密钥环。</translation>
+    </message>
+    <message>
+        <source>Nolvar keeps your sign-in in your keyring, which is locked or isn’t answering yet. Unlock it and you’re back in by yourself — there’s no need to sign in again.</source>
+        <translation>Nolvar 将你的登录信息保存在密钥环中，但密钥环已锁定或尚未响应。解锁后你会自动恢复登录，无需重新登录。</translation>
     </message>
 </context>
 <context>

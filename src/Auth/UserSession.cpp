@@ -2,6 +2,7 @@
 
 #include "Auth/AuthLogging.h"
 #include "Core/Clock.h"
+#include "Core/EventLog.h"
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Networking/AuthSignInResponse.h"
@@ -78,6 +79,9 @@ void UserSession::loadStoredUserWhenKnown()
             Q_EMIT currentUserChanged();
         }
     }
+    if (!m_loadingAtLaunch)
+        m_eventLog.log(EventKind::update, u"Session read from the keyring once it answered"_s, {},
+                       {{u"step"_s, u"auth_session_known_late"_s}, {u"signed_in"_s, m_currentUser.has_value()}});
     Q_EMIT sessionKnownChanged();
     if (m_rehydrateRequested) {
         m_rehydrateRequested = false;

@@ -20,6 +20,9 @@ public:
     [[nodiscard]] virtual std::optional<UserAccount> currentUser() const = 0;
     [[nodiscard]] virtual bool hasUsableBackendSession() const = 0;
     [[nodiscard]] virtual WebAuthPhase phase() const = 0;
+    // False while the keyring has yet to answer for the stored session: nobody can tell yet whether
+    // anyone is signed in. Announced with hasUsableBackendSessionChanged().
+    [[nodiscard]] virtual bool isSessionKnown() const { return true; }
     // The deployment values this copy lacks to reach its backend, by name; empty when it has all.
     [[nodiscard]] virtual QStringList missingBackendSettings() const = 0;
 

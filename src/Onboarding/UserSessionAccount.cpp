@@ -24,6 +24,11 @@ UserSessionAccount::UserSessionAccount(UserSession &session, WebAuthCoordinator 
     connect(&m_webAuth, &WebAuthCoordinator::phaseChanged, this, &OnboardingAccount::phaseChanged);
 }
 
+bool UserSessionAccount::isSessionKnown() const
+{
+    return m_session.isSessionKnown();
+}
+
 QString UserSessionAccount::userId() const
 {
     const std::optional<UserAccount> &user = m_session.currentUser();

@@ -15,6 +15,7 @@ public:
 
     [[nodiscard]] std::optional<UserAccount> currentUser() const override;
     [[nodiscard]] bool hasUsableBackendSession() const override;
+    [[nodiscard]] bool isSessionKnown() const override;
     [[nodiscard]] WebAuthPhase phase() const override;
     [[nodiscard]] QStringList missingBackendSettings() const override;
     void start(WebAuthProvider provider) override;

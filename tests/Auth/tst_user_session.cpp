@@ -296,6 +296,8 @@ private Q_SLOTS:
         QTest::newRow("answers late") << u"late"_s;
         QTest::newRow("fails, then answers") << u"failed"_s;
         QTest::newRow("locked, then unlocked") << u"locked"_s;
+        // The tokens are read, the user record is not: that is no missing record to rebuild.
+        QTest::newRow("the user record alone fails") << u"record"_s;
     }
     void aKeyringThatKeepsItsAnswerBackSignsNobodyOut()
     {
@@ -306,6 +308,9 @@ private Q_SLOTS:
         f->harness.backend.setReply("POST", kRefreshPath, Reply::json(200, f->harness.signInAnswer(u"user-1"_s)));
         if (how == u"late"_s)
             f->secrets->setHolding(true);
+        else if (how == u"record"_s)
+            f->secrets->setForcedStatusFor(InMemorySecretStore::Operation::read, u"apple_user_json"_s,
+                                           SecretStore::Status::Failed);
         else
             f->secrets->setForcedStatus(how == u"locked"_s ? SecretStore::Status::Locked : SecretStore::Status::Failed);
         const int writesBefore = f->secrets->writeCount();
@@ -318,6 +323,7 @@ private Q_SLOTS:
         QVERIFY(!session.isSessionKnown());
         QVERIFY(!session.isSignedIn());
         session.rehydrateFromBackendSessionIfNeeded();
+        QVERIFY(!session.isRehydrating());
         AuthGate gate(session, f->harness.notifications);
         QVERIFY(!gate.allowOrDeny(u"hotkey"_s));
         QCOMPARE(unknown.size(), 1);
@@ -334,6 +340,7 @@ private Q_SLOTS:
             f->secrets->answerHeld();
         } else {
             f->secrets->setForcedStatus(std::nullopt);
+            f->secrets->setForcedStatusFor(InMemorySecretStore::Operation::read, u"apple_user_json"_s, std::nullopt);
             f->harness.clock.advance(1);
         }
         QVERIFY(session.isSessionKnown());
@@ -344,7 +351,7 @@ private Q_SLOTS:
         QVERIFY(f->analytics.calls.contains(u"identify user-1"_s));
         QVERIFY(gate.allowOrDeny(u"hotkey"_s));
         // Nothing was rebuilt from the backend, nothing written over what was stored.
-        QTest::qWait(20);
+        QVERIFY(!session.isRehydrating());
         QCOMPARE(f->harness.backend.count("POST", kRefreshPath), 0);
         QCOMPARE(f->secrets->peek(KeychainStorage::service(), u"apple_user_json"_s), storedRecord);
         QCOMPARE(f->secrets->writeCount(), writesBefore);

@@ -116,14 +116,22 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("expiresIn");
         QTest::addColumn<bool>("browserOpens");
         QTest::addColumn<bool>("handlesLinks");
+        QTest::addColumn<QString>("keyring");
         QTest::addColumn<QString>("message");
-        QTest::newRow("backend refuses") << 400 << qint64(600) << true << true
+        QTest::newRow("backend refuses") << 400 << qint64(600) << true << true << QString()
                                          << u"The sign-in request was rejected. Start again from the app."_s;
-        QTest::newRow("already expired") << 200 << qint64(0) << true << true << WebAuthMessages::couldNotSaveRequest();
-        QTest::newRow("no browser") << 200 << qint64(600) << false << true << WebAuthMessages::couldNotOpenPage();
+        QTest::newRow("already expired") << 200 << qint64(0) << true << true << QString()
+                                         << WebAuthMessages::couldNotSaveRequest();
+        QTest::newRow("no browser") << 200 << qint64(600) << false << true << QString()
+                                    << WebAuthMessages::couldNotOpenPage();
         // The browser's answer would go to another program: the page is never opened.
         QTest::newRow("links go elsewhere")
-            << 200 << qint64(600) << true << false << WebAuthMessages::linksNotHandledHere();
+            << 200 << qint64(600) << true << false << QString() << WebAuthMessages::linksNotHandledHere();
+        // A keyring that cannot keep the hand-off is named for what it is.
+        QTest::newRow("keyring locked") << 200 << qint64(600) << true << true << u"locked"_s
+                                        << WebAuthMessages::keyringLocked();
+        QTest::newRow("keyring not answering")
+            << 200 << qint64(600) << true << true << u"silent"_s << WebAuthMessages::keyringNotAnswering();
     }
     void startFailures()
     {
@@ -131,7 +139,17 @@ private Q_SLOTS:
         QFETCH(qint64, expiresIn);
         QFETCH(bool, browserOpens);
         QFETCH(bool, handlesLinks);
+        QFETCH(QString, keyring);
         QFETCH(QString, message);
+        // An item the launch did not read, asked for now.
+        if (keyring == u"locked"_s) {
+            f->store.setForcedStatus(SecretStore::Status::Locked);
+            f->keychain->preload({u"userId"_s});
+        } else if (keyring == u"silent"_s) {
+            f->store.setHolding(true);
+            f->keychain->preload({u"userId"_s});
+            f->harness.clock.advance(KeychainStorage::kSlowAnswerMs);
+        }
         f->desktop.opens = browserOpens;
         f->desktop.confirmsHandler = handlesLinks;
         f->harness.backend.enqueue("POST", kStart,

@@ -1,9 +1,12 @@
 // The backend client's token refresh against the loopback backend: one refresh for concurrent
 // 401s, nothing stored once the session changed, permanent and passing refusals, the end of a
 // stale session.
+#include "Keychain/KeychainItem.h"
+#include "Keychain/KeychainTokenStore.h"
 #include "Networking/BackendClient.h"
 #include "Networking/BackendNotifications.h"
 #include "support/BackendHarness.h"
+#include "support/InMemorySecretStore.h"
 #include "support/TaskProbe.h"
 
 #include <QSignalSpy>
@@ -68,6 +71,37 @@ private Q_SLOTS:
     }
 
     void cleanup() { h.reset(); }
+
+    // A refresh while the keyring hangs: the new tokens are kept in memory, the request goes out
+    // again with them at once, and they reach the keyring when it answers.
+    void aRefreshNeverWaitsForAHungKeyring()
+    {
+        auto owned = std::make_unique<InMemorySecretStore>();
+        InMemorySecretStore &secrets = *owned;
+        KeychainStorage keychain(std::move(owned), h->clock);
+        keychain.setBackendAccessToken(u"old-access"_s, h->clock.now().addSecs(3600));
+        keychain.setBackendRefreshToken(u"refresh-1"_s, h->clock.now().addDays(30));
+        KeychainTokenStore tokens(keychain);
+        h->tokenStoreInstead = &tokens;
+        secrets.setHolding(true);
+        h->backend.setHandler("POST", kAi, [](const auto &request) { return acceptOnly("new-access", request); });
+        h->backend.setReply("POST", kRefresh, Reply::json(200, h->signInAnswer(u"user-a"_s)));
+
+        auto answer = TaskProbe<QJsonValue>::start(sendAi(*h->client));
+        QTRY_VERIFY(answer->finished());
+        QCOMPARE(answer->value()->toString(), u"done"_s);
+        QCOMPARE(h->backend.count("POST", kRefresh), 1);
+        QCOMPARE(keychain.backendAccessToken(), std::optional(u"new-access"_s));
+        const QString service = KeychainStorage::service();
+        const QString accessItem = QString::fromLatin1(KeychainItem::backendAccessToken);
+        QCOMPARE(secrets.peek(service, accessItem), std::optional(u"old-access"_s));
+
+        secrets.setHolding(false);
+        secrets.answerHeld();
+        QCOMPARE(secrets.peek(service, accessItem), std::optional(u"new-access"_s));
+        QVERIFY(keychain.isSettled());
+        h->tokenStoreInstead = nullptr;
+    }
 
     void concurrent401sShareOneRefresh()
     {

@@ -961,6 +961,36 @@ private Q_SLOTS:
         QCOMPARE(findInStep(window, u"shellTitle"_s)->property("text").toString(), u"Welcome back."_s);
         QVERIFY2(window.colours() > 20, "reentry");
     }
+
+    // Opened before the keyring gave the session back, the window says what it waits for, not
+    // that the session expired; once the keyring answers it says what it found.
+    void aReentryBeforeTheKeyringAnswersSaysSo_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024x640") << QSize(1024, 640);
+        QTest::newRow("1600x900") << QSize(1600, 900);
+    }
+    void aReentryBeforeTheKeyringAnswersSaysSo()
+    {
+        QFETCH(QSize, size);
+        FlowWindow window;
+        window.world.setCompleted(true);
+        window.world.settings.set(AccountSettings::hasSignedIn, true);
+        window.world.account.setKnown(false);
+        QVERIFY(window.load(size.width()));
+        window.view->resize(size);
+        QTRY_COMPARE(shownStep(window), u"step:signUp"_s);
+        QTRY_COMPARE(findInStep(window, u"shellTitle"_s)->property("text").toString(), u"Waiting for your keyring."_s);
+        // The picture of the window as resized, laid out at its new size.
+        QTRY_COMPARE(window.view->size(), size);
+        QTRY_COMPARE(window.view->rootObject()->size(), QSizeF(size));
+        window.view->grabWindow();
+        window.view->grabWindow().save(
+            QDir(qEnvironmentVariable("NOLVAR_SHOT_DIR", QDir::tempPath()))
+                .filePath(u"onboarding-waiting-for-keyring-%1x%2.png"_s.arg(size.width()).arg(size.height())));
+        window.world.account.setKnown(true);
+        QTRY_COMPARE(findInStep(window, u"shellTitle"_s)->property("text").toString(), u"Welcome back."_s);
+    }
 };
 
 QTEST_MAIN(TestOnboardingViews)

@@ -85,21 +85,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("signedOut");
         QTest::addColumn<bool>("hadSession");
+        QTest::addColumn<bool>("keyringAnswered");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("never signed in") << false << false << u"signIn"_s;
-        QTest::newRow("session lost") << false << true << u"expired"_s;
-        QTest::newRow("signed out on purpose") << true << true << u"signedOut"_s;
+        QTest::newRow("never signed in") << false << false << true << u"signIn"_s;
+        QTest::newRow("session lost") << false << true << true << u"expired"_s;
+        QTest::newRow("signed out on purpose") << true << true << true << u"signedOut"_s;
+        // Nothing was lost: the keyring has not given the session back yet.
+        QTest::newRow("keyring yet to answer") << false << true << false << u"keyring"_s;
     }
     void reentryReasonSaysWhatHappened()
     {
         QFETCH(bool, signedOut);
         QFETCH(bool, hadSession);
+        QFETCH(bool, keyringAnswered);
         QFETCH(QString, reason);
         SignUpRig rig(false, true);
         rig.world.settings.set(AccountSettings::signedOutByUser, signedOut);
         rig.world.settings.set(AccountSettings::hasSignedIn, hadSession);
+        rig.world.account.setKnown(keyringAnswered);
         QVERIFY(rig.step->isReauthEntry());
         QCOMPARE(rig.step->reentryReason(), reason);
+        rig.world.account.setKnown(true);
 
         rig.world.account.setUser(namedUser());
         rig.world.account.setUsable(true);

@@ -43,7 +43,9 @@ bool BackendHarness::start()
     BackendClient::Dependencies dependencies;
     dependencies.networkFactory = loopbackNetwork();
     dependencies.appSecret = secret;
-    dependencies.tokenStore = [this] { return &tokens; };
+    dependencies.tokenStore = [this]() -> BackendTokenStore * {
+        return tokenStoreInstead ? tokenStoreInstead : &tokens;
+    };
     dependencies.session = [this] { return &session; };
     dependencies.refresher = [this] { return authService.get(); };
     dependencies.isOnline = [this] { return online; };

@@ -39,6 +39,8 @@ public:
     LoopbackBackend backend;
     ManualClock clock;
     MemoryTokenStore tokens{clock};
+    // Where the client keeps its tokens instead of `tokens`, when set.
+    BackendTokenStore *tokenStoreInstead = nullptr;
     ScriptedSession session;
     RecordingFaultReporter faults;
     BackendNotifications notifications;

@@ -8,7 +8,10 @@
 class ForwardingSecretStore final : public SecretStore
 {
 public:
-    explicit ForwardingSecretStore(SecretStore &target) : m_target(target) { }
+    explicit ForwardingSecretStore(SecretStore &target)
+        : m_target(target)
+    {
+    }
     void read(const QString &service, const QString &account, QObject *context, ReadDone done) override
     {
         m_target.read(service, account, context, std::move(done));

@@ -13,6 +13,7 @@ class ScriptedOnboardingAccount final : public OnboardingAccount
 public:
     [[nodiscard]] std::optional<UserAccount> currentUser() const override { return m_user; }
     [[nodiscard]] bool hasUsableBackendSession() const override { return m_usable; }
+    [[nodiscard]] bool isSessionKnown() const override { return m_known; }
     [[nodiscard]] WebAuthPhase phase() const override { return m_phase; }
     [[nodiscard]] QStringList missingBackendSettings() const override { return missingBackend; }
 
@@ -49,6 +50,12 @@ public:
         m_usable = usable;
         Q_EMIT hasUsableBackendSessionChanged();
     }
+    // The keyring answering for the stored session, or not yet.
+    void setKnown(bool known)
+    {
+        m_known = known;
+        Q_EMIT hasUsableBackendSessionChanged();
+    }
     void setPhase(const WebAuthPhase &phase)
     {
         m_phase = phase;
@@ -71,6 +78,7 @@ public:
 
 private:
     std::optional<UserAccount> m_user;
+    bool m_known = true;
     bool m_usable = false;
     WebAuthPhase m_phase;
 };

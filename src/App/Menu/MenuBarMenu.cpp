@@ -221,6 +221,9 @@ QString MenuBarMenu::statusLabel() const
         return tr("Paused for audio route");
     if (appState.isAmbientListening())
         return tr("Ambient listening");
+    // Not signed out: the keyring has not said yet who is signed in.
+    if (d->services.waitingForKeyring && d->services.waitingForKeyring())
+        return tr("Waiting for your keyring");
     // Without a session the hotkey only brings the window up to sign in.
     if (d->services.canDictate && !d->services.canDictate())
         return tr("Sign in to dictate");

@@ -54,6 +54,9 @@ public:
         // Whether the hotkey would start a dictation: signed in with a session the backend
         // accepts. Unset counts as yes.
         std::function<bool()> canDictate;
+        // Whether the keyring has yet to answer for the session: nobody can tell who is signed in.
+        // Unset counts as no.
+        std::function<bool()> waitingForKeyring;
     };
 
     MenuBarMenu(const Services &services, EventLog &eventLog, QObject *parent = nullptr);

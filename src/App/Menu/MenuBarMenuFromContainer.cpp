@@ -18,9 +18,12 @@ std::unique_ptr<MenuBarMenu> MenuBarMenu::fromContainer(Container &container, QO
         container.serviceHealthCoordinator(),
         [&container] { return LastTranscript::copyToClipboard(container.modelContainer(), container.pasteService()); },
         [&container] { return container.settings().get(OnboardingSettings::onboardingCompleted); },
-        [&container] { return container.userSession().hasUsableBackendSession(); }};
+        [&container] { return container.userSession().hasUsableBackendSession(); },
+        [&container] { return !container.userSession().isSessionKnown(); }};
     auto menu = std::make_unique<MenuBarMenu>(services, container.eventLog(), parent);
     QObject::connect(&container.userSession(), &UserSession::hasUsableBackendSessionChanged, menu.get(),
+                     &MenuBarMenu::sessionChanged);
+    QObject::connect(&container.userSession(), &UserSession::sessionKnownChanged, menu.get(),
                      &MenuBarMenu::sessionChanged);
     return menu;
 }

@@ -88,6 +88,9 @@ QString SignUpStepModel::reentryReason() const
     const OnboardingEnvironment *environment = m_vm ? m_vm->environment() : nullptr;
     if (!environment)
         return u"signIn"_s;
+    // Not signed out at all: the keyring has not given the stored session back yet.
+    if (m_account && !m_account->isSessionKnown())
+        return u"keyring"_s;
     const SettingsStore &settings = environment->services().settings;
     if (settings.get(AccountSettings::signedOutByUser))
         return u"signedOut"_s;

@@ -15,10 +15,13 @@ OnboardingShell {
     // Back at sign-in after the setup: said as it happened, a sign-out, a lost session, or a
     // computer that never had one.
     title: !signUp.isReauthEntry ? qsTr("Your voice. Your Nolvar.")
+           : signUp.reentryReason === "keyring" ? qsTr("Waiting for your keyring.")
            : signUp.reentryReason === "signedOut" ? qsTr("You signed out.")
            : signUp.reentryReason === "expired" ? qsTr("Welcome back.") : qsTr("Sign in to dictate.")
     bodyCopy: !signUp.isReauthEntry
               ? qsTr("Sign in to start turning speech into finished writing. Your browser will open, then bring you right back here.")
+              : signUp.reentryReason === "keyring"
+                ? qsTr("Nolvar keeps your sign-in in your keyring, which is locked or isn\u2019t answering yet. Unlock it and you\u2019re back in by yourself \u2014 there\u2019s no need to sign in again.")
               : signUp.reentryReason === "signedOut"
                 ? qsTr("Sign in again to keep dictating \u2014 your settings and voice profile stay on this computer. You’ll finish in your browser and return here automatically.")
               : signUp.reentryReason === "expired"

@@ -8,6 +8,7 @@
 #include "Keychain/KeychainItem.h"
 #include "Keychain/KeychainStorage.h"
 #include "Platform/Secrets/QtKeychainSecretStore.h"
+#include "support/PrivateSessionBus.h"
 #include "support/SettledKeychain.h"
 #include "support/BackendHarness.h"
 #include "support/AppHome.h"
@@ -37,84 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// A bus daemon for this test alone, so copies of the application other tests start never meet
-// the ones started here.
-class PrivateBus
-{
-public:
-    bool start()
-    {
-        // A session bus that starts nothing on demand: what a copy finds on it, the test put there.
-        QFile config(m_folder.filePath(u"bus.conf"_s));
-        if (!config.open(QIODevice::WriteOnly))
-            return false;
-        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                     "<busconfig><type>session</type><listen>unix:dir=" + m_folder.path().toLocal8Bit() + "</listen>"
-                     "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
-        config.close();
-        m_daemon.setProgram(u"dbus-daemon"_s);
-        m_daemon.setArguments({u"--config-file="_s + config.fileName(), u"--nofork"_s, u"--print-address=1"_s});
-        m_daemon.start();
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
-            return false;
-        address = QString::fromLocal8Bit(m_daemon.readLine()).trimmed();
-        return !address.isEmpty();
-    }
-    ~PrivateBus()
-    {
-        m_daemon.terminate();
-        m_daemon.waitForFinished(3000);
-    }
-
-    QString address;
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_daemon;
-};
-
-// The desktop's secret store on that bus, as a signed-in desktop has one.
-class Keyring
-{
-public:
-    bool start(const QString &busAddress)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, busAddress);
-        env.insert(u"HOME"_s, m_home.path());
-        env.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
-        QDir(m_home.path()).mkpath(u"runtime"_s);
-        QFile::setPermissions(m_home.filePath(u"runtime"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(u"XDG_RUNTIME_DIR"_s, m_home.filePath(u"runtime"_s));
-        m_daemon.setProcessEnvironment(env);
-        m_daemon.setProgram(u"gnome-keyring-daemon"_s);
-        m_daemon.setArguments({u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s});
-        m_daemon.start();
-        if (!m_daemon.waitForStarted(5000))
-            return false;
-        m_daemon.write("pw");
-        m_daemon.closeWriteChannel();
-        QDBusConnection bus = QDBusConnection::connectToBus(busAddress, u"nolvar-keyring-wait"_s);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (bus.interface()->isServiceRegistered(u"org.freedesktop.secrets"_s))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-    ~Keyring()
-    {
-        m_daemon.terminate();
-        m_daemon.waitForFinished(3000);
-    }
-
-private:
-    QTemporaryDir m_home;
-    QProcess m_daemon;
-};
-
 // Everything said on the bus, as the bus's own monitor prints it.
 class BusMonitor
 {
@@ -276,7 +199,7 @@ class TestAppInstances : public QObject
     Q_OBJECT
 
     PrivateBus m_bus;
-    std::unique_ptr<Keyring> m_keyring;
+    std::unique_ptr<PrivateKeyring> m_keyring;
 
     QProcessEnvironment environmentFor(const AppHome &home) const
     {
@@ -351,7 +274,7 @@ private Q_SLOTS:
         // This process seeds the secret store on the same bus the copies use.
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address.toLocal8Bit());
         if (!QStandardPaths::findExecutable(u"gnome-keyring-daemon"_s).isEmpty()) {
-            m_keyring = std::make_unique<Keyring>();
+            m_keyring = std::make_unique<PrivateKeyring>();
             QVERIFY2(m_keyring->start(m_bus.address), "the keyring did not come up");
         }
     }

@@ -47,12 +47,14 @@ struct MenuRig {
     bool setupFinished = true;
     // Signed in with a session the backend accepts.
     bool usableSession = true;
+    bool keyringAnswered = true;
     MenuBarMenu menu{MenuBarMenu::Services{appState, modes, audioInput, hotkeys, updates, localization, signIn, health,
                                            [this] {
                                                ++copies;
                                                return transcriptStored;
                                            },
-                                           [this] { return setupFinished; }, [this] { return usableSession; }},
+                                           [this] { return setupFinished; }, [this] { return usableSession; },
+                                           [this] { return !keyringAnswered; }},
                      log};
 
     MenuRig() { health.registerService(ambientListener); }

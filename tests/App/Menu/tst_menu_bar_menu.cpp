@@ -162,6 +162,16 @@ private Q_SLOTS:
         rig.usableSession = true;
         rig.menu.sessionChanged();
         QCOMPARE(rig.menu.menu()->actions().first()->text(), hold);
+
+        // A keyring that has not answered yet signs nobody out: the line says what it waits for.
+        rig.usableSession = false;
+        rig.keyringAnswered = false;
+        rig.menu.sessionChanged();
+        QCOMPARE(rig.menu.menu()->actions().first()->text(), u"Waiting for your keyring"_s);
+        rig.keyringAnswered = true;
+        rig.usableSession = true;
+        rig.menu.sessionChanged();
+        QCOMPARE(rig.menu.menu()->actions().first()->text(), hold);
     }
 
     // An icon given one picture keeps it through every phase while its tooltip follows the
@@ -372,6 +382,7 @@ private Q_SLOTS:
                                                rig.localization,
                                                rig.signIn,
                                                empty,
+                                               {},
                                                {},
                                                {},
                                                {}},
