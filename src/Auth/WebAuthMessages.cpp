@@ -98,7 +98,10 @@ bool isFinalRefusalOfCode(const std::exception_ptr &error)
     return status >= 400 && status <= 499 && !isPromptlyRetryableExchangeError(error);
 }
 
-QString couldNotSaveRequest() { return tr("Couldn’t save the sign-in request securely."); }
+QString couldNotSaveRequest()
+{
+    return tr("Couldn’t save the sign-in request securely.");
+}
 QString keyringLocked()
 {
     return tr("Your keyring is locked, so Nolvar can’t keep your sign-in safe. Unlock it, then try again.");
@@ -107,8 +110,14 @@ QString keyringNotAnswering()
 {
     return tr("Your keyring isn’t answering, so Nolvar can’t keep your sign-in safe. Try again in a moment.");
 }
-QString couldNotBuildUrl() { return tr("Couldn’t build the sign-in URL."); }
-QString couldNotOpenPage() { return tr("Couldn’t open the sign-in page."); }
+QString couldNotBuildUrl()
+{
+    return tr("Couldn’t build the sign-in URL.");
+}
+QString couldNotOpenPage()
+{
+    return tr("Couldn’t open the sign-in page.");
+}
 QString linksNotHandledHere()
 {
     return tr("Couldn’t make Nolvar the app that opens nolvar:// links, so the browser could not return the "
