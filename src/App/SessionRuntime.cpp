@@ -70,6 +70,13 @@ void SessionRuntime::observeSettingsAndSignIn()
     });
     connect(&notifications, &BackendNotifications::userSessionDidExchangeTokens, this,
             [this] { QMetaObject::invokeMethod(this, &SessionRuntime::startOnSignIn, Qt::QueuedConnection); });
+    // The keyring answers after the launch has run its steps without a session: a user it then
+    // gives back is started as one who has just signed in (island, hotkey, crash binding).
+    UserSession &session = m_container.userSession();
+    connect(&session, &UserSession::sessionKnownChanged, this, [this, &session] {
+        if (session.isSessionKnown() && session.hasUsableBackendSession())
+            QMetaObject::invokeMethod(this, &SessionRuntime::startOnSignIn, Qt::QueuedConnection);
+    });
 }
 
 void SessionRuntime::observeSessionLifetime()

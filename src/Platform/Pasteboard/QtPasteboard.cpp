@@ -55,7 +55,10 @@ QtPasteboard::QtPasteboard(X11Connection &connection, QObject *parent)
         m_xfixesEventBase = -1;
         connect(clipboard(), &QClipboard::dataChanged, this, [this] { ++m_count; });
     }
-    auto *x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // A program without a GUI application (a console tool, the container's own tests) has no Qt
+    // display connection to watch requests on.
+    auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    auto *x11 = gui != nullptr ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (display != nullptr && x11 != nullptr && x11->connection() != nullptr) {
         m_clientBits = ~quint32(xcb_get_setup(x11->connection())->resource_id_mask);
         m_clipboardAtom = quint32(m_connection.atom("CLIPBOARD"));
