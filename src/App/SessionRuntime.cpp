@@ -71,11 +71,11 @@ void SessionRuntime::observeSettingsAndSignIn()
     connect(&notifications, &BackendNotifications::userSessionDidExchangeTokens, this,
             [this] { QMetaObject::invokeMethod(this, &SessionRuntime::startOnSignIn, Qt::QueuedConnection); });
     // The keyring answers after the launch has run its steps without a session: a user it then
-    // gives back is started as one who has just signed in (island, hotkey, crash binding).
+    // gives back gets what the launch holds back for a signed-in one.
     UserSession &session = m_container.userSession();
     connect(&session, &UserSession::sessionKnownChanged, this, [this, &session] {
         if (session.isSessionKnown() && session.hasUsableBackendSession())
-            QMetaObject::invokeMethod(this, &SessionRuntime::startOnSignIn, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &SessionRuntime::startWithLateSession, Qt::QueuedConnection);
     });
 }
 
@@ -116,6 +116,18 @@ void SessionRuntime::startOnSignIn()
     suggestions.startPeriodicScan();
     c.eventLog().log(EventKind::perfStep, u"Voice runtime started on sign-in"_s, {},
                      {{u"step"_s, u"voice_runtime_start_on_sign_in"_s}});
+}
+
+void SessionRuntime::startWithLateSession()
+{
+    // The hotkey and the clipboard shortcuts already run from the launch: grabbing them again
+    // would give the keys back to the display for a moment and could lose a press.
+    Container &c = m_container;
+    if (const auto userId = c.userSession().currentUserId())
+        c.crashReporter().bindUser(userId);
+    c.dictationModeController().reevaluate(u"user session known"_s);
+    c.appState().recomputeDictationReadiness();
+    c.islandPanelController().start();
 }
 
 void SessionRuntime::hardStopOnSignOut()

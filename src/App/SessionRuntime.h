@@ -35,6 +35,7 @@ Q_SIGNALS:
 
 private:
     void startOnSignIn();
+    void startWithLateSession();
     void hardStopOnSignOut();
 
     Container &m_container;
