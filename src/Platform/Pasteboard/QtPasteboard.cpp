@@ -86,7 +86,7 @@ bool QtPasteboard::nativeEventFilter(const QByteArray &eventType, void *message,
         return false;
     const auto *request = reinterpret_cast<const xcb_selection_request_event_t *>(event);
     if (request->selection == m_clipboardAtom && !m_protocolTargets.contains(request->target))
-        ++m_requestsByClient[request->requestor & m_clientBits];
+        ++m_requestsByClient[clientOf(request->requestor)];
     // Qt still answers it.
     return false;
 }
