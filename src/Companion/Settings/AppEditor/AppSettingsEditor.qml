@@ -109,7 +109,7 @@ Column {
                 width: parent.width
                 title: modelData.title
                 sub: modelData.subtitle
-                isOn: modelData.selected
+                isOn: editor.model.selectedToneKey === modelData.key
                 isLast: true
                 onClicked: editor.model.selectTone(modelData.key)
             }

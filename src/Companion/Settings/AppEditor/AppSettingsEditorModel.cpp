@@ -258,11 +258,14 @@ QVariantList AppSettingsEditorModel::toneRows() const
     QVariantList rows;
     for (const UnifiedTone &loaded : withBuiltInTones(m_tones)) {
         const UnifiedTone tone = TonePresetLocalization::shown(loaded);
-        QVariantMap row = choice(tone.displayName, tone.caption, toneRowSelected(tone.key));
-        row.insert(u"key"_s, tone.key);
-        rows.append(row);
+        rows.append(QVariantMap{{u"key"_s, tone.key}, {u"title"_s, tone.displayName}, {u"subtitle"_s, tone.caption}});
     }
     return rows;
+}
+
+QString AppSettingsEditorModel::selectedToneKey() const
+{
+    return toneRowSelected(m_copy.tonePresetOverride) ? m_copy.tonePresetOverride : QString();
 }
 
 bool AppSettingsEditorModel::globalToneSelected() const

@@ -91,11 +91,22 @@ private Q_SLOTS:
     void theListShowsNamesAndSelectsTheSmallestID()
     {
         AppsWorld world;
-        world.perApp.save(PerAppSettings::defaults(u"com.b"_s, u"Alpha"_s));
-        world.perApp.save(PerAppSettings::defaults(u"com.a"_s, u"Zulu"_s));
+        PerAppSettings alpha = PerAppSettings::defaults(u"com.b"_s, u"Alpha"_s);
+        alpha.tonePresetOverride = u"casual"_s;
+        world.perApp.save(alpha);
+        PerAppSettings zulu = PerAppSettings::defaults(u"com.a"_s, u"Zulu"_s);
+        zulu.tonePresetOverride = u"formal"_s;
+        world.perApp.save(zulu);
         SettingsWindow window;
         QVERIFY(window.load());
         QTRY_COMPARE(window.text(u"editorTitle"_s), u"Zulu"_s);
+        // The tone the record holds is the one shown picked from the first look, in the view.
+        const auto tonePicked = [&window](const QString &key) {
+            return window.find(u"styleTone:"_s + key)->property("isOn").toBool();
+        };
+        QTRY_VERIFY(window.find(u"styleTone:formal"_s));
+        QVERIFY(tonePicked(u"formal"_s));
+        QVERIFY(!tonePicked(u"casual"_s) && !window.find(u"styleGlobal"_s)->property("isOn").toBool());
         QVERIFY(window.find(u"appRow:com.a"_s)->property("active").toBool());
         // A reader hears the row it picked as selected, never as checked: a row is not a check box.
         const AccessibilityWalk::Report report = AccessibilityWalk::walk(window.view);
@@ -108,6 +119,19 @@ private Q_SLOTS:
         window.click(u"appRow:com.b"_s);
         QTRY_COMPARE(window.text(u"editorTitle"_s), u"Alpha"_s);
         QVERIFY(!window.find(u"appRow:com.a"_s)->property("active").toBool());
+        QTRY_VERIFY(tonePicked(u"casual"_s));
+        QVERIFY(!tonePicked(u"formal"_s));
+
+        // Space on a tone moves the mark and stores it; the rows stay, the keyboard on the one picked.
+        QQuickItem *professional = window.find(u"styleTone:professional"_s);
+        SettingsWindow::reveal(professional);
+        professional->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window.view, Qt::Key_Space);
+        QTRY_VERIFY(tonePicked(u"professional"_s));
+        QVERIFY(!tonePicked(u"casual"_s));
+        QCOMPARE(world.perApp.settings(u"com.b"_s).tonePresetOverride, u"professional"_s);
+        QCOMPARE(window.find(u"styleTone:professional"_s), professional);
+        QVERIFY(professional->hasActiveFocus());
     }
 
     void wakeWordsAreAddedTestedAndHiddenWithTheirMode()
