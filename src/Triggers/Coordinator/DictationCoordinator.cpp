@@ -103,6 +103,11 @@ void DictationCoordinator::inputMonitoringChanged(const PermissionSnapshot &snap
     if (snapshot.inputMonitoring == m_inputMonitoring)
         return;
     m_inputMonitoring = snapshot.inputMonitoring;
+    // A grant finds a hotkey that already hears the keys when the launch registered it before the
+    // desktop's answers came in: registering again then gains nothing and would drop a press on
+    // its way, the user's first.
+    if (m_inputMonitoring == PermissionStatus::Granted && m_peers.hotkey.hasGlobalMonitor())
+        return;
     // Registering again lets go of a hotkey held down, which would end the dictation of a user who
     // is speaking: the same hotkey is registered again once they release it. The press may still
     // be on its way here, so the key's own state counts too.

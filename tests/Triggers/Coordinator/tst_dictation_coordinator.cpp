@@ -421,6 +421,47 @@ private Q_SLOTS:
         QCOMPARE(w->registrations(), 2);
     }
 
+    // A grant that finds the hotkey already hearing the keys (the launch registered it before the
+    // desktop's answers came in) registers nothing, even with the press of the first dictation on
+    // its way; a hotkey that could not hear them is registered again.
+    void aGrantRegistersOnlyAHotkeyThatCannotHear()
+    {
+        PipelineFixture &f = w->f;
+        f.probe.listenPreflight = false;
+        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Denied;
+        f.permissions->forceRefresh();
+        w->settle();
+        QCOMPARE(w->registrations(), 2);
+        QVERIFY(w->hotkey->hasGlobalMonitor());
+
+        f.probe.listenPreflight = true;
+        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Granted;
+        f.permissions->forceRefresh();
+        w->input.press(altKey);
+        w->input.press(spaceKey);
+        w->settle();
+        QCOMPARE(w->registrations(), 2);
+        QVERIFY(f.phase().is(DictationPhase::Kind::listening));
+        w->releaseHotkey();
+        QCOMPARE(w->registrations(), 2);
+
+        // Revoked while the desktop's input could not be observed: the grant registers again.
+        w->input.available = false;
+        f.probe.listenPreflight = false;
+        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Denied;
+        f.permissions->forceRefresh();
+        w->settle();
+        QCOMPARE(w->registrations(), 3);
+        QVERIFY(!w->hotkey->hasGlobalMonitor());
+        w->input.available = true;
+        f.probe.listenPreflight = true;
+        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Granted;
+        f.permissions->forceRefresh();
+        w->settle();
+        QCOMPARE(w->registrations(), 4);
+        QVERIFY(w->hotkey->hasGlobalMonitor());
+    }
+
     // The input-monitoring status changing while the hotkey is held leaves that dictation running:
     // the hotkey is registered again once it is released, and only then: the next press and
     // release register nothing.
