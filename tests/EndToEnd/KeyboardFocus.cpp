@@ -238,9 +238,34 @@ bool KeyboardFocus::waitForMove(int moves, int timeoutMs)
 std::optional<KeyboardFocus::Control> KeyboardFocus::move(const QString &keys, int timeoutMs)
 {
     const int before = m_moves;
-    if (!type(keys) || !waitForMove(before, timeoutMs))
+    // An application held up by a loaded machine handles the keys when it runs again: the wait for
+    // the focus starts once it answers the bus, which it does after the keys sent before the call.
+    if (!type(keys) || !answers(answerLimitMs) || !waitForMove(before, timeoutMs))
         return std::nullopt;
     return focused();
+}
+
+bool KeyboardFocus::answers(int timeoutMs) const
+{
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        bool answered = false;
+        // The application's own count of its windows, which the bus does not keep: the application
+        // answers it.
+        AtspiNode::eachApplicationOf(m_pid, [&answered](AtspiAccessible *application) {
+            GError *error = nullptr;
+            atspi_accessible_get_child_count(application, &error);
+            if (error)
+                g_error_free(error);
+            else
+                answered = true;
+        });
+        if (answered)
+            return true;
+        QTest::qWait(50);
+    } while (waited.elapsed() < timeoutMs);
+    return false;
 }
 
 KeyboardFocus::EdgeLook KeyboardFocus::look(AtspiAccessible *control, const QColor &colour)

@@ -58,8 +58,10 @@ public:
     // Holds `key` down, or lets it go.
     [[nodiscard]] static bool hold(const QString &key, bool down);
     // Types `keys` and waits for the focus to move: the control it moved to, or none when it did
-    // not move within `timeoutMs`.
+    // not move within `timeoutMs` of the application answering the bus again.
     [[nodiscard]] std::optional<Control> move(const QString &keys, int timeoutMs = 4000);
+    // Whether the process answers a call over the bus within `timeoutMs`: its event loop runs.
+    [[nodiscard]] bool answers(int timeoutMs) const;
     // Waits until the focus has moved since `moves` (a count moves() gave).
     [[nodiscard]] bool waitForMove(int moves, int timeoutMs);
     // Whether a ring of `colour` is drawn round the control that holds the focus (in the band just
@@ -88,6 +90,9 @@ private:
         [[nodiscard]] bool mostly() const { return looked > 0 && found * 10 >= looked * 7; }
     };
     [[nodiscard]] static EdgeLook look(AtspiAccessible *control, const QColor &colour);
+
+    // How long an application may be held up before a key it was sent counts as lost.
+    static constexpr int answerLimitMs = 20000;
 
     qint64 m_pid;
     AtspiEventListener *m_listener = nullptr;

@@ -157,7 +157,9 @@ class KeyboardOnboardingTest : public QObject
                 saveScreen(u"stuck"_s);
                 qWarning().noquote() << "the focus stayed on"
                                      << (m_focus->focused() ? m_focus->focused()->said() : u"nothing"_s) << "on" << page
-                                     << "with the keyboard in" << activeWindow();
+                                     << "with the keyboard in" << keyboardWindows();
+                // The journal tells whether the application stalled or something else took the keys.
+                tellStory();
                 return {};
             }
             // Also once the round has come back: the ring must have left the control before.
@@ -294,12 +296,14 @@ class KeyboardOnboardingTest : public QObject
             u"keyboard-%1-%2x%3.png"_s.arg(name).arg(screen->size().width()).arg(screen->size().height())));
     }
 
-    // The application's window holds the keyboard, as it does once it opens for a new user.
-    // The window that holds the keyboard, as its title and process.
-    static QString activeWindow()
+    // The window in front as the window manager has it, then the one the keys go to, each as its
+    // title and process: a window the manager is not told of can take the keys from behind it.
+    static QString keyboardWindows()
     {
         QProcess active;
-        active.start(u"xdotool"_s, {u"getactivewindow"_s, u"getwindowname"_s, u"getwindowpid"_s});
+        active.start(u"xdotool"_s,
+                     {u"getactivewindow"_s, u"getwindowname"_s, u"getwindowpid"_s, u"getwindowfocus"_s,
+                      u"getwindowname"_s, u"getwindowpid"_s});
         return active.waitForFinished(2000) ? QString::fromUtf8(active.readAllStandardOutput().simplified())
                                             : u"no window"_s;
     }
