@@ -27,9 +27,12 @@ QtObject {
         opener = null
         if (!window || !target)
             return
-        // A control of the popup just closed may still hold it: hidden now, it counts as nowhere.
+        // A control of the popup just closed may still hold it: hidden now, it counts as nowhere, as
+        // does the window itself (a dialog drawn in the window leaves it there).
         const now = window.activeFocusItem
-        if (now && now.visible && !within(now, closed) && (within(now, overlay) || now.activeFocusOnTab))
+        const nowhere = !now || !now.visible || within(now, closed) || now === window.contentItem
+            || now === window.contentItem.parent
+        if (!nowhere && (within(now, overlay) || now.activeFocusOnTab))
             return
         target.forceActiveFocus(openerRinged ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }

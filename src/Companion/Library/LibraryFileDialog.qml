@@ -95,6 +95,29 @@ FileDialog {
         anchors.margins: 2
         shapeRadius: 4
     }
+    // Return in the file's name saves, as in the desktop's own dialogs: the stock field only takes
+    // the name in, and it does so after this hears the key, so the save waits its turn.
+    readonly property Connections nameEntry: Connections {
+        target: null
+        function onAccepted() { Qt.callLater(dialog.saveTypedName) }
+    }
+    function saveTypedName() {
+        const save = shownPopup ? findUnder(shownPopup.footer, item => item.checkable !== undefined && item.text === acceptLabel) : null
+        if (save && save.enabled && save.visible)
+            save.clicked()
+    }
+    // The first item under `item`, in the order of its children, that `wanted` takes.
+    function findUnder(item, wanted) {
+        const children = item ? item.children || [] : []
+        for (let i = 0; i < children.length; ++i) {
+            if (wanted(children[i]))
+                return children[i]
+            const below = findUnder(children[i], wanted)
+            if (below)
+                return below
+        }
+        return null
+    }
     // The island's band grows and shrinks as it shows an answer or a caption, and the window may be
     // resized, while the dialog is open.
     onKeptClearChanged: place(shownPopup)
@@ -128,6 +151,7 @@ FileDialog {
         if (popup.background)
             paint(popup.background.parent)
         translateLabels(popup.footer)
+        nameEntry.target = findUnder(popup.footer, item => item.objectName === "fileNameTextField")
         LibraryFileChooser.takeFileList(popup)
     }
 

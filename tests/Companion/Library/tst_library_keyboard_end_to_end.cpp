@@ -241,12 +241,26 @@ private Q_SLOTS:
     }
 
     // The dictionary's export by keyboard: the save dialog suggests the day's name in the folder
-    // chosen last, and its Export saves there.
+    // chosen last; its Export, or Return in the file's name, saves there, and the keyboard is back
+    // on the button of the menu it came from.
+    void exportsTheDictionaryByKeyboardAlone_data()
+    {
+        QTest::addColumn<QString>("saveOn");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Export") << u"push button: Export"_s << u"space"_s;
+        QTest::newRow("Return in the file name") << u"text: File name"_s << u"Return"_s;
+    }
     void exportsTheDictionaryByKeyboardAlone()
     {
+        QFETCH(QString, saveOn);
+        QFETCH(QString, key);
+        // The day's name is suggested each time: a file of it written before would be asked about.
+        const QDir folder(m_files.filePath(u"csv"_s));
+        for (const QString &before : folder.entryList({u"nolvar-dictionary-*.csv"_s}))
+            QVERIFY(QFile::remove(folder.filePath(before)));
         const QString more = u"push button: More actions"_s;
         press(u"push button: Dictionary"_s);
-        waitForControl(more);
+        // Tab scrolls the page back up to the button where the last export left the page scrolled.
         press(more);
         if (QTest::currentTestFailed())
             return;
@@ -255,15 +269,17 @@ private Q_SLOTS:
         typeTo(u"Down"_s, u"menu item: Export CSV…"_s);
         QVERIFY(KeyboardFocus::type(u"Return"_s));
         waitForControl(u"push button: Export"_s);
-        press(u"push button: Export"_s);
+        tabTo(saveOn);
         if (QTest::currentTestFailed())
             return;
-        const QDir folder(m_files.filePath(u"csv"_s));
+        QVERIFY(KeyboardFocus::type(key));
         QTRY_COMPARE_WITH_TIMEOUT(folder.entryList({u"nolvar-dictionary-*.csv"_s}).size(), 1, stepTimeoutMs);
         const QStringList written = folder.entryList({u"nolvar-dictionary-*.csv"_s});
         QFile file(m_files.filePath(u"csv/"_s + written.constFirst()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(file.readAll().contains("mirrel"), qPrintable(written.constFirst()));
+        QVERIFY2(QTest::qWaitFor([&] { return focusIs(more); }, stepTimeoutMs),
+                 qPrintable(u"once the file was saved the focus is on "_s + focusedSaid()));
     }
 
     // Each chooser sheet rings the row the keyboard is on, says which choice is in force where
