@@ -102,6 +102,15 @@ struct CoordinatorWorld {
         return f.waitForDeliveries(1);
     }
 
+    // Input monitoring granted or revoked, as the desktop's next answer says.
+    void setInputMonitoring(bool granted)
+    {
+        f.probe.listenPreflight = granted;
+        f.probe.listenCheck = granted ? PermissionProbe::ListenEventAccess::Granted
+                                      : PermissionProbe::ListenEventAccess::Denied;
+        f.permissions->forceRefresh();
+    }
+
     [[nodiscard]] int registrations() const { return int(f.withStep(u"hotkey_registered"_s).size()); }
 
     PipelineFixture f;
@@ -405,9 +414,7 @@ private Q_SLOTS:
         if (cause == u"preset"_s) {
             w->preference->set(presetNamed(presetID));
         } else if (cause == u"permission"_s) {
-            f.probe.listenPreflight = false;
-            f.probe.listenCheck = PermissionProbe::ListenEventAccess::Denied;
-            f.permissions->forceRefresh();
+            w->setInputMonitoring(false);
         } else {
             w->power.sleep();
             w->power.wake();
@@ -427,16 +434,12 @@ private Q_SLOTS:
     void aGrantRegistersOnlyAHotkeyThatCannotHear()
     {
         PipelineFixture &f = w->f;
-        f.probe.listenPreflight = false;
-        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Denied;
-        f.permissions->forceRefresh();
+        w->setInputMonitoring(false);
         w->settle();
         QCOMPARE(w->registrations(), 2);
         QVERIFY(w->hotkey->hasGlobalMonitor());
 
-        f.probe.listenPreflight = true;
-        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Granted;
-        f.permissions->forceRefresh();
+        w->setInputMonitoring(true);
         w->input.press(altKey);
         w->input.press(spaceKey);
         w->settle();
@@ -447,16 +450,12 @@ private Q_SLOTS:
 
         // Revoked while the desktop's input could not be observed: the grant registers again.
         w->input.available = false;
-        f.probe.listenPreflight = false;
-        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Denied;
-        f.permissions->forceRefresh();
+        w->setInputMonitoring(false);
         w->settle();
         QCOMPARE(w->registrations(), 3);
         QVERIFY(!w->hotkey->hasGlobalMonitor());
         w->input.available = true;
-        f.probe.listenPreflight = true;
-        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Granted;
-        f.permissions->forceRefresh();
+        w->setInputMonitoring(true);
         w->settle();
         QCOMPARE(w->registrations(), 4);
         QVERIFY(w->hotkey->hasGlobalMonitor());
@@ -470,9 +469,7 @@ private Q_SLOTS:
         PipelineFixture &f = w->f;
         w->pressHotkey();
         QVERIFY(f.phase().is(DictationPhase::Kind::listening));
-        f.probe.listenPreflight = false;
-        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Denied;
-        f.permissions->forceRefresh();
+        w->setInputMonitoring(false);
         w->settle();
         QVERIFY(f.phase().is(DictationPhase::Kind::listening));
         QCOMPARE(w->registrations(), 1);
@@ -493,9 +490,7 @@ private Q_SLOTS:
     void aPermissionChangeQueuedBeforeAPressWaitsForTheRelease()
     {
         PipelineFixture &f = w->f;
-        f.probe.listenPreflight = false;
-        f.probe.listenCheck = PermissionProbe::ListenEventAccess::Denied;
-        f.permissions->forceRefresh();
+        w->setInputMonitoring(false);
         w->input.press(altKey);
         w->input.press(spaceKey);
         w->settle();
