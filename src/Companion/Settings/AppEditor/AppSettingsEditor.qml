@@ -76,9 +76,12 @@ Column {
     SettingsRowGroup {
         title: qsTr("Polish intensity")
         Repeater {
-            model: editor.model.intensityRows
+            // Counted, not the list itself: a pick hands over a new list, and the rows (the one the
+            // keyboard is on among them) stay while they read their choice anew.
+            model: editor.model.intensityRows.length
             NolvarRadioRow {
-                required property var modelData
+                required property int index
+                readonly property var modelData: editor.model.intensityRows[index] || ({})
                 objectName: "intensity:" + modelData.raw
                 width: parent.width
                 title: modelData.title
@@ -284,10 +287,11 @@ Column {
     SettingsRowGroup {
         title: qsTr("Translate")
         Repeater {
-            model: editor.model.translateRows
+            // As the intensities.
+            model: editor.model.translateRows.length
             NolvarRadioRow {
-                required property var modelData
                 required property int index
+                readonly property var modelData: editor.model.translateRows[index] || ({})
                 objectName: "translate:" + index
                 width: parent.width
                 title: modelData.title
@@ -314,9 +318,11 @@ Column {
             onClicked: editor.model.useInheritedPostAction()
         }
         Repeater {
-            model: editor.model.postActionRows
+            // As the intensities.
+            model: editor.model.postActionRows.length
             NolvarRadioRow {
-                required property var modelData
+                required property int index
+                readonly property var modelData: editor.model.postActionRows[index] || ({})
                 objectName: "postAction:" + modelData.raw
                 width: parent.width
                 title: modelData.title

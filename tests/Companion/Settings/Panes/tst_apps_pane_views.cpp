@@ -132,6 +132,17 @@ private Q_SLOTS:
         QCOMPARE(world.perApp.settings(u"com.b"_s).tonePresetOverride, u"professional"_s);
         QCOMPARE(window.find(u"styleTone:professional"_s), professional);
         QVERIFY(professional->hasActiveFocus());
+
+        // The same for the other choices of the editor.
+        for (const QString &name : {u"intensity:clean"_s, u"translate:1"_s, u"postAction:none"_s}) {
+            QQuickItem *choice = window.find(name);
+            QVERIFY2(choice, qPrintable(name));
+            SettingsWindow::reveal(choice);
+            choice->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&window.view, Qt::Key_Space);
+            QTRY_VERIFY2(window.find(name) && window.find(name)->property("isOn").toBool(), qPrintable(name));
+            QVERIFY2(window.find(name)->hasActiveFocus(), qPrintable(name));
+        }
     }
 
     void wakeWordsAreAddedTestedAndHiddenWithTheirMode()
