@@ -233,10 +233,12 @@ Column {
         objectName: "pauseWindowsGroup"
         title: qsTr("Pause windows")
         Repeater {
-            model: editor.model.pauseRows
+            // As the intensities, the chips too.
+            model: editor.model.pauseRows.length
             Column {
                 id: pauseRow
-                required property var modelData
+                required property int index
+                readonly property var modelData: editor.model.pauseRows[index] || ({})
                 width: parent.width
                 leftPadding: 16
                 rightPadding: 16
@@ -268,9 +270,10 @@ Column {
                     Accessible.role: accessibleRole
                     Accessible.name: pauseRow.modelData.title
                     Repeater {
-                        model: pauseRow.modelData.chips
+                        model: (pauseRow.modelData.chips || []).length
                         ChipButton {
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: pauseRow.modelData.chips[index] || ({})
                             objectName: "pause:" + pauseRow.modelData.row + ":" + modelData.value
                             leftPadding: 8
                             rightPadding: 8

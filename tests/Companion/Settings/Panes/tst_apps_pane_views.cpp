@@ -134,13 +134,14 @@ private Q_SLOTS:
         QVERIFY(professional->hasActiveFocus());
 
         // The same for the other choices of the editor.
-        for (const QString &name : {u"intensity:clean"_s, u"translate:1"_s, u"postAction:none"_s}) {
+        for (const QString &name : {u"intensity:clean"_s, u"translate:1"_s, u"postAction:none"_s, u"pause:0:5000"_s}) {
             QQuickItem *choice = window.find(name);
             QVERIFY2(choice, qPrintable(name));
             SettingsWindow::reveal(choice);
             choice->forceActiveFocus(Qt::TabFocusReason);
             QTest::keyClick(&window.view, Qt::Key_Space);
-            QTRY_VERIFY2(window.find(name) && window.find(name)->property("isOn").toBool(), qPrintable(name));
+            const char *picked = name.startsWith(u"pause"_s) ? "selected" : "isOn";
+            QTRY_VERIFY2(window.find(name) && window.find(name)->property(picked).toBool(), qPrintable(name));
             QVERIFY2(window.find(name)->hasActiveFocus(), qPrintable(name));
         }
     }
