@@ -105,14 +105,16 @@ Column {
             onClicked: editor.model.selectGlobalTone()
         }
         Repeater {
-            model: editor.model.toneRows
+            // As the intensities.
+            model: editor.model.toneRows.length
             NolvarRadioRow {
-                required property var modelData
+                required property int index
+                readonly property var modelData: editor.model.toneRows[index] || ({})
                 objectName: "styleTone:" + modelData.key
                 width: parent.width
                 title: modelData.title
                 sub: modelData.subtitle
-                isOn: editor.model.selectedToneKey === modelData.key
+                isOn: modelData.selected
                 isLast: true
                 onClicked: editor.model.selectTone(modelData.key)
             }

@@ -258,14 +258,11 @@ QVariantList AppSettingsEditorModel::toneRows() const
     QVariantList rows;
     for (const UnifiedTone &loaded : withBuiltInTones(m_tones)) {
         const UnifiedTone tone = TonePresetLocalization::shown(loaded);
-        rows.append(QVariantMap{{u"key"_s, tone.key}, {u"title"_s, tone.displayName}, {u"subtitle"_s, tone.caption}});
+        QVariantMap row = choice(tone.displayName, tone.caption, toneRowSelected(tone.key));
+        row.insert(u"key"_s, tone.key);
+        rows.append(row);
     }
     return rows;
-}
-
-QString AppSettingsEditorModel::selectedToneKey() const
-{
-    return toneRowSelected(m_copy.tonePresetOverride) ? m_copy.tonePresetOverride : QString();
 }
 
 bool AppSettingsEditorModel::globalToneSelected() const
@@ -368,7 +365,7 @@ void AppSettingsEditorModel::loadTones()
         return;
     fetchTones(m_toneCatalog, QLocale().name(), this, [this](const QList<UnifiedTone> &tones) {
         m_tones = tones;
-        Q_EMIT tonesChanged();
+        Q_EMIT settingsChanged();
     });
 }
 

@@ -35,13 +35,9 @@ class AppSettingsEditorModel : public QObject
 
     // raw, title, subtitle and selected of each intensity, fastest first.
     Q_PROPERTY(QVariantList intensityRows READ intensityRows NOTIFY settingsChanged)
-    // key, title and caption of each tone of the list, in its order. The one picked is told apart,
-    // so that picking another, or a record loaded after the list, leaves the rows (and the one the
-    // keyboard is on) in place.
-    Q_PROPERTY(QVariantList toneRows READ toneRows NOTIFY tonesChanged)
-    // The key of the tone the application polishes in, or empty when it follows the global one or
-    // polishes otherwise.
-    Q_PROPERTY(QString selectedToneKey READ selectedToneKey NOTIFY settingsChanged)
+    // key, title, caption and selected of each tone of the list, in its order: with the record, the
+    // list may come later.
+    Q_PROPERTY(QVariantList toneRows READ toneRows NOTIFY settingsChanged)
     Q_PROPERTY(bool globalToneSelected READ globalToneSelected NOTIFY settingsChanged)
     Q_PROPERTY(bool customPromptSelected READ customPromptSelected NOTIFY settingsChanged)
     Q_PROPERTY(bool samplesSelected READ samplesSelected NOTIFY settingsChanged)
@@ -88,7 +84,6 @@ public:
 
     [[nodiscard]] QVariantList intensityRows() const;
     [[nodiscard]] QVariantList toneRows() const;
-    [[nodiscard]] QString selectedToneKey() const;
     [[nodiscard]] bool globalToneSelected() const;
     [[nodiscard]] bool customPromptSelected() const;
     [[nodiscard]] bool samplesSelected() const;
@@ -136,7 +131,6 @@ public:
 Q_SIGNALS:
     void applicationIDChanged();
     void settingsChanged();
-    void tonesChanged();
     void postActionChanged();
 
 private:

@@ -422,14 +422,11 @@ private Q_SLOTS:
         QCOMPARE(stored().tonePresetOverride, u"formal"_s);
         // The editor has no catalog: the built-in tones are its list, the chosen one marked.
         QVERIFY(!editor->globalToneSelected());
-        QCOMPARE(editor->selectedToneKey(), u"formal"_s);
+        QCOMPARE(selectedOf(editor->toneRows(), u"key"_s), u"formal"_s);
         editor->selectTone(u"gone"_s);
         // A key in no list marks neither the global row nor a tone row.
         QVERIFY(!editor->globalToneSelected());
-        const QVariantList tones = editor->toneRows();
-        QVERIFY(std::none_of(tones.cbegin(), tones.cend(), [&editor](const QVariant &row) {
-            return row.toMap().value(u"key"_s).toString() == editor->selectedToneKey();
-        }));
+        QCOMPARE(selectedOf(editor->toneRows(), u"key"_s), QString());
         editor->selectTone(u"formal"_s);
 
         editor->selectCustomPrompt();
@@ -512,7 +509,7 @@ private Q_SLOTS:
         editor.setApplicationID(u"slack"_s);
         editor.loadTones();
         QTRY_COMPARE(editor.toneRows().size(), 3);
-        QCOMPARE(editor.selectedToneKey(), u"formal"_s);
+        QCOMPARE(selectedOf(editor.toneRows(), u"key"_s), u"formal"_s);
         QCOMPARE(editor.toneRows().at(2).toMap().value(u"title"_s).toString(), u"Pirate"_s);
         // A built-in tone reads as on the island and the onboarding pages, not as the backend
         // spells it.
@@ -569,7 +566,7 @@ private Q_SLOTS:
             AppSettingsEditorModel editor(&world.perApp, &world.postActions, &world.settings, &world.modes, &tones);
             editor.setApplicationID(u"org.example.Notes"_s);
             // Before the catalog has answered, the built-in tones are there already.
-            QCOMPARE(editor.selectedToneKey(), tone);
+            QCOMPARE(selectedOf(editor.toneRows(), u"key"_s), tone);
             editor.loadTones();
             QTRY_COMPARE(editor.toneRows().size(), 6);
             QStringList keys;
@@ -578,7 +575,7 @@ private Q_SLOTS:
             QCOMPARE(
                 keys,
                 (QStringList{u"casual"_s, u"work_casual"_s, u"formal"_s, u"professional"_s, u"punchy"_s, u"pirate"_s}));
-            QCOMPARE(editor.selectedToneKey(), tone);
+            QCOMPARE(selectedOf(editor.toneRows(), u"key"_s), tone);
             QVERIFY(!editor.globalToneSelected());
             QCOMPARE(editor.toneRows().at(1).toMap().value(u"title"_s).toString(), u"Work casual"_s);
         }

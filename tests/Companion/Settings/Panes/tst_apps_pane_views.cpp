@@ -15,6 +15,8 @@
 #include "support/qml/CompanionShared.h"
 #include "support/qml/CompanionSettings.h"
 
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
 
 class TestAppsPaneViews : public QObject
@@ -123,14 +125,15 @@ private Q_SLOTS:
         QVERIFY(!tonePicked(u"formal"_s));
 
         // Space on a tone moves the mark and stores it; the rows stay, the keyboard on the one picked.
-        QQuickItem *professional = window.find(u"styleTone:professional"_s);
+        const QPointer<QQuickItem> professional = window.find(u"styleTone:professional"_s);
         SettingsWindow::reveal(professional);
         professional->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&window.view, Qt::Key_Space);
         QTRY_VERIFY(tonePicked(u"professional"_s));
         QVERIFY(!tonePicked(u"casual"_s));
         QCOMPARE(world.perApp.settings(u"com.b"_s).tonePresetOverride, u"professional"_s);
-        QCOMPARE(window.find(u"styleTone:professional"_s), professional);
+        QVERIFY2(professional, "the row picked was made again");
+        QCOMPARE(window.find(u"styleTone:professional"_s), professional.data());
         QVERIFY(professional->hasActiveFocus());
 
         // The same for the other choices of the editor.
